@@ -1,0 +1,34 @@
+// The engine console: every line the system prints goes through here, and tests read it back.
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Console {
+ public:
+  // Prints text; a text holding line breaks becomes one line per break.
+  void Line(std::string_view text);
+  // Every line kept, oldest first (a long run keeps only the newest kMaxLines).
+  std::vector<std::string> Lines() const;
+  std::size_t Count() const { return lines_.size(); }
+  // True when some kept line equals text exactly.
+  bool Has(std::string_view text) const;
+  // True when some kept line contains part.
+  bool HasPart(std::string_view part) const;
+  void Clear() { lines_.clear(); }
+  // Also writes every line to standard output (the app does; tests do not).
+  void SetEcho(bool echo) { echo_ = echo; }
+
+  static constexpr std::size_t kMaxLines = 100000;
+
+ private:
+  void Push(std::string line);
+  std::deque<std::string> lines_;
+  bool echo_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/engine.h"
+
+#include <cassert>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::unique_ptr<Clock> MakeClock(bool manual) {
+  if (manual) return std::make_unique<ManualClock>();
+  return std::make_unique<SteadyClock>();
+}
+
+// Built-in event ids the stand-in game-state service raises.
+constexpr int kStateEnter = 4;
+constexpr int kStateLeave = 5;
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+  seed_ = seed;
+  state_ = seed ^ 0x9E3779B97F4A7C15ull;
+  if (state_ == 0) state_ = 1;
+}
+
+uint64_t Random::Next() {
+  // xorshift64*
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  return state_ * 0x2545F4914F6CDD1Dull;
+}
+
+int64_t Random::Range(int64_t lo, int64_t hi) {
+  if (hi <= lo) return lo;
+  uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
+  return lo + static_cast<int64_t>(span == 0 ? Next() : Next() % span);
+}
+
+void GameStates::Request(int state) {
+  int previous = current_;
+  current_ = state;
+  if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
+  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
+}
+
+Engine::Engine(Options options)
+    : resource_root_(std::move(options.resource_root)),
+      clock_(MakeClock(options.manual_clock)),
+      manual_(options.manual_clock ? static_cast<ManualClock*>(clock_.get()) : nullptr),
+      server_clock_(*clock_),
+      timers_(*clock_),
+      events_(*this),
+      gui_(*this),
+      tables_(*this),
+      dictionary_(*this),
+      net_login_(*this),
+      states_(*this) {
+  assert(g_current == nullptr && "one engine at a time");
+  g_current = this;
+  console_.SetEcho(options.echo_console);
+}
+
+Engine::~Engine() {
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(g_current != nullptr && "no engine");
+  return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+std::optional<std::filesystem::path> Engine::ResolveResource(std::string_view path) const {
+  std::filesystem::path rel(std::string(path.empty() || path[0] != '/' ? path : path.substr(1)));
+  rel = rel.lexically_normal();
+  if (rel.empty() || rel.is_absolute()) return std::nullopt;
+  for (const auto& part : rel)
+    if (part == "..") return std::nullopt;
+  return resource_root_ / rel;
+}
+
+std::optional<std::string> Engine::ReadResource(std::string_view path) const {
+  auto full = ResolveResource(path);
+  if (!full) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
+  std::ifstream in(*full, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
+}
+
+void Engine::ReportError(std::string_view where, const std::string& message) {
+  if (error_handler_) {
+    error_handler_(where, message);
+    return;
+  }
+  console_.Line("script error in " + std::string(where) + ": " + message);
+}
+
+void Engine::Guard(std::string_view where, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const ScriptError& e) {
+    ReportError(where, e.what());
+  } catch (const std::exception& e) {
+    ReportError(where, std::string("unexpected error: ") + e.what());
+  }
+}
+
+void Engine::Call(std::string_view where, const std::function<void()>& fn) {
+  ++depth_;
+  Guard(where, fn);
+  if (depth_ == 1) events_.DeliverPending();
+  --depth_;
+}
+
+void Engine::Advance(double seconds) {
+  if (!manual_) {
+    Frame();
+    return;
+  }
+  const double target = manual_->Now() + seconds;
+  auto run = [this](const std::function<void()>& f) { Call("timer", f); };
+  while (true) {
+    auto due = timers_.NextDue();
+    if (!due || *due > target) break;
+    if (*due > manual_->Now()) manual_->SetNow(*due);
+    timers_.FireDue(manual_->Now(), run);
+  }
+  manual_->SetNow(target);
+  Call("frame", [] {});
+}
+
+void Engine::Frame() {
+  timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
+  Call("frame", [] {});
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// The one Engine object: owns every platform interface the game relies on. The game reaches it
+// through Engine::Get(); tests make a fresh one per test.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/clock.h"
+#include "engine/core/console.h"
+#include "engine/core/script_error.h"
+#include "engine/core/timers.h"
+#include "engine/device/device.h"
+#include "engine/event/events.h"
+#include "engine/gui/gui.h"
+#include "engine/lang/dictionary.h"
+#include "engine/sdk/net_login.h"
+#include "engine/settings/settings.h"
+#include "engine/table/table.h"
+
+namespace engine {
+
+// Small stand-ins the boot touches: the main camera's clear colour, the cosmetic random
+// generator and the engine's current game state.
+struct ClearColor {
+  bool clear = false;
+  int r = 0, g = 0, b = 0, a = 255;
+};
+
+class Random {
+ public:
+  void Seed(uint64_t seed);
+  uint64_t Next();
+  // Uniform integer in [lo, hi].
+  int64_t Range(int64_t lo, int64_t hi);
+  uint64_t seed() const { return seed_; }
+
+ private:
+  uint64_t seed_ = 0;
+  uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+class GameStates {
+ public:
+  explicit GameStates(Engine& engine) : engine_(engine) {}
+  // Leaves the current state (GE_GAME_STATE_LEAVE) and enters the new one (GE_GAME_STATE_ENTER).
+  void Request(int state);
+  int Current() const { return current_; }
+
+ private:
+  Engine& engine_;
+  int current_ = -1;
+};
+
+class Engine {
+ public:
+  struct Options {
+    bool manual_clock = true;            // tests; the app uses the steady clock
+    std::filesystem::path resource_root;  // where "/gui/...", "/language/..." and tables live
+    bool echo_console = false;
+  };
+
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The live engine; a programming error when there is none.
+  static Engine& Get();
+  static bool Exists();
+
+  Console& console() { return console_; }
+  const Clock& clock() const { return *clock_; }
+  ManualClock* manual_clock() { return manual_; }
+  ServerClock& server_clock() { return server_clock_; }
+  Timers& timers() { return timers_; }
+  Events& events() { return events_; }
+  Gui& gui() { return gui_; }
+  TableReader& tables() { return tables_; }
+  Dictionary& dictionary() { return dictionary_; }
+  Settings& settings() { return settings_; }
+  DeviceInfo& device() { return device_; }
+  NetLoginSdk& net_login() { return net_login_; }
+  GameStates& states() { return states_; }
+  ClearColor& camera_clear_color() { return clear_color_; }
+  Random& random() { return random_; }
+  const std::filesystem::path& resource_root() const { return resource_root_; }
+
+  // Resolves a resource path ("/gui/x.gui") under the resource root; none when it would leave it.
+  std::optional<std::filesystem::path> ResolveResource(std::string_view path) const;
+  // The bytes of a resource, or none (missing, unreadable or outside the root).
+  std::optional<std::string> ReadResource(std::string_view path) const;
+
+  // One call from the engine into the game: a script error is caught and reported, and the
+  // events it raised are delivered when the outermost call returns.
+  void Call(std::string_view where, const std::function<void()>& fn);
+  // Runs fn and reports a script error, without the event delivery of Call.
+  void Guard(std::string_view where, const std::function<void()>& fn);
+  bool InCall() const { return depth_ > 0; }
+
+  // Reports a caught script error (the game installs its own trace handler).
+  using ErrorHandler = std::function<void(std::string_view where, const std::string& message)>;
+  void SetErrorHandler(ErrorHandler handler) { error_handler_ = std::move(handler); }
+
+  // Frame loop. Advance moves the manual clock by seconds, stopping at every timer due on the
+  // way; Frame fires the timers due now (steady clock).
+  void Advance(double seconds);
+  void Frame();
+
+ private:
+  void ReportError(std::string_view where, const std::string& message);
+
+  std::filesystem::path resource_root_;
+  Console console_;
+  std::unique_ptr<Clock> clock_;
+  ManualClock* manual_ = nullptr;
+  ServerClock server_clock_;
+  Timers timers_;
+  Events events_;
+  Gui gui_;
+  TableReader tables_;
+  Dictionary dictionary_;
+  Settings settings_;
+  DeviceInfo device_;
+  NetLoginSdk net_login_;
+  GameStates states_;
+  ClearColor clear_color_;
+  Random random_;
+  ErrorHandler error_handler_;
+  int depth_ = 0;
+};
+
+}  // namespace engine

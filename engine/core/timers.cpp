@@ -1,0 +1,48 @@
+#include "engine/core/timers.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+TimerId Timers::Add(double period, int repeat, Fn fn) {
+  if (period < 0) period = 0;
+  TimerId id = next_id_++;
+  double now = clock_.Now();
+  timers_.emplace(id, Timer{period, repeat, now + period, now, std::move(fn)});
+  return id;
+}
+
+void Timers::Cancel(TimerId id) { timers_.erase(id); }
+
+std::optional<double> Timers::NextDue() const {
+  std::optional<double> best;
+  for (const auto& [id, t] : timers_)
+    if (!best || t.due < *best) best = t.due;
+  return best;
+}
+
+void Timers::FireDue(double now, const std::function<void(const std::function<void()>&)>& run) {
+  std::vector<std::pair<double, TimerId>> due;
+  for (const auto& [id, t] : timers_)
+    if (t.due <= now) due.emplace_back(t.due, id);
+  std::sort(due.begin(), due.end());
+  for (const auto& [when, id] : due) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) continue;  // cancelled by an earlier callback
+    Timer& t = it->second;
+    double elapsed = now - t.last;
+    t.last = now;
+    Fn fn = t.fn;  // the callback may cancel its own timer
+    if (t.remaining > 0 && --t.remaining == 0) {
+      timers_.erase(it);
+    } else {
+      // Missed periods are dropped, as a frame-driven timer does.
+      t.due = std::max(t.due + t.period, now);
+      if (t.period <= 0) t.due = now + 1e-9;
+    }
+    run([&] { fn(id, elapsed); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// Game events: ids the game defines, raised with one integer and up to five texts, delivered
+// to registered receivers after the engine call that raised them returns.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+struct EventArgs {
+  int i = 0;
+  int64_t engine_value = 0;
+  std::vector<std::string> texts;  // text 1 is texts[0]; at most five
+
+  // Text n (1-based), or "" when not given.
+  const std::string& Text(int n) const;
+  bool HasText(int n) const { return n >= 1 && n <= static_cast<int>(texts.size()); }
+};
+
+// Builds the arguments of a raise: EventArgs Args(3, "a", "b").
+template <class... T>
+EventArgs Args(int i, T&&... texts) {
+  static_assert(sizeof...(T) <= 5, "an event carries at most five texts");
+  return EventArgs{i, 0, {std::string(std::forward<T>(texts))...}};
+}
+
+using EventHandler = std::function<void(int id, const EventArgs&)>;
+using ReceiverId = uint64_t;
+
+class Events {
+ public:
+  explicit Events(Engine& engine) : engine_(engine) {}
+
+  // The engine learns the name of an id; a name given again points at the newer id.
+  void Define(int id, std::string name);
+  std::optional<std::string> NameOf(int id) const;
+  std::optional<int> IdOf(std::string_view name) const;
+
+  // Queues the event. Outside any engine call it is delivered at once.
+  void Raise(int id, EventArgs args = {});
+  void Raise(int id, int i) { Raise(id, EventArgs{i, 0, {}}); }
+
+  // A receiver of one id; active (when given) is asked at delivery time.
+  ReceiverId Register(int id, EventHandler handler, std::function<bool()> active = {});
+  void Unregister(ReceiverId receiver);
+  void UnregisterAll(int id);
+
+  // Delivers every queued event, in the order raised (the engine calls this).
+  void DeliverPending();
+  bool HasPending() const { return !queue_.empty(); }
+
+  // Every event raised so far, for tests.
+  struct Raised {
+    int id;
+    EventArgs args;
+  };
+  const std::vector<Raised>& History() const { return history_; }
+  void ClearHistory() { history_.clear(); }
+
+ private:
+  struct Receiver {
+    ReceiverId rid;
+    EventHandler handler;
+    std::function<bool()> active;
+  };
+  Engine& engine_;
+  std::unordered_map<int, std::string> names_;
+  std::unordered_map<std::string, int> ids_;
+  std::map<int, std::vector<Receiver>> receivers_;
+  std::unordered_map<ReceiverId, int> receiver_ids_;
+  std::deque<std::pair<int, EventArgs>> queue_;
+  std::vector<Raised> history_;
+  ReceiverId next_rid_ = 1;
+  bool delivering_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// The engine's data-table reader: tables of typed, named columns with one row per record,
+// loaded from a resource file or from bytes (the server's replacement tables). The file format
+// is ours and written down in docs/formats.md.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// Column types as the reader reports them.
+enum class ColumnType : int {
+  NULL_ = 0,
+  BIN = 1,
+  STRINGTABLE = 2,
+  INT = 3,
+  FLOAT = 4,
+  INDEX = 5,
+  STRING = 6,
+  V_INDEX = 7,
+  BIGINT = 8,
+};
+
+std::optional<ColumnType> ColumnTypeFromName(std::string_view name);
+std::string_view ColumnTypeName(ColumnType type);
+
+class Table {
+ public:
+  const std::string& file_name() const { return file_name_; }
+  int ColCount() const { return static_cast<int>(columns_.size()); }
+  int RowCount() const { return static_cast<int>(row_ids_.size()); }
+  // Name and type of a column by 0-based index; none when out of range.
+  std::optional<std::string> ColName(int col) const;
+  std::optional<ColumnType> ColType(int col) const;
+  std::optional<int> ColIndex(std::string_view name) const;
+
+  bool HasRow(int64_t id) const { return by_id_.count(id) != 0; }
+  // Typed cells by (row id, 0-based column). None when the row or column is missing or the
+  // cell does not read as that type.
+  std::optional<int64_t> GetInt(int64_t id, int col) const;
+  std::optional<double> GetFloat(int64_t id, int col) const;
+  std::optional<std::string> GetString(int64_t id, int col) const;
+  // The integer in column 0 of a row by 0-based row index.
+  std::optional<int64_t> GetRowId(int row_index) const;
+  // A string cell by (0-based row index, column name).
+  std::optional<std::string> GetStringAt(int row_index, std::string_view col_name) const;
+
+ private:
+  friend class TableReader;
+  struct Column {
+    std::string name;
+    ColumnType type;
+  };
+  std::string file_name_;
+  std::vector<Column> columns_;
+  const std::string* Cell(int row_index, int col) const;
+  std::vector<std::string> cells_;  // row-major, unescaped
+  std::vector<int64_t> row_ids_;
+  std::unordered_map<int64_t, int> by_id_;  // row id -> row index
+};
+
+struct TableLoad {
+  std::shared_ptr<const Table> table;  // null on failure
+  std::string error;                    // why it failed, naming the table
+};
+
+class TableReader {
+ public:
+  explicit TableReader(Engine& engine) : engine_(engine) {}
+
+  // Loads "name.wov" from the resource root's table folder ("/wov/" + file name).
+  TableLoad LoadFile(std::string_view file_name);
+  // Parses bytes under a file name (the server's copy); never opens a file.
+  TableLoad LoadBytes(std::string_view file_name, std::string_view bytes);
+  // Pure parse, for the fuzzer and the benchmark.
+  static TableLoad Parse(std::string_view file_name, std::string_view bytes);
+
+  // Bytes larger than this are refused.
+  static constexpr std::size_t kMaxBytes = 64u << 20;
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace engine
