@@ -27,7 +27,8 @@ void Timers::FireDue(double now, const std::function<void(const std::function<vo
   for (const auto& [id, t] : timers_)
     if (t.due <= now) due.emplace_back(t.due, id);
   std::sort(due.begin(), due.end());
-  for (const auto& [when, id] : due) {
+  for (const auto& entry : due) {
+    const TimerId id = entry.second;
     auto it = timers_.find(id);
     if (it == timers_.end()) continue;  // cancelled by an earlier callback
     Timer& t = it->second;

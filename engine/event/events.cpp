@@ -59,8 +59,10 @@ void Events::DeliverPending() {
   if (delivering_) return;  // the outer loop delivers what handlers raise
   delivering_ = true;
   while (!queue_.empty()) {
-    auto [id, args] = std::move(queue_.front());
+    auto pending = std::move(queue_.front());
     queue_.pop_front();
+    const int id = pending.first;
+    const EventArgs& args = pending.second;
     auto it = receivers_.find(id);
     if (it == receivers_.end()) continue;
     std::vector<ReceiverId> order;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <unordered_set>
 
 #include "engine/core/engine.h"
 
@@ -34,11 +36,12 @@ std::optional<int64_t> ParseInt(std::string_view s) {
   return v;
 }
 
+// "inf" and "nan" are refused: a table number is always finite.
 std::optional<double> ParseFloat(std::string_view s) {
   double v = 0;
   if (s.empty()) return std::nullopt;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -165,14 +168,16 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
         break;
       case Stage::Header: {
         if (!SplitCells(line, cells)) return fail("bad escape in the header" + at);
+        // A set keeps the repeat check linear: a hostile header may hold millions of columns.
+        std::unordered_set<std::string_view> names;
         for (const auto& c : cells) {
           auto colon = c.rfind(':');
           if (colon == std::string::npos || colon == 0) return fail("column \"" + c + "\" has no name:TYPE form" + at);
           auto type = ColumnTypeFromName(std::string_view(c).substr(colon + 1));
           if (!type) return fail("column \"" + c.substr(0, colon) + "\" has the unknown type \"" + c.substr(colon + 1) + "\"" + at);
-          for (const auto& other : table->columns_)
-            if (other.name == c.substr(0, colon)) return fail("column \"" + other.name + "\" repeated" + at);
-          table->columns_.push_back({c.substr(0, colon), *type});
+          const std::string_view col_name = std::string_view(c).substr(0, colon);
+          if (!names.insert(col_name).second) return fail("column \"" + std::string(col_name) + "\" repeated" + at);
+          table->columns_.push_back({std::string(col_name), *type});
         }
         if (!IsIntegerType(table->columns_[0].type)) return fail("column 0 is not an integer id column" + at);
         stage = Stage::Rows;

@@ -1,13 +1,215 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "support/temp_assets.h"
 
 namespace {
 
-TEST(EngineCore, ConsoleSplitsLines) {
+using ::testing::ElementsAre;
+
+TEST(EngineConsole, SplitsLinesAndKeepsThemInOrder) {
   engine::Engine eng({});
   eng.console().Line("a\nb");
-  EXPECT_EQ(eng.console().Lines(), (std::vector<std::string>{"a", "b"}));
+  eng.console().Line("");
+  EXPECT_THAT(eng.console().Lines(), ElementsAre("a", "b", ""));
+  EXPECT_TRUE(eng.console().Has("b"));
+  EXPECT_FALSE(eng.console().Has("a\nb"));
+}
+
+TEST(EngineEvents, RaisedDuringACallAreDeliveredAfterItInOrder) {
+  engine::Engine eng({});
+  std::vector<std::string> log;
+  eng.events().Register(1, [&](int, const engine::EventArgs& a) {
+    log.push_back("one:" + a.Text(1));
+    eng.events().Raise(3, engine::Args(0, "from-one"));
+  });
+  eng.events().Register(2, [&](int, const engine::EventArgs& a) { log.push_back("two:" + std::to_string(a.i)); });
+  eng.events().Register(3, [&](int, const engine::EventArgs& a) { log.push_back("three:" + a.Text(1)); });
+  eng.Call("test", [&] {
+    eng.events().Raise(1, engine::Args(0, "x"));
+    eng.events().Raise(2, 7);
+    log.push_back("call-ends");
+  });
+  EXPECT_THAT(log, ElementsAre("call-ends", "one:x", "two:7", "three:from-one"));
+}
+
+TEST(EngineEvents, OutsideACallDeliveryIsImmediate) {
+  engine::Engine eng({});
+  int got = -1;
+  eng.events().Register(5, [&](int, const engine::EventArgs& a) { got = a.i; });
+  eng.events().Raise(5);  // without its integer: 0
+  EXPECT_EQ(got, 0);
+  eng.events().Raise(5, 9);
+  EXPECT_EQ(got, 9);
+}
+
+TEST(EngineEvents, ReceiverRemovedByAnEarlierHandlerIsNotCalledAndInactiveOnesSkipped) {
+  engine::Engine eng({});
+  std::vector<int> calls;
+  engine::ReceiverId second = 0;
+  bool active = false;
+  eng.events().Register(1, [&](int, const engine::EventArgs&) {
+    calls.push_back(1);
+    eng.events().Unregister(second);
+  });
+  second = eng.events().Register(1, [&](int, const engine::EventArgs&) { calls.push_back(2); });
+  eng.events().Register(1, [&](int, const engine::EventArgs&) { calls.push_back(3); }, [&] { return active; });
+  eng.events().Raise(1);
+  active = true;
+  eng.events().Raise(1);
+  EXPECT_THAT(calls, ElementsAre(1, 1, 3));
+}
+
+TEST(EngineEvents, AtMostFiveTextsAndNamesOfDefinedIds) {
+  engine::Engine eng({});
+  engine::EventArgs seen;
+  eng.events().Register(1, [&](int, const engine::EventArgs& a) { seen = a; });
+  eng.events().Raise(1, engine::EventArgs{0, 0, {"1", "2", "3", "4", "5", "6"}});
+  EXPECT_EQ(seen.texts.size(), 5u);
+  EXPECT_EQ(seen.Text(6), "");
+  eng.events().Define(700, "A");
+  eng.events().Define(800, "A");
+  EXPECT_EQ(eng.events().IdOf("A"), 800);
+  EXPECT_EQ(eng.events().NameOf(700), "A");
+  EXPECT_FALSE(eng.events().NameOf(1).has_value());
+}
+
+TEST(EngineBoundary, ScriptErrorIsReportedAndTheCallerGoesOn) {
+  engine::Engine eng({});
+  bool after = false;
+  eng.Call("timer", [] { throw engine::ScriptError("boom"); });
+  eng.Call("timer", [&] { after = true; });
+  EXPECT_TRUE(after);
+  EXPECT_TRUE(eng.console().Has("script error in timer: boom"));
+}
+
+TEST(EngineTimers, FireInDueOrderOnTheManualClock) {
+  engine::Engine eng({});
+  std::vector<std::string> log;
+  eng.timers().Add(0.5, 3, [&](engine::TimerId, double) { log.push_back("half@" + std::to_string(eng.clock().Now())); });
+  eng.timers().Once(0.75, [&](engine::TimerId, double) { log.push_back("once"); });
+  eng.Advance(2.0);
+  EXPECT_THAT(log, ElementsAre("half@0.500000", "once", "half@1.000000", "half@1.500000"));
+  EXPECT_EQ(eng.timers().Count(), 0u);
+  EXPECT_DOUBLE_EQ(eng.clock().Now(), 2.0);
+}
+
+TEST(EngineTimers, CancelFromInsideAndElapsedTime) {
+  engine::Engine eng({});
+  int calls = 0;
+  double elapsed = 0;
+  engine::TimerId id = eng.timers().Add(0.1, -1, [&](engine::TimerId self, double e) {
+    elapsed = e;
+    if (++calls == 3) eng.timers().Cancel(self);
+  });
+  eng.Advance(1.0);
+  EXPECT_EQ(calls, 3);
+  EXPECT_NEAR(elapsed, 0.1, 1e-9);
+  EXPECT_FALSE(eng.timers().IsActive(id));
+}
+
+TEST(EngineServerClock, RunsOnTheEngineClockInWholeSeconds) {
+  engine::Engine eng({});
+  eng.server_clock().Set(1000);
+  eng.Advance(1.6);
+  EXPECT_EQ(eng.server_clock().Now(), 1001);
+  eng.Advance(0.5);
+  EXPECT_EQ(eng.server_clock().Now(), 1002);
+  eng.server_clock().Set(50);
+  EXPECT_EQ(eng.server_clock().Now(), 50);
+}
+
+TEST(EngineResources, PathsStayUnderTheRoot) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  assets.Write("/a/b.txt", "hello");
+  EXPECT_EQ(eng.ReadResource("/a/b.txt"), "hello");
+  EXPECT_EQ(eng.ReadResource("a/./b.txt"), "hello");
+  EXPECT_FALSE(eng.ReadResource("/../etc/passwd").has_value());
+  EXPECT_FALSE(eng.ReadResource("/a/../../x").has_value());
+  EXPECT_FALSE(eng.ReadResource("/a").has_value());  // a folder
+  EXPECT_FALSE(eng.ReadResource("/missing").has_value());
+}
+
+TEST(EngineGui, LayoutFilesAndTheirFaults) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  assets.Write("/gui/ok.gui",
+               "<layout width=\"640\" height=\"360\"><control id=\"3\" kind=\"label\" text=\"hi\"/>"
+               "<control id=\"4\" kind=\"progress\"/></layout>");
+  engine::Scene* scene = eng.gui().CreateScene("s");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(eng.gui().CreateScene("s"), nullptr);  // name taken
+  engine::Layout* layout = scene->LoadLayout("/gui/ok.gui", "ok");
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->width(), 640);
+  EXPECT_EQ(layout->Find(3, engine::ControlKind::Label)->text, "hi");
+  EXPECT_EQ(layout->Find(3, engine::ControlKind::Image), nullptr);  // kind mismatch
+  EXPECT_EQ(layout->Find(9), nullptr);
+  EXPECT_FALSE(scene->IsShown());
+  layout->SetVisible(true);
+  EXPECT_TRUE(scene->IsShown());
+
+  struct Bad {
+    const char* bytes;
+    const char* fault;
+  };
+  const Bad bad[] = {
+      {"<layout><control id=\"1\" kind=\"label\">", "not well-formed"},
+      {"<other/>", "no <layout>"},
+      {"<layout><control kind=\"label\"/></layout>", "numeric id"},
+      {"<layout><control id=\"1\" kind=\"wheel\"/></layout>", "unknown kind"},
+      {"<layout><control id=\"1\" kind=\"label\"/><control id=\"1\" kind=\"image\"/></layout>", "repeated"},
+  };
+  int n = 0;
+  for (const auto& b : bad) {
+    std::string path = "/gui/bad" + std::to_string(n++) + ".gui";
+    assets.Write(path, b.bytes);
+    EXPECT_EQ(scene->LoadLayout(path, "bad"), nullptr) << b.bytes;
+    EXPECT_TRUE(eng.console().HasPart(path)) << b.bytes;
+    EXPECT_TRUE(eng.console().HasPart(b.fault)) << b.bytes;
+  }
+  EXPECT_EQ(scene->LoadLayout("/gui/none.gui", "none"), nullptr);
+  EXPECT_EQ(scene->layouts().size(), 1u);
+}
+
+TEST(EngineGui, SceneEventsAlwaysOrWhileShown) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  assets.Write("/gui/one.gui", "<layout/>");
+  engine::Scene* scene = eng.gui().CreateScene("s");
+  engine::Layout* layout = scene->LoadLayout("/gui/one.gui", "one");
+  std::vector<int> got;
+  scene->SetEventCallback([&](int id, const engine::EventArgs&) { got.push_back(id); });
+  scene->RegisterEvent(1);
+  scene->RegisterEvent(2, true);
+  eng.events().Raise(1);
+  eng.events().Raise(2);
+  layout->SetVisible(true);
+  eng.events().Raise(2);
+  scene->UnregisterEvent(1);
+  eng.events().Raise(1);
+  eng.gui().DestroyScene("s");
+  eng.events().Raise(2);  // a destroyed scene hears nothing
+  EXPECT_THAT(got, ElementsAre(1, 2));
+}
+
+TEST(EngineDictionary, LoadOverlayAndFaults) {
+  engine::Engine eng({});
+  const char* dict =
+      "<dictionary><text key=\"a\"><EN>A</EN><PT>Á</PT></text><text key=\"b\"><EN>B</EN></text></dictionary>";
+  EXPECT_TRUE(eng.dictionary().LoadBytes("d", dict, "EN", false));
+  EXPECT_TRUE(eng.dictionary().LoadBytes("d", dict, "PT", true));
+  EXPECT_EQ(eng.dictionary().Translate("a"), "Á");
+  EXPECT_EQ(eng.dictionary().Translate("b"), "B");
+  EXPECT_EQ(eng.dictionary().Translate("c"), "c");
+  EXPECT_FALSE(eng.dictionary().Has("c"));
+  EXPECT_FALSE(eng.dictionary().LoadBytes("broken", "<dictionary><text", "EN", false));
+  EXPECT_TRUE(eng.console().HasPart("\"broken\" is not a well-formed dictionary"));
+  EXPECT_TRUE(eng.dictionary().LoadBytes("d", dict, "DE", false));
+  EXPECT_TRUE(eng.console().HasPart("holds no text for DE"));
+  EXPECT_EQ(eng.dictionary().Translate("a"), "Á");
 }
 
 }  // namespace
