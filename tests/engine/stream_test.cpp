@@ -1,0 +1,141 @@
+#include "engine/net/stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::StreamReader;
+using engine::StreamWriter;
+using engine::WireKind;
+
+std::string Hex(const std::string& bytes) {
+  static const char* d = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += d[c >> 4];
+    out += d[c & 15];
+  }
+  return out;
+}
+
+struct IntCase {
+  WireKind kind;
+  int64_t value;
+  const char* hex;
+};
+
+TEST(Stream, IntegerKindsAreLittleEndianFixedWidth) {
+  const IntCase cases[] = {
+      {WireKind::N8, -2, "fe"},          {WireKind::U8, 200, "c8"},
+      {WireKind::N16, -2, "feff"},       {WireKind::U16, 0x1234, "3412"},
+      {WireKind::N32, -3, "fdffffff"},   {WireKind::U32, 0xA1B2C3D4, "d4c3b2a1"},
+  };
+  for (const auto& c : cases) {
+    StreamWriter w;
+    w.WriteInt(c.kind, c.value);
+    EXPECT_EQ(Hex(w.bytes()), c.hex) << engine::WireKindTag(c.kind);
+    StreamReader r(w.bytes());
+    int64_t back = 0;
+    EXPECT_EQ(r.ReadInt(c.kind, back), 0);
+    EXPECT_EQ(back, c.value) << engine::WireKindTag(c.kind);
+    EXPECT_EQ(r.remaining(), 0u);
+  }
+}
+
+TEST(Stream, SixtyFourBitValuesTravelAsDecimalText) {
+  StreamWriter w;
+  EXPECT_TRUE(w.WriteInt64Text(WireKind::U64, "18446744073709551615"));
+  EXPECT_TRUE(w.WriteInt64Text(WireKind::N64, "-9223372036854775808"));
+  EXPECT_TRUE(w.WriteInt64Text(WireKind::N64, "0"));
+  EXPECT_FALSE(w.WriteInt64Text(WireKind::N64, "12abc"));
+  EXPECT_EQ(Hex(w.bytes().substr(0, 8)), "ffffffffffffffff");
+  StreamReader r(w.bytes());
+  std::string s;
+  const std::pair<WireKind, const char*> expected[] = {{WireKind::U64, "18446744073709551615"},
+                                                       {WireKind::N64, "-9223372036854775808"},
+                                                       {WireKind::N64, "0"},
+                                                       {WireKind::N64, "0"}};
+  for (const auto& [kind, text] : expected) {
+    ASSERT_EQ(r.ReadInt64Text(kind, s), 0);
+    EXPECT_EQ(s, text);
+  }
+}
+
+TEST(Stream, StringsFloatsAndBigStrings) {
+  StreamWriter w;
+  w.WriteStr("ab");
+  w.WriteF32(1.5f);
+  w.WriteBigStr(std::string("\0x", 2));
+  EXPECT_EQ(Hex(w.bytes()), "02006162" "0000c03f" "020000000078");
+  StreamReader r(w.bytes());
+  std::string s, big;
+  float f = 0;
+  EXPECT_EQ(r.ReadStr(s), 0);
+  EXPECT_EQ(r.ReadF32(f), 0);
+  EXPECT_EQ(r.ReadBigStr(big), 0);
+  EXPECT_EQ(s, "ab");
+  EXPECT_EQ(f, 1.5f);
+  EXPECT_EQ(big, std::string("\0x", 2));
+}
+
+TEST(Stream, TooLongStringWritesEmpty) {
+  StreamWriter w;
+  EXPECT_FALSE(w.WriteStr(std::string(70000, 'a')));
+  EXPECT_EQ(Hex(w.bytes()), "0000");
+}
+
+TEST(Stream, ReadPastTheEndFailsAndStaysFailed) {
+  // A string announcing 7 bytes with 6 present: "ab" and a good-looking integer.
+  const std::string bytes("\x07\x00" "ab" "\x01\x00\x00\x00", 8);
+  StreamReader r(bytes);
+  std::string s = "old";
+  EXPECT_LT(r.ReadStr(s), 0);
+  EXPECT_EQ(s, "");
+  int64_t v = 7;
+  EXPECT_LT(r.ReadInt(WireKind::N32, v), 0);
+  EXPECT_EQ(v, 0);
+  EXPECT_TRUE(r.failed());
+}
+
+TEST(Stream, HugeBigStrLengthIsRefusedWithoutAllocating) {
+  const std::string bytes("\xff\xff\xff\xff" "abc", 7);
+  StreamReader r(bytes);
+  std::string big;
+  EXPECT_LT(r.ReadBigStr(big), 0);
+  EXPECT_TRUE(big.empty());
+}
+
+TEST(Frames, ArriveWholeAlsoOneByteAtATime) {
+  const std::string stream = engine::EncodeFrame(7, "hello") + engine::EncodeFrame(9, "");
+  EXPECT_EQ(Hex(stream.substr(0, 8)), "0900000007000000");
+  engine::FrameDecoder d;
+  std::vector<engine::Frame> got;
+  engine::Frame f;
+  for (char c : stream) {
+    d.Feed(std::string_view(&c, 1));
+    while (d.Next(f) == engine::FrameDecoder::Status::Ready) got.push_back(f);
+  }
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].id, 7u);
+  EXPECT_EQ(got[0].payload, "hello");
+  EXPECT_EQ(got[1].id, 9u);
+  EXPECT_EQ(got[1].payload, "");
+  EXPECT_EQ(d.buffered(), 0u);
+}
+
+TEST(Frames, LengthsOutsideTheLimitsAreMalformed) {
+  const std::string cases[] = {
+      std::string("\x03\x00\x00\x00", 4),              // shorter than its id
+      std::string("\x01\x00\x00\x04" "abcd", 8),        // 64 MiB, over the limit
+  };
+  for (const auto& bytes : cases) {
+    engine::FrameDecoder d;
+    d.Feed(bytes);
+    engine::Frame f;
+    EXPECT_EQ(d.Next(f), engine::FrameDecoder::Status::Malformed) << Hex(bytes);
+  }
+}
+
+}  // namespace
