@@ -113,6 +113,8 @@ void Run() { engine::Engine::Get().Call("launch", &RunSteps); }
 
 void Reset() {
   g_listeners.clear();
+  launch_event::Reset();
+  g_enums().Clear();
   launch_language::Reset();
   launch_preload::Reset();
   SetStringFormatter(&LaunchStringFormat);
