@@ -203,6 +203,8 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
 
   auto table = std::make_shared<Table>();
   table->file_name_ = std::string(file_name);
+  // Unescaped cells never take more room than the bytes they come from.
+  table->text_.reserve(bytes.size());
   std::size_t pos = 0;
   enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
   while (pos < bytes.size()) {
