@@ -23,6 +23,9 @@ constexpr std::array<std::pair<std::string_view, ColumnType>, 9> kTypes{{
     {"BIGINT", ColumnType::BIGINT},
 }};
 
+// Text from the input quoted in an error line stays one short line.
+constexpr std::size_t kQuoteMax = 40;
+
 bool IsIntegerType(ColumnType t) {
   return t == ColumnType::INT || t == ColumnType::INDEX || t == ColumnType::V_INDEX ||
          t == ColumnType::BIGINT;
@@ -45,29 +48,65 @@ std::optional<double> ParseFloat(std::string_view s) {
   return v;
 }
 
-// Splits one line at tabs and undoes the cell escapes; false on an unknown escape.
-bool SplitCells(std::string_view line, std::vector<std::string>& out) {
-  out.clear();
-  std::string cell;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '\t') {
-      out.push_back(std::move(cell));
-      cell.clear();
-    } else if (c == '\\') {
-      if (++i >= line.size()) return false;
-      switch (line[i]) {
-        case 't': cell += '\t'; break;
-        case 'n': cell += '\n'; break;
-        case 'r': cell += '\r'; break;
-        case '\\': cell += '\\'; break;
-        default: return false;
-      }
-    } else {
-      cell += c;
+}  // namespace
+
+std::string QuoteText(std::string_view s) {
+  bool cut = false;
+  if (s.size() > kQuoteMax) {
+    std::size_t n = kQuoteMax;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    s = s.substr(0, n);
+    cut = true;
+  }
+  std::string out = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      default: out += c; break;
     }
   }
-  out.push_back(std::move(cell));
+  out += cut ? "...\"" : "\"";
+  return out;
+}
+
+namespace {
+
+// Splits one line at tabs, appending each cell's unescaped bytes to text and its place to
+// cells. Runs without escapes are copied in one piece. False on an unknown or cut escape.
+template <class Ref>
+bool AppendCells(std::string_view line, std::string& text, std::vector<Ref>& cells) {
+  std::size_t cell_start = text.size();
+  std::size_t run = 0;  // start of the bytes not yet copied
+  auto flush = [&](std::size_t end) { text.append(line.data() + run, end - run); };
+  auto close = [&] {
+    cells.push_back(Ref{static_cast<uint32_t>(cell_start), static_cast<uint32_t>(text.size() - cell_start)});
+    cell_start = text.size();
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '\t') {
+      flush(i);
+      run = i + 1;
+      close();
+    } else if (c == '\\') {
+      flush(i);
+      if (++i >= line.size()) return false;
+      switch (line[i]) {
+        case 't': text += '\t'; break;
+        case 'n': text += '\n'; break;
+        case 'r': text += '\r'; break;
+        case '\\': text += '\\'; break;
+        default: return false;
+      }
+      run = i + 1;
+    }
+  }
+  flush(line.size());
+  close();
   return true;
 }
 
@@ -101,31 +140,44 @@ std::optional<int> Table::ColIndex(std::string_view name) const {
   return std::nullopt;
 }
 
-const std::string* Table::Cell(int row_index, int col) const {
-  if (row_index < 0 || row_index >= RowCount() || col < 0 || col >= ColCount()) return nullptr;
-  return &cells_[static_cast<std::size_t>(row_index) * columns_.size() + static_cast<std::size_t>(col)];
+std::optional<int> Table::RowIndex(int64_t id) const {
+  auto it = by_id_.find(id);
+  if (it == by_id_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<std::string_view> Table::TextAt(int row_index, int col) const {
+  if (row_index < 0 || row_index >= RowCount() || col < 0 || col >= ColCount()) return std::nullopt;
+  const CellRef& c =
+      cells_[static_cast<std::size_t>(row_index) * columns_.size() + static_cast<std::size_t>(col)];
+  return std::string_view(text_).substr(c.offset, c.size);
+}
+
+std::optional<int64_t> Table::IntAt(int row_index, int col) const {
+  auto text = TextAt(row_index, col);
+  return text ? ParseInt(*text) : std::nullopt;
+}
+
+std::optional<double> Table::FloatAt(int row_index, int col) const {
+  auto text = TextAt(row_index, col);
+  return text ? ParseFloat(*text) : std::nullopt;
 }
 
 std::optional<int64_t> Table::GetInt(int64_t id, int col) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end()) return std::nullopt;
-  const std::string* c = Cell(it->second, col);
-  return c ? ParseInt(*c) : std::nullopt;
+  auto row = RowIndex(id);
+  return row ? IntAt(*row, col) : std::nullopt;
 }
 
 std::optional<double> Table::GetFloat(int64_t id, int col) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end()) return std::nullopt;
-  const std::string* c = Cell(it->second, col);
-  return c ? ParseFloat(*c) : std::nullopt;
+  auto row = RowIndex(id);
+  return row ? FloatAt(*row, col) : std::nullopt;
 }
 
 std::optional<std::string> Table::GetString(int64_t id, int col) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end()) return std::nullopt;
-  const std::string* c = Cell(it->second, col);
-  if (!c) return std::nullopt;
-  return *c;
+  auto row = RowIndex(id);
+  auto text = row ? TextAt(*row, col) : std::nullopt;
+  if (!text) return std::nullopt;
+  return std::string(*text);
 }
 
 std::optional<int64_t> Table::GetRowId(int row_index) const {
@@ -135,23 +187,26 @@ std::optional<int64_t> Table::GetRowId(int row_index) const {
 
 std::optional<std::string> Table::GetStringAt(int row_index, std::string_view col_name) const {
   auto col = ColIndex(col_name);
-  if (!col) return std::nullopt;
-  const std::string* c = Cell(row_index, *col);
-  if (!c) return std::nullopt;
-  return *c;
+  auto text = col ? TextAt(row_index, *col) : std::nullopt;
+  if (!text) return std::nullopt;
+  return std::string(*text);
 }
 
 TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes) {
-  const std::string name(file_name);
-  auto fail = [&](std::string why) { return TableLoad{nullptr, "table \"" + name + "\": " + why}; };
+  int line_no = 0;
+  auto fail = [&](const std::string& why) {
+    std::string error = "table " + QuoteText(file_name) + ": " + why;
+    if (line_no > 0) error += " (line " + std::to_string(line_no) + ")";
+    return TableLoad{nullptr, std::move(error)};
+  };
   if (bytes.size() > kMaxBytes) return fail("larger than the reader's limit");
 
   auto table = std::make_shared<Table>();
-  table->file_name_ = name;
+  table->file_name_ = std::string(file_name);
+  // Unescaped cells never take more room than the bytes they come from.
+  table->text_.reserve(bytes.size());
   std::size_t pos = 0;
-  int line_no = 0;
   enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
-  std::vector<std::string> cells;
   while (pos < bytes.size()) {
     std::size_t nl = bytes.find('\n', pos);
     bool has_break = nl != std::string_view::npos;
@@ -160,26 +215,31 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
     ++line_no;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || (stage != Stage::Magic && line[0] == '#')) continue;
-    const std::string at = " (line " + std::to_string(line_no) + ")";
     switch (stage) {
       case Stage::Magic:
-        if (line != "wov 1") return fail("does not start with \"wov 1\"" + at);
+        if (line != "wov 1") return fail("does not start with \"wov 1\"");
         stage = Stage::Header;
         break;
       case Stage::Header: {
-        if (!SplitCells(line, cells)) return fail("bad escape in the header" + at);
+        std::string names_text;
+        std::vector<Table::CellRef> refs;
+        if (!AppendCells(line, names_text, refs)) return fail("bad escape in the header");
         // A set keeps the repeat check linear: a hostile header may hold millions of columns.
         std::unordered_set<std::string_view> names;
-        for (const auto& c : cells) {
+        names.reserve(refs.size());
+        table->columns_.reserve(refs.size());
+        for (const auto& ref : refs) {
+          const std::string_view c = std::string_view(names_text).substr(ref.offset, ref.size);
           auto colon = c.rfind(':');
-          if (colon == std::string::npos || colon == 0) return fail("column \"" + c + "\" has no name:TYPE form" + at);
-          auto type = ColumnTypeFromName(std::string_view(c).substr(colon + 1));
-          if (!type) return fail("column \"" + c.substr(0, colon) + "\" has the unknown type \"" + c.substr(colon + 1) + "\"" + at);
-          const std::string_view col_name = std::string_view(c).substr(0, colon);
-          if (!names.insert(col_name).second) return fail("column \"" + std::string(col_name) + "\" repeated" + at);
+          if (colon == std::string_view::npos || colon == 0)
+            return fail("column " + QuoteText(c) + " has no name:TYPE form");
+          const std::string_view col_name = c.substr(0, colon);
+          auto type = ColumnTypeFromName(c.substr(colon + 1));
+          if (!type) return fail("column " + QuoteText(col_name) + " has the unknown type " + QuoteText(c.substr(colon + 1)));
+          if (!names.insert(col_name).second) return fail("column " + QuoteText(col_name) + " repeated");
           table->columns_.push_back({std::string(col_name), *type});
         }
-        if (!IsIntegerType(table->columns_[0].type)) return fail("column 0 is not an integer id column" + at);
+        if (!IsIntegerType(table->columns_[0].type)) return fail("column 0 is not an integer id column");
         stage = Stage::Rows;
         break;
       }
@@ -188,52 +248,52 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           stage = Stage::End;
           break;
         }
-        if (!SplitCells(line, cells)) return fail("bad escape in a cell" + at);
-        if (cells.size() != table->columns_.size())
-          return fail("row has " + std::to_string(cells.size()) + " cells for " +
-                      std::to_string(table->columns_.size()) + " columns" + at);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-          ColumnType t = table->columns_[i].type;
+        const std::size_t first = table->cells_.size();
+        if (!AppendCells(line, table->text_, table->cells_)) return fail("bad escape in a cell");
+        const std::size_t count = table->cells_.size() - first;
+        if (count != table->columns_.size())
+          return fail("row has " + std::to_string(count) + " cells for " +
+                      std::to_string(table->columns_.size()) + " columns");
+        const std::string_view text = table->text_;
+        for (std::size_t i = 0; i < count; ++i) {
+          const ColumnType t = table->columns_[i].type;
+          const Table::CellRef& ref = table->cells_[first + i];
+          const std::string_view cell = text.substr(ref.offset, ref.size);
           bool ok = true;
-          if (IsIntegerType(t)) ok = ParseInt(cells[i]).has_value();
-          else if (t == ColumnType::FLOAT) ok = ParseFloat(cells[i]).has_value();
+          if (IsIntegerType(t)) ok = ParseInt(cell).has_value();
+          else if (t == ColumnType::FLOAT) ok = ParseFloat(cell).has_value();
           if (!ok)
-            return fail("cell \"" + cells[i] + "\" of column \"" + table->columns_[i].name + "\" is not " +
-                        std::string(ColumnTypeName(t)) + at);
+            return fail("cell " + QuoteText(cell) + " of column " + QuoteText(table->columns_[i].name) + " is not " +
+                        std::string(ColumnTypeName(t)));
         }
-        int64_t id = *ParseInt(cells[0]);
-        int row_index = table->RowCount();
-        if (!table->by_id_.emplace(id, row_index).second)
-          return fail("row id " + std::to_string(id) + " repeated" + at);
+        const Table::CellRef& id_ref = table->cells_[first];
+        const int64_t id = *ParseInt(text.substr(id_ref.offset, id_ref.size));
+        if (!table->by_id_.emplace(id, table->RowCount()).second)
+          return fail("row id " + std::to_string(id) + " repeated");
         table->row_ids_.push_back(id);
-        for (auto& c : cells) table->cells_.push_back(std::move(c));
         break;
       }
       case Stage::End:
-        return fail("text after \"end\"" + at);
+        return fail("text after \"end\"");
     }
   }
+  line_no = 0;
   if (stage == Stage::Magic) return fail("empty");
   if (stage != Stage::End) return fail("truncated: no \"end\" line");
   return TableLoad{std::move(table), {}};
 }
 
 TableLoad TableReader::LoadFile(std::string_view file_name) {
+  auto report = [this](TableLoad load) {
+    if (!load.table) engine_.console().Line(load.error);
+    return load;
+  };
   if (file_name.empty() || file_name.find('/') != std::string_view::npos ||
-      file_name.find('\\') != std::string_view::npos) {
-    TableLoad bad{nullptr, "table \"" + std::string(file_name) + "\": not a plain file name"};
-    engine_.console().Line(bad.error);
-    return bad;
-  }
+      file_name.find('\\') != std::string_view::npos || file_name == "." || file_name == "..")
+    return report({nullptr, "table " + QuoteText(file_name) + ": not a plain file name"});
   auto bytes = engine_.ReadResource("/wov/" + std::string(file_name));
-  if (!bytes) {
-    TableLoad missing{nullptr, "table \"" + std::string(file_name) + "\": file not found"};
-    engine_.console().Line(missing.error);
-    return missing;
-  }
-  TableLoad load = Parse(file_name, *bytes);
-  if (!load.table) engine_.console().Line(load.error);
-  return load;
+  if (!bytes) return report({nullptr, "table " + QuoteText(file_name) + ": file not found"});
+  return report(Parse(file_name, *bytes));
 }
 
 TableLoad TableReader::LoadBytes(std::string_view file_name, std::string_view bytes) {

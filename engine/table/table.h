@@ -30,6 +30,10 @@ enum class ColumnType : int {
 std::optional<ColumnType> ColumnTypeFromName(std::string_view name);
 std::string_view ColumnTypeName(ColumnType type);
 
+// Input text (a table name or cell) quoted for a one-line message: in double quotes, escaped
+// again as in the file format, and cut short.
+std::string QuoteText(std::string_view text);
+
 class Table {
  public:
   const std::string& file_name() const { return file_name_; }
@@ -41,6 +45,9 @@ class Table {
   std::optional<int> ColIndex(std::string_view name) const;
 
   bool HasRow(int64_t id) const { return by_id_.count(id) != 0; }
+  // 0-based index of the row with the id.
+  std::optional<int> RowIndex(int64_t id) const;
+
   // Typed cells by (row id, 0-based column). None when the row or column is missing or the
   // cell does not read as that type.
   std::optional<int64_t> GetInt(int64_t id, int col) const;
@@ -51,16 +58,26 @@ class Table {
   // A string cell by (0-based row index, column name).
   std::optional<std::string> GetStringAt(int row_index, std::string_view col_name) const;
 
+  // The same cells by (0-based row index, 0-based column); text views live as long as the table.
+  std::optional<int64_t> IntAt(int row_index, int col) const;
+  std::optional<double> FloatAt(int row_index, int col) const;
+  std::optional<std::string_view> TextAt(int row_index, int col) const;
+
  private:
   friend class TableReader;
   struct Column {
     std::string name;
     ColumnType type;
   };
+  // A cell's unescaped bytes inside text_.
+  struct CellRef {
+    uint32_t offset;
+    uint32_t size;
+  };
   std::string file_name_;
   std::vector<Column> columns_;
-  const std::string* Cell(int row_index, int col) const;
-  std::vector<std::string> cells_;  // row-major, unescaped
+  std::string text_;             // every cell's bytes, back to back
+  std::vector<CellRef> cells_;   // row-major
   std::vector<int64_t> row_ids_;
   std::unordered_map<int64_t, int> by_id_;  // row id -> row index
 };
@@ -74,14 +91,14 @@ class TableReader {
  public:
   explicit TableReader(Engine& engine) : engine_(engine) {}
 
-  // Loads "name.wov" from the resource root's table folder ("/wov/" + file name).
+  // Loads a table file from the resource root's table folder ("/wov/" + file name).
   TableLoad LoadFile(std::string_view file_name);
   // Parses bytes under a file name (the server's copy); never opens a file.
   TableLoad LoadBytes(std::string_view file_name, std::string_view bytes);
-  // Pure parse, for the fuzzer and the benchmark.
+  // Pure parse without console output, for the fuzzer and the benchmark.
   static TableLoad Parse(std::string_view file_name, std::string_view bytes);
 
-  // Bytes larger than this are refused.
+  // Bytes larger than this are refused; it also keeps every cell offset within 32 bits.
   static constexpr std::size_t kMaxBytes = 64u << 20;
 
  private:

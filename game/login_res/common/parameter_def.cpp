@@ -9,7 +9,14 @@
 namespace game {
 
 static_assert(ZParameterIndex::kEntries.size() == 159);
-static_assert(ZParameterIndex::VANO_PARM_ID_ITEM_SELL_RATE == 50);
+
+// Ascending ids, so no id is given twice; the compiler already refuses a repeated key.
+constexpr bool IdsAscend() {
+  for (std::size_t i = 1; i < ZParameterIndex::kEntries.size(); ++i)
+    if (ZParameterIndex::kEntries[i - 1].id >= ZParameterIndex::kEntries[i].id) return false;
+  return true;
+}
+static_assert(IdsAscend());
 
 const std::unordered_map<std::string_view, int>& ZParameterIndex::Map() {
   static const auto* map = [] {

@@ -1,7 +1,5 @@
 #include "game/login_res/common/wov_accessor.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/number_text.h"
 
 namespace game {
 
@@ -30,8 +29,8 @@ double WovNumber::AsDouble() const {
 }
 
 std::string WovNumber::ToString() const {
-  if (const auto* i = std::get_if<int64_t>(&value_)) return std::to_string(*i);
-  return fmt::format("{}", std::get<double>(value_));
+  if (const auto* i = std::get_if<int64_t>(&value_)) return NumberText(*i);
+  return NumberText(std::get<double>(value_));
 }
 
 bool operator==(const WovNumber& a, const WovNumber& b) {
@@ -39,7 +38,7 @@ bool operator==(const WovNumber& a, const WovNumber& b) {
   return a.AsDouble() == b.AsDouble();
 }
 
-void PrintTo(const WovNumber& n, std::ostream* os) { *os << n.ToString() << (n.IsInt() ? "" : " (real)"); }
+void PrintTo(const WovNumber& n, std::ostream* os) { *os << n.ToString(); }
 
 // ---- Column list
 
@@ -98,11 +97,9 @@ std::optional<int64_t> CWovRecord::GetInt(std::string_view name) const {
 }
 
 std::optional<double> CWovRecord::GetFloat(std::string_view name) const {
-  const WovValue* v = Get(name);
-  if (!v) return std::nullopt;
-  if (const auto* d = std::get_if<double>(v)) return *d;
-  if (const auto* i = std::get_if<int64_t>(v)) return static_cast<double>(*i);
-  return std::nullopt;
+  auto n = GetNumber(name);
+  if (!n) return std::nullopt;
+  return n->AsDouble();
 }
 
 std::optional<WovNumber> CWovRecord::GetNumber(std::string_view name) const {
@@ -133,31 +130,32 @@ void CWovRecord::Set(std::string_view, const WovValue&) const {
 
 CWovAccessor::CWovAccessor(std::string_view file_name, bool load) {
   if (load) LoadFileData(file_name);
-  // Registered last: an accessor whose file failed to load never came to exist.
   CWovAccessorFinder::Get().Insert(file_name, this);
 }
 
 CWovAccessor::~CWovAccessor() {
   CleanData();
-  // Unlike the original finder, ours forgets a deleted accessor: no dangling entries.
+  // The finder forgets a deleted accessor, so that it never hands out a dangling one.
   CWovAccessorFinder::Get().Remove(this);
 }
 
 void CWovAccessor::LoadFileData(std::string_view file_name) {
   if (file_name.empty()) return;
+  // The reader prints why a file does not load; the assertion has no message of its own.
   engine::TableLoad load = engine::Engine::Get().tables().LoadFile(file_name);
-  // A packaged table that does not load is a build fault: the reader has printed why and the
-  // assertion stops the stage. The accessor keeps whatever it held.
   g_fnDebugAssert(load.table != nullptr);
   Adopt(file_name, std::move(load.table));
 }
 
 bool CWovAccessor::LoadMessageBaseData(std::string_view file_name, std::string_view bytes) {
+  // A bad copy from the server is no reason to stop the game entry: the reader prints the
+  // fault and the table in use stays.
   engine::TableLoad load = engine::Engine::Get().tables().LoadBytes(file_name, bytes);
-  // A bad copy from the server is no reason to stop the game entry: the reader has printed
-  // why, and the packaged table stays in use.
   if (!load.table) return false;
-  Adopt(file_name, std::move(load.table));
+  Adopt(file_name, load.table);
+  // A file opened twice must not keep the packaged rows in its other accessor.
+  for (CWovAccessor* other : CWovAccessorFinder::Get().GetAll(file_name))
+    if (other != this) other->Adopt(file_name, load.table);
   return true;
 }
 
@@ -190,8 +188,8 @@ void CWovAccessor::CleanData() {
   ClearCaches();
   wov_.reset();
   wov_file_.clear();
-  // The counts and the column list go with the table, so a cleaned accessor answers no count
-  // rather than counts of rows it no longer has.
+  // The counts go with the table: a cleaned accessor answers no count rather than the counts
+  // of rows it no longer has.
   LoadWovData();
 }
 
@@ -203,7 +201,6 @@ WovRecordPtr CWovAccessor::GetData(std::optional<int64_t> id) {
   if (!IsDataValid(id)) {
     g_fnDebugPrintStack();
     g_fnDebugAssert(false, "\"" + wov_file_ + "\" " + (id ? std::to_string(*id) : std::string("none")) + "\n");
-    return nullptr;
   }
   return CreateData(*id);
 }
@@ -218,6 +215,7 @@ WovRecordPtr CWovAccessor::GetDataSafe(std::optional<int64_t> id) {
 }
 
 WovRecordPtr CWovAccessor::CreateData(int64_t id) {
+  const int row = *wov_->RowIndex(id);
   std::shared_ptr<CWovRecord> record(new CWovRecord(id, index_table_));
   const auto& read = index_table_->read();
   record->fields_.reserve(read.size());
@@ -226,23 +224,22 @@ WovRecordPtr CWovAccessor::CreateData(int64_t id) {
     switch (index_table_->At(col)->type) {
       case WOV_ITEM_TYPE::INT:
       case WOV_ITEM_TYPE::V_INDEX:
-        record->fields_.emplace_back(wov_->GetInt(id, col).value_or(0));
+        record->fields_.emplace_back(wov_->IntAt(row, col).value_or(0));
         break;
       case WOV_ITEM_TYPE::FLOAT:
-        record->fields_.emplace_back(wov_->GetFloat(id, col).value_or(0.0));
+        record->fields_.emplace_back(wov_->FloatAt(row, col).value_or(0.0));
         break;
       default:
-        record->fields_.emplace_back(wov_->GetString(id, col).value_or(std::string()));
+        record->fields_.emplace_back(std::string(wov_->TextAt(row, col).value_or("")));
         break;
     }
   }
-  auto [it, inserted] = data_table_.emplace(id, std::move(record));
-  return it->second;
+  return data_table_.emplace(id, std::move(record)).first->second;
 }
 
 std::optional<int64_t> CWovAccessor::GetRowId(int row) {
   if (!wov_ || row < 1 || row > wov_->RowCount()) return std::nullopt;
-  // Sized by the parsed table's own row count, once.
+  // Sized by the parsed table's own row count, once per table.
   if (row_id_table_.empty()) row_id_table_.resize(static_cast<std::size_t>(wov_->RowCount()));
   auto& slot = row_id_table_[static_cast<std::size_t>(row - 1)];
   if (!slot) slot = wov_->GetRowId(row - 1);
@@ -260,7 +257,7 @@ WovRecordPtr CWovAccessor::GetRowDataSafe(int row) {
 // ---- CWovAccessorFinder
 
 CWovAccessorFinder& CWovAccessorFinder::Get() {
-  // Never destroyed: accessors held by globals unregister while the program exits.
+  // Never destroyed: accessors held by module globals leave it while the program exits.
   static CWovAccessorFinder* finder = new CWovAccessorFinder();
   return *finder;
 }
@@ -293,19 +290,13 @@ std::vector<CWovAccessor*> CWovAccessorFinder::GetAll(std::string_view file_name
 }
 
 bool CWovAccessorFinder::ReplaceFromServer(std::string_view file_name, std::string_view bytes) {
-  auto& eng = engine::Engine::Get();
-  auto it = table_wov_.find(file_name);
-  if (it == table_wov_.end() || it->second.empty()) {
-    eng.console().Line("CWovAccessorFinder: no table opened as \"" + std::string(file_name) +
-                       "\" for the server's copy");
+  CWovAccessor* accessor = GetWov(file_name);
+  if (!accessor) {
+    engine::Engine::Get().console().Line("CWovAccessorFinder: the server sent the table " +
+                                         engine::QuoteText(file_name) + ", which no accessor holds; skipped");
     return false;
   }
-  engine::TableLoad load = eng.tables().LoadBytes(file_name, bytes);
-  if (!load.table) return false;
-  // Every accessor of the name takes the one parsed table: a file opened twice must not keep
-  // the packaged rows in its earlier accessor.
-  for (CWovAccessor* accessor : it->second) accessor->Adopt(file_name, load.table);
-  return true;
+  return accessor->LoadMessageBaseData(file_name, bytes);
 }
 
 void CWovAccessorFinder::Clear() { table_wov_.clear(); }

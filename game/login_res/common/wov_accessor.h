@@ -19,6 +19,14 @@ namespace game {
 
 using WOV_ITEM_TYPE = engine::ColumnType;
 
+// Lets maps keyed by std::string be searched with a string_view.
+struct WovNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using WovNameMap = std::unordered_map<std::string, V, WovNameHash, std::equal_to<>>;
+
 // A number read from a table: an integer or a real, kept apart so that 64-bit integers never
 // pass through double.
 class WovNumber {
@@ -33,7 +41,7 @@ class WovNumber {
   // A real truncates toward zero, saturating at the int64 range.
   int64_t AsInt() const;
   double AsDouble() const;
-  const std::variant<int64_t, double>& value() const { return value_; }
+  // Number text: "5" for the integer, "5.0" for the real.
   std::string ToString() const;
 
   // Numeric equality: 5 == 5.0.
@@ -45,10 +53,12 @@ class WovNumber {
 
 void PrintTo(const WovNumber& n, std::ostream* os);
 
-// The typed value of one record field.
+// The typed value of one record field: INT and V_INDEX cells as integers, FLOAT as reals,
+// STRING and STRINGTABLE as text.
 using WovValue = std::variant<int64_t, double, std::string>;
 
-// The column list of a loaded table, shared by the accessor and the records built from it.
+// The column list of a loaded table (the index table), shared by the accessor and the records
+// built from it.
 struct WovColumn {
   std::string name;
   WOV_ITEM_TYPE type;
@@ -67,21 +77,17 @@ class WovColumns {
   const std::vector<int>& read() const { return read_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   std::vector<WovColumn> columns_;
   std::vector<int> read_;
-  std::unordered_map<std::string, int, Hash, std::equal_to<>> field_by_name_;
+  WovNameMap<int> field_by_name_;
 };
 
 // One row as a read-only record: the id it was made for and one field per readable column.
 class CWovRecord {
  public:
   int64_t id() const { return id_; }
-  // The field named exactly so (names are case-sensitive). "id" gives the record's id when the
-  // table has no readable column of that name, as every record has an id. Null when absent.
+  // The field named exactly so (names are case-sensitive). "id" gives the record's id unless a
+  // readable column of that name holds something else. Null when absent.
   const WovValue* Get(std::string_view name) const;
   std::optional<int64_t> GetInt(std::string_view name) const;
   // Integer fields widen.
@@ -110,23 +116,28 @@ using WovRecordPtr = std::shared_ptr<const CWovRecord>;
 
 class CWovAccessor {
  public:
-  // With load, loads the file (a file that fails to load fails the assertion); then registers
-  // in the finder under file_name either way.
+  // With load, loads the file (a file that fails to load fails the assertion and no accessor
+  // is made); then registers in the finder under file_name.
   explicit CWovAccessor(std::string_view file_name, bool load = true);
   // Cleans the data and leaves the finder.
   ~CWovAccessor();
   CWovAccessor(const CWovAccessor&) = delete;
   CWovAccessor& operator=(const CWovAccessor&) = delete;
 
-  // Loads a table file of the resource root; nothing for an empty name.
+  // Loads a table file of the resource root; nothing for an empty name. A file that does not
+  // load fails the assertion and leaves the accessor as it was.
   void LoadFileData(std::string_view file_name);
-  // Replaces the table by the server's copy. Bytes that do not parse leave the accessor as it
-  // was (the reader prints why); true when replaced.
+  // Replaces the table by the server's copy of the file, in this accessor and in every other
+  // accessor opened on that name, and drops their cached records and row ids. Bytes that do not
+  // load give one console line naming the table and the fault and change nothing; true when
+  // replaced. The bytes are only parsed: no file of that name is opened. (The server's
+  // CProtoGameWov record passes its WovFileName and WovData here.)
   bool LoadMessageBaseData(std::string_view file_name, std::string_view bytes);
   // Reads the counts and the column list of the loaded table.
   void LoadWovData();
 
-  // The cached record of the id; an id without a row fails the assertion.
+  // The cached record of the id; an id that is missing or without a row prints the call stack
+  // and fails the assertion ("\"<file>\" <id>\n").
   WovRecordPtr GetData(std::optional<int64_t> id);
   // The record, or null: a missing id prints the call stack, an id without a row is silent.
   WovRecordPtr GetDataSafe(std::optional<int64_t> id);
@@ -139,7 +150,7 @@ class CWovAccessor {
   // None until a table is loaded.
   std::optional<int> GetRowCount() const { return row_count_; }
   std::optional<int> GetColCount() const { return col_count_; }
-  // Drops the table and both caches.
+  // Drops the table, its counts and both caches; wov_file becomes "".
   void CleanData();
 
   // The engine table, for raw cell queries; null before loading.
@@ -148,7 +159,6 @@ class CWovAccessor {
   const std::string& wov_file() const { return wov_file_; }
 
  private:
-  friend class CWovAccessorFinder;
   void Adopt(std::string_view file_name, std::shared_ptr<const engine::Table> table);
   WovRecordPtr CreateData(int64_t id);
   void ClearCaches();
@@ -162,8 +172,8 @@ class CWovAccessor {
   std::vector<std::optional<int64_t>> row_id_table_;  // by 0-based position, filled on use
 };
 
-// Every accessor registers under the file name it was opened with. GetWov answers the latest
-// one; a server table reaches all of them.
+// Every accessor registers under the file name it was opened with and leaves when deleted.
+// GetWov answers the latest one of a name; a server table reaches all of them.
 class CWovAccessorFinder {
  public:
   static CWovAccessorFinder& Get();
@@ -175,19 +185,14 @@ class CWovAccessorFinder {
   CWovAccessor* GetWov(std::string_view file_name) const;
   // Every accessor of the file name, oldest first.
   std::vector<CWovAccessor*> GetAll(std::string_view file_name) const;
-  // Parses the server's copy once and gives it to every accessor of the file name. A name that
-  // no accessor holds, or bytes that do not parse, change nothing and print one console line.
-  // True when applied.
+  // The server's copy of a table: a name that no accessor holds gives one console line and is
+  // skipped; otherwise LoadMessageBaseData of the latest accessor. True when applied.
   bool ReplaceFromServer(std::string_view file_name, std::string_view bytes);
   void Clear();
 
  private:
   CWovAccessorFinder() = default;
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::vector<CWovAccessor*>, Hash, std::equal_to<>> table_wov_;
+  WovNameMap<std::vector<CWovAccessor*>> table_wov_;
 };
 
 }  // namespace game

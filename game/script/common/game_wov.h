@@ -1,6 +1,9 @@
 // The game load's data tables: opens every accessor the game stage reads, in order, and holds
 // them as the globals the features use.
 #pragma once
+#include <string_view>
+#include <vector>
+
 #include "game/login_res/common/wov_accessor.h"
 
 // (global, file, load): in opening order. "map_buff.wov" and "map_buff_type.wov" are opened
@@ -87,12 +90,25 @@ GAME_WOV_TABLES(GAME_WOV_DECLARE)
 #undef GAME_WOV_DECLARE
 
 namespace game_wov {
+
+// One accessor the game load opens: its global, its file and whether the file is loaded.
+struct Table {
+  std::string_view global;
+  std::string_view file;
+  bool load;
+  CWovAccessor** slot;
+};
+// Every accessor, in opening order.
+const std::vector<Table>& Tables();
+
 // Opens the accessors in order; each takes its global and the finder's entry of its file.
-// A table file that fails to load stops here with the assertion. Opening again first releases
-// what an earlier Init opened.
+// A table file that does not load leaves its accessor empty, the later tables still open, and
+// the assertion fails at the end naming the files. Opening again first releases what an
+// earlier Init opened.
 void Init();
-// Deletes the accessors Init opened and clears the globals that still point at them.
+// Deletes the accessors Init opened (they leave the finder) and clears their globals.
 void Release();
+
 }  // namespace game_wov
 
 }  // namespace game

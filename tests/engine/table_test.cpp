@@ -1,0 +1,192 @@
+#include "engine/table/table.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "support/temp_assets.h"
+
+namespace {
+
+using engine::ColumnType;
+using engine::TableReader;
+
+TEST(TableReader, ReadsTypedCellsCommentsEscapesAndLineEnds) {
+  const std::string bytes =
+      "wov 1\r\n"
+      "# a comment before the header\n"
+      "\n"
+      "Id:INT\tName:STRING\tRate:FLOAT\tKey:STRINGTABLE\tBlob:BIN\tNone:NULL\tIdx:INDEX\tV:V_INDEX\tBig:BIGINT\r\n"
+      "30\ta\\tb\\nc\\\\d\\r\t1.5\tk30\tbin\tx\t1\t-7\t9223372036854775807\n"
+      "# a comment between rows\n"
+      "-10\t\t-2e3\tk10\t\t\t2\t0\t-9223372036854775808\r\n"
+      "\n"
+      "20\tplain\t3\tk20\t\t\t3\t1\t0\n"
+      "end\n";
+  engine::TableLoad load = TableReader::Parse("t.wov", bytes);
+  ASSERT_TRUE(load.table) << load.error;
+  const engine::Table& t = *load.table;
+  EXPECT_EQ(t.file_name(), "t.wov");
+  ASSERT_EQ(t.ColCount(), 9);
+  ASSERT_EQ(t.RowCount(), 3);
+  const std::vector<std::pair<std::string, ColumnType>> columns = {
+      {"Id", ColumnType::INT},         {"Name", ColumnType::STRING}, {"Rate", ColumnType::FLOAT},
+      {"Key", ColumnType::STRINGTABLE}, {"Blob", ColumnType::BIN},    {"None", ColumnType::NULL_},
+      {"Idx", ColumnType::INDEX},       {"V", ColumnType::V_INDEX},   {"Big", ColumnType::BIGINT}};
+  for (int col = 0; col < 9; ++col) {
+    EXPECT_EQ(t.ColName(col), columns[static_cast<std::size_t>(col)].first);
+    EXPECT_EQ(t.ColType(col), columns[static_cast<std::size_t>(col)].second);
+    EXPECT_EQ(t.ColIndex(columns[static_cast<std::size_t>(col)].first), col);
+  }
+  EXPECT_EQ(t.ColName(9), std::nullopt);
+  EXPECT_EQ(t.ColType(-1), std::nullopt);
+  EXPECT_EQ(t.ColIndex("name"), std::nullopt);  // names are case-sensitive
+
+  // Rows keep the file's order whatever their ids.
+  EXPECT_EQ(t.GetRowId(0), 30);
+  EXPECT_EQ(t.GetRowId(1), -10);
+  EXPECT_EQ(t.GetRowId(2), 20);
+  EXPECT_EQ(t.GetRowId(3), std::nullopt);
+  EXPECT_EQ(t.RowIndex(20), 2);
+  EXPECT_TRUE(t.HasRow(-10));
+  EXPECT_FALSE(t.HasRow(0));
+
+  EXPECT_EQ(t.GetString(30, 1), "a\tb\nc\\d\r");
+  EXPECT_EQ(t.GetString(-10, 1), "");
+  EXPECT_EQ(t.GetFloat(30, 2), 1.5);
+  EXPECT_EQ(t.GetFloat(-10, 2), -2000.0);
+  EXPECT_EQ(t.GetFloat(20, 2), 3.0);
+  EXPECT_EQ(t.GetInt(30, 7), -7);
+  EXPECT_EQ(t.GetInt(30, 8), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(t.GetInt(-10, 8), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(t.GetStringAt(2, "Name"), "plain");
+  EXPECT_EQ(t.GetStringAt(2, "Nope"), std::nullopt);
+  EXPECT_EQ(t.TextAt(0, 3), "k30");
+
+  // A cell that does not read as the asked type, a missing row or column: nothing.
+  EXPECT_EQ(t.GetInt(30, 1), std::nullopt);
+  EXPECT_EQ(t.GetInt(99, 0), std::nullopt);
+  EXPECT_EQ(t.GetString(30, 9), std::nullopt);
+  EXPECT_EQ(t.IntAt(3, 0), std::nullopt);
+  EXPECT_EQ(t.FloatAt(0, -1), std::nullopt);
+}
+
+TEST(TableReader, EmptyTableAndIdColumnsOfEveryIntegerType) {
+  for (const char* type : {"INT", "INDEX", "V_INDEX", "BIGINT"}) {
+    auto load = TableReader::Parse("e.wov", std::string("wov 1\nId:") + type + "\nend");
+    ASSERT_TRUE(load.table) << type << ": " << load.error;
+    EXPECT_EQ(load.table->RowCount(), 0);
+    EXPECT_EQ(load.table->ColCount(), 1);
+  }
+}
+
+TEST(TableReader, RefusesMalformedTablesNamingTableFaultAndLine) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "table \"b.wov\": empty"},
+      {"only blank lines", "\n\r\n", "table \"b.wov\": empty"},
+      {"magic", "wov 2\nId:INT\nend\n", "table \"b.wov\": does not start with \"wov 1\" (line 1)"},
+      {"truncated after the header", "wov 1\nId:INT\n", "table \"b.wov\": truncated: no \"end\" line"},
+      {"truncated inside a row", "wov 1\nId:INT\tN:STRING\n1\tab", "table \"b.wov\": truncated: no \"end\" line"},
+      {"truncated before the header", "wov 1\n", "table \"b.wov\": truncated: no \"end\" line"},
+      {"unknown column type", "wov 1\nId:INT\tN:TEXT\nend\n",
+       "table \"b.wov\": column \"N\" has the unknown type \"TEXT\" (line 2)"},
+      {"lower-case type", "wov 1\nId:int\nend\n", "table \"b.wov\": column \"Id\" has the unknown type \"int\" (line 2)"},
+      {"no type", "wov 1\nId\nend\n", "table \"b.wov\": column \"Id\" has no name:TYPE form (line 2)"},
+      {"no name", "wov 1\nId:INT\t:STRING\nend\n", "table \"b.wov\": column \":STRING\" has no name:TYPE form (line 2)"},
+      {"repeated column", "wov 1\nId:INT\tA:INT\tA:STRING\nend\n", "table \"b.wov\": column \"A\" repeated (line 2)"},
+      {"text id column", "wov 1\nId:STRING\nend\n", "table \"b.wov\": column 0 is not an integer id column (line 2)"},
+      {"repeated id", "wov 1\nId:INT\tN:STRING\n1\ta\n# c\n1\tb\nend\n", "table \"b.wov\": row id 1 repeated (line 5)"},
+      {"row short of the header", "wov 1\nId:INT\tN:STRING\tM:STRING\n1\ta\nend\n",
+       "table \"b.wov\": row has 2 cells for 3 columns (line 3)"},
+      {"row longer than the header", "wov 1\nId:INT\n1\t\nend\n", "table \"b.wov\": row has 2 cells for 1 columns (line 3)"},
+      {"id not a number", "wov 1\nId:INT\nx1\nend\n", "table \"b.wov\": cell \"x1\" of column \"Id\" is not INT (line 3)"},
+      {"empty id", "wov 1\nId:INT\tN:STRING\n\ta\nend\n", "table \"b.wov\": cell \"\" of column \"Id\" is not INT (line 3)"},
+      {"id past int64", "wov 1\nId:INT\n9223372036854775808\nend\n",
+       "table \"b.wov\": cell \"9223372036854775808\" of column \"Id\" is not INT (line 3)"},
+      {"plus sign", "wov 1\nId:INT\n+1\nend\n", "table \"b.wov\": cell \"+1\" of column \"Id\" is not INT (line 3)"},
+      {"bad integer cell", "wov 1\nId:INT\tV:V_INDEX\n1\t2.5\nend\n",
+       "table \"b.wov\": cell \"2.5\" of column \"V\" is not V_INDEX (line 3)"},
+      {"bad float", "wov 1\nId:INT\tF:FLOAT\n1\t1,5\nend\n", "table \"b.wov\": cell \"1,5\" of column \"F\" is not FLOAT (line 3)"},
+      {"infinite float", "wov 1\nId:INT\tF:FLOAT\n1\tinf\nend\n", "table \"b.wov\": cell \"inf\" of column \"F\" is not FLOAT (line 3)"},
+      {"float out of range", "wov 1\nId:INT\tF:FLOAT\n1\t1e400\nend\n",
+       "table \"b.wov\": cell \"1e400\" of column \"F\" is not FLOAT (line 3)"},
+      {"nan float", "wov 1\nId:INT\tF:FLOAT\n1\tnan\nend\n", "table \"b.wov\": cell \"nan\" of column \"F\" is not FLOAT (line 3)"},
+      {"unknown escape", "wov 1\nId:INT\tN:STRING\n1\ta\\qb\nend\n", "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"cut escape", "wov 1\nId:INT\tN:STRING\n1\tab\\\nend\n", "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"escape in the header", "wov 1\nId:INT\tN\\x:STRING\nend\n", "table \"b.wov\": bad escape in the header (line 2)"},
+      {"text after end", "wov 1\nId:INT\nend\n1\n", "table \"b.wov\": text after \"end\" (line 4)"},
+  };
+  for (const auto& c : cases) {
+    engine::TableLoad load = TableReader::Parse("b.wov", c.bytes);
+    EXPECT_FALSE(load.table) << c.what;
+    EXPECT_EQ(load.error, c.error) << c.what;
+  }
+}
+
+TEST(TableReader, ErrorLinesQuoteInputOnOneShortLine) {
+  const std::string long_cell(200, 'x');
+  auto load = TableReader::Parse("x\n.wov", "wov 1\nId:INT\n" + long_cell + "\nend\n");
+  ASSERT_FALSE(load.table);
+  EXPECT_EQ(load.error, "table \"x\\n.wov\": cell \"" + std::string(40, 'x') + "...\" of column \"Id\" is not INT (line 3)");
+  // A cut never splits a character.
+  EXPECT_EQ(engine::QuoteText(std::string(39, 'a') + "\xC3\xA9z"), "\"" + std::string(39, 'a') + "...\"");
+  EXPECT_EQ(engine::QuoteText("a\"b\\c\td\re"), "\"a\\\"b\\\\c\\td\\re\"");
+}
+
+TEST(TableReader, RefusesBytesOverTheLimitBeforeReadingThem) {
+  // A comment after "end" fills the bytes up to the limit.
+  std::string bytes = "wov 1\nId:INT\nend\n#";
+  bytes.resize(TableReader::kMaxBytes + 1, 'x');
+  auto load = TableReader::Parse("big.wov", bytes);
+  EXPECT_FALSE(load.table);
+  EXPECT_EQ(load.error, "table \"big.wov\": larger than the reader's limit");
+  bytes.resize(TableReader::kMaxBytes);
+  EXPECT_TRUE(TableReader::Parse("big.wov", bytes).table);
+}
+
+TEST(TableReader, FilesComeOnlyFromTheTableFolderAndFailuresPrintOneLine) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  assets.Write("/wov/ok.wov", "wov 1\nId:INT\n1\nend\n");
+  assets.Write("/secret.wov", "wov 1\nId:INT\n1\nend\n");
+  EXPECT_TRUE(eng.tables().LoadFile("ok.wov").table);
+  EXPECT_EQ(eng.console().Count(), 0u);
+
+  struct Case {
+    std::string name;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"../secret.wov", "table \"../secret.wov\": not a plain file name"},
+      {"sub/ok.wov", "table \"sub/ok.wov\": not a plain file name"},
+      {"..\\secret.wov", "table \"..\\\\secret.wov\": not a plain file name"},
+      {"..", "table \"..\": not a plain file name"},
+      {"", "table \"\": not a plain file name"},
+      {"missing.wov", "table \"missing.wov\": file not found"},
+  };
+  for (const auto& c : cases) {
+    eng.console().Clear();
+    EXPECT_FALSE(eng.tables().LoadFile(c.name).table) << c.name;
+    EXPECT_THAT(eng.console().Lines(), ::testing::ElementsAre(c.line)) << c.name;
+  }
+
+  eng.console().Clear();
+  assets.Write("/wov/bad.wov", "wov 1\nId:INT\n");
+  EXPECT_FALSE(eng.tables().LoadFile("bad.wov").table);
+  EXPECT_FALSE(eng.tables().LoadBytes("sent.wov", "wov 1\nId:NUMBER\nend\n").table);
+  EXPECT_THAT(eng.console().Lines(),
+              ::testing::ElementsAre("table \"bad.wov\": truncated: no \"end\" line",
+                                     "table \"sent.wov\": column \"Id\" has the unknown type \"NUMBER\" (line 2)"));
+  eng.console().Clear();
+  EXPECT_TRUE(eng.tables().LoadBytes("sent.wov", "wov 1\nId:INT\nend\n").table);
+  EXPECT_EQ(eng.console().Count(), 0u);
+}
+
+}  // namespace
