@@ -56,6 +56,7 @@ Engine::Engine(Options options)
       gui_(*this),
       tables_(*this),
       dictionary_(*this),
+      dialogs_(*this),
       net_login_(*this),
       states_(*this) {
   assert(g_current == nullptr && "one engine at a time");

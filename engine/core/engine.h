@@ -12,6 +12,7 @@
 #include "engine/core/script_error.h"
 #include "engine/core/timers.h"
 #include "engine/device/device.h"
+#include "engine/dialog/dialogs.h"
 #include "engine/event/events.h"
 #include "engine/gui/gui.h"
 #include "engine/lang/dictionary.h"
@@ -81,6 +82,7 @@ class Engine {
   Dictionary& dictionary() { return dictionary_; }
   Settings& settings() { return settings_; }
   DeviceInfo& device() { return device_; }
+  NativeDialogs& dialogs() { return dialogs_; }
   NetLoginSdk& net_login() { return net_login_; }
   GameStates& states() { return states_; }
   ClearColor& camera_clear_color() { return clear_color_; }
@@ -123,6 +125,7 @@ class Engine {
   Dictionary dictionary_;
   Settings settings_;
   DeviceInfo device_;
+  NativeDialogs dialogs_;
   NetLoginSdk net_login_;
   GameStates states_;
   ClearColor clear_color_;

@@ -29,8 +29,13 @@ std::optional<int> Events::IdOf(std::string_view name) const {
 void Events::Raise(int id, EventArgs args) {
   if (args.texts.size() > 5) args.texts.resize(5);
   history_.push_back({id, args});
-  queue_.emplace_back(id, std::move(args));
+  queue_.push_back({id, std::move(args), {}});
   if (!engine_.InCall()) engine_.Call("event", [] {});
+}
+
+void Events::Post(std::function<void()> effect) {
+  queue_.push_back({0, {}, std::move(effect)});
+  if (!engine_.InCall()) engine_.Call("effect", [] {});
 }
 
 ReceiverId Events::Register(int id, EventHandler handler, std::function<bool()> active) {
@@ -59,10 +64,14 @@ void Events::DeliverPending() {
   if (delivering_) return;  // the outer loop delivers what handlers raise
   delivering_ = true;
   while (!queue_.empty()) {
-    auto pending = std::move(queue_.front());
+    Pending pending = std::move(queue_.front());
     queue_.pop_front();
-    const int id = pending.first;
-    const EventArgs& args = pending.second;
+    if (pending.effect) {
+      engine_.Guard("effect", pending.effect);
+      continue;
+    }
+    const int id = pending.id;
+    const EventArgs& args = pending.args;
     auto it = receivers_.find(id);
     if (it == receivers_.end()) continue;
     std::vector<ReceiverId> order;

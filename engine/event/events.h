@@ -47,6 +47,9 @@ class Events {
   // Queues the event. Outside any engine call it is delivered at once.
   void Raise(int id, EventArgs args = {});
   void Raise(int id, int i) { Raise(id, EventArgs{i, 0, {}}); }
+  // Queues another engine effect (a dialog shown, a screen opened) behind the events raised
+  // so far, so that it happens in the order asked for. Outside any engine call it runs at once.
+  void Post(std::function<void()> effect);
 
   // A receiver of one id; active (when given) is asked at delivery time.
   ReceiverId Register(int id, EventHandler handler, std::function<bool()> active = {});
@@ -76,7 +79,12 @@ class Events {
   std::unordered_map<std::string, int> ids_;
   std::map<int, std::vector<Receiver>> receivers_;
   std::unordered_map<ReceiverId, int> receiver_ids_;
-  std::deque<std::pair<int, EventArgs>> queue_;
+  struct Pending {
+    int id = 0;
+    EventArgs args;
+    std::function<void()> effect;  // set for a posted effect, which carries no event
+  };
+  std::deque<Pending> queue_;
   std::vector<Raised> history_;
   ReceiverId next_rid_ = 1;
   bool delivering_ = false;

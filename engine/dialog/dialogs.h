@@ -1,0 +1,78 @@
+// The platform's native modal dialogs as a stand-in: confirm, ok/cancel and ok/cancel with a
+// one-line edit field. Every request is recorded; tests and the app answer by tapping.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
+enum class DialogKind { Confirm, OkCancel, EditOkCancel };
+
+// The game hands its callbacks to the engine as handles; 0 stands for none.
+using CallbackHandle = uint64_t;
+
+struct DialogRequest {
+  DialogKind kind = DialogKind::Confirm;
+  int mode = 0;
+  std::string text;
+  std::string title;
+  std::string ok_text;
+  std::string cancel_text;  // "" for a confirm dialog
+  CallbackHandle ok = 0;
+  CallbackHandle cancel = 0;
+  int flag = 0;  // the integer argument of the ok/cancel dialog
+  TextAlign align = TextAlign::Center;
+};
+
+class NativeDialogs {
+ public:
+  explicit NativeDialogs(Engine& engine) : engine_(engine) {}
+
+  CallbackHandle AddCallback(std::function<void()> fn);
+  bool HasCallback(CallbackHandle handle) const { return callbacks_.count(handle) != 0; }
+
+  // Each request is recorded at once and the dialog shows in turn with the events raised
+  // before it (after the current engine call). A new dialog goes on top of an open one.
+  void Confirm(int mode, std::string text, std::string title, std::string ok_text, CallbackHandle ok,
+               TextAlign align);
+  void OkCancel(int mode, std::string text, std::string title, std::string ok_text, std::string cancel_text,
+                CallbackHandle ok, CallbackHandle cancel, int flag, TextAlign align);
+  void EditOkCancel(int mode, std::string text, std::string title, std::string ok_text,
+                    std::string cancel_text, CallbackHandle ok, CallbackHandle cancel);
+  // The text typed into the edit field of the latest edit dialog ("" until something is typed).
+  const std::string& EditText() const { return edit_text_; }
+
+  // Every request, oldest first.
+  const std::vector<DialogRequest>& Asked() const { return asked_; }
+  // The dialog on top, or null when none shows.
+  const DialogRequest* Shown() const { return open_.empty() ? nullptr : &open_.back(); }
+  std::size_t OpenCount() const { return open_.size(); }
+
+  // Taps on the dialog on top: it closes and its callback runs once, as one engine call.
+  // The background closes it as cancel does. False when nothing shows or the dialog has no
+  // such button.
+  bool TapOk();
+  bool TapCancel();
+  bool TapBackground();
+  // Typing into the edit field of the dialog on top; false when it has none.
+  bool TypeEditText(std::string text);
+
+ private:
+  void Show(DialogRequest request);
+  void Close(CallbackHandle run);
+
+  Engine& engine_;
+  std::unordered_map<CallbackHandle, std::function<void()>> callbacks_;
+  std::vector<DialogRequest> asked_;
+  std::vector<DialogRequest> open_;
+  std::string edit_text_;
+  CallbackHandle next_handle_ = 1;
+};
+
+}  // namespace engine
