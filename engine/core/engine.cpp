@@ -57,6 +57,7 @@ Engine::Engine(Options options)
       tables_(*this),
       dictionary_(*this),
       net_login_(*this),
+      net_(*this),
       states_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;
@@ -134,11 +135,13 @@ void Engine::Advance(double seconds) {
     timers_.FireDue(manual_->Now(), run);
   }
   manual_->SetNow(target);
+  net_.Poll();
   Call("frame", [] {});
 }
 
 void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
+  net_.Poll();
   Call("frame", [] {});
 }
 
