@@ -24,6 +24,7 @@ class Engine;
 class Network {
  public:
   // A message for the game: the reader over its payload (valid during the call only) and its id.
+  // Bytes that did not come from the connection are read by a StreamReader made over them.
   using MsgFn = std::function<void(StreamReader* reader, int id)>;
 
   struct PendingWait {
