@@ -58,6 +58,7 @@ Engine::Engine(Options options)
       dictionary_(*this),
       dialogs_(*this),
       net_login_(*this),
+      net_(*this),
       states_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;
@@ -135,11 +136,13 @@ void Engine::Advance(double seconds) {
     timers_.FireDue(manual_->Now(), run);
   }
   manual_->SetNow(target);
+  net_.Poll();
   Call("frame", [] {});
 }
 
 void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
+  net_.Poll();
   Call("frame", [] {});
 }
 

@@ -16,6 +16,7 @@
 #include "engine/event/events.h"
 #include "engine/gui/gui.h"
 #include "engine/lang/dictionary.h"
+#include "engine/net/network.h"
 #include "engine/sdk/net_login.h"
 #include "engine/settings/settings.h"
 #include "engine/table/table.h"
@@ -84,6 +85,7 @@ class Engine {
   DeviceInfo& device() { return device_; }
   NativeDialogs& dialogs() { return dialogs_; }
   NetLoginSdk& net_login() { return net_login_; }
+  Network& net() { return net_; }
   GameStates& states() { return states_; }
   ClearColor& camera_clear_color() { return clear_color_; }
   Random& random() { return random_; }
@@ -106,7 +108,7 @@ class Engine {
   void SetErrorHandler(ErrorHandler handler) { error_handler_ = std::move(handler); }
 
   // Frame loop. Advance moves the manual clock by seconds, stopping at every timer due on the
-  // way; Frame fires the timers due now (steady clock).
+  // way; Frame fires the timers due now (steady clock). Both then poll the network.
   void Advance(double seconds);
   void Frame();
 
@@ -127,6 +129,7 @@ class Engine {
   DeviceInfo device_;
   NativeDialogs dialogs_;
   NetLoginSdk net_login_;
+  Network net_;
   GameStates states_;
   ClearColor clear_color_;
   Random random_;
