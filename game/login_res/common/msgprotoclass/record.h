@@ -1,0 +1,416 @@
+// Message records: the field types every record class is declared with, and the operations that
+// come from a record's one field list (read, write, type check, equality, record text).
+//
+// A record is declared once, as its fields in wire order:
+//
+//   #define MSGPROTO_FIELDS_CProtoGameWov(FIELD, SECRET, LIST, RECORD, LOCAL)
+//     FIELD(WovFileName, STR) FIELD(WovData, BIGSTR)
+//
+// (one field a line, each line ended by a backslash), with these entries:
+//
+//   FIELD(Name, KIND)    a scalar of one of the eleven wire kinds
+//   SECRET(Name, KIND)   a scalar that record text shows as hidden (tokens, session ids, answers)
+//   LIST(Name, CProtoX)  a list of CProtoX records, with the adder AddName()
+//   RECORD(Name, CProtoX) one nested CProtoX, inline on the wire
+//   LOCAL(Name, Type)    an in-memory value beside the wire fields, never read or written
+//
+// The class itself is made by MSGPROTO_DECLARE(CProtoGameWov), through its group's list.
+#pragma once
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/net/stream.h"
+
+namespace game::msgproto {
+
+using engine::WireKind;
+
+// A list count above this fails the read: zero-width elements could otherwise be made without
+// end, and no real message comes near it.
+inline constexpr int64_t kMaxListCount = int64_t{1} << 20;
+
+// What record text shows in place of a secret field's value.
+inline constexpr std::string_view kHiddenText = "<hidden>";
+
+template <WireKind K> struct KindValue { using type = std::string; };  // STR, BIGSTR, N64, U64
+template <> struct KindValue<WireKind::N8> { using type = int8_t; };
+template <> struct KindValue<WireKind::U8> { using type = uint8_t; };
+template <> struct KindValue<WireKind::N16> { using type = int16_t; };
+template <> struct KindValue<WireKind::U16> { using type = uint16_t; };
+template <> struct KindValue<WireKind::N32> { using type = int32_t; };
+template <> struct KindValue<WireKind::U32> { using type = uint32_t; };
+template <> struct KindValue<WireKind::F32> { using type = float; };
+
+template <WireKind K> inline constexpr bool kIsDecimal = K == WireKind::N64 || K == WireKind::U64;
+template <WireKind K> inline constexpr bool kIsText = K == WireKind::STR || K == WireKind::BIGSTR;
+
+// Decimal text of a whole number, as a 64-bit field holds it.
+template <std::integral I>
+std::string DecimalText(I value) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, r.ptr);
+}
+
+// One scalar field: unset until a value is given. 64-bit kinds hold decimal text; a whole number
+// given to one is stored as its text.
+template <WireKind K>
+class Scalar {
+ public:
+  using value_type = typename KindValue<K>::type;
+  static constexpr WireKind kKind = K;
+
+  template <class T>
+  static constexpr bool kAccepts = [] {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (kIsDecimal<K>)
+      return (std::integral<U> && !std::same_as<U, bool>) || std::convertible_to<T, std::string_view>;
+    else if constexpr (kIsText<K>) return std::convertible_to<T, std::string_view>;
+    else if constexpr (K == WireKind::F32) return std::is_arithmetic_v<U>;
+    else return std::integral<U>;
+  }();
+
+  Scalar() = default;
+  template <class T>
+    requires kAccepts<T>
+  Scalar(T&& v) : v_(Make(std::forward<T>(v))) {}  // NOLINT: a value converts to a set field
+  template <class T>
+    requires kAccepts<T>
+  Scalar& operator=(T&& v) {
+    v_ = Make(std::forward<T>(v));
+    return *this;
+  }
+
+  bool has_value() const { return v_.has_value(); }
+  // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
+  const value_type& value() const;
+  value_type value_or(value_type fallback) const { return v_ ? *v_ : fallback; }
+  // Sets the field to an empty value and gives it for filling in place.
+  value_type& emplace() { return v_.emplace(); }
+  void reset() { v_.reset(); }
+
+  // Floats compare by their bits, so a value read back equals the value written, NaN included.
+  friend bool operator==(const Scalar& a, const Scalar& b) {
+    if constexpr (K == WireKind::F32) {
+      if (a.v_.has_value() != b.v_.has_value()) return false;
+      if (!a.v_) return true;
+      uint32_t x, y;
+      std::memcpy(&x, &*a.v_, sizeof x);
+      std::memcpy(&y, &*b.v_, sizeof y);
+      return x == y;
+    } else {
+      return a.v_ == b.v_;
+    }
+  }
+
+ private:
+  template <class T>
+  static value_type Make(T&& v) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (kIsDecimal<K> && std::integral<U>) {
+      return DecimalText(v);
+    } else if constexpr (kIsDecimal<K> || kIsText<K>) {
+      if constexpr (std::is_same_v<U, std::string>) return std::forward<T>(v);
+      else return std::string(std::string_view(v));
+    } else {
+      return static_cast<value_type>(v);
+    }
+  }
+  std::optional<value_type> v_;
+};
+
+// Fails the debug assertion: the caller read an unset field with value().
+void FailUnsetValue();
+
+template <WireKind K>
+const typename Scalar<K>::value_type& Scalar<K>::value() const {
+  if (!v_) FailUnsetValue();
+  return *v_;
+}
+
+// What a visitor learns of a field besides its value.
+struct FieldInfo {
+  std::string_view name;
+  bool secret = false;
+};
+
+// A record class: what MSGPROTO_DECLARE makes.
+template <class T>
+concept Record = requires {
+  { T::kName } -> std::convertible_to<std::string_view>;
+};
+
+// Prints the call stack, then "<record> Write <field> type <TAG> error!! \t<held>".
+void ReportBadField(std::string_view record, std::string_view field, WireKind kind);
+
+template <Record Rec> int CheckType(const Rec& rec);
+template <Record Rec> bool Read(Rec& rec, engine::StreamReader& reader);
+template <Record Rec> void Write(const Rec& rec, engine::StreamWriter& writer);
+
+namespace detail {
+
+template <class T> struct IsScalar : std::false_type {};
+template <WireKind K> struct IsScalar<Scalar<K>> : std::true_type {};
+
+class CheckVisitor {
+ public:
+  explicit CheckVisitor(std::string_view record) : record_(record) {}
+  template <WireKind K>
+  bool operator()(FieldInfo f, const Scalar<K>& v) {
+    // Typed fields can only fail by being unset; big strings are not tested.
+    if constexpr (K != WireKind::BIGSTR) {
+      if (!v.has_value()) {
+        ReportBadField(record_, f.name, K);
+        ++failures_;
+      }
+    }
+    return true;
+  }
+  // Lists and nested records test themselves when they are written.
+  template <class T>
+    requires(!IsScalar<T>::value)
+  bool operator()(FieldInfo, const T&) {
+    return true;
+  }
+  int failures() const { return failures_; }
+
+ private:
+  std::string_view record_;
+  int failures_ = 0;
+};
+
+class ReadVisitor {
+ public:
+  explicit ReadVisitor(engine::StreamReader& r) : r_(r) {}
+
+  template <WireKind K>
+  bool operator()(FieldInfo, Scalar<K>& f) {
+    if constexpr (K == WireKind::STR) {
+      return r_.ReadStr(f.emplace()) >= 0;
+    } else if constexpr (K == WireKind::BIGSTR) {
+      return r_.ReadBigStr(f.emplace()) >= 0;
+    } else if constexpr (kIsDecimal<K>) {
+      return r_.ReadInt64Text(K, f.emplace()) >= 0;
+    } else if constexpr (K == WireKind::F32) {
+      return r_.ReadF32(f.emplace()) >= 0;
+    } else {
+      int64_t v = 0;
+      const int status = r_.ReadInt(K, v);
+      f = static_cast<typename Scalar<K>::value_type>(v);
+      return status >= 0;
+    }
+  }
+
+  // Elements are appended as they read; the one that fails is dropped. The count never sizes an
+  // allocation: each element needs its bytes, and zero-width ones are capped by kMaxListCount.
+  template <Record Rec>
+  bool operator()(FieldInfo, std::vector<Rec>& list) {
+    int64_t count = 0;
+    if (r_.ReadInt(WireKind::N32, count) < 0 || count > kMaxListCount) return false;
+    for (int64_t i = 0; i < count; ++i) {
+      if (!list.emplace_back().Visit(*this)) {
+        list.pop_back();
+        return false;
+      }
+    }
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo, Rec& nested) {
+    return nested.Visit(*this);
+  }
+
+ private:
+  engine::StreamReader& r_;
+};
+
+class WriteVisitor {
+ public:
+  explicit WriteVisitor(engine::StreamWriter& w) : w_(w) {}
+
+  // An unset field goes out as zero or empty text (docs/protocol.md).
+  template <WireKind K>
+  bool operator()(FieldInfo, const Scalar<K>& f) {
+    if constexpr (K == WireKind::STR) {
+      w_.WriteStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
+    } else if constexpr (K == WireKind::BIGSTR) {
+      w_.WriteBigStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
+    } else if constexpr (kIsDecimal<K>) {
+      w_.WriteInt64Text(K, f.has_value() ? std::string_view(f.value()) : std::string_view("0"));
+    } else if constexpr (K == WireKind::F32) {
+      w_.WriteF32(f.value_or(0.0f));
+    } else {
+      w_.WriteInt(K, static_cast<int64_t>(f.value_or(0)));
+    }
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo, const std::vector<Rec>& list) {
+    w_.WriteInt(WireKind::N32, static_cast<int64_t>(list.size()));
+    for (const Rec& e : list) Write(e, w_);
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo, const Rec& nested) {
+    Write(nested, w_);
+    return true;
+  }
+
+ private:
+  engine::StreamWriter& w_;
+};
+
+}  // namespace detail
+
+// Tests the record's own scalars in wire order and reports each unset one; gives the count.
+template <Record Rec>
+int CheckType(const Rec& rec) {
+  detail::CheckVisitor v(Rec::kName);
+  rec.Visit(v);
+  return v.failures();
+}
+
+// Fills the fields in wire order; false at the first failed read, with what came before kept.
+template <Record Rec>
+bool Read(Rec& rec, engine::StreamReader& reader) {
+  detail::ReadVisitor v(reader);
+  return rec.Visit(v);
+}
+
+// Runs CheckType, then writes the fields in wire order; inner records check themselves on the way.
+template <Record Rec>
+void Write(const Rec& rec, engine::StreamWriter& writer) {
+  CheckType(rec);
+  detail::WriteVisitor v(writer);
+  rec.Visit(v);
+}
+
+// Record text of a record for logs: one entry per line, its class in _type_name, unset fields
+// left out and secret fields shown as kHiddenText.
+template <Record Rec> std::string RecordText(const Rec& rec);
+
+namespace detail {
+
+// The lines of record text; the walk over a record is TextVisitor below.
+class TextOut {
+ public:
+  void Open(std::string_view type_name);  // "{", then the _type_name entry when one is given
+  void Close();                           // "}", and "," when inside a table
+  void Key(std::string_view name);        // indent and "name="
+  void Index(std::size_t position);       // indent and "[n]="
+  // Values end their entry with "," and a line break.
+  void Integer(int64_t v);
+  void Real(double v);
+  void Text(std::string_view v);  // quoted, with " and \ escaped
+  std::string Take() { return std::move(out_); }
+
+ private:
+  void Raw(std::string_view v);
+  std::string out_;
+  int depth_ = 0;
+};
+
+class TextVisitor {
+ public:
+  explicit TextVisitor(TextOut& out) : out_(out) {}
+
+  template <WireKind K>
+  bool operator()(FieldInfo f, const Scalar<K>& v) {
+    if (!v.has_value()) return true;
+    out_.Key(f.name);
+    if (f.secret) out_.Text(kHiddenText);
+    else if constexpr (kIsDecimal<K> || kIsText<K>) out_.Text(v.value());
+    else if constexpr (K == WireKind::F32) out_.Real(v.value());
+    else out_.Integer(v.value());
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo f, const std::vector<Rec>& list) {
+    out_.Key(f.name);
+    out_.Open({});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      out_.Index(i + 1);
+      Nested(list[i]);
+    }
+    out_.Close();
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo f, const Rec& nested) {
+    out_.Key(f.name);
+    Nested(nested);
+    return true;
+  }
+
+  template <Record Rec>
+  void Nested(const Rec& rec) {
+    out_.Open(Rec::kName);
+    rec.Visit(*this);
+    out_.Close();
+  }
+
+ private:
+  TextOut& out_;
+};
+
+}  // namespace detail
+
+template <Record Rec>
+std::string RecordText(const Rec& rec) {
+  detail::TextOut out;
+  detail::TextVisitor v(out);
+  v.Nested(rec);
+  return out.Take();
+}
+
+}  // namespace game::msgproto
+
+// Expansions of a field list into a record class.
+#define MSGPROTO_MEMBER_SCALAR_(name, kind) ::game::msgproto::Scalar<::engine::WireKind::kind> name;
+#define MSGPROTO_MEMBER_LIST_(name, type) std::vector<type> name;
+#define MSGPROTO_MEMBER_RECORD_(name, type) type name;
+#define MSGPROTO_MEMBER_LOCAL_(name, type) type name{};
+#define MSGPROTO_ADDER_(name, type) \
+  type& Add##name() { return name.emplace_back(); }
+#define MSGPROTO_SKIP_(name, x)
+#define MSGPROTO_VISIT_(name, x) &&v(::game::msgproto::FieldInfo{#name, false}, self.name)
+#define MSGPROTO_VISIT_SECRET_(name, x) &&v(::game::msgproto::FieldInfo{#name, true}, self.name)
+
+// The class of one record. The adder's reference is valid until the list next changes.
+#define MSGPROTO_DECLARE(cls)                                                                      \
+  struct cls {                                                                                     \
+    static constexpr std::string_view kName = #cls;                                                \
+    MSGPROTO_FIELDS_##cls(MSGPROTO_MEMBER_SCALAR_, MSGPROTO_MEMBER_SCALAR_, MSGPROTO_MEMBER_LIST_, \
+                          MSGPROTO_MEMBER_RECORD_, MSGPROTO_MEMBER_LOCAL_)                         \
+    MSGPROTO_FIELDS_##cls(MSGPROTO_SKIP_, MSGPROTO_SKIP_, MSGPROTO_ADDER_, MSGPROTO_SKIP_,         \
+                          MSGPROTO_SKIP_)                                                          \
+    template <class V>                                                                             \
+    bool Visit(V& v) {                                                                             \
+      return VisitFields(*this, v);                                                                \
+    }                                                                                              \
+    template <class V>                                                                             \
+    bool Visit(V& v) const {                                                                       \
+      return VisitFields(*this, v);                                                                \
+    }                                                                                              \
+    int CheckType() const { return ::game::msgproto::CheckType(*this); }                           \
+    bool Read(::engine::StreamReader& reader) { return ::game::msgproto::Read(*this, reader); }    \
+    void Write(::engine::StreamWriter& writer) const { ::game::msgproto::Write(*this, writer); }   \
+    bool operator==(const cls&) const = default;                                                   \
+    template <class Self, class V>                                                                 \
+    static bool VisitFields([[maybe_unused]] Self& self, [[maybe_unused]] V& v) {                  \
+      return true MSGPROTO_FIELDS_##cls(MSGPROTO_VISIT_, MSGPROTO_VISIT_SECRET_, MSGPROTO_VISIT_,  \
+                                        MSGPROTO_VISIT_, MSGPROTO_SKIP_);                          \
+    }                                                                                              \
+  };

@@ -1,0 +1,482 @@
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+// A record with no fields, as some message groups have.
+#define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
+namespace game {
+MSGPROTO_DECLARE(CProtoTestNothing)
+
+// Failure messages show records as record text.
+template <msgproto::Record R>
+void PrintTo(const R& rec, std::ostream* os) {
+  *os << msgproto::RecordText(rec);
+}
+}  // namespace game
+
+namespace {
+
+using engine::StreamReader;
+using engine::StreamWriter;
+using engine::WireKind;
+using game::msgproto::FieldInfo;
+using game::msgproto::Record;
+using game::msgproto::Scalar;
+
+std::string Hex(std::string_view bytes) {
+  static const char* d = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += d[c >> 4];
+    out += d[c & 15];
+  }
+  return out;
+}
+
+std::string Unhex(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+  return out;
+}
+
+template <Record R>
+std::string Bytes(const R& rec) {
+  StreamWriter w;
+  rec.Write(w);
+  return w.bytes();
+}
+
+// Gives every scalar a value no other scalar of the record tree has, and every list two elements.
+class Filler {
+ public:
+  template <WireKind K>
+  bool operator()(FieldInfo, Scalar<K>& f) {
+    const int n = ++n_;
+    if constexpr (K == WireKind::STR) f = "text " + std::to_string(n);
+    else if constexpr (K == WireKind::BIGSTR) f = std::string("big\0\xff", 5) + std::to_string(n);
+    else if constexpr (K == WireKind::U64) f = uint64_t{18446744073709000000u} + static_cast<uint64_t>(n);
+    else if constexpr (K == WireKind::N64) f = int64_t{-9000000000000000000} - n;
+    else if constexpr (K == WireKind::F32) f = static_cast<float>(n) + 0.25f;
+    else if constexpr (K == WireKind::N8) f = -(n % 120) - 1;
+    else if constexpr (K == WireKind::U8) f = 130 + n % 120;
+    else if constexpr (K == WireKind::N16) f = -1000 - n;
+    else if constexpr (K == WireKind::U16) f = 40000 + n;
+    else if constexpr (K == WireKind::N32) f = -100000 * n;
+    else f = 3000000000u + static_cast<uint32_t>(n);
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo, std::vector<R>& list) {
+    for (int i = 0; i < 2; ++i) list.emplace_back().Visit(*this);
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo, R& nested) {
+    return nested.Visit(*this);
+  }
+
+ private:
+  int n_ = 0;
+};
+
+// Expects every scalar of a record tree unset (or set) and every list empty (or not).
+class StateCheck {
+ public:
+  explicit StateCheck(bool set) : set_(set) {}
+  template <WireKind K>
+  bool operator()(FieldInfo f, const Scalar<K>& v) {
+    EXPECT_EQ(v.has_value(), set_) << f.name;
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo f, const std::vector<R>& list) {
+    EXPECT_EQ(list.empty(), !set_) << f.name;
+    for (const R& e : list) e.Visit(*this);
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo, const R& nested) {
+    return nested.Visit(*this);
+  }
+
+ private:
+  bool set_;
+};
+
+template <class Tuple> struct ToTypes;
+template <class... T> struct ToTypes<std::tuple<void, T...>> {
+  using type = ::testing::Types<T...>;
+};
+#define RECORD_TYPE(cls) , game::cls
+using AllRecords = ToTypes<std::tuple<void MSGPROTO_ALL_RECORDS(RECORD_TYPE)>>::type;
+#undef RECORD_TYPE
+
+class RecordTest : public ::testing::Test {
+ protected:
+  std::vector<std::string> Lines() { return eng_.console().Lines(); }
+  engine::Engine eng_{engine::Engine::Options{}};
+};
+
+template <class R>
+class RecordRoundTrip : public RecordTest {};
+TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
+
+TYPED_TEST(RecordRoundTrip, FreshRecordIsUnsetAndAFullRecordReadsBackEqual) {
+  const TypeParam fresh;
+  StateCheck unset(false);
+  fresh.Visit(unset);
+
+  TypeParam rec;
+  Filler fill;
+  rec.Visit(fill);
+  EXPECT_EQ(rec.CheckType(), 0);
+  const std::string bytes = Bytes(rec);
+
+  TypeParam back;
+  StreamReader r(bytes);
+  EXPECT_TRUE(back.Read(r));
+  EXPECT_EQ(r.remaining(), 0u);
+  EXPECT_EQ(back, rec);
+  StateCheck set(true);
+  back.Visit(set);
+  EXPECT_EQ(this->eng_.console().Count(), 0u) << "a complete record reports nothing";
+}
+
+class RecordCodec : public RecordTest {};
+
+TEST_F(RecordCodec, EachKindHasItsWidthAndByteOrder) {
+  struct Case {
+    std::string bytes;
+    const char* hex;
+  };
+  game::CProtoMessageN8 n8;
+  n8.Value = -2;
+  game::CProtoMessageU8 u8;
+  u8.Value = 200;
+  game::CProtoMessageN16 n16;
+  n16.Value = -2;
+  game::CProtoMessageU16 u16;
+  u16.Value = 40002;
+  game::CProtoMessageN32 n32;
+  n32.Value = -3;
+  game::CProtoMessageU32 u32;
+  u32.Value = 0xA1B2C3D4u;
+  game::CProtoMessageN64 n64;
+  n64.Value = "-2";
+  game::CProtoMessageU64 u64;
+  u64.Value = "18446744073709551615";
+  game::CProtoMessageVector vec;
+  vec.X = 1.0f;
+  vec.Y = -2.0f;
+  vec.Z = 0.5f;
+  game::CProtoMessageStr str;
+  str.String = "ab";
+  game::CProtoRawData raw;
+  raw.Data = "ab";
+  const Case cases[] = {
+      {Bytes(n8), "fe"},
+      {Bytes(u8), "c8"},
+      {Bytes(n16), "feff"},
+      {Bytes(u16), "429c"},
+      {Bytes(n32), "fdffffff"},
+      {Bytes(u32), "d4c3b2a1"},
+      {Bytes(n64), "feffffffffffffff"},
+      {Bytes(u64), "ffffffffffffffff"},
+      {Bytes(vec), "0000803f000000c00000003f"},
+      {Bytes(str), "02006162"},
+      {Bytes(raw), "020000006162"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hex(c.bytes), c.hex);
+
+  game::CProtoMessageU16 back;
+  StreamReader r(cases[3].bytes);
+  ASSERT_TRUE(back.Read(r));
+  EXPECT_EQ(back.Value.value(), 40002) << "an unsigned 16-bit value never reads as negative";
+}
+
+TEST_F(RecordCodec, ListIsACountThenItsElementsAndANestedRecordStandsInline) {
+  game::CProtoGameWovArray tables;
+  auto& wov = tables.AddGameWov();
+  wov.WovFileName = "a.wov";
+  wov.WovData = std::string("\x01\x00", 2);
+  EXPECT_EQ(Hex(Bytes(tables)), "01000000" "0500612e776f76" "020000000100");
+
+  game::CProtoClient2LogicShare share;
+  share.SystemTid = 7;
+  share.NClient2LogicChat.Channel = 2;
+  share.NClient2LogicChat.Content = "hi";
+  auto& piece = share.NClient2LogicChat.AddChatExParm();
+  piece.Content = "<e>";
+  piece.Pos = 1;
+  EXPECT_EQ(Hex(Bytes(share)), "07000000" "02" "02006869" "01000000" "03003c653e" "01000000");
+
+  game::CProtoLogic2ClientNotifyItem empty;
+  EXPECT_EQ(Hex(Bytes(empty)), "00000000") << "an empty list still writes its count";
+}
+
+TEST_F(RecordCodec, UnsetFieldsGoOutAsZeroAndEmpty) {
+  game::CProtoGameWov wov;
+  game::CProtoMessageVector vec;
+  game::CProtoS2CSynSilenceTime silence;
+  EXPECT_EQ(Hex(Bytes(wov)), "0000" "00000000");
+  EXPECT_EQ(Hex(Bytes(vec)), "000000000000000000000000");
+  EXPECT_EQ(Hex(Bytes(silence)), "0000000000000000");
+}
+
+TEST_F(RecordCodec, SixtyFourBitFieldsHoldDecimalText) {
+  game::CProtoMessageU64 zero;
+  zero.Value = 0;
+  EXPECT_EQ(zero.Value.value(), "0");
+  EXPECT_EQ(Hex(Bytes(zero)), "0000000000000000");
+
+  game::CProtoMessageN64 text;
+  text.Value = "123";
+  EXPECT_EQ(text.Value.value(), "123");
+
+  const std::pair<WireKind, const char*> cases[] = {
+      {WireKind::U64, "18446744073709551615"}, {WireKind::U64, "0"},
+      {WireKind::N64, "-9223372036854775808"}, {WireKind::N64, "9223372036854775807"}};
+  for (const auto& [kind, value] : cases) {
+    std::string back;
+    if (kind == WireKind::U64) {
+      game::CProtoMessageU64 rec, read;
+      rec.Value = value;
+      const std::string bytes = Bytes(rec);
+      StreamReader r(bytes);
+      ASSERT_TRUE(read.Read(r));
+      back = read.Value.value();
+    } else {
+      game::CProtoMessageN64 rec, read;
+      rec.Value = value;
+      const std::string bytes = Bytes(rec);
+      StreamReader r(bytes);
+      ASSERT_TRUE(read.Read(r));
+      back = read.Value.value();
+    }
+    EXPECT_EQ(back, value);
+  }
+
+  game::CProtoAttribute attr;
+  attr.Gold = int64_t{-42};
+  attr.PowerVal = uint64_t{7};
+  EXPECT_EQ(attr.Gold.value(), "-42");
+  EXPECT_EQ(attr.PowerVal.value(), "7");
+}
+
+TEST_F(RecordCodec, LocalValuesNeverTravel) {
+  game::CProtoBattleSoldier plain;
+  game::CProtoBattleSoldier owned;
+  owned.PlayerId = "1001";
+  owned.CampId = 2;
+  EXPECT_EQ(Bytes(owned), Bytes(plain));
+  game::CProtoBattleSoldier back;
+  back.PlayerId = "kept";
+  const std::string bytes = Bytes(owned);
+  StreamReader r(bytes);
+  ASSERT_TRUE(back.Read(r));
+  EXPECT_EQ(back.PlayerId, "kept");
+}
+
+TEST_F(RecordCodec, RecordWithoutFieldsWritesAndReadsNothing) {
+  game::CProtoTestNothing nothing;
+  EXPECT_EQ(Bytes(nothing), "");
+  const std::string bytes = "\x01\x02";
+  StreamReader r(bytes);
+  EXPECT_TRUE(nothing.Read(r));
+  EXPECT_EQ(r.remaining(), 2u);
+}
+
+class RecordRead : public RecordTest {};
+
+TEST_F(RecordRead, NegativeListCountIsAnEmptyListAndReadingGoesOn) {
+  game::CProtoS2CArmyDataUpdate update;
+  const std::string bytes = Unhex("fdffffff" "05000000");
+  StreamReader r(bytes);
+  EXPECT_TRUE(update.Read(r));
+  EXPECT_TRUE(update.ArmyData.empty());
+  EXPECT_EQ(update.Type.value(), 5);
+}
+
+TEST_F(RecordRead, FailedElementIsDroppedEarlierOnesKeptAndLaterFieldsUnread) {
+  StreamWriter w;
+  w.WriteInt(WireKind::N32, 3);
+  for (int id = 1; id <= 2; ++id) {
+    w.WriteInt(WireKind::N32, id);  // ArmyId
+    w.WriteInt(WireKind::N32, 0);   // ArmyHero count
+    w.WriteInt64Text(WireKind::N64, "900");
+    w.WriteInt(WireKind::N8, 1);
+    w.WriteInt(WireKind::N32, 0);   // ArmyAttr count
+  }
+  w.WriteInt(WireKind::N32, 3);
+  w.WriteInt(WireKind::N32, 0x7FFFFFFF);  // a hero count past the limit fails the third army
+  w.WriteInt(WireKind::N32, 1);           // Type, after the list
+
+  game::CProtoS2CArmyDataUpdate update;
+  StreamReader r(w.bytes());
+  EXPECT_FALSE(update.Read(r));
+  ASSERT_EQ(update.ArmyData.size(), 2u);
+  EXPECT_EQ(update.ArmyData[1].ArmyId.value(), 2);
+  EXPECT_EQ(update.ArmyData[1].ArmyPowerVal.value(), "900");
+  EXPECT_FALSE(update.Type.has_value());
+}
+
+TEST_F(RecordRead, InputEndingInsideAnElementKeepsTheCompleteOnes) {
+  game::CProtoLogic2ClientNotifyItem notify;
+  const std::string bytes = Unhex("05000000" "0100000002000000" "0300000004000000" "05000000");
+  StreamReader r(bytes);
+  EXPECT_FALSE(notify.Read(r));
+  ASSERT_EQ(notify.Inventory.size(), 2u);
+  EXPECT_EQ(notify.Inventory[1].TableID.value(), 3);
+  EXPECT_EQ(notify.Inventory[1].StackNum.value(), 4);
+}
+
+TEST_F(RecordRead, FailedScalarKeepsTheFieldsBeforeIt) {
+  game::CProtoInventory stack;
+  const std::string bytes = Unhex("0700000001");
+  StreamReader r(bytes);
+  EXPECT_FALSE(stack.Read(r));
+  EXPECT_EQ(stack.TableID.value(), 7);
+  EXPECT_EQ(stack.StackNum.value_or(-1), 0) << "the field holds what came with the failure";
+}
+
+TEST_F(RecordRead, HugeCountsNeverOutgrowTheInput) {
+  game::CProtoC2SPveBattleStart start;
+  // A count within the limit but far beyond the elements that are there.
+  const std::string bytes = Unhex("09000000" "ffff0f00" "0100000002000000");
+  StreamReader r(bytes);
+  EXPECT_FALSE(start.Read(r));
+  EXPECT_EQ(start.MessageN32.size(), 2u);
+
+  game::CProtoVipRewardList vip;
+  const std::string over_bytes = Unhex("01001000" "01");  // one past the list limit
+  StreamReader over(over_bytes);
+  EXPECT_FALSE(vip.Read(over));
+  EXPECT_TRUE(vip.MessageN8.empty());
+}
+
+TEST_F(RecordRead, AdderAppendsAFreshElement) {
+  game::CProtoGameWovArray tables;
+  tables.AddGameWov().WovFileName = "first.wov";
+  auto& wov = tables.AddGameWov();
+  EXPECT_EQ(&wov, &tables.GameWov.back());
+  EXPECT_EQ(tables.GameWov.size(), 2u);
+  EXPECT_FALSE(wov.WovFileName.has_value());
+  EXPECT_FALSE(wov.WovData.has_value());
+}
+
+class RecordCheckType : public RecordTest {
+ protected:
+  // The report lines, each checked to follow a call-stack print.
+  std::vector<std::string> Reports() {
+    std::vector<std::string> reports;
+    const auto lines = Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(" error!! ") == std::string::npos) continue;
+      EXPECT_TRUE(i > 0 && lines[i - 1].rfind("[ line : ", 0) == 0) << lines[i];
+      reports.push_back(lines[i]);
+    }
+    return reports;
+  }
+};
+
+TEST_F(RecordCheckType, UnsetValueIsReportedAndTheWriteGoesOn) {
+  game::CProtoMessageN32 msg;
+  EXPECT_EQ(Hex(Bytes(msg)), "00000000");
+  EXPECT_EQ(Reports(), std::vector<std::string>{"CProtoMessageN32 Write Value type N32 error!! \tnil"});
+  EXPECT_EQ(Lines().back(), "CProtoMessageN32 Write Value type N32 error!! \tnil");
+}
+
+TEST_F(RecordCheckType, EveryFailingFieldIsReportedInWireOrderOuterFirst) {
+  game::CProtoInventory stack;
+  EXPECT_EQ(stack.CheckType(), 2);
+  game::CProtoClient2LogicShare share;
+  Bytes(share);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{
+                           "CProtoInventory Write TableID type N32 error!! \tnil",
+                           "CProtoInventory Write StackNum type N32 error!! \tnil",
+                           "CProtoClient2LogicShare Write SystemTid type N32 error!! \tnil",
+                           "CProtoNClient2LogicChat Write Channel type U8 error!! \tnil",
+                           "CProtoNClient2LogicChat Write Content type STR error!! \tnil",
+                       }));
+}
+
+TEST_F(RecordCheckType, BigStringsAreNotTestedAndSetFieldsPass) {
+  game::CProtoGameWov wov;
+  EXPECT_EQ(wov.CheckType(), 1);
+  EXPECT_EQ(Reports(), std::vector<std::string>{"CProtoGameWov Write WovFileName type STR error!! \tnil"});
+  game::CProtoRawData raw;
+  EXPECT_EQ(raw.CheckType(), 0);
+
+  game::CProtoAbstractItem item;
+  item.Type = 3;
+  item.TableID = 1001;
+  item.Num = 5;
+  EXPECT_EQ(item.CheckType(), 6) << "IsHero2Item and Parm1 to Parm5";
+}
+
+TEST_F(RecordCheckType, ListElementsAreCheckedWhenWrittenNotByTheirOwner) {
+  game::CProtoLogic2ClientNotifyItem notify;
+  notify.AddInventory();
+  EXPECT_EQ(notify.CheckType(), 0);
+  Bytes(notify);
+  EXPECT_EQ(Reports().size(), 2u);
+}
+
+class RecordText : public RecordTest {};
+
+TEST_F(RecordText, NestedRecordsAndListsOneEntryALine) {
+  game::CProtoClient2LogicShare share;
+  share.SystemTid = 7;
+  share.NClient2LogicChat.Content = "say \"hi\" \\o/";
+  auto& piece = share.NClient2LogicChat.AddChatExParm();
+  piece.Content = "<e>";
+  piece.Pos = 1;
+  EXPECT_EQ(game::msgproto::RecordText(share),
+            "{\n"
+            "\t_type_name=\"CProtoClient2LogicShare\",\n"
+            "\tSystemTid=7,\n"
+            "\tNClient2LogicChat={\n"
+            "\t\t_type_name=\"CProtoNClient2LogicChat\",\n"
+            "\t\tContent=\"say \\\"hi\\\" \\\\o/\",\n"
+            "\t\tChatExParm={\n"
+            "\t\t\t[1]={\n"
+            "\t\t\t\t_type_name=\"CProtoChatExParm\",\n"
+            "\t\t\t\tContent=\"<e>\",\n"
+            "\t\t\t\tPos=1,\n"
+            "\t\t\t},\n"
+            "\t\t},\n"
+            "\t},\n"
+            "}");
+}
+
+TEST_F(RecordText, NumbersBareAndSixtyFourBitValuesAsText) {
+  game::CProtoMessageVector vec;
+  vec.X = 1.5f;
+  vec.Z = 2.0f;
+  EXPECT_EQ(game::msgproto::RecordText(vec),
+            "{\n\t_type_name=\"CProtoMessageVector\",\n\tX=1.5,\n\tZ=2.0,\n}");
+  game::CProtoMessageU64 id;
+  id.Value = 5;
+  EXPECT_EQ(game::msgproto::RecordText(id), "{\n\t_type_name=\"CProtoMessageU64\",\n\tValue=\"5\",\n}");
+}
+
+TEST_F(RecordText, SecretFieldsAreHiddenWhereverTheyStand) {
+  game::CProtoNodeJsUploadGameRecord upload;
+  upload.NodeJsCommon.RoleID = "77";
+  upload.NodeJsCommon.Token = "tok-3f9a";
+  upload.BattleId = "b1";
+  const std::string text = game::msgproto::RecordText(upload);
+  EXPECT_NE(text.find("\t\tToken=\"<hidden>\",\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("RoleID=\"77\""), std::string::npos);
+  EXPECT_EQ(text.find("tok-3f9a"), std::string::npos);
+}
+
+}  // namespace
