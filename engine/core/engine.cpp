@@ -17,7 +17,21 @@ std::unique_ptr<Clock> MakeClock(bool manual) {
 // Built-in event ids the stand-in game-state service raises.
 constexpr int kStateEnter = 4;
 constexpr int kStateLeave = 5;
+
+std::filesystem::path UserFile(const std::filesystem::path& dir, const char* name) {
+  return dir.empty() ? std::filesystem::path() : dir / name;
+}
 }  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
+}
 
 void Random::Seed(uint64_t seed) {
   seed_ = seed;
@@ -56,10 +70,13 @@ Engine::Engine(Options options)
       gui_(*this),
       tables_(*this),
       dictionary_(*this),
+      settings_(console_, UserFile(options.user_data_dir, kSettingsFile)),
+      credentials_(console_, UserFile(options.user_data_dir, kCredentialsFile)),
       dialogs_(*this),
       net_login_(*this),
       net_(*this),
-      states_(*this) {
+      states_(*this),
+      http_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;
   console_.SetEcho(options.echo_console);
@@ -88,13 +105,7 @@ std::optional<std::filesystem::path> Engine::ResolveResource(std::string_view pa
 std::optional<std::string> Engine::ReadResource(std::string_view path) const {
   auto full = ResolveResource(path);
   if (!full) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*full, ec)) return std::nullopt;
-  std::ifstream in(*full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
+  return ReadFileBytes(*full);
 }
 
 void Engine::ReportError(std::string_view where, const std::string& message) {
@@ -137,12 +148,14 @@ void Engine::Advance(double seconds) {
   }
   manual_->SetNow(target);
   net_.Poll();
+  http_.Poll();
   Call("frame", [] {});
 }
 
 void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
   net_.Poll();
+  http_.Poll();
   Call("frame", [] {});
 }
 

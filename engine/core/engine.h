@@ -15,13 +15,18 @@
 #include "engine/dialog/dialogs.h"
 #include "engine/event/events.h"
 #include "engine/gui/gui.h"
+#include "engine/http/http.h"
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/net_login.h"
+#include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
 #include "engine/table/table.h"
 
 namespace engine {
+
+// The bytes of a file, or none when it is missing or unreadable.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // Small stand-ins the boot touches: the main camera's clear colour, the cosmetic random
 // generator and the engine's current game state.
@@ -59,9 +64,15 @@ class Engine {
  public:
   struct Options {
     bool manual_clock = true;            // tests; the app uses the steady clock
-    std::filesystem::path resource_root;  // where "/gui/...", "/language/..." and tables live
+    std::filesystem::path resource_root = {};  // where "/gui/...", "/language/..." and tables live
     bool echo_console = false;
+    // Where the user settings and the credential store are kept; empty keeps both in memory.
+    std::filesystem::path user_data_dir = {};
   };
+
+  // The files inside user_data_dir.
+  static constexpr const char* kSettingsFile = "user_settings.txt";
+  static constexpr const char* kCredentialsFile = "credentials.txt";
 
   explicit Engine(Options options);
   ~Engine();
@@ -82,6 +93,8 @@ class Engine {
   TableReader& tables() { return tables_; }
   Dictionary& dictionary() { return dictionary_; }
   Settings& settings() { return settings_; }
+  Credentials& credentials() { return credentials_; }
+  Http& http() { return http_; }
   DeviceInfo& device() { return device_; }
   NativeDialogs& dialogs() { return dialogs_; }
   NetLoginSdk& net_login() { return net_login_; }
@@ -108,7 +121,8 @@ class Engine {
   void SetErrorHandler(ErrorHandler handler) { error_handler_ = std::move(handler); }
 
   // Frame loop. Advance moves the manual clock by seconds, stopping at every timer due on the
-  // way; Frame fires the timers due now (steady clock). Both then poll the network.
+  // way; Frame fires the timers due now (steady clock). Both then poll the network and deliver
+  // finished HTTP requests.
   void Advance(double seconds);
   void Frame();
 
@@ -126,6 +140,7 @@ class Engine {
   TableReader tables_;
   Dictionary dictionary_;
   Settings settings_;
+  Credentials credentials_;
   DeviceInfo device_;
   NativeDialogs dialogs_;
   NetLoginSdk net_login_;
@@ -135,6 +150,7 @@ class Engine {
   Random random_;
   ErrorHandler error_handler_;
   int depth_ = 0;
+  Http http_;  // last: its workers stop before anything they report to goes away
 };
 
 }  // namespace engine

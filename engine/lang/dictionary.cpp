@@ -6,56 +6,124 @@
 
 namespace engine {
 
-bool Dictionary::Load(std::string_view path, std::string_view lang) {
-  loads_.push_back({std::string(path), std::string(lang), false});
-  auto bytes = engine_.ReadResource(path);
-  if (!bytes) {
-    engine_.console().Line("dictionary \"" + std::string(path) + "\" not found");
-    return false;
-  }
-  return LoadBytes(path, *bytes, lang, false);
-}
-
-bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) {
-  loads_.push_back({std::string(path), std::string(lang), true});
-  auto bytes = engine_.ReadResource(path);
-  if (!bytes) {
-    engine_.console().Line("dictionary \"" + std::string(path) + "\" not found");
-    return false;
-  }
-  return LoadBytes(path, *bytes, lang, true);
-}
-
-bool Dictionary::LoadBytes(std::string_view source_name, std::string_view bytes,
-                           std::string_view lang, bool safe) {
+std::optional<Dictionary::Source> Dictionary::Parse(std::string_view bytes, std::string* error) {
   pugi::xml_document doc;
+  // Default parsing: no document type processing, so nothing but elements and text is read.
   auto res = doc.load_buffer(bytes.data(), bytes.size());
   pugi::xml_node root = doc.child("dictionary");
   if (!res || !root) {
-    engine_.console().Line("dictionary \"" + std::string(source_name) + "\" is not a well-formed dictionary: " +
-                           (res ? std::string("no <dictionary> element") : std::string(res.description())));
-    return false;
+    if (error) *error = res ? std::string("no <dictionary> element") : std::string(res.description());
+    return std::nullopt;
   }
-  const std::string lang_name(lang);
-  if (lang_name.empty()) return false;
-  std::vector<std::pair<std::string, std::string>> found;
+  Source source;
   for (pugi::xml_node t : root.children("text")) {
     const char* key = t.attribute("key").as_string("");
     if (!*key) continue;
-    pugi::xml_node text = t.child(lang_name.c_str());
-    if (!text) continue;
-    found.emplace_back(key, text.text().as_string(""));
+    Entry entry{key, {}};
+    for (pugi::xml_node text : t.children())
+      if (text.type() == pugi::node_element) entry.texts.emplace_back(text.name(), text.text().as_string(""));
+    source.push_back(std::move(entry));
   }
-  if (found.empty() && !safe) {
-    engine_.console().Line("dictionary \"" + std::string(source_name) + "\" holds no text for " + lang_name);
+  return source;
+}
+
+bool Dictionary::Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
+                       std::string_view key_suffix) {
+  if (lang.empty()) return false;
+  std::vector<std::pair<std::string, const std::string*>> found;
+  for (const Entry& e : source)
+    for (const auto& [text_lang, text] : e.texts)
+      if (text_lang == lang) {
+        found.emplace_back(e.key, &text);
+        break;
+      }
+  if (found.empty() && !safe)
+    engine_.console().Line("dictionary \"" + std::string(source_name) + "\" holds no text for " + std::string(lang));
+  for (auto& [key, text] : found) {
+    if (!key_suffix.empty()) key.append("_").append(key_suffix);
+    texts_[std::move(key)] = *text;
   }
-  for (auto& [k, v] : found) texts_[std::move(k)] = std::move(v);
   return true;
+}
+
+bool Dictionary::LoadBytes(std::string_view source_name, std::string_view bytes, std::string_view lang,
+                           bool safe) {
+  std::string error;
+  auto source = Parse(bytes, &error);
+  if (!source) {
+    engine_.console().Line("dictionary \"" + std::string(source_name) + "\" is not a well-formed dictionary: " + error);
+    return false;
+  }
+  return Apply(source_name, *source, lang, safe, {});
+}
+
+bool Dictionary::LoadRead(std::string_view name, const std::optional<std::string>& bytes, std::string_view lang,
+                          bool safe) {
+  loads_.push_back({std::string(name), std::string(lang), safe});
+  if (!bytes) {
+    engine_.console().Line("dictionary \"" + std::string(name) + "\" not found");
+    return false;
+  }
+  return LoadBytes(name, *bytes, lang, safe);
+}
+
+bool Dictionary::Load(std::string_view path, std::string_view lang) {
+  return LoadRead(path, engine_.ReadResource(path), lang, false);
+}
+
+bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) {
+  return LoadRead(path, engine_.ReadResource(path), lang, true);
+}
+
+bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe) {
+  return LoadRead(file.string(), ReadFileBytes(file), lang, safe);
 }
 
 std::string Dictionary::Translate(std::string_view key) const {
   auto it = texts_.find(std::string(key));
   return it == texts_.end() ? std::string(key) : it->second;
+}
+
+std::optional<std::string> Dictionary::DeviceLanguage() const {
+  const auto& tag = engine_.device().language;
+  if (!tag || tag->empty()) return std::nullopt;
+  return tag;
+}
+
+bool Dictionary::Download(std::string_view url, DownloadFn done) {
+  HttpRequest request;
+  request.url = std::string(url);
+  request.max_bytes = kMaxDownloadBytes;
+  request.timeout_seconds = download_timeout_;
+  auto finish = [this, done = std::move(done), where = std::string(url)](const HttpResult& r) {
+    int code = kDownloadOk;
+    std::string why = r.error;
+    switch (r.status) {
+      case HttpStatus::Ok:
+        if (!Parse(r.body, &why)) code = kDownloadNotADictionary;
+        break;
+      case HttpStatus::Failed: code = kDownloadFailed; break;
+      case HttpStatus::TimedOut: code = kDownloadTimedOut; break;
+      case HttpStatus::TooLarge: code = kDownloadTooLarge; break;
+    }
+    if (code != kDownloadOk) {
+      engine_.console().Line("dictionary download \"" + where + "\" failed: " + why);
+      if (done) done(code, std::string());
+      return;
+    }
+    if (done) done(code, r.body);
+  };
+  return engine_.http().Start(std::move(request), std::move(finish)) != 0;
+}
+
+void Dictionary::HandOver(std::string name, std::string source) { pending_[std::move(name)] = std::move(source); }
+
+bool Dictionary::LoadPending(std::string_view name, std::string_view lang, std::string_view as_lang, bool safe) {
+  auto it = pending_.find(std::string(name));
+  if (it == pending_.end()) return false;
+  auto source = Parse(it->second);
+  if (!source) return false;  // sources are checked when they arrive
+  return Apply(name, *source, lang, safe, as_lang);
 }
 
 }  // namespace engine

@@ -1,9 +1,16 @@
-// Language dictionaries: XML files holding each key's text in several languages. A load adds one
-// language's texts; a later load lays its texts over the earlier ones.
+// Language dictionaries: XML files holding each key's text in several languages (format in
+// docs/formats.md). A load adds one language's texts; a later load lays its texts over the
+// earlier ones. Also the device language tag, the content server's address and the download of
+// one dictionary file from it.
 #pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,11 +21,22 @@ class Dictionary {
  public:
   explicit Dictionary(Engine& engine) : engine_(engine) {}
 
+  // A dictionary source read as data: each key with its (language, text) pairs.
+  struct Entry {
+    std::string key;
+    std::vector<std::pair<std::string, std::string>> texts;
+  };
+  using Source = std::vector<Entry>;
+  // None, with the reason in error, when the bytes are not a dictionary.
+  static std::optional<Source> Parse(std::string_view bytes, std::string* error = nullptr);
+
   // Adds the texts of lang from the dictionary at a resource path. A file that is missing or not
-  // well-formed gives one console line and changes nothing. Plain loads report a file that holds
+  // a dictionary gives one console line and changes nothing. Plain loads report a file that holds
   // no text of lang; safe loads (the overlay of a second language) tolerate it.
   bool Load(std::string_view path, std::string_view lang);
   bool LoadSafe(std::string_view path, std::string_view lang);
+  // The same from a full file path.
+  bool LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe);
   // Parses a dictionary from bytes (also the fuzzer's entry).
   bool LoadBytes(std::string_view source_name, std::string_view bytes, std::string_view lang, bool safe);
 
@@ -26,6 +44,37 @@ class Dictionary {
   std::string Translate(std::string_view key) const;
   bool Has(std::string_view key) const { return texts_.count(std::string(key)) != 0; }
   void Clear() { texts_.clear(); }
+
+  // The device's language tag ("pt_BR"), none when the device gives none.
+  std::optional<std::string> DeviceLanguage() const;
+
+  // The content server's dictionary address: none, "" and a value are three different answers.
+  const std::optional<std::string>& cdn_url() const { return cdn_url_; }
+  void SetCdnUrl(std::optional<std::string> url) { cdn_url_ = std::move(url); }
+
+  // Download results.
+  static constexpr int kDownloadOk = 0;
+  static constexpr int kDownloadFailed = 1;          // no answer, or an error status
+  static constexpr int kDownloadTimedOut = 2;
+  static constexpr int kDownloadTooLarge = 3;
+  static constexpr int kDownloadNotADictionary = 4;
+  static constexpr std::size_t kMaxDownloadBytes = 256 * 1024;
+  static constexpr double kDefaultDownloadTimeout = 15;  // seconds on the engine clock
+
+  // done receives the result and, with kDownloadOk, the downloaded dictionary's bytes (already
+  // known to parse as one); it runs later, on the engine thread. Nothing is loaded here.
+  using DownloadFn = std::function<void(int code, const std::string& source)>;
+  // True when the download has started; false (with one console line) for a refused address.
+  bool Download(std::string_view url, DownloadFn done);
+  void SetDownloadTimeout(double seconds) { download_timeout_ = seconds; }
+
+  // Downloaded sources are handed over under a name, loaded, then dropped. Loading one for
+  // as_lang puts each key's text of lang under the key, "_" and as_lang, so the texts of every
+  // language live side by side (false when no source has that name).
+  void HandOver(std::string name, std::string source);
+  bool LoadPending(std::string_view name, std::string_view lang, std::string_view as_lang, bool safe);
+  void DropPending(std::string_view name) { pending_.erase(std::string(name)); }
+  bool HasPending(std::string_view name) const { return pending_.count(std::string(name)) != 0; }
 
   struct LoadRecord {
     std::string path;
@@ -36,8 +85,15 @@ class Dictionary {
   const std::vector<LoadRecord>& loads() const { return loads_; }
 
  private:
+  bool Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
+             std::string_view key_suffix);
+  bool LoadRead(std::string_view name, const std::optional<std::string>& bytes, std::string_view lang, bool safe);
+
   Engine& engine_;
   std::unordered_map<std::string, std::string> texts_;
+  std::map<std::string, std::string> pending_;
+  std::optional<std::string> cdn_url_;
+  double download_timeout_ = kDefaultDownloadTimeout;
   std::vector<LoadRecord> loads_;
 };
 

@@ -430,9 +430,9 @@ TEST_F(RecordCheckType, ListElementsAreCheckedWhenWrittenNotByTheirOwner) {
   EXPECT_EQ(Reports().size(), 2u);
 }
 
-class RecordText : public RecordTest {};
+class MessageRecordText : public RecordTest {};
 
-TEST_F(RecordText, NestedRecordsAndListsOneEntryALine) {
+TEST_F(MessageRecordText, NestedRecordsAndListsOneEntryALine) {
   game::CProtoClient2LogicShare share;
   share.SystemTid = 7;
   share.NClient2LogicChat.Content = "say \"hi\" \\o/";
@@ -457,7 +457,7 @@ TEST_F(RecordText, NestedRecordsAndListsOneEntryALine) {
             "}");
 }
 
-TEST_F(RecordText, NumbersBareAndSixtyFourBitValuesAsText) {
+TEST_F(MessageRecordText, NumbersBareAndSixtyFourBitValuesAsText) {
   game::CProtoMessageVector vec;
   vec.X = 1.5f;
   vec.Z = 2.0f;
@@ -468,7 +468,7 @@ TEST_F(RecordText, NumbersBareAndSixtyFourBitValuesAsText) {
   EXPECT_EQ(game::msgproto::RecordText(id), "{\n\t_type_name=\"CProtoMessageU64\",\n\tValue=\"5\",\n}");
 }
 
-TEST_F(RecordText, SecretFieldsAreHiddenWhereverTheyStand) {
+TEST_F(MessageRecordText, SecretFieldsAreHiddenWhereverTheyStand) {
   game::CProtoNodeJsUploadGameRecord upload;
   upload.NodeJsCommon.RoleID = "77";
   upload.NodeJsCommon.Token = "tok-3f9a";

@@ -42,8 +42,8 @@ std::string ChooseDefaultLanguage() {
       if (lang && code) lang_map[*lang] = *code;  // a later row wins
     }
   }
-  const auto& device = eng.device().language;
-  if (device && !device->empty()) {
+  const auto device = eng.dictionary().DeviceLanguage();
+  if (device) {
     std::string tag = *device;
     std::replace(tag.begin(), tag.end(), '_', '-');
     if (auto it = lang_map.find(tag); it != lang_map.end()) return it->second;

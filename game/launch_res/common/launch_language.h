@@ -18,7 +18,7 @@ inline constexpr std::string_view kLaunchDictionaries[] = {"/language/lang_launc
 // The language step of the boot: clear colour, choice, console lines, dictionaries.
 void Init();
 // The device language mapped through "lang_map.wov": whole code, then the part before "-",
-// else "EN".
+// else "EN". The language manager answers its default language with it too.
 std::string ChooseDefaultLanguage();
 void Reset();
 }  // namespace launch_language
