@@ -1,0 +1,29 @@
+// What each message id carries: its record class, which way it travels, the reply a request
+// awaits with its wait mode, and whether its handler is registered for every arrival. The
+// managers that send and handle these ids read it; the tables are filled by record group.
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace game {
+
+enum class MsgDir { ToServer, FromServer };
+
+struct MsgBinding {
+  int id;
+  std::string_view record;  // record class name, "" when the message carries no body
+  MsgDir dir;
+  int reply_id = 0;         // 0: nothing awaited
+  int wait_mode = 0;        // wait mode of the reply (meaningful when reply_id != 0)
+  bool persistent = true;   // pushes are persistent; replies reached only through a wait are not
+};
+
+// Bindings by group; each group lives in its own source file.
+std::span<const MsgBinding> PlayerMsgBindings();  // player-side records
+std::span<const MsgBinding> WorldMsgBindings();   // world map
+std::span<const MsgBinding> AllianceMsgBindings();  // alliance, rally, territory, fortress, league
+
+// The binding of an id across every group; nullptr when none is known.
+const MsgBinding* g_fnFindMsgBinding(int id);
+
+}  // namespace game

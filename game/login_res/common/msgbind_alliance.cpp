@@ -1,0 +1,8 @@
+#include "game/login_res/common/msgbind.h"
+#include "game/login_res/common/msgid.h"
+
+namespace game {
+
+std::span<const MsgBinding> AllianceMsgBindings() { return {}; }
+
+}  // namespace game
