@@ -452,7 +452,7 @@ std::optional<VanoTimeTable> g_fnGetVanoTimeTable(int64_t t) {
                        tm.tm_sec,         tm.tm_wday + 1, tm.tm_yday + 1, tm.tm_isdst > 0};
 }
 
-void g_fnPrintCallStack() {
+[[gnu::noinline]] void g_fnPrintCallStack() {
   Console().Line(std::string(35, 'X') + std::string(23, '+'));
   launch_debug::PrintFrames(1, 19);
   Console().Line(std::string(35, 'X') + std::string(23, '-'));
