@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/language.h"
 #include "game/script/common/common_function.h"
 
 namespace {
@@ -43,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto lines = game::g_fnSplitString(text, "\n", true);
   Check(game::g_fnConcatStringArr(lines, "\n") == text);
   (void)game::g_fnGetSimpleContent(lines, static_cast<int>(limit % 4), limit);
-  game::common_function::sources().current_language = [] { return std::string("EN"); };
+  game::CLanguageMgr::Get().ChangeLang("EN");
   (void)game::g_fnGetSimpleContent(lines, static_cast<int>(limit % 4), limit);
-  game::common_function::sources().current_language = nullptr;
+  game::CLanguageMgr::Reset();
 
   const std::string trimmed = game::g_fnStrTrim(text);
   Check(text.find(trimmed) != std::string::npos);

@@ -12,6 +12,8 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
 #include "support/temp_assets.h"
@@ -41,6 +43,8 @@ class CommonFunctionTest : public ::testing::Test {
   CommonFunctionTest() : eng_({.resource_root = assets_.root()}) {}
   ~CommonFunctionTest() override {
     game::common_function::Reset();
+    game::CLanguageMgr::Reset();
+    game::script_config::Init();
     game::launch::Reset();
   }
 
@@ -461,7 +465,7 @@ TEST_F(LoginHelpersTest, ServerCountryMatchesAPieceOfServerDesc) {
   country = "us";  // compared exactly
   EXPECT_EQ(game::g_fn_GetServerCountryDesc(), 0);
 
-  sources.review_build = [] { return true; };
+  game::g_version_banshu = true;
   country = "PT";
   EXPECT_EQ(game::g_fn_GetServerCountryDesc(), 0);
 }
@@ -484,7 +488,7 @@ TEST_F(LoginHelpersTest, DeviceCountryTriesPiecesFromTheLastInUpperCase) {
     eng_.device().language = c.language;
     EXPECT_EQ(game::g_fnGetClientSystemCountryId(), c.id) << c.language.value_or("none");
   }
-  game::common_function::sources().review_build = [] { return true; };
+  game::g_version_banshu = true;
   eng_.device().language = "en_US";
   EXPECT_EQ(game::g_fnGetClientSystemCountryId(), 0);
 }
@@ -553,7 +557,7 @@ TEST_F(LoginHelpersTest, InvalidUtf8IsABadNameWithOneLine) {
 }
 
 TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
-  game::common_function::sources().current_language = [] { return std::string("EN"); };
+  game::CLanguageMgr::Get().ChangeLang("EN");
   using L = std::vector<std::string>;
   struct Case {
     L lines;
@@ -577,9 +581,9 @@ TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
 TEST_F(LoginHelpersTest, SimpleContentInOtherLanguagesCutsCharacters) {
   const std::string han4 = "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B";
   using L = std::vector<std::string>;
-  // Before the language manager answers, the language is "CH".
+  // The language manager starts in "CH".
   EXPECT_EQ(game::g_fnGetSimpleContent(L{han4}, 0, 5), "\xE4\xB8\x80\xE4\xBA\x8C..");
-  game::common_function::sources().current_language = [] { return std::string("DE"); };
+  game::CLanguageMgr::Get().ChangeLang("DE");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"Angriff auf alle"}, 0, 8), "Angriff ..");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"kurz", "mehr"}, 0, 8), "kurz..");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"kurz"}, 0, 8), "kurz");
