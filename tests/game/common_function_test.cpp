@@ -525,6 +525,10 @@ TEST_F(LoginHelpersTest, DisplayWidthCountsNonAsciiTwice) {
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox("ab\xE4\xB8\xAD"), 4);
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox(""), 0);
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\xC3\xA9\xF0\x9F\x98\x80"), 4);  // 2- and 4-byte forms
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\x7F"), 1);                        // code point 127
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\xC2\x80"), 2);                    // code point 128
+  EXPECT_EQ(game::g_fnTruncationName("a\xF0\x9F\x98\x80" "b", 2), "a");
+  EXPECT_EQ(game::g_fnTruncationName("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
   EXPECT_EQ(game::g_fnTruncationName(han3, 5), "\xE4\xB8\xAD\xE6\x96\x87");
   EXPECT_EQ(game::g_fnTruncationName(han3, 6), han3);
   EXPECT_EQ(game::g_fnTruncationName("a" + han3, 2), "a");
@@ -554,6 +558,13 @@ TEST_F(LoginHelpersTest, InvalidUtf8IsABadNameWithOneLine) {
     EXPECT_EQ(eng_.console().Count(), 3u);
     EXPECT_TRUE(eng_.console().Has("g_fnTruncationName: text is not valid UTF-8"));
   }
+
+  // A sequence cut by the end of the view is bad even when its bytes follow in memory.
+  const std::string stored = "ab\xE4\xB8\xAD";
+  const std::string_view cut_off(stored.data(), stored.size() - 1);
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox(cut_off), 0);
+  EXPECT_EQ(game::g_fnTruncationName(cut_off, 10), "");
+  EXPECT_THAT(game::g_fnPickCharFromUTF8Str(cut_off).chars, IsEmpty());
 }
 
 TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
