@@ -344,7 +344,7 @@ TEST_F(RecordRead, FailedScalarKeepsTheFieldsBeforeIt) {
   StreamReader r(bytes);
   EXPECT_FALSE(stack.Read(r));
   EXPECT_EQ(stack.TableID.value(), 7);
-  EXPECT_EQ(stack.StackNum.value_or(-1), 0) << "the field holds what came with the failure";
+  EXPECT_FALSE(stack.StackNum.has_value()) << "the field that failed keeps its unset state";
 }
 
 TEST_F(RecordRead, HugeCountsNeverOutgrowTheInput) {
