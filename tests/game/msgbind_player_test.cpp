@@ -59,6 +59,9 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {S2C_SYN_TASK_PROGRESS, "CProtoS2CUpdateTaskProgress", MsgDir::FromServer, 0, 0, true},
       {C2S_DAILY_TASK_REFRESH, "CProtoC2SDailyTaskRefresh", MsgDir::ToServer, S2C_DAILY_TASK_REFRESH_RESP, -1, true},
       {S2C_DAILY_TASK_REFRESH_RESP, "CProtoS2CDailyTaskRefreshResp", MsgDir::FromServer, 0, 0, false},
+      {C2S_GET_FORTRESS_POINT_PARAM, "CProtoMessageN32", MsgDir::ToServer, S2C_GET_FORTRESS_POINT_PARAM_RESP, -1,
+       true},
+      {S2C_GET_FORTRESS_POINT_PARAM_RESP, "CProtoS2CGetFortressPointParamResp", MsgDir::FromServer, 0, 0, false},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

@@ -20,6 +20,19 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CDailyTaskChangeStatusResp>(S2C_DAILY_TASK_CHANGE_STATUS_RESP),
     Request<CProtoC2SDailyTaskRefresh>(C2S_DAILY_TASK_REFRESH, S2C_DAILY_TASK_REFRESH_RESP, -1),
     Awaited<CProtoS2CDailyTaskRefreshResp>(S2C_DAILY_TASK_REFRESH_RESP),
+    // Points activities.
+    Push<CProtoS2CActivityUpdate>(S2C_ACTIVITY_LIST_UPDATE),
+    Push<CProtoS2CActivityEnd>(S2C_ACTIVITY_LIST_END),
+    Request<CProtoC2SActivityRefresh>(C2S_ACTIVITY_REFRESH, S2C_ACTIVITY_REFRESH_RESP, -1),
+    Awaited<CProtoS2CActivityRefreshResp>(S2C_ACTIVITY_REFRESH_RESP),
+    Request<CProtoC2SActivityReceivePhaseBonus>(
+        C2S_ACTIVITY_RECEIVE_PHASE_BONUS, S2C_ACTIVITY_RECEIVE_PHASE_BONUS_RESP, -1),
+    Awaited<CProtoS2CActivityReceivePhaseBonusResp>(S2C_ACTIVITY_RECEIVE_PHASE_BONUS_RESP),
+    Request<CProtoC2SActivityGetRank>(C2S_ACTIVITY_GET_RANK, S2C_ACTIVITY_GET_RANK_RESP, -1),
+    Awaited<CProtoS2CActivityGetRankResp>(S2C_ACTIVITY_GET_RANK_RESP),
+    Push<CProtoS2CActivityPointChange>(S2C_ACTIVITY_POINT_CHANGE),
+    Request<CProtoMessageN32>(C2S_GET_FORTRESS_POINT_PARAM, S2C_GET_FORTRESS_POINT_PARAM_RESP, -1),
+    Awaited<CProtoS2CGetFortressPointParamResp>(S2C_GET_FORTRESS_POINT_PARAM_RESP),
   };
   return kBindings;
 }
