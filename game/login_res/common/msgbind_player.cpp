@@ -33,6 +33,23 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Push<CProtoS2CActivityPointChange>(S2C_ACTIVITY_POINT_CHANGE),
     Request<CProtoMessageN32>(C2S_GET_FORTRESS_POINT_PARAM, S2C_GET_FORTRESS_POINT_PARAM_RESP, -1),
     Awaited<CProtoS2CGetFortressPointParamResp>(S2C_GET_FORTRESS_POINT_PARAM_RESP),
+    // Paid offers, funds and store payments.
+    Push<CProtoS2CSynRechargeAcList>(S2C_SYN_RECHARGE_ACTIVITY_LIST),
+    Request<CProtoC2SPickGrowUpFund>(C2S_PICK_GROWUP_FUND, S2C_PICK_GROWUP_FUND_RESP, -1),
+    Awaited<CProtoS2CPickGrowUpFundResp>(S2C_PICK_GROWUP_FUND_RESP),
+    Push<CProtoS2CNotifyGrowUpFundBuyStatus>(S2C_NOTIFY_GROWUP_FUND_BUY_STATUS),
+    Request<CProtoC2SBuyRechargeGift>(C2S_BUY_RECHARGE_GIFT, S2C_BUY_RECHARGE_GIFT_RESP, -1),
+    Awaited<CProtoS2CBuyRechargeGiftResp>(S2C_BUY_RECHARGE_GIFT_RESP),
+    Request<CProtoC2SPickActiveFund>(C2S_PICK_ACTIVE_FUND, S2C_PICK_ACTIVE_FUND_RESP, -1),
+    Awaited<CProtoS2CPickActiveFundResp>(S2C_PICK_ACTIVE_FUND_RESP),
+    Push<CProtoS2CSynActiveFundList>(S2C_SYN_ACTIVE_FUND_LIST),
+    Request<CProtoC2SPickRechargeReward>(
+        C2S_PICK_RECHARGE_REWARD, S2C_PICK_RECHARGE_REWARD_RESP, -1),
+    Awaited<CProtoS2CPickRechargeRewardResp>(S2C_PICK_RECHARGE_REWARD_RESP),
+    Request<CProtoC2SPreparePay>(C2S_PREPARE_PAY, S2C_PREPARE_PAY_RESP, -1),
+    Awaited<CProtoS2CPreparePayResp>(S2C_PREPARE_PAY_RESP),
+    Push<CProtoS2CNotifyPayResult>(S2C_NOTIFY_PAY_RESULT),
+    Push<CProtoS2CNotifyAfterRecharge>(S2C_NOTIFY_AFTER_RECHARGE),
   };
   return kBindings;
 }

@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
@@ -32,4 +33,5 @@
   MSGPROTO_RECORDS_PVE(X)           \
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_TASK(X) \
-  MSGPROTO_RECORDS_ACTIVITY(X)
+  MSGPROTO_RECORDS_ACTIVITY(X) \
+  MSGPROTO_RECORDS_PAYMENT(X)
