@@ -62,6 +62,13 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {C2S_GET_FORTRESS_POINT_PARAM, "CProtoMessageN32", MsgDir::ToServer, S2C_GET_FORTRESS_POINT_PARAM_RESP, -1,
        true},
       {S2C_GET_FORTRESS_POINT_PARAM_RESP, "CProtoS2CGetFortressPointParamResp", MsgDir::FromServer, 0, 0, false},
+      {C2S_SEND_FRIEND_APPLY, "CProtoC2SSendFriendApply", MsgDir::ToServer, 0, 0, true},
+      {S2C_SEND_FRIEND_APPLY_RESP, "CProtoS2CSendFriendApplyResp", MsgDir::FromServer, 0, 0, true},
+      {C2S_GET_SDKID_2_INVITATION_CODE, "CProtoC2SGetSdkId2InvitationCode", MsgDir::ToServer, 0, 0, true},
+      {S2C_GET_SDKID_2_INVITATION_CODE_RESP, "CProtoS2CGetSdkId2InvitationCodeResp", MsgDir::FromServer, 0, 0,
+       true},
+      {C2S_GET_CONTACTS, "CProtoC2SGetContacts", MsgDir::ToServer, S2C_GET_CONTACTS_RESP, -1, true},
+      {S2C_GET_CONTACTS_RESP, "CProtoS2CGetContactsResp", MsgDir::FromServer, 0, 0, false},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

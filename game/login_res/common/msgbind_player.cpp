@@ -50,6 +50,28 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CPreparePayResp>(S2C_PREPARE_PAY_RESP),
     Push<CProtoS2CNotifyPayResult>(S2C_NOTIFY_PAY_RESULT),
     Push<CProtoS2CNotifyAfterRecharge>(S2C_NOTIFY_AFTER_RECHARGE),
+    // Friends, invitees, outside-account bindings and mail contacts.
+    Push<CProtoS2CFriendNotify>(S2C_FRIEND_NOTIFY),
+    Push<CProtoS2CFriendApplyNotify>(S2C_FRIEND_APPLY_NOTIFY),
+    Send<CProtoC2SSendFriendApply>(C2S_SEND_FRIEND_APPLY),
+    Push<CProtoS2CSendFriendApplyResp>(S2C_SEND_FRIEND_APPLY_RESP),
+    Request<CProtoC2SDelFriend>(C2S_DEL_FRIEND, S2C_DEL_FRIEND_RESP, -1),
+    Awaited<CProtoS2CDelFriendResp>(S2C_DEL_FRIEND_RESP),
+    Request<CProtoC2SProcessFriendApply>(
+        C2S_PROCESS_FRIEND_APPLY, S2C_PROCESS_FRIEND_APPLY_RESP, -1),
+    Awaited<CProtoS2CProcessFriendApplyResp>(S2C_PROCESS_FRIEND_APPLY_RESP),
+    Request<CProtoC2SGetInviteesList>(C2S_GET_INVITEES_LIST, S2C_GET_INVITEES_LIST_RESP, -1),
+    Awaited<CProtoS2CGetInviteesListResp>(S2C_GET_INVITEES_LIST_RESP),
+    Request<CProtoC2SReceiveInvitees>(C2S_RECEIVE_INVITEES, S2C_RECEIVE_INVITEES_RESP, -1),
+    Awaited<CProtoS2CReceiveInviteesResp>(S2C_RECEIVE_INVITEES_RESP),
+    Send<CProtoC2SGetSdkId2InvitationCode>(C2S_GET_SDKID_2_INVITATION_CODE),
+    Push<CProtoS2CGetSdkId2InvitationCodeResp>(S2C_GET_SDKID_2_INVITATION_CODE_RESP),
+    Send<CProtoC2SPlatformGetFriendList>(C2S_PLATFORM_GET_FRIEND_LIST),
+    Push<CProtoS2CPlatformGetFriendListResp>(S2C_PLATFORM_GET_FRIEND_LIST_RESP),
+    Send<CProtoC2SPlayerPlatformBind>(C2S_PLAYER_PLATFORM_BIND),
+    Push<CProtoS2CPlayerPlatformBindResp>(S2C_PLAYER_PLATFORM_BIND_RESP),
+    Request<CProtoC2SGetContacts>(C2S_GET_CONTACTS, S2C_GET_CONTACTS_RESP, -1),
+    Awaited<CProtoS2CGetContactsResp>(S2C_GET_CONTACTS_RESP),
   };
   return kBindings;
 }

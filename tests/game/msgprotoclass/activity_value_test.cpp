@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/record_order.h"
+
 #include <initializer_list>
 
 namespace {
@@ -76,9 +78,7 @@ TEST(ActivityRankOrder, ScoreDownwardThenRoleIdAsANumber) {
     ranks[i].Score = rows[i].second;
   }
   SortActivityRank(ranks);
-  std::vector<std::string> order;
-  for (const auto& r : ranks) order.push_back(r.RoleId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"3", "18446744073709551615", "9", "10", "4"}));
+  EXPECT_EQ(RoleIdOrder(ranks), (std::vector<std::string>{"3", "18446744073709551615", "9", "10", "4"}));
 }
 
 TEST(FortressTermPoints, CutDownByMagnitude) {

@@ -48,7 +48,7 @@ void SortActivityRank(std::vector<CProtoActivityRank>& ranks) {
     const int64_t sa = msgproto::NumberOf(a.Score).value_or(0);
     const int64_t sb = msgproto::NumberOf(b.Score).value_or(0);
     if (sa != sb) return sa > sb;
-    return msgproto::NumberOf(a.RoleId).value_or(0) < msgproto::NumberOf(b.RoleId).value_or(0);
+    return msgproto::NumberLess(a.RoleId, b.RoleId);
   });
 }
 

@@ -28,4 +28,8 @@ std::optional<int64_t> NumberOf(const Scalar<WireKind::N64>& field) {
   return field.has_value() ? ParseDecimalN64(field.value()) : std::nullopt;
 }
 
+bool NumberLess(const Scalar<WireKind::U64>& a, const Scalar<WireKind::U64>& b) {
+  return NumberOf(a).value_or(0) < NumberOf(b).value_or(0);
+}
+
 }  // namespace game::msgproto

@@ -17,4 +17,7 @@ std::optional<int64_t> ParseDecimalN64(std::string_view text);
 std::optional<uint64_t> NumberOf(const Scalar<WireKind::U64>& field);
 std::optional<int64_t> NumberOf(const Scalar<WireKind::N64>& field);
 
+// Orders two ids as numbers, as sorts by role id do; a value that is not a number counts as 0.
+bool NumberLess(const Scalar<WireKind::U64>& a, const Scalar<WireKind::U64>& b);
+
 }  // namespace game::msgproto

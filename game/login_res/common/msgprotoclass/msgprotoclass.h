@@ -7,6 +7,7 @@
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
@@ -34,4 +35,5 @@
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_TASK(X) \
   MSGPROTO_RECORDS_ACTIVITY(X) \
-  MSGPROTO_RECORDS_PAYMENT(X)
+  MSGPROTO_RECORDS_PAYMENT(X) \
+  MSGPROTO_RECORDS_FRIEND(X)
