@@ -14,6 +14,7 @@
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/world_view.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
   MSGPROTO_RECORDS_BASE(X)          \
@@ -28,4 +29,5 @@
   MSGPROTO_RECORDS_HERO(X)          \
   MSGPROTO_RECORDS_BATTLE_ATTR(X)   \
   MSGPROTO_RECORDS_PVE(X)           \
-  MSGPROTO_RECORDS_PLAYER_PROPERTY(X)
+  MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
+  MSGPROTO_RECORDS_WORLD_VIEW(X)

@@ -1,0 +1,112 @@
+#include "game/login_res/common/world_record_value.h"
+
+#include <charconv>
+#include <limits>
+
+#include "game/login_res/common/common_function.h"
+#include "game/script/game_enum.h"
+
+namespace game::world_record {
+
+namespace {
+
+// Products of 32-bit wire values and server times can pass 64 bits.
+__extension__ typedef __int128 Wide;
+
+int64_t Narrow(Wide v) {
+  constexpr Wide lo = std::numeric_limits<int64_t>::min();
+  constexpr Wide hi = std::numeric_limits<int64_t>::max();
+  return static_cast<int64_t>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+Wide CeilDiv(Wide a, Wide b) {
+  Wide q = a / b;
+  if (a % b != 0 && ((a < 0) == (b < 0))) ++q;
+  return q;
+}
+
+}  // namespace
+
+std::optional<uint64_t> IdValue(std::string_view text) {
+  if (text.empty()) return 0;
+  uint64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+bool SameId(std::string_view a, std::string_view b) {
+  const auto x = IdValue(a);
+  const auto y = IdValue(b);
+  return x && y && *x == *y;
+}
+
+std::string_view IdText(const msgproto::Scalar<engine::WireKind::U64>& id) {
+  return id.has_value() ? std::string_view(id.value()) : std::string_view();
+}
+
+EMapUpdateType MapViewUpdate(int32_t update_type) {
+  return update_type == static_cast<int>(EMapUpdateType::Delete) ? EMapUpdateType::Delete
+                                                                 : EMapUpdateType::Update;
+}
+
+std::optional<EMapUpdateType> NoticeUpdate(int32_t update_type) {
+  switch (update_type) {
+    case static_cast<int>(EMapUpdateType::Update): return EMapUpdateType::Update;
+    case static_cast<int>(EMapUpdateType::Delete): return EMapUpdateType::Delete;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<MapBlock> GridBlock(int64_t x, int64_t y, int64_t side) {
+  if (side <= 0) return std::nullopt;
+  return MapBlock{common_function::FloorDiv(x, side), common_function::FloorDiv(y, side)};
+}
+
+int64_t MarchCoveredPath(const CProtoMarchBaseInfo& march, int64_t now) {
+  const Wide elapsed = Wide{now} - march.ChangeTime.value_or(0);
+  return Narrow(Wide{march.PastPath.value_or(0)} + elapsed * march.MarchSpeed.value_or(0));
+}
+
+bool MarchArrived(const CProtoMarchBaseInfo& march, int64_t length, int64_t now) {
+  return MarchCoveredPath(march, now) >= length;
+}
+
+int64_t MarchTimeLeft(const CProtoMarchBaseInfo& march, int64_t length, int64_t now) {
+  const int32_t speed = march.MarchSpeed.value_or(0);
+  if (speed == 0) return 0;
+  // ceil(a / s + c - now) is ceil(a / s) + c - now, c - now being whole.
+  const Wide left = CeilDiv(Wide{length} - march.PastPath.value_or(0), speed) +
+                    march.ChangeTime.value_or(0) - now;
+  return left < 0 ? 0 : Narrow(left);
+}
+
+double MarchWholeTime(const CProtoMarchBaseInfo& march, int64_t length) {
+  const int32_t speed = march.MarchSpeed.value_or(0);
+  return speed == 0 ? 0.0 : static_cast<double>(length) / speed;
+}
+
+std::string_view MarchOwner(const CProtoMarchBaseInfo& march) {
+  const bool rally = march.MarchType.value_or(0) == static_cast<int>(EMapMarchType::RallyAttack);
+  return IdText(rally ? march.RoleId : march.FunctionId);
+}
+
+int64_t MapBuffAction(int32_t buff_flag, std::span<const std::optional<int64_t>> buff_ids,
+                      const std::function<std::optional<MapBuffEffect>(int64_t)>& row) {
+  const auto bits = static_cast<uint32_t>(buff_flag);
+  std::optional<int64_t> best_id;
+  MapBuffEffect best;
+  for (std::size_t n = 0; n < buff_ids.size() && n < 32; ++n) {
+    if (!(bits >> n & 1u) || !buff_ids[n]) continue;
+    const int64_t id = *buff_ids[n];
+    const auto found = row(id);
+    if (!found) continue;
+    if (!best_id || found->rank > best.rank || (found->rank == best.rank && id < *best_id)) {
+      best_id = id;
+      best = *found;
+    }
+  }
+  return best_id && best.effect > 0 ? best.effect : 0;
+}
+
+}  // namespace game::world_record

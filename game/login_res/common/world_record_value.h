@@ -1,0 +1,66 @@
+// Values the world-map records imply: how an update type is read, which block a grid lies in,
+// where a march stands at a given server time, whose march it is, and a map object's buff action.
+// Unset fields count as 0; a zero speed or block side gives the empty result, never a division.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/world_view.h"
+
+namespace game {
+
+#define ENUM_EMapUpdateType(X) \
+  X(Update, 0) \
+  X(Delete, 1)
+GAME_DECLARE_ENUM(EMapUpdateType, ENUM_EMapUpdateType)
+
+namespace world_record {
+
+// A 64-bit id held as decimal text: "" and "0" are both 0 (none). Nothing for other text.
+std::optional<uint64_t> IdValue(std::string_view text);
+// Two ids compared as numbers; text that is no id equals nothing.
+bool SameId(std::string_view a, std::string_view b);
+// The id of a field that may be unset (unset is none).
+std::string_view IdText(const msgproto::Scalar<engine::WireKind::U64>& id);
+
+// The map pushes read any value but Delete as an update.
+EMapUpdateType MapViewUpdate(int32_t update_type);
+// The march and gathering notices act on Update and Delete only; other values change nothing.
+std::optional<EMapUpdateType> NoticeUpdate(int32_t update_type);
+
+struct MapBlock {
+  int64_t x = 0;
+  int64_t y = 0;
+  friend bool operator==(const MapBlock&, const MapBlock&) = default;
+};
+// The block of grid (x, y) with blocks of side grids on a side; nothing when side is not above 0.
+std::optional<MapBlock> GridBlock(int64_t x, int64_t y, int64_t side);
+
+// Distance the march has covered at server time now, in thousandths of a grid step.
+int64_t MarchCoveredPath(const CProtoMarchBaseInfo& march, int64_t now);
+// Whether the covered distance has reached the route's length.
+bool MarchArrived(const CProtoMarchBaseInfo& march, int64_t length, int64_t now);
+// Whole seconds until arrival, rounded up, never below 0; 0 for a march without speed.
+int64_t MarchTimeLeft(const CProtoMarchBaseInfo& march, int64_t length, int64_t now);
+// Seconds the whole route takes; 0 for a march without speed.
+double MarchWholeTime(const CProtoMarchBaseInfo& march, int64_t length);
+// The owning role: RoleId for a rally attack, FunctionId for every other kind.
+std::string_view MarchOwner(const CProtoMarchBaseInfo& march);
+
+// What a map buff table row gives: the display action and its rank.
+struct MapBuffEffect {
+  int64_t effect = 0;
+  int64_t rank = 0;
+};
+// The display action of a BuffFlag. Bit n stands for buff_ids[n] (an entry that did not read as
+// a number stands for no buff); among the set bits whose buff has a row, the highest rank wins,
+// the lower id on equal ranks. A negative action counts as 0, and no such bit gives 0.
+int64_t MapBuffAction(int32_t buff_flag, std::span<const std::optional<int64_t>> buff_ids,
+                      const std::function<std::optional<MapBuffEffect>(int64_t)>& row);
+
+}  // namespace world_record
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/login_res/common/world_record_value.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "game/script/game_enum.h"
+
+namespace {
+
+using namespace game::world_record;
+using game::EMapUpdateType;
+
+TEST(WorldRecordId, DecimalTextComparesAsANumber) {
+  const std::pair<std::string_view, std::optional<uint64_t>> values[] = {
+      {"", 0},
+      {"0", 0},
+      {"281474976710657", uint64_t{281474976710657}},
+      {"18446744073709551615", std::numeric_limits<uint64_t>::max()},
+      {"18446744073709551616", std::nullopt},
+      {"-1", std::nullopt},
+      {"12a", std::nullopt},
+      {" 1", std::nullopt},
+  };
+  for (const auto& [text, value] : values) EXPECT_EQ(IdValue(text), value) << text;
+
+  EXPECT_TRUE(SameId("", "0")) << "both mean none";
+  EXPECT_TRUE(SameId("007", "7"));
+  EXPECT_FALSE(SameId("9007199254740993", "9007199254740992")) << "ids past 2^53 stay apart";
+  EXPECT_FALSE(SameId("x", "x")) << "text that is no id equals nothing";
+}
+
+TEST(WorldRecordUpdateType, MapPushesAndNoticesReadOtherValuesDifferently) {
+  const struct {
+    int32_t value;
+    EMapUpdateType view;
+    std::optional<EMapUpdateType> notice;
+  } cases[] = {
+      {0, EMapUpdateType::Update, EMapUpdateType::Update},
+      {1, EMapUpdateType::Delete, EMapUpdateType::Delete},
+      {2, EMapUpdateType::Update, std::nullopt},
+      {-1, EMapUpdateType::Update, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MapViewUpdate(c.value), c.view) << c.value;
+    EXPECT_EQ(NoticeUpdate(c.value), c.notice) << c.value;
+  }
+}
+
+TEST(WorldRecordGridBlock, FloorsTowardMinusInfinityAndRefusesAnEmptySide) {
+  const struct {
+    int64_t x, y;
+    MapBlock block;
+  } cases[] = {
+      {0, 0, {0, 0}}, {9, 19, {0, 1}}, {10, -1, {1, -1}}, {-10, -11, {-1, -2}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GridBlock(c.x, c.y, 10), c.block) << c.x << "," << c.y;
+  EXPECT_EQ(GridBlock(5, 5, 0), std::nullopt);
+  EXPECT_EQ(GridBlock(5, 5, -3), std::nullopt);
+}
+
+class WorldRecordMarch : public ::testing::Test {
+ protected:
+  static game::CProtoMarchBaseInfo March(int32_t speed, uint32_t change_time, int32_t past_path) {
+    game::CProtoMarchBaseInfo m;
+    m.MarchSpeed = speed;
+    m.ChangeTime = change_time;
+    m.PastPath = past_path;
+    return m;
+  }
+};
+
+TEST_F(WorldRecordMarch, CoveredDistanceAndTimeLeftFollowTheServerClock) {
+  const auto march = March(500, 1000, 2000);
+  const struct {
+    int64_t now;
+    int64_t covered;
+    int64_t left;
+    bool arrived;
+  } cases[] = {
+      {1000, 2000, 16, false},
+      {1010, 7000, 6, false},
+      {1016, 10000, 0, true},
+      {1020, 12000, 0, true},  // never below 0
+      {990, -3000, 26, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarchCoveredPath(march, c.now), c.covered) << c.now;
+    EXPECT_EQ(MarchTimeLeft(march, 10000, c.now), c.left) << c.now;
+    EXPECT_EQ(MarchArrived(march, 10000, c.now), c.arrived) << c.now;
+  }
+  EXPECT_DOUBLE_EQ(MarchWholeTime(march, 10000), 20.0);
+}
+
+TEST_F(WorldRecordMarch, PartSecondsRoundUpAndAStandingMarchHasNoCountdown) {
+  const auto slow = March(3000, 1000, 0);
+  EXPECT_EQ(MarchTimeLeft(slow, 10000, 1000), 4);
+  EXPECT_NEAR(MarchWholeTime(slow, 10000), 10.0 / 3, 1e-12);
+
+  const auto standing = March(0, 1000, 2000);
+  EXPECT_EQ(MarchTimeLeft(standing, 10000, 1000), 0);
+  EXPECT_EQ(MarchWholeTime(standing, 10000), 0.0);
+  EXPECT_EQ(MarchCoveredPath(standing, 5000), 2000);
+
+  const game::CProtoMarchBaseInfo unset;
+  EXPECT_EQ(MarchTimeLeft(unset, 10000, 1000), 0);
+  EXPECT_EQ(MarchCoveredPath(unset, 1000), 0);
+}
+
+TEST_F(WorldRecordMarch, ExtremeValuesSaturateInsteadOfOverflowing) {
+  const auto fast = March(std::numeric_limits<int32_t>::max(), 0, 0);
+  EXPECT_EQ(MarchCoveredPath(fast, std::numeric_limits<int64_t>::max()), std::numeric_limits<int64_t>::max());
+  EXPECT_TRUE(MarchArrived(fast, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::max()));
+  const auto late = March(1, std::numeric_limits<uint32_t>::max(), 0);
+  EXPECT_EQ(MarchTimeLeft(late, std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()),
+            std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(WorldRecordMarch, OwnerIsTheRoleOfARallyAttackAndTheFunctionIdOtherwise) {
+  auto march = March(1, 0, 0);
+  march.FunctionId = "11";
+  march.RoleId = "22";
+  march.MarchType = static_cast<int>(game::EMapMarchType::RallyAttack);
+  EXPECT_EQ(MarchOwner(march), "22");
+  march.MarchType = static_cast<int>(game::EMapMarchType::Attack);
+  EXPECT_EQ(MarchOwner(march), "11");
+  march.FunctionId.reset();
+  EXPECT_EQ(MarchOwner(march), "");
+}
+
+TEST(WorldRecordMapBuff, HighestRankedBuffOfTheSetBitsGivesTheAction) {
+  const std::vector<std::optional<int64_t>> ids = {10, 11, std::nullopt, 13, 21, 20};
+  const std::map<int64_t, MapBuffEffect> rows = {
+      {10, {5, 1}}, {11, {7, 3}}, {13, {-4, 9}}, {20, {2, 2}}, {21, {1, 2}}};
+  const auto row = [&](int64_t id) -> std::optional<MapBuffEffect> {
+    auto it = rows.find(id);
+    return it == rows.end() ? std::nullopt : std::optional(it->second);
+  };
+  const struct {
+    int32_t flag;
+    int64_t action;
+  } cases[] = {
+      {0, 0},
+      {0b1, 5},
+      {0b11, 7},        // higher rank
+      {0b1011, 0},      // rank 9 wins, its negative action counts as 0
+      {0b100, 0},       // an entry that is no number
+      {0b1000000, 0},   // past the end of the list
+      {0b110000, 2},    // equal ranks: the lower id
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapBuffAction(c.flag, ids, row), c.action) << c.flag;
+
+  std::vector<std::optional<int64_t>> wide(32, std::nullopt);
+  wide[31] = 11;
+  EXPECT_EQ(MapBuffAction(std::numeric_limits<int32_t>::min(), wide, row), 7) << "the sign bit is bit 31";
+}
+
+}  // namespace
