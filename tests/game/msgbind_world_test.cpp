@@ -65,6 +65,11 @@ TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
       {id::S2C_MAP_LIST_RESP, "CProtoLogic2ClientMapListResp", MsgDir::FromServer, 0, true},
       {id::S2C_MAP_FIXED_BUILDING_RESP, "CProtoLogic2ClientMapFixedBuildingResp", MsgDir::FromServer, 0,
        true},
+      {id::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, "CProtoS2CActiveRandomDeliveryResp", MsgDir::FromServer, 0,
+       false},
+      {id::S2C_MARCH_NOTIFY, "CProtoS2CMarchNotify", MsgDir::FromServer, 0, true},
+      {id::C2S_MAP_DELIVERY_TO_POSITION, "CProtoC2SDeliveryToPosition", MsgDir::ToServer,
+       id::S2C_MAP_DELIVERY_TO_POSITION_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

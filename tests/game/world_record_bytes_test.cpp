@@ -51,6 +51,10 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
   mail.FunctionId = 20002;
   game::CProtoMapInfo spot;
   spot.TypeID = 5;
+  game::CProtoCollectionDetails gathering;
+  gathering.StartTime = 1700000000u;
+  game::CProtoC2SMarchAccelerate speed_up;
+  speed_up.Id = uint64_t{7};
 
   struct Case {
     const char* what;
@@ -62,6 +66,8 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
       {"CProtoMailInfo.FunctionId U16", FieldHex(mail, "FunctionId"), "224e"},
       {"CProtoMarchBaseInfo.ChangeTime U32", FieldHex(march, "ChangeTime"), "00286bee"},
       {"CProtoMapInfo.TypeID N32", FieldHex(spot, "TypeID"), "05000000"},
+      {"CProtoCollectionDetails.StartTime U32", FieldHex(gathering, "StartTime"), "00f15365"},
+      {"CProtoC2SMarchAccelerate.Id U64 from a number", FieldHex(speed_up, "Id"), "0700000000000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.hex) << c.what;
 }

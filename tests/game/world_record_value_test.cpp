@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <map>
 #include <vector>
@@ -155,6 +156,104 @@ TEST(WorldRecordMapBuff, HighestRankedBuffOfTheSetBitsGivesTheAction) {
   std::vector<std::optional<int64_t>> wide(32, std::nullopt);
   wide[31] = 11;
   EXPECT_EQ(MapBuffAction(std::numeric_limits<int32_t>::min(), wide, row), 7) << "the sign bit is bit 31";
+}
+
+TEST(WorldRecordMarchKind, RecallAndSpeedUpItemsByKind) {
+  using game::EMapMarchType;
+  const struct {
+    EMapMarchType type;
+    bool recall;
+    std::array<int32_t, 2> items;
+  } cases[] = {
+      {EMapMarchType::ReturnBase, false, {1200, 1201}},
+      {EMapMarchType::RallyAttack, false, {1202, 1203}},
+      {EMapMarchType::AttackNestReturnBase, false, {1200, 1201}},
+      {EMapMarchType::Collection, true, {1200, 1201}},
+      {EMapMarchType::Attack, true, {1200, 1201}},
+      {EMapMarchType::RallyResponse, true, {1200, 1201}},
+      {EMapMarchType::AttackNest, true, {1200, 1201}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarchCanRecall(static_cast<int>(c.type)), c.recall) << static_cast<int>(c.type);
+    EXPECT_EQ(MarchAccelerateItems(static_cast<int>(c.type)), c.items) << static_cast<int>(c.type);
+  }
+}
+
+class WorldRecordGathering : public ::testing::Test {
+ protected:
+  static game::CProtoCollectionDetails Gathering(int32_t resource, int32_t total, int32_t speed, uint32_t start,
+                                                 int32_t current) {
+    game::CProtoCollectionDetails g;
+    g.ResourceWeight = resource;
+    g.TotalWeight = total;
+    g.Speed = speed;
+    g.StartTime = start;
+    g.CurWeight = current;
+    return g;
+  }
+};
+
+TEST_F(WorldRecordGathering, AmountRoundsUpAndFillsAtTheArmysLoad) {
+  const auto g = Gathering(5000, 3000, 1500, 100, 200);
+  const struct {
+    int64_t now;
+    int64_t gathered;
+    bool full;
+    int64_t left;
+  } cases[] = {
+      {100, 200, false, 4800},
+      {101, 202, false, 4798},   // 1.5 rounds up
+      {50, 125, false, 4875},    // before StartTime
+      {1966, 2999, false, 2001},
+      {1967, 3001, true, 2000},  // full: what is left is ResourceWeight - TotalWeight
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CollectionGathered(g, c.now), c.gathered) << c.now;
+    EXPECT_EQ(CollectionFull(g, c.now), c.full) << c.now;
+    EXPECT_EQ(CollectionLeft(g, c.now), c.left) << c.now;
+  }
+  EXPECT_EQ(CollectionDuration(g), 2000);
+
+  const auto exact = Gathering(5000, 3000, 1000, 0, 0);
+  EXPECT_TRUE(CollectionFull(exact, 3000)) << "the gathered amount equals TotalWeight";
+  EXPECT_EQ(CollectionGathered(Gathering(5000, 3000, 1500, 100, 0), 0), 0) << "never below 0";
+}
+
+TEST_F(WorldRecordGathering, AnEmptiedPointIsFullAndHoldsNothing) {
+  const auto g = Gathering(1000, 3000, 1000, 0, 0);
+  EXPECT_FALSE(CollectionFull(g, 999));
+  EXPECT_EQ(CollectionLeft(g, 999), 1);
+  EXPECT_TRUE(CollectionFull(g, 1000)) << "the amount left is exactly 0";
+  EXPECT_EQ(CollectionLeft(g, 1000), 0) << "ResourceWeight - TotalWeight is negative";
+  EXPECT_EQ(CollectionDuration(g), 1000);
+}
+
+TEST_F(WorldRecordGathering, DurationRoundsUpAndIsEmptyWithoutSpeed) {
+  EXPECT_EQ(CollectionDuration(Gathering(5000, 3000, 7, 0, 0)), 428572);
+  EXPECT_EQ(CollectionDuration(Gathering(5000, 3000, 0, 0, 0)), 0);
+  EXPECT_EQ(CollectionDuration(game::CProtoCollectionDetails{}), 0);
+}
+
+TEST_F(WorldRecordGathering, HostilityMarksAGathererOutsideThePlayersAlliance) {
+  const struct {
+    const char* role;
+    const char* alliance;
+    const char* own_alliance;
+    int32_t hostility;
+  } cases[] = {
+      {"0", "9", "9", 0},  // a free point is nobody's
+      {"", "8", "9", 0},
+      {"1", "8", "9", 0},  // the player
+      {"2", "9", "9", 0},  // an alliance member
+      {"2", "8", "9", 1},
+      {"2", "0", "0", 1},  // having no alliance makes nobody an ally
+  };
+  for (const auto& c : cases) {
+    auto g = Gathering(1, 1, 1, 0, 0);
+    g.RoleId = c.role;
+    g.AllianceId = c.alliance;
+    EXPECT_EQ(CollectionHostility(g, "1", c.own_alliance), c.hostility) << c.role << "/" << c.alliance;
+  }
 }
 
 }  // namespace

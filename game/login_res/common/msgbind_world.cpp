@@ -29,6 +29,29 @@ constexpr std::array kWorldBindings{
     Push(id::S2C_MAP_SPOT_UPDATE, "CProtoS2CMapSpotUpdate"),
     Push(id::S2C_MAP_MARCH_UPDATE, "CProtoS2CMapMarchUpdate"),
     Send(id::C2S_EXIT_MAP, "CProtoClient2LogicExitMap"),
+
+    // Marches, gatherings, base battles, the map enemy and teleports.
+    Request(id::C2S_CHECK_COLLECTION, "CProtoC2SCheckCollection", id::S2C_CHECK_COLLECTION_RESP),
+    Reply(id::S2C_CHECK_COLLECTION_RESP, "CProtoS2CCheckCollectionResp"),
+    Request(id::C2S_START_COLLECTION, "CProtoC2SStartCollection", id::S2C_START_COLLECTION_RESP),
+    Reply(id::S2C_START_COLLECTION_RESP, "CProtoS2CStartCollectionResp"),
+    Request(id::C2S_STOP_COLLECTION, "CProtoC2SStopCollection", id::S2C_STOP_COLLECTION_RESP),
+    Reply(id::S2C_STOP_COLLECTION_RESP, "CProtoS2CStopCollectionResp"),
+    Push(id::S2C_COLLECTION_NOTIFY, "CProtoS2CCollectionNotify"),
+    Request(id::C2S_MARCH_ACCELERATE, "CProtoC2SMarchAccelerate", id::S2C_MARCH_ACCELERATE_RESP),
+    Reply(id::S2C_MARCH_ACCELERATE_RESP, "CProtoS2CMarchAccelerateResp"),
+    Request(id::C2S_MARCH_RECALL, "CProtoC2SMarchRecall", id::S2C_MARCH_RECALL_RESP),
+    Reply(id::S2C_MARCH_RECALL_RESP, "CProtoS2CMarchRecallResp"),
+    Push(id::S2C_MARCH_NOTIFY, "CProtoS2CMarchNotify"),
+    Request(id::C2S_START_BASE_BATTLE, "CProtoC2SStartBaseBattle", id::S2C_START_BASE_BATTLE_RESP),
+    Reply(id::S2C_START_BASE_BATTLE_RESP, "CProtoS2CStartBaseBattleResp"),
+    Push(id::S2C_SYN_MAP_ENEMY_INFO, "CProtoS2CSynMapEnemyInfo"),
+    Request(id::C2S_ATTACK_MAP_ENEMY, "CProtoC2SAttackMapEnemy", id::S2C_ATTACK_MAP_ENEMY_RESP),
+    Reply(id::S2C_ATTACK_MAP_ENEMY_RESP, "CProtoS2CAttackMapEnemyResp"),
+    Request(id::C2S_MAP_DELIVERY_TO_POSITION, "CProtoC2SDeliveryToPosition",
+            id::S2C_MAP_DELIVERY_TO_POSITION_RESP),
+    Reply(id::S2C_MAP_DELIVERY_TO_POSITION_RESP, "CProtoS2CDeliveryToPositionResp"),
+    Reply(id::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, "CProtoS2CActiveRandomDeliveryResp"),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/login_res/common/world_record_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -107,6 +108,52 @@ int64_t MapBuffAction(int32_t buff_flag, std::span<const std::optional<int64_t>>
     }
   }
   return best_id && best.effect > 0 ? best.effect : 0;
+}
+
+bool MarchCanRecall(int32_t march_type) {
+  switch (static_cast<EMapMarchType>(march_type)) {
+    case EMapMarchType::ReturnBase:
+    case EMapMarchType::RallyAttack:
+    case EMapMarchType::AttackNestReturnBase: return false;
+    default: return true;
+  }
+}
+
+std::array<int32_t, 2> MarchAccelerateItems(int32_t march_type) {
+  if (march_type == static_cast<int>(EMapMarchType::RallyAttack)) return {1202, 1203};
+  return {1200, 1201};
+}
+
+int64_t CollectionGathered(const CProtoCollectionDetails& gathering, int64_t now) {
+  const Wide elapsed = Wide{now} - gathering.StartTime.value_or(0);
+  const Wide amount = gathering.CurWeight.value_or(0) + CeilDiv(elapsed * gathering.Speed.value_or(0), 1000);
+  return amount < 0 ? 0 : Narrow(amount);
+}
+
+bool CollectionFull(const CProtoCollectionDetails& gathering, int64_t now) {
+  const int64_t gathered = CollectionGathered(gathering, now);
+  return gathered >= gathering.TotalWeight.value_or(0) || gathering.ResourceWeight.value_or(0) - gathered <= 0;
+}
+
+int64_t CollectionLeft(const CProtoCollectionDetails& gathering, int64_t now) {
+  const int64_t taken = CollectionFull(gathering, now) ? gathering.TotalWeight.value_or(0)
+                                                       : CollectionGathered(gathering, now);
+  return std::max<int64_t>(int64_t{gathering.ResourceWeight.value_or(0)} - taken, 0);
+}
+
+int64_t CollectionDuration(const CProtoCollectionDetails& gathering) {
+  const int32_t speed = gathering.Speed.value_or(0);
+  if (speed == 0) return 0;
+  const int64_t amount = std::min(gathering.ResourceWeight.value_or(0), gathering.TotalWeight.value_or(0));
+  return Narrow(CeilDiv(Wide{amount} * 1000, speed));
+}
+
+int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
+                            std::string_view own_alliance) {
+  const std::string_view role = IdText(gathering.RoleId);
+  if (SameId(role, "0") || SameId(role, own_role)) return 0;
+  const bool ally = !SameId(own_alliance, "0") && SameId(IdText(gathering.AllianceId), own_alliance);
+  return ally ? 0 : 1;
 }
 
 }  // namespace game::world_record

@@ -1,7 +1,9 @@
 // Values the world-map records imply: how an update type is read, which block a grid lies in,
-// where a march stands at a given server time, whose march it is, and a map object's buff action.
+// where a march stands at a given server time, whose march it is, a map object's buff action,
+// and how far a gathering has come.
 // Unset fields count as 0; a zero speed or block side gives the empty result, never a division.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
 namespace game {
@@ -61,6 +64,26 @@ struct MapBuffEffect {
 // the lower id on equal ranks. A negative action counts as 0, and no such bit gives 0.
 int64_t MapBuffAction(int32_t buff_flag, std::span<const std::optional<int64_t>> buff_ids,
                       const std::function<std::optional<MapBuffEffect>(int64_t)>& row);
+
+// A march of the player's own can be recalled unless it is already going home or is a rally's
+// attack.
+bool MarchCanRecall(int32_t march_type);
+// The two speed-up items offered for a march of that kind.
+std::array<int32_t, 2> MarchAccelerateItems(int32_t march_type);
+
+// Amount gathered at server time now: CurWeight plus Speed thousandths a second since StartTime,
+// rounded up, never below 0.
+int64_t CollectionGathered(const CProtoCollectionDetails& gathering, int64_t now);
+// Full once the gathered amount reaches TotalWeight or takes all of ResourceWeight.
+bool CollectionFull(const CProtoCollectionDetails& gathering, int64_t now);
+// What the point still holds, never below 0.
+int64_t CollectionLeft(const CProtoCollectionDetails& gathering, int64_t now);
+// Whole seconds the gathering takes, rounded up; 0 without speed.
+int64_t CollectionDuration(const CProtoCollectionDetails& gathering);
+// The Hostility of a gathering request: 1 when someone other than the player or a member of the
+// player's alliance gathers at the point, else 0. A free point (RoleId "0") is nobody's.
+int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
+                            std::string_view own_alliance);
 
 }  // namespace world_record
 }  // namespace game

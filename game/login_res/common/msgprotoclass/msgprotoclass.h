@@ -10,6 +10,7 @@
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
@@ -30,4 +31,5 @@
   MSGPROTO_RECORDS_BATTLE_ATTR(X)   \
   MSGPROTO_RECORDS_PVE(X)           \
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
-  MSGPROTO_RECORDS_WORLD_VIEW(X)
+  MSGPROTO_RECORDS_WORLD_VIEW(X) \
+  MSGPROTO_RECORDS_MARCH(X)
