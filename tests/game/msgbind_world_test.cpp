@@ -70,6 +70,8 @@ TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
       {id::S2C_MARCH_NOTIFY, "CProtoS2CMarchNotify", MsgDir::FromServer, 0, true},
       {id::C2S_MAP_DELIVERY_TO_POSITION, "CProtoC2SDeliveryToPosition", MsgDir::ToServer,
        id::S2C_MAP_DELIVERY_TO_POSITION_RESP, true},
+      {id::S2C_SPY_NOTIFY, "CProtoS2CSpySyn", MsgDir::FromServer, 0, true},
+      {id::S2C_SPY_CD_SYN, "CProtoS2CSpyCd", MsgDir::FromServer, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

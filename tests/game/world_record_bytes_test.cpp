@@ -55,6 +55,15 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
   gathering.StartTime = 1700000000u;
   game::CProtoC2SMarchAccelerate speed_up;
   speed_up.Id = uint64_t{7};
+  game::CProtoS2CSpyCd cooldown;
+  cooldown.StartTime = "1700000000";
+  game::CProtoS2CSpySyn run;
+  run.SpyEndTime = "1700000000";
+  game::CProtoTransportData transport;
+  transport.FinishTime = 1700000000u;
+  transport.IsReturn = -1;
+  game::CProtoC2SPlayerSpy spy;
+  spy.PointType = 5;
 
   struct Case {
     const char* what;
@@ -68,6 +77,11 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
       {"CProtoMapInfo.TypeID N32", FieldHex(spot, "TypeID"), "05000000"},
       {"CProtoCollectionDetails.StartTime U32", FieldHex(gathering, "StartTime"), "00f15365"},
       {"CProtoC2SMarchAccelerate.Id U64 from a number", FieldHex(speed_up, "Id"), "0700000000000000"},
+      {"CProtoS2CSpyCd.StartTime U64", FieldHex(cooldown, "StartTime"), "00f1536500000000"},
+      {"CProtoS2CSpySyn.SpyEndTime U64", FieldHex(run, "SpyEndTime"), "00f1536500000000"},
+      {"CProtoTransportData.FinishTime U32", FieldHex(transport, "FinishTime"), "00f15365"},
+      {"CProtoTransportData.IsReturn N8", FieldHex(transport, "IsReturn"), "ff"},
+      {"CProtoC2SPlayerSpy.PointType U8", FieldHex(spy, "PointType"), "05"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.hex) << c.what;
 }

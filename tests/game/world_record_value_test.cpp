@@ -25,7 +25,7 @@ TEST(WorldRecordId, DecimalTextComparesAsANumber) {
       {"12a", std::nullopt},
       {" 1", std::nullopt},
   };
-  for (const auto& [text, value] : values) EXPECT_EQ(IdValue(text), value) << text;
+  for (const auto& [text, value] : values) EXPECT_EQ(U64Value(text), value) << text;
 
   EXPECT_TRUE(SameId("", "0")) << "both mean none";
   EXPECT_TRUE(SameId("007", "7"));
@@ -254,6 +254,56 @@ TEST_F(WorldRecordGathering, HostilityMarksAGathererOutsideThePlayersAlliance) {
     g.AllianceId = c.alliance;
     EXPECT_EQ(CollectionHostility(g, "1", c.own_alliance), c.hostility) << c.role << "/" << c.alliance;
   }
+}
+
+TEST(WorldRecordTravel, ScoutRunsOutAndBackByItsEndTime) {
+  EXPECT_DOUBLE_EQ(TravelTime(5000, 1000), 5.0);
+  EXPECT_NEAR(TravelTime(1000, 3000), 1.0 / 3, 1e-12);
+  EXPECT_EQ(TravelTime(5000, 0), 0.0) << "a missing speed parameter gives no time";
+
+  game::CProtoS2CSpySyn run;
+  run.SpyEndTime = "2000";
+  const SpySchedule s = SpyRunSchedule(run, 10000, 1000);
+  EXPECT_DOUBLE_EQ(s.one_way, 10.0);
+  EXPECT_DOUBLE_EQ(s.back, 2000.0);
+  EXPECT_DOUBLE_EQ(s.arrive, 1990.0);
+  EXPECT_DOUBLE_EQ(s.set_out, 1980.0);
+}
+
+TEST(WorldRecordSpyCooldown, EndsWhenStartPlusIntervalReachesNow) {
+  const struct {
+    std::optional<uint64_t> start;
+    int64_t now;
+    bool over;
+  } cases[] = {
+      {std::nullopt, 0, true},  // never scouted
+      {1000, 1299, false},
+      {1000, 1300, true},       // equal no longer blocks
+      {1000, 5000, true},
+      {std::numeric_limits<uint64_t>::max(), std::numeric_limits<int64_t>::max(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpyCooldownOver(c.start, 300, c.now), c.over) << c.now;
+}
+
+TEST(WorldRecordTransport, LegTimingAndLoadRules) {
+  game::CProtoTransportData t;
+  t.TarPosX = 3;
+  t.TarPosY = 4;
+  t.FinishTime = 1000u;
+  EXPECT_TRUE(TransportReturning(t, 3, 4));
+  EXPECT_FALSE(TransportReturning(t, 3, 5));
+  EXPECT_EQ(TransportTimeLeft(t, 990), 10);
+  EXPECT_EQ(TransportTimeLeft(t, 1000), 0);
+  EXPECT_EQ(TransportTimeLeft(t, 1010), 0);
+
+  const std::pair<int64_t, int64_t> caps[] = {{100, 99}, {2, 1}, {1, 0}, {0, 0}, {-5, 0}};
+  for (const auto& [stock, cap] : caps) EXPECT_EQ(TransportResourceCap(stock), cap) << stock;
+
+  const struct {
+    int64_t total, tax;
+    bool load;
+  } loads[] = {{1, 100, true}, {1, 99, false}, {2, 50, true}, {0, 100, false}, {1000, 0, false}, {-5, 100, false}};
+  for (const auto& c : loads) EXPECT_EQ(TransportHasLoad(c.total, c.tax), c.load) << c.total << "*" << c.tax;
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ constexpr std::array kWorldBindings{
             id::S2C_MAP_DELIVERY_TO_POSITION_RESP),
     Reply(id::S2C_MAP_DELIVERY_TO_POSITION_RESP, "CProtoS2CDeliveryToPositionResp"),
     Reply(id::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, "CProtoS2CActiveRandomDeliveryResp"),
+
+    // Scouting and transports.
+    Request(id::C2S_PLAYER_SPY, "CProtoC2SPlayerSpy", id::S2C_PLAYER_SPY_RESP),
+    Reply(id::S2C_PLAYER_SPY_RESP, "CProtoS2CPlayerSpyResp"),
+    Push(id::S2C_SPY_CD_SYN, "CProtoS2CSpyCd"),
+    Push(id::S2C_SPY_NOTIFY, "CProtoS2CSpySyn"),
+    Request(id::C2S_LAUNCH_TRANSPORT, "CProtoC2SLaunchTransport", id::S2C_LAUNCH_TRANSPORT_RESP),
+    Reply(id::S2C_LAUNCH_TRANSPORT_RESP, "CProtoS2CLaunchTransportResp"),
+    Push(id::S2C_NOTIFY_TRANSPORT_LAUNCH, "CProtoS2CNotifyTransportLaunch"),
+    Push(id::S2C_DEL_TRANSPORT, "CProtoS2CDelTransport"),
+    Push(id::S2C_UPDATE_TRANSPORT, "CProtoS2CUpdateTransport"),
 };
 
 }  // namespace

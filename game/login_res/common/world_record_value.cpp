@@ -28,7 +28,7 @@ Wide CeilDiv(Wide a, Wide b) {
 
 }  // namespace
 
-std::optional<uint64_t> IdValue(std::string_view text) {
+std::optional<uint64_t> U64Value(std::string_view text) {
   if (text.empty()) return 0;
   uint64_t v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -37,12 +37,12 @@ std::optional<uint64_t> IdValue(std::string_view text) {
 }
 
 bool SameId(std::string_view a, std::string_view b) {
-  const auto x = IdValue(a);
-  const auto y = IdValue(b);
+  const auto x = U64Value(a);
+  const auto y = U64Value(b);
   return x && y && *x == *y;
 }
 
-std::string_view IdText(const msgproto::Scalar<engine::WireKind::U64>& id) {
+std::string_view U64Text(const msgproto::Scalar<engine::WireKind::U64>& id) {
   return id.has_value() ? std::string_view(id.value()) : std::string_view();
 }
 
@@ -89,7 +89,7 @@ double MarchWholeTime(const CProtoMarchBaseInfo& march, int64_t length) {
 
 std::string_view MarchOwner(const CProtoMarchBaseInfo& march) {
   const bool rally = march.MarchType.value_or(0) == static_cast<int>(EMapMarchType::RallyAttack);
-  return IdText(rally ? march.RoleId : march.FunctionId);
+  return U64Text(rally ? march.RoleId : march.FunctionId);
 }
 
 int64_t MapBuffAction(int32_t buff_flag, std::span<const std::optional<int64_t>> buff_ids,
@@ -150,10 +150,43 @@ int64_t CollectionDuration(const CProtoCollectionDetails& gathering) {
 
 int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
                             std::string_view own_alliance) {
-  const std::string_view role = IdText(gathering.RoleId);
+  const std::string_view role = U64Text(gathering.RoleId);
   if (SameId(role, "0") || SameId(role, own_role)) return 0;
-  const bool ally = !SameId(own_alliance, "0") && SameId(IdText(gathering.AllianceId), own_alliance);
+  const bool ally = !SameId(own_alliance, "0") && SameId(U64Text(gathering.AllianceId), own_alliance);
   return ally ? 0 : 1;
+}
+
+double TravelTime(int64_t distance, int64_t speed) {
+  return speed == 0 ? 0.0 : static_cast<double>(distance) / static_cast<double>(speed);
+}
+
+SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, int64_t distance, int64_t speed) {
+  SpySchedule s;
+  s.one_way = TravelTime(distance, speed);
+  s.back = static_cast<double>(U64Value(U64Text(run.SpyEndTime)).value_or(0));
+  s.arrive = s.back - s.one_way;
+  s.set_out = s.back - 2 * s.one_way;
+  return s;
+}
+
+bool SpyCooldownOver(std::optional<uint64_t> start, int64_t interval, int64_t now) {
+  return !start || Wide{*start} + interval <= now;
+}
+
+bool TransportReturning(const CProtoTransportData& transport, int32_t base_x, int32_t base_y) {
+  return transport.TarPosX.value_or(0) == base_x && transport.TarPosY.value_or(0) == base_y;
+}
+
+int64_t TransportTimeLeft(const CProtoTransportData& transport, int64_t now) {
+  const Wide left = Wide{transport.FinishTime.value_or(0)} - now;
+  return left < 0 ? 0 : Narrow(left);
+}
+
+int64_t TransportResourceCap(int64_t stock) { return stock > 0 ? stock - 1 : 0; }
+
+bool TransportHasLoad(int64_t total, int64_t tax_reduction) {
+  // floor(x / 100) > 0 exactly when x >= 100.
+  return Wide{total} * tax_reduction >= 100;
 }
 
 }  // namespace game::world_record

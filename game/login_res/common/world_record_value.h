@@ -1,6 +1,6 @@
 // Values the world-map records imply: how an update type is read, which block a grid lies in,
 // where a march stands at a given server time, whose march it is, a map object's buff action,
-// and how far a gathering has come.
+// how far a gathering has come, and the timing of scouting runs and transports.
 // Unset fields count as 0; a zero speed or block side gives the empty result, never a division.
 #pragma once
 #include <array>
@@ -12,6 +12,7 @@
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/msgprotoclass/march.h"
+#include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
 namespace game {
@@ -23,12 +24,13 @@ GAME_DECLARE_ENUM(EMapUpdateType, ENUM_EMapUpdateType)
 
 namespace world_record {
 
-// A 64-bit id held as decimal text: "" and "0" are both 0 (none). Nothing for other text.
-std::optional<uint64_t> IdValue(std::string_view text);
+// A U64 field's decimal text as a number; "" and "0" are both 0 (for ids: none). Nothing for
+// other text.
+std::optional<uint64_t> U64Value(std::string_view text);
 // Two ids compared as numbers; text that is no id equals nothing.
 bool SameId(std::string_view a, std::string_view b);
-// The id of a field that may be unset (unset is none).
-std::string_view IdText(const msgproto::Scalar<engine::WireKind::U64>& id);
+// The text of a U64 field that may be unset ("" when unset).
+std::string_view U64Text(const msgproto::Scalar<engine::WireKind::U64>& id);
 
 // The map pushes read any value but Delete as an update.
 EMapUpdateType MapViewUpdate(int32_t update_type);
@@ -84,6 +86,31 @@ int64_t CollectionDuration(const CProtoCollectionDetails& gathering);
 // player's alliance gathers at the point, else 0. A free point (RoleId "0") is nobody's.
 int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
                             std::string_view own_alliance);
+
+// Seconds to travel a map distance (1000 a grid step) at speed distance units a second; 0 without
+// speed. Scouts and transports move at the speed their parameter gives.
+double TravelTime(int64_t distance, int64_t speed);
+
+// A scouting run's way: out to the target, then back by SpyEndTime, each way taking one_way.
+struct SpySchedule {
+  double one_way = 0;
+  double set_out = 0;  // leaves the start grid
+  double arrive = 0;   // reaches the target
+  double back = 0;     // SpyEndTime, back at the start grid
+};
+SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, int64_t distance, int64_t speed);
+// A role can be scouted when it has no cooldown, or once start + interval is at most now.
+bool SpyCooldownOver(std::optional<uint64_t> start, int64_t interval, int64_t now);
+
+// A transport is on its way back while its leg ends at the launcher's base grid.
+bool TransportReturning(const CProtoTransportData& transport, int32_t base_x, int32_t base_y);
+// Seconds until the current leg ends, never below 0.
+int64_t TransportTimeLeft(const CProtoTransportData& transport, int64_t now);
+// The most of one resource a transport may take: the stock less 1, never below 0.
+int64_t TransportResourceCap(int64_t stock);
+// A transport goes out only when the total after the tax reduction (percent, rounded down) is
+// above 0.
+bool TransportHasLoad(int64_t total, int64_t tax_reduction);
 
 }  // namespace world_record
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
@@ -32,4 +33,5 @@
   MSGPROTO_RECORDS_PVE(X)           \
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_WORLD_VIEW(X) \
-  MSGPROTO_RECORDS_MARCH(X)
+  MSGPROTO_RECORDS_MARCH(X) \
+  MSGPROTO_RECORDS_SCOUT(X)
