@@ -72,6 +72,9 @@ TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
        id::S2C_MAP_DELIVERY_TO_POSITION_RESP, true},
       {id::S2C_SPY_NOTIFY, "CProtoS2CSpySyn", MsgDir::FromServer, 0, true},
       {id::S2C_SPY_CD_SYN, "CProtoS2CSpyCd", MsgDir::FromServer, 0, true},
+      {id::CS2_LOOKUP_EARLY_WARNING, "CProtoCS2LookupEarlyWarning", MsgDir::ToServer,
+       id::S2C_LOOKUP_EARLY_WARNING_RESP, true},
+      {id::S2C_LOOKUP_EARLY_WARNING_RESP, "CProtoS2CLookupEarlyWarningResp", MsgDir::FromServer, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

@@ -64,6 +64,11 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
   transport.IsReturn = -1;
   game::CProtoC2SPlayerSpy spy;
   spy.PointType = 5;
+  game::CProtoEarlyWarningInfo warning;
+  warning.OffBindName = -1;
+  game::CProtoEarlyWarningArmy army;
+  army.BindName = -1;
+  army.ArmyPowerVal = "-2";
 
   struct Case {
     const char* what;
@@ -82,6 +87,9 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
       {"CProtoTransportData.FinishTime U32", FieldHex(transport, "FinishTime"), "00f15365"},
       {"CProtoTransportData.IsReturn N8", FieldHex(transport, "IsReturn"), "ff"},
       {"CProtoC2SPlayerSpy.PointType U8", FieldHex(spy, "PointType"), "05"},
+      {"CProtoEarlyWarningInfo.OffBindName N8", FieldHex(warning, "OffBindName"), "ff"},
+      {"CProtoEarlyWarningArmy.BindName N32", FieldHex(army, "BindName"), "ffffffff"},
+      {"CProtoEarlyWarningArmy.ArmyPowerVal N64", FieldHex(army, "ArmyPowerVal"), "feffffffffffffff"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.hex) << c.what;
 }

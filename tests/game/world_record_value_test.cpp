@@ -306,4 +306,71 @@ TEST(WorldRecordTransport, LegTimingAndLoadRules) {
   for (const auto& c : loads) EXPECT_EQ(TransportHasLoad(c.total, c.tax), c.load) << c.total << "*" << c.tax;
 }
 
+TEST(WorldRecordEarlyWarning, KeyJoinsTypeAndUid) {
+  EXPECT_EQ(EarlyWarningKey(0, "18446744073709551615"), "0#18446744073709551615");
+  EXPECT_EQ(EarlyWarningKey(1, "18446744073709551615"), "1#18446744073709551615") << "a rally is another warning";
+}
+
+TEST(WorldRecordEarlyWarning, MarchWarningsCountDownFromReceiptAndRalliesStayFull) {
+  game::CProtoEarlyWarningInfo march;
+  march.Type = 0;
+  march.Time = 20u;
+  march.TotalTime = 100u;
+  const struct {
+    int64_t since;
+    int64_t left;
+    double bar;
+  } cases[] = {{0, 80, 0.2}, {30, 50, 0.5}, {80, 0, 1.0}, {500, 0, 1.0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(EarlyWarningTimeLeft(march, c.since), c.left) << c.since;
+    EXPECT_DOUBLE_EQ(EarlyWarningProgress(march, c.since), c.bar) << c.since;
+  }
+
+  game::CProtoEarlyWarningInfo rally = march;
+  rally.Type = 1;
+  EXPECT_EQ(EarlyWarningTimeLeft(rally, 0), std::nullopt);
+  EXPECT_DOUBLE_EQ(EarlyWarningProgress(rally, 0), 1.0);
+
+  game::CProtoEarlyWarningInfo no_total = march;
+  no_total.TotalTime = 0u;
+  EXPECT_EQ(EarlyWarningTimeLeft(no_total, 0), 0);
+  EXPECT_DOUBLE_EQ(EarlyWarningProgress(no_total, 0), 1.0) << "no division by a zero whole time";
+}
+
+TEST(WorldRecordEarlyWarning, ReportLevelDecidesWhatTheSlotsShow) {
+  const struct {
+    int32_t level;
+    EarlyWarningDetail detail;
+    int32_t icon;
+  } cases[] = {
+      {0, {false, false, false, false, false}, 3001},
+      {1, {true, false, false, false, false}, 3001},
+      {2, {true, true, false, false, false}, 3001},
+      {3, {true, true, true, false, false}, 3001},
+      {4, {true, true, true, true, false}, 3001},
+      {5, {true, true, true, true, true}, 3012},
+      {9, {true, true, true, true, true}, 3012},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EarlyWarningDetailAt(c.level), c.detail) << c.level;
+    EXPECT_EQ(EarlyWarningSoldierIcon(3012, c.level), c.icon) << c.level;
+  }
+
+  game::CProtoEarlyWarningHero slot;
+  EXPECT_FALSE(EarlyWarningSlotShown(slot));
+  slot.HeroTid = 7;
+  slot.SoldierTid = 0;
+  EXPECT_FALSE(EarlyWarningSlotShown(slot));
+  slot.SoldierTid = 3012;
+  EXPECT_TRUE(EarlyWarningSlotShown(slot));
+  slot.HeroTid = 0;
+  EXPECT_FALSE(EarlyWarningSlotShown(slot));
+
+  slot.SoldierNum = 30;
+  slot.MaxSoldierNum = 120;
+  EXPECT_DOUBLE_EQ(EarlyWarningSoldierBar(slot), 0.25);
+  slot.MaxSoldierNum = 0;
+  EXPECT_DOUBLE_EQ(EarlyWarningSoldierBar(slot), 0.0) << "empty without a capacity";
+}
+
 }  // namespace

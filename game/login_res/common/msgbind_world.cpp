@@ -63,6 +63,12 @@ constexpr std::array kWorldBindings{
     Push(id::S2C_NOTIFY_TRANSPORT_LAUNCH, "CProtoS2CNotifyTransportLaunch"),
     Push(id::S2C_DEL_TRANSPORT, "CProtoS2CDelTransport"),
     Push(id::S2C_UPDATE_TRANSPORT, "CProtoS2CUpdateTransport"),
+
+    // Early warnings; the lookup's reply also arrives unasked.
+    Push(id::S2C_ADD_EARLY_WARNING, "CProtoS2CAddEarlyWarning"),
+    Push(id::S2C_DEL_EARLY_WARNING, "CProtoS2CDelEarlyWarning"),
+    Request(id::CS2_LOOKUP_EARLY_WARNING, "CProtoCS2LookupEarlyWarning", id::S2C_LOOKUP_EARLY_WARNING_RESP),
+    Push(id::S2C_LOOKUP_EARLY_WARNING_RESP, "CProtoS2CLookupEarlyWarningResp"),
 };
 
 }  // namespace

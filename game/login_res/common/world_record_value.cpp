@@ -189,4 +189,44 @@ bool TransportHasLoad(int64_t total, int64_t tax_reduction) {
   return Wide{total} * tax_reduction >= 100;
 }
 
+namespace {
+constexpr int32_t kRallyWarning = 1;  // EEarlyWarningType Rally; March is 0
+}  // namespace
+
+std::string EarlyWarningKey(int32_t type, std::string_view uid) {
+  return std::to_string(type) + "#" + std::string(uid);
+}
+
+std::optional<int64_t> EarlyWarningTimeLeft(const CProtoEarlyWarningInfo& warning, int64_t since) {
+  if (warning.Type.value_or(0) == kRallyWarning) return std::nullopt;
+  const Wide left = Wide{warning.TotalTime.value_or(0)} - warning.Time.value_or(0) - since;
+  return left < 0 ? 0 : Narrow(left);
+}
+
+double EarlyWarningProgress(const CProtoEarlyWarningInfo& warning, int64_t since) {
+  const auto left = EarlyWarningTimeLeft(warning, since);
+  const uint32_t total = warning.TotalTime.value_or(0);
+  if (!left || total == 0) return 1.0;
+  return std::clamp(static_cast<double>(int64_t{total} - *left) / total, 0.0, 1.0);
+}
+
+EarlyWarningDetail EarlyWarningDetailAt(int32_t level) {
+  return {level >= 1, level >= 2, level >= 3, level >= 4, level >= 5};
+}
+
+bool EarlyWarningSlotShown(const CProtoEarlyWarningHero& slot) {
+  return slot.HeroTid.value_or(0) != 0 && slot.SoldierTid.value_or(0) != 0;
+}
+
+int32_t EarlyWarningSoldierIcon(int32_t soldier_tid, int32_t level) {
+  if (EarlyWarningDetailAt(level).soldier_level) return soldier_tid;
+  return static_cast<int32_t>(common_function::FloorDiv(soldier_tid, 1000) * 1000 + 1);
+}
+
+double EarlyWarningSoldierBar(const CProtoEarlyWarningHero& slot) {
+  const int32_t capacity = slot.MaxSoldierNum.value_or(0);
+  if (capacity == 0) return 0.0;
+  return static_cast<double>(slot.SoldierNum.value_or(0)) / capacity;
+}
+
 }  // namespace game::world_record

@@ -1,6 +1,7 @@
 // Values the world-map records imply: how an update type is read, which block a grid lies in,
 // where a march stands at a given server time, whose march it is, a map object's buff action,
-// how far a gathering has come, and the timing of scouting runs and transports.
+// how far a gathering has come, the timing of scouting runs and transports, and the countdown
+// and detail level of early warnings.
 // Unset fields count as 0; a zero speed or block side gives the empty result, never a division.
 #pragma once
 #include <array>
@@ -8,11 +9,13 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
+#include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
 namespace game {
@@ -111,6 +114,31 @@ int64_t TransportResourceCap(int64_t stock);
 // A transport goes out only when the total after the tax reduction (percent, rounded down) is
 // above 0.
 bool TransportHasLoad(int64_t total, int64_t tax_reduction);
+
+// The one-string key of a warning: Type, "#", Uid.
+std::string EarlyWarningKey(int32_t type, std::string_view uid);
+// Seconds left of a march warning, received since seconds ago: TotalTime less Time and since,
+// never below 0. A rally warning has no countdown.
+std::optional<int64_t> EarlyWarningTimeLeft(const CProtoEarlyWarningInfo& warning, int64_t since);
+// The warning's progress bar, 0 to 1; full for a rally and for a march without a whole time.
+double EarlyWarningProgress(const CProtoEarlyWarningInfo& warning, int64_t since);
+
+// What a looked-up report shows of the attacking armies at its Level; the power always shows.
+struct EarlyWarningDetail {
+  bool soldier_kind = false;   // from 1: the soldiers' kinds
+  bool heroes = false;         // from 2: portraits, quality frames, rank images, captains' names
+  bool soldier_count = false;  // from 3
+  bool hero_level = false;     // from 4
+  bool soldier_level = false;  // from 5: the exact soldier
+  friend bool operator==(const EarlyWarningDetail&, const EarlyWarningDetail&) = default;
+};
+EarlyWarningDetail EarlyWarningDetailAt(int32_t level);
+// A slot is shown only with both a hero and a soldier.
+bool EarlyWarningSlotShown(const CProtoEarlyWarningHero& slot);
+// The soldier whose icon the report shows: the kind's level-1 soldier below the exact level.
+int32_t EarlyWarningSoldierIcon(int32_t soldier_tid, int32_t level);
+// The slot's soldier bar, 0 to 1; empty without a capacity.
+double EarlyWarningSoldierBar(const CProtoEarlyWarningHero& slot);
 
 }  // namespace world_record
 }  // namespace game

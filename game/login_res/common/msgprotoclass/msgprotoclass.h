@@ -16,6 +16,7 @@
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
@@ -34,4 +35,5 @@
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_WORLD_VIEW(X) \
   MSGPROTO_RECORDS_MARCH(X) \
-  MSGPROTO_RECORDS_SCOUT(X)
+  MSGPROTO_RECORDS_SCOUT(X) \
+  MSGPROTO_RECORDS_WARNING(X)
