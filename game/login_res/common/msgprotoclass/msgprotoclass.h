@@ -12,12 +12,16 @@
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/warning.h"
+#include "game/login_res/common/msgprotoclass/world_view.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
   MSGPROTO_RECORDS_BASE(X)          \
@@ -36,4 +40,8 @@
   MSGPROTO_RECORDS_TASK(X) \
   MSGPROTO_RECORDS_ACTIVITY(X) \
   MSGPROTO_RECORDS_PAYMENT(X) \
-  MSGPROTO_RECORDS_FRIEND(X)
+  MSGPROTO_RECORDS_FRIEND(X) \
+  MSGPROTO_RECORDS_WORLD_VIEW(X) \
+  MSGPROTO_RECORDS_MARCH(X) \
+  MSGPROTO_RECORDS_SCOUT(X) \
+  MSGPROTO_RECORDS_WARNING(X)
