@@ -1,8 +1,63 @@
+// Bindings of the alliance messages: founding and joining, members, administration, help and
+// gifts, relations, the festival, rallies, territories, the battle log and fortresses.
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 
 namespace game {
 
-std::span<const MsgBinding> AllianceMsgBindings() { return {}; }
+namespace {
+
+using namespace MSGID;
+
+// A request; its reply is reached only through the wait it opens.
+constexpr MsgBinding Request(int id, std::string_view record, int reply_id, int wait_mode = -1) {
+  return {id, record, MsgDir::ToServer, reply_id, wait_mode};
+}
+// A message to the server that awaits nothing.
+constexpr MsgBinding Notice(int id, std::string_view record) {
+  return {id, record, MsgDir::ToServer};
+}
+// A reply delivered only to the wait of its request.
+constexpr MsgBinding Reply(int id, std::string_view record) {
+  return {id, record, MsgDir::FromServer, 0, 0, false};
+}
+// A message the server sends whenever it likes.
+constexpr MsgBinding Push(int id, std::string_view record) {
+  return {id, record, MsgDir::FromServer};
+}
+
+constexpr MsgBinding kAllianceBindings[] = {
+    // Founding, lookup and joining.
+    Request(C2S_CREATE_ALLIANCE, CProtoC2SCreateAlliance::kName, S2C_CREATE_ALLIANCE_RESP),
+    Reply(S2C_CREATE_ALLIANCE_RESP, CProtoS2CCreateAllianceResp::kName),
+    Request(C2S_GET_RECOMMEND_ALLIANCE_LIST, CProtoC2SGetRecommendAllianceList::kName,
+            S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP),
+    Reply(S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, CProtoS2CGetRecommendAllianceListResp::kName),
+    Request(C2S_JOIN_ALLIANCE, CProtoC2SJoinAlliance::kName, S2C_JOIN_ALLIANCE_RESP),
+    Reply(S2C_JOIN_ALLIANCE_RESP, CProtoS2CJoinAllianceResp::kName),
+    Request(C2S_QUERY_ALLIANCE_DETAIL, CProtoC2SQueryAllianceDetail::kName,
+            S2C_QUERY_ALLIANCE_DETAIL_RESP),
+    Reply(S2C_QUERY_ALLIANCE_DETAIL_RESP, CProtoS2CQueryAllianceDetailResp::kName),
+    Request(C2S_MODIFY_ALLIANCE, CProtoC2SModifyAlliance::kName, S2C_MODIFY_ALLIANCE_RESP),
+    Reply(S2C_MODIFY_ALLIANCE_RESP, CProtoS2CModifyAllianceResp::kName),
+    Request(C2S_DISMISS_ALLIANCE, CProtoC2SDismissAlliance::kName, S2C_DISMISS_ALLIANCE_RESP),
+    Reply(S2C_DISMISS_ALLIANCE_RESP, CProtoS2CDismissAllianceResp::kName),
+    Request(C2S_ALLIANCE_CHECK_NAME_VAILD, CProtoC2SCheckAllianceNameVaild::kName,
+            S2C_ALLIANCE_CHECK_NAME_VAILD_RESP),
+    Reply(S2C_ALLIANCE_CHECK_NAME_VAILD_RESP, CProtoS2CCheckAllianceNameVaildResp::kName),
+    Request(C2S_ALLIANCE_INVITE_JOIN, CProtoC2SAllianceInviteJoin::kName,
+            S2C_ALLIANCE_INVITE_JOIN_RESP),
+    Reply(S2C_ALLIANCE_INVITE_JOIN_RESP, CProtoS2CAllianceInviteJoinResp::kName),
+    Push(S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, CProtoS2CNotifyAllianceInviteJoinErr::kName),
+    Push(S2C_SYN_PLAYER_ALLIANCE, CProtoS2CSynPlayerAlliance::kName),
+    Notice(C2S_QUERY_BATCH_ALLIANCE_BASE, CProtoC2SQueryBatchAllianceBase::kName),
+    Push(S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, CProtoS2CQueryBatchAllianceBaseResp::kName),
+    Push(S2C_SYN_ROLE_ALLIANCE_CHANGE, CProtoS2CSynRoleAllianceChange::kName),
+};
+
+}  // namespace
+
+std::span<const MsgBinding> AllianceMsgBindings() { return kAllianceBindings; }
 
 }  // namespace game

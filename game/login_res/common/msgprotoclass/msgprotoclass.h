@@ -1,6 +1,7 @@
 // Every message record class of the system, by group. A new group's header is included here and
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
+#include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
@@ -28,4 +29,5 @@
   MSGPROTO_RECORDS_HERO(X)          \
   MSGPROTO_RECORDS_BATTLE_ATTR(X)   \
   MSGPROTO_RECORDS_PVE(X)           \
-  MSGPROTO_RECORDS_PLAYER_PROPERTY(X)
+  MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
+  MSGPROTO_RECORDS_ALLIANCE(X)
