@@ -56,6 +56,14 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       Written<CProtoS2CSynPlayerAlliance>(
           "SynPlayerAlliance.JoinAllianceTime U32",
           [](auto& r) { r.JoinAllianceTime = 0xF0000001u; }, 20, "010000f0", 34),
+      // RoleId, an empty RoleName, then BindName as N32 and IsOnline as N8.
+      Written<CProtoC2SMemberInfoForMail>(
+          "MemberInfoForMail.BindName N32", [](auto& r) { r.BindName = -2; }, 10, "feffffff", 27),
+      Written<CProtoC2SMemberInfoForMail>(
+          "MemberInfoForMail.IsOnline N8", [](auto& r) { r.IsOnline = -1; }, 14, "ff", 27),
+      // RoleId, AllianceUid, Position, TeamId, then Online as N32 and four N64 values.
+      Written<CProtoAllianceMember>(
+          "AllianceMember.Online N32", [](auto& r) { r.Online = 1; }, 28, "01000000", 64),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

@@ -61,4 +61,47 @@ TEST(AllianceValue, RecommendedListPutsTheCurrentLanguageFirstThenMembersThenJoi
   EXPECT_EQ(order, "43215");
 }
 
+TEST(AllianceValue, MembersRankByDevelopmentPowerKillsContributionThenRoleIdAsANumber) {
+  auto member = [](const char* role, const char* deve, const char* power, const char* kills,
+                   const char* contribution) {
+    game::CProtoAllianceMember m;
+    m.RoleId = role;
+    m.DeveVal = deve;
+    m.PowerVal = power;
+    m.KillEnemy = kills;
+    m.ConstributeVal = contribution;
+    return m;
+  };
+  std::vector<game::CProtoAllianceMember> list = {
+      member("9", "5", "1", "1", "1"),
+      member("10", "5", "1", "1", "1"),  // ties with 9: the smaller number first, not the text
+      member("3", "5", "1", "1", "2"),
+      member("4", "5", "1", "2", "0"),
+      member("5", "5", "2", "0", "0"),
+      member("6", "6", "0", "0", "0"),
+      member("7", "-1", "9", "9", "9"),
+      member("9007199254740993", "4", "0", "0", "0"),
+      member("9007199254740992", "4", "0", "0", "0"),
+  };
+  std::stable_sort(list.begin(), list.end(), MemberBefore);
+  std::vector<std::string> order;
+  for (const auto& m : list) order.push_back(m.RoleId.value());
+  EXPECT_EQ(order, (std::vector<std::string>{"6", "5", "4", "3", "9", "10", "9007199254740992",
+                                             "9007199254740993", "7"}));
+}
+
+TEST(AllianceValue, AppointChoicesLeaveOutTheHeldPositionAndMemberForATeamMember) {
+  const std::pair<int32_t, std::vector<int32_t>> cases[] = {
+      {0, {1, 2, 3, 4}},      // Member
+      {1, {2, 3, 4, 0}},      // Chairman
+      {2, {1, 3, 4, 0}},      // Diplomat
+      {3, {1, 2, 4, 0}},      // Commander
+      {4, {1, 2, 3, 0}},      // Captain
+      {5, {1, 2, 3, 4}},      // TeamMember
+      {-1, {1, 2, 3, 4, 0}},  // not yet supplied
+  };
+  for (const auto& [position, choices] : cases)
+    EXPECT_EQ(AppointChoices(position), choices) << position;
+}
+
 }  // namespace

@@ -54,6 +54,28 @@ constexpr MsgBinding kAllianceBindings[] = {
     Notice(C2S_QUERY_BATCH_ALLIANCE_BASE, CProtoC2SQueryBatchAllianceBase::kName),
     Push(S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, CProtoS2CQueryBatchAllianceBaseResp::kName),
     Push(S2C_SYN_ROLE_ALLIANCE_CHANGE, CProtoS2CSynRoleAllianceChange::kName),
+    // Members, teams and positions.
+    Request(C2S_ALLIANCE_APPOINT, CProtoC2SAllianceAppoint::kName, S2C_ALLIANCE_APPOINT_RESP),
+    Reply(S2C_ALLIANCE_APPOINT_RESP, CProtoS2CAllianceAppointResp::kName),
+    Request(C2S_ALLIANCE_INTO_THE_TEAM, CProtoC2SAllianceIntoTheTeam::kName,
+            S2C_ALLIANCE_INTO_THE_TEAM_RESP),
+    Reply(S2C_ALLIANCE_INTO_THE_TEAM_RESP, CProtoS2CAllianceIntoTheTeamResp::kName),
+    Request(C2S_ALLIANCE_REMOVE_THE_TEAM, CProtoC2SAllianceRemoveTheTeam::kName,
+            S2C_ALLIANCE_REMOVE_THE_TEAM_RESP),
+    Reply(S2C_ALLIANCE_REMOVE_THE_TEAM_RESP, CProtoS2CAllianceRemoveTheTeamResp::kName),
+    Request(C2S_ALLIANCE_RESIGNATION, CProtoC2SAllianceResignation::kName,
+            S2C_ALLIANCE_RESIGNATION_RESP),
+    Reply(S2C_ALLIANCE_RESIGNATION_RESP, CProtoS2CAllianceResignationResp::kName),
+    Request(C2S_ALLIANCE_EXPULSION, CProtoC2SAllianceExpulsion::kName, S2C_ALLIANCE_EXPULSION_RESP),
+    Reply(S2C_ALLIANCE_EXPULSION_RESP, CProtoS2CAllianceExpulsionResp::kName),
+    Request(C2S_ALLIANCE_LEAVE, CProtoC2SAllianceLeave::kName, S2C_ALLIANCE_LEAVE_RESP),
+    Reply(S2C_ALLIANCE_LEAVE_RESP, CProtoS2CAllianceLeaveResp::kName),
+    Request(C2S_ALLIANCE_TEAM_SET_NAME, CProtoC2SAllianceTeamSetName::kName,
+            S2C_ALLIANCE_TEAM_SET_NAME_RESP),
+    Reply(S2C_ALLIANCE_TEAM_SET_NAME_RESP, CProtoS2CAllianceTeamSetNameResp::kName),
+    Request(C2S_GET_ALLIANCE_MEMBER_LIST, CProtoC2SGetAllianceMemberList::kName,
+            S2C_GET_ALLIANCE_MEMBER_LIST_RESP),
+    Reply(S2C_GET_ALLIANCE_MEMBER_LIST_RESP, CProtoS2CGetAllianceMemberListResp::kName),
 };
 
 }  // namespace

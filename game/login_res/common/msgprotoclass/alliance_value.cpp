@@ -1,8 +1,25 @@
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace game::alliance_value {
+
+namespace {
+
+// A 64-bit count held as decimal text; 0 for an unset field.
+int64_t Count(const msgproto::Scalar<engine::WireKind::N64>& field) {
+  const std::string text = field.value_or("0");
+  int64_t n = 0;
+  std::from_chars(text.data(), text.data() + text.size(), n);
+  return n;
+}
+
+// EAlliancePosition values.
+constexpr int32_t kMember = 0, kChairman = 1, kDiplomat = 2, kCommander = 3, kCaptain = 4,
+                  kTeamMember = 5;
+
+}  // namespace
 
 uint64_t IdNumber(std::string_view id) {
   uint64_t n = 0;
@@ -25,6 +42,24 @@ bool RecommendedBefore(const CProtoAllianceBaseData& a, const CProtoAllianceBase
   if (a.MemberNum.value_or(0) != b.MemberNum.value_or(0))
     return a.MemberNum.value_or(0) > b.MemberNum.value_or(0);
   return a.JoinType.value_or(0) < b.JoinType.value_or(0);
+}
+
+bool MemberBefore(const CProtoAllianceMember& a, const CProtoAllianceMember& b) {
+  const auto key = [](const CProtoAllianceMember& m) {
+    return std::make_tuple(Count(m.DeveVal), Count(m.PowerVal), Count(m.KillEnemy),
+                           Count(m.ConstributeVal));
+  };
+  if (key(a) != key(b)) return key(a) > key(b);
+  return IdNumber(a.RoleId.value_or("")) < IdNumber(b.RoleId.value_or(""));
+}
+
+std::vector<int32_t> AppointChoices(int32_t position) {
+  std::vector<int32_t> choices;
+  for (int32_t p : {kChairman, kDiplomat, kCommander, kCaptain, kMember}) {
+    if (p == position || (p == kMember && position == kTeamMember)) continue;
+    choices.push_back(p);
+  }
+  return choices;
 }
 
 }  // namespace game::alliance_value

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "game/login_res/common/msgprotoclass/alliance.h"
+#include "game/login_res/common/msgprotoclass/alliance_member.h"
 
 namespace game::alliance_value {
 
@@ -23,5 +25,14 @@ int64_t DiamondsForGold(int64_t missing_gold, int64_t gold_per_diamond);
 // first, then the lower join type.
 bool RecommendedBefore(const CProtoAllianceBaseData& a, const CProtoAllianceBaseData& b,
                        int32_t current_lang_id);
+
+// Order of the members within one group of the members tab: development value, power, kills and
+// contribution, each higher first, then the smaller role id.
+bool MemberBefore(const CProtoAllianceMember& a, const CProtoAllianceMember& b);
+
+// The positions that the appoint screen offers to a member who holds `position`, in button
+// order: Chairman, Diplomat, Commander, Captain and Member, less the member's own position, and
+// less Member for a team member.
+std::vector<int32_t> AppointChoices(int32_t position);
 
 }  // namespace game::alliance_value
