@@ -64,6 +64,9 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       // RoleId, AllianceUid, Position, TeamId, then Online as N32 and four N64 values.
       Written<CProtoAllianceMember>(
           "AllianceMember.Online N32", [](auto& r) { r.Online = 1; }, 28, "01000000", 64),
+      // Position as N32, then HasPower as N8.
+      Written<CProtoAlliancePos2Has>(
+          "AlliancePos2Has.HasPower N8", [](auto& r) { r.HasPower = 1; }, 4, "01", 5),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

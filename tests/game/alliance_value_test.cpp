@@ -104,4 +104,33 @@ TEST(AllianceValue, AppointChoicesLeaveOutTheHeldPositionAndMemberForATeamMember
     EXPECT_EQ(AppointChoices(position), choices) << position;
 }
 
+TEST(AllianceValue, PrivilegeMatrixGrantsOnlyCellsOfOne) {
+  game::CProtoAlliancePowerList matrix;
+  auto row = [&](int32_t power, std::initializer_list<std::pair<int32_t, int8_t>> cells) {
+    auto& r = matrix.AddAlliancePower();
+    r.PowerId = power;
+    for (const auto& [position, has] : cells) {
+      auto& c = r.AddAlliancePos2Has();
+      c.Position = position;
+      c.HasPower = has;
+    }
+  };
+  row(1, {{1, 1}, {0, 0}, {2, 2}});  // Setting: the chairman; 2 is no grant
+  row(4, {{0, 1}});                  // ExpelMember: members, hence team members
+  row(7, {{3, 1}});                  // AuditApplyList: the commander ...
+  row(7, {{4, 1}});                  // ... replaced whole by a later row: the captain
+  row(14, {{4, 1}, {4, 0}});         // Assist: the later cell of the captain denies
+  struct Case {
+    int32_t power, position;
+    bool granted;
+  };
+  const Case cases[] = {
+      {1, 1, true},  {1, 0, false}, {1, 2, false}, {1, 3, false},  {4, 0, true},   {4, 5, true},
+      {4, 1, false}, {7, 3, false}, {7, 4, true},  {14, 4, false}, {21, 1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PowerGranted(matrix, c.power, c.position), c.granted) << c.power << "/" << c.position;
+  EXPECT_FALSE(PowerGranted(game::CProtoAlliancePowerList{}, 1, 1));
+}
+
 }  // namespace

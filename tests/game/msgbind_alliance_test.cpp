@@ -96,6 +96,9 @@ TEST(AllianceMsgBinding, IrregularBindings) {
        MSGID::S2C_ALLIANCE_CHECK_NAME_VAILD_RESP, true},
       {MSGID::C2S_DISMISS_ALLIANCE, "CProtoC2SDismissAlliance", MsgDir::ToServer,
        MSGID::S2C_DISMISS_ALLIANCE_RESP, true},
+      {MSGID::S2C_SYN_ALLIANCE_POWER_LIST, "CProtoAlliancePowerList", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_GET_ALLIANCE_APPLY_LIST, "CProtoC2SGetAllianceApplyList", MsgDir::ToServer,
+       MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

@@ -76,6 +76,16 @@ constexpr MsgBinding kAllianceBindings[] = {
     Request(C2S_GET_ALLIANCE_MEMBER_LIST, CProtoC2SGetAllianceMemberList::kName,
             S2C_GET_ALLIANCE_MEMBER_LIST_RESP),
     Reply(S2C_GET_ALLIANCE_MEMBER_LIST_RESP, CProtoS2CGetAllianceMemberListResp::kName),
+    // Applicants, privileges and badges.
+    Request(C2S_GET_ALLIANCE_APPLY_LIST, CProtoC2SGetAllianceApplyList::kName,
+            S2C_GET_ALLIANCE_APPLY_LIST_RESP),
+    Reply(S2C_GET_ALLIANCE_APPLY_LIST_RESP, CProtoS2CGetAllianceApplyListResp::kName),
+    Request(C2S_AUDIT_ALLIANCE_APPLICANT, CProtoC2SAuditAllianceApplicant::kName,
+            S2C_AUDIT_ALLIANCE_APPLICANT_RESP),
+    Reply(S2C_AUDIT_ALLIANCE_APPLICANT_RESP, CProtoS2CAuditAllianceApplicantResp::kName),
+    Push(S2C_SYN_ALLIANCE_POWER_LIST, CProtoAlliancePowerList::kName),
+    Request(C2S_ALLIANCE_POWER_SET, CProtoC2SAlliancePowerSet::kName, S2C_ALLIANCE_POWER_SET_RESP),
+    Reply(S2C_ALLIANCE_POWER_SET_RESP, CProtoS2CAlliancePowerSetResp::kName),
 };
 
 }  // namespace

@@ -62,4 +62,17 @@ std::vector<int32_t> AppointChoices(int32_t position) {
   return choices;
 }
 
+bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t position) {
+  if (position == kTeamMember) position = kMember;
+  const CProtoAlliancePower* row = nullptr;
+  for (const auto& r : matrix.AlliancePower)
+    if (r.PowerId.has_value() && r.PowerId.value() == power) row = &r;
+  if (row == nullptr) return false;
+  bool granted = false;
+  for (const auto& cell : row->AlliancePos2Has)
+    if (cell.Position.has_value() && cell.Position.value() == position)
+      granted = cell.HasPower.value_or(0) == 1;
+  return granted;
+}
+
 }  // namespace game::alliance_value

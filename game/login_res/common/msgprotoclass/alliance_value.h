@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/login_res/common/msgprotoclass/alliance.h"
+#include "game/login_res/common/msgprotoclass/alliance_admin.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 
 namespace game::alliance_value {
@@ -34,5 +35,10 @@ bool MemberBefore(const CProtoAllianceMember& a, const CProtoAllianceMember& b);
 // order: Chairman, Diplomat, Commander, Captain and Member, less the member's own position, and
 // less Member for a team member.
 std::vector<int32_t> AppointChoices(int32_t position);
+
+// Whether the privilege matrix grants `power` to `position`: only a cell whose HasPower is 1
+// grants, a power without a row or a position without a cell is denied, and a team member holds
+// what a member holds. A later row or cell of the same power or position replaces an earlier one.
+bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t position);
 
 }  // namespace game::alliance_value

@@ -2,6 +2,7 @@
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
 #include "game/login_res/common/msgprotoclass/alliance.h"
+#include "game/login_res/common/msgprotoclass/alliance_admin.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
@@ -32,4 +33,5 @@
   MSGPROTO_RECORDS_PVE(X)           \
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_ALLIANCE(X) \
-  MSGPROTO_RECORDS_ALLIANCE_MEMBER(X)
+  MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
+  MSGPROTO_RECORDS_ALLIANCE_ADMIN(X)
