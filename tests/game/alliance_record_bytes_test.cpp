@@ -67,6 +67,16 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       // Position as N32, then HasPower as N8.
       Written<CProtoAlliancePos2Has>(
           "AlliancePos2Has.HasPower N8", [](auto& r) { r.HasPower = 1; }, 4, "01", 5),
+      // An empty AssistName, then BindName as N32.
+      Written<CProtoS2CNotifyAssistedSuccess>(
+          "NotifyAssistedSuccess.BindName N32", [](auto& r) { r.BindName = 1; }, 2, "01000000", 6),
+      // AssistUid, LaunchRole, AssistType, Tid, Pram, then Progress as N32.
+      Written<CProtoAllianceAssistData>(
+          "AllianceAssistData.Progress N32", [](auto& r) { r.Progress = 3; }, 28, "03000000", 36),
+      // Both help replies carry SelfConstributeVal as N64 after the gold.
+      Written<CProtoS2CAllianceAssistResp>(
+          "AllianceAssistResp.SelfConstributeVal N64",
+          [](auto& r) { r.SelfConstributeVal = int64_t{-2}; }, 8, "feffffffffffffff", 20),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

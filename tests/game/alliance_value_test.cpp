@@ -133,4 +133,73 @@ TEST(AllianceValue, PrivilegeMatrixGrantsOnlyCellsOfOne) {
   EXPECT_FALSE(PowerGranted(game::CProtoAlliancePowerList{}, 1, 1));
 }
 
+TEST(AllianceValue, IdWithLevelSplitsIntoIdAndLevelRoundedDown) {
+  const std::pair<int32_t, IdWithLevel> cases[] = {
+      {1105, {11, 5}}, {2100, {21, 0}}, {3130, {31, 30}}, {1000199, {10001, 99}},       {0, {0, 0}},
+      {99, {0, 99}},   {-1, {-1, 99}},  {-200, {-2, 0}},  {INT32_MIN, {-21474837, 52}},
+  };
+  for (const auto& [tid, decoded] : cases) EXPECT_EQ(DecodeIdWithLevel(tid), decoded) << tid;
+}
+
+TEST(AllianceValue, HelpRequestsAreListedUntilHelpedByThePlayerOrFull) {
+  game::CProtoAllianceAssistData request;
+  request.AssistUid = "77";
+  request.LaunchRole = "5";
+  request.Progress = 2;
+  request.AddAssistRole().Value = "8";
+  request.AddAssistRole().Value = uint64_t{9007199254740993u};
+  EXPECT_TRUE(AssistHelpedBy(request, "9007199254740993"));
+  EXPECT_FALSE(AssistHelpedBy(request, "9007199254740992"));
+  EXPECT_TRUE(AssistListed(request, "1", 3));
+  EXPECT_FALSE(AssistListed(request, "8", 3)) << "helped by the player";
+  EXPECT_FALSE(AssistListed(request, "1", 2)) << "the helps have reached the cap";
+  EXPECT_FALSE(AssistListed(request, "1", 0));
+}
+
+TEST(AllianceValue, RequestedUpgradesMatchByTidAndPositionExceptBaseBuildings) {
+  auto entry = [](int32_t kind, int32_t tid, int32_t parm) {
+    game::CProtoSelfAssistData e;
+    e.AssistType = kind;
+    e.Tid = tid;
+    e.Parm = parm;
+    return e;
+  };
+  struct Case {
+    game::CProtoSelfAssistData entry;
+    int32_t kind, tid, parm;
+    bool names;
+  };
+  const Case cases[] = {
+      {entry(2, 10203, 0), 2, 10203, 0, true},  // technology: by Tid
+      {entry(2, 10203, 0), 2, 10203, 4, true},
+      {entry(2, 10203, 0), 2, 10204, 0, false},
+      {entry(1, 3105, 2), 1, 3105, 2, true},  // resource building: Tid and slot
+      {entry(1, 3105, 2), 1, 3105, 3, false},
+      {entry(1, 1107, 0), 1, 1107, 5, true},   // command post: Tid alone
+      {entry(1, 2107, 0), 1, 2107, 5, true},   // tech centre
+      {entry(1, 2207, 0), 1, 2207, 5, true},   // barracks
+      {entry(1, 3105, 2), 2, 3105, 2, false},  // other kind asked
+      {entry(3, 3105, 2), 3, 3105, 2, false},  // an entry of another kind is ignored
+      {entry(0, 1107, 0), 0, 1107, 0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SelfAssistNames(c.entry, c.kind, c.tid, c.parm), c.names)
+        << c.kind << " " << c.tid << " " << c.parm;
+}
+
+TEST(AllianceValue, GiftsNewestFirstThenByIndex) {
+  auto gift = [](int32_t idx, uint32_t time) {
+    game::CProtoAllianceGiftData g;
+    g.Idx = idx;
+    g.GrantTime = time;
+    return g;
+  };
+  std::vector<game::CProtoAllianceGiftData> gifts = {gift(4, 100), gift(2, 300), gift(3, 100),
+                                                     gift(1, 100), gift(5, 4000000000u)};
+  std::stable_sort(gifts.begin(), gifts.end(), GiftBefore);
+  std::vector<int32_t> order;
+  for (const auto& g : gifts) order.push_back(g.Idx.value());
+  EXPECT_EQ(order, (std::vector<int32_t>{5, 2, 1, 3, 4}));
+}
+
 }  // namespace

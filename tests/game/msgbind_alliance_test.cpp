@@ -99,6 +99,16 @@ TEST(AllianceMsgBinding, IrregularBindings) {
       {MSGID::S2C_SYN_ALLIANCE_POWER_LIST, "CProtoAlliancePowerList", MsgDir::FromServer, 0, true},
       {MSGID::C2S_GET_ALLIANCE_APPLY_LIST, "CProtoC2SGetAllianceApplyList", MsgDir::ToServer,
        MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, true},
+      {MSGID::S2C_ALLIANCE_SYN_ASSISTS, "CProtoAllianceAssistList", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_ALLIANCE_ASSIST_ALL, "CProtoC2SAllianceAssistAll", MsgDir::ToServer,
+       MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, true},
+      {MSGID::S2C_ALLIANCE_ASSIST_RESP, "CProtoS2CAllianceAssistResp", MsgDir::FromServer, 0,
+       false},
+      {MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, "CProtoS2CAllianceAssistResp", MsgDir::FromServer, 0,
+       false},
+      {MSGID::S2C_ALLIANCE_ASSISTED_SUCCESS, "CProtoS2CNotifyAssistedSuccess", MsgDir::FromServer,
+       0, true},
+      {MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, "CProtoS2CSynGrantGift", MsgDir::FromServer, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

@@ -86,6 +86,28 @@ constexpr MsgBinding kAllianceBindings[] = {
     Push(S2C_SYN_ALLIANCE_POWER_LIST, CProtoAlliancePowerList::kName),
     Request(C2S_ALLIANCE_POWER_SET, CProtoC2SAlliancePowerSet::kName, S2C_ALLIANCE_POWER_SET_RESP),
     Reply(S2C_ALLIANCE_POWER_SET_RESP, CProtoS2CAlliancePowerSetResp::kName),
+    // Help requests and gifts.
+    Request(C2S_LAUNCH_ALLIANCE_ASSIST_APPLY, CProtoC2SLaunchAllianceAssistApply::kName,
+            S2C_LAUNCH_ALLIANCE_ASSIST_APPLY_RESP),
+    Reply(S2C_LAUNCH_ALLIANCE_ASSIST_APPLY_RESP, CProtoS2CLaunchAllianceAssistApplyResp::kName),
+    Push(S2C_ALLIANCE_SYN_ASSISTS, CProtoAllianceAssistList::kName),
+    Request(C2S_ALLIANCE_ASSIST, CProtoC2SAllianceAssist::kName, S2C_ALLIANCE_ASSIST_RESP),
+    Request(C2S_ALLIANCE_ASSIST_ALL, CProtoC2SAllianceAssistAll::kName,
+            S2C_ALLIANCE_ASSIST_ALL_RESP),
+    Reply(S2C_ALLIANCE_ASSIST_RESP, CProtoS2CAllianceAssistResp::kName),
+    Reply(S2C_ALLIANCE_ASSIST_ALL_RESP, CProtoS2CAllianceAssistResp::kName),
+    Request(C2S_ALLIANCE_GET_ASSIST_LIST, CProtoC2SGetAllianceAssistList::kName,
+            S2C_ALLIANCE_GET_ASSIST_LIST_RESP),
+    Reply(S2C_ALLIANCE_GET_ASSIST_LIST_RESP, CProtoS2CGetAllianceAssistListResp::kName),
+    Push(S2C_ALLIANCE_ASSISTED_SUCCESS, CProtoS2CNotifyAssistedSuccess::kName),
+    Push(S2C_SYN_SELF_ASSIST_LIST, CProtoS2CSynSelfAssistList::kName),
+    Push(S2C_UPDATE_ALLIANCE_GIFT_EXP, CProtoS2CUpdateAllianceGiftExp::kName),
+    Request(C2S_PICK_ALLIANCE_GIFT, CProtoC2SPickAllianceGift::kName, S2C_PICK_ALLIANCE_GIFT_RESP),
+    Reply(S2C_PICK_ALLIANCE_GIFT_RESP, CProtoS2CPickAllianceGiftResp::kName),
+    Request(C2S_GET_ALLIANCE_GIFT_INFO, CProtoC2SGetAllianceGiftInfo::kName,
+            S2C_GET_ALLIANCE_GIFT_INFO_RESP),
+    Reply(S2C_GET_ALLIANCE_GIFT_INFO_RESP, CProtoS2CGetAllianceGiftInfoResp::kName),
+    Push(S2C_SYN_GRANT_ALLIANCE_GIFT, CProtoS2CSynGrantGift::kName),
 };
 
 }  // namespace

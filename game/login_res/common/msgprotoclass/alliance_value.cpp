@@ -19,6 +19,10 @@ int64_t Count(const msgproto::Scalar<engine::WireKind::N64>& field) {
 constexpr int32_t kMember = 0, kChairman = 1, kDiplomat = 2, kCommander = 3, kCaptain = 4,
                   kTeamMember = 5;
 
+// EAllianceAssistType values, and the base buildings of EBuildingType, one of each in the city.
+constexpr int32_t kAssistBuilding = 1, kAssistTech = 2;
+constexpr int32_t kCommandPost = 11, kTechCenter = 21, kArmy = 22;
+
 }  // namespace
 
 uint64_t IdNumber(std::string_view id) {
@@ -73,6 +77,43 @@ bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t 
     if (cell.Position.has_value() && cell.Position.value() == position)
       granted = cell.HasPower.value_or(0) == 1;
   return granted;
+}
+
+IdWithLevel DecodeIdWithLevel(int32_t tid) {
+  int32_t id = tid / 100;
+  int32_t level = tid % 100;
+  if (level < 0) {
+    level += 100;
+    --id;
+  }
+  return {id, level};
+}
+
+bool AssistHelpedBy(const CProtoAllianceAssistData& request, std::string_view role_id) {
+  for (const auto& helper : request.AssistRole)
+    if (helper.Value.has_value() && helper.Value.value() == role_id) return true;
+  return false;
+}
+
+bool AssistListed(const CProtoAllianceAssistData& request, std::string_view self_role_id,
+                  int64_t max_helps) {
+  return !AssistHelpedBy(request, self_role_id) && request.Progress.value_or(0) < max_helps;
+}
+
+bool SelfAssistNames(const CProtoSelfAssistData& entry, int32_t kind, int32_t tid, int32_t parm) {
+  const int32_t entry_kind = entry.AssistType.value_or(0);
+  if (entry_kind != kind || entry.Tid.value_or(0) != tid) return false;
+  if (entry_kind == kAssistTech) return true;
+  if (entry_kind != kAssistBuilding) return false;
+  const int32_t type = DecodeIdWithLevel(tid).id;
+  if (type == kCommandPost || type == kTechCenter || type == kArmy) return true;
+  return entry.Parm.value_or(0) == parm;
+}
+
+bool GiftBefore(const CProtoAllianceGiftData& a, const CProtoAllianceGiftData& b) {
+  if (a.GrantTime.value_or(0) != b.GrantTime.value_or(0))
+    return a.GrantTime.value_or(0) > b.GrantTime.value_or(0);
+  return a.Idx.value_or(0) < b.Idx.value_or(0);
 }
 
 }  // namespace game::alliance_value

@@ -7,6 +7,7 @@
 
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 
 namespace game::alliance_value {
@@ -40,5 +41,30 @@ std::vector<int32_t> AppointChoices(int32_t position);
 // grants, a power without a row or a position without a cell is denied, and a team member holds
 // what a member holds. A later row or cell of the same power or position replaces an earlier one.
 bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t position);
+
+// A building level id or a technology id-with-level: id × 100 + level, both taken rounded down
+// (the level is always 0 to 99). A help request is for the step to level + 1.
+struct IdWithLevel {
+  int32_t id = 0;
+  int32_t level = 0;
+  bool operator==(const IdWithLevel&) const = default;
+};
+IdWithLevel DecodeIdWithLevel(int32_t tid);
+
+// Whether `role_id` stands among the helpers of a request.
+bool AssistHelpedBy(const CProtoAllianceAssistData& request, std::string_view role_id);
+
+// Whether the help screen lists a request of another member: the player has not helped it and it
+// has fewer helps than the most one request can receive.
+bool AssistListed(const CProtoAllianceAssistData& request, std::string_view self_role_id,
+                  int64_t max_helps);
+
+// Whether an entry of the player's requested upgrades names this upgrade (kind 1 building, 2
+// technology): a technology by Tid, a building by Tid and position, or by Tid alone for the three
+// base buildings. An entry of any other kind names nothing.
+bool SelfAssistNames(const CProtoSelfAssistData& entry, int32_t kind, int32_t tid, int32_t parm);
+
+// Order of the gift list: the newest grant first, equal times by the smaller index.
+bool GiftBefore(const CProtoAllianceGiftData& a, const CProtoAllianceGiftData& b);
 
 }  // namespace game::alliance_value

@@ -3,6 +3,7 @@
 #pragma once
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
@@ -34,4 +35,5 @@
   MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
   MSGPROTO_RECORDS_ALLIANCE(X) \
   MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
-  MSGPROTO_RECORDS_ALLIANCE_ADMIN(X)
+  MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
+  MSGPROTO_RECORDS_ALLIANCE_HELP(X)
