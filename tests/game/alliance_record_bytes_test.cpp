@@ -77,6 +77,14 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       Written<CProtoS2CAllianceAssistResp>(
           "AllianceAssistResp.SelfConstributeVal N64",
           [](auto& r) { r.SelfConstributeVal = int64_t{-2}; }, 8, "feffffffffffffff", 20),
+      // AllianceUid, Time, then Relation as N8; the set reply carries it as N8 after its result.
+      Written<CProtoAllianceRelationData>(
+          "AllianceRelationData.Relation N8", [](auto& r) { r.Relation = 2; }, 12, "02", 13),
+      Written<CProtoS2CSetAllianceRelationResp>(
+          "SetAllianceRelationResp.Relation N8", [](auto& r) { r.Relation = 1; }, 12, "01", 13),
+      // Type as N32, then Time as U32.
+      Written<CProtoC2SAllianceRelationRead>(
+          "AllianceRelationRead.Time U32", [](auto& r) { r.Time = 0x80000000u; }, 4, "00000080", 8),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

@@ -202,4 +202,24 @@ TEST(AllianceValue, GiftsNewestFirstThenByIndex) {
   EXPECT_EQ(order, (std::vector<int32_t>{5, 2, 1, 3, 4}));
 }
 
+TEST(AllianceValue, RelationIsNewAfterTheReadTimeOfItsOwnKind) {
+  struct Case {
+    int8_t relation;
+    uint32_t time;
+    bool is_new;
+  };
+  // Friendly list read at 1000, hostile list at 2000.
+  const Case cases[] = {
+      {2, 1000, false}, {2, 1001, true}, {2, 1500, true},  {1, 1500, false},
+      {1, 2000, false}, {1, 2001, true}, {0, 9999, false}, {3, 9999, false},
+  };
+  for (const auto& c : cases) {
+    game::CProtoAllianceRelationData r;
+    r.AllianceUid = "12";
+    r.Relation = c.relation;
+    r.Time = c.time;
+    EXPECT_EQ(RelationIsNew(r, 1000, 2000), c.is_new) << int(c.relation) << " " << c.time;
+  }
+}
+
 }  // namespace

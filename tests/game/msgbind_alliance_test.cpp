@@ -109,6 +109,10 @@ TEST(AllianceMsgBinding, IrregularBindings) {
       {MSGID::S2C_ALLIANCE_ASSISTED_SUCCESS, "CProtoS2CNotifyAssistedSuccess", MsgDir::FromServer,
        0, true},
       {MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, "CProtoS2CSynGrantGift", MsgDir::FromServer, 0, true},
+      {MSGID::S2C_NOTIFY_ALLIANCE_RELATION, "CProtoAllianceRelationData", MsgDir::FromServer, 0,
+       true},
+      {MSGID::C2S_ALLIANCE_RELATION_READ, "CProtoC2SAllianceRelationRead", MsgDir::ToServer, 0,
+       true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

@@ -108,6 +108,15 @@ constexpr MsgBinding kAllianceBindings[] = {
             S2C_GET_ALLIANCE_GIFT_INFO_RESP),
     Reply(S2C_GET_ALLIANCE_GIFT_INFO_RESP, CProtoS2CGetAllianceGiftInfoResp::kName),
     Push(S2C_SYN_GRANT_ALLIANCE_GIFT, CProtoS2CSynGrantGift::kName),
+    // Relations.
+    Push(S2C_NOTIFY_ALLIANCE_RELATION, CProtoAllianceRelationData::kName),
+    Push(S2C_SYN_ALLIANCE_RELATION_LIST, CProtoS2CSynAllianceRelationList::kName),
+    Request(C2S_SET_ALLIANCE_RELATION, CProtoC2SSetAllianceRelation::kName,
+            S2C_SET_ALLIANCE_RELATION_RESP),
+    Reply(S2C_SET_ALLIANCE_RELATION_RESP, CProtoS2CSetAllianceRelationResp::kName),
+    Request(C2S_SEARCH_ALLIANCE, CProtoC2SSearchAlliance::kName, S2C_SEARCH_ALLIANCE_RESP),
+    Reply(S2C_SEARCH_ALLIANCE_RESP, CProtoS2CSearchAllianceResp::kName),
+    Notice(C2S_ALLIANCE_RELATION_READ, CProtoC2SAllianceRelationRead::kName),
 };
 
 }  // namespace

@@ -23,6 +23,9 @@ constexpr int32_t kMember = 0, kChairman = 1, kDiplomat = 2, kCommander = 3, kCa
 constexpr int32_t kAssistBuilding = 1, kAssistTech = 2;
 constexpr int32_t kCommandPost = 11, kTechCenter = 21, kArmy = 22;
 
+// EAllianceRelation values.
+constexpr int32_t kHatred = 1, kFriendly = 2;
+
 }  // namespace
 
 uint64_t IdNumber(std::string_view id) {
@@ -114,6 +117,19 @@ bool GiftBefore(const CProtoAllianceGiftData& a, const CProtoAllianceGiftData& b
   if (a.GrantTime.value_or(0) != b.GrantTime.value_or(0))
     return a.GrantTime.value_or(0) > b.GrantTime.value_or(0);
   return a.Idx.value_or(0) < b.Idx.value_or(0);
+}
+
+bool RelationIsNew(const CProtoAllianceRelationData& relation, int64_t friendly_read_time,
+                   int64_t hatred_read_time) {
+  const int64_t time = relation.Time.value_or(0);
+  switch (relation.Relation.value_or(0)) {
+    case kFriendly:
+      return time > friendly_read_time;
+    case kHatred:
+      return time > hatred_read_time;
+    default:
+      return false;
+  }
 }
 
 }  // namespace game::alliance_value

@@ -9,6 +9,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
+#include "game/login_res/common/msgprotoclass/alliance_relation.h"
 
 namespace game::alliance_value {
 
@@ -66,5 +67,10 @@ bool SelfAssistNames(const CProtoSelfAssistData& entry, int32_t kind, int32_t ti
 
 // Order of the gift list: the newest grant first, equal times by the smaller index.
 bool GiftBefore(const CProtoAllianceGiftData& a, const CProtoAllianceGiftData& b);
+
+// Whether a relation is new to the player: its Time is later than the read time of its kind
+// (Friendly 2 or Hatred 1). A relation of any other kind is never new.
+bool RelationIsNew(const CProtoAllianceRelationData& relation, int64_t friendly_read_time,
+                   int64_t hatred_read_time);
 
 }  // namespace game::alliance_value

@@ -5,6 +5,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
+#include "game/login_res/common/msgprotoclass/alliance_relation.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
@@ -36,4 +37,5 @@
   MSGPROTO_RECORDS_ALLIANCE(X) \
   MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
-  MSGPROTO_RECORDS_ALLIANCE_HELP(X)
+  MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)
