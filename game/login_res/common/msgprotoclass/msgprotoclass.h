@@ -2,6 +2,11 @@
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
 #include "game/login_res/common/msgprotoclass/activity.h"
+#include "game/login_res/common/msgprotoclass/alliance.h"
+#include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_help.h"
+#include "game/login_res/common/msgprotoclass/alliance_member.h"
+#include "game/login_res/common/msgprotoclass/alliance_relation.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
@@ -44,4 +49,9 @@
   MSGPROTO_RECORDS_WORLD_VIEW(X) \
   MSGPROTO_RECORDS_MARCH(X) \
   MSGPROTO_RECORDS_SCOUT(X) \
-  MSGPROTO_RECORDS_WARNING(X)
+  MSGPROTO_RECORDS_WARNING(X) \
+  MSGPROTO_RECORDS_ALLIANCE(X) \
+  MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
+  MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
+  MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)
