@@ -5,6 +5,7 @@
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
+#include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
@@ -36,4 +37,5 @@
   MSGPROTO_RECORDS_WORLD_VIEW(X) \
   MSGPROTO_RECORDS_MARCH(X) \
   MSGPROTO_RECORDS_SCOUT(X) \
-  MSGPROTO_RECORDS_WARNING(X)
+  MSGPROTO_RECORDS_WARNING(X) \
+  MSGPROTO_RECORDS_BOOKMARK(X)
