@@ -103,4 +103,23 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.hex) << c.what;
 }
 
+template <game::msgproto::Record R>
+std::string RecordHex() {
+  engine::StreamWriter w;
+  R{}.Write(w);
+  return Hex(w.bytes());
+}
+
+TEST(WorldRecordFieldBytes, BodilessRequestsAndEmptyEntryListsCarryNothingButCounts) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"", RecordHex<game::CProtoClient2LogicExitMap>()},
+      {"", RecordHex<game::CProtoC2SActiveRandomDelivery>()},
+      {"", RecordHex<game::CProtoC2SCoordinateList>()},
+      {"00000000", RecordHex<game::CProtoSpyList>()},
+      {"00000000", RecordHex<game::CProtoSpyCdList>()},
+      {"00000000", RecordHex<game::CProtoTransportList>()},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].second, cases[i].first) << i;
+}
+
 }  // namespace
