@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
+#include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
@@ -54,4 +55,5 @@
   MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
-  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
+  MSGPROTO_RECORDS_BOOKMARK(X)
