@@ -85,6 +85,14 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       // Type as N32, then Time as U32.
       Written<CProtoC2SAllianceRelationRead>(
           "AllianceRelationRead.Time U32", [](auto& r) { r.Time = 0x80000000u; }, 4, "00000080", 8),
+      // TaskIndex, TaskId, OverTime, then Progress as N64 (N32 in a help request).
+      Written<CProtoFestCurTask>(
+          "FestCurTask.Progress N64", [](auto& r) { r.Progress = int64_t{0x0102030405}; }, 12,
+          "0504030201000000", 20),
+      // Eight 32-bit fields, then TotalPoints as N64, MaxRewardStage, the board and the task.
+      Written<CProtoS2CGetFestBaseInfoResp>(
+          "GetFestBaseInfoResp.TotalPoints N64", [](auto& r) { r.TotalPoints = int64_t{300}; }, 32,
+          "2c01000000000000", 68),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

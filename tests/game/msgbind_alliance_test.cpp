@@ -113,6 +113,9 @@ TEST(AllianceMsgBinding, IrregularBindings) {
        true},
       {MSGID::C2S_ALLIANCE_RELATION_READ, "CProtoC2SAllianceRelationRead", MsgDir::ToServer, 0,
        true},
+      {MSGID::S2C_UPDATE_FEST_CUR_TASK, "CProtoS2CUpdateCurTask", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_GET_FEST_BASE_INFO, "CProtoC2SGetFestBaseInfo", MsgDir::ToServer,
+       MSGID::S2C_GET_FEST_BASE_INFO_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

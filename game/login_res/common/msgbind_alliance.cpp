@@ -117,6 +117,24 @@ constexpr MsgBinding kAllianceBindings[] = {
     Request(C2S_SEARCH_ALLIANCE, CProtoC2SSearchAlliance::kName, S2C_SEARCH_ALLIANCE_RESP),
     Reply(S2C_SEARCH_ALLIANCE_RESP, CProtoS2CSearchAllianceResp::kName),
     Notice(C2S_ALLIANCE_RELATION_READ, CProtoC2SAllianceRelationRead::kName),
+    // The alliance festival.
+    Request(C2S_GET_FEST_BASE_INFO, CProtoC2SGetFestBaseInfo::kName, S2C_GET_FEST_BASE_INFO_RESP),
+    Reply(S2C_GET_FEST_BASE_INFO_RESP, CProtoS2CGetFestBaseInfoResp::kName),
+    Request(C2S_QUERY_FEST_REWARD, CProtoC2SQueryFestReward::kName, S2C_QUERY_FEST_REWARD_RESP),
+    Reply(S2C_QUERY_FEST_REWARD_RESP, CProtoS2CQueryFestRewardResp::kName),
+    Request(C2S_QUERY_FEST_RANK, CProtoC2SQueryFestRank::kName, S2C_QUERY_FEST_RANK_RESP),
+    Reply(S2C_QUERY_FEST_RANK_RESP, CProtoS2CQueryFestRankResp::kName),
+    Request(C2S_PICK_FEST_REWARD, CProtoC2SPickFestReward::kName, S2C_PICK_FEST_REWARD_RESP),
+    Reply(S2C_PICK_FEST_REWARD_RESP, CProtoS2CPickFestRewardResp::kName),
+    Request(C2S_PICK_FEST_TASK, CProtoC2SPickFestTask::kName, S2C_PICK_FEST_TASK_RESP),
+    Reply(S2C_PICK_FEST_TASK_RESP, CProtoS2CPickFestTaskResp::kName),
+    Request(C2S_ABORT_FEST_TASK, CProtoC2SAbortFestTask::kName, S2C_ABORT_FEST_TASK_RESP),
+    Reply(S2C_ABORT_FEST_TASK_RESP, CProtoS2CAbortFestTaskResp::kName),
+    Request(C2S_FINISH_FEST_TASK, CProtoC2SFinishFestTask::kName, S2C_FINISH_FEST_TASK_RESP),
+    Reply(S2C_FINISH_FEST_TASK_RESP, CProtoS2CFinishFestTaskResp::kName),
+    Push(S2C_SYN_FEST_BASE_INFO, CProtoS2CSynFestBaseInfo::kName),
+    Push(S2C_SYN_FEST_TASK_LIST, CProtoS2CSynFestTaskList::kName),
+    Push(S2C_UPDATE_FEST_CUR_TASK, CProtoS2CUpdateCurTask::kName),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_fest.h"
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/alliance_relation.h"
@@ -38,4 +39,5 @@
   MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
-  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
+  MSGPROTO_RECORDS_ALLIANCE_FEST(X)
