@@ -93,6 +93,16 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       Written<CProtoS2CGetFestBaseInfoResp>(
           "GetFestBaseInfoResp.TotalPoints N64", [](auto& r) { r.TotalPoints = int64_t{300}; }, 32,
           "2c01000000000000", 68),
+      // RoleId, MarchId, then StartTime as N32 (U32 in most other records).
+      Written<CProtoRallyMarchInfo>(
+          "RallyMarchInfo.StartTime N32", [](auto& r) { r.StartTime = -1; }, 16, "ffffffff", 36),
+      // A target id given as a number goes out as the same U64 as its text.
+      Written<CProtoC2SRally>(
+          "C2SRally.TargetId U64 from a number",
+          [](auto& r) { r.TargetId = uint64_t{4294967296123u}; }, 0, "7b000000e8030000", 36),
+      Written<CProtoC2SRally>(
+          "C2SRally.TargetId U64 from text", [](auto& r) { r.TargetId = "4294967296123"; }, 0,
+          "7b000000e8030000", 36),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

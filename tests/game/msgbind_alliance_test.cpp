@@ -116,6 +116,10 @@ TEST(AllianceMsgBinding, IrregularBindings) {
       {MSGID::S2C_UPDATE_FEST_CUR_TASK, "CProtoS2CUpdateCurTask", MsgDir::FromServer, 0, true},
       {MSGID::C2S_GET_FEST_BASE_INFO, "CProtoC2SGetFestBaseInfo", MsgDir::ToServer,
        MSGID::S2C_GET_FEST_BASE_INFO_RESP, true},
+      {MSGID::C2S_RALLY_CLOSE, "CProtoC2SRallyClose", MsgDir::ToServer, 0, true},
+      {MSGID::S2C_RALLY_NOTIFY, "CProtoS2CRallyNotify", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_RALLY_LOOKUP_SPY_REPORT, "CProtoC2SRallyLookupSpyReport", MsgDir::ToServer,
+       MSGID::S2C_RALLY_LOOKUP_SPY_REPORT_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

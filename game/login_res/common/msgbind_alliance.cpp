@@ -135,6 +135,22 @@ constexpr MsgBinding kAllianceBindings[] = {
     Push(S2C_SYN_FEST_BASE_INFO, CProtoS2CSynFestBaseInfo::kName),
     Push(S2C_SYN_FEST_TASK_LIST, CProtoS2CSynFestTaskList::kName),
     Push(S2C_UPDATE_FEST_CUR_TASK, CProtoS2CUpdateCurTask::kName),
+    // Rallies.
+    Request(C2S_RALLY, CProtoC2SRally::kName, S2C_RALLY_RESP),
+    Reply(S2C_RALLY_RESP, CProtoS2CRallyResp::kName),
+    Request(C2S_RALLY_RESPONSE, CProtoC2SRallyResponse::kName, S2C_RALLY_RESPONSE_RESP),
+    Reply(S2C_RALLY_RESPONSE_RESP, CProtoS2CRallyResponseResp::kName),
+    Request(C2S_RALLY_SUPPORT, CProtoC2SRallySupport::kName, S2C_RALLY_SUPPORT_RESP),
+    Reply(S2C_RALLY_SUPPORT_RESP, CProtoS2CRallySupportResp::kName),
+    Request(C2S_RALLY_CHECK, CProtoC2SRallyCheck::kName, S2C_RALLY_CHECK_RESP),
+    Reply(S2C_RALLY_CHECK_RESP, CProtoS2CRallyCheckResp::kName),
+    Request(C2S_CANCEL_RALLY, CProtoC2SCancelRally::kName, S2C_CANCEL_RALLY_RESP),
+    Reply(S2C_CANCEL_RALLY_RESP, CProtoS2CCancelRallyResp::kName),
+    Request(C2S_RALLY_LOOKUP_SPY_REPORT, CProtoC2SRallyLookupSpyReport::kName,
+            S2C_RALLY_LOOKUP_SPY_REPORT_RESP),
+    Reply(S2C_RALLY_LOOKUP_SPY_REPORT_RESP, CProtoS2CRallyLookupSpyReportResp::kName),
+    Notice(C2S_RALLY_CLOSE, CProtoC2SRallyClose::kName),
+    Push(S2C_RALLY_NOTIFY, CProtoS2CRallyNotify::kName),
 };
 
 }  // namespace

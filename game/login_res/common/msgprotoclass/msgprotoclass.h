@@ -18,6 +18,7 @@
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
+#include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
 
@@ -40,4 +41,5 @@
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
   MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
-  MSGPROTO_RECORDS_ALLIANCE_FEST(X)
+  MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
+  MSGPROTO_RECORDS_RALLY(X)

@@ -1,0 +1,81 @@
+#include "game/login_res/common/msgprotoclass/alliance_war_value.h"
+
+#include <algorithm>
+
+#include "game/login_res/common/msgprotoclass/alliance_value.h"
+
+namespace game::alliance_war_value {
+
+using alliance_value::HasId;
+using alliance_value::IdNumber;
+
+namespace {
+
+// ERallyRoleType values.
+constexpr int32_t kSponsor = 0, kResponder = 1, kNotInvolved = 2;
+
+// The same role, taking both ids as numbers; an id that is none names no one.
+bool SameRole(std::string_view a, std::string_view b) {
+  return HasId(a) && IdNumber(a) == IdNumber(b);
+}
+
+}  // namespace
+
+bool RallyTroopArrived(const CProtoRallyMarchInfo& troop, int64_t now) {
+  return !HasId(troop.MarchId.value_or("")) || troop.EndTime.value_or(0) < now;
+}
+
+int32_t RallyArrivedTroops(const CProtoRallyInfo& rally, int64_t now) {
+  const std::string sponsor = rally.RoleId.value_or("");
+  const std::string target = rally.TargetId.value_or("");
+  int32_t count = rally.SeeType.value_or(-1) == 0 ? 1 : 0;
+  for (const auto& troop : rally.RallyMarchInfo) {
+    const std::string owner = troop.RoleId.value_or("");
+    if (SameRole(owner, sponsor) || SameRole(owner, target)) continue;
+    if (RallyTroopArrived(troop, now)) ++count;
+  }
+  return count;
+}
+
+std::optional<int32_t> RallyTargetType(int32_t spot_type) {
+  switch (spot_type) {
+    case 1:
+      return 0;
+    case 5:
+      return 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+double RallyProgress(int64_t start, int64_t end, int64_t now) {
+  if (end <= start) return 1.0;
+  const double part = static_cast<double>(now - start) / static_cast<double>(end - start);
+  return std::clamp(part, 0.0, 1.0);
+}
+
+int32_t RallyRoleOf(const CProtoRallyInfo& rally, std::string_view role_id) {
+  if (SameRole(role_id, rally.RoleId.value_or("")) ||
+      SameRole(role_id, rally.TargetId.value_or("")))
+    return kSponsor;
+  for (const auto& troop : rally.RallyMarchInfo)
+    if (SameRole(role_id, troop.RoleId.value_or(""))) return kResponder;
+  return kNotInvolved;
+}
+
+RallyReport RallyReportKind(const CProtoMailInfo& mail) {
+  // Every kind with a view lies in the report bucket, so the function id alone decides.
+  switch (mail.FunctionId.value_or(0)) {
+    case 20002:
+    case 20003:
+      return RallyReport::Scout;
+    case 20012:
+      return RallyReport::AllianceCollectionScout;
+    case 20011:
+      return RallyReport::Plain;
+    default:
+      return RallyReport::None;
+  }
+}
+
+}  // namespace game::alliance_war_value

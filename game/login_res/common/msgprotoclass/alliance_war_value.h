@@ -1,0 +1,44 @@
+// Values that the rally, territory and fortress records define on their fields: troop arrival
+// and counts, rally roles, report kinds, resource kinds, cooldowns, score shares and the orders
+// of listed records.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/rally.h"
+
+namespace game::alliance_war_value {
+
+// Whether a troop of a rally has arrived: it has no march ("", "0"), or its EndTime lies before
+// `now`.
+bool RallyTroopArrived(const CProtoRallyMarchInfo& troop, int64_t now);
+
+// The troops a rally's row counts against its LimitCount: the arrived troops that belong neither
+// to the sponsor nor to the target role, and on the attack side (SeeType 0) the sponsor's troop.
+int32_t RallyArrivedTroops(const CProtoRallyInfo& rally, int64_t now);
+
+// The ERallyTargetType of a rally target's EHexaObjectType: MainBase 1 is Player 0,
+// AllianceCollectionPoint 5 is Territory 1; nothing for any other kind.
+std::optional<int32_t> RallyTargetType(int32_t spot_type);
+
+// How far a countdown from `start` to `end` has run at `now`, from 0 to 1; a span that is not
+// above 0 counts as run out.
+double RallyProgress(int64_t start, int64_t end, int64_t now);
+
+// The player's ERallyRoleType in a rally: Sponsor 0 when the player's role is the rally's
+// sponsor or its target, Responder 1 when one of its troops is the player's, else NotInvolved 2.
+int32_t RallyRoleOf(const CProtoRallyInfo& rally, std::string_view role_id);
+
+// What a rally's scout-report mail shows.
+enum class RallyReport {
+  None,                     // no report mail, or a kind with no view
+  Scout,                    // Reprt_SpyPlyer 20002 and Reprt_SpyRes 20003
+  AllianceCollectionScout,  // Reprt_SpyAllianceCollection 20012
+  Plain,                    // Reprt_Normal 20011
+};
+// The kind of a mail of the report bucket (floor(FunctionId / 10000) is 2).
+RallyReport RallyReportKind(const CProtoMailInfo& mail);
+
+}  // namespace game::alliance_war_value

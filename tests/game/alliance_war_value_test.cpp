@@ -1,0 +1,104 @@
+#include "game/login_res/common/msgprotoclass/alliance_war_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace game::alliance_war_value;
+
+game::CProtoRallyMarchInfo Troop(const char* role, std::optional<const char*> march, int32_t end) {
+  game::CProtoRallyMarchInfo t;
+  t.RoleId = role;
+  if (march) t.MarchId = *march;
+  t.StartTime = 0;
+  t.EndTime = end;
+  return t;
+}
+
+TEST(AllianceWarValue, TroopHasArrivedWithoutAMarchOrOnceItsEndHasPassed) {
+  struct Case {
+    std::optional<const char*> march;
+    int32_t end;
+    bool arrived;
+  };
+  const Case cases[] = {
+      {"0", 5000, true},  {"", 5000, true},     {std::nullopt, 5000, true},
+      {"123", 999, true}, {"123", 1000, false}, {"123", 2000, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RallyTroopArrived(Troop("3", c.march, c.end), 1000), c.arrived)
+        << c.march.value_or("unset") << " " << c.end;
+}
+
+TEST(AllianceWarValue, ArrivedTroopsLeaveOutSponsorAndTargetAndCountTheSponsorWhenAttacking) {
+  game::CProtoRallyInfo rally;
+  rally.RoleId = "1";
+  rally.TargetId = "2";
+  rally.SeeType = 0;
+  EXPECT_EQ(RallyArrivedTroops(rally, 1000), 1) << "an attack without troops counts its sponsor";
+  rally.SeeType = 1;
+  EXPECT_EQ(RallyArrivedTroops(rally, 1000), 0);
+
+  rally.RallyMarchInfo = {Troop("1", "0", 0), Troop("2", "0", 0), Troop("3", "0", 0),
+                          Troop("4", "88", 5000), Troop("5", "89", 500)};
+  rally.SeeType = 0;
+  EXPECT_EQ(RallyArrivedTroops(rally, 1000), 3);
+  rally.SeeType = 1;
+  EXPECT_EQ(RallyArrivedTroops(rally, 1000), 2);
+  rally.SeeType = 7;
+  EXPECT_EQ(RallyArrivedTroops(rally, 1000), 2);
+}
+
+TEST(AllianceWarValue, RallyTargetKindsAndRoles) {
+  const std::pair<int32_t, std::optional<int32_t>> kinds[] = {
+      {1, 0}, {5, 1}, {0, std::nullopt}, {4, std::nullopt}, {6, std::nullopt}};
+  for (const auto& [spot, target] : kinds) EXPECT_EQ(RallyTargetType(spot), target) << spot;
+
+  game::CProtoRallyInfo rally;
+  rally.RoleId = "1";
+  rally.TargetId = "18446744073709551615";
+  rally.RallyMarchInfo = {Troop("3", "77", 0)};
+  const std::pair<const char*, int32_t> roles[] = {
+      {"1", 0}, {"18446744073709551615", 0}, {"3", 1}, {"9", 2}, {"", 2}, {"0", 2}};
+  for (const auto& [role, type] : roles) EXPECT_EQ(RallyRoleOf(rally, role), type) << role;
+  EXPECT_EQ(RallyRoleOf(game::CProtoRallyInfo{}, ""), 2) << "unset ids name no one";
+}
+
+TEST(AllianceWarValue, RallyProgressRunsFromZeroToOneAndAnEmptySpanIsRunOut) {
+  struct Case {
+    int64_t start, end, now;
+    double progress;
+  };
+  const Case cases[] = {
+      {100, 200, 150, 0.5}, {100, 200, 50, 0.0},  {100, 200, 300, 1.0},
+      {100, 100, 100, 1.0}, {200, 100, 150, 1.0}, {0, 0, 0, 1.0},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(RallyProgress(c.start, c.end, c.now), c.progress)
+        << c.start << " " << c.end << " " << c.now;
+}
+
+TEST(AllianceWarValue, ScoutReportKindFollowsTheMailsFunctionId) {
+  const std::pair<std::optional<uint16_t>, RallyReport> cases[] = {
+      {20002, RallyReport::Scout},
+      {20003, RallyReport::Scout},
+      {20012, RallyReport::AllianceCollectionScout},
+      {20011, RallyReport::Plain},
+      {20007, RallyReport::None},
+      {10002, RallyReport::None},
+      {30011, RallyReport::None},
+      {std::nullopt, RallyReport::None},
+  };
+  for (const auto& [function_id, kind] : cases) {
+    game::CProtoMailInfo mail;
+    if (function_id) mail.FunctionId = *function_id;
+    EXPECT_EQ(RallyReportKind(mail), kind) << function_id.value_or(0);
+  }
+}
+
+}  // namespace
