@@ -103,6 +103,21 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       Written<CProtoC2SRally>(
           "C2SRally.TargetId U64 from text", [](auto& r) { r.TargetId = "4294967296123"; }, 0,
           "7b000000e8030000", 36),
+      // ReportId, BattleResult, OffRoleId, then OffSpotId as N32 (U64 in the role query); 92
+      // bytes in all.
+      Written<CProtoBattleReportInfo>(
+          "BattleReportInfo.OffSpotId N32", [](auto& r) { r.OffSpotId = 0x12345678; }, 20,
+          "78563412", 92),
+      // TerritoryId, Tid, SpotX, SpotY, Power, then Corner as N8.
+      Written<CProtoTerritoryInfo>(
+          "TerritoryInfo.Corner N8", [](auto& r) { r.Corner = 1; }, 24, "01", 25),
+      // The abandon request writes the decimal id the same whether it was held as text or number.
+      Written<CProtoC2SAllianceTerritoryAbandon>(
+          "TerritoryAbandon.TerritoryId from a number",
+          [](auto& r) { r.TerritoryId = uint64_t{4294967296123u}; }, 0, "7b000000e8030000", 8),
+      Written<CProtoC2SAllianceTerritoryAbandon>(
+          "TerritoryAbandon.TerritoryId from text",
+          [](auto& r) { r.TerritoryId = "4294967296123"; }, 0, "7b000000e8030000", 8),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

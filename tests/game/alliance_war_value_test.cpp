@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -99,6 +100,51 @@ TEST(AllianceWarValue, ScoutReportKindFollowsTheMailsFunctionId) {
     if (function_id) mail.FunctionId = *function_id;
     EXPECT_EQ(RallyReportKind(mail), kind) << function_id.value_or(0);
   }
+}
+
+TEST(AllianceWarValue, TerritoryResourceIsTheThousandsLessThree) {
+  const std::pair<int32_t, int32_t> cases[] = {{4001, 1},  {5005, 2}, {6999, 3}, {4000, 1},
+                                               {3999, 0}, {0, -3},   {-1, -4}};
+  for (const auto& [tid, resource] : cases) EXPECT_EQ(TerritoryResource(tid), resource) << tid;
+}
+
+TEST(AllianceWarValue, BattleLogRowsShowTheOwnSide) {
+  struct Case {
+    const char* off_alliance;
+    const char* def_alliance;
+    int32_t result;
+    bool own_attacked;
+    std::string_view title;
+    int32_t function_id;
+  };
+  const Case cases[] = {
+      {"7", "8", 1, true, "mail_report_battle_attack_win_title", 20007},
+      {"7", "8", 0, true, "mail_report_battle_attack_lose_title", 20007},
+      {"8", "7", 1, false, "mail_report_battle_defence_lose_title", 20008},
+      {"8", "7", 2, false, "mail_report_battle_defence_win_title", 20008},
+  };
+  for (const auto& c : cases) {
+    game::CProtoBattleReportInfo report;
+    report.ReportId = "1";
+    report.OffAllianceId = c.off_alliance;
+    report.DefAllianceId = c.def_alliance;
+    report.BattleResult = c.result;
+    const BattleLogView view = BattleLogOwnView(report, "7");
+    EXPECT_EQ(view.own_attacked, c.own_attacked) << c.off_alliance << " " << c.result;
+    EXPECT_EQ(view.title_key, c.title) << c.off_alliance << " " << c.result;
+    EXPECT_EQ(view.report_function_id, c.function_id) << c.off_alliance << " " << c.result;
+  }
+}
+
+TEST(AllianceWarValue, BattleLogListsTheGreatestReportIdFirstAsANumber) {
+  std::vector<game::CProtoBattleReportInfo> log(5);
+  const char* ids[] = {"9", "10", "9007199254740992", "9007199254740993", "100"};
+  for (int i = 0; i < 5; ++i) log[i].ReportId = ids[i];
+  std::stable_sort(log.begin(), log.end(), BattleLogBefore);
+  std::vector<std::string> order;
+  for (const auto& r : log) order.push_back(r.ReportId.value());
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"9007199254740993", "9007199254740992", "100", "10", "9"}));
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ TEST(AllianceMsgBinding, IrregularBindings) {
       {MSGID::S2C_RALLY_NOTIFY, "CProtoS2CRallyNotify", MsgDir::FromServer, 0, true},
       {MSGID::C2S_RALLY_LOOKUP_SPY_REPORT, "CProtoC2SRallyLookupSpyReport", MsgDir::ToServer,
        MSGID::S2C_RALLY_LOOKUP_SPY_REPORT_RESP, true},
+      {MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK, "CProtoC2SAllianceBattleReportOneCheck",
+       MsgDir::ToServer, MSGID::S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP, true},
+      {MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, "CProtoS2CAllianceTerritoryCheckResp",
+       MsgDir::FromServer, 0, false},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

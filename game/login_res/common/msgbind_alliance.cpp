@@ -151,6 +151,20 @@ constexpr MsgBinding kAllianceBindings[] = {
     Reply(S2C_RALLY_LOOKUP_SPY_REPORT_RESP, CProtoS2CRallyLookupSpyReportResp::kName),
     Notice(C2S_RALLY_CLOSE, CProtoC2SRallyClose::kName),
     Push(S2C_RALLY_NOTIFY, CProtoS2CRallyNotify::kName),
+    // Territories and the battle log.
+    Request(C2S_ALLIANCE_TERRITORY_CHECK, CProtoC2SAllianceTerritoryCheck::kName,
+            S2C_ALLIANCE_TERRITORY_CHECK_RESP),
+    Reply(S2C_ALLIANCE_TERRITORY_CHECK_RESP, CProtoS2CAllianceTerritoryCheckResp::kName),
+    Request(C2S_ALLIANCE_TERRITORY_ABANDON, CProtoC2SAllianceTerritoryAbandon::kName,
+            S2C_ALLIANCE_TERRITORY_ABANDON_RESP),
+    Reply(S2C_ALLIANCE_TERRITORY_ABANDON_RESP, CProtoS2CAllianceTerritoryAbandonResp::kName),
+    Request(C2S_ALLIANCE_BATTLE_REPORT_CHECK, CProtoC2SAllianceBattleReportCheck::kName,
+            S2C_ALLIANCE_BATTLE_REPORT_CHECK_RESP),
+    Reply(S2C_ALLIANCE_BATTLE_REPORT_CHECK_RESP, CProtoS2CAllianceBattleReportCheckResp::kName),
+    Request(C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK, CProtoC2SAllianceBattleReportOneCheck::kName,
+            S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP),
+    Reply(S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP,
+          CProtoS2CAllianceBattleReportOneCheckResp::kName),
 };
 
 }  // namespace

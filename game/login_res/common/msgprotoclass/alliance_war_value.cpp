@@ -14,8 +14,8 @@ namespace {
 // ERallyRoleType values.
 constexpr int32_t kSponsor = 0, kResponder = 1, kNotInvolved = 2;
 
-// The same role, taking both ids as numbers; an id that is none names no one.
-bool SameRole(std::string_view a, std::string_view b) {
+// The same role or alliance, taking both ids as numbers; an id that is none names no one.
+bool SameId(std::string_view a, std::string_view b) {
   return HasId(a) && IdNumber(a) == IdNumber(b);
 }
 
@@ -31,7 +31,7 @@ int32_t RallyArrivedTroops(const CProtoRallyInfo& rally, int64_t now) {
   int32_t count = rally.SeeType.value_or(-1) == 0 ? 1 : 0;
   for (const auto& troop : rally.RallyMarchInfo) {
     const std::string owner = troop.RoleId.value_or("");
-    if (SameRole(owner, sponsor) || SameRole(owner, target)) continue;
+    if (SameId(owner, sponsor) || SameId(owner, target)) continue;
     if (RallyTroopArrived(troop, now)) ++count;
   }
   return count;
@@ -55,11 +55,10 @@ double RallyProgress(int64_t start, int64_t end, int64_t now) {
 }
 
 int32_t RallyRoleOf(const CProtoRallyInfo& rally, std::string_view role_id) {
-  if (SameRole(role_id, rally.RoleId.value_or("")) ||
-      SameRole(role_id, rally.TargetId.value_or("")))
+  if (SameId(role_id, rally.RoleId.value_or("")) || SameId(role_id, rally.TargetId.value_or("")))
     return kSponsor;
   for (const auto& troop : rally.RallyMarchInfo)
-    if (SameRole(role_id, troop.RoleId.value_or(""))) return kResponder;
+    if (SameId(role_id, troop.RoleId.value_or(""))) return kResponder;
   return kNotInvolved;
 }
 
@@ -76,6 +75,30 @@ RallyReport RallyReportKind(const CProtoMailInfo& mail) {
     default:
       return RallyReport::None;
   }
+}
+
+int32_t TerritoryResource(int32_t tid) {
+  int32_t thousands = tid / 1000;
+  if (tid % 1000 < 0) --thousands;
+  return thousands - 3;
+}
+
+BattleLogView BattleLogOwnView(const CProtoBattleReportInfo& report,
+                               std::string_view own_alliance_id) {
+  const bool attackers_won = report.BattleResult.value_or(0) == 1;
+  if (SameId(own_alliance_id, report.OffAllianceId.value_or("")))
+    return {true,
+            attackers_won ? "mail_report_battle_attack_win_title"
+                          : "mail_report_battle_attack_lose_title",
+            20007};
+  return {false,
+          attackers_won ? "mail_report_battle_defence_lose_title"
+                        : "mail_report_battle_defence_win_title",
+          20008};
+}
+
+bool BattleLogBefore(const CProtoBattleReportInfo& a, const CProtoBattleReportInfo& b) {
+  return IdNumber(a.ReportId.value_or("")) > IdNumber(b.ReportId.value_or(""));
 }
 
 }  // namespace game::alliance_war_value

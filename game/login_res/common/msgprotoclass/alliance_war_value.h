@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/rally.h"
+#include "game/login_res/common/msgprotoclass/territory.h"
 
 namespace game::alliance_war_value {
 
@@ -40,5 +41,24 @@ enum class RallyReport {
 };
 // The kind of a mail of the report bucket (floor(FunctionId / 10000) is 2).
 RallyReport RallyReportKind(const CProtoMailInfo& mail);
+
+// The resource that an alliance collection point of `tid` (a row of the alliance resource table)
+// yields: floor(tid / 1000) - 3, where 1 to 3 are the three resources.
+int32_t TerritoryResource(int32_t tid);
+
+// A battle-log row as the own alliance sees it: the own side attacked when OffAllianceId is the
+// own alliance. The title key follows the attackers' BattleResult (1 = they won); the full
+// report shows as a rally report mail of Reprt_RallyBattleResult 20007 for an own attack and of
+// Reprt_RallyDefenceResult 20008 otherwise.
+struct BattleLogView {
+  bool own_attacked = false;
+  std::string_view title_key;
+  int32_t report_function_id = 0;
+};
+BattleLogView BattleLogOwnView(const CProtoBattleReportInfo& report,
+                               std::string_view own_alliance_id);
+
+// Order of the battle log: the greater ReportId, taken as a number, first.
+bool BattleLogBefore(const CProtoBattleReportInfo& a, const CProtoBattleReportInfo& b);
 
 }  // namespace game::alliance_war_value

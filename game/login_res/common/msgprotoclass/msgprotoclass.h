@@ -21,6 +21,7 @@
 #include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/territory.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
   MSGPROTO_RECORDS_BASE(X)          \
@@ -42,4 +43,5 @@
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
   MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
   MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
-  MSGPROTO_RECORDS_RALLY(X)
+  MSGPROTO_RECORDS_RALLY(X) \
+  MSGPROTO_RECORDS_TERRITORY(X)
