@@ -118,6 +118,12 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       Written<CProtoC2SAllianceTerritoryAbandon>(
           "TerritoryAbandon.TerritoryId from text",
           [](auto& r) { r.TerritoryId = "4294967296123"; }, 0, "7b000000e8030000", 8),
+      // JoinCd and MoveCd as U32, then JoinTimes as N32.
+      Written<CProtoFortressMoveData>(
+          "FortressMoveData.JoinTimes N32", [](auto& r) { r.JoinTimes = 2; }, 8, "02000000", 12),
+      // Result, FortressId as U64, then Tid as N32, OpenTime, AllianceId and ChairmanId.
+      Written<CProtoS2CCheckFortressResp>(
+          "CheckFortressResp.Tid N32", [](auto& r) { r.Tid = 1000; }, 12, "e8030000", 36),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

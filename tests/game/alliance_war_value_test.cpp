@@ -103,7 +103,7 @@ TEST(AllianceWarValue, ScoutReportKindFollowsTheMailsFunctionId) {
 }
 
 TEST(AllianceWarValue, TerritoryResourceIsTheThousandsLessThree) {
-  const std::pair<int32_t, int32_t> cases[] = {{4001, 1},  {5005, 2}, {6999, 3}, {4000, 1},
+  const std::pair<int32_t, int32_t> cases[] = {{4001, 1}, {5005, 2}, {6999, 3}, {4000, 1},
                                                {3999, 0}, {0, -3},   {-1, -4}};
   for (const auto& [tid, resource] : cases) EXPECT_EQ(TerritoryResource(tid), resource) << tid;
 }
@@ -145,6 +145,113 @@ TEST(AllianceWarValue, BattleLogListsTheGreatestReportIdFirstAsANumber) {
   for (const auto& r : log) order.push_back(r.ReportId.value());
   EXPECT_EQ(order,
             (std::vector<std::string>{"9007199254740993", "9007199254740992", "100", "10", "9"}));
+}
+
+TEST(AllianceWarValue, JoinCooldownScalesWithJoinsUntilTheyPassTheMost) {
+  struct Case {
+    int32_t joins;
+    int64_t per_join, most, length;
+  };
+  const Case cases[] = {
+      {1, 60, 1, 60},  {2, 60, 1, 300}, {0, 60, 1, 0},
+      {3, 60, 5, 180}, {5, 50, 5, 250}, {6, 50, 5, 300},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FortJoinCdLength(c.joins, c.per_join, c.most), c.length) << c.joins << "/" << c.most;
+}
+
+TEST(AllianceWarValue, ScoreShareIsAWholePercentOfTheFortsTotal) {
+  struct Case {
+    int32_t score, rings, tid;
+    int64_t share;
+  };
+  // Three rings: 138 for a fort, 192 for the central fort.
+  const Case cases[] = {
+      {69, 3, 1001, 50},
+      {138, 3, 1001, 100},
+      {1, 3, 1001, 0},
+      {137, 3, 1001, 99},
+      {96, 3, 1000, 50},
+      {191, 3, 1000, 99},
+      {5, 0, 1001, 0},
+      {5, -1, 1001, 0},
+      {INT32_MAX, 2000000, 1001, 0},
+      {-1, 3, 1001, -1},
+      {INT32_MAX, 1, 1001, 17895697058},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FortScoreShare(c.score, c.rings, c.tid), c.share)
+        << c.score << " " << c.rings << " " << c.tid;
+}
+
+TEST(AllianceWarValue, FortRanksOrderByScoreDeclineRiseThenAllianceIdAsANumber) {
+  auto entry = [](const char* alliance, int32_t score, uint32_t rise, uint32_t decline) {
+    game::CProtoFortressRankInfo e;
+    e.AllianceId = alliance;
+    e.Score = score;
+    e.RiseTime = rise;
+    e.DeclineTime = decline;
+    return e;
+  };
+  std::vector<game::CProtoFortressRankInfo> ranks = {
+      entry("1", 10, 5, 5),
+      entry("2", 20, 5, 5),
+      entry("3", 10, 5, 9),
+      entry("4", 10, 3, 5),
+      entry("10", 10, 5, 5),
+      entry("9007199254740993", 1, 0, 0),
+      entry("9007199254740992", 1, 0, 0),
+  };
+  std::stable_sort(ranks.begin(), ranks.end(), FortRankBefore);
+  std::vector<std::string> order;
+  for (const auto& r : ranks) order.push_back(r.AllianceId.value());
+  EXPECT_EQ(order, (std::vector<std::string>{"2", "3", "4", "1", "10", "9007199254740992",
+                                             "9007199254740993"}));
+}
+
+TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThenRoleText) {
+  std::vector<game::CProtoFortressBattleRankInfo> contribution(4);
+  const std::pair<const char*, int32_t> roles[] = {{"10", 5}, {"9", 5}, {"3", 7}, {"100", 0}};
+  for (int i = 0; i < 4; ++i) {
+    contribution[i].RoleId = roles[i].first;
+    contribution[i].Score = roles[i].second;
+  }
+  std::stable_sort(contribution.begin(), contribution.end(), FortBattleRankBefore);
+  std::vector<std::string> order;
+  for (const auto& r : contribution) order.push_back(r.RoleId.value());
+  EXPECT_EQ(order, (std::vector<std::string>{"3", "9", "10", "100"}));
+
+  std::vector<game::CProtoFortressAppointTitleInfo> candidates(4);
+  const std::pair<const char*, int32_t> ranked[] = {{"9", 2}, {"10", 2}, {"5", 1}, {"2", 3}};
+  for (int i = 0; i < 4; ++i) {
+    candidates[i].RoleId = ranked[i].first;
+    candidates[i].Rank = ranked[i].second;
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), FortAppointBefore);
+  order.clear();
+  for (const auto& r : candidates) order.push_back(r.RoleId.value());
+  EXPECT_EQ(order, (std::vector<std::string>{"5", "10", "9", "2"}))
+      << "ties go by text: 10 before 9";
+}
+
+TEST(AllianceWarValue, TitleCooldownAndNoticeLimit) {
+  EXPECT_FALSE(FortTitleAppointable(1000, 1000 + 24 * 3600, 24));
+  EXPECT_TRUE(FortTitleAppointable(1000, 1000 + 24 * 3600 + 1, 24));
+  EXPECT_TRUE(FortTitleAppointable(0, 1, 0));
+
+  const std::string twenty(20, 'a');
+  std::string ten_wide;
+  for (int i = 0; i < 10; ++i) ten_wide += "\xc3\xa9";  // U+00E9, two units each
+  struct Case {
+    std::string notice, held;
+    bool sent;
+  };
+  const Case cases[] = {
+      {twenty, "", true},          {twenty + "a", "", false}, {ten_wide, "", true},
+      {ten_wide + "a", "", false}, {"same", "same", false},   {"", "old notice", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FortNoticeSendable(c.notice, c.held, 20), c.sent) << c.notice;
 }
 
 }  // namespace

@@ -124,6 +124,12 @@ TEST(AllianceMsgBinding, IrregularBindings) {
        MsgDir::ToServer, MSGID::S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP, true},
       {MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, "CProtoS2CAllianceTerritoryCheckResp",
        MsgDir::FromServer, 0, false},
+      {MSGID::S2C_SYN_FORTRESS_MOVE_DATA, "CProtoS2CSynPlayerFortressMoveData", MsgDir::FromServer,
+       0, true},
+      {MSGID::S2C_FORTRESS_WAR_END_TIME_NOTIFY, "CProtoS2CFortressWarEndTimeNotify",
+       MsgDir::FromServer, 0, true},
+      {MSGID::C2S_FORTRESS_NOTICE, "CProtoC2SFortressNotice", MsgDir::ToServer,
+       MSGID::S2C_FORTRESS_NOTICE_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

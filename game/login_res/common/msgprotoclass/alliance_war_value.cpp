@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 
 namespace game::alliance_war_value {
@@ -13,6 +14,10 @@ namespace {
 
 // ERallyRoleType values.
 constexpr int32_t kSponsor = 0, kResponder = 1, kNotInvolved = 2;
+
+// The building id of the central fort, and the join cooldown once the joins pass their most.
+constexpr int32_t kCentralFortTid = 1000;
+constexpr int64_t kLongJoinCd = 300;
 
 // The same role or alliance, taking both ids as numbers; an id that is none names no one.
 bool SameId(std::string_view a, std::string_view b) {
@@ -99,6 +104,50 @@ BattleLogView BattleLogOwnView(const CProtoBattleReportInfo& report,
 
 bool BattleLogBefore(const CProtoBattleReportInfo& a, const CProtoBattleReportInfo& b) {
   return IdNumber(a.ReportId.value_or("")) > IdNumber(b.ReportId.value_or(""));
+}
+
+int64_t FortJoinCdLength(int32_t join_times, int64_t per_join, int64_t max_joins) {
+  if (join_times > max_joins) return kLongJoinCd;
+  return per_join * join_times;
+}
+
+int64_t FortScoreShare(int32_t score, int32_t rings, int32_t fort_tid) {
+  // Past a million rings the total passes 2e18, which no 32-bit score reaches 1 % of.
+  if (rings <= 0 || rings > 1'000'000) return 0;
+  const int64_t n = rings;
+  const int64_t k = fort_tid == kCentralFortTid ? 15 : 9;
+  const int64_t total = 2 * n * n * n + k * n * n + n;
+  const int64_t scaled = int64_t{score} * 100;
+  return scaled / total - (scaled % total < 0 ? 1 : 0);
+}
+
+bool FortRankBefore(const CProtoFortressRankInfo& a, const CProtoFortressRankInfo& b) {
+  if (a.Score.value_or(0) != b.Score.value_or(0)) return a.Score.value_or(0) > b.Score.value_or(0);
+  if (a.DeclineTime.value_or(0) != b.DeclineTime.value_or(0))
+    return a.DeclineTime.value_or(0) > b.DeclineTime.value_or(0);
+  if (a.RiseTime.value_or(0) != b.RiseTime.value_or(0))
+    return a.RiseTime.value_or(0) < b.RiseTime.value_or(0);
+  return IdNumber(a.AllianceId.value_or("")) < IdNumber(b.AllianceId.value_or(""));
+}
+
+bool FortBattleRankBefore(const CProtoFortressBattleRankInfo& a,
+                          const CProtoFortressBattleRankInfo& b) {
+  if (a.Score.value_or(0) != b.Score.value_or(0)) return a.Score.value_or(0) > b.Score.value_or(0);
+  return IdNumber(a.RoleId.value_or("")) < IdNumber(b.RoleId.value_or(""));
+}
+
+bool FortAppointBefore(const CProtoFortressAppointTitleInfo& a,
+                       const CProtoFortressAppointTitleInfo& b) {
+  if (a.Rank.value_or(0) != b.Rank.value_or(0)) return a.Rank.value_or(0) < b.Rank.value_or(0);
+  return a.RoleId.value_or("") < b.RoleId.value_or("");
+}
+
+bool FortTitleAppointable(int64_t last_time, int64_t now, int64_t cd_hours) {
+  return now - last_time > cd_hours * 3600;
+}
+
+bool FortNoticeSendable(std::string_view notice, std::string_view held, int64_t limit) {
+  return notice != held && g_fnGetStrlengthInTextbox(notice) <= limit;
 }
 
 }  // namespace game::alliance_war_value

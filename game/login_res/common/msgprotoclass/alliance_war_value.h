@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/territory.h"
@@ -60,5 +61,35 @@ BattleLogView BattleLogOwnView(const CProtoBattleReportInfo& report,
 
 // Order of the battle log: the greater ReportId, taken as a number, first.
 bool BattleLogBefore(const CProtoBattleReportInfo& a, const CProtoBattleReportInfo& b);
+
+// The full length in seconds of the zone join cooldown: `per_join` seconds for each join, or 300
+// once JoinTimes exceeds `max_joins` (the parameters default to 60 and 1).
+int64_t FortJoinCdLength(int32_t join_times, int64_t per_join, int64_t max_joins);
+
+// An alliance's share in percent of a fort's total occupation score, floor(score × 100 / total),
+// where total = 2N³ + kN² + N for N zone rings, k being 15 for the central fort (building 1000)
+// and 9 for any other; 0 without rings.
+int64_t FortScoreShare(int32_t score, int32_t rings, int32_t fort_tid);
+
+// Order of the alliances at a fort: higher Score first, then the later DeclineTime, then the
+// earlier RiseTime, then the smaller AllianceId as a number.
+bool FortRankBefore(const CProtoFortressRankInfo& a, const CProtoFortressRankInfo& b);
+
+// Order of the central fort's contribution rank: higher Score first, then the smaller RoleId as
+// a number.
+bool FortBattleRankBefore(const CProtoFortressBattleRankInfo& a,
+                          const CProtoFortressBattleRankInfo& b);
+
+// Order of the title candidates: the smaller Rank first, ties in the text order of RoleId.
+bool FortAppointBefore(const CProtoFortressAppointTitleInfo& a,
+                       const CProtoFortressAppointTitleInfo& b);
+
+// Whether a title may be appointed again: more than `cd_hours` hours have passed since its last
+// appointment.
+bool FortTitleAppointable(int64_t last_time, int64_t now, int64_t cd_hours);
+
+// Whether an edited fort notice goes out: it differs from the notice held and its display length
+// (1 per character below code 128, 2 per other) is at most `limit`.
+bool FortNoticeSendable(std::string_view notice, std::string_view held, int64_t limit);
 
 }  // namespace game::alliance_war_value

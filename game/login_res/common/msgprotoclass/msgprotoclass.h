@@ -12,6 +12,7 @@
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
@@ -44,4 +45,5 @@
   MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
   MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
   MSGPROTO_RECORDS_RALLY(X) \
-  MSGPROTO_RECORDS_TERRITORY(X)
+  MSGPROTO_RECORDS_TERRITORY(X) \
+  MSGPROTO_RECORDS_FORTRESS(X)
