@@ -124,6 +124,16 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       // Result, FortressId as U64, then Tid as N32, OpenTime, AllianceId and ChairmanId.
       Written<CProtoS2CCheckFortressResp>(
           "CheckFortressResp.Tid N32", [](auto& r) { r.Tid = 1000; }, 12, "e8030000", 36),
+      // RoleID, then Profession as one signed byte; the detail reply carries it as N32 last, after
+      // Result, LeagueID, the 114 bytes of the nested detail and an empty member list.
+      Written<CProtoS2CLeagueMemberListElem>(
+          "LeagueMemberListElem.Profession N8", [](auto& r) { r.Profession = -3; }, 8, "fd", 45),
+      Written<CProtoS2COpenLeagueDetailResp>(
+          "OpenLeagueDetailResp.Profession N32", [](auto& r) { r.Profession = -3; }, 130,
+          "fdffffff", 134),
+      Written<CProtoS2CShowMyLeagueDetail>(
+          "ShowMyLeagueDetail.MartMoney N64", [](auto& r) { r.MartMoney = int64_t{-5}; }, 94,
+          "fbffffffffffffff", 114),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

@@ -69,6 +69,8 @@ TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
       EXPECT_EQ(b.reply_id, 0) << name;
     }
   }
+  // The founding to fortress messages bind 129 ids; the league records travel under none.
+  EXPECT_EQ(game::AllianceMsgBindings().size(), 129u);
   for (const MsgBinding& b : game::AllianceMsgBindings()) {
     if (b.dir == MsgDir::FromServer && !b.persistent) {
       EXPECT_TRUE(awaited.count(b.id)) << game::g_fnMsgID2Str(b.id) << " is never awaited";

@@ -15,6 +15,7 @@
 #include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
+#include "game/login_res/common/msgprotoclass/league.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
@@ -46,4 +47,5 @@
   MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
   MSGPROTO_RECORDS_RALLY(X) \
   MSGPROTO_RECORDS_TERRITORY(X) \
-  MSGPROTO_RECORDS_FORTRESS(X)
+  MSGPROTO_RECORDS_FORTRESS(X) \
+  MSGPROTO_RECORDS_LEAGUE(X)
