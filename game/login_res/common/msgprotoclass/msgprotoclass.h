@@ -4,6 +4,7 @@
 #include "game/login_res/common/msgprotoclass/activity.h"
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_fest.h"
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/alliance_relation.h"
@@ -13,19 +14,23 @@
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
+#include "game/login_res/common/msgprotoclass/league.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
+#include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/territory.h"
 #include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
@@ -56,4 +61,9 @@
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
   MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
-  MSGPROTO_RECORDS_BOOKMARK(X)
+  MSGPROTO_RECORDS_BOOKMARK(X) \
+  MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
+  MSGPROTO_RECORDS_RALLY(X) \
+  MSGPROTO_RECORDS_TERRITORY(X) \
+  MSGPROTO_RECORDS_FORTRESS(X) \
+  MSGPROTO_RECORDS_LEAGUE(X)
