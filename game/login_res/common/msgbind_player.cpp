@@ -72,6 +72,13 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Push<CProtoS2CPlayerPlatformBindResp>(S2C_PLAYER_PLATFORM_BIND_RESP),
     Request<CProtoC2SGetContacts>(C2S_GET_CONTACTS, S2C_GET_CONTACTS_RESP, -1),
     Awaited<CProtoS2CGetContactsResp>(S2C_GET_CONTACTS_RESP),
+    // Badges, the server-stop notice and notification switches.
+    Send<CProtoC2SCornerStateClear>(C2S_CLEAR_CORNER),
+    Push<CProtoS2CSynCornerState>(S2C_SYN_CORNER),
+    Push<CProtoS2CShutdownMsg>(S2C_SHUTDOWN_MSG_SYN),
+    Request<CProtoC2SSetNotificationSwitch>(
+        C2S_SET_NOTIFICATION_SWITCH, S2C_SET_NOTIFICATION_SWITCH_RESP, -1),
+    Awaited<CProtoS2CSetNotificationSwitchResp>(S2C_SET_NOTIFICATION_SWITCH_RESP),
   };
   return kBindings;
 }

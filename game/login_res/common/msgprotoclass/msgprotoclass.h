@@ -3,6 +3,7 @@
 #pragma once
 #include "game/login_res/common/msgprotoclass/activity.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
+#include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
@@ -36,4 +37,5 @@
   MSGPROTO_RECORDS_TASK(X) \
   MSGPROTO_RECORDS_ACTIVITY(X) \
   MSGPROTO_RECORDS_PAYMENT(X) \
-  MSGPROTO_RECORDS_FRIEND(X)
+  MSGPROTO_RECORDS_FRIEND(X) \
+  MSGPROTO_RECORDS_BADGE(X)
