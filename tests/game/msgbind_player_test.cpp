@@ -69,6 +69,13 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
        true},
       {C2S_GET_CONTACTS, "CProtoC2SGetContacts", MsgDir::ToServer, S2C_GET_CONTACTS_RESP, -1, true},
       {S2C_GET_CONTACTS_RESP, "CProtoS2CGetContactsResp", MsgDir::FromServer, 0, 0, false},
+      {S2C_ADD_ROLE_HATRED, "CProtoRoleHatred", MsgDir::FromServer, 0, 0, true},
+      {S2C_DEL_ROLE_HATRED, "CProtoMessageU64", MsgDir::FromServer, 0, 0, true},
+      {C2S_QUERY_ROLE_LIST_INFO, "CProtoC2SQuerryRoleListInfo", MsgDir::ToServer, 0, 0, true},
+      {S2C_QUERY_ROLE_LIST_INFO_RESP, "CProtoS2CQuerryRoleListInfoResp", MsgDir::FromServer, 0, 0, true},
+      {C2S_QUERRY_PERSONAL_INFO, "CProtoC2SQuerryPersonalInfo", MsgDir::ToServer, S2C_QUERRY_PERSONAL_INFO_RESP,
+       -1, true},
+      {C2S_BUY_ITEM_FORM_SHOP, "CProtoC2SBuyItemFromShop", MsgDir::ToServer, S2C_BUY_ITEM_FORM_SHOP_RESP, -1, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

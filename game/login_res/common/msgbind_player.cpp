@@ -79,6 +79,31 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Request<CProtoC2SSetNotificationSwitch>(
         C2S_SET_NOTIFICATION_SWITCH, S2C_SET_NOTIFICATION_SWITCH_RESP, -1),
     Awaited<CProtoS2CSetNotificationSwitchResp>(S2C_SET_NOTIFICATION_SWITCH_RESP),
+    // Profile, role look-ups, statistics, rankings and the item shop.
+    Request<CProtoC2SReceiveVipReward>(C2S_RECEIVE_VIP_REWARD, S2C_RECEIVE_VIP_REWARD_RESP, -1),
+    Awaited<CProtoS2CReceiveVipRewardResp>(S2C_RECEIVE_VIP_REWARD_RESP),
+    Push<CProtoRoleHatred>(S2C_ADD_ROLE_HATRED),
+    Push<CProtoMessageU64>(S2C_DEL_ROLE_HATRED),
+    Send<CProtoC2SQuerryRoleListInfo>(C2S_QUERY_ROLE_LIST_INFO),
+    Push<CProtoS2CQuerryRoleListInfoResp>(S2C_QUERY_ROLE_LIST_INFO_RESP),
+    Request<CProtoC2SQuerryPersonalInfo>(
+        C2S_QUERRY_PERSONAL_INFO, S2C_QUERRY_PERSONAL_INFO_RESP, -1),
+    Awaited<CProtoS2CQuerryPersonalInfoResp>(S2C_QUERRY_PERSONAL_INFO_RESP),
+    Request<CProtoC2SPlayerChangeName>(C2S_PLAYER_CHANGE_NAME, S2C_PLAYER_CHANGE_NAME_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeNameResp>(S2C_PLAYER_CHANGE_NAME_RESP),
+    Request<CProtoC2SPlayerChangeHead>(C2S_PLAYER_CHANGE_HEAD, S2C_PLAYER_CHANGE_HEAD_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeHeadResp>(S2C_PLAYER_CHANGE_HEAD_RESP),
+    Request<CProtoC2SPlayerChangeIntro>(C2S_PLAYER_CHANGE_INTRO, S2C_PLAYER_CHANGE_INTRO_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeIntroResp>(S2C_PLAYER_CHANGE_INTRO_RESP),
+    Request<CProtoC2SBuyTili>(C2S_BUY_TILI, S2C_BUY_TILI_RESP, -1),
+    Awaited<CProtoS2CBuyTiliResp>(S2C_BUY_TILI_RESP),
+    Request<CProtoC2SGetPlayerInfoStatistic>(
+        C2S_GET_PLAYER_INFO_STATISTIC, S2C_GET_PLAYER_INFO_STATISTIC_RESP, -1),
+    Awaited<CProtoS2CGetPlayerInfoStatisticResp>(S2C_GET_PLAYER_INFO_STATISTIC_RESP),
+    Request<CProtoC2SRankRefresh>(C2S_RANK_REFRESH, S2C_RANK_REFRESH_RESP, -1),
+    Awaited<CProtoS2CRankRefreshResp>(S2C_RANK_REFRESH_RESP),
+    Request<CProtoC2SBuyItemFromShop>(C2S_BUY_ITEM_FORM_SHOP, S2C_BUY_ITEM_FORM_SHOP_RESP, -1),
+    Awaited<CProtoS2CBuyItemFromShopResp>(S2C_BUY_ITEM_FORM_SHOP_RESP),
   };
   return kBindings;
 }

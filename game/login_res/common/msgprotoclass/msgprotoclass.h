@@ -15,6 +15,7 @@
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/task.h"
@@ -38,4 +39,5 @@
   MSGPROTO_RECORDS_ACTIVITY(X) \
   MSGPROTO_RECORDS_PAYMENT(X) \
   MSGPROTO_RECORDS_FRIEND(X) \
-  MSGPROTO_RECORDS_BADGE(X)
+  MSGPROTO_RECORDS_BADGE(X) \
+  MSGPROTO_RECORDS_PROFILE(X)
