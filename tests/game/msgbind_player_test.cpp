@@ -76,6 +76,12 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {C2S_QUERRY_PERSONAL_INFO, "CProtoC2SQuerryPersonalInfo", MsgDir::ToServer, S2C_QUERRY_PERSONAL_INFO_RESP,
        -1, true},
       {C2S_BUY_ITEM_FORM_SHOP, "CProtoC2SBuyItemFromShop", MsgDir::ToServer, S2C_BUY_ITEM_FORM_SHOP_RESP, -1, true},
+      {C2S_TECH_TREE_UPGRADE, "CProtoC2STechTreeUpgrade", MsgDir::ToServer, S2C_TECH_TREE_UPGRADE_RESP, 0, true},
+      {C2S_TECH_TREE_UPGRADE_IMMEDIATELY, "CProtoC2STechTreeUpgradeImmediately", MsgDir::ToServer,
+       S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, 0, true},
+      {S2C_TECH_TREE_SYN, "CProtoS2CSynTechTreeInfo", MsgDir::FromServer, 0, 0, true},
+      {C2S_BUILDING_UPGRADE, "CProtoC2SBuildingUpgrade", MsgDir::ToServer, S2C_BUILDING_UPGRADE_RESP, -1, true},
+      {S2C_BUILDING_SYN, "CProtoBuildingData", MsgDir::FromServer, 0, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

@@ -104,6 +104,36 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CRankRefreshResp>(S2C_RANK_REFRESH_RESP),
     Request<CProtoC2SBuyItemFromShop>(C2S_BUY_ITEM_FORM_SHOP, S2C_BUY_ITEM_FORM_SHOP_RESP, -1),
     Awaited<CProtoS2CBuyItemFromShopResp>(S2C_BUY_ITEM_FORM_SHOP_RESP),
+    // Technology research and buildings.
+    Request<CProtoC2STechTreeUpgrade>(C2S_TECH_TREE_UPGRADE, S2C_TECH_TREE_UPGRADE_RESP, 0),
+    Awaited<CProtoS2CTechTreeUpgradeResp>(S2C_TECH_TREE_UPGRADE_RESP),
+    Request<CProtoC2STechTreeQuickUpgradeDiamond>(
+        C2S_TECH_TREE_QUICK_UPGRADE_DIAMOND, S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP, 0),
+    Awaited<CProtoS2CTechTreeQuickUpgradeDiamondResp>(S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP),
+    Push<CProtoS2CSynTechTreeInfo>(S2C_TECH_TREE_SYN),
+    Request<CProtoC2STechTreeQuickUpgradeItem>(
+        C2S_TECH_TREE_QUICK_UPGRADE_ITEM, S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP, 0),
+    Awaited<CProtoS2CTechTreeQuickUpgradeItemResp>(S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP),
+    Request<CProtoC2STechTreeUpgradeImmediately>(
+        C2S_TECH_TREE_UPGRADE_IMMEDIATELY, S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, 0),
+    Awaited<CProtoS2CTechTreeUpgradeImmediatelyResp>(S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP),
+    Push<CProtoS2CSynTechTreeAll>(S2C_TECH_TREE_SYN_ALL),
+    Request<CProtoC2SBuildingUpgrade>(C2S_BUILDING_UPGRADE, S2C_BUILDING_UPGRADE_RESP, -1),
+    Awaited<CProtoS2CBuildingUpgradeResp>(S2C_BUILDING_UPGRADE_RESP),
+    Request<CProtoC2SBuildingQuickUpgradeDiamond>(
+        C2S_BUILDING_QUICK_UPGRADE_DIAMOND, S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP, -1),
+    Awaited<CProtoS2CBuildingQuickUpgradeDiamondResp>(S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP),
+    Request<CProtoC2SBuildingQuickUpgradeItem>(
+        C2S_BUILDING_QUICK_UPGRADE_ITEM, S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, -1),
+    Awaited<CProtoS2CBuildingQuickUpgradeItemResp>(S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP),
+    Request<CProtoC2SBuildingUpgradeImmediately>(
+        C2S_BUILDING_UPGRADE_IMMEDIATELY, S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP, -1),
+    Awaited<CProtoS2CBuildingUpgradeImmediatelyResp>(S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP),
+    Request<CProtoC2SCreateBuilding>(C2S_CREATE_BUILDING, S2C_CREATE_BUILDING_RESP, -1),
+    Awaited<CProtoS2CCreateBuildingResp>(S2C_CREATE_BUILDING_RESP),
+    Request<CProtoC2SDeleteBuilding>(C2S_DELETE_BUILDING, S2C_DELETE_BUILDING_RESP, -1),
+    Awaited<CProtoS2CDeleteBuildingResp>(S2C_DELETE_BUILDING_RESP),
+    Push<CProtoBuildingData>(S2C_BUILDING_SYN),
   };
   return kBindings;
 }

@@ -20,6 +20,7 @@
 #include "game/login_res/common/msgprotoclass/recharge.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/tech_request.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
   MSGPROTO_RECORDS_BASE(X)          \
@@ -40,4 +41,5 @@
   MSGPROTO_RECORDS_PAYMENT(X) \
   MSGPROTO_RECORDS_FRIEND(X) \
   MSGPROTO_RECORDS_BADGE(X) \
-  MSGPROTO_RECORDS_PROFILE(X)
+  MSGPROTO_RECORDS_PROFILE(X) \
+  MSGPROTO_RECORDS_TECH_REQUEST(X)
