@@ -82,6 +82,12 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {S2C_TECH_TREE_SYN, "CProtoS2CSynTechTreeInfo", MsgDir::FromServer, 0, 0, true},
       {C2S_BUILDING_UPGRADE, "CProtoC2SBuildingUpgrade", MsgDir::ToServer, S2C_BUILDING_UPGRADE_RESP, -1, true},
       {S2C_BUILDING_SYN, "CProtoBuildingData", MsgDir::FromServer, 0, 0, true},
+      {C2S_ARMY_EDIT_UI_CLOSE, "CProtoMessageU8", MsgDir::ToServer, 0, 0, true},
+      {C2S_ARMY_TAG, "CProtoMessageN32", MsgDir::ToServer, 0, 0, true},
+      {S2C_ARMY_TAG_RESP, "CProtoMessageN32", MsgDir::FromServer, 0, 0, true},
+      {C2S_SUPPLEMENT_RESOURCE, "CProtoC2SSupplementResources", MsgDir::ToServer, S2C_SUPPLEMENT_RESOURCE_RESP, -1,
+       true},
+      {S2C_SYN_BUFF_CHANGE, "CProtoS2CSynPlayerBuffChange", MsgDir::FromServer, 0, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

@@ -134,6 +134,26 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Request<CProtoC2SDeleteBuilding>(C2S_DELETE_BUILDING, S2C_DELETE_BUILDING_RESP, -1),
     Awaited<CProtoS2CDeleteBuildingResp>(S2C_DELETE_BUILDING_RESP),
     Push<CProtoBuildingData>(S2C_BUILDING_SYN),
+    // Armies, resources, items, buffs and activity heroes.
+    Push<CProtoS2CArmyStatusNotify>(S2C_ARMY_STATUS_NOTIFY),
+    Request<CProtoC2SArmyEdit>(C2S_ARMY_EDIT, S2C_ARMY_EDIT_RESP, -1),
+    Awaited<CProtoS2CArmyEditResp>(S2C_ARMY_EDIT_RESP),
+    Send<CProtoMessageU8>(C2S_ARMY_EDIT_UI_CLOSE),
+    Send<CProtoMessageN32>(C2S_ARMY_TAG),
+    Push<CProtoMessageN32>(S2C_ARMY_TAG_RESP),
+    Request<CProtoC2SSupplementResources>(
+        C2S_SUPPLEMENT_RESOURCE, S2C_SUPPLEMENT_RESOURCE_RESP, -1),
+    Awaited<CProtoS2CSupplementResourcesResp>(S2C_SUPPLEMENT_RESOURCE_RESP),
+    Request<CProtoC2SItemCompose>(C2S_ITEM_COMPOSE, S2C_ITEM_COMPOSE_RESP, -1),
+    Awaited<CProtoS2CItemComposeResp>(S2C_ITEM_COMPOSE_RESP),
+    Push<CProtoS2CSynPlayerBuffChange>(S2C_SYN_BUFF_CHANGE),
+    Request<CProtoC2SUseItemAddBuff>(C2S_USE_ITEM_ADD_BUFF, S2C_USE_ITEM_ADD_BUFF_RESP, -1),
+    Awaited<CProtoS2CUseItemAddBuffResp>(S2C_USE_ITEM_ADD_BUFF_RESP),
+    Request<CProtoC2SGetActivityHeroPiece>(
+        C2S_GET_ACTIVITY_HERO_PIECE, S2C_GET_ACTIVITY_HERO_PIECE_RESP, -1),
+    Awaited<CProtoS2CGetActivityHeroPieceResp>(S2C_GET_ACTIVITY_HERO_PIECE_RESP),
+    Request<CProtoC2SGetActivityHero>(C2S_GET_ACTIVITY_HERO, S2C_GET_ACTIVITY_HERO_RESP, -1),
+    Awaited<CProtoS2CGetActivityHeroResp>(S2C_GET_ACTIVITY_HERO_RESP),
   };
   return kBindings;
 }

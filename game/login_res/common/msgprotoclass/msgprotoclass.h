@@ -2,6 +2,7 @@
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
 #include "game/login_res/common/msgprotoclass/activity.h"
+#include "game/login_res/common/msgprotoclass/army.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
@@ -42,4 +43,5 @@
   MSGPROTO_RECORDS_FRIEND(X) \
   MSGPROTO_RECORDS_BADGE(X) \
   MSGPROTO_RECORDS_PROFILE(X) \
-  MSGPROTO_RECORDS_TECH_REQUEST(X)
+  MSGPROTO_RECORDS_TECH_REQUEST(X) \
+  MSGPROTO_RECORDS_ARMY(X)
