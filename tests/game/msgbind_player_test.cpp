@@ -88,6 +88,9 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {C2S_SUPPLEMENT_RESOURCE, "CProtoC2SSupplementResources", MsgDir::ToServer, S2C_SUPPLEMENT_RESOURCE_RESP, -1,
        true},
       {S2C_SYN_BUFF_CHANGE, "CProtoS2CSynPlayerBuffChange", MsgDir::FromServer, 0, 0, true},
+      {C2S_GET_PVP_BATTLE_DATA, "CProtoC2SGetPvpBattleData", MsgDir::ToServer, S2C_GET_PVP_BATTLE_DATA_RESP, -1,
+       true},
+      {S2C_GET_PVP_BATTLE_DATA_RESP, "CProtoS2CGetPvpBattleDataResp", MsgDir::FromServer, 0, 0, false},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);

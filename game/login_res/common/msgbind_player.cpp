@@ -154,6 +154,9 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CGetActivityHeroPieceResp>(S2C_GET_ACTIVITY_HERO_PIECE_RESP),
     Request<CProtoC2SGetActivityHero>(C2S_GET_ACTIVITY_HERO, S2C_GET_ACTIVITY_HERO_RESP, -1),
     Awaited<CProtoS2CGetActivityHeroResp>(S2C_GET_ACTIVITY_HERO_RESP),
+    // PvP battle data.
+    Request<CProtoC2SGetPvpBattleData>(C2S_GET_PVP_BATTLE_DATA, S2C_GET_PVP_BATTLE_DATA_RESP, -1),
+    Awaited<CProtoS2CGetPvpBattleDataResp>(S2C_GET_PVP_BATTLE_DATA_RESP),
   };
   return kBindings;
 }

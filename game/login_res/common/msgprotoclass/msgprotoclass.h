@@ -7,6 +7,7 @@
 #include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
+#include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
@@ -44,4 +45,5 @@
   MSGPROTO_RECORDS_BADGE(X) \
   MSGPROTO_RECORDS_PROFILE(X) \
   MSGPROTO_RECORDS_TECH_REQUEST(X) \
-  MSGPROTO_RECORDS_ARMY(X)
+  MSGPROTO_RECORDS_ARMY(X) \
+  MSGPROTO_RECORDS_BATTLE_DATA(X)
