@@ -91,6 +91,9 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {C2S_GET_PVP_BATTLE_DATA, "CProtoC2SGetPvpBattleData", MsgDir::ToServer, S2C_GET_PVP_BATTLE_DATA_RESP, -1,
        true},
       {S2C_GET_PVP_BATTLE_DATA_RESP, "CProtoS2CGetPvpBattleDataResp", MsgDir::FromServer, 0, 0, false},
+      {CS2_FIRST_INIT_ROLE_DATA, "CProtoC2SFirstInitRoleData", MsgDir::ToServer, 0, 0, true},
+      {S2C_FIRST_INIT_ROLE_DATA_RESP, "CProtoS2CFirstInitRoleDataResp", MsgDir::FromServer, 0, 0, true},
+      {C2S_SET_NOTICE_TIMEZONE, "CProtoC2SNoticeTimezone", MsgDir::ToServer, 0, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);
@@ -103,6 +106,20 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
     }
     if (c.dir == MsgDir::FromServer) {
       EXPECT_EQ(b->persistent, c.persistent) << g_fnMsgID2Str(c.id);
+    }
+  }
+}
+
+// Records and requests whose id or layout the client does not know stay unbound; a pushed script
+// in particular has no handler, so nothing downloaded can run.
+TEST(PlayerMsgBindings, UnknownLayoutsAndServerScriptsStayUnbound) {
+  for (int id : {MSGID::C2S_GET_RECHARGE_HERO_DATA, MSGID::S2C_GET_RECHARGE_HERO_DATA_RESP})
+    EXPECT_EQ(g_fnFindMsgBinding(id), nullptr) << g_fnMsgID2Str(id);
+  for (auto group : {PlayerMsgBindings(), WorldMsgBindings(), AllianceMsgBindings()}) {
+    for (const MsgBinding& b : group) {
+      EXPECT_NE(b.record, CProtoS2CHotUpdateScriptSyn::kName) << g_fnMsgID2Str(b.id);
+      EXPECT_NE(b.record, CProtoS2SBattleDataReq::kName) << g_fnMsgID2Str(b.id);
+      EXPECT_NE(b.record, CProtoGate2LogicQueryMsg::kName) << g_fnMsgID2Str(b.id);
     }
   }
 }

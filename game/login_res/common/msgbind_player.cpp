@@ -157,6 +157,13 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     // PvP battle data.
     Request<CProtoC2SGetPvpBattleData>(C2S_GET_PVP_BATTLE_DATA, S2C_GET_PVP_BATTLE_DATA_RESP, -1),
     Awaited<CProtoS2CGetPvpBattleDataResp>(S2C_GET_PVP_BATTLE_DATA_RESP),
+    // Role setup, name check, time zone and analytics events.
+    Send<CProtoC2SFirstInitRoleData>(CS2_FIRST_INIT_ROLE_DATA),
+    Push<CProtoS2CFirstInitRoleDataResp>(S2C_FIRST_INIT_ROLE_DATA_RESP),
+    Request<CProtoC2SCheckPlayerName>(C2S_CHECK_PLAYER_NAME, S2C_CHECK_PLAYER_NAME_RESP, -1),
+    Awaited<CProtoS2CCheckPlayerNameResp>(S2C_CHECK_PLAYER_NAME_RESP),
+    Send<CProtoC2SNoticeTimezone>(C2S_SET_NOTICE_TIMEZONE),
+    Push<CProtoS2CEventTracker>(S2C_EVENT_TRACKER),
   };
   return kBindings;
 }

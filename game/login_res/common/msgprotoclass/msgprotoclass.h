@@ -20,6 +20,7 @@
 #include "game/login_res/common/msgprotoclass/profile.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/role_setup.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
 #include "game/login_res/common/msgprotoclass/tech_request.h"
@@ -46,4 +47,5 @@
   MSGPROTO_RECORDS_PROFILE(X) \
   MSGPROTO_RECORDS_TECH_REQUEST(X) \
   MSGPROTO_RECORDS_ARMY(X) \
-  MSGPROTO_RECORDS_BATTLE_DATA(X)
+  MSGPROTO_RECORDS_BATTLE_DATA(X) \
+  MSGPROTO_RECORDS_ROLE_SETUP(X)
