@@ -27,6 +27,7 @@ TEST(PlayerMsgBindings, EveryIdIsNamedBoundOnceAndCarriesAListedRecord) {
     EXPECT_TRUE(b.record.empty() || AllRecordNames().count(b.record)) << name << " " << b.record;
     EXPECT_EQ(g_fnFindMsgBinding(b.id), &b) << name;
   }
+  EXPECT_EQ(ids.size(), 131u) << "every id of the player-side groups";
 }
 
 TEST(PlayerMsgBindings, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {
