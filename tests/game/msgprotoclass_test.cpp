@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "support/hex.h"
 
 // A record with no fields, as some message groups have.
 #define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
@@ -29,23 +30,6 @@ using engine::WireKind;
 using game::msgproto::FieldInfo;
 using game::msgproto::Record;
 using game::msgproto::Scalar;
-
-std::string Hex(std::string_view bytes) {
-  static const char* d = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
-
-std::string Unhex(std::string_view hex) {
-  std::string out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-  return out;
-}
 
 template <Record R>
 std::string Bytes(const R& rec) {

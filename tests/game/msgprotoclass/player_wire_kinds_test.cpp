@@ -8,20 +8,11 @@
 #include "engine/core/engine.h"
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "support/hex.h"
 
 namespace {
 
 using namespace game;
-
-std::string Hex(std::string_view bytes) {
-  static const char* d = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
 
 // The bytes of a fresh record of class R after `fill`; unset fields go out as zeros.
 template <class R>
