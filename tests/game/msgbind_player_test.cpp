@@ -45,7 +45,9 @@ TEST(PlayerMsgBindings, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {
   }
 }
 
-// The bindings that do not follow the usual request, wait-only reply and push pattern.
+// The bindings that stray from the usual request, wait-only reply and push pattern (pushed
+// answers, requests that await nothing, wait mode 0, base records and fixed ids), and one of each
+// usual kind.
 TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
   struct Case {
     int id;
