@@ -8,9 +8,12 @@
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/alliance_relation.h"
+#include "game/login_res/common/msgprotoclass/army.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
+#include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
+#include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
@@ -24,12 +27,15 @@
 #include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/role_setup.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/tech_request.h"
 #include "game/login_res/common/msgprotoclass/territory.h"
 #include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
@@ -66,4 +72,10 @@
   MSGPROTO_RECORDS_RALLY(X) \
   MSGPROTO_RECORDS_TERRITORY(X) \
   MSGPROTO_RECORDS_FORTRESS(X) \
-  MSGPROTO_RECORDS_LEAGUE(X)
+  MSGPROTO_RECORDS_LEAGUE(X) \
+  MSGPROTO_RECORDS_BADGE(X) \
+  MSGPROTO_RECORDS_PROFILE(X) \
+  MSGPROTO_RECORDS_TECH_REQUEST(X) \
+  MSGPROTO_RECORDS_ARMY(X) \
+  MSGPROTO_RECORDS_BATTLE_DATA(X) \
+  MSGPROTO_RECORDS_ROLE_SETUP(X)
