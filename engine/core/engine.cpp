@@ -15,6 +15,7 @@ std::unique_ptr<Clock> MakeClock(bool manual) {
 }
 
 // Built-in event ids the stand-in game-state service raises.
+constexpr int kStateChangeEnd = 3;
 constexpr int kStateEnter = 4;
 constexpr int kStateLeave = 5;
 
@@ -58,6 +59,8 @@ void GameStates::Request(int state) {
   current_ = state;
   if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
   engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
+  engine_.events().Raise(kStateChangeEnd,
+                         EventArgs{state, 0, {std::to_string(previous), std::to_string(state)}});
 }
 
 Engine::Engine(Options options)
@@ -76,6 +79,7 @@ Engine::Engine(Options options)
       net_login_(*this),
       net_(*this),
       states_(*this),
+      audio_(*this),
       http_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/script_error.h"
@@ -18,6 +19,7 @@
 #include "engine/http/http.h"
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
+#include "engine/scene/render_target.h"
 #include "engine/sdk/net_login.h"
 #include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
@@ -51,7 +53,9 @@ class Random {
 class GameStates {
  public:
   explicit GameStates(Engine& engine) : engine_(engine) {}
-  // Leaves the current state (GE_GAME_STATE_LEAVE) and enters the new one (GE_GAME_STATE_ENTER).
+  // Leaves the current state (GE_GAME_STATE_LEAVE), enters the new one (GE_GAME_STATE_ENTER)
+  // and reports the end of the change (GE_GAME_STATE_CHANGE_END: text 1 the state left, text 2
+  // the state reached).
   void Request(int state);
   int Current() const { return current_; }
 
@@ -100,6 +104,9 @@ class Engine {
   NetLoginSdk& net_login() { return net_login_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
+  Audio& audio() { return audio_; }
+  OffscreenTarget& offscreen() { return offscreen_; }
+  SceneResources& scene_resources() { return scene_resources_; }
   ClearColor& camera_clear_color() { return clear_color_; }
   Random& random() { return random_; }
   const std::filesystem::path& resource_root() const { return resource_root_; }
@@ -146,6 +153,9 @@ class Engine {
   NetLoginSdk net_login_;
   Network net_;
   GameStates states_;
+  Audio audio_;
+  OffscreenTarget offscreen_;
+  SceneResources scene_resources_;
   ClearColor clear_color_;
   Random random_;
   ErrorHandler error_handler_;
