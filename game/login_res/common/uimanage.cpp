@@ -8,6 +8,7 @@
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_event.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -19,14 +20,6 @@ bool IsSpared(std::string_view name) {
   for (std::string_view spared : CUIManage::kSparedSubScreens)
     if (spared == name) return true;
   return false;
-}
-
-// The network layer's exit clean-up: the pending wait, the waiting operation and every mask.
-void CancelNetWaits() {
-  auto& net = engine::Engine::Get().net();
-  net.CancelWait(-1);
-  net.WithdrawNotice();
-  net.CancelAllMasks();
 }
 
 std::optional<int> ControlId(std::string_view text) {
@@ -314,7 +307,9 @@ namespace uimanage {
 void Init() {
   g_fnRegisterNetLoginEventHandler(ENetLoginEvent::ExitGame,
                                    [](ENetLoginEvent, const std::optional<std::string>&, const std::vector<std::string>&) {
-                                     CancelNetWaits();
+                                     g_fnNetCancelWaitMsg(-1);
+                                     g_fnCancelWaitOperate();
+                                     g_fnNetCancelAllWaitMaskg();
                                      g_guideFuncContinueTimer();
                                      if (CUIManage::Exists()) CUIManage::Singleton().Cleanup();
                                    });
