@@ -15,6 +15,8 @@
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
+#include "game/script/common/load_resource.h"
+#include "game/script/common/static_render_target.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -75,8 +77,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/effect/effect_drama_config"},
     {"script/common/game_wov", &game_wov::Init},
     {"script/common/abstract_item"},
-    {"script/common/load_resource"},
-    {"script/common/input_data"},
+    {"script/common/load_resource", &load_resource::Init},
+    {"script/common/input_data", &NothingToSetUp},
     {"script/common/ui_numeric_keyboard"},
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
@@ -115,6 +117,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
     {"script/client_game"},
+    {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},
 };
 

@@ -12,11 +12,13 @@
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
+#include "game/script/common/static_render_target.h"
 
 namespace test_support {
 
 inline void ResetStages() {
   game::load_scripts::SetGameEntry({});
+  game::static_render_target::Reset();
   game::ui_loading::Reset();
   game::audio::Reset();
   game::login_load_wov::Release();
