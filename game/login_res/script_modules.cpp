@@ -19,6 +19,7 @@
 #include "game/script/common/static_render_target.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
+#include "game/script/game_function.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 
@@ -66,7 +67,7 @@ static_assert(std::size(kLoginStage) == 32);
 
 constexpr ScriptModule kGameStage[] = {
     {"script/game_event", &game_event::Init},
-    {"script/game_function"},
+    {"script/game_function", &game_function::Init},
     {"script/game_enum", &game_enum::Init},
     {"script/game_message", &game_message::Init},
     {"script/common/common_const", &NothingToSetUp},
