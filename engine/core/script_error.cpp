@@ -34,8 +34,16 @@ std::vector<StackFrame> CaptureStack(int skip, int max_frames) {
   void* addrs[kMax];
   int n = backtrace(addrs, kMax);
   std::vector<StackFrame> frames;
-  // Frame 0 is CaptureStack itself.
-  for (int i = 1 + skip; i < n && static_cast<int>(frames.size()) < max_frames; ++i) {
+  // Find this function's own frame: sanitizers put their backtrace interceptor before it.
+  int self = 0;
+  for (int i = 0; i < n && i < 4; ++i) {
+    Dl_info info{};
+    if (dladdr(addrs[i], &info) != 0 && info.dli_saddr == reinterpret_cast<void*>(&CaptureStack)) {
+      self = i;
+      break;
+    }
+  }
+  for (int i = self + 1 + skip; i < n && static_cast<int>(frames.size()) < max_frames; ++i) {
     Dl_info info{};
     StackFrame f;
     if (dladdr(addrs[i], &info) != 0) {

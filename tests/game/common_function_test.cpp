@@ -12,6 +12,8 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
 #include "support/temp_assets.h"
@@ -41,6 +43,8 @@ class CommonFunctionTest : public ::testing::Test {
   CommonFunctionTest() : eng_({.resource_root = assets_.root()}) {}
   ~CommonFunctionTest() override {
     game::common_function::Reset();
+    game::CLanguageMgr::Reset();
+    game::script_config::Init();
     game::launch::Reset();
   }
 
@@ -461,7 +465,7 @@ TEST_F(LoginHelpersTest, ServerCountryMatchesAPieceOfServerDesc) {
   country = "us";  // compared exactly
   EXPECT_EQ(game::g_fn_GetServerCountryDesc(), 0);
 
-  sources.review_build = [] { return true; };
+  game::g_version_banshu = true;
   country = "PT";
   EXPECT_EQ(game::g_fn_GetServerCountryDesc(), 0);
 }
@@ -484,7 +488,7 @@ TEST_F(LoginHelpersTest, DeviceCountryTriesPiecesFromTheLastInUpperCase) {
     eng_.device().language = c.language;
     EXPECT_EQ(game::g_fnGetClientSystemCountryId(), c.id) << c.language.value_or("none");
   }
-  game::common_function::sources().review_build = [] { return true; };
+  game::g_version_banshu = true;
   eng_.device().language = "en_US";
   EXPECT_EQ(game::g_fnGetClientSystemCountryId(), 0);
 }
@@ -521,6 +525,10 @@ TEST_F(LoginHelpersTest, DisplayWidthCountsNonAsciiTwice) {
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox("ab\xE4\xB8\xAD"), 4);
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox(""), 0);
   EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\xC3\xA9\xF0\x9F\x98\x80"), 4);  // 2- and 4-byte forms
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\x7F"), 1);                        // code point 127
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox("\xC2\x80"), 2);                    // code point 128
+  EXPECT_EQ(game::g_fnTruncationName("a\xF0\x9F\x98\x80" "b", 2), "a");
+  EXPECT_EQ(game::g_fnTruncationName("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
   EXPECT_EQ(game::g_fnTruncationName(han3, 5), "\xE4\xB8\xAD\xE6\x96\x87");
   EXPECT_EQ(game::g_fnTruncationName(han3, 6), han3);
   EXPECT_EQ(game::g_fnTruncationName("a" + han3, 2), "a");
@@ -550,10 +558,17 @@ TEST_F(LoginHelpersTest, InvalidUtf8IsABadNameWithOneLine) {
     EXPECT_EQ(eng_.console().Count(), 3u);
     EXPECT_TRUE(eng_.console().Has("g_fnTruncationName: text is not valid UTF-8"));
   }
+
+  // A sequence cut by the end of the view is bad even when its bytes follow in memory.
+  const std::string stored = "ab\xE4\xB8\xAD";
+  const std::string_view cut_off(stored.data(), stored.size() - 1);
+  EXPECT_EQ(game::g_fnGetStrlengthInTextbox(cut_off), 0);
+  EXPECT_EQ(game::g_fnTruncationName(cut_off, 10), "");
+  EXPECT_THAT(game::g_fnPickCharFromUTF8Str(cut_off).chars, IsEmpty());
 }
 
 TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
-  game::common_function::sources().current_language = [] { return std::string("EN"); };
+  game::CLanguageMgr::Get().ChangeLang("EN");
   using L = std::vector<std::string>;
   struct Case {
     L lines;
@@ -577,9 +592,9 @@ TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
 TEST_F(LoginHelpersTest, SimpleContentInOtherLanguagesCutsCharacters) {
   const std::string han4 = "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B";
   using L = std::vector<std::string>;
-  // Before the language manager answers, the language is "CH".
+  // The language manager starts in "CH".
   EXPECT_EQ(game::g_fnGetSimpleContent(L{han4}, 0, 5), "\xE4\xB8\x80\xE4\xBA\x8C..");
-  game::common_function::sources().current_language = [] { return std::string("DE"); };
+  game::CLanguageMgr::Get().ChangeLang("DE");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"Angriff auf alle"}, 0, 8), "Angriff ..");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"kurz", "mehr"}, 0, 8), "kurz..");
   EXPECT_EQ(game::g_fnGetSimpleContent(L{"kurz"}, 0, 8), "kurz");

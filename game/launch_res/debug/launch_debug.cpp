@@ -12,7 +12,7 @@ std::string FormatStackLine(int line, std::string_view function, std::string_vie
   return fmt::format("[ line : {:<4}]  {:<20} :: {}", line, function, source);
 }
 
-void PrintFrames(int skip, int max_frames) {
+[[gnu::noinline]] void PrintFrames(int skip, int max_frames) {
   auto& console = engine::Engine::Get().console();
   // +1 skips PrintFrames itself.
   for (const auto& f : engine::CaptureStack(skip + 1, max_frames))
@@ -30,7 +30,11 @@ void Init() {
 
 }  // namespace launch_debug
 
-void g_fnDebugPrintStack() { launch_debug::PrintFrames(1, 19); }
+// Kept out of line and out of tail position so that its frame is the one skipped.
+[[gnu::noinline]] void g_fnDebugPrintStack() {
+  launch_debug::PrintFrames(1, 19);
+  asm volatile("" ::: "memory");
+}
 
 void g_fnDebugAssert(bool condition, std::string_view message) {
   if (condition) return;

@@ -11,6 +11,8 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
 
@@ -138,11 +140,6 @@ struct ModuleState {
 ModuleState& State() {
   static ModuleState state;
   return state;
-}
-
-bool ReviewBuild() {
-  const auto& f = State().sources.review_build;
-  return f && f();
 }
 
 // The id of the first row of wov_country whose list column holds a piece matching key.
@@ -452,7 +449,7 @@ std::optional<VanoTimeTable> g_fnGetVanoTimeTable(int64_t t) {
                        tm.tm_sec,         tm.tm_wday + 1, tm.tm_yday + 1, tm.tm_isdst > 0};
 }
 
-void g_fnPrintCallStack() {
+[[gnu::noinline]] void g_fnPrintCallStack() {
   Console().Line(std::string(35, 'X') + std::string(23, '+'));
   launch_debug::PrintFrames(1, 19);
   Console().Line(std::string(35, 'X') + std::string(23, '-'));
@@ -461,7 +458,7 @@ void g_fnPrintCallStack() {
 // ---------------------------------------------------------------- login-stage game helpers
 
 int64_t g_fn_GetServerCountryDesc() {
-  if (ReviewBuild()) return 0;
+  if (g_version_banshu) return 0;
   const auto& source = State().sources.server_country;
   const std::optional<std::string> country = source ? source() : std::nullopt;
   if (!country) return 0;
@@ -471,7 +468,7 @@ int64_t g_fn_GetServerCountryDesc() {
 }
 
 int64_t g_fnGetClientSystemCountryId() {
-  if (ReviewBuild()) return 0;
+  if (g_version_banshu) return 0;
   const auto& language = engine::Engine::Get().device().language;
   if (!language) return 0;
   std::string tag = *language;
@@ -531,8 +528,7 @@ std::string g_fnGetSimpleContent(std::span<const std::string> lines, int line, i
     text = {};
   }
 
-  const auto& language = State().sources.current_language;
-  const bool english = (language ? language() : std::string("CH")) == "EN";
+  const bool english = CLanguageMgr::Get().GetCurrLang() == "EN";
   std::string shown;
   bool cut = false;
   if (english) {

@@ -365,13 +365,11 @@ std::vector<std::optional<int64_t>> g_fnGetSkillArrFromActorWovData(const CWovRe
 
 namespace common_function {
 
-// What the login-stage helpers ask of subsystems that come later. Each holder installs its
-// answer; an unset source answers as before that subsystem is there.
+// What the login-stage helpers ask of the login client, which comes later: it installs its
+// answer, and an unset source answers as before there is one.
 struct Sources {
-  std::function<bool()> review_build;  // the review-build switch; unset: off
   // The `country` text of the chosen server's record; none without a record or that field.
   std::function<std::optional<std::string>()> server_country;
-  std::function<std::string()> current_language;  // unset: "CH", the language manager's start
 };
 Sources& sources();
 

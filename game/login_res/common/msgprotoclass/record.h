@@ -190,22 +190,27 @@ class ReadVisitor {
  public:
   explicit ReadVisitor(engine::StreamReader& r) : r_(r) {}
 
+  // A field whose read fails keeps its earlier (constructor) state.
   template <WireKind K>
   bool operator()(FieldInfo, Scalar<K>& f) {
+    typename Scalar<K>::value_type v{};
+    int status;
     if constexpr (K == WireKind::STR) {
-      return r_.ReadStr(f.emplace()) >= 0;
+      status = r_.ReadStr(v);
     } else if constexpr (K == WireKind::BIGSTR) {
-      return r_.ReadBigStr(f.emplace()) >= 0;
+      status = r_.ReadBigStr(v);
     } else if constexpr (kIsDecimal<K>) {
-      return r_.ReadInt64Text(K, f.emplace()) >= 0;
+      status = r_.ReadInt64Text(K, v);
     } else if constexpr (K == WireKind::F32) {
-      return r_.ReadF32(f.emplace()) >= 0;
+      status = r_.ReadF32(v);
     } else {
-      int64_t v = 0;
-      const int status = r_.ReadInt(K, v);
-      f = static_cast<typename Scalar<K>::value_type>(v);
-      return status >= 0;
+      int64_t wide = 0;
+      status = r_.ReadInt(K, wide);
+      v = static_cast<typename Scalar<K>::value_type>(wide);
     }
+    if (status < 0) return false;
+    f = std::move(v);
+    return true;
   }
 
   // Elements are appended as they read; the one that fails is dropped. The count never sizes an

@@ -1,0 +1,77 @@
+#include "game/login_res/common/messagehandler.h"
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/msgid.h"
+
+namespace game {
+
+CMessageHandler::CMessageHandler() : self_(std::make_shared<CMessageHandler*>(this)) {}
+
+CMessageHandler::~CMessageHandler() {
+  UnregAll();
+  *self_ = nullptr;
+}
+
+engine::Network::MsgFn CMessageHandler::Callback() {
+  std::weak_ptr<CMessageHandler*> weak = self_;
+  return [weak](engine::StreamReader* reader, int id) {
+    if (auto self = weak.lock(); self && *self) (*self)->Run(reader, id);
+  };
+}
+
+void CMessageHandler::Store(int id, Entry entry) {
+  if (auto old = table_.find(id); old != table_.end()) {
+    // The engine keeps what the new entry needs: a persistent id stays registered below.
+    if (old->second.persistent && !entry.persistent) g_fnNetCancelMsg(id);
+  }
+  if (entry.persistent) g_fnNetMsgCallback(id, Callback());
+  table_[id] = std::move(entry);
+}
+
+bool CMessageHandler::IsPersistent(int id) const {
+  auto it = table_.find(id);
+  return it != table_.end() && it->second.persistent;
+}
+
+void CMessageHandler::Cancel(int id, const Entry& entry) {
+  if (entry.persistent)
+    g_fnNetCancelMsg(id);
+  else
+    g_fnNetCancelWaitMsg(id);
+}
+
+void CMessageHandler::Unreg(int id) {
+  auto it = table_.find(id);
+  if (it == table_.end()) return;
+  Cancel(id, it->second);
+  table_.erase(it);
+}
+
+void CMessageHandler::UnregAll() {
+  for (const auto& [id, entry] : table_) Cancel(id, entry);
+  table_.clear();
+}
+
+void CMessageHandler::Wait(int mode, int reply_id) {
+  auto callback = Callback();
+  g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
+    callback(reader, reply_id);
+  });
+}
+
+void CMessageHandler::Run(engine::StreamReader* reader, int id) {
+  auto& console = engine::Engine::Get().console();
+  auto it = table_.find(id);
+  if (it == table_.end()) {
+    console.Line("ErrorHandler:------\t" + std::to_string(id) + "\t" + g_fnMsgID2Str(id));
+    return;
+  }
+  console.Line("Recv---------------\t" + std::to_string(id) + "\t" + g_fnMsgID2Str(id));
+  // A copy: the handler may unregister or replace its own entry.
+  auto dispatch = it->second.dispatch;
+  dispatch(reader, id);
+}
+
+void CMessageHandler::VirtualHandlerFinish(int, const void*) {}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+// The message dispatcher: one instance per owner of message handlers routes every arriving
+// message id to its record class and handler.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/net/stream.h"
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/script_config_net.h"
+
+namespace game {
+
+class CMessageHandler {
+ public:
+  template <class Rec>
+  using Handler = std::function<void(const Rec* record, int id)>;
+
+  CMessageHandler();
+  virtual ~CMessageHandler();
+  CMessageHandler(const CMessageHandler&) = delete;
+  CMessageHandler& operator=(const CMessageHandler&) = delete;
+
+  // Registers the handler of an id, replacing an earlier entry of it. A persistent entry takes
+  // every arrival of the id; a non-persistent one only the reply that a pending wait delivers.
+  template <class Rec>
+  void Reg(int id, Handler<Rec> handler, bool persistent = true);
+
+  // The same with an owner object whose member function handles the message.
+  template <class Rec, class Owner>
+  void Reg(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), bool persistent = true) {
+    g_fnDebugAssert(owner != nullptr && fn != nullptr, "CMessageHandler_Reg: no handler");
+    Reg<Rec>(id, Handler<Rec>([owner, fn](const Rec* record, int msg_id) { (owner->*fn)(record, msg_id); }),
+             persistent);
+  }
+
+  void Unreg(int id);
+  void UnregAll();
+  // Waits for one reply of the id; it is dispatched under that id.
+  void Wait(int mode, int reply_id);
+  // Dispatches one message; without a reader the handler gets no record.
+  void Run(engine::StreamReader* reader, int id);
+
+  // Sends a request. With a reply id, the wait for it (mode 0 unless given) starts first.
+  template <class Rec>
+  void Send(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
+            std::optional<int> wait_mode = std::nullopt) {
+    if (reply_id) Wait(wait_mode.value_or(0), *reply_id);
+    send_net_msg(id, record);
+  }
+
+  bool Has(int id) const { return table_.count(id) != 0; }
+  bool IsPersistent(int id) const;
+  // While a handler runs: false when its record stopped decoding part-way.
+  bool RecordComplete() const { return record_complete_; }
+
+ protected:
+  // Called after every dispatched handler with the record it received (or none).
+  virtual void VirtualHandlerFinish(int id, const void* record);
+
+ private:
+  struct Entry {
+    std::string_view record_class;
+    std::function<void(engine::StreamReader*, int)> dispatch;
+    bool persistent = true;
+  };
+
+  void Store(int id, Entry entry);
+  void Cancel(int id, const Entry& entry);
+  engine::Network::MsgFn Callback();
+
+  std::map<int, Entry> table_;
+  bool record_complete_ = true;
+  // Callbacks held by the engine check this before reaching a deleted instance.
+  std::shared_ptr<CMessageHandler*> self_;
+};
+
+template <class Rec>
+void CMessageHandler::Reg(int id, Handler<Rec> handler, bool persistent) {
+  g_fnDebugAssert(static_cast<bool>(handler), "CMessageHandler_Reg: no handler");
+  Entry entry;
+  entry.record_class = Rec::kName;
+  entry.persistent = persistent;
+  // The handler may delete this instance; what follows it checks the instance is still there.
+  entry.dispatch = [this, alive = std::weak_ptr<CMessageHandler*>(self_),
+                    handler = std::move(handler)](engine::StreamReader* reader, int msg_id) {
+    std::unique_ptr<Rec> record;
+    if (reader) {
+      record = std::make_unique<Rec>();
+      record_complete_ = record->Read(*reader);
+      if (!record_complete_) net_detail::ReportIncomplete(msg_id, Rec::kName);
+    }
+    handler(record.get(), msg_id);
+    if (auto cell = alive.lock(); !cell || !*cell) return;
+    VirtualHandlerFinish(msg_id, record.get());
+    record_complete_ = true;
+  };
+  Store(id, std::move(entry));
+}
+
+}  // namespace game

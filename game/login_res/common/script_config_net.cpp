@@ -1,0 +1,91 @@
+#include "game/login_res/common/script_config_net.h"
+
+#include <set>
+
+#include "game/login_res/common/script_config.h"
+
+namespace game {
+namespace {
+
+struct MaskState {
+  std::set<int> open;
+  int next_auto = kFirstAutoMaskId;
+};
+
+MaskState& Masks() {
+  static MaskState state;
+  return state;
+}
+
+engine::Network& Net() { return engine::Engine::Get().net(); }
+engine::Console& Console() { return engine::Engine::Get().console(); }
+
+std::string IdColumns(int id) { return "\t" + std::to_string(id) + "\t" + g_fnMsgID2Str(id); }
+
+}  // namespace
+
+void g_fnNetMsgCallback(std::optional<int> id, NetMsgFn fn) {
+  if (!id || !fn) return;
+  Net().SetMsgCallback(*id, std::move(fn));
+}
+
+void g_fnNetCancelMsg(std::optional<int> id) {
+  if (!id) return;
+  Console().Line("net_cancel_msg" + std::to_string(*id));
+  Net().CancelMsg(*id);
+}
+
+void g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn) { Net().Wait(mode, reply_id, std::move(fn)); }
+
+void g_fnNetCancelWaitMsg(int reply_id) { Net().CancelWait(reply_id); }
+
+void g_fnNetCancelAllWaitMaskg() { Net().CancelAllMasks(); }
+
+void g_fnWaitOperate(int mode, std::string_view text) { Net().ShowNotice(mode, std::string(text)); }
+
+void g_fnCancelWaitOperate() { Net().WithdrawNotice(); }
+
+int g_fnOpenWaitMask(std::optional<int> id) {
+  MaskState& masks = Masks();
+  const int mask = id ? *id : masks.next_auto++;
+  masks.open.insert(mask);
+  Net().OpenMask(mask);
+  return mask;
+}
+
+void g_fnCloseWaitMask(int id) {
+  if (Masks().open.erase(id) == 0) return;
+  Net().CloseMask(id);
+}
+
+namespace net_detail {
+
+void LogSend(int id) { Console().Line("Send---------------" + IdColumns(id)); }
+
+void ReportIncomplete(int id, std::string_view record_class) {
+  Console().Line("Recv incomplete record" + IdColumns(id) + "\t" + std::string(record_class));
+}
+
+bool Send(int id, const engine::StreamWriter& writer) { return Net().Send(id, writer); }
+
+void Reset() { Masks() = MaskState{}; }
+
+}  // namespace net_detail
+
+CErrCheckFunc::CErrCheckFunc(std::string_view name, std::span<const EnumMember> members)
+    : name_(name), members_(members.begin(), members.end()) {}
+
+std::string CErrCheckFunc::Key(int code) const {
+  // With two members of one code, the first declared gives the key.
+  for (const EnumMember& m : members_)
+    if (m.value == code) return name_ + "." + std::string(m.name);
+  return {};
+}
+
+void CErrCheckFunc::Show(const std::string& text) const { g_fnToolTipTitle(g_tooltip_timeout, text); }
+
+CErrCheckFunc g_fnCreateErrCheckFunc(std::string_view name, std::span<const EnumMember> members) {
+  return CErrCheckFunc(name, members);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// The layer between message records and the engine's network: sending under an id, the
+// per-id callbacks and waits of the dispatcher, waiting masks and the waiting notice, reading a
+// record from bytes, and result checkers that turn server codes into tooltips.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/net/stream.h"
+#include "game/launch_res/common/launch_enum.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/msgid.h"
+
+namespace game {
+
+// The time argument callers pass to g_fnToolTipTitle.
+inline constexpr double g_tooltip_timeout = 3;
+
+// First automatic waiting-mask id.
+inline constexpr int kFirstAutoMaskId = 100000;
+
+using NetMsgFn = engine::Network::MsgFn;
+
+// Registers fn for every arrival of id; nothing without a function.
+void g_fnNetMsgCallback(std::optional<int> id, NetMsgFn fn);
+// Writes "net_cancel_msg<id>" and drops the id's callback; nothing without an id.
+void g_fnNetCancelMsg(std::optional<int> id);
+// One reply of reply_id, delivered once to fn under the engine's waiting mask.
+void g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn);
+// Cancels the wait for reply_id; -1 cancels every wait.
+void g_fnNetCancelWaitMsg(int reply_id);
+// Closes every waiting mask of the engine (the set of open ids is kept).
+void g_fnNetCancelAllWaitMaskg();
+
+void g_fnWaitOperate(int mode = 0, std::string_view text = {});
+void g_fnCancelWaitOperate();
+
+// Opens an input-blocking mask under the id, or the next automatic id; gives the id.
+int g_fnOpenWaitMask(std::optional<int> id = std::nullopt);
+// Closes a mask this layer opened; any other id makes no engine call.
+void g_fnCloseWaitMask(int id);
+
+namespace net_detail {
+void LogSend(int id);
+// The console line of a record that stopped decoding part-way.
+void ReportIncomplete(int id, std::string_view record_class);
+bool Send(int id, const engine::StreamWriter& writer);
+// Forgets the open masks and restarts the automatic ids (script reload, tests).
+void Reset();
+}  // namespace net_detail
+
+// Writes the record (fields of the wrong type are reported and writing goes on) and sends it.
+template <class Rec>
+void send_net_msg(int id, const Rec& record) {
+  net_detail::LogSend(id);
+  engine::StreamWriter writer;
+  record.Write(writer);
+  net_detail::Send(id, writer);
+}
+
+// A new record read from the bytes, whatever the read reports.
+template <class Rec>
+std::unique_ptr<Rec> g_fnGetBlobMsg(std::string_view bytes) {
+  auto record = std::make_unique<Rec>();
+  engine::StreamReader reader(bytes);
+  record->Read(reader);
+  return record;
+}
+
+// Takes a result code and the arguments of its text: true for 0; otherwise shows the text of
+// "<name>.<member>" as a tooltip and gives false.
+class CErrCheckFunc {
+ public:
+  CErrCheckFunc(std::string_view name, std::span<const EnumMember> members);
+
+  template <class... A>
+  bool operator()(int code, A&&... args) const {
+    if (code == 0) return true;
+    Show(g_fnStringFormat(Key(code), std::forward<A>(args)...));
+    return false;
+  }
+
+  // The key of a code; "" for a code no member has.
+  std::string Key(int code) const;
+
+ private:
+  void Show(const std::string& text) const;
+  std::string name_;
+  std::vector<EnumMember> members_;
+};
+
+CErrCheckFunc g_fnCreateErrCheckFunc(std::string_view name, std::span<const EnumMember> members);
+
+}  // namespace game
