@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/script/game_event.h"
 
 namespace game {
@@ -24,14 +25,6 @@ using Args = std::vector<std::string>;
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 void Print(const std::string& line) { Eng().console().Line(line); }
-
-// The record written and sent under its id; the message-sending layer takes this over.
-template <class Rec>
-void SendRecord(int id, const Rec& record) {
-  engine::StreamWriter writer;
-  msgproto::Write(record, writer);
-  Eng().net().Send(id, writer);
-}
 
 const std::string* First(const Args& args) { return args.empty() ? nullptr : &args.front(); }
 
@@ -96,16 +89,16 @@ void NationWarVisible(const Args& args) {
   if (auto& set = g_gm_services().set_nation_war_always_visible) set(on);
 }
 
-void AccountInfo(const Args&) { g_fnToolTipTitle(0, Eng().settings().GetString("DefaultUser", "")); }
+void AccountInfo(const Args&) { g_fnToolTipTitle(g_tooltip_timeout, Eng().settings().GetString("DefaultUser", "")); }
 
 void ServerInfo(const Args&) {
   const auto& s = g_gm_services();
   if (s.selected_server)
     if (auto server = s.selected_server())
-      g_fnToolTipTitle(0, fmt::format("[{}] {}:{}", server->id, server->ip, server->port));
+      g_fnToolTipTitle(g_tooltip_timeout, fmt::format("[{}] {}:{}", server->id, server->ip, server->port));
   const int64_t logic = s.logic_server_id ? s.logic_server_id().value_or(0) : 0;
   const auto t = g_fnGetVanoTimeTable(Eng().server_clock().Now()).value_or(VanoTimeTable{});
-  g_fnToolTipTitle(0, fmt::format("[{}] {}-{}-{} {}-{}-{}", logic, t.year, t.month, t.day, t.hour, t.min, t.sec));
+  g_fnToolTipTitle(g_tooltip_timeout, fmt::format("[{}] {}-{}-{} {}-{}-{}", logic, t.year, t.month, t.day, t.hour, t.min, t.sec));
 }
 
 void PrintNeighbors(const Args& args) {
@@ -161,7 +154,7 @@ void g_fnSendGMMsg(std::string_view word, const std::vector<std::string>& argume
   CProtoClient2LogicGMCommand msg;
   msg.Cmd = word;
   for (const std::string& a : arguments) msg.AddMessageStr().String = a;
-  SendRecord(MSGID::CLIENT_2_LOGIC_GM, msg);
+  send_net_msg(MSGID::CLIENT_2_LOGIC_GM, msg);
 }
 
 namespace game_function {

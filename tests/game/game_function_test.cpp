@@ -19,6 +19,8 @@ using game::g_fnSendGM;
 using game::GmArgument;
 namespace EVTID = game::EVTID;
 
+constexpr const char* kSendLine = "Send---------------\t13\tCLIENT_2_LOGIC_GM";
+
 struct SentGm {
   std::string cmd;
   std::vector<std::string> args;
@@ -86,7 +88,7 @@ TEST_F(GmCommandTest, InfoPrintsItsBlockAndIsAlsoSent) {
   g_fnSendGM("info", {});
   EXPECT_THAT(eng_.console().Lines(),
               ElementsAre("---------------------", "-------role id-------\t4200000001", "-------nation--------",
-                          "-------area----------", "---------------------"));
+                          "-------area----------", "---------------------", kSendLine));
   EXPECT_THAT(Sent(), ElementsAre(SentGm{"info", {}}));
 }
 
@@ -167,7 +169,7 @@ TEST_F(GmCommandTest, ReleaseBuildHasNoLocalWordsAndSendsThemAll) {
   EXPECT_FALSE(trace);
   EXPECT_FALSE(game::g_fn_open_guozhan);
   EXPECT_EQ(Raised(EVTID::TOOLTIP_CLEAR), 0);
-  EXPECT_THAT(eng_.console().Lines(), IsEmpty());
+  EXPECT_THAT(eng_.console().Lines(), ElementsAre(kSendLine, kSendLine, kSendLine, kSendLine));
   EXPECT_THAT(Sent(), ElementsAre(SentGm{"gui", {}}, SentGm{"info", {}}, SentGm{"openguozhan", {}},
                                   SentGm{"sendevt", {"TOOLTIP_CLEAR"}}));
 }
