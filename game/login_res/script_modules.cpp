@@ -8,6 +8,7 @@
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_enum.h"
@@ -34,7 +35,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/login_enum", &login_enum::Init},
     {"login_res/login_event", &login_event::Init},
     {"login_res/login_config"},
-    {"login_res/common/script_common_function"},
+    {"login_res/common/script_common_function", &script_common_function::Init},
     {"script/utils/utils_gui"},
     {"login_res/common/script_config", &script_config::Init},
     {"login_res/common/guide_function"},
@@ -49,7 +50,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/parameter_def", &NothingToSetUp},
     {"login_res/common/msgid", &NothingToSetUp},
     {"login_res/common/msgprotoclass", &NothingToSetUp},
-    {"login_res/common/messagehandler"},
+    {"login_res/common/messagehandler", &NothingToSetUp},
     {"login_res/common/audio", &audio::Init},
     {"login_res/common/common_function", &common_function::Init},
     {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
