@@ -29,7 +29,8 @@ class LoadingBars {
     eng_.events().Register(game::EVTID::COMMAND_PROGRESS, [this](int, const engine::EventArgs& a) {
       if (auto p = game::ParseNumber(a.Text(1))) Loading(p->AsDouble());
     });
-    eng_.events().Register(game::EVTID::COMMAND_BEGIN, [this](int, const engine::EventArgs&) { last_loading_.clear(); });
+    eng_.events().Register(game::EVTID::COMMAND_BEGIN,
+                           [this](int, const engine::EventArgs&) { last_loading_.clear(); });
   }
 
   // The preload screen's bar and notice, when either changed.

@@ -98,7 +98,8 @@ void ServerInfo(const Args&) {
       g_fnToolTipTitle(g_tooltip_timeout, fmt::format("[{}] {}:{}", server->id, server->ip, server->port));
   const int64_t logic = s.logic_server_id ? s.logic_server_id().value_or(0) : 0;
   const auto t = g_fnGetVanoTimeTable(Eng().server_clock().Now()).value_or(VanoTimeTable{});
-  g_fnToolTipTitle(g_tooltip_timeout, fmt::format("[{}] {}-{}-{} {}-{}-{}", logic, t.year, t.month, t.day, t.hour, t.min, t.sec));
+  g_fnToolTipTitle(g_tooltip_timeout,
+                   fmt::format("[{}] {}-{}-{} {}-{}-{}", logic, t.year, t.month, t.day, t.hour, t.min, t.sec));
 }
 
 void PrintNeighbors(const Args& args) {

@@ -55,9 +55,10 @@ class AppLoadingBars : public ::testing::Test {
 TEST_F(AppLoadingBars, LoadingScreenProgressIsDrawnWhileItShows) {
   app::LoadingBars bars(eng_);
   Load(4, false);
-  EXPECT_THAT(Lines("loading "),
-              ElementsAre("loading [#######-----------------------]  25%", "loading [###############---------------]  50%",
-                          "loading [######################--------]  75%", "loading [##############################] 100%"));
+  EXPECT_THAT(
+      Lines("loading "),
+      ElementsAre("loading [#######-----------------------]  25%", "loading [###############---------------]  50%",
+                  "loading [######################--------]  75%", "loading [##############################] 100%"));
   // An immediate load never shows the screen: no bar.
   eng_.console().Clear();
   Load(2, true);

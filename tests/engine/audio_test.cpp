@@ -27,7 +27,8 @@ TEST_F(EngineAudio, SharedChannelOverlapsAndANamedChannelPlaysOneSoundAtATime) {
   audio().Play("/sound/birds.wav", false, 0.5, -1);
   audio().Play("/music/a.mp3", true, 1, 1, [&] { ended.push_back("a"); });
   audio().Play("/music/b.mp3", true, 0.25, 1);
-  EXPECT_THAT(test_support::SoundNames(audio().Playing()), ElementsAre("/sound/wind.wav@-1", "/sound/birds.wav@-1", "/music/b.mp3@1"));
+  EXPECT_THAT(test_support::SoundNames(audio().Playing()),
+              ElementsAre("/sound/wind.wav@-1", "/sound/birds.wav@-1", "/music/b.mp3@1"));
   EXPECT_THAT(ended, ElementsAre("a"));  // replaced on its channel
   EXPECT_THAT(audio().Calls(), ElementsAre("Play /sound/wind.wav -1 once 1", "Play /sound/birds.wav -1 once 0.5",
                                            "Play /music/a.mp3 1 loop 1", "Play /music/b.mp3 1 loop 0.25"));
@@ -107,7 +108,8 @@ TEST(EngineAudioDurations, MissingOrBadTableSaysSoAndGivesNoDurations) {
   };
   const Case cases[] = {
       {"missing", std::nullopt, "audio: no duration table \"/sound/sound_duration.wov\""},
-      {"malformed", "wov 1\nId:INT\tFile:STRING\tSeconds:FLOAT\n1\t/sound/wind.wav\tlong\nend\n", "table \"sound_duration.wov\""},
+      {"malformed", "wov 1\nId:INT\tFile:STRING\tSeconds:FLOAT\n1\t/sound/wind.wav\tlong\nend\n",
+       "table \"sound_duration.wov\""},
       {"columns", "wov 1\nId:INT\tName:STRING\n1\t/sound/wind.wav\nend\n",
        "audio: the duration table lacks its File or Seconds column"},
   };

@@ -65,7 +65,8 @@ TEST_F(SoundMusicTest, EffectsGoToTheirChannelsAndLoopingChannelsAreReused) {
     SCOPED_TRACE(c.name);
     audio().StopAll();
     g_audio.fnPlaySfx("/sound/click.wav", c.channel);
-    EXPECT_THAT(test_support::SoundNames(audio().Playing()), ElementsAre("/sound/click.wav@" + std::to_string(c.played_on)));
+    EXPECT_THAT(test_support::SoundNames(audio().Playing()),
+                ElementsAre("/sound/click.wav@" + std::to_string(c.played_on)));
   }
   audio().StopAll();
   g_audio.fnPlaySfx("0");

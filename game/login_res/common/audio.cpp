@@ -388,8 +388,8 @@ CAudioEffectUI::~CAudioEffectUI() {
 void CAudioEffectUI::StartTicks() {
   // One tick timer at a time: a later change into Login replaces the earlier timer.
   if (timer_id) Eng().timers().Cancel(*timer_id);
-  timer_id = Eng().timers().Add(kTickPeriod, -1,
-                                [](engine::TimerId, double) { CAudioEffectMgr::Singleton().Tick(Eng().clock().Now()); });
+  timer_id = Eng().timers().Add(
+      kTickPeriod, -1, [](engine::TimerId, double) { CAudioEffectMgr::Singleton().Tick(Eng().clock().Now()); });
 }
 
 void CAudioEffectUI::OnEvent(int id, const engine::EventArgs& args) {

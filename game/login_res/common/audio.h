@@ -23,7 +23,15 @@ class Scene;
 namespace game {
 
 // Row ids of "bgm.wov".
-enum class EBgm : int { MainBase = 1, Sandtable = 2, Battle = 3, Worldmap = 4, Login = 5, BattleVictory = 6, BattleFailed = 7 };
+enum class EBgm : int {
+  MainBase = 1,
+  Sandtable = 2,
+  Battle = 3,
+  Worldmap = 4,
+  Login = 5,
+  BattleVictory = 6,
+  BattleFailed = 7
+};
 
 using AudioEndFn = std::function<void()>;
 
