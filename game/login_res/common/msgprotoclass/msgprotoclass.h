@@ -1,6 +1,7 @@
 // Every message record class of the system, by group. A new group's header is included here and
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
+#include "game/login_res/common/msgprotoclass/account.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
@@ -23,6 +24,7 @@
   MSGPROTO_RECORDS_RECHARGE(X)      \
   MSGPROTO_RECORDS_BATTLE_RECORD(X) \
   MSGPROTO_RECORDS_LOGIN(X)         \
+  MSGPROTO_RECORDS_ACCOUNT(X)       \
   MSGPROTO_RECORDS_MAIL(X)          \
   MSGPROTO_RECORDS_TECH_BUILDING(X) \
   MSGPROTO_RECORDS_HERO(X)          \
