@@ -74,6 +74,7 @@ Engine::Engine(Options options)
       credentials_(console_, UserFile(options.user_data_dir, kCredentialsFile)),
       dialogs_(*this),
       net_login_(*this),
+      store_(*this),
       net_(*this),
       states_(*this),
       http_(*this) {

@@ -18,7 +18,9 @@
 #include "engine/http/http.h"
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
+#include "engine/sdk/analytics.h"
 #include "engine/sdk/net_login.h"
+#include "engine/sdk/store.h"
 #include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
 #include "engine/table/table.h"
@@ -98,6 +100,8 @@ class Engine {
   DeviceInfo& device() { return device_; }
   NativeDialogs& dialogs() { return dialogs_; }
   NetLoginSdk& net_login() { return net_login_; }
+  StoreSdk& store() { return store_; }
+  Analytics& analytics() { return analytics_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
   ClearColor& camera_clear_color() { return clear_color_; }
@@ -144,6 +148,8 @@ class Engine {
   DeviceInfo device_;
   NativeDialogs dialogs_;
   NetLoginSdk net_login_;
+  StoreSdk store_;
+  Analytics analytics_;
   Network net_;
   GameStates states_;
   ClearColor clear_color_;
