@@ -14,10 +14,6 @@ std::unique_ptr<Clock> MakeClock(bool manual) {
   return std::make_unique<SteadyClock>();
 }
 
-// Built-in event ids the stand-in game-state service raises.
-constexpr int kStateEnter = 4;
-constexpr int kStateLeave = 5;
-
 std::filesystem::path UserFile(const std::filesystem::path& dir, const char* name) {
   return dir.empty() ? std::filesystem::path() : dir / name;
 }
@@ -53,12 +49,6 @@ int64_t Random::Range(int64_t lo, int64_t hi) {
   return lo + static_cast<int64_t>(span == 0 ? Next() : Next() % span);
 }
 
-void GameStates::Request(int state) {
-  int previous = current_;
-  current_ = state;
-  if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
-  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
-}
 
 Engine::Engine(Options options)
     : resource_root_(std::move(options.resource_root)),
@@ -150,6 +140,7 @@ void Engine::Advance(double seconds) {
   manual_->SetNow(target);
   net_.Poll();
   http_.Poll();
+  states_.Tick();
   Call("frame", [] {});
 }
 
@@ -157,6 +148,7 @@ void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
   net_.Poll();
   http_.Poll();
+  states_.Tick();
   Call("frame", [] {});
 }
 

@@ -23,6 +23,7 @@
 #include "engine/sdk/store.h"
 #include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
+#include "engine/state/game_states.h"
 #include "engine/table/table.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ namespace engine {
 // The bytes of a file, or none when it is missing or unreadable.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
-// Small stand-ins the boot touches: the main camera's clear colour, the cosmetic random
-// generator and the engine's current game state.
+// Small stand-ins the boot touches: the main camera's clear colour and the cosmetic random
+// generator.
 struct ClearColor {
   bool clear = false;
   int r = 0, g = 0, b = 0, a = 255;
@@ -50,17 +51,6 @@ class Random {
   uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-class GameStates {
- public:
-  explicit GameStates(Engine& engine) : engine_(engine) {}
-  // Leaves the current state (GE_GAME_STATE_LEAVE) and enters the new one (GE_GAME_STATE_ENTER).
-  void Request(int state);
-  int Current() const { return current_; }
-
- private:
-  Engine& engine_;
-  int current_ = -1;
-};
 
 class Engine {
  public:
