@@ -1,11 +1,12 @@
 // Feeds arbitrary bytes to the dictionary loader as a base and as an overlay, and as a pending
-// download, then looks every key up.
+// download, then looks every key up and formats its text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine eng({});
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!d.Has(entry.key) && !entry.texts.empty() && entry.texts.front().first == "EN") __builtin_trap();
       (void)d.Translate(entry.key);
       (void)d.Translate(entry.key + "_PT");
+      (void)game::g_fnStringFormat(entry.key, 1, 2.5, "x", std::nullopt);
     }
   return 0;
 }

@@ -67,6 +67,7 @@ Engine::Engine(Options options)
       store_(*this),
       net_(*this),
       states_(*this),
+      audio_(*this),
       http_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;

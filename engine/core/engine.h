@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/script_error.h"
@@ -19,6 +20,7 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/scene/render_target.h"
 #include "engine/sdk/net_login.h"
 #include "engine/sdk/store.h"
 #include "engine/settings/credentials.h"
@@ -94,6 +96,9 @@ class Engine {
   Analytics& analytics() { return analytics_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
+  Audio& audio() { return audio_; }
+  OffscreenTarget& offscreen() { return offscreen_; }
+  SceneResources& scene_resources() { return scene_resources_; }
   ClearColor& camera_clear_color() { return clear_color_; }
   Random& random() { return random_; }
   const std::filesystem::path& resource_root() const { return resource_root_; }
@@ -142,6 +147,9 @@ class Engine {
   Analytics analytics_;
   Network net_;
   GameStates states_;
+  Audio audio_;
+  OffscreenTarget offscreen_;
+  SceneResources scene_resources_;
   ClearColor clear_color_;
   Random random_;
   ErrorHandler error_handler_;

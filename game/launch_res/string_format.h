@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace game {
@@ -46,7 +47,14 @@ void SetStringFormatter(StringFormatter formatter);
 // The formatter in force, with the arguments as one array.
 std::string g_fnStringArgsFormat(std::string_view key, std::span<const FormatArg> args);
 
+// The formatter in force, for a caller that holds its arguments as a list.
+inline std::string g_fnStringFormat(std::string_view key, std::span<const FormatArg> args) {
+  return g_fnStringArgsFormat(key, args);
+}
+
+// The formatter in force, each argument a number, a boolean, a text or nothing.
 template <class... A>
+  requires(std::is_constructible_v<FormatArg, A &&> && ...)
 std::string g_fnStringFormat(std::string_view key, A&&... args) {
   if constexpr (sizeof...(A) == 0) {
     return g_fnStringArgsFormat(key, {});

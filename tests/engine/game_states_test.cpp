@@ -7,7 +7,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class EngineGameStates : public ::testing::Test {
+class EngineStateObjects : public ::testing::Test {
  protected:
   engine::StateCallbacks Logging(const std::string& name) {
     engine::StateCallbacks cb;
@@ -23,7 +23,7 @@ class EngineGameStates : public ::testing::Test {
   std::vector<std::string> log_;
 };
 
-TEST_F(EngineGameStates, SwitchAskedInACallHappensAfterItReturnsWithLeaveBeforeEnter) {
+TEST_F(EngineStateObjects, SwitchAskedInACallHappensAfterItReturnsWithLeaveBeforeEnter) {
   auto& states = eng_.states();
   ASSERT_TRUE(states.Create(4, "Main", Logging("Main")));
   ASSERT_TRUE(states.Create(6, "Base", Logging("Base")));
@@ -40,7 +40,7 @@ TEST_F(EngineGameStates, SwitchAskedInACallHappensAfterItReturnsWithLeaveBeforeE
                                 "GE enter 6"));
 }
 
-TEST_F(EngineGameStates, TickAndInputReachOnlyTheCurrentStateObject) {
+TEST_F(EngineStateObjects, TickAndInputReachOnlyTheCurrentStateObject) {
   auto& states = eng_.states();
   states.Create(5, "Battle", Logging("Battle"));
   int ticks = 0;

@@ -4,21 +4,15 @@
 
 #include <string>
 
+#include "support/hex.h"
+
 namespace {
 
 using engine::StreamReader;
 using engine::StreamWriter;
 using engine::WireKind;
 
-std::string Hex(const std::string& bytes) {
-  static const char* d = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
+using test_support::Hex;
 
 struct IntCase {
   WireKind kind;

@@ -7,6 +7,8 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/script_config.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_event.h"
@@ -26,6 +28,7 @@ class LanguageTest : public ::testing::Test {
   }
   ~LanguageTest() override {
     game::wov_language = nullptr;
+    game::script_config::SetTitleMaker(nullptr);
     CLanguageMgr::Reset();
     game::setting::Init();
     game::launch::Reset();
@@ -112,6 +115,45 @@ TEST_F(LanguageTest, ChangeAndSaveReloadsOverEnglishStoresTheCodeAndRaisesTheEve
 
   Start();  // saved: the next run finds it
   EXPECT_EQ(eng_->settings().GetString("user_lang", ""), "EN");
+}
+
+TEST_F(LanguageTest, InsideAnEngineCallTheChangeEventArrivesAfterTheCallAndOnlyFromChangeAndSave) {
+  std::vector<std::string> order;
+  eng_->events().Register(game::EVTID::GAME_LANGUAGE_CHANGED, [&](int, const engine::EventArgs&) {
+    order.push_back("changed " + mgr().GetCurrLang());
+  });
+  mgr().AddFileByResource("/language/lang_common_messagebox.xml");
+  Loads();
+  eng_->Call("settings screen", [&] {
+    mgr().ChangeLang("DE");
+    order.push_back("after change");
+    mgr().ChangeAndSaveLang("PT");
+    order.push_back("after change and save");
+  });
+  EXPECT_THAT(order, ElementsAre("after change", "after change and save", "changed PT"));
+  // Each change reloads over English.
+  EXPECT_THAT(Loads(), ElementsAre("/language/lang_common_messagebox.xml EN",
+                                   "/language/lang_common_messagebox.xml DE safe",
+                                   "/language/lang_common_messagebox.xml EN",
+                                   "/language/lang_common_messagebox.xml PT safe"));
+  EXPECT_EQ(eng_->settings().GetString("user_lang", ""), "PT");
+  // Missing in both dictionaries: the key itself; missing in the overlay only: English.
+  EXPECT_EQ(Text("lang_test_absent_everywhere"), "lang_test_absent_everywhere");
+  EXPECT_EQ(game::g_fnStringFormat("lang_test_absent_{1}", 2), "lang_test_absent_2");
+  EXPECT_EQ(Text("time_second"), "s");
+}
+
+TEST_F(LanguageTest, DialogTitlesFollowTheManagerOnceItIsInitialised) {
+  EXPECT_EQ(game::g_fnMakeTitle("Attack"), "Attack");  // no manager yet
+  game::language::Init();
+  EXPECT_EQ(game::g_fnMakeTitle("Attack"), "Attack");  // "CH"
+  mgr().ChangeLang("EN");
+  EXPECT_EQ(game::g_fnMakeTitle("Attack"), "ATTACK");
+  game::g_fnToopTipTitleConfirm(0, "body", "Notice");
+  ASSERT_NE(eng_->dialogs().Shown(), nullptr);
+  EXPECT_EQ(eng_->dialogs().Shown()->title, "NOTICE");
+  mgr().ChangeLang("PT");
+  EXPECT_EQ(game::g_fnMakeTitle("Attack"), "Attack");
 }
 
 TEST_F(LanguageTest, ChangeAndSaveGoesThroughTheGamesProxy) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "support/hex.h"
 
 // A record with no fields, as some message groups have.
 #define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
@@ -30,15 +31,7 @@ using game::msgproto::FieldInfo;
 using game::msgproto::Record;
 using game::msgproto::Scalar;
 
-std::string Hex(std::string_view bytes) {
-  static const char* d = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += d[c >> 4];
-    out += d[c & 15];
-  }
-  return out;
-}
+using test_support::Hex;
 
 std::string Unhex(std::string_view hex) {
   std::string out;

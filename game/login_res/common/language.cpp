@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/common/launch_language.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/script_config.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_event.h"
@@ -35,6 +36,11 @@ std::optional<int> RowOf(const engine::Table& table, std::string_view code) {
   for (int row = 0; row < table.RowCount(); ++row)
     if (table.GetStringAt(row, "CodeName") == code) return row;
   return std::nullopt;
+}
+
+// Dialog titles in the manager's form while it exists, else unchanged.
+std::string MakeTitle(std::string_view text) {
+  return g_language_mgr ? g_language_mgr->GetTitle(text) : std::string(text);
 }
 
 }  // namespace
@@ -154,7 +160,10 @@ std::string CLanguageMgr::GetCurrLangBatteStartImage() const { return ImageOf("B
 std::string CLanguageMgr::GetDefaultLang() const { return launch_language::ChooseDefaultLanguage(); }
 
 namespace language {
-void Init() { CLanguageMgr::Get(); }
+void Init() {
+  CLanguageMgr::Get();
+  script_config::SetTitleMaker(&MakeTitle);
+}
 }  // namespace language
 
 }  // namespace game

@@ -70,7 +70,7 @@ class CLanguageMgr {
 };
 
 namespace language {
-// The login stage's module set-up: the manager exists from here on.
+// The login stage's module set-up: the manager exists from here on, and makes the dialog titles.
 void Init();
 }  // namespace language
 

@@ -24,6 +24,30 @@ std::span<const MsgBinding> PlayerMsgBindings();  // player-side records
 std::span<const MsgBinding> WorldMsgBindings();   // world map
 std::span<const MsgBinding> AllianceMsgBindings();  // alliance, rally, territory, fortress, league
 
+// Table entries by kind of message; R is the record class, whose name the entry keeps.
+namespace msgbind {
+// A message the server sends unasked, handled at every arrival.
+template <class R>
+constexpr MsgBinding Push(int id) {
+  return {id, R::kName, MsgDir::FromServer, 0, 0, true};
+}
+// A reply that reaches its handler only through the wait of its request.
+template <class R>
+constexpr MsgBinding Awaited(int id) {
+  return {id, R::kName, MsgDir::FromServer, 0, 0, false};
+}
+// A request that awaits nothing.
+template <class R>
+constexpr MsgBinding Send(int id) {
+  return {id, R::kName, MsgDir::ToServer};
+}
+// A request that awaits reply_id with the given wait mode.
+template <class R>
+constexpr MsgBinding Request(int id, int reply_id, int wait_mode) {
+  return {id, R::kName, MsgDir::ToServer, reply_id, wait_mode};
+}
+}  // namespace msgbind
+
 // The binding of an id across every group; nullptr when none is known.
 const MsgBinding* g_fnFindMsgBinding(int id);
 

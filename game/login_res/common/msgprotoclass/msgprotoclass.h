@@ -2,19 +2,32 @@
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
 #include "game/login_res/common/msgprotoclass/account.h"
+#include "game/login_res/common/msgprotoclass/activity.h"
+#include "game/login_res/common/msgprotoclass/alliance.h"
+#include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_help.h"
+#include "game/login_res/common/msgprotoclass/alliance_member.h"
+#include "game/login_res/common/msgprotoclass/alliance_relation.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/march.h"
+#include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/scout.h"
+#include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/warning.h"
+#include "game/login_res/common/msgprotoclass/world_view.h"
 
 #define MSGPROTO_ALL_RECORDS(X)     \
   MSGPROTO_RECORDS_BASE(X)          \
@@ -30,4 +43,17 @@
   MSGPROTO_RECORDS_HERO(X)          \
   MSGPROTO_RECORDS_BATTLE_ATTR(X)   \
   MSGPROTO_RECORDS_PVE(X)           \
-  MSGPROTO_RECORDS_PLAYER_PROPERTY(X)
+  MSGPROTO_RECORDS_PLAYER_PROPERTY(X) \
+  MSGPROTO_RECORDS_TASK(X) \
+  MSGPROTO_RECORDS_ACTIVITY(X) \
+  MSGPROTO_RECORDS_PAYMENT(X) \
+  MSGPROTO_RECORDS_FRIEND(X) \
+  MSGPROTO_RECORDS_WORLD_VIEW(X) \
+  MSGPROTO_RECORDS_MARCH(X) \
+  MSGPROTO_RECORDS_SCOUT(X) \
+  MSGPROTO_RECORDS_WARNING(X) \
+  MSGPROTO_RECORDS_ALLIANCE(X) \
+  MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
+  MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
+  MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)

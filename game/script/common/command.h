@@ -1,0 +1,215 @@
+// The step-wise loader: long work cut into weighted commands, called one after another from a
+// 0.01-second engine timer within a processor-time budget per tick, with begin, progress and end
+// events for the loading screen. There is at most one loader at a time.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <source_location>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/value.h"
+#include "game/login_res/login_enum.h"
+
+namespace game {
+
+// What a command's function gives back: a first value and an optional fraction done. Only a
+// first value of exactly true asks to be called again; nothing, false, a number or a text means
+// finished.
+struct CommandAnswer {
+  Value first;
+  std::optional<double> fraction;
+
+  CommandAnswer() = default;
+  template <class T>
+    requires std::is_constructible_v<Value, T>
+  CommandAnswer(T&& v) : first(std::forward<T>(v)) {}  // NOLINT: `return true;` reads as the answer
+  CommandAnswer(Value v, double done) : first(std::move(v)), fraction(done) {}
+
+  static CommandAnswer Again() { return CommandAnswer(true); }
+  static CommandAnswer Again(double done) { return CommandAnswer(true, done); }
+  static CommandAnswer Done() { return {}; }
+};
+
+// One queued command.
+class CCommand {
+ public:
+  virtual ~CCommand() = default;
+
+  // Calls the command's work: (wants to be called again, fraction done × size).
+  std::pair<bool, double> VirtualExecute();
+  // Prints where the command's function was queued.
+  void Debug() const;
+
+  double guess_size = 1;
+  std::source_location where = std::source_location::current();
+
+ protected:
+  virtual CommandAnswer VirtualExecuteImpl() { return {}; }
+};
+
+using CommandFn = std::function<CommandAnswer()>;
+using CommandParamFn = std::function<CommandAnswer(const Value&, const Value&, const Value&)>;
+
+class CCommandCallFunction : public CCommand {
+ public:
+  explicit CCommandCallFunction(CommandFn f) : func(std::move(f)) {}
+  CommandFn func;
+
+ protected:
+  CommandAnswer VirtualExecuteImpl() override { return func(); }
+};
+
+class CCommandCallFunctionWithParam : public CCommand {
+ public:
+  CCommandCallFunctionWithParam(CommandParamFn f, Value p1, Value p2, Value p3)
+      : func(std::move(f)), param1(std::move(p1)), param2(std::move(p2)), param3(std::move(p3)) {}
+  CommandParamFn func;
+  Value param1, param2, param3;
+
+ protected:
+  CommandAnswer VirtualExecuteImpl() override { return func(param1, param2, param3); }
+};
+
+// The object is held weakly: once it is gone the command finishes without a call.
+template <class T>
+class CCommandCallObjectMethod : public CCommand {
+ public:
+  CCommandCallObjectMethod(std::weak_ptr<T> obj, std::function<CommandAnswer(T&)> f)
+      : object(std::move(obj)), func(std::move(f)) {}
+  std::weak_ptr<T> object;
+  std::function<CommandAnswer(T&)> func;
+
+ protected:
+  CommandAnswer VirtualExecuteImpl() override {
+    auto held = object.lock();
+    return held ? func(*held) : CommandAnswer{};
+  }
+};
+
+template <class T>
+class CCommandCallObjectMethodWithParam : public CCommand {
+ public:
+  using Fn = std::function<CommandAnswer(T&, const Value&, const Value&, const Value&)>;
+  CCommandCallObjectMethodWithParam(std::weak_ptr<T> obj, Fn f, Value p1, Value p2, Value p3)
+      : object(std::move(obj)), func(std::move(f)), param1(std::move(p1)), param2(std::move(p2)),
+        param3(std::move(p3)) {}
+  std::weak_ptr<T> object;
+  Fn func;
+  Value param1, param2, param3;
+
+ protected:
+  CommandAnswer VirtualExecuteImpl() override {
+    auto held = object.lock();
+    return held ? func(*held, param1, param2, param3) : CommandAnswer{};
+  }
+};
+
+class CCommandExecutor {
+ public:
+  explicit CCommandExecutor(ECommandLoadingType type) : loading_type(type) {}
+  // Deletes the queued commands and destroys the timer, if one is left.
+  ~CCommandExecutor();
+  CCommandExecutor(const CCommandExecutor&) = delete;
+  CCommandExecutor& operator=(const CCommandExecutor&) = delete;
+
+  double tick_max_time = 0.033;
+  int tick_max_index = 999999;
+  double tick_debug_time = 0.1;
+  ECommandLoadingType loading_type;
+  std::vector<std::unique_ptr<CCommand>> command_stack;
+  int next_command_index = -1;  // -1 before the start, -2 after the end, else 1-based
+  int current_insert_index = 0;
+  double done_progress = 0;
+  double run_progress = 0;
+  double left_progress = 1;
+  double run_progress_done = 0;
+  double left_guess_size = 0;
+  std::optional<engine::TimerId> timer_id;
+
+  bool Ended() const { return next_command_index == -2; }
+  // Queues a command: at the end before the start, else right after the current command and
+  // behind the commands added during it.
+  void Insert(std::unique_ptr<CCommand> command);
+  // One tick: calls commands within the budget, raises the progress and, after the last
+  // command, the end. True while more is left to do.
+  bool Tick();
+  // Starts the loader (once): immediate runs every tick now and completes it; otherwise raises
+  // COMMAND_BEGIN and ticks on the engine timer.
+  void Start(bool immediate);
+  bool started() const { return started_; }
+
+ private:
+  CCommand* Current() const;
+  void MoveNext();
+  void RaiseWithKind(int event, std::vector<std::string> texts = {});
+
+  bool started_ = false;
+};
+
+// The loader, or null.
+CCommandExecutor* CCommandExecutor_Get();
+
+// Makes the loader when there is none (with a new, empty completion list); otherwise keeps the
+// existing one and its kind.
+void CCommandExecutor_Init(ECommandLoadingType loading_type = ECommandLoadingType::Common);
+
+// Queues a command of size. The loader must exist and not have ended. Parameters are passed only
+// when param1 is given (neither nil nor false); without it a parameter function is called with
+// nil for each.
+void CCommandExecutor_AddCommandWithSize(double size, CommandFn func,
+                                         std::source_location where = std::source_location::current());
+void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2 = {},
+                                         Value param3 = {},
+                                         std::source_location where = std::source_location::current());
+void CCommandExecutor_AddCommand(CommandFn func, std::source_location where = std::source_location::current());
+void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2 = {}, Value param3 = {},
+                                 std::source_location where = std::source_location::current());
+
+namespace command {
+// Queues a made command; the checks of CCommandExecutor_AddCommandWithSize.
+void AddMade(double size, std::unique_ptr<CCommand> command, std::source_location where);
+bool IsGiven(const Value& v);
+}  // namespace command
+
+// A method of object: func(object), or func(object, param1, param2, param3) when func takes the
+// parameters and param1 is given.
+template <class T, class F>
+void CCommandExecutor_AddCommandWithSize(double size, F func, const std::shared_ptr<T>& object, Value param1 = {},
+                                         Value param2 = {}, Value param3 = {},
+                                         std::source_location where = std::source_location::current()) {
+  constexpr bool kTakesParams = std::is_invocable_r_v<CommandAnswer, F, T&, const Value&, const Value&, const Value&>;
+  static_assert(kTakesParams || std::is_invocable_r_v<CommandAnswer, F, T&>, "a command method takes the object");
+  std::unique_ptr<CCommand> made;
+  if constexpr (kTakesParams) {
+    if (command::IsGiven(param1))
+      made = std::make_unique<CCommandCallObjectMethodWithParam<T>>(object, std::move(func), std::move(param1),
+                                                                   std::move(param2), std::move(param3));
+    else
+      made = std::make_unique<CCommandCallObjectMethod<T>>(
+          object, [f = std::move(func)](T& o) { return f(o, Value(), Value(), Value()); });
+  } else {
+    made = std::make_unique<CCommandCallObjectMethod<T>>(object, std::move(func));
+  }
+  command::AddMade(size, std::move(made), where);
+}
+
+// Adds on_complete (when given) to the completion functions, and starts the loader when it has
+// not started yet: immediate runs it to its end and completes it before returning.
+void CCommandExecutor_Run(bool immediate, std::function<void()> on_complete = {});
+
+// Deletes the loader, then runs its completion functions in the order added.
+void CCommandExecutor_Complete();
+
+namespace command {
+// The module's set-up: leaving the game deletes the loader without its completion functions.
+void Init();
+// Forgets the loader and its completion functions (tests).
+void Reset();
+}  // namespace command
+
+}  // namespace game

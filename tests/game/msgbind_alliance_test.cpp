@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "game/login_res/common/msgbind.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+
+namespace {
+
+using game::MsgBinding;
+using game::MsgDir;
+namespace MSGID = game::MSGID;
+
+std::set<std::string_view> RecordNames() {
+#define RECORD_NAME(cls) game::cls::kName,
+  return {MSGPROTO_ALL_RECORDS(RECORD_NAME)};
+#undef RECORD_NAME
+}
+
+std::vector<const MsgBinding*> AllBindings() {
+  std::vector<const MsgBinding*> all;
+  for (auto group :
+       {game::PlayerMsgBindings(), game::WorldMsgBindings(), game::AllianceMsgBindings()})
+    for (const MsgBinding& b : group) all.push_back(&b);
+  return all;
+}
+
+TEST(AllianceMsgBinding, EveryBindingNamesAKnownRecordAndANamedIdOnce) {
+  const auto records = RecordNames();
+  std::map<int, int> seen;
+  for (const MsgBinding* b : AllBindings()) {
+    const std::string name = game::g_fnMsgID2Str(b->id);
+    EXPECT_EQ(name.rfind("UNDEFINED_MSG_", 0), std::string::npos) << b->id;
+    EXPECT_TRUE(b->record.empty() || records.count(b->record)) << name << " " << b->record;
+    EXPECT_EQ(++seen[b->id], 1) << name << " is bound twice";
+    EXPECT_EQ(game::g_fnFindMsgBinding(b->id), b) << name;
+  }
+}
+
+TEST(AllianceMsgBinding, EveryAwaitedReplyIsBoundAsAMessageFromTheServer) {
+  for (const MsgBinding* b : AllBindings()) {
+    if (b->reply_id == 0) continue;
+    const std::string name = game::g_fnMsgID2Str(b->id);
+    EXPECT_EQ(b->dir, MsgDir::ToServer) << name;
+    const MsgBinding* reply = game::g_fnFindMsgBinding(b->reply_id);
+    ASSERT_NE(reply, nullptr) << name << " awaits " << game::g_fnMsgID2Str(b->reply_id);
+    EXPECT_EQ(reply->dir, MsgDir::FromServer) << game::g_fnMsgID2Str(b->reply_id);
+  }
+}
+
+// Within the alliance messages every wait-only reply has a request that awaits it with mode -1,
+// and the direction word of each name matches its binding.
+TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
+  std::set<int> awaited;
+  for (const MsgBinding& b : game::AllianceMsgBindings()) {
+    const std::string name = game::g_fnMsgID2Str(b.id);
+    if (b.dir == MsgDir::ToServer) {
+      EXPECT_EQ(name.rfind("C2S_", 0), 0u) << name;
+      if (b.reply_id != 0) {
+        EXPECT_EQ(b.wait_mode, -1) << name;
+        awaited.insert(b.reply_id);
+      }
+    } else {
+      EXPECT_EQ(name.rfind("S2C_", 0), 0u) << name;
+      EXPECT_EQ(b.reply_id, 0) << name;
+    }
+  }
+  for (const MsgBinding& b : game::AllianceMsgBindings()) {
+    if (b.dir == MsgDir::FromServer && !b.persistent) {
+      EXPECT_TRUE(awaited.count(b.id)) << game::g_fnMsgID2Str(b.id) << " is never awaited";
+    }
+  }
+}
+
+// The bindings whose record, reply or delivery the names do not tell.
+TEST(AllianceMsgBinding, IrregularBindings) {
+  struct Case {
+    int id;
+    std::string_view record;
+    MsgDir dir;
+    int reply_id;
+    bool persistent;
+  };
+  const Case cases[] = {
+      {MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, "CProtoS2CSynRoleAllianceChange", MsgDir::FromServer, 0,
+       true},
+      {MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE, "CProtoC2SQueryBatchAllianceBase", MsgDir::ToServer, 0,
+       true},
+      {MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, "CProtoS2CQueryBatchAllianceBaseResp",
+       MsgDir::FromServer, 0, true},
+      {MSGID::C2S_ALLIANCE_CHECK_NAME_VAILD, "CProtoC2SCheckAllianceNameVaild", MsgDir::ToServer,
+       MSGID::S2C_ALLIANCE_CHECK_NAME_VAILD_RESP, true},
+      {MSGID::C2S_DISMISS_ALLIANCE, "CProtoC2SDismissAlliance", MsgDir::ToServer,
+       MSGID::S2C_DISMISS_ALLIANCE_RESP, true},
+      {MSGID::S2C_SYN_ALLIANCE_POWER_LIST, "CProtoAlliancePowerList", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_GET_ALLIANCE_APPLY_LIST, "CProtoC2SGetAllianceApplyList", MsgDir::ToServer,
+       MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, true},
+      {MSGID::S2C_ALLIANCE_SYN_ASSISTS, "CProtoAllianceAssistList", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_ALLIANCE_ASSIST_ALL, "CProtoC2SAllianceAssistAll", MsgDir::ToServer,
+       MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, true},
+      {MSGID::S2C_ALLIANCE_ASSIST_RESP, "CProtoS2CAllianceAssistResp", MsgDir::FromServer, 0,
+       false},
+      {MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, "CProtoS2CAllianceAssistResp", MsgDir::FromServer, 0,
+       false},
+      {MSGID::S2C_ALLIANCE_ASSISTED_SUCCESS, "CProtoS2CNotifyAssistedSuccess", MsgDir::FromServer,
+       0, true},
+      {MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, "CProtoS2CSynGrantGift", MsgDir::FromServer, 0, true},
+      {MSGID::S2C_NOTIFY_ALLIANCE_RELATION, "CProtoAllianceRelationData", MsgDir::FromServer, 0,
+       true},
+      {MSGID::C2S_ALLIANCE_RELATION_READ, "CProtoC2SAllianceRelationRead", MsgDir::ToServer, 0,
+       true},
+  };
+  for (const Case& c : cases) {
+    const MsgBinding* b = game::g_fnFindMsgBinding(c.id);
+    ASSERT_NE(b, nullptr) << game::g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->record, c.record) << game::g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->dir, c.dir) << game::g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->reply_id, c.reply_id) << game::g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->persistent, c.persistent) << game::g_fnMsgID2Str(c.id);
+  }
+  EXPECT_EQ(MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, 220);
+}
+
+}  // namespace

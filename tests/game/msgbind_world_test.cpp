@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+#include "game/login_res/common/msgbind.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+
+namespace {
+
+using game::MsgBinding;
+using game::MsgDir;
+using game::g_fnMsgID2Str;
+namespace id = game::MSGID;
+
+const std::set<std::string_view>& RecordNames() {
+#define RECORD_NAME(cls) game::cls::kName,
+  static const std::set<std::string_view> names{MSGPROTO_ALL_RECORDS(RECORD_NAME)};
+#undef RECORD_NAME
+  return names;
+}
+
+TEST(WorldMsgBinding, EachIdIsBoundOnceToADeclaredRecord) {
+  std::set<int> seen;
+  for (const MsgBinding& b : game::WorldMsgBindings()) {
+    const std::string name = g_fnMsgID2Str(b.id);
+    EXPECT_TRUE(seen.insert(b.id).second) << name << " bound twice";
+    EXPECT_TRUE(b.record.empty() || RecordNames().count(b.record)) << name << ": " << b.record;
+    EXPECT_EQ(game::g_fnFindMsgBinding(b.id), &b) << name << " is claimed by another group";
+    EXPECT_EQ(name.rfind("UNDEFINED_MSG_", 0), std::string::npos) << b.id;
+  }
+}
+
+TEST(WorldMsgBinding, RepliesAreBoundAndWaitOnlyRepliesAreAwaited) {
+  std::set<int> awaited;
+  for (const MsgBinding& b : game::WorldMsgBindings()) {
+    if (b.reply_id == 0) continue;
+    const std::string name = g_fnMsgID2Str(b.id);
+    EXPECT_EQ(b.dir, MsgDir::ToServer) << name;
+    const MsgBinding* reply = game::g_fnFindMsgBinding(b.reply_id);
+    ASSERT_NE(reply, nullptr) << name << " awaits unbound " << g_fnMsgID2Str(b.reply_id);
+    EXPECT_EQ(reply->dir, MsgDir::FromServer) << g_fnMsgID2Str(b.reply_id);
+    awaited.insert(b.reply_id);
+  }
+  for (const MsgBinding& b : game::WorldMsgBindings()) {
+    if (b.dir != MsgDir::FromServer || b.persistent) continue;
+    // The random teleport reply is registered wait-only although no request awaits it.
+    if (b.id == id::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP) continue;
+    EXPECT_TRUE(awaited.count(b.id)) << g_fnMsgID2Str(b.id) << " is wait-only but never awaited";
+  }
+}
+
+// The bindings whose record, direction or pairing cannot be read off the id's name.
+TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
+  struct Case {
+    int id;
+    std::string_view record;
+    MsgDir dir;
+    int reply_id;
+    bool persistent;
+  };
+  const Case cases[] = {
+      {id::C2S_EXIT_MAP, "CProtoClient2LogicExitMap", MsgDir::ToServer, 0, true},
+      {id::S2C_MAP_LIST_RESP, "CProtoLogic2ClientMapListResp", MsgDir::FromServer, 0, true},
+      {id::S2C_MAP_FIXED_BUILDING_RESP, "CProtoLogic2ClientMapFixedBuildingResp", MsgDir::FromServer, 0,
+       true},
+      {id::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, "CProtoS2CActiveRandomDeliveryResp", MsgDir::FromServer, 0,
+       false},
+      {id::S2C_MARCH_NOTIFY, "CProtoS2CMarchNotify", MsgDir::FromServer, 0, true},
+      {id::C2S_MAP_DELIVERY_TO_POSITION, "CProtoC2SDeliveryToPosition", MsgDir::ToServer,
+       id::S2C_MAP_DELIVERY_TO_POSITION_RESP, true},
+      {id::S2C_SPY_NOTIFY, "CProtoS2CSpySyn", MsgDir::FromServer, 0, true},
+      {id::S2C_SPY_CD_SYN, "CProtoS2CSpyCd", MsgDir::FromServer, 0, true},
+      {id::CS2_LOOKUP_EARLY_WARNING, "CProtoCS2LookupEarlyWarning", MsgDir::ToServer,
+       id::S2C_LOOKUP_EARLY_WARNING_RESP, true},
+      {id::S2C_LOOKUP_EARLY_WARNING_RESP, "CProtoS2CLookupEarlyWarningResp", MsgDir::FromServer, 0, true},
+  };
+  for (const Case& c : cases) {
+    const MsgBinding* b = game::g_fnFindMsgBinding(c.id);
+    ASSERT_NE(b, nullptr) << g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->record, c.record) << g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->dir, c.dir) << g_fnMsgID2Str(c.id);
+    EXPECT_EQ(b->reply_id, c.reply_id) << g_fnMsgID2Str(c.id);
+    if (c.reply_id != 0) {
+      EXPECT_EQ(b->wait_mode, -1) << g_fnMsgID2Str(c.id);
+    }
+    EXPECT_EQ(b->persistent, c.persistent) << g_fnMsgID2Str(c.id);
+  }
+}
+
+}  // namespace
