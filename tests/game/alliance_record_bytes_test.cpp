@@ -85,6 +85,55 @@ TEST_F(AllianceRecordBytes, FieldsOfOneNameKeepTheKindOfTheirRecord) {
       // Type as N32, then Time as U32.
       Written<CProtoC2SAllianceRelationRead>(
           "AllianceRelationRead.Time U32", [](auto& r) { r.Time = 0x80000000u; }, 4, "00000080", 8),
+      // TaskIndex, TaskId, OverTime, then Progress as N64 (N32 in a help request).
+      Written<CProtoFestCurTask>(
+          "FestCurTask.Progress N64", [](auto& r) { r.Progress = int64_t{0x0102030405}; }, 12,
+          "0504030201000000", 20),
+      // Eight 32-bit fields, then TotalPoints as N64, MaxRewardStage, the board and the task.
+      Written<CProtoS2CGetFestBaseInfoResp>(
+          "GetFestBaseInfoResp.TotalPoints N64", [](auto& r) { r.TotalPoints = int64_t{300}; }, 32,
+          "2c01000000000000", 68),
+      // RoleId, MarchId, then StartTime as N32 (U32 in most other records).
+      Written<CProtoRallyMarchInfo>(
+          "RallyMarchInfo.StartTime N32", [](auto& r) { r.StartTime = -1; }, 16, "ffffffff", 36),
+      // A target id given as a number goes out as the same U64 as its text.
+      Written<CProtoC2SRally>(
+          "C2SRally.TargetId U64 from a number",
+          [](auto& r) { r.TargetId = uint64_t{4294967296123u}; }, 0, "7b000000e8030000", 36),
+      Written<CProtoC2SRally>(
+          "C2SRally.TargetId U64 from text", [](auto& r) { r.TargetId = "4294967296123"; }, 0,
+          "7b000000e8030000", 36),
+      // ReportId, BattleResult, OffRoleId, then OffSpotId as N32 (U64 in the role query); 92
+      // bytes in all.
+      Written<CProtoBattleReportInfo>(
+          "BattleReportInfo.OffSpotId N32", [](auto& r) { r.OffSpotId = 0x12345678; }, 20,
+          "78563412", 92),
+      // TerritoryId, Tid, SpotX, SpotY, Power, then Corner as N8.
+      Written<CProtoTerritoryInfo>(
+          "TerritoryInfo.Corner N8", [](auto& r) { r.Corner = 1; }, 24, "01", 25),
+      // The abandon request writes the decimal id the same whether it was held as text or number.
+      Written<CProtoC2SAllianceTerritoryAbandon>(
+          "TerritoryAbandon.TerritoryId from a number",
+          [](auto& r) { r.TerritoryId = uint64_t{4294967296123u}; }, 0, "7b000000e8030000", 8),
+      Written<CProtoC2SAllianceTerritoryAbandon>(
+          "TerritoryAbandon.TerritoryId from text",
+          [](auto& r) { r.TerritoryId = "4294967296123"; }, 0, "7b000000e8030000", 8),
+      // JoinCd and MoveCd as U32, then JoinTimes as N32.
+      Written<CProtoFortressMoveData>(
+          "FortressMoveData.JoinTimes N32", [](auto& r) { r.JoinTimes = 2; }, 8, "02000000", 12),
+      // Result, FortressId as U64, then Tid as N32, OpenTime, AllianceId and ChairmanId.
+      Written<CProtoS2CCheckFortressResp>(
+          "CheckFortressResp.Tid N32", [](auto& r) { r.Tid = 1000; }, 12, "e8030000", 36),
+      // RoleID, then Profession as one signed byte; the detail reply carries it as N32 last, after
+      // Result, LeagueID, the 114 bytes of the nested detail and an empty member list.
+      Written<CProtoS2CLeagueMemberListElem>(
+          "LeagueMemberListElem.Profession N8", [](auto& r) { r.Profession = -3; }, 8, "fd", 45),
+      Written<CProtoS2COpenLeagueDetailResp>(
+          "OpenLeagueDetailResp.Profession N32", [](auto& r) { r.Profession = -3; }, 130,
+          "fdffffff", 134),
+      Written<CProtoS2CShowMyLeagueDetail>(
+          "ShowMyLeagueDetail.MartMoney N64", [](auto& r) { r.MartMoney = int64_t{-5}; }, 94,
+          "fbffffffffffffff", 114),
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.bytes.size(), c.size) << c.field;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,134 @@ TEST(AllianceValue, RelationIsNewAfterTheReadTimeOfItsOwnKind) {
     r.Time = c.time;
     EXPECT_EQ(RelationIsNew(r, 1000, 2000), c.is_new) << int(c.relation) << " " << c.time;
   }
+}
+
+TEST(AllianceValue, FestStagesFollowTheOpeningByTheirLengths) {
+  const FestDurations lengths{100, 1000, 50};
+  const std::pair<int64_t, int32_t> at[] = {
+      {9999, 0},  {10000, 1}, {10099, 1}, {10100, 2},       {11099, 2},
+      {11100, 3}, {11149, 3}, {11150, 4}, {99999999999, 4},
+  };
+  for (const auto& [now, stage] : at) EXPECT_EQ(FestStageAt(10000, lengths, now), stage) << now;
+  const std::pair<int32_t, int64_t> starts[] = {{0, 0},     {1, 10000}, {2, 10100},
+                                                {3, 11100}, {4, 11150}, {5, 0}};
+  for (const auto& [stage, start] : starts)
+    EXPECT_EQ(FestStageStart(10000, lengths, stage), start) << stage;
+}
+
+TEST(AllianceValue, FestAbortPriceDoublesWithEachAbortRoundedDown) {
+  struct Case {
+    int32_t aborts;
+    double base;
+    int64_t price;
+  };
+  const Case cases[] = {
+      {0, 500, 500},
+      {1, 500, 1000},
+      {3, 500, 4000},
+      {3, 1.3, 10},
+      {1, 12.5, 25},
+      {-1, 3, 1},
+      {62, 1, int64_t{1} << 62},
+      {63, 1, 0},
+      {2000, 1, 0},
+      {1, std::nan(""), 0},
+      {1, INFINITY, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FestAbortPrice(c.aborts, c.base), c.price) << c.aborts << " " << c.base;
+}
+
+TEST(AllianceValue, FestCurrentTaskNeedsAnIndexAndADeadline) {
+  struct Case {
+    std::optional<int32_t> index;
+    std::optional<uint32_t> over_time;
+    bool held;
+  };
+  const Case cases[] = {
+      {1, 5000, true}, {0, 5000, false}, {1, 0, false}, {std::nullopt, 5000, false}, {3, {}, false},
+  };
+  for (const auto& c : cases) {
+    game::CProtoFestCurTask task;
+    if (c.index) task.TaskIndex = *c.index;
+    if (c.over_time) task.OverTime = *c.over_time;
+    task.TaskId = 7;
+    EXPECT_EQ(FestHasCurTask(task), c.held);
+  }
+}
+
+TEST(AllianceValue, FestBoardRunsFromIndexOneToTheFirstGap) {
+  auto board = [](std::initializer_list<std::pair<int32_t, int32_t>> tasks) {
+    std::vector<game::CProtoFestTask> list;
+    for (const auto& [idx, id] : tasks) {
+      list.emplace_back().Idx = idx;
+      list.back().TaskId = id;
+    }
+    std::vector<int32_t> shown;
+    for (const auto* t : FestBoard(list)) shown.push_back(t->TaskId.value());
+    return shown;
+  };
+  EXPECT_EQ(board({{1, 11}, {2, 12}, {4, 14}}), (std::vector<int32_t>{11, 12}));
+  EXPECT_EQ(board({{3, 13}, {2, 12}, {1, 11}}), (std::vector<int32_t>{11, 12, 13}));
+  EXPECT_EQ(board({{1, 11}, {2, 12}, {2, 22}}), (std::vector<int32_t>{11, 22}));
+  EXPECT_EQ(board({{2, 12}, {3, 13}}), (std::vector<int32_t>{}));
+  EXPECT_EQ(board({}), (std::vector<int32_t>{}));
+}
+
+TEST(AllianceValue, FestRefreshCountdownStaysWithinZeroAndTheMost) {
+  struct Case {
+    int64_t next, now, most, left;
+  };
+  const Case cases[] = {
+      {1000, 400, 3600, 600},
+      {1000, 1200, 3600, 0},
+      {100000, 0, 3600, 3600},
+      {1000, 400, -5, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FestRefreshLeft(c.next, c.now, c.most), c.left) << c.next << " " << c.now;
+}
+
+TEST(AllianceValue, FestPointsClimbTheStagesAndStopAtTheLastOrTheHighestOpen) {
+  const int64_t needs[] = {100, 200, 300};
+  struct Case {
+    int64_t total;
+    int32_t max_stage;
+    FestStageProgress reached;
+  };
+  const Case cases[] = {
+      {0, 3, {1, 0}},     {99, 3, {1, 99}},       {100, 3, {2, 0}},      {299, 3, {2, 199}},
+      {300, 3, {3, 0}},   {600, 3, {3, 300}},     {10000, 3, {3, 9700}}, {150, 2, {2, 50}},
+      {350, 2, {2, 250}}, {10000, 1, {1, 10000}}, {350, 0, {3, 50}},  // no highest open stage
+                                                                      // given: no cap
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FestStageReached(c.total, needs, c.max_stage), c.reached)
+        << c.total << " max " << c.max_stage;
+  EXPECT_EQ(FestStageReached(40, {}, 3), (FestStageProgress{0, 40}));
+}
+
+TEST(AllianceValue, FestRankingByPointsThenFewerTasksThenRoleIdAsANumber) {
+  auto player = [](const char* role, int32_t points, int32_t completed) {
+    game::CProtoFestPlayer p;
+    p.RoleId = role;
+    p.Points = points;
+    p.HasCompleted = completed;
+    return p;
+  };
+  std::vector<game::CProtoFestPlayer> list = {
+      player("30", 50, 3),
+      player("20", 50, 2),
+      player("100", 80, 9),
+      player("9", 50, 3),
+      player("9007199254740993", 10, 1),
+      player("9007199254740992", 10, 1),
+  };
+  std::stable_sort(list.begin(), list.end(), FestPlayerBefore);
+  std::vector<std::string> order;
+  for (const auto& p : list) order.push_back(p.RoleId.value());
+  EXPECT_EQ(order, (std::vector<std::string>{"100", "20", "9", "30", "9007199254740992",
+                                             "9007199254740993"}));
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
       EXPECT_EQ(b.reply_id, 0) << name;
     }
   }
+  // The founding to fortress messages bind 129 ids; the league records travel under none.
+  EXPECT_EQ(game::AllianceMsgBindings().size(), 129u);
   for (const MsgBinding& b : game::AllianceMsgBindings()) {
     if (b.dir == MsgDir::FromServer && !b.persistent) {
       EXPECT_TRUE(awaited.count(b.id)) << game::g_fnMsgID2Str(b.id) << " is never awaited";
@@ -113,6 +115,23 @@ TEST(AllianceMsgBinding, IrregularBindings) {
        true},
       {MSGID::C2S_ALLIANCE_RELATION_READ, "CProtoC2SAllianceRelationRead", MsgDir::ToServer, 0,
        true},
+      {MSGID::S2C_UPDATE_FEST_CUR_TASK, "CProtoS2CUpdateCurTask", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_GET_FEST_BASE_INFO, "CProtoC2SGetFestBaseInfo", MsgDir::ToServer,
+       MSGID::S2C_GET_FEST_BASE_INFO_RESP, true},
+      {MSGID::C2S_RALLY_CLOSE, "CProtoC2SRallyClose", MsgDir::ToServer, 0, true},
+      {MSGID::S2C_RALLY_NOTIFY, "CProtoS2CRallyNotify", MsgDir::FromServer, 0, true},
+      {MSGID::C2S_RALLY_LOOKUP_SPY_REPORT, "CProtoC2SRallyLookupSpyReport", MsgDir::ToServer,
+       MSGID::S2C_RALLY_LOOKUP_SPY_REPORT_RESP, true},
+      {MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK, "CProtoC2SAllianceBattleReportOneCheck",
+       MsgDir::ToServer, MSGID::S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP, true},
+      {MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, "CProtoS2CAllianceTerritoryCheckResp",
+       MsgDir::FromServer, 0, false},
+      {MSGID::S2C_SYN_FORTRESS_MOVE_DATA, "CProtoS2CSynPlayerFortressMoveData", MsgDir::FromServer,
+       0, true},
+      {MSGID::S2C_FORTRESS_WAR_END_TIME_NOTIFY, "CProtoS2CFortressWarEndTimeNotify",
+       MsgDir::FromServer, 0, true},
+      {MSGID::C2S_FORTRESS_NOTICE, "CProtoC2SFortressNotice", MsgDir::ToServer,
+       MSGID::S2C_FORTRESS_NOTICE_RESP, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

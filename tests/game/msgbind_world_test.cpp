@@ -75,6 +75,10 @@ TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
       {id::CS2_LOOKUP_EARLY_WARNING, "CProtoCS2LookupEarlyWarning", MsgDir::ToServer,
        id::S2C_LOOKUP_EARLY_WARNING_RESP, true},
       {id::S2C_LOOKUP_EARLY_WARNING_RESP, "CProtoS2CLookupEarlyWarningResp", MsgDir::FromServer, 0, true},
+      {id::S2S_COORDINATE_LIST, "CProtoC2SCoordinateList", MsgDir::ToServer, id::S2C_COORDINATE_LIST_RESP, true},
+      {id::S2S_COORDINATE_POSTIONING, "CProtoC2SCoordinatePostioning", MsgDir::ToServer,
+       id::S2C_COORDINATE_POSTIONING_RESP, true},
+      {id::S2C_COORDINATE_OPERATION_RESP, "CProtoS2CCoordinateOperationResp", MsgDir::FromServer, 0, false},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = game::g_fnFindMsgBinding(c.id);

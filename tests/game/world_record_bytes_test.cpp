@@ -69,6 +69,11 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
   game::CProtoEarlyWarningArmy army;
   army.BindName = -1;
   army.ArmyPowerVal = "-2";
+  game::CProtoCoordinateInfo bookmark;
+  bookmark.BindName = 1;
+  bookmark.RoleID = "";
+  game::CProtoC2SCoordinateOperation clear_all;
+  clear_all.CoordinateID = 0;
 
   struct Case {
     const char* what;
@@ -90,8 +95,31 @@ TEST(WorldRecordFieldBytes, SameNameDifferentKind) {
       {"CProtoEarlyWarningInfo.OffBindName N8", FieldHex(warning, "OffBindName"), "ff"},
       {"CProtoEarlyWarningArmy.BindName N32", FieldHex(army, "BindName"), "ffffffff"},
       {"CProtoEarlyWarningArmy.ArmyPowerVal N64", FieldHex(army, "ArmyPowerVal"), "feffffffffffffff"},
+      {"CProtoCoordinateInfo.BindName N32", FieldHex(bookmark, "BindName"), "01000000"},
+      {"CProtoCoordinateInfo.RoleID U64 from empty text", FieldHex(bookmark, "RoleID"), "0000000000000000"},
+      {"CProtoC2SCoordinateOperation.CoordinateID U64 of 0", FieldHex(clear_all, "CoordinateID"),
+       "0000000000000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.bytes, c.hex) << c.what;
+}
+
+template <game::msgproto::Record R>
+std::string RecordHex() {
+  engine::StreamWriter w;
+  R{}.Write(w);
+  return Hex(w.bytes());
+}
+
+TEST(WorldRecordFieldBytes, BodilessRequestsAndEmptyEntryListsCarryNothingButCounts) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"", RecordHex<game::CProtoClient2LogicExitMap>()},
+      {"", RecordHex<game::CProtoC2SActiveRandomDelivery>()},
+      {"", RecordHex<game::CProtoC2SCoordinateList>()},
+      {"00000000", RecordHex<game::CProtoSpyList>()},
+      {"00000000", RecordHex<game::CProtoSpyCdList>()},
+      {"00000000", RecordHex<game::CProtoTransportList>()},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].second, cases[i].first) << i;
 }
 
 }  // namespace

@@ -69,6 +69,16 @@ constexpr std::array kWorldBindings{
     Push(id::S2C_DEL_EARLY_WARNING, "CProtoS2CDelEarlyWarning"),
     Request(id::CS2_LOOKUP_EARLY_WARNING, "CProtoCS2LookupEarlyWarning", id::S2C_LOOKUP_EARLY_WARNING_RESP),
     Push(id::S2C_LOOKUP_EARLY_WARNING_RESP, "CProtoS2CLookupEarlyWarningResp"),
+
+    // Coordinate bookmarks, requested under S2S_ ids.
+    Request(id::S2S_COORDINATE_POSTIONING, "CProtoC2SCoordinatePostioning", id::S2C_COORDINATE_POSTIONING_RESP),
+    Reply(id::S2C_COORDINATE_POSTIONING_RESP, "CProtoS2CCoordinatePostioningResp"),
+    Request(id::S2S_COORDINATE_LIST, "CProtoC2SCoordinateList", id::S2C_COORDINATE_LIST_RESP),
+    Reply(id::S2C_COORDINATE_LIST_RESP, "CProtoS2CCoordinateListResp"),
+    Request(id::S2S_COORDINATE_COLLECTION, "CProtoC2SCoordinateCollection", id::S2C_COORDINATE_COLLECTION_RESP),
+    Reply(id::S2C_COORDINATE_COLLECTION_RESP, "CProtoS2CCoordinateCollectionResp"),
+    Request(id::S2S_COORDINATE_OPERATION, "CProtoC2SCoordinateOperation", id::S2C_COORDINATE_OPERATION_RESP),
+    Reply(id::S2C_COORDINATE_OPERATION_RESP, "CProtoS2CCoordinateOperationResp"),
 };
 
 }  // namespace

@@ -136,7 +136,7 @@ namespace command {
 
 bool IsGiven(const Value& v) { return !v.IsNil() && v.AsBool() != std::optional<bool>(false); }
 
-void AddMade(double size, std::unique_ptr<CCommand> made, std::source_location where) {
+void AddMade(double size, std::unique_ptr<CCommand> made, engine::SourcePlace where) {
   g_fnDebugAssert(g_executor != nullptr, "CCommandExecutor_AddCommand: no loader");
   g_fnDebugAssert(!g_executor->Ended(), "CCommandExecutor_AddCommand: the loader has ended");
   made->guess_size = size;
@@ -146,13 +146,13 @@ void AddMade(double size, std::unique_ptr<CCommand> made, std::source_location w
 
 }  // namespace command
 
-void CCommandExecutor_AddCommandWithSize(double size, CommandFn func, std::source_location where) {
+void CCommandExecutor_AddCommandWithSize(double size, CommandFn func, engine::SourcePlace where) {
   g_fnDebugAssert(static_cast<bool>(func), "CCommandExecutor_AddCommand: no function");
   command::AddMade(size, std::make_unique<CCommandCallFunction>(std::move(func)), where);
 }
 
 void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2, Value param3,
-                                         std::source_location where) {
+                                         engine::SourcePlace where) {
   g_fnDebugAssert(static_cast<bool>(func), "CCommandExecutor_AddCommand: no function");
   std::unique_ptr<CCommand> made;
   if (command::IsGiven(param1))
@@ -163,12 +163,12 @@ void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value
   command::AddMade(size, std::move(made), where);
 }
 
-void CCommandExecutor_AddCommand(CommandFn func, std::source_location where) {
+void CCommandExecutor_AddCommand(CommandFn func, engine::SourcePlace where) {
   CCommandExecutor_AddCommandWithSize(1, std::move(func), where);
 }
 
 void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2, Value param3,
-                                 std::source_location where) {
+                                 engine::SourcePlace where) {
   CCommandExecutor_AddCommandWithSize(1, std::move(func), std::move(param1), std::move(param2), std::move(param3),
                                       where);
 }

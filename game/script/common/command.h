@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
+#include "engine/core/source_place.h"
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -46,7 +46,7 @@ class CCommand {
   void Debug() const;
 
   double guess_size = 1;
-  std::source_location where = std::source_location::current();
+  engine::SourcePlace where = engine::SourcePlace::current();
 
  protected:
   virtual CommandAnswer VirtualExecuteImpl() { return {}; }
@@ -162,17 +162,17 @@ void CCommandExecutor_Init(ECommandLoadingType loading_type = ECommandLoadingTyp
 // when param1 is given (neither nil nor false); without it a parameter function is called with
 // nil for each.
 void CCommandExecutor_AddCommandWithSize(double size, CommandFn func,
-                                         std::source_location where = std::source_location::current());
+                                         engine::SourcePlace where = engine::SourcePlace::current());
 void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2 = {},
                                          Value param3 = {},
-                                         std::source_location where = std::source_location::current());
-void CCommandExecutor_AddCommand(CommandFn func, std::source_location where = std::source_location::current());
+                                         engine::SourcePlace where = engine::SourcePlace::current());
+void CCommandExecutor_AddCommand(CommandFn func, engine::SourcePlace where = engine::SourcePlace::current());
 void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2 = {}, Value param3 = {},
-                                 std::source_location where = std::source_location::current());
+                                 engine::SourcePlace where = engine::SourcePlace::current());
 
 namespace command {
 // Queues a made command; the checks of CCommandExecutor_AddCommandWithSize.
-void AddMade(double size, std::unique_ptr<CCommand> command, std::source_location where);
+void AddMade(double size, std::unique_ptr<CCommand> command, engine::SourcePlace where);
 bool IsGiven(const Value& v);
 }  // namespace command
 
@@ -181,7 +181,7 @@ bool IsGiven(const Value& v);
 template <class T, class F>
 void CCommandExecutor_AddCommandWithSize(double size, F func, const std::shared_ptr<T>& object, Value param1 = {},
                                          Value param2 = {}, Value param3 = {},
-                                         std::source_location where = std::source_location::current()) {
+                                         engine::SourcePlace where = engine::SourcePlace::current()) {
   constexpr bool kTakesParams = std::is_invocable_r_v<CommandAnswer, F, T&, const Value&, const Value&, const Value&>;
   static_assert(kTakesParams || std::is_invocable_r_v<CommandAnswer, F, T&>, "a command method takes the object");
   std::unique_ptr<CCommand> made;

@@ -1,6 +1,9 @@
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 namespace game::alliance_value {
@@ -25,6 +28,10 @@ constexpr int32_t kCommandPost = 11, kTechCenter = 21, kArmy = 22;
 
 // EAllianceRelation values.
 constexpr int32_t kHatred = 1, kFriendly = 2;
+
+// EAllianceFestTimeStage values.
+constexpr int32_t kFestInvalid = 0, kFestOpenDelay = 1, kFestLast = 2, kFestCloseDelay = 3,
+                  kFestClose = 4;
 
 }  // namespace
 
@@ -82,16 +89,6 @@ bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t 
   return granted;
 }
 
-IdWithLevel DecodeIdWithLevel(int32_t tid) {
-  int32_t id = tid / 100;
-  int32_t level = tid % 100;
-  if (level < 0) {
-    level += 100;
-    --id;
-  }
-  return {id, level};
-}
-
 bool AssistHelpedBy(const CProtoAllianceAssistData& request, std::string_view role_id) {
   for (const auto& helper : request.AssistRole)
     if (helper.Value.has_value() && helper.Value.value() == role_id) return true;
@@ -130,6 +127,76 @@ bool RelationIsNew(const CProtoAllianceRelationData& relation, int64_t friendly_
     default:
       return false;
   }
+}
+
+int32_t FestStageAt(int64_t open_time, const FestDurations& lengths, int64_t now) {
+  for (int32_t stage = kFestClose; stage >= kFestOpenDelay; --stage)
+    if (now >= FestStageStart(open_time, lengths, stage)) return stage;
+  return kFestInvalid;
+}
+
+int64_t FestStageStart(int64_t open_time, const FestDurations& lengths, int32_t stage) {
+  switch (stage) {
+    case kFestOpenDelay:
+      return open_time;
+    case kFestLast:
+      return open_time + lengths.open_delay;
+    case kFestCloseDelay:
+      return open_time + lengths.open_delay + lengths.last;
+    case kFestClose:
+      return open_time + lengths.open_delay + lengths.last + lengths.close_delay;
+    default:
+      return 0;
+  }
+}
+
+int64_t FestAbortPrice(int32_t aborts, double base) {
+  const double price = std::floor(std::ldexp(base, aborts));
+  // 2^63 is the first value past int64_t; the check also refuses infinities and NaN.
+  if (!(price > -9223372036854775808.0 && price < 9223372036854775808.0)) return 0;
+  return static_cast<int64_t>(price);
+}
+
+bool FestHasCurTask(const CProtoFestCurTask& task) {
+  return task.TaskIndex.value_or(0) != 0 && task.OverTime.value_or(0) != 0;
+}
+
+std::vector<const CProtoFestTask*> FestBoard(const std::vector<CProtoFestTask>& tasks) {
+  std::map<int32_t, const CProtoFestTask*> by_index;
+  for (const auto& t : tasks)
+    if (t.Idx.has_value()) by_index[t.Idx.value()] = &t;
+  std::vector<const CProtoFestTask*> board;
+  for (int32_t idx = 1;; ++idx) {
+    auto it = by_index.find(idx);
+    if (it == by_index.end()) break;
+    board.push_back(it->second);
+  }
+  return board;
+}
+
+int64_t FestRefreshLeft(int64_t next_refresh_time, int64_t now, int64_t most) {
+  return std::min(std::max<int64_t>(next_refresh_time - now, 0), std::max<int64_t>(most, 0));
+}
+
+FestStageProgress FestStageReached(int64_t total_points, std::span<const int64_t> points_needed,
+                                   int32_t max_reward_stage) {
+  if (points_needed.empty()) return {0, total_points};
+  std::size_t row = 0;
+  int64_t left = total_points;
+  while (row + 1 < points_needed.size() && left >= points_needed[row]) left -= points_needed[row++];
+  const auto stage = static_cast<int32_t>(row + 1);
+  if (max_reward_stage < 1 || stage <= max_reward_stage) return {stage, left};
+  int64_t start = 0;
+  for (int32_t r = 0; r + 1 < max_reward_stage; ++r) start += points_needed[r];
+  return {max_reward_stage, total_points - start};
+}
+
+bool FestPlayerBefore(const CProtoFestPlayer& a, const CProtoFestPlayer& b) {
+  if (a.Points.value_or(0) != b.Points.value_or(0))
+    return a.Points.value_or(0) > b.Points.value_or(0);
+  if (a.HasCompleted.value_or(0) != b.HasCompleted.value_or(0))
+    return a.HasCompleted.value_or(0) < b.HasCompleted.value_or(0);
+  return IdNumber(a.RoleId.value_or("")) < IdNumber(b.RoleId.value_or(""));
 }
 
 }  // namespace game::alliance_value

@@ -5,27 +5,39 @@
 #include "game/login_res/common/msgprotoclass/activity.h"
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
+#include "game/login_res/common/msgprotoclass/alliance_fest.h"
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/alliance_relation.h"
+#include "game/login_res/common/msgprotoclass/army.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
+#include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
+#include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
+#include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/item.h"
+#include "game/login_res/common/msgprotoclass/league.h"
 #include "game/login_res/common/msgprotoclass/login.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
+#include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/role_setup.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/tech_request.h"
+#include "game/login_res/common/msgprotoclass/territory.h"
 #include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 
@@ -56,4 +68,16 @@
   MSGPROTO_RECORDS_ALLIANCE_MEMBER(X) \
   MSGPROTO_RECORDS_ALLIANCE_ADMIN(X) \
   MSGPROTO_RECORDS_ALLIANCE_HELP(X) \
-  MSGPROTO_RECORDS_ALLIANCE_RELATION(X)
+  MSGPROTO_RECORDS_ALLIANCE_RELATION(X) \
+  MSGPROTO_RECORDS_BOOKMARK(X) \
+  MSGPROTO_RECORDS_ALLIANCE_FEST(X) \
+  MSGPROTO_RECORDS_RALLY(X) \
+  MSGPROTO_RECORDS_TERRITORY(X) \
+  MSGPROTO_RECORDS_FORTRESS(X) \
+  MSGPROTO_RECORDS_LEAGUE(X) \
+  MSGPROTO_RECORDS_BADGE(X) \
+  MSGPROTO_RECORDS_PROFILE(X) \
+  MSGPROTO_RECORDS_TECH_REQUEST(X) \
+  MSGPROTO_RECORDS_ARMY(X) \
+  MSGPROTO_RECORDS_BATTLE_DATA(X) \
+  MSGPROTO_RECORDS_ROLE_SETUP(X)
