@@ -75,6 +75,7 @@ void NetLoginSdk::SignInSavedAccount() {
   }
   FireLater(NetLoginEvent::LoginSdkSucceeded, user, {config_.uid});
   const int request = ++request_counter_;
+  FireLater(NetLoginEvent::QueryUidSucceeded, config_.uid, {config_.zorv_uid, std::to_string(request)});
   engine_.events().Post([this, request] {
     servers_ = config_.servers;
     recommended_id_ = config_.recommended_id;
@@ -85,6 +86,8 @@ void NetLoginSdk::SignInSavedAccount() {
 void NetLoginSdk::QuickRegister(std::string_view registration_id) {
   Record("QuickRegister " + std::string(registration_id));
   FireLater(NetLoginEvent::RegisterSucceeded, std::string(registration_id), {config_.uid});
+  FireLater(NetLoginEvent::QueryUidSucceeded, config_.uid,
+            {config_.zorv_uid, std::to_string(++request_counter_)});
 }
 
 const ServerEntry* NetLoginSdk::ServerAt(std::size_t index) const {

@@ -87,7 +87,8 @@ class NetLoginSdk {
     std::string session_id;       // the login SID issued at sign-in (a secret)
     std::string verify_key;       // 32 hexadecimal digits; empty: no answer can be made
     bool sign_in_succeeds = true;
-    std::string uid = "1";        // the account's uid reported by a sign-in
+    std::string uid = "1";        // the SDK's uid of the signed-in account
+    std::string zorv_uid = "1";   // the account centre's uid of that account
     std::vector<ServerEntry> servers;
     int recommended_id = 0;       // the server the SDK recommends
     std::string current_user_id;  // the account centre's current user id ("" when none)
@@ -124,10 +125,12 @@ class NetLoginSdk {
 
   // The SDK sign-in with the saved account ("DefaultUser" in the settings, "DefaultPassword" in
   // the credential store). Without a saved account the SDK registers one and stores it under
-  // the same names. Then, later: LoginSdkSucceeded (user name; uid) and the server list
-  // (ServerListSucceeded with the request id), or LoginSdkFailed.
+  // the same names. Then, later: LoginSdkSucceeded (user name; uid), the account-id query
+  // QueryUidSucceeded (uid; account-centre uid, request id) and the server list
+  // ServerListSucceeded (request id), or LoginSdkFailed.
   void SignInSavedAccount();
-  // A quick registration of a new account under the id; later RegisterSucceeded (id; uid).
+  // A quick registration of a new account under the id; later RegisterSucceeded (id; uid) and
+  // the account-id query of the new account.
   void QuickRegister(std::string_view registration_id);
   int sign_ins() const { return sign_ins_; }
 

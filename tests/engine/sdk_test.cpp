@@ -49,6 +49,7 @@ class SdkStandIn : public ::testing::Test {
 TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialStoreOnly) {
   auto& sdk = eng_.net_login();
   sdk.config().uid = "42";
+  sdk.config().zorv_uid = "7";
   engine::ServerEntry t1;
   t1.id = 1;
   t1.name = "T1";
@@ -63,6 +64,7 @@ TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialSt
   EXPECT_TRUE(eng_.credentials().Has("DefaultPassword"));
   EXPECT_FALSE(eng_.settings().Has("DefaultPassword"));
   EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
+                                   Ev(NetLoginEvent::QueryUidSucceeded, "42 7 1"),
                                    Ev(NetLoginEvent::ServerListSucceeded, "1")));
   ASSERT_NE(sdk.ServerById(1), nullptr);
   EXPECT_EQ(sdk.RecommendedServer()->name, "T1");
@@ -72,6 +74,7 @@ TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialSt
   sdk.SignInSavedAccount();
   EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), user);
   EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
+                                   Ev(NetLoginEvent::QueryUidSucceeded, "42 7 2"),
                                    Ev(NetLoginEvent::ServerListSucceeded, "2")));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 
@@ -44,6 +45,45 @@ TEST(AccountRecords, RoleListCutInsideItsSecondRoleKeepsTheFirst) {
   ASSERT_EQ(back.RoleBaseInfo.size(), 1u);
   EXPECT_EQ(back.RoleBaseInfo[0].RoleID.value(), "1001");
   EXPECT_EQ(back.Result.value(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A reply cut right after its server tables: the fields up to them hold their values, every
+// later field stays unset, and the read reports failure.
+TEST(AccountRecords, EnterReplyCutAfterItsTablesKeepsWhatCameBefore) {
+  engine::Engine eng({});
+  engine::StreamWriter w;
+  w.WriteInt(engine::WireKind::N32, 0);
+  w.WriteInt64Text(engine::WireKind::U64, "1001");
+  w.WriteInt(engine::WireKind::U32, 5);
+  game::CProtoAttribute().Write(w);
+  w.WriteInt(engine::WireKind::N32, 0);  // Inventory
+  game::CProtoTechTreeList().Write(w);
+  game::CProtoS2CHeroListResp().Write(w);
+  game::CProtoBuildingList().Write(w);
+  w.WriteInt(engine::WireKind::N32, 0);  // ArmyData
+  game::CProtoPlayerPropertiesList().Write(w);
+  game::CProtoPlayerIntro().Write(w);
+  game::CProtoVipRewardList().Write(w);
+  game::CProtoS2CRechargeDataSyn().Write(w);
+  game::CProtoGameWovArray tables;
+  tables.AddGameWov().WovFileName = "parameter.wov";
+  tables.GameWov[0].WovData = "x";
+  tables.Write(w);
+  engine::StreamReader r(w.bytes());
+  game::CProtoLogic2ClientPickRoleEnterGameResp back;
+  EXPECT_FALSE(back.Read(r));
+  EXPECT_EQ(back.RoleID.value(), "1001");
+  EXPECT_EQ(back.CreateTime.value(), 5u);
+  ASSERT_EQ(back.GameWovArray.GameWov.size(), 1u);
+  EXPECT_EQ(back.GameWovArray.GameWov[0].WovFileName.value(), "parameter.wov");
+  EXPECT_FALSE(back.LastPassPveMissionId.has_value());
+  EXPECT_FALSE(back.FirstInitRole.has_value());
+  EXPECT_FALSE(back.LogicServerId.has_value());
+  EXPECT_TRUE(back.RallyInfo.empty());
 }
 
 }  // namespace

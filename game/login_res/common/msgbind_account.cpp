@@ -12,6 +12,7 @@ std::span<const MsgBinding> AccountMsgBindings() {
       {CLIENT_2_LOGIN_LOGIN, "CProtoClient2LoginUser3rdLogin", D::ToServer, LOGIN_2_CLIENT_LOGIN_RESP, 0},
       {LOGIN_2_CLIENT_LOGIN_RESP, "CProtoLogin2ClientRoleList", D::FromServer, 0, 0, false},
       {CLIENT_2_LOGIC_ENTER, "CProtoClient2LogicEnterGame", D::ToServer},
+      {LOGIC_2_CLIENT_ENTER_RESP, "CProtoLogic2ClientPickRoleEnterGameResp", D::FromServer},
       {LOGIC_2_CLIENT_KICK, "CProtoNotifyKick", D::FromServer},
       {LOGIN_2_CLIENT_KICK, "CProtoNotifyKick", D::FromServer},
       {CLIENT_2_LOGIC_ASK_SERVER_TIME, "CProtoClient2LogicAskServerTime", D::ToServer},

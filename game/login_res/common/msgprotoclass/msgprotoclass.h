@@ -18,6 +18,7 @@
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/enter_game.h"
 #include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
@@ -50,6 +51,7 @@
   MSGPROTO_RECORDS_BATTLE_RECORD(X) \
   MSGPROTO_RECORDS_LOGIN(X)         \
   MSGPROTO_RECORDS_ACCOUNT(X)       \
+  MSGPROTO_RECORDS_ENTER_GAME(X)    \
   MSGPROTO_RECORDS_MAIL(X)          \
   MSGPROTO_RECORDS_TECH_BUILDING(X) \
   MSGPROTO_RECORDS_HERO(X)          \
