@@ -1,6 +1,7 @@
 // Every message record class of the system, by group. A new group's header is included here and
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
+#include "game/login_res/common/msgprotoclass/account.h"
 #include "game/login_res/common/msgprotoclass/activity.h"
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
@@ -17,6 +18,7 @@
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/enter_game.h"
 #include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
@@ -48,6 +50,8 @@
   MSGPROTO_RECORDS_RECHARGE(X)      \
   MSGPROTO_RECORDS_BATTLE_RECORD(X) \
   MSGPROTO_RECORDS_LOGIN(X)         \
+  MSGPROTO_RECORDS_ACCOUNT(X)       \
+  MSGPROTO_RECORDS_ENTER_GAME(X)    \
   MSGPROTO_RECORDS_MAIL(X)          \
   MSGPROTO_RECORDS_TECH_BUILDING(X) \
   MSGPROTO_RECORDS_HERO(X)          \
