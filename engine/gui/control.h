@@ -64,6 +64,7 @@ class ScrollList {
   // has no such template or the index is out of range.
   int Insert(int index, int template_number);
   ListItem* Get(int index);
+  const ListItem* Get(int index) const;
   // The index of the row, or -1 when it is not a row of this list.
   int IndexOf(const ControlContainer* item) const;
   bool Remove(int index);
@@ -186,6 +187,13 @@ class ControlContainer {
   uint64_t handle_;
   std::vector<std::unique_ptr<Control>> controls_;
 };
+
+// Every visible control of a container in file order, each followed by the visible rows of its
+// list; path is prefix + "/id" and a row adds "[i]" to its list's path. rows counts the rows that
+// hold the control.
+using ShownVisitor = std::function<void(const Control& control, const std::string& path, int rows)>;
+void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
+                  int rows = 0);
 
 // One row of a scroll list.
 class ListItem final : public ControlContainer {

@@ -441,30 +441,52 @@ std::string Shown(const Control& c) {
   }
 }
 
-void Describe(const ControlContainer& container, const std::string& prefix, std::vector<std::string>& out) {
-  for (const auto& c : container.all()) {
-    if (!c->visible) continue;
-    const std::string at = prefix + "/" + std::to_string(c->id);
-    if (const ScrollList* list = c->list()) {
-      for (int i = 0; i < list->Count(); ++i) {
-        const ListItem* row = const_cast<ScrollList*>(list)->Get(i);
-        if (row->visible()) Describe(*row, at + "[" + std::to_string(i) + "]", out);
-      }
-      continue;
-    }
-    std::string shown = Shown(*c);
-    if (!shown.empty()) out.push_back(at + ": " + shown);
-  }
+// "12" as a control id, "5[3]" as list 5's row 3.
+std::optional<int> PathNumber(std::string_view text) {
+  int n = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace
 
 std::vector<std::string> Gui::ShownText() const {
   std::vector<std::string> out;
+  auto line = [&](const Control& c, const std::string& path, int) {
+    if (c.list()) return;
+    std::string shown = Shown(c);
+    if (!shown.empty()) out.push_back(path + ": " + shown);
+  };
   for (const auto& [name, scene] : scenes_)
     for (const auto& layout : scene->layouts())
-      if (layout->visible()) Describe(*layout, name + "/" + layout->name(), out);
+      if (layout->visible()) VisitVisible(*layout, name + "/" + layout->name(), line);
   return out;
+}
+
+Control* Gui::FindByPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (parts.size() < 3) return nullptr;
+  Scene* scene = FindScene(parts[0]);
+  ControlContainer* container = scene ? scene->FindLayout(parts[1]) : nullptr;
+  for (std::size_t i = 2; container && i + 1 < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    const std::size_t open = part.find('[');
+    if (open == std::string_view::npos || part.back() != ']') return nullptr;
+    const auto list_id = PathNumber(part.substr(0, open));
+    const auto row = PathNumber(part.substr(open + 1, part.size() - open - 2));
+    Control* list = list_id ? container->Find(*list_id, ControlKind::ScrollList) : nullptr;
+    if (!list || !row) return nullptr;
+    container = list->list()->Get(*row);
+  }
+  const auto id = PathNumber(parts.back());
+  return container && id ? container->Find(*id) : nullptr;
 }
 
 }  // namespace engine

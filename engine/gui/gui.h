@@ -245,6 +245,9 @@ class Gui {
   // One line per control that shows something, for every visible layout of every scene:
   // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".
   std::vector<std::string> ShownText() const;
+  // The control at a path of that form ("scene/layout/5[1]/2"), or null; layouts whose name
+  // holds a "/" cannot be named so.
+  Control* FindByPath(std::string_view path);
 
   // Containers register their handles here.
   uint64_t AddContainer(ControlContainer* container);

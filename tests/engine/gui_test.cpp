@@ -395,6 +395,18 @@ TEST_F(GuiModelTest, ShownTextListsWhatVisibleLayoutsShow) {
                           "s/panel/6: 0.25"));
 }
 
+TEST_F(GuiModelTest, PathsOfShownTextNameTheirControls) {
+  List().Insert(0, 0);
+  List().Insert(1, 1);
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/3"), &C(3));
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/5[1]/7"), List().Get(1)->Find(7));
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/5[0]/2"), List().Get(0)->Find(2));
+  for (const char* bad : {"s/panel/9", "s/panel", "s/other/1", "t/panel/1", "s/panel/5[2]/1", "s/panel/5[0]/7",
+                          "s/panel/1[0]/1", "s/panel/5/1", "s/panel/5[x]/1", "s/panel/5[0]", "s/panel/1x", "",
+                          "s/panel/5[-1]/1"})
+    EXPECT_EQ(eng_.gui().FindByPath(bad), nullptr) << bad;
+}
+
 TEST(GuiText, DisplayWidthCountsWideCharactersTwice) {
   struct Case {
     const char* text;

@@ -25,6 +25,8 @@ engine::Control* Find(std::string_view path) {
     if (ec == std::errc() && p == last.data() + last.size())
       if (CPrefabGui* piece = CUIManage::Singleton().GetPrefabByPath(parts)) control = piece->GetControlSafe(id);
   }
+  // Else the engine's own path of scene, layout, list rows by index and control id.
+  if (!control) control = Gui().FindByPath(path);
   if (!control) engine::Engine::Get().console().Line("ui: no control at \"" + std::string(path) + "\"");
   return control;
 }
