@@ -197,6 +197,14 @@ std::vector<double> Numbers(std::string_view param) {
   return out;
 }
 
+// Plays the curve of that file on the control, adding it the first time.
+void PlayCurveFile(Control& control, std::string_view file) {
+  const auto& curves = control.curves();
+  auto it = std::find_if(curves.begin(), curves.end(), [&](const CurveAnim& c) { return c.file == file; });
+  const int index = it != curves.end() ? static_cast<int>(it - curves.begin()) : control.AddCurve(file, CurveKind::Plain);
+  if (index >= 0) control.PlayCurve(index, false, false);
+}
+
 double NodeDuration(const DramaNode& node) {
   std::vector<double> n = Numbers(node.param);
   if (node.event == "control_static_moving" && n.size() >= 6) return std::max(0.0, n[4]) + std::max(0.0, n[5]);
@@ -265,7 +273,14 @@ void Dramas::RunNode(const DramaNode& node) {
   ControlContainer* target = gui_.FindContainer(node.handle);
   if (!target) return;
   std::vector<double> n = Numbers(node.param);
-  if (node.event == "control_static_moving" && n.size() >= 4) {
+  Control* control = node.control_id >= 0 ? target->Find(node.control_id) : nullptr;
+  if (node.event == "visible") {
+    if (control) control->visible = node.param == "1";
+  } else if (node.event == "par_fire") {
+    if (control && control->kind == ControlKind::Particle) control->fired = true;
+  } else if (node.event == "curve_anim") {
+    if (control) PlayCurveFile(*control, std::string_view(node.param).substr(0, node.param.find(';')));
+  } else if (node.event == "control_static_moving" && n.size() >= 4) {
     if (Control* c = target->Find(node.control_id)) c->x = n[2], c->y = n[3];
   } else if (node.event == "controls_flying" && n.size() >= 4) {
     const std::size_t count = n[3] > 0 ? static_cast<std::size_t>(n[3]) : 0;

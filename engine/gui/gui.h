@@ -151,7 +151,10 @@ struct TextMetrics {
 // UI dramas: ordered nodes run one after another, each after its wait. "control_static_moving"
 // (parameter x0;y0;x1;y1;duration;delay) takes delay + duration and leaves the control at
 // (x1, y1); "controls_flying" (dx;dy;duration;count;ids...) takes duration and moves the listed
-// controls of the target by (dx, dy); other events take no time.
+// controls of the target by (dx, dy); other events take no time: "visible" shows the control for
+// parameter "1" and hides it otherwise, "par_fire" fires a particle, "curve_anim" plays the curve
+// file of its parameter (up to a ";") on the control, and "empty" only waits. A control id of -1
+// names no control.
 struct DramaNode {
   uint64_t handle = 0;  // the target container
   int control_id = 0;

@@ -23,6 +23,7 @@
 #include "game/script/game_function.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/ui_loading_custom.h"
 
 namespace game::script_modules {
 
@@ -96,7 +97,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_interaction"},
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common"},
-    {"script/ui_loading_custom"},
+    {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge"},
     {"script/main_camera"},
     {"script/object_base/object_attached_ui"},

@@ -317,6 +317,38 @@ TEST_F(GuiModelTest, DramasRunTheirNodesInTurnAndEndOnce) {
   EXPECT_EQ(dramas.ran().size(), 4u);
 }
 
+TEST_F(GuiModelTest, DramaNodesShowHideFireAndPlayCurves) {
+  engine::Dramas& dramas = eng_.gui().dramas();
+  const uint64_t h = layout_->handle();
+  const int id = dramas.New();
+  dramas.AddNode(id, {h, 1, 0, "visible", "0"});
+  dramas.AddNode(id, {h, 7, 0, "visible", "1"});
+  dramas.AddNode(id, {h, 7, 0, "par_fire", ""});
+  dramas.AddNode(id, {h, 2, 0.1, "curve_anim", "/curve_anim/half.ca;1"});
+  dramas.AddNode(id, {h, 1, 0, "par_fire", ""});  // not a particle
+  dramas.AddNode(id, {h, -1, 0.2, "empty", ""});
+  dramas.AddNode(id, {h, 2, 0, "curve_anim", "/curve_anim/half.ca"});
+  dramas.AddNode(id, {h, 3, 0, "curve_anim", "/curve_anim/none.ca;1"});
+  dramas.Play(id);
+  EXPECT_TRUE(C(1).visible);  // nodes run on the runner's next update
+  eng_.Advance(0);
+  EXPECT_FALSE(C(1).visible);
+  EXPECT_TRUE(C(7).visible);
+  EXPECT_TRUE(C(7).fired);
+  EXPECT_FALSE(C(1).fired);
+  EXPECT_FALSE(C(2).playing_curve().has_value());
+  eng_.Advance(0.1);
+  EXPECT_EQ(C(2).playing_curve(), 0);
+  eng_.Advance(0.2);
+  EXPECT_FALSE(dramas.Exists(id));
+  ASSERT_EQ(C(2).curves().size(), 1u);  // the same file played again
+  EXPECT_EQ(C(2).playing_curve(), 0);
+  EXPECT_TRUE(C(3).curves().empty());
+  EXPECT_TRUE(eng_.console().Has("gui: curve \"/curve_anim/none.ca\" not found"));
+  eng_.Advance(0.5);
+  EXPECT_FALSE(C(2).playing_curve().has_value());
+}
+
 TEST_F(GuiModelTest, TouchesReachMouseAndEventCallbacksOnlyWhenTheControlTakesInput) {
   engine::Control& button = C(2);
   std::vector<std::string> log;

@@ -115,10 +115,10 @@ CLoadingUI::CLoadingUI() {
   AppendLoadingType(ECommandLoadingType::Common,
                     [](engine::Scene& scene) { return std::make_unique<CLoadingPrefab>(scene); });
   back_ground_ = std::make_unique<CLoadingBackGroundPrefab>(*scene_);
-  // Registered at once, so that the first COMMAND_BEGIN is already received.
-  scene_->RegisterEvent(EVTID::COMMAND_BEGIN);
-  for (int id : {EVTID::COMMAND_END, EVTID::COMMAND_PROGRESS, EVTID::LOADING_UI_CLOSE})
-    scene_->RegisterEvent(id, true);
+  // Registered at once, so that the first COMMAND_BEGIN is already received. The others count
+  // while the screen is open, even while its piece has hidden itself (the battle start does).
+  for (int id : {EVTID::COMMAND_BEGIN, EVTID::COMMAND_END, EVTID::COMMAND_PROGRESS, EVTID::LOADING_UI_CLOSE})
+    scene_->RegisterEvent(id);
   scene_->SetEventCallback([this](int id, const engine::EventArgs& args) { OnEvent(id, args); });
 }
 
@@ -143,6 +143,8 @@ ILoadingPiece* CLoadingUI::Piece(ECommandLoadingType kind) const {
 void CLoadingUI::OnEvent(int id, const engine::EventArgs& args) {
   if (id == EVTID::COMMAND_BEGIN) {
     Open(args.i);
+  } else if (!showing_) {
+    return;
   } else if (id == EVTID::COMMAND_PROGRESS) {
     if (!current_) return;
     if (auto p = ParseNumber(args.Text(1))) current_->VirtualUpdateProgress(p->AsDouble());
