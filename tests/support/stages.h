@@ -23,7 +23,6 @@ namespace test_support {
 inline void ResetStages() {
   game::load_scripts::SetGameEntry({});
   game::static_render_target::Reset();
-  game::ui_loading::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();
   game::CUIFileHelper::Reset();
