@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 bool DrawnAsBar(std::string_view scene) {
-  return scene == game::launch_preload::kSceneName || scene == game::CLoadingUI::kName;
+  return scene == game::launch_preload::kSceneName || scene == game::CLoadingUI::kTypeName;
 }
 
 // What a control shows: its text, its image, or its progress.

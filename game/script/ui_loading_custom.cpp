@@ -24,9 +24,9 @@ void RaiseClose() { engine::Engine::Get().events().Raise(EVTID::LOADING_UI_CLOSE
 
 // ---------------------------------------------------------------- shared
 
-CCustomLoadingPrefab::CCustomLoadingPrefab(std::string_view type_name, engine::Scene& scene, std::string_view layout)
-    : CPrefabGui(type_name) {
-  Load(&scene, layout);
+CCustomLoadingPrefab::CCustomLoadingPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout)
+    : CLoadingPieceGui(type_name) {
+  Load(scene, layout);
   gui->SetModal(true);
 }
 
@@ -77,7 +77,7 @@ const std::vector<int> CLoadingGatePrefab::kLeftDoor = {10, 11, 12, 13, 14, 15, 
                                                         kEndImage};
 const std::vector<int> CLoadingGatePrefab::kRightDoor = {20, 21, 22, 23, 24, 25, kRightGearParticle};
 
-CLoadingGatePrefab::CLoadingGatePrefab(engine::Scene& scene) : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
+CLoadingGatePrefab::CLoadingGatePrefab(engine::Scene* scene) : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
   // Every control the drama names must be in the layout (assertion).
   for (int id : {kLeftGear, kRightGear, kEndParticle, kOpenParticle}) GetControl(id);
   for (const auto* door : {&kLeftDoor, &kRightDoor})
@@ -113,12 +113,15 @@ void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { Rais
 
 // ---------------------------------------------------------------- radar
 
-CBattleMapLoadingPrefab::CBattleMapLoadingPrefab(engine::Scene& scene)
+CBattleMapLoadingPrefab::CBattleMapLoadingPrefab(engine::Scene* scene)
     : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
   launch_preload::ApplyWideScreenRule(gui);
 }
 
-void CBattleMapLoadingPrefab::Show() { Visible(true, false, false, 0, 0, true); }
+void CBattleMapLoadingPrefab::VirtualShowed() {
+  gui->scene().MoveToBack(gui);
+  InitShow();
+}
 
 std::string CBattleMapLoadingPrefab::PercentText(double progress) {
   if (!std::isfinite(progress)) progress = 0;
@@ -161,7 +164,7 @@ void CBattleMapLoadingPrefab::VirtualEnd() { RaiseClose(); }
 
 // ---------------------------------------------------------------- battle start
 
-CLoadingBattleStartPrefab::CLoadingBattleStartPrefab(engine::Scene& scene)
+CLoadingBattleStartPrefab::CLoadingBattleStartPrefab(engine::Scene* scene)
     : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
   engine::Control* right_gun = GetImage(kRightGun);
   right_gun_x_ = right_gun->x;
@@ -226,10 +229,10 @@ namespace ui_loading_custom {
 
 void Init() {
   CLoadingUI_AppendLoadingType(ECommandLoadingType::Gate,
-                               [](engine::Scene& scene) { return std::make_unique<CLoadingGatePrefab>(scene); });
+                               [](engine::Scene* scene) { return std::make_unique<CLoadingGatePrefab>(scene); });
   CLoadingUI_AppendLoadingType(ECommandLoadingType::Radar,
-                               [](engine::Scene& scene) { return std::make_unique<CBattleMapLoadingPrefab>(scene); });
-  CLoadingUI_AppendLoadingType(ECommandLoadingType::BattleStart, [](engine::Scene& scene) {
+                               [](engine::Scene* scene) { return std::make_unique<CBattleMapLoadingPrefab>(scene); });
+  CLoadingUI_AppendLoadingType(ECommandLoadingType::BattleStart, [](engine::Scene* scene) {
     return std::make_unique<CLoadingBattleStartPrefab>(scene);
   });
 }

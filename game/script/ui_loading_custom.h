@@ -13,7 +13,7 @@
 namespace game {
 
 // What the three pieces share: the loading state, the target and the eased display.
-class CCustomLoadingPrefab : public CPrefabGui, public ILoadingPiece {
+class CCustomLoadingPrefab : public CLoadingPieceGui {
  public:
   enum class EState : int { Loading = 1, WaitingEnding = 2, Ending = 3 };
   static constexpr double kCatchUpTime = 0.5;
@@ -23,14 +23,12 @@ class CCustomLoadingPrefab : public CPrefabGui, public ILoadingPiece {
   double current_progress = 0;
   double time_to_target = kCatchUpTime;
 
-  void Show() override { Visible(true); }
-  void Hide() override { Visible(false); }
   void VirtualUpdateProgress(double progress) override;
   void VirtualTick(double seconds) override;
   void VirtualComplete() override;
 
  protected:
-  CCustomLoadingPrefab(std::string_view type_name, engine::Scene& scene, std::string_view layout);
+  CCustomLoadingPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout);
   // Back to the start of a showing: nothing reached, half a second to go.
   void ResetProgress();
   // The pieces with a progress display move it and show it; the others only count time down.
@@ -55,7 +53,7 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   static const std::vector<int> kLeftDoor;   // thirteen controls
   static const std::vector<int> kRightDoor;  // seven controls
 
-  explicit CLoadingGatePrefab(engine::Scene& scene);
+  explicit CLoadingGatePrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
 
  protected:
@@ -76,9 +74,7 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   static constexpr int kParticle = 1, kProgressBar = 2, kPercentLabel = 3, kTipLabel = 4, kVersionLabel = 5;
   static constexpr int kDecorations[] = {6, 7, 8};
 
-  explicit CBattleMapLoadingPrefab(engine::Scene& scene);
-  // Shown behind the loading screen's other layouts.
-  void Show() override;
+  explicit CBattleMapLoadingPrefab(engine::Scene* scene);
 
   void InitShow();
   void SetControlVisible(bool visible);
@@ -87,7 +83,8 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   static std::string PercentText(double progress);
 
  protected:
-  void VirtualShowed() override { InitShow(); }
+  // Resets, behind the loading screen's other layouts.
+  void VirtualShowed() override;
   void ShowProgress(double progress) override;
   void VirtualEnd() override;
 };
@@ -104,7 +101,7 @@ class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
   // Controls.
   static constexpr int kBackground = 1, kLeftGun = 2, kRightGun = 3, kWord = 4, kBurst1 = 5, kBurst2 = 6;
 
-  explicit CLoadingBattleStartPrefab(engine::Scene& scene);
+  explicit CLoadingBattleStartPrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
 
   bool is_start = false;

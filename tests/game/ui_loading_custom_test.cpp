@@ -9,7 +9,11 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uifile_helper.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
 #include "support/temp_assets.h"
@@ -35,6 +39,8 @@ class CustomLoadingWorld {
     eng_.device().screen_width = screen_width;
     eng_.device().screen_height = screen_height;
     game::launch::Run();
+    game::script_config::Init();
+    game::guide_function::Init();
     game::command::Init();
     game::CLanguageMgr::Get().ChangeLang("EN");
     game::CLanguageMgr::Get().AddFileByResource("/language/lang_battle.xml");
@@ -42,7 +48,8 @@ class CustomLoadingWorld {
     game::ui_loading_custom::Init();
   }
   ~CustomLoadingWorld() {
-    game::ui_loading::Reset();
+    game::CUIManage::Reset();
+    game::CUIFileHelper::Reset();
     game::command::Reset();
     game::CLanguageMgr::Reset();
     game::launch::Reset();
@@ -165,7 +172,7 @@ TEST_F(CustomLoadingPieces, TheRadarShowsBehindWithEveryControlAndAFreshTip) {
   EXPECT_THAT((std::vector<std::string>{"Heroes of one group fight better side by side.",
                                         "Bring the tanks forward to shield your gunners."}),
               Contains(radar.GetLabel(CBattleMapLoadingPrefab::kTipLabel)->text));
-  EXPECT_EQ(CLoadingUI_Get()->scene()->layouts().front().get(), radar.gui);
+  EXPECT_EQ(CLoadingUI_Get()->gui_scene->layouts().front().get(), radar.gui);
   EXPECT_TRUE(radar.gui->modal());
 }
 
@@ -335,7 +342,7 @@ TEST_F(CustomLoadingPieces, ARadarLoadCompletesTheLoaderOnlyWhenThePieceCloses) 
     });
   int completed = 0;
   game::CCommandExecutor_Run(false, [&] { ++completed; });
-  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab(), CLoadingUI_Get()->Piece(ECommandLoadingType::Radar));
+  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab, CLoadingUI_Get()->Piece(ECommandLoadingType::Radar));
   eng().Advance(0.1);
   EXPECT_TRUE(world_.Showing());
   EXPECT_EQ(completed, 0);
