@@ -7,8 +7,8 @@
 namespace app {
 
 struct Options {
-  std::optional<std::string> script;  // commands read before standard input
-  std::vector<std::string> filters;   // print only console lines holding one of these
+  std::optional<std::string> script = {};  // commands read before standard input
+  std::vector<std::string> filters = {};   // print only console lines holding one of these
   bool quiet = false;                 // print no console lines
   bool help = false;
 };

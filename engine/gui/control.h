@@ -26,7 +26,7 @@ struct Color {
 };
 
 // What an event or mouse callback is told.
-enum class GuiEvent : int { ButtonClick = 1, TextChanged = 2 };
+enum class GuiEvent : int { ButtonClick = 1, TextChanged = 2, EditBegin = 3, EditEnd = 4 };
 enum class MouseAction : int { None = 0, Down = 1, Up = 2, Move = 3 };
 struct ControlInput {
   GuiEvent event = GuiEvent::ButtonClick;
@@ -113,9 +113,12 @@ class Control {
   std::vector<int> union_ids;  // controls pressed together with the button
   // Particles: the file is image; fired until stopped.
   bool fired = false;
+  // Edits: the most characters (code points) it takes; 0 for no limit.
+  int max_chars = 0;
 
   // Callbacks; each runs as one engine call.
   ControlFn on_event;  // clicks (mouse-up) and text changes
+  ControlFn on_edit;   // edits: the start and the end of editing, on release
   ControlFn on_mouse;  // every mouse report
   LinkFn on_link;      // rich labels
   CurveFinishFn on_curve_finish;

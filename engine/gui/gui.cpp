@@ -387,6 +387,20 @@ ControlContainer* Gui::FindContainer(uint64_t handle) {
 double Gui::DesignWidth() const { return engine_.device().design_width; }
 double Gui::DesignHeight() const { return engine_.device().design_height; }
 
+namespace {
+
+// The first n UTF-8 characters of a text (a byte that does not continue a character counts as one).
+std::string CutToChars(std::string_view text, int n) {
+  std::size_t i = 0;
+  for (int count = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80 && count++ == n) break;
+  }
+  return std::string(text.substr(0, i));
+}
+
+}  // namespace
+
 bool Gui::Takes(const Control& control) const {
   return control.enabled && control.IsShown() && !engine_.net().IsInputBlocked();
 }
@@ -418,10 +432,20 @@ bool Gui::Touch(Control& control) {
 bool Gui::TypeText(Control& control, std::string text) {
   if (control.kind != ControlKind::Edit && control.kind != ControlKind::RichEdit) return false;
   if (!Takes(control)) return false;
+  std::weak_ptr<const int> alive = control.alive();
+  auto editing = [&](GuiEvent event) {
+    if (alive.expired()) return;
+    engine_.Call("input", [&] {
+      if (ControlFn fn = control.on_edit) fn(control, ControlInput{event, MouseAction::Up, 0, 0});
+    });
+  };
+  editing(GuiEvent::EditBegin);
+  if (alive.expired()) return true;
   engine_.Call("input", [&] {
-    control.text = std::move(text);
+    control.text = control.max_chars > 0 ? CutToChars(text, control.max_chars) : std::move(text);
     if (ControlFn fn = control.on_event) fn(control, ControlInput{GuiEvent::TextChanged, MouseAction::None, 0, 0});
   });
+  editing(GuiEvent::EditEnd);
   return true;
 }
 

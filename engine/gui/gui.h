@@ -236,7 +236,8 @@ class Gui {
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
-  // Puts the text into an edit and reports the change.
+  // Editing an edit: its start, the text put in (cut to the edit's character limit) with the
+  // change, and its end, each one engine call.
   bool TypeText(Control& control, std::string text);
   bool TapLink(Control& control, LinkInput link);
   bool Takes(const Control& control) const;

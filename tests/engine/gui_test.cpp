@@ -416,6 +416,54 @@ TEST_F(GuiModelTest, TypingAndLinkTapsReachTheirCallbacks) {
   EXPECT_EQ(C(1).text, "title");
 }
 
+TEST_F(GuiModelTest, EditsReportTheStartAndEndOfEditingAndKeepTheirLimit) {
+  std::vector<std::string> log;
+  C(3).on_edit = [&](engine::Control& c, const engine::ControlInput& in) {
+    log.push_back((in.event == engine::GuiEvent::EditBegin ? "begin " : in.event == engine::GuiEvent::EditEnd ? "end " : "? ") +
+                  c.text);
+    EXPECT_EQ(in.action, engine::MouseAction::Up);
+  };
+  C(3).on_event = [&](engine::Control& c, const engine::ControlInput&) { log.push_back("changed " + c.text); };
+  C(3).text = "old";
+  EXPECT_TRUE(eng_.gui().TypeText(C(3), "new"));
+  EXPECT_THAT(log, ElementsAre("begin old", "changed new", "end new"));
+
+  const std::pair<std::string, std::string> cut[] = {
+      {"abcdef", "abcd"}, {"ab", "ab"}, {"\xE4\xB8\xAD\xE6\x96\x87" "abc", "\xE4\xB8\xAD\xE6\x96\x87" "ab"},
+      {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+      {"", ""}};
+  C(3).max_chars = 4;
+  for (const auto& [typed, kept] : cut) {
+    eng_.gui().TypeText(C(3), typed);
+    EXPECT_EQ(C(3).text, kept) << typed;
+  }
+  // An edit that goes away when its editing starts takes nothing more.
+  C(3).on_edit = [&](engine::Control&, const engine::ControlInput&) { scene_->LoadLayout("/gui/panel.gui", "panel"); };
+  EXPECT_TRUE(eng_.gui().TypeText(C(3), "gone"));
+  layout_ = scene_->FindLayout("panel");
+  EXPECT_EQ(C(3).text, "");
+}
+
+TEST(EngineClipboard, ReadsAnswerOnTheNextFrameWithStatusAndText) {
+  engine::Engine eng({});
+  std::vector<std::string> answers;
+  auto read = [&] {
+    eng.clipboard().Read([&](int status, const std::string& text) {
+      answers.push_back(std::to_string(status) + " " + text);
+    });
+  };
+  eng.clipboard().SetText("CODE ABC23456789");
+  read();
+  EXPECT_TRUE(answers.empty());
+  eng.Advance(0);
+  eng.clipboard().SetFailure(5);
+  read();
+  eng.Advance(0);
+  EXPECT_THAT(answers, ElementsAre("0 CODE ABC23456789", "5 "));
+  EXPECT_EQ(eng.clipboard().reads(), 2);
+}
+
 TEST_F(GuiModelTest, ShownTextListsWhatVisibleLayoutsShow) {
   C(3).text = "typed";
   C(6).progress = 0.25;
