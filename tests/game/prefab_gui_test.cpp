@@ -178,9 +178,10 @@ TEST_F(PrefabGuiTest, ShowingRunsOwnHookFirstAndHidingRunsRowsFirst) {
   panel_->Visible(false);
   EXPECT_THAT(TakeLog(), ElementsAre("hided r1a", "hided r1", "hided r2", "hided panel"));
   EXPECT_FALSE(panel_->gui->visible());
-  panel_->Visible(true, false, true, 0.2, 0.3);
+  panel_->Visible(true, false, true, 0.2, 0.3, true);
   EXPECT_TRUE(panel_->gui->last_fade()->in);
   EXPECT_EQ(panel_->gui->last_fade()->arg2, 0.3);
+  EXPECT_EQ(scene_->layouts().front().get(), panel_->gui);  // moved to the back
 }
 
 TEST_F(PrefabGuiTest, ThePieceTheTutorialHidesDoesNotShow) {

@@ -371,3 +371,46 @@ TEST_F(ScreenStackTest, PlayersDriveScreensByTouchesAndReadWhatShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that registers its always-heard events at once or after its scene is initialised,
+// and finds one extra piece through its fallback.
+class CEarlyUI : public game::CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CEarlyUI";
+  CEarlyUI(std::string name, bool at_once, std::vector<std::string>* heard)
+      : CUIBaseController(std::move(name)), extra_("CExtraPrefab") {
+    reg_common_after_init_callback = !at_once;
+    SetEventCallback(kOpenT, [heard, this](const engine::EventArgs&) { heard->push_back(ui_name); });
+  }
+
+ protected:
+  void VirtualShow() override {}
+  void VirtualHide() override {}
+  game::CPrefabGui* VirtualFindPrefab(std::string_view name) override {
+    return name == extra_.prefab_name ? &extra_ : nullptr;
+  }
+
+ private:
+  game::CPrefabGui extra_;
+};
+
+TEST_F(ScreenStackTest, EventsHeardAlwaysAreRegisteredWhenTheSceneIsInitialised) {
+  std::vector<std::string> heard;
+  eng_->Call("load", [&] {
+    eng_->events().Raise(kOpenT);  // delivered after this call, before the init reports
+    for (bool at_once : {false, true})
+      Manage().CheckUI(at_once ? "CNowUI" : "CLaterUI", [&, at_once](std::string n) {
+        return std::make_unique<CEarlyUI>(std::move(n), at_once, &heard);
+      });
+  });
+  EXPECT_THAT(heard, ElementsAre("CNowUI"));
+  Raise(kOpenT);
+  EXPECT_THAT(heard, ElementsAre("CNowUI", "CNowUI", "CLaterUI"));
+  game::CUIBaseController* later = Manage().GetUIController("CLaterUI");
+  EXPECT_NE(later->FindPrefab("CExtraPrefab"), nullptr);
+  EXPECT_EQ(later->FindPrefab("CNoPrefab"), nullptr);
+}
+
+}  // namespace
