@@ -14,11 +14,6 @@ std::unique_ptr<Clock> MakeClock(bool manual) {
   return std::make_unique<SteadyClock>();
 }
 
-// Built-in event ids the stand-in game-state service raises.
-constexpr int kStateChangeEnd = 3;
-constexpr int kStateEnter = 4;
-constexpr int kStateLeave = 5;
-
 std::filesystem::path UserFile(const std::filesystem::path& dir, const char* name) {
   return dir.empty() ? std::filesystem::path() : dir / name;
 }
@@ -54,14 +49,6 @@ int64_t Random::Range(int64_t lo, int64_t hi) {
   return lo + static_cast<int64_t>(span == 0 ? Next() : Next() % span);
 }
 
-void GameStates::Request(int state) {
-  int previous = current_;
-  current_ = state;
-  if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
-  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
-  engine_.events().Raise(kStateChangeEnd,
-                         EventArgs{state, 0, {std::to_string(previous), std::to_string(state)}});
-}
 
 Engine::Engine(Options options)
     : resource_root_(std::move(options.resource_root)),
@@ -77,6 +64,7 @@ Engine::Engine(Options options)
       credentials_(console_, UserFile(options.user_data_dir, kCredentialsFile)),
       dialogs_(*this),
       net_login_(*this),
+      store_(*this),
       net_(*this),
       states_(*this),
       audio_(*this),
@@ -153,6 +141,7 @@ void Engine::Advance(double seconds) {
   manual_->SetNow(target);
   net_.Poll();
   http_.Poll();
+  states_.Tick();
   Call("frame", [] {});
 }
 
@@ -160,6 +149,7 @@ void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
   net_.Poll();
   http_.Poll();
+  states_.Tick();
   Call("frame", [] {});
 }
 

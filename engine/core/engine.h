@@ -19,10 +19,13 @@
 #include "engine/http/http.h"
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
+#include "engine/sdk/analytics.h"
 #include "engine/scene/render_target.h"
 #include "engine/sdk/net_login.h"
+#include "engine/sdk/store.h"
 #include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
+#include "engine/state/game_states.h"
 #include "engine/table/table.h"
 
 namespace engine {
@@ -30,8 +33,8 @@ namespace engine {
 // The bytes of a file, or none when it is missing or unreadable.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
-// Small stand-ins the boot touches: the main camera's clear colour, the cosmetic random
-// generator and the engine's current game state.
+// Small stand-ins the boot touches: the main camera's clear colour and the cosmetic random
+// generator.
 struct ClearColor {
   bool clear = false;
   int r = 0, g = 0, b = 0, a = 255;
@@ -50,19 +53,6 @@ class Random {
   uint64_t state_ = 0x9E3779B97F4A7C15ull;
 };
 
-class GameStates {
- public:
-  explicit GameStates(Engine& engine) : engine_(engine) {}
-  // Leaves the current state (GE_GAME_STATE_LEAVE), enters the new one (GE_GAME_STATE_ENTER)
-  // and reports the end of the change (GE_GAME_STATE_CHANGE_END: text 1 the state left, text 2
-  // the state reached).
-  void Request(int state);
-  int Current() const { return current_; }
-
- private:
-  Engine& engine_;
-  int current_ = -1;
-};
 
 class Engine {
  public:
@@ -102,12 +92,17 @@ class Engine {
   DeviceInfo& device() { return device_; }
   NativeDialogs& dialogs() { return dialogs_; }
   NetLoginSdk& net_login() { return net_login_; }
+  StoreSdk& store() { return store_; }
+  Analytics& analytics() { return analytics_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
   Audio& audio() { return audio_; }
   OffscreenTarget& offscreen() { return offscreen_; }
   SceneResources& scene_resources() { return scene_resources_; }
   ClearColor& camera_clear_color() { return clear_color_; }
+  // The on-screen debug information (frame rate), a recorded switch.
+  bool debug_info_shown() const { return debug_info_shown_; }
+  void SetDebugInfoShown(bool shown) { debug_info_shown_ = shown; }
   Random& random() { return random_; }
   const std::filesystem::path& resource_root() const { return resource_root_; }
 
@@ -151,12 +146,15 @@ class Engine {
   DeviceInfo device_;
   NativeDialogs dialogs_;
   NetLoginSdk net_login_;
+  StoreSdk store_;
+  Analytics analytics_;
   Network net_;
   GameStates states_;
   Audio audio_;
   OffscreenTarget offscreen_;
   SceneResources scene_resources_;
   ClearColor clear_color_;
+  bool debug_info_shown_ = false;
   Random random_;
   ErrorHandler error_handler_;
   int depth_ = 0;

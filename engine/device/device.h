@@ -20,6 +20,18 @@ struct DeviceInfo {
   // The script interface version; none when the engine offers no such query.
   std::optional<int> script_api_version;
   bool debug_scripts = false;  // the engine reports that scripts run in debug mode
+  // What the login and the enter request report of the device.
+  std::string device_id = "desktop-0";
+  int device_type = 3;
+  std::string device_name = "desktop";
+  std::string os_name = "linux";
+  int network_type = 1;
+  std::string client_info = "desktop;linux";  // the device description text
+  int app_version_major = 1;
+  int app_version_minor = 0;
+  int app_version_number = 0;
+  // Screen resolution as text, "WIDTHxHEIGHT".
+  std::string Resolution() const { return std::to_string(screen_width) + "x" + std::to_string(screen_height); }
 };
 
 }  // namespace engine

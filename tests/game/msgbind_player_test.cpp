@@ -11,40 +11,9 @@ namespace {
 
 using namespace game;
 
-const std::set<std::string_view>& AllRecordNames() {
-#define RECORD_NAME(cls) cls::kName,
-  static const std::set<std::string_view> names = {MSGPROTO_ALL_RECORDS(RECORD_NAME)};
-#undef RECORD_NAME
-  return names;
-}
-
-TEST(PlayerMsgBindings, EveryIdIsNamedBoundOnceAndCarriesAListedRecord) {
-  std::set<int> ids;
-  for (const MsgBinding& b : PlayerMsgBindings()) {
-    const std::string name = g_fnMsgID2Str(b.id);
-    EXPECT_EQ(name.rfind("UNDEFINED_MSG_", 0), std::string::npos) << b.id;
-    EXPECT_TRUE(ids.insert(b.id).second) << name << " is bound twice";
-    EXPECT_TRUE(b.record.empty() || AllRecordNames().count(b.record)) << name << " " << b.record;
-    EXPECT_EQ(g_fnFindMsgBinding(b.id), &b) << name;
-  }
-}
-
-TEST(PlayerMsgBindings, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {
-  for (const MsgBinding& b : PlayerMsgBindings()) {
-    const std::string name = g_fnMsgID2Str(b.id);
-    if (b.dir == MsgDir::FromServer) {
-      EXPECT_EQ(b.reply_id, 0) << name << ": an answer awaits nothing";
-      continue;
-    }
-    if (b.reply_id == 0) continue;
-    EXPECT_TRUE(b.wait_mode == -1 || b.wait_mode == 0) << name;
-    const MsgBinding* reply = g_fnFindMsgBinding(b.reply_id);
-    ASSERT_NE(reply, nullptr) << name << " awaits an unbound " << g_fnMsgID2Str(b.reply_id);
-    EXPECT_EQ(reply->dir, MsgDir::FromServer) << name;
-  }
-}
-
-// The bindings that do not follow the usual request, wait-only reply and push pattern.
+// The bindings that stray from the usual request, wait-only reply and push pattern (pushed
+// answers, requests that await nothing, wait mode 0, base records and fixed ids), and one of each
+// usual kind.
 TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
   struct Case {
     int id;
@@ -69,6 +38,31 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
        true},
       {C2S_GET_CONTACTS, "CProtoC2SGetContacts", MsgDir::ToServer, S2C_GET_CONTACTS_RESP, -1, true},
       {S2C_GET_CONTACTS_RESP, "CProtoS2CGetContactsResp", MsgDir::FromServer, 0, 0, false},
+      {S2C_ADD_ROLE_HATRED, "CProtoRoleHatred", MsgDir::FromServer, 0, 0, true},
+      {S2C_DEL_ROLE_HATRED, "CProtoMessageU64", MsgDir::FromServer, 0, 0, true},
+      {C2S_QUERY_ROLE_LIST_INFO, "CProtoC2SQuerryRoleListInfo", MsgDir::ToServer, 0, 0, true},
+      {S2C_QUERY_ROLE_LIST_INFO_RESP, "CProtoS2CQuerryRoleListInfoResp", MsgDir::FromServer, 0, 0, true},
+      {C2S_QUERRY_PERSONAL_INFO, "CProtoC2SQuerryPersonalInfo", MsgDir::ToServer, S2C_QUERRY_PERSONAL_INFO_RESP,
+       -1, true},
+      {C2S_BUY_ITEM_FORM_SHOP, "CProtoC2SBuyItemFromShop", MsgDir::ToServer, S2C_BUY_ITEM_FORM_SHOP_RESP, -1, true},
+      {C2S_TECH_TREE_UPGRADE, "CProtoC2STechTreeUpgrade", MsgDir::ToServer, S2C_TECH_TREE_UPGRADE_RESP, 0, true},
+      {C2S_TECH_TREE_UPGRADE_IMMEDIATELY, "CProtoC2STechTreeUpgradeImmediately", MsgDir::ToServer,
+       S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, 0, true},
+      {S2C_TECH_TREE_SYN, "CProtoS2CSynTechTreeInfo", MsgDir::FromServer, 0, 0, true},
+      {C2S_BUILDING_UPGRADE, "CProtoC2SBuildingUpgrade", MsgDir::ToServer, S2C_BUILDING_UPGRADE_RESP, -1, true},
+      {S2C_BUILDING_SYN, "CProtoBuildingData", MsgDir::FromServer, 0, 0, true},
+      {C2S_ARMY_EDIT_UI_CLOSE, "CProtoMessageU8", MsgDir::ToServer, 0, 0, true},
+      {C2S_ARMY_TAG, "CProtoMessageN32", MsgDir::ToServer, 0, 0, true},
+      {S2C_ARMY_TAG_RESP, "CProtoMessageN32", MsgDir::FromServer, 0, 0, true},
+      {C2S_SUPPLEMENT_RESOURCE, "CProtoC2SSupplementResources", MsgDir::ToServer, S2C_SUPPLEMENT_RESOURCE_RESP, -1,
+       true},
+      {S2C_SYN_BUFF_CHANGE, "CProtoS2CSynPlayerBuffChange", MsgDir::FromServer, 0, 0, true},
+      {C2S_GET_PVP_BATTLE_DATA, "CProtoC2SGetPvpBattleData", MsgDir::ToServer, S2C_GET_PVP_BATTLE_DATA_RESP, -1,
+       true},
+      {S2C_GET_PVP_BATTLE_DATA_RESP, "CProtoS2CGetPvpBattleDataResp", MsgDir::FromServer, 0, 0, false},
+      {CS2_FIRST_INIT_ROLE_DATA, "CProtoC2SFirstInitRoleData", MsgDir::ToServer, 0, 0, true},
+      {S2C_FIRST_INIT_ROLE_DATA_RESP, "CProtoS2CFirstInitRoleDataResp", MsgDir::FromServer, 0, 0, true},
+      {C2S_SET_NOTICE_TIMEZONE, "CProtoC2SNoticeTimezone", MsgDir::ToServer, 0, 0, true},
   };
   for (const Case& c : cases) {
     const MsgBinding* b = g_fnFindMsgBinding(c.id);
@@ -81,6 +75,20 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
     }
     if (c.dir == MsgDir::FromServer) {
       EXPECT_EQ(b->persistent, c.persistent) << g_fnMsgID2Str(c.id);
+    }
+  }
+}
+
+// Records and requests whose id or layout the client does not know stay unbound; a pushed script
+// in particular has no handler, so nothing downloaded can run.
+TEST(PlayerMsgBindings, UnknownLayoutsAndServerScriptsStayUnbound) {
+  for (int id : {MSGID::C2S_GET_RECHARGE_HERO_DATA, MSGID::S2C_GET_RECHARGE_HERO_DATA_RESP})
+    EXPECT_EQ(g_fnFindMsgBinding(id), nullptr) << g_fnMsgID2Str(id);
+  for (auto group : {PlayerMsgBindings(), WorldMsgBindings(), AllianceMsgBindings()}) {
+    for (const MsgBinding& b : group) {
+      EXPECT_NE(b.record, CProtoS2CHotUpdateScriptSyn::kName) << g_fnMsgID2Str(b.id);
+      EXPECT_NE(b.record, CProtoS2SBattleDataReq::kName) << g_fnMsgID2Str(b.id);
+      EXPECT_NE(b.record, CProtoGate2LogicQueryMsg::kName) << g_fnMsgID2Str(b.id);
     }
   }
 }

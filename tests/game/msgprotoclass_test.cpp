@@ -32,13 +32,7 @@ using game::msgproto::Record;
 using game::msgproto::Scalar;
 
 using test_support::Hex;
-
-std::string Unhex(std::string_view hex) {
-  std::string out;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-  return out;
-}
+using test_support::Unhex;
 
 template <Record R>
 std::string Bytes(const R& rec) {

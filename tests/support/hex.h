@@ -1,4 +1,4 @@
-// Bytes as lower-case hexadecimal text, for comparing wire bytes in failure messages.
+// Bytes as lower-case hex digits and back, for tests that pin wire bytes.
 #pragma once
 #include <string>
 #include <string_view>
@@ -12,6 +12,13 @@ inline std::string Hex(std::string_view bytes) {
     out += d[c >> 4];
     out += d[c & 15];
   }
+  return out;
+}
+
+inline std::string Unhex(std::string_view hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
   return out;
 }
 

@@ -7,7 +7,7 @@ namespace game {
 const MsgBinding* g_fnFindMsgBinding(int id) {
   static const std::unordered_map<int, const MsgBinding*> index = [] {
     std::unordered_map<int, const MsgBinding*> m;
-    for (auto group : {PlayerMsgBindings(), WorldMsgBindings(), AllianceMsgBindings()})
+    for (auto group : {AccountMsgBindings(), PlayerMsgBindings(), WorldMsgBindings(), AllianceMsgBindings()})
       for (const MsgBinding& b : group) m.emplace(b.id, &b);
     return m;
   }();

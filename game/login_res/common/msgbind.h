@@ -19,6 +19,7 @@ struct MsgBinding {
 };
 
 // Bindings by group; each group lives in its own source file.
+std::span<const MsgBinding> AccountMsgBindings();  // login handshake, entry, keep-alive
 std::span<const MsgBinding> PlayerMsgBindings();  // player-side records
 std::span<const MsgBinding> WorldMsgBindings();   // world map
 std::span<const MsgBinding> AllianceMsgBindings();  // alliance, rally, territory, fortress, league

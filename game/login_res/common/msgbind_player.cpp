@@ -72,6 +72,98 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Push<CProtoS2CPlayerPlatformBindResp>(S2C_PLAYER_PLATFORM_BIND_RESP),
     Request<CProtoC2SGetContacts>(C2S_GET_CONTACTS, S2C_GET_CONTACTS_RESP, -1),
     Awaited<CProtoS2CGetContactsResp>(S2C_GET_CONTACTS_RESP),
+    // Badges, the server-stop notice and notification switches.
+    Send<CProtoC2SCornerStateClear>(C2S_CLEAR_CORNER),
+    Push<CProtoS2CSynCornerState>(S2C_SYN_CORNER),
+    Push<CProtoS2CShutdownMsg>(S2C_SHUTDOWN_MSG_SYN),
+    Request<CProtoC2SSetNotificationSwitch>(
+        C2S_SET_NOTIFICATION_SWITCH, S2C_SET_NOTIFICATION_SWITCH_RESP, -1),
+    Awaited<CProtoS2CSetNotificationSwitchResp>(S2C_SET_NOTIFICATION_SWITCH_RESP),
+    // Profile, role look-ups, statistics, rankings and the item shop.
+    Request<CProtoC2SReceiveVipReward>(C2S_RECEIVE_VIP_REWARD, S2C_RECEIVE_VIP_REWARD_RESP, -1),
+    Awaited<CProtoS2CReceiveVipRewardResp>(S2C_RECEIVE_VIP_REWARD_RESP),
+    Push<CProtoRoleHatred>(S2C_ADD_ROLE_HATRED),
+    Push<CProtoMessageU64>(S2C_DEL_ROLE_HATRED),
+    Send<CProtoC2SQuerryRoleListInfo>(C2S_QUERY_ROLE_LIST_INFO),
+    Push<CProtoS2CQuerryRoleListInfoResp>(S2C_QUERY_ROLE_LIST_INFO_RESP),
+    Request<CProtoC2SQuerryPersonalInfo>(
+        C2S_QUERRY_PERSONAL_INFO, S2C_QUERRY_PERSONAL_INFO_RESP, -1),
+    Awaited<CProtoS2CQuerryPersonalInfoResp>(S2C_QUERRY_PERSONAL_INFO_RESP),
+    Request<CProtoC2SPlayerChangeName>(C2S_PLAYER_CHANGE_NAME, S2C_PLAYER_CHANGE_NAME_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeNameResp>(S2C_PLAYER_CHANGE_NAME_RESP),
+    Request<CProtoC2SPlayerChangeHead>(C2S_PLAYER_CHANGE_HEAD, S2C_PLAYER_CHANGE_HEAD_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeHeadResp>(S2C_PLAYER_CHANGE_HEAD_RESP),
+    Request<CProtoC2SPlayerChangeIntro>(C2S_PLAYER_CHANGE_INTRO, S2C_PLAYER_CHANGE_INTRO_RESP, -1),
+    Awaited<CProtoS2CPlayerChangeIntroResp>(S2C_PLAYER_CHANGE_INTRO_RESP),
+    Request<CProtoC2SBuyTili>(C2S_BUY_TILI, S2C_BUY_TILI_RESP, -1),
+    Awaited<CProtoS2CBuyTiliResp>(S2C_BUY_TILI_RESP),
+    Request<CProtoC2SGetPlayerInfoStatistic>(
+        C2S_GET_PLAYER_INFO_STATISTIC, S2C_GET_PLAYER_INFO_STATISTIC_RESP, -1),
+    Awaited<CProtoS2CGetPlayerInfoStatisticResp>(S2C_GET_PLAYER_INFO_STATISTIC_RESP),
+    Request<CProtoC2SRankRefresh>(C2S_RANK_REFRESH, S2C_RANK_REFRESH_RESP, -1),
+    Awaited<CProtoS2CRankRefreshResp>(S2C_RANK_REFRESH_RESP),
+    Request<CProtoC2SBuyItemFromShop>(C2S_BUY_ITEM_FORM_SHOP, S2C_BUY_ITEM_FORM_SHOP_RESP, -1),
+    Awaited<CProtoS2CBuyItemFromShopResp>(S2C_BUY_ITEM_FORM_SHOP_RESP),
+    // Technology research and buildings.
+    Request<CProtoC2STechTreeUpgrade>(C2S_TECH_TREE_UPGRADE, S2C_TECH_TREE_UPGRADE_RESP, 0),
+    Awaited<CProtoS2CTechTreeUpgradeResp>(S2C_TECH_TREE_UPGRADE_RESP),
+    Request<CProtoC2STechTreeQuickUpgradeDiamond>(
+        C2S_TECH_TREE_QUICK_UPGRADE_DIAMOND, S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP, 0),
+    Awaited<CProtoS2CTechTreeQuickUpgradeDiamondResp>(S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP),
+    Push<CProtoS2CSynTechTreeInfo>(S2C_TECH_TREE_SYN),
+    Request<CProtoC2STechTreeQuickUpgradeItem>(
+        C2S_TECH_TREE_QUICK_UPGRADE_ITEM, S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP, 0),
+    Awaited<CProtoS2CTechTreeQuickUpgradeItemResp>(S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP),
+    Request<CProtoC2STechTreeUpgradeImmediately>(
+        C2S_TECH_TREE_UPGRADE_IMMEDIATELY, S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, 0),
+    Awaited<CProtoS2CTechTreeUpgradeImmediatelyResp>(S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP),
+    Push<CProtoS2CSynTechTreeAll>(S2C_TECH_TREE_SYN_ALL),
+    Request<CProtoC2SBuildingUpgrade>(C2S_BUILDING_UPGRADE, S2C_BUILDING_UPGRADE_RESP, -1),
+    Awaited<CProtoS2CBuildingUpgradeResp>(S2C_BUILDING_UPGRADE_RESP),
+    Request<CProtoC2SBuildingQuickUpgradeDiamond>(
+        C2S_BUILDING_QUICK_UPGRADE_DIAMOND, S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP, -1),
+    Awaited<CProtoS2CBuildingQuickUpgradeDiamondResp>(S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP),
+    Request<CProtoC2SBuildingQuickUpgradeItem>(
+        C2S_BUILDING_QUICK_UPGRADE_ITEM, S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, -1),
+    Awaited<CProtoS2CBuildingQuickUpgradeItemResp>(S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP),
+    Request<CProtoC2SBuildingUpgradeImmediately>(
+        C2S_BUILDING_UPGRADE_IMMEDIATELY, S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP, -1),
+    Awaited<CProtoS2CBuildingUpgradeImmediatelyResp>(S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP),
+    Request<CProtoC2SCreateBuilding>(C2S_CREATE_BUILDING, S2C_CREATE_BUILDING_RESP, -1),
+    Awaited<CProtoS2CCreateBuildingResp>(S2C_CREATE_BUILDING_RESP),
+    Request<CProtoC2SDeleteBuilding>(C2S_DELETE_BUILDING, S2C_DELETE_BUILDING_RESP, -1),
+    Awaited<CProtoS2CDeleteBuildingResp>(S2C_DELETE_BUILDING_RESP),
+    Push<CProtoBuildingData>(S2C_BUILDING_SYN),
+    // Armies, resources, items, buffs and activity heroes.
+    Push<CProtoS2CArmyStatusNotify>(S2C_ARMY_STATUS_NOTIFY),
+    Request<CProtoC2SArmyEdit>(C2S_ARMY_EDIT, S2C_ARMY_EDIT_RESP, -1),
+    Awaited<CProtoS2CArmyEditResp>(S2C_ARMY_EDIT_RESP),
+    Send<CProtoMessageU8>(C2S_ARMY_EDIT_UI_CLOSE),
+    Send<CProtoMessageN32>(C2S_ARMY_TAG),
+    Push<CProtoMessageN32>(S2C_ARMY_TAG_RESP),
+    Request<CProtoC2SSupplementResources>(
+        C2S_SUPPLEMENT_RESOURCE, S2C_SUPPLEMENT_RESOURCE_RESP, -1),
+    Awaited<CProtoS2CSupplementResourcesResp>(S2C_SUPPLEMENT_RESOURCE_RESP),
+    Request<CProtoC2SItemCompose>(C2S_ITEM_COMPOSE, S2C_ITEM_COMPOSE_RESP, -1),
+    Awaited<CProtoS2CItemComposeResp>(S2C_ITEM_COMPOSE_RESP),
+    Push<CProtoS2CSynPlayerBuffChange>(S2C_SYN_BUFF_CHANGE),
+    Request<CProtoC2SUseItemAddBuff>(C2S_USE_ITEM_ADD_BUFF, S2C_USE_ITEM_ADD_BUFF_RESP, -1),
+    Awaited<CProtoS2CUseItemAddBuffResp>(S2C_USE_ITEM_ADD_BUFF_RESP),
+    Request<CProtoC2SGetActivityHeroPiece>(
+        C2S_GET_ACTIVITY_HERO_PIECE, S2C_GET_ACTIVITY_HERO_PIECE_RESP, -1),
+    Awaited<CProtoS2CGetActivityHeroPieceResp>(S2C_GET_ACTIVITY_HERO_PIECE_RESP),
+    Request<CProtoC2SGetActivityHero>(C2S_GET_ACTIVITY_HERO, S2C_GET_ACTIVITY_HERO_RESP, -1),
+    Awaited<CProtoS2CGetActivityHeroResp>(S2C_GET_ACTIVITY_HERO_RESP),
+    // PvP battle data.
+    Request<CProtoC2SGetPvpBattleData>(C2S_GET_PVP_BATTLE_DATA, S2C_GET_PVP_BATTLE_DATA_RESP, -1),
+    Awaited<CProtoS2CGetPvpBattleDataResp>(S2C_GET_PVP_BATTLE_DATA_RESP),
+    // Role setup, name check, time zone and analytics events.
+    Send<CProtoC2SFirstInitRoleData>(CS2_FIRST_INIT_ROLE_DATA),
+    Push<CProtoS2CFirstInitRoleDataResp>(S2C_FIRST_INIT_ROLE_DATA_RESP),
+    Request<CProtoC2SCheckPlayerName>(C2S_CHECK_PLAYER_NAME, S2C_CHECK_PLAYER_NAME_RESP, -1),
+    Awaited<CProtoS2CCheckPlayerNameResp>(S2C_CHECK_PLAYER_NAME_RESP),
+    Send<CProtoC2SNoticeTimezone>(C2S_SET_NOTICE_TIMEZONE),
+    Push<CProtoS2CEventTracker>(S2C_EVENT_TRACKER),
   };
   return kBindings;
 }

@@ -89,16 +89,6 @@ bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t 
   return granted;
 }
 
-IdWithLevel DecodeIdWithLevel(int32_t tid) {
-  int32_t id = tid / 100;
-  int32_t level = tid % 100;
-  if (level < 0) {
-    level += 100;
-    --id;
-  }
-  return {id, level};
-}
-
 bool AssistHelpedBy(const CProtoAllianceAssistData& request, std::string_view role_id) {
   for (const auto& helper : request.AssistRole)
     if (helper.Value.has_value() && helper.Value.value() == role_id) return true;

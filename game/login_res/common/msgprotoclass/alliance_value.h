@@ -1,6 +1,7 @@
 // Values that the alliance records define on their fields: ids taken as numbers, packed ids,
 // prices, privileges, the festival's stages and board, and the orders of listed records.
 #pragma once
+#include "game/login_res/common/msgprotoclass/tech_request_value.h"
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -45,14 +46,10 @@ std::vector<int32_t> AppointChoices(int32_t position);
 // what a member holds. A later row or cell of the same power or position replaces an earlier one.
 bool PowerGranted(const CProtoAlliancePowerList& matrix, int32_t power, int32_t position);
 
-// A building level id or a technology id-with-level: id × 100 + level, both taken rounded down
-// (the level is always 0 to 99). A help request is for the step to level + 1.
-struct IdWithLevel {
-  int32_t id = 0;
-  int32_t level = 0;
-  bool operator==(const IdWithLevel&) const = default;
-};
-IdWithLevel DecodeIdWithLevel(int32_t tid);
+// Help requests name a building level or a technology level as an id-with-level; a request is
+// for the step to level + 1.
+using ::game::DecodeIdWithLevel;
+using ::game::IdWithLevel;
 
 // Whether `role_id` stands among the helpers of a request.
 bool AssistHelpedBy(const CProtoAllianceAssistData& request, std::string_view role_id);

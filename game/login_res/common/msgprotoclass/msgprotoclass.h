@@ -1,6 +1,7 @@
 // Every message record class of the system, by group. A new group's header is included here and
 // its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
 #pragma once
+#include "game/login_res/common/msgprotoclass/account.h"
 #include "game/login_res/common/msgprotoclass/activity.h"
 #include "game/login_res/common/msgprotoclass/alliance.h"
 #include "game/login_res/common/msgprotoclass/alliance_admin.h"
@@ -8,12 +9,16 @@
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/alliance_member.h"
 #include "game/login_res/common/msgprotoclass/alliance_relation.h"
+#include "game/login_res/common/msgprotoclass/army.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
+#include "game/login_res/common/msgprotoclass/badge.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
+#include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/login_res/common/msgprotoclass/battle_record.h"
 #include "game/login_res/common/msgprotoclass/bookmark.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/login_res/common/msgprotoclass/enter_game.h"
 #include "game/login_res/common/msgprotoclass/fortress.h"
 #include "game/login_res/common/msgprotoclass/friend.h"
 #include "game/login_res/common/msgprotoclass/hero.h"
@@ -24,12 +29,15 @@
 #include "game/login_res/common/msgprotoclass/march.h"
 #include "game/login_res/common/msgprotoclass/payment.h"
 #include "game/login_res/common/msgprotoclass/player_property.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
 #include "game/login_res/common/msgprotoclass/pve.h"
 #include "game/login_res/common/msgprotoclass/rally.h"
 #include "game/login_res/common/msgprotoclass/recharge.h"
+#include "game/login_res/common/msgprotoclass/role_setup.h"
 #include "game/login_res/common/msgprotoclass/scout.h"
 #include "game/login_res/common/msgprotoclass/task.h"
 #include "game/login_res/common/msgprotoclass/tech_building.h"
+#include "game/login_res/common/msgprotoclass/tech_request.h"
 #include "game/login_res/common/msgprotoclass/territory.h"
 #include "game/login_res/common/msgprotoclass/warning.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
@@ -42,6 +50,8 @@
   MSGPROTO_RECORDS_RECHARGE(X)      \
   MSGPROTO_RECORDS_BATTLE_RECORD(X) \
   MSGPROTO_RECORDS_LOGIN(X)         \
+  MSGPROTO_RECORDS_ACCOUNT(X)       \
+  MSGPROTO_RECORDS_ENTER_GAME(X)    \
   MSGPROTO_RECORDS_MAIL(X)          \
   MSGPROTO_RECORDS_TECH_BUILDING(X) \
   MSGPROTO_RECORDS_HERO(X)          \
@@ -66,4 +76,10 @@
   MSGPROTO_RECORDS_RALLY(X) \
   MSGPROTO_RECORDS_TERRITORY(X) \
   MSGPROTO_RECORDS_FORTRESS(X) \
-  MSGPROTO_RECORDS_LEAGUE(X)
+  MSGPROTO_RECORDS_LEAGUE(X) \
+  MSGPROTO_RECORDS_BADGE(X) \
+  MSGPROTO_RECORDS_PROFILE(X) \
+  MSGPROTO_RECORDS_TECH_REQUEST(X) \
+  MSGPROTO_RECORDS_ARMY(X) \
+  MSGPROTO_RECORDS_BATTLE_DATA(X) \
+  MSGPROTO_RECORDS_ROLE_SETUP(X)

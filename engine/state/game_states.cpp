@@ -1,0 +1,67 @@
+#include "engine/state/game_states.h"
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+namespace {
+// Built-in event ids of the state service.
+constexpr int kStateChangeEnd = 3;
+constexpr int kStateEnter = 4;
+constexpr int kStateLeave = 5;
+}  // namespace
+
+bool GameStates::Create(int id, std::string name, StateCallbacks callbacks) {
+  if (objects_.count(id)) return false;
+  objects_[id] = Object{std::move(name), std::move(callbacks), {}};
+  return true;
+}
+
+void GameStates::Destroy(int id) { objects_.erase(id); }
+
+void GameStates::SetTick(int id, std::function<void()> tick) {
+  auto it = objects_.find(id);
+  if (it != objects_.end()) it->second.tick = std::move(tick);
+}
+
+bool GameStates::HasTick(int id) const {
+  auto it = objects_.find(id);
+  return it != objects_.end() && static_cast<bool>(it->second.tick);
+}
+
+void GameStates::Request(int state) {
+  engine_.events().Post([this, state] { Switch(state); });
+}
+
+void GameStates::Switch(int state) {
+  const int previous = current_;
+  ++switches_;
+  if (auto it = objects_.find(previous); it != objects_.end() && it->second.callbacks.leave) {
+    auto leave = it->second.callbacks.leave;
+    engine_.Guard("state leave", [&] { leave(0); });
+  }
+  current_ = state;
+  if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
+  if (auto it = objects_.find(state); it != objects_.end() && it->second.callbacks.enter) {
+    auto enter = it->second.callbacks.enter;
+    engine_.Guard("state enter", [&] { enter(previous); });
+  }
+  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
+  engine_.events().Raise(kStateChangeEnd, EventArgs{state, 0, {std::to_string(previous), std::to_string(state)}});
+}
+
+void GameStates::Input(int kind, int action, int button, double x, double y) {
+  auto it = objects_.find(current_);
+  if (it == objects_.end() || !it->second.callbacks.input) return;
+  auto input = it->second.callbacks.input;
+  engine_.Call("state input", [&] { input(kind, action, button, x, y); });
+}
+
+void GameStates::Tick() {
+  auto it = objects_.find(current_);
+  if (it == objects_.end() || !it->second.tick) return;
+  auto tick = it->second.tick;
+  engine_.Call("state tick", [&] { tick(); });
+}
+
+}  // namespace engine

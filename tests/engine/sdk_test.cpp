@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/sdk/verify.h"
+
+namespace {
+
+using engine::NetLoginEvent;
+using ::testing::ElementsAre;
+
+TEST(SdkVerifyAnswer, SipHashMatchesTheReferenceVectors) {
+  engine::VerifyKey key{};
+  for (int i = 0; i < 16; ++i) key[i] = static_cast<uint8_t>(i);
+  uint8_t msg[15];
+  for (int i = 0; i < 15; ++i) msg[i] = static_cast<uint8_t>(i);
+  EXPECT_EQ(engine::SipHash24(key, msg, 0), 0x726fdb47dd0e0e31ull);
+  EXPECT_EQ(engine::SipHash24(key, msg, 8), 0x93f5f5799a932462ull);
+  EXPECT_EQ(engine::SipHash24(key, msg, 15), 0xa129ca6149be45e5ull);
+}
+
+TEST(SdkVerifyAnswer, KeyTextIsThirtyTwoHexDigitsAndTheAnswerDependsOnKeyAndId) {
+  EXPECT_FALSE(engine::ParseVerifyKey(""));
+  EXPECT_FALSE(engine::ParseVerifyKey("000102030405060708090a0b0c0d0e0"));
+  EXPECT_FALSE(engine::ParseVerifyKey("000102030405060708090a0b0c0d0e0g"));
+  auto a = engine::ParseVerifyKey("000102030405060708090a0b0c0d0e0f");
+  auto b = engine::ParseVerifyKey("000102030405060708090A0B0C0D0E0E");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(engine::VerifyAnswer(*a, 12345), engine::VerifyAnswer(*a, 12345));
+  EXPECT_NE(engine::VerifyAnswer(*a, 12345), engine::VerifyAnswer(*a, 12346));
+  EXPECT_NE(engine::VerifyAnswer(*a, 12345), engine::VerifyAnswer(*b, 12345));
+}
+
+class SdkStandIn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng_.net_login().SetEventCallback(
+        [this](NetLoginEvent e, const std::optional<std::string>& p, const std::vector<std::string>& x) {
+          std::string line = std::to_string(static_cast<int>(e)) + " " + p.value_or("-");
+          for (const auto& v : x) line += " " + v;
+          events_.push_back(line);
+        });
+  }
+  static std::string Ev(NetLoginEvent e, std::string rest) { return std::to_string(static_cast<int>(e)) + " " + rest; }
+  engine::Engine eng_{{}};
+  std::vector<std::string> events_;
+};
+
+TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialStoreOnly) {
+  auto& sdk = eng_.net_login();
+  sdk.config().uid = "42";
+  sdk.config().zorv_uid = "7";
+  engine::ServerEntry t1;
+  t1.id = 1;
+  t1.name = "T1";
+  sdk.config().servers = {t1};
+  sdk.config().recommended_id = 1;
+  eng_.Call("test", [&] {
+    sdk.SignInSavedAccount();
+    EXPECT_TRUE(events_.empty()) << "answers come after the call";
+  });
+  const std::string user = eng_.settings().GetString("DefaultUser", "");
+  EXPECT_EQ(user.rfind("guest_", 0), 0u);
+  EXPECT_TRUE(eng_.credentials().Has("DefaultPassword"));
+  EXPECT_FALSE(eng_.settings().Has("DefaultPassword"));
+  EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
+                                   Ev(NetLoginEvent::QueryUidSucceeded, "42 7 1"),
+                                   Ev(NetLoginEvent::ServerListSucceeded, "1")));
+  ASSERT_NE(sdk.ServerById(1), nullptr);
+  EXPECT_EQ(sdk.RecommendedServer()->name, "T1");
+
+  // The next sign-in keeps the saved account.
+  events_.clear();
+  sdk.SignInSavedAccount();
+  EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), user);
+  EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
+                                   Ev(NetLoginEvent::QueryUidSucceeded, "42 7 2"),
+                                   Ev(NetLoginEvent::ServerListSucceeded, "2")));
+}
+
+TEST_F(SdkStandIn, FailedSignInDeliversNoServerList) {
+  eng_.net_login().config().sign_in_succeeds = false;
+  eng_.net_login().SignInSavedAccount();
+  EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkFailed, "-")));
+  EXPECT_EQ(eng_.net_login().ServerCount(), 0u);
+}
+
+TEST_F(SdkStandIn, VerifyAnswerNeedsAConfiguredKey) {
+  auto& sdk = eng_.net_login();
+  EXPECT_FALSE(sdk.VerifyAnswer(7));
+  EXPECT_TRUE(eng_.console().HasPart("no valid verify key"));
+  sdk.config().verify_key = "00112233445566778899aabbccddeeff";
+  auto key = engine::ParseVerifyKey(sdk.config().verify_key);
+  EXPECT_EQ(sdk.VerifyAnswer(7), engine::VerifyAnswer(*key, 7));
+}
+
+TEST_F(SdkStandIn, InvitationCodesRoundTripOverTheAlphabet) {
+  auto& sdk = eng_.net_login();
+  EXPECT_EQ(sdk.CodeFromRoleId("1001"), "") << "no alphabet yet";
+  sdk.SetInvitationAlphabet("123456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+  for (const char* id : {"1", "1001", "18446744073709551615"})
+    EXPECT_EQ(sdk.RoleIdFromCode(sdk.CodeFromRoleId(id)), id) << id;
+  EXPECT_EQ(sdk.CodeFromRoleId("33"), "21");
+  EXPECT_EQ(sdk.RoleIdFromCode("I0"), "0") << "letters outside the alphabet";
+  EXPECT_EQ(sdk.RoleIdFromCode(""), "0");
+  EXPECT_EQ(sdk.RoleIdFromCode("ZZZZZZZZZZZZZZZZZZ"), "0") << "too large for 64 bits";
+}
+
+TEST_F(SdkStandIn, StoreSignInAnswersLaterAndKeepsTheToken) {
+  auto& store = eng_.store();
+  store.config().silent.code = 0;
+  store.config().silent.token = "t";
+  std::vector<int> codes;
+  eng_.Call("test", [&] {
+    store.SilentSignIn([&](const engine::StoreSignInResult& r) { codes.push_back(r.code); });
+    EXPECT_TRUE(codes.empty());
+  });
+  EXPECT_THAT(codes, ElementsAre(0));
+  EXPECT_EQ(store.Token(), "t");
+  store.SignOut();
+  EXPECT_EQ(store.Token(), "");
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Forgets what the boot and the login and game stages set up, so that the next test starts
+// from nothing.
+#pragma once
+#include "game/launch_res/launch.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/loading/load_scripts.h"
+#include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login_load_wov.h"
+#include "game/script/common/command.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/common/setting.h"
+#include "game/script/common/static_render_target.h"
+
+namespace test_support {
+
+inline void ResetStages() {
+  game::load_scripts::SetGameEntry({});
+  game::static_render_target::Reset();
+  game::ui_loading::Reset();
+  game::audio::Reset();
+  game::login_load_wov::Release();
+  game::command::Reset();
+  game::dfa_mask_word::Reset();
+  game::common_function::Reset();
+  game::game_wov::Release();
+  game::CLanguageMgr::Reset();
+  game::setting::Init();
+  game::launch::Reset();
+}
+
+}  // namespace test_support
