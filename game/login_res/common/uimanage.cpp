@@ -315,16 +315,19 @@ void Init() {
                                    });
 }
 
-void OnGameStateLeave(EGameState state, UIStateContext& state_context) {
-  if (state == EGameState::Main || state == EGameState::MainBase)
-    state_context.ui_stack_table = CUIManage::Singleton().RecordStack();
-  CUIManage::Singleton().CloseStack();
+std::optional<CUIManage::RecordedStack> RecordOnLeave() {
+  if (!CUIManage::Exists()) return std::nullopt;
+  return CUIManage::Singleton().RecordStack();
 }
 
-void OnGameStateEnter(EGameState /*state*/, UIStateContext& state_context) {
-  if (!state_context.ui_stack_table) return;
-  CUIManage::RecordedStack recorded = std::move(*state_context.ui_stack_table);
-  state_context.ui_stack_table.reset();
+void CloseStackOnLeave() {
+  if (CUIManage::Exists()) CUIManage::Singleton().CloseStack();
+}
+
+void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table) {
+  if (!ui_stack_table) return;
+  CUIManage::RecordedStack recorded = std::move(*ui_stack_table);
+  ui_stack_table.reset();
   CUIManage::Singleton().DelayRestoreFromStack(std::move(recorded));
 }
 
