@@ -116,7 +116,10 @@ void Scene::Initialised() {
 
 void Scene::SetInitCallback(std::function<void()> cb) {
   on_init_ = std::move(cb);
-  if (!initialised_) return;
+  if (initialised_) Reinitialise();
+}
+
+void Scene::Reinitialise() {
   std::weak_ptr<const int> alive = alive_;
   gui_.engine().events().Post([this, alive] {
     if (alive.expired()) return;
@@ -321,6 +324,10 @@ void Gui::ResetAll() {
     engine_.Call("gui_reset", [&] {
       if (Scene* s = FindScene(n)) s->Reset();
     });
+}
+
+void Gui::InitAllScenes() {
+  for (const auto& [name, scene] : scenes_) scene->Reinitialise();
 }
 
 const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {

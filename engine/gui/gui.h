@@ -102,6 +102,8 @@ class Scene {
   // a callback set later is called after the current call.
   void SetInitCallback(std::function<void()> cb);
   bool initialised() const { return initialised_; }
+  // Reports the initialisation again after the current call.
+  void Reinitialise();
 
   // Scene timers: every interval seconds, count times (-1: until destroyed). The callback gets
   // the timer id, the seconds since its previous tick, the seconds since it was created, the
@@ -212,6 +214,8 @@ class Gui {
   std::vector<std::string> SceneNames() const;
   // The engine's GUI reset: every scene's reset callback.
   void ResetAll();
+  // Initialises every scene: each one reports its initialisation (again) after the current call.
+  void InitAllScenes();
 
   // Parsed layout files, cached by path; null (with a console line) when missing or malformed.
   const LayoutFile* LoadLayoutFile(std::string_view path);

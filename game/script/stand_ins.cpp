@@ -85,7 +85,7 @@ std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
 
 void CloseScreenStack() { uimanage::CloseStackOnLeave(); }
 
-void InitAllScreenScenes() {}
+void InitAllScreenScenes() { Eng().gui().InitAllScenes(); }
 
 }  // namespace stand_ins
 

@@ -83,7 +83,7 @@ std::vector<std::unique_ptr<CGameState>> MakeGameStates();
 
 // The screen stack is closed when a state is left.
 void CloseScreenStack();
-// The GUI layer initialises every screen's GUI scene (no screens exist yet).
+// The GUI layer initialises every screen's GUI scene.
 void InitAllScreenScenes();
 
 }  // namespace stand_ins

@@ -196,6 +196,12 @@ TEST_F(GuiModelTest, ScenesAreInitialisedAfterTheCallThatMadeThem) {
     eng_.gui().DestroyScene("u");
   });
   EXPECT_EQ(log.size(), 4u);
+  // Initialising every scene reports again, after the call that asks for it.
+  eng_.Call("enter game", [&] {
+    eng_.gui().InitAllScenes();
+    log.push_back("asked");
+  });
+  EXPECT_THAT(log, ElementsAre("made", "init", "set", "late", "asked", "late"));
 }
 
 TEST_F(GuiModelTest, SceneTimersTickWithRunningTimeAndStopWithTheirScene) {
