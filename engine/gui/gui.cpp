@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 
@@ -454,7 +455,7 @@ void Describe(const ControlContainer& container, const std::string& prefix, std:
     const std::string at = prefix + "/" + std::to_string(c->id);
     if (const ScrollList* list = c->list()) {
       for (int i = 0; i < list->Count(); ++i) {
-        const ListItem* row = const_cast<ScrollList*>(list)->Get(i);
+        const ListItem* row = list->Get(i);
         if (row->visible()) Describe(*row, at + "[" + std::to_string(i) + "]", out);
       }
       continue;

@@ -93,7 +93,7 @@ void CUIManage::Cleanup() {
 
 UIContextPtr CUIManage::SavedContextOfTop() {
   CUIBaseController* top = GetUIController(*show_stack.Top());
-  UIContextPtr saved = top->GetContext();
+  UIContextPtr saved = top ? top->GetContext() : nullptr;
   if (!saved) saved = UIContext::Make();
   SubUIContent sub;
   for (const std::string& name : current_sub_list) {
@@ -123,7 +123,7 @@ void CUIManage::OpenUI(CUIBaseController* screen, UIContextPtr context) {
                     "CUIManage_OpenUI: " + screen->ui_name + " is not the registered screen");
     if (!show_stack.IsEmpty()) {
       context_stack.Push(SavedContextOfTop());
-      GetUIController(*show_stack.Top())->Hide();
+      if (CUIBaseController* top = GetUIController(*show_stack.Top())) top->Hide();
     }
     CleanSubList();
     show_stack.Push(screen->ui_name);
