@@ -392,7 +392,7 @@ bool Gui::Press(Control& control, MouseAction action, double x, double y) {
     if (ControlFn fn = control.on_mouse) fn(control, input);
     if (action != MouseAction::Up || alive.expired()) return;
     const bool button = control.kind == ControlKind::Button || control.kind == ControlKind::ExButton;
-    if (button && !control.sound.empty()) PlaySound(control.sound);
+    if (button && !control.sound.empty()) engine_.audio().Play(control.sound, false, 1, Audio::kSharedChannel);
     if (ControlFn fn = control.on_event) fn(control, input);
   });
   return true;
@@ -426,8 +426,6 @@ bool Gui::TapLink(Control& control, LinkInput link) {
   });
   return true;
 }
-
-void Gui::PlaySound(std::string file) { sounds_.push_back(std::move(file)); }
 
 namespace {
 

@@ -233,7 +233,8 @@ class Gui {
   double DesignHeight() const;
 
   // Input as a player gives it, each report one engine call. A control takes input only while
-  // it is shown and enabled and no waiting mask blocks input; false otherwise.
+  // it is shown and enabled and no waiting mask blocks input; false otherwise. A click on a
+  // button with a click sound plays it once on the audio's shared channel.
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
@@ -241,10 +242,6 @@ class Gui {
   bool TypeText(Control& control, std::string text);
   bool TapLink(Control& control, LinkInput link);
   bool Takes(const Control& control) const;
-
-  // Click sounds played, oldest first.
-  const std::vector<std::string>& sounds() const { return sounds_; }
-  void PlaySound(std::string file);
 
   // One line per control that shows something, for every visible layout of every scene:
   // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".
@@ -261,7 +258,6 @@ class Gui {
   std::map<std::string, LayoutFile, std::less<>> files_;
   std::map<std::string, double, std::less<>> curves_;
   TextMetrics metrics_;
-  std::vector<std::string> sounds_;
   Dramas dramas_;
   std::map<std::string, std::unique_ptr<Scene>, std::less<>> scenes_;  // last: goes first
 };
