@@ -180,9 +180,25 @@ OverwriteActions& Overwrite() {
   return actions;
 }
 
+engine::ReceiverId g_load_end = 0;
+
 }  // namespace
 
 std::span<const FanOutEntry> EnterGameFanOut() { return kFanOut; }
+
+void LoadLoginStage() {
+  script_config::Init();
+  login_enum::Init();
+  login_event::Init();
+  language::Init();
+  common_function::Init();
+  script_common_function::Init();
+  dfa_mask_word::Init();
+  command::Init();
+  setting::Init();
+  login_3rd_platform::Init();
+  login_client::Init();
+}
 
 void LoadGameModules() {
   game_event::Init();
@@ -211,11 +227,10 @@ void StartGameLoad() {
   g_fnQueueEnterGameSteps();
   // The loading screen closes when the loader ends, closing the operation mask and completing
   // the loader.
-  static engine::ReceiverId on_end = 0;
-  if (on_end) Eng().events().Unregister(on_end);
-  on_end = Eng().events().Register(EVTID::COMMAND_END, [](int, const engine::EventArgs&) {
-    Eng().events().Unregister(on_end);
-    on_end = 0;
+  if (g_load_end) Eng().events().Unregister(g_load_end);
+  g_load_end = Eng().events().Register(EVTID::COMMAND_END, [](int, const engine::EventArgs&) {
+    Eng().events().Unregister(g_load_end);
+    g_load_end = 0;
     g_fnCancelWaitOperate();
     CCommandExecutor_Complete();
   });
@@ -244,6 +259,11 @@ void SetOverwriteWarningActions(std::function<void()> confirm, std::function<voi
   Eng().events().Register(EVTID::LOGIN_WARN_OVERWRITE_CANCEL, [](int, const engine::EventArgs&) {
     if (auto cancel = Overwrite().cancel) cancel();
   });
+}
+
+void Reset() {
+  Overwrite() = OverwriteActions{};
+  g_load_end = 0;
 }
 
 std::optional<int> CommandPostLevel() { return std::nullopt; }

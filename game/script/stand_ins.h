@@ -117,6 +117,9 @@ struct FanOutEntry {
 // map's static content last.
 std::span<const FanOutEntry> EnterGameFanOut();
 
+// The login stage's modules that exist, in load order: the runtime, the binding object, then the
+// login client, which starts the store and SDK sign-ins.
+void LoadLoginStage();
 // The game stage's modules that exist, in load order: the game client first.
 void LoadGameModules();
 // The game load after a successful login: the game's modules, then the four enter-game steps,
@@ -145,6 +148,9 @@ void PlayerSynVipRewards(CPlayerAttribute& player, const CProtoVipRewardList& re
 void PlayerSynProperties(CPlayerAttribute& player, const CProtoPlayerPropertiesList& properties);
 void PlayerSynAlliance(CPlayerAttribute& player, const CProtoS2CSynPlayerAlliance& alliance);
 void PlayerAddRoleHatred(CPlayerAttribute& player, const CProtoRoleHatred& hatred);
+
+// Forgets what the stand-ins registered (a new engine, in tests).
+void Reset();
 
 // The state objects the state manager holds.
 std::vector<std::unique_ptr<CGameState>> MakeGameStates();
