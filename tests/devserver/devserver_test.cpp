@@ -252,7 +252,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWithTheReason) {
       {"[]", "not a JSON object"},
       {R"({"server_id": "one"})", "\"server_id\" is not a whole number"},
       {R"({"server_time": -1})", "\"server_time\" is out of range"},
-      {R"({"session": "sometimes"})", "\"session\" is none of"},
+      {R"({"session": "sometimes"})", "\"session\" is neither"},
       {R"({"enter": {"tables": [{"file": "a.wov", "path": "../secret"}]}})", "cannot be read below"},
       {R"({"enter": {"tables": [{"path": "x"}]}})", "has no \"file\""},
       {R"({"name_check_results": [1, "2"]})", "holds something other than a number"},

@@ -105,8 +105,7 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   r.Ints("name_check_results", a.name_check_results);
   r.Ints("register_results", a.register_results);
   r.Int("refused_login_result", a.refused_login_result);
-  if (a.session != "reply" && a.session != "withhold" && a.session != "early")
-    r.Fail("\"session\" is none of reply, withhold and early");
+  if (a.session != "reply" && a.session != "withhold") r.Fail("\"session\" is neither reply nor withhold");
   if (const json* roles = r.List("roles")) {
     for (const json& entry : *roles) {
       if (!entry.is_object()) {

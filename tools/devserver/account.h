@@ -30,8 +30,7 @@ struct Account {
   std::string user_id = "9";
   int role_list_result = 0;
   std::vector<Role> roles;
-  // The session reply: "reply" answers the connect; "withhold" never answers; "early" sends it
-  // as soon as the client connects, before the client asks, and never again.
+  // The session reply: "reply" answers the connect, "withhold" never does.
   std::string session = "reply";
   int enter_result = 0;
   int first_init_role = 1;

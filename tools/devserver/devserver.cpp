@@ -141,7 +141,6 @@ bool DevServer::Poll() {
     name_checks_ = registers_ = 0;
     closed_logged_ = false;
     Log("client connected");
-    if (account_.session == "early") SendSession();
   }
   if (listener_->Malformed() && listener_->HasClient()) {
     Log("malformed frame from the client, connection dropped");
@@ -270,6 +269,7 @@ void DevServer::Handle(int id, const std::string& payload) {
   r.id = id;
   r.name = g_fnMsgID2Str(id);
   r.text = DescribeMessage(id, payload, &r.complete);
+  r.payload = payload;
   Log("recv " + std::to_string(id) + " " + r.name + (r.complete ? " " : " (incomplete) ") + r.text);
   received_.push_back(r);
 

@@ -32,6 +32,7 @@ struct Received {
   std::string name;
   std::string text;      // record text, secret fields hidden
   bool complete = true;  // the record decoded whole
+  std::string payload;
 };
 
 class DevServer {
