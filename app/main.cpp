@@ -1,6 +1,6 @@
 // The client executable's main job: starts the local server on loopback, boots the client on the
 // headless engine, logs in, enters the game and reaches the Main state, printing the road (the
-// console lines and the loading progress), then exits.
+// console lines, with the preload and loading screens drawn as bars), then exits.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "app/loading_bar.h"
+#include "app/loading_bar.h"
 #include "engine/core/engine.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
-#include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/script_init_login.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
@@ -20,26 +22,6 @@
 #include "tools/devserver/devserver.h"
 
 namespace {
-
-// Prints the preload screen's progress and notice whenever either changes.
-class PreloadWatcher {
- public:
-  explicit PreloadWatcher(engine::Engine& eng) : eng_(eng) {}
-  void Print() {
-    const double progress = game::launch_preload::Progress();
-    const std::string& notice = game::launch_preload::Notice();
-    if (progress == last_progress_ && notice == last_notice_) return;
-    last_progress_ = progress;
-    last_notice_ = notice;
-    eng_.console().Line("preload progress " + std::to_string(static_cast<int>(progress * 100 + 0.5)) +
-                        "% | " + (notice.empty() ? std::string("-") : notice));
-  }
-
- private:
-  engine::Engine& eng_;
-  double last_progress_ = -1;
-  std::string last_notice_;
-};
 
 // A key for this run only, shared by the client's login SDK and the local server.
 std::string FreshVerifyKey() {
@@ -97,14 +79,6 @@ int main() {
   sdk.servers = {entry};
   sdk.recommended_id = entry.id;
 
-  // The loading progress, as the loading screen would show it.
-  eng.events().Register(game::EVTID::COMMAND_PROGRESS, [&](int, const engine::EventArgs& a) {
-    static std::string last;
-    if (a.Text(1) == last) return;
-    last = a.Text(1);
-    eng.console().Line("loading progress " + std::to_string(static_cast<int>(std::stod(last) * 100)) + "%");
-  });
-
   eng.events().Register(game::EVTID::COMMAND_END,
                         [&](int, const engine::EventArgs&) { eng.console().Line("loading complete"); });
   eng.events().Register(game::EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
@@ -112,28 +86,28 @@ int main() {
   });
 
   game::launch::Run();
-  PreloadWatcher watcher(eng);
-  watcher.Print();
+  app::LoadingBars bars(eng);
+  bars.Preload();
   // The update check the boot asked for, as the stand-in SDK reports it.
   using E = engine::NetLoginEvent;
   auto fire = [&](E event, std::optional<std::string> param = std::nullopt) {
     eng.net_login().Fire(event, std::move(param));
-    watcher.Print();
+    bars.Preload();
   };
   fire(E::ResourceCheckUpdate);
   fire(E::ResourceUpdateSucceeded);
   fire(E::LoginInit);
   fire(E::LoginInitSucceeded);
   eng.events().Raise(game::EVTID::LOGIN_PROGRESS_CHANGED, engine::Args(0, "1"));
-  watcher.Print();
+  bars.Preload();
 
-  eng.Call("login stage", [] { game::stand_ins::LoadLoginStage(); });
+  game::script_init_login::Run();
   auto pump = [&](const std::function<bool()>& done, double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
       server.Poll();
       eng.Frame();
-      watcher.Print();
+      bars.Preload();
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -100,6 +100,9 @@ class Engine {
   OffscreenTarget& offscreen() { return offscreen_; }
   SceneResources& scene_resources() { return scene_resources_; }
   ClearColor& camera_clear_color() { return clear_color_; }
+  // The on-screen debug information (frame rate), a recorded switch.
+  bool debug_info_shown() const { return debug_info_shown_; }
+  void SetDebugInfoShown(bool shown) { debug_info_shown_ = shown; }
   Random& random() { return random_; }
   const std::filesystem::path& resource_root() const { return resource_root_; }
 
@@ -151,6 +154,7 @@ class Engine {
   OffscreenTarget offscreen_;
   SceneResources scene_resources_;
   ClearColor clear_color_;
+  bool debug_info_shown_ = false;
   Random random_;
   ErrorHandler error_handler_;
   int depth_ = 0;

@@ -11,11 +11,51 @@ CallbackHandle NativeDialogs::AddCallback(std::function<void()> fn) {
   return handle;
 }
 
+namespace {
+const char* LayoutOf(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::Confirm:
+      return NativeDialogs::kConfirmLayout;
+    case DialogKind::OkCancel:
+      return NativeDialogs::kOkCancelLayout;
+    case DialogKind::EditOkCancel:
+      return NativeDialogs::kEditOkCancelLayout;
+  }
+  return NativeDialogs::kConfirmLayout;
+}
+}  // namespace
+
+Scene* NativeDialogs::EnsureScene() {
+  Gui& gui = engine_.gui();
+  if (Scene* scene = gui.FindScene(kScene)) return scene;
+  Scene* scene = gui.CreateScene(kScene);
+  for (const char* path : {kConfirmLayout, kOkCancelLayout, kEditOkCancelLayout, kBackgroundLayout})
+    scene->LoadLayout(path, path);
+  return scene;
+}
+
+// The layout of the dialog on top shows its text over the backdrop; the others hide.
+void NativeDialogs::ShowLayouts() {
+  Scene* scene = engine_.gui().FindScene(kScene);
+  if (!scene) return;
+  const DialogRequest* top = Shown();
+  for (DialogKind kind : {DialogKind::Confirm, DialogKind::OkCancel, DialogKind::EditOkCancel}) {
+    Layout* layout = scene->FindLayout(LayoutOf(kind));
+    if (!layout) continue;
+    const bool on = top && top->kind == kind;
+    layout->SetVisible(on);
+    if (Control* label = layout->Find(kTextControl); on && label) label->text = top->text;
+  }
+  if (Layout* backdrop = scene->FindLayout(kBackgroundLayout)) backdrop->SetVisible(top != nullptr);
+}
+
 void NativeDialogs::Show(DialogRequest request) {
   asked_.push_back(request);
+  EnsureScene();
   engine_.events().Post([this, request = std::move(request)] {
     if (request.kind == DialogKind::EditOkCancel) edit_text_.clear();
     open_.push_back(request);
+    ShowLayouts();
   });
 }
 
@@ -45,6 +85,7 @@ void NativeDialogs::Close(CallbackHandle run) {
   // Both handles die with the dialog, so a callback can never run twice.
   callbacks_.erase(closed.ok);
   callbacks_.erase(closed.cancel);
+  ShowLayouts();
   if (fn) engine_.Call("dialog", fn);
 }
 
@@ -62,6 +103,9 @@ bool NativeDialogs::TapCancel() {
 
 bool NativeDialogs::TapBackground() {
   if (open_.empty()) return false;
+  if (Scene* scene = engine_.gui().FindScene(kScene))
+    if (Layout* backdrop = scene->FindLayout(kBackgroundLayout))
+      if (Control* area = backdrop->Find(kBackgroundControl); area && !area->enabled) return false;
   Close(open_.back().cancel);
   return true;
 }

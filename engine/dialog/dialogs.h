@@ -7,11 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gui/layout_file.h"
+
 namespace engine {
 
 class Engine;
 
-enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
 enum class DialogKind { Confirm, OkCancel, EditOkCancel };
 
 // The game hands its callbacks to the engine as handles; 0 stands for none.
@@ -30,8 +31,21 @@ struct DialogRequest {
   TextAlign align = TextAlign::Center;
 };
 
+class Scene;
+
 class NativeDialogs {
  public:
+  // The engine's notification scene: one layout per dialog kind and the shared backdrop, each
+  // loaded under its path. Control 0 of each is the rich label of the text; control 10 of the
+  // backdrop is the touch area that closes a dialog when the background is tapped.
+  static constexpr const char* kScene = "SGGuiInfoNotify";
+  static constexpr const char* kConfirmLayout = "/login_res/common/info_tooltiptitle_confirm.gui";
+  static constexpr const char* kOkCancelLayout = "/login_res/common/info_tooltiptitle_ok_cancel.gui";
+  static constexpr const char* kEditOkCancelLayout = "/login_res/common/info_tooltiptitle_edit_ok_cancel.gui";
+  static constexpr const char* kBackgroundLayout = "/login_res/common/info_background.gui";
+  static constexpr int kTextControl = 0;
+  static constexpr int kBackgroundControl = 10;
+
   explicit NativeDialogs(Engine& engine) : engine_(engine) {}
 
   CallbackHandle AddCallback(std::function<void()> fn);
@@ -55,8 +69,8 @@ class NativeDialogs {
   std::size_t OpenCount() const { return open_.size(); }
 
   // Taps on the dialog on top: it closes and its callback runs once, as one engine call.
-  // The background closes it as cancel does. False when nothing shows or the dialog has no
-  // such button.
+  // The background closes it as cancel does, unless the backdrop's touch area is disabled.
+  // False when nothing shows or the dialog has no such button.
   bool TapOk();
   bool TapCancel();
   bool TapBackground();
@@ -66,6 +80,9 @@ class NativeDialogs {
  private:
   void Show(DialogRequest request);
   void Close(CallbackHandle run);
+  // The notification scene with whatever of its layouts load; made on the first request.
+  Scene* EnsureScene();
+  void ShowLayouts();
 
   Engine& engine_;
   std::unordered_map<CallbackHandle, std::function<void()>> callbacks_;

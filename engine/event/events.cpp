@@ -1,5 +1,7 @@
 #include "engine/event/events.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -38,9 +40,11 @@ void Events::Post(std::function<void()> effect) {
   if (!engine_.InCall()) engine_.Call("effect", [] {});
 }
 
-ReceiverId Events::Register(int id, EventHandler handler, std::function<bool()> active) {
+ReceiverId Events::Register(int id, EventHandler handler, std::function<bool()> active, int priority) {
   ReceiverId rid = next_rid_++;
-  receivers_[id].push_back({rid, std::move(handler), std::move(active)});
+  auto& list = receivers_[id];
+  auto at = std::find_if(list.begin(), list.end(), [&](const Receiver& r) { return r.priority < priority; });
+  list.insert(at, {rid, std::move(handler), std::move(active), priority});
   receiver_ids_[rid] = id;
   return rid;
 }

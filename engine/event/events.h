@@ -51,8 +51,9 @@ class Events {
   // so far, so that it happens in the order asked for. Outside any engine call it runs at once.
   void Post(std::function<void()> effect);
 
-  // A receiver of one id; active (when given) is asked at delivery time.
-  ReceiverId Register(int id, EventHandler handler, std::function<bool()> active = {});
+  // A receiver of one id; active (when given) is asked at delivery time. Receivers of higher
+  // priority are called first, those of equal priority in the order registered.
+  ReceiverId Register(int id, EventHandler handler, std::function<bool()> active = {}, int priority = 0);
   void Unregister(ReceiverId receiver);
   void UnregisterAll(int id);
 
@@ -73,6 +74,7 @@ class Events {
     ReceiverId rid;
     EventHandler handler;
     std::function<bool()> active;
+    int priority = 0;
   };
   Engine& engine_;
   std::unordered_map<int, std::string> names_;

@@ -1,92 +1,57 @@
 #include "engine/gui/gui.h"
 
+#include <algorithm>
 #include <charconv>
-#include <pugixml.hpp>
+#include <cmath>
 
 #include "engine/core/engine.h"
 
 namespace engine {
 
-namespace {
-constexpr std::array<std::pair<std::string_view, ControlKind>, 4> kKinds{{
-    {"label", ControlKind::Label},
-    {"image", ControlKind::Image},
-    {"progress", ControlKind::Progress},
-    {"button", ControlKind::Button},
-}};
-}  // namespace
+// ---------------------------------------------------------------- layouts
 
-std::optional<ControlKind> ControlKindFromName(std::string_view name) {
-  for (const auto& [n, k] : kKinds)
-    if (n == name) return k;
-  return std::nullopt;
+Layout::Layout(Scene& scene, std::string name, std::string path, const LayoutFile& file)
+    : ControlContainer(scene.gui(), file), scene_(scene), name_(std::move(name)), path_(std::move(path)) {
+  visible_ = false;
 }
 
-std::string_view ControlKindName(ControlKind kind) {
-  for (const auto& [n, k] : kKinds)
-    if (k == kind) return n;
-  return "unknown";
+void Layout::FadeIn(double arg1, double arg2) {
+  visible_ = true;
+  last_fade_ = Fade{true, arg1, arg2};
 }
 
-std::optional<LayoutFile> ParseLayout(std::string_view bytes, std::string* error) {
-  auto fail = [&](std::string why) -> std::optional<LayoutFile> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
-  };
-  pugi::xml_document doc;
-  auto res = doc.load_buffer(bytes.data(), bytes.size());
-  if (!res) return fail(std::string("not well-formed XML: ") + res.description());
-  pugi::xml_node root = doc.child("layout");
-  if (!root) return fail("no <layout> element");
-  LayoutFile file;
-  file.width = root.attribute("width").as_double(0);
-  file.height = root.attribute("height").as_double(0);
-  for (pugi::xml_node c : root.children("control")) {
-    Control control;
-    std::string_view id_text = c.attribute("id").as_string("");
-    auto [p, ec] = std::from_chars(id_text.data(), id_text.data() + id_text.size(), control.id);
-    if (id_text.empty() || ec != std::errc() || p != id_text.data() + id_text.size())
-      return fail("control without a numeric id");
-    auto kind = ControlKindFromName(c.attribute("kind").as_string(""));
-    if (!kind) return fail("control " + std::string(id_text) + " has an unknown kind");
-    control.kind = *kind;
-    control.name = c.attribute("name").as_string("");
-    control.text = c.attribute("text").as_string("");
-    control.image = c.attribute("image").as_string("");
-    control.visible = c.attribute("visible").as_bool(true);
-    for (const auto& other : file.controls)
-      if (other.id == control.id) return fail("control id " + std::string(id_text) + " repeated");
-    file.controls.push_back(std::move(control));
-  }
-  return file;
+void Layout::FadeOut(double arg1, double arg2) {
+  visible_ = false;
+  last_fade_ = Fade{false, arg1, arg2};
 }
 
-Layout::Layout(std::string name, std::string path, const LayoutFile& file)
-    : name_(std::move(name)), path_(std::move(path)), width_(file.width), height_(file.height) {
-  for (const auto& c : file.controls) controls_.emplace(c.id, c);
-}
+// ---------------------------------------------------------------- scenes
 
-Control* Layout::Find(int id) {
-  auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : &it->second;
+Scene::Scene(Gui& gui, std::string name) : gui_(gui), name_(std::move(name)) {
+  std::weak_ptr<const int> alive = alive_;
+  gui_.engine().events().Post([this, alive] {
+    if (!alive.expired()) Initialised();
+  });
 }
-
-Control* Layout::Find(int id, ControlKind kind) {
-  Control* c = Find(id);
-  return c && c->kind == kind ? c : nullptr;
-}
-
-Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
 Scene::~Scene() {
-  for (const auto& [id, rid] : registrations_) engine_.events().Unregister(rid);
+  for (const auto& [id, rid] : registrations_) gui_.engine().events().Unregister(rid);
+  for (const auto& [id, info] : timers_) gui_.engine().timers().Cancel(id);
+  layouts_.clear();
 }
 
 Layout* Scene::LoadLayout(std::string_view path, std::string_view name) {
-  const LayoutFile* file = engine_.gui().LoadLayoutFile(path);
+  const LayoutFile* file = gui_.LoadLayoutFile(path);
   if (!file) return nullptr;
-  layouts_.push_back(std::make_unique<Layout>(std::string(name), std::string(path), *file));
-  return layouts_.back().get();
+  auto layout = std::make_unique<Layout>(*this, std::string(name), std::string(path), *file);
+  Layout* raw = layout.get();
+  for (auto& l : layouts_)
+    if (l->name() == name) {
+      l = std::move(layout);
+      return raw;
+    }
+  layouts_.push_back(std::move(layout));
+  return raw;
 }
 
 Layout* Scene::FindLayout(std::string_view name) {
@@ -95,38 +60,238 @@ Layout* Scene::FindLayout(std::string_view name) {
   return nullptr;
 }
 
-bool Scene::IsShown() const {
-  for (const auto& l : layouts_)
-    if (l->visible()) return true;
-  return false;
+namespace {
+template <class V>
+typename V::iterator FindOwned(V& v, const Layout* layout) {
+  return std::find_if(v.begin(), v.end(), [&](const auto& p) { return p.get() == layout; });
+}
+}  // namespace
+
+void Scene::MoveToFront(const Layout* layout) {
+  auto it = FindOwned(layouts_, layout);
+  if (it != layouts_.end()) std::rotate(it, it + 1, layouts_.end());
 }
 
-void Scene::RegisterEvent(int id, bool only_while_shown) {
+void Scene::MoveToBack(const Layout* layout) {
+  auto it = FindOwned(layouts_, layout);
+  if (it != layouts_.end()) std::rotate(layouts_.begin(), it, it + 1);
+}
+
+void Scene::MoveOneBack(const Layout* layout) {
+  auto it = FindOwned(layouts_, layout);
+  if (it != layouts_.end() && it != layouts_.begin()) std::iter_swap(it, it - 1);
+}
+
+bool Scene::IsShown() const {
+  return std::any_of(layouts_.begin(), layouts_.end(), [](const auto& l) { return l->visible(); });
+}
+
+void Scene::RegisterEvent(int id, bool only_while_shown, int priority) {
   UnregisterEvent(id);
   std::function<bool()> active;
   if (only_while_shown) active = [this] { return IsShown(); };
-  registrations_[id] = engine_.events().Register(
+  registrations_[id] = gui_.engine().events().Register(
       id,
       [this](int event, const EventArgs& args) {
-        if (on_event_) on_event_(event, args);
+        if (EventHandler fn = on_event_) fn(event, args);
       },
-      std::move(active));
+      std::move(active), priority);
 }
 
 void Scene::UnregisterEvent(int id) {
   auto it = registrations_.find(id);
   if (it == registrations_.end()) return;
-  engine_.events().Unregister(it->second);
+  gui_.engine().events().Unregister(it->second);
   registrations_.erase(it);
 }
 
 void Scene::Reset() {
-  if (on_reset_) on_reset_();
+  if (std::function<void()> fn = on_reset_) fn();
 }
+
+void Scene::Initialised() {
+  initialised_ = true;
+  if (std::function<void()> fn = on_init_) fn();
+}
+
+void Scene::SetInitCallback(std::function<void()> cb) {
+  on_init_ = std::move(cb);
+  if (!initialised_) return;
+  std::weak_ptr<const int> alive = alive_;
+  gui_.engine().events().Post([this, alive] {
+    if (alive.expired()) return;
+    if (std::function<void()> fn = on_init_) fn();
+  });
+}
+
+TimerId Scene::CreateTimer(double interval, int count, bool game_rate, bool flag4) {
+  Engine& eng = gui_.engine();
+  const double now = eng.clock().Now();
+  TimerId id = eng.timers().Add(interval, count, [this](TimerId tid, double since_last) {
+    auto it = timers_.find(tid);
+    if (it == timers_.end()) return;
+    TimerInfo& info = it->second;
+    ++info.ticks;
+    const double running = gui_.engine().clock().Now() - info.started;
+    const double ticks = info.ticks;
+    if (info.count > 0 && info.ticks >= info.count) timers_.erase(it);
+    if (TimerFn fn = on_timer_) fn(tid, since_last, running, ticks, 0);
+  });
+  timers_[id] = TimerInfo{interval, count, game_rate, flag4, now, 0};
+  return id;
+}
+
+void Scene::DestroyTimer(TimerId id) {
+  if (timers_.erase(id)) gui_.engine().timers().Cancel(id);
+}
+
+// ---------------------------------------------------------------- text
+
+int TextMetrics::DisplayWidth(std::string_view utf8) {
+  int width = 0;
+  for (unsigned char c : utf8) {
+    if (c < 0x80) {
+      width += 1;
+    } else if (c >= 0xC0) {
+      width += 2;  // the lead byte of a character above 127; continuation bytes add nothing
+    }
+  }
+  return width;
+}
+
+std::string TextMetrics::PlainText(std::string_view rich) {
+  auto is_hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  std::string out;
+  std::size_t i = 0;
+  while (i < rich.size()) {
+    bool tag = rich.compare(i, 2, "/c") == 0 && i + 14 <= rich.size();
+    for (std::size_t g = 0; tag && g < 4; ++g) {
+      std::size_t at = i + 2 + g * 3;
+      tag = rich[at] == '#' && is_hex(rich[at + 1]) && is_hex(rich[at + 2]);
+    }
+    if (tag) {
+      i += 14;
+      continue;
+    }
+    out.push_back(rich[i++]);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------- dramas
+
+namespace {
+
+std::vector<double> Numbers(std::string_view param) {
+  std::vector<double> out;
+  std::size_t start = 0;
+  while (start <= param.size()) {
+    std::size_t end = param.find(';', start);
+    if (end == std::string_view::npos) end = param.size();
+    std::string_view piece = param.substr(start, end - start);
+    double v = 0;
+    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
+    out.push_back(ec == std::errc() && p == piece.data() + piece.size() && std::isfinite(v) ? v : 0);
+    start = end + 1;
+  }
+  return out;
+}
+
+double NodeDuration(const DramaNode& node) {
+  std::vector<double> n = Numbers(node.param);
+  if (node.event == "control_static_moving" && n.size() >= 6) return std::max(0.0, n[4]) + std::max(0.0, n[5]);
+  if (node.event == "controls_flying" && n.size() >= 3) return std::max(0.0, n[2]);
+  return 0;
+}
+
+}  // namespace
+
+Dramas::~Dramas() {
+  for (const auto& [id, d] : dramas_)
+    if (d.timer) gui_.engine().timers().Cancel(d.timer);
+}
+
+int Dramas::New() {
+  int id = next_id_++;
+  dramas_[id] = Drama{};
+  return id;
+}
+
+bool Dramas::AddNode(int id, DramaNode node) {
+  auto it = dramas_.find(id);
+  if (it == dramas_.end()) return false;
+  it->second.nodes.push_back(std::move(node));
+  return true;
+}
+
+void Dramas::SetEndCallback(int id, std::function<void()> fn) {
+  auto it = dramas_.find(id);
+  if (it != dramas_.end()) it->second.on_end = std::move(fn);
+}
+
+const std::vector<DramaNode>* Dramas::Nodes(int id) const {
+  auto it = dramas_.find(id);
+  return it == dramas_.end() ? nullptr : &it->second.nodes;
+}
+
+void Dramas::Play(int id) {
+  auto it = dramas_.find(id);
+  if (it == dramas_.end() || it->second.timer) return;
+  ScheduleNext(id);
+}
+
+void Dramas::ScheduleNext(int id) {
+  Drama& d = dramas_.at(id);
+  if (d.next >= d.nodes.size()) {
+    std::function<void()> end = std::move(d.on_end);
+    dramas_.erase(id);
+    if (end) end();
+    return;
+  }
+  const DramaNode& node = d.nodes[d.next];
+  const double delay = std::max(0.0, node.wait) + NodeDuration(node);
+  d.timer = gui_.engine().timers().Once(delay, [this, id](TimerId, double) {
+    auto it = dramas_.find(id);
+    if (it == dramas_.end()) return;
+    it->second.timer = 0;
+    DramaNode node = it->second.nodes[it->second.next++];
+    RunNode(node);
+    if (dramas_.count(id)) ScheduleNext(id);
+  });
+}
+
+void Dramas::RunNode(const DramaNode& node) {
+  ran_.push_back(node);
+  ControlContainer* target = gui_.FindContainer(node.handle);
+  if (!target) return;
+  std::vector<double> n = Numbers(node.param);
+  if (node.event == "control_static_moving" && n.size() >= 4) {
+    if (Control* c = target->Find(node.control_id)) c->x = n[2], c->y = n[3];
+  } else if (node.event == "controls_flying" && n.size() >= 4) {
+    const std::size_t count = n[3] > 0 ? static_cast<std::size_t>(n[3]) : 0;
+    for (std::size_t i = 0; i < count && 4 + i < n.size(); ++i)
+      if (Control* c = target->Find(static_cast<int>(n[4 + i]))) c->x += n[0], c->y += n[1];
+  }
+}
+
+void Dramas::FastFinish(int id) {
+  auto it = dramas_.find(id);
+  if (it == dramas_.end()) return;
+  Drama d = std::move(it->second);
+  dramas_.erase(it);
+  if (d.timer) gui_.engine().timers().Cancel(d.timer);
+  for (std::size_t i = d.next; i < d.nodes.size(); ++i) RunNode(d.nodes[i]);
+}
+
+// ---------------------------------------------------------------- the GUI
+
+Gui::Gui(Engine& engine) : engine_(engine), dramas_(*this) {}
+
+Gui::~Gui() { scenes_.clear(); }
 
 Scene* Gui::CreateScene(std::string_view name) {
   if (scenes_.count(name)) return nullptr;
-  auto scene = std::make_unique<Scene>(engine_, std::string(name));
+  auto scene = std::make_unique<Scene>(*this, std::string(name));
   Scene* raw = scene.get();
   scenes_.emplace(std::string(name), std::move(scene));
   return raw;
@@ -139,13 +304,23 @@ Scene* Gui::FindScene(std::string_view name) {
 
 void Gui::DestroyScene(std::string_view name) {
   auto it = scenes_.find(name);
-  if (it != scenes_.end()) scenes_.erase(it);
+  if (it == scenes_.end()) return;
+  std::unique_ptr<Scene> gone = std::move(it->second);
+  scenes_.erase(it);
+}
+
+std::vector<std::string> Gui::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [n, s] : scenes_) names.push_back(n);
+  return names;
 }
 
 void Gui::ResetAll() {
-  std::vector<Scene*> all;
-  for (auto& [n, s] : scenes_) all.push_back(s.get());
-  for (Scene* s : all) engine_.Call("gui_reset", [s] { s->Reset(); });
+  std::vector<std::string> names = SceneNames();
+  for (const std::string& n : names)
+    engine_.Call("gui_reset", [&] {
+      if (Scene* s = FindScene(n)) s->Reset();
+    });
 }
 
 const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {
@@ -162,6 +337,134 @@ const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {
     return nullptr;
   }
   return &files_.emplace(std::string(path), std::move(*file)).first->second;
+}
+
+std::optional<double> Gui::LoadCurveDuration(std::string_view path) {
+  if (auto it = curves_.find(path); it != curves_.end()) return it->second;
+  auto bytes = engine_.ReadResource(path);
+  if (!bytes) {
+    engine_.console().Line("gui: curve \"" + std::string(path) + "\" not found");
+    return std::nullopt;
+  }
+  std::string error;
+  auto curve = ParseCurve(*bytes, &error);
+  if (!curve) {
+    engine_.console().Line("gui: curve \"" + std::string(path) + "\": " + error);
+    return std::nullopt;
+  }
+  curves_.emplace(std::string(path), curve->duration);
+  return curve->duration;
+}
+
+uint64_t Gui::AddContainer(ControlContainer* container) {
+  uint64_t handle = next_handle_++;
+  containers_[handle] = container;
+  return handle;
+}
+
+void Gui::RemoveContainer(uint64_t handle) { containers_.erase(handle); }
+
+ControlContainer* Gui::FindContainer(uint64_t handle) {
+  auto it = containers_.find(handle);
+  return it == containers_.end() ? nullptr : it->second;
+}
+
+double Gui::DesignWidth() const { return engine_.device().design_width; }
+double Gui::DesignHeight() const { return engine_.device().design_height; }
+
+bool Gui::Takes(const Control& control) const {
+  return control.enabled && control.IsShown() && !engine_.net().IsInputBlocked();
+}
+
+bool Gui::Press(Control& control, MouseAction action, double x, double y) {
+  if (!Takes(control)) return false;
+  std::weak_ptr<const int> alive = control.alive();
+  engine_.Call("input", [&] {
+    const ControlInput input{GuiEvent::ButtonClick, action, x, y};
+    if (ControlFn fn = control.on_mouse) fn(control, input);
+    if (action != MouseAction::Up || alive.expired()) return;
+    const bool button = control.kind == ControlKind::Button || control.kind == ControlKind::ExButton;
+    if (button && !control.sound.empty()) PlaySound(control.sound);
+    if (ControlFn fn = control.on_event) fn(control, input);
+  });
+  return true;
+}
+
+bool Gui::Touch(Control& control) {
+  const double x = control.x + control.width / 2;
+  const double y = control.y + control.height / 2;
+  std::weak_ptr<const int> alive = control.alive();
+  if (!Press(control, MouseAction::Down, x, y)) return false;
+  if (alive.expired()) return true;
+  Press(control, MouseAction::Up, x, y);
+  return true;
+}
+
+bool Gui::TypeText(Control& control, std::string text) {
+  if (control.kind != ControlKind::Edit && control.kind != ControlKind::RichEdit) return false;
+  if (!Takes(control)) return false;
+  engine_.Call("input", [&] {
+    control.text = std::move(text);
+    if (ControlFn fn = control.on_event) fn(control, ControlInput{GuiEvent::TextChanged, MouseAction::None, 0, 0});
+  });
+  return true;
+}
+
+bool Gui::TapLink(Control& control, LinkInput link) {
+  if (control.kind != ControlKind::RichLabel && control.kind != ControlKind::RichEdit) return false;
+  if (!Takes(control)) return false;
+  engine_.Call("input", [&] {
+    if (LinkFn fn = control.on_link) fn(control, link);
+  });
+  return true;
+}
+
+void Gui::PlaySound(std::string file) { sounds_.push_back(std::move(file)); }
+
+namespace {
+
+std::string Shown(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::Image:
+    case ControlKind::Particle:
+      return c.image;
+    case ControlKind::Progress:
+    case ControlKind::ProgressCircle: {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.2f", c.progress);
+      return buf;
+    }
+    case ControlKind::ScrollList:
+      return "";
+    default:
+      return c.text;
+  }
+}
+
+void Describe(const ControlContainer& container, const std::string& prefix, std::vector<std::string>& out) {
+  for (const auto& c : container.all()) {
+    if (!c->visible) continue;
+    const std::string at = prefix + "/" + std::to_string(c->id);
+    if (const ScrollList* list = c->list()) {
+      for (int i = 0; i < list->Count(); ++i) {
+        const ListItem* row = const_cast<ScrollList*>(list)->Get(i);
+        if (row->visible()) Describe(*row, at + "[" + std::to_string(i) + "]", out);
+      }
+      continue;
+    }
+    std::string shown = Shown(*c);
+    if (!shown.empty()) out.push_back(at + ": " + shown);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Gui::ShownText() const {
+  std::vector<std::string> out;
+  for (const auto& [name, scene] : scenes_)
+    for (const auto& layout : scene->layouts())
+      if (layout->visible()) Describe(*layout, name + "/" + layout->name(), out);
+  return out;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
-// Headless GUI: scenes by name, layouts loaded from our layout files under a name, and controls
-// by numeric id holding what the code sets. Tests read what is shown.
+// Headless GUI: scenes by name with their events, init callback and timers; layouts loaded from
+// our layout files under a name; controls by numeric id holding what the code sets; curve
+// animations, UI dramas and text measurement. Tests and the app give input as a player does
+// (touch, drag, type) and read what every shown layout shows.
 #pragma once
 #include <array>
 #include <functional>
@@ -10,119 +12,254 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/timers.h"
 #include "engine/event/events.h"
+#include "engine/gui/control.h"
+#include "engine/gui/layout_file.h"
 
 namespace engine {
 
 class Engine;
-
-enum class ControlKind { Label, Image, Progress, Button, Unknown };
-
-std::optional<ControlKind> ControlKindFromName(std::string_view name);
-std::string_view ControlKindName(ControlKind kind);
-
-struct Control {
-  int id = 0;
-  ControlKind kind = ControlKind::Unknown;
-  std::string name;
-  std::string text;   // label
-  std::string image;  // image
-  double progress = 0;  // progress bar, 0..1
-  bool visible = true;
-};
+class Scene;
 
 struct Vec3 {
   double x = 0, y = 0, z = 0;
 };
 
-// One layout file as parsed: its size and its controls.
-struct LayoutFile {
-  double width = 0;
-  double height = 0;
-  std::vector<Control> controls;
-};
-
-// Parses our layout format; on failure gives none and sets error.
-std::optional<LayoutFile> ParseLayout(std::string_view bytes, std::string* error);
-
-class Layout {
+// A layout file loaded into a scene under a name. Layouts load hidden.
+class Layout final : public ControlContainer {
  public:
-  Layout(std::string name, std::string path, const LayoutFile& file);
+  Layout(Scene& scene, std::string name, std::string path, const LayoutFile& file);
 
+  Scene& scene() const { return scene_; }
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
-  double width() const { return width_; }
-  double height() const { return height_; }
+  bool IsShown() const override { return visible_; }
 
-  bool visible() const { return visible_; }
-  void SetVisible(bool visible) { visible_ = visible; }
+  double z() const { return z_; }
+  using ControlContainer::SetPosition;
+  void SetPosition(double x, double y, double z) { x_ = x, y_ = y, z_ = z; }
   const Vec3& scale() const { return scale_; }
   void SetScale(Vec3 scale) { scale_ = scale; }
+  // The pivot as fractions of the size.
+  double center_x() const { return center_x_; }
+  double center_y() const { return center_y_; }
+  void SetCenter(double cx, double cy) { center_x_ = cx, center_y_ = cy; }
+  bool modal() const { return modal_; }
+  void SetModal(bool modal) { modal_ = modal; }
 
-  // The control of that id, or null when the layout has none (or it is of another kind).
-  Control* Find(int id);
-  Control* Find(int id, ControlKind kind);
-  const std::map<int, Control>& controls() const { return controls_; }
+  // Fading shows or hides at once; the two arguments are kept as given.
+  struct Fade {
+    bool in = true;
+    double arg1 = 0, arg2 = 0;
+  };
+  void FadeIn(double arg1, double arg2);
+  void FadeOut(double arg1, double arg2);
+  const std::optional<Fade>& last_fade() const { return last_fade_; }
 
  private:
+  Scene& scene_;
   std::string name_, path_;
-  double width_, height_;
-  bool visible_ = false;
+  double z_ = 0;
   Vec3 scale_{1, 1, 1};
-  std::map<int, Control> controls_;
+  double center_x_ = 0, center_y_ = 0;
+  bool modal_ = false;
+  std::optional<Fade> last_fade_;
 };
 
 class Scene {
  public:
-  Scene(Engine& engine, std::string name);
+  Scene(Gui& gui, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
+  Gui& gui() const { return gui_; }
 
-  // Loads a layout resource into the scene under a name; null (with a console line) on failure.
+  // Loads a layout resource under a name, replacing a layout of that name; null (with a
+  // console line) on failure, which leaves an earlier layout of the name in place.
   Layout* LoadLayout(std::string_view path, std::string_view name);
   Layout* FindLayout(std::string_view name);
+  // Back to front.
   const std::vector<std::unique_ptr<Layout>>& layouts() const { return layouts_; }
+  void MoveToFront(const Layout* layout);
+  void MoveToBack(const Layout* layout);
+  void MoveOneBack(const Layout* layout);
   // Shown while any of its layouts is visible.
   bool IsShown() const;
 
-  // Events reach the scene's callback; only_while_shown skips delivery while hidden.
-  void RegisterEvent(int id, bool only_while_shown = false);
+  // Events reach the scene's callback; only_while_shown skips delivery while no layout shows.
+  // Receivers of higher priority hear an event first.
+  void RegisterEvent(int id, bool only_while_shown = false, int priority = 0);
   void UnregisterEvent(int id);
   bool IsRegistered(int id) const { return registrations_.count(id) != 0; }
   void SetEventCallback(EventHandler cb) { on_event_ = std::move(cb); }
   void SetResetCallback(std::function<void()> cb) { on_reset_ = std::move(cb); }
   void Reset();
 
+  // The engine reports once that the scene is initialised, after the engine call that made it;
+  // a callback set later is called after the current call.
+  void SetInitCallback(std::function<void()> cb);
+  bool initialised() const { return initialised_; }
+
+  // Scene timers: every interval seconds, count times (-1: until destroyed). The callback gets
+  // the timer id, the seconds since its previous tick, the seconds since it was created, the
+  // number of ticks so far and 0.
+  using TimerFn = std::function<void(TimerId, double since_last, double running, double ticks, double v4)>;
+  struct TimerInfo {
+    double interval = 0;
+    int count = -1;
+    bool game_rate = true;  // runs at the game's time rate (the rate is 1 until something changes it)
+    bool flag4 = false;
+    double started = 0;
+    int ticks = 0;
+  };
+  TimerId CreateTimer(double interval, int count, bool game_rate, bool flag4);
+  void DestroyTimer(TimerId id);
+  bool HasTimer(TimerId id) const { return timers_.count(id) != 0; }
+  const std::map<TimerId, TimerInfo>& timers() const { return timers_; }
+  void SetTimerCallback(TimerFn cb) { on_timer_ = std::move(cb); }
+
  private:
-  Engine& engine_;
+  void Initialised();
+
+  Gui& gui_;
   std::string name_;
   std::vector<std::unique_ptr<Layout>> layouts_;
   std::map<int, ReceiverId> registrations_;
   EventHandler on_event_;
   std::function<void()> on_reset_;
+  std::function<void()> on_init_;
+  bool initialised_ = false;
+  std::map<TimerId, TimerInfo> timers_;
+  TimerFn on_timer_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+// Text measurement: a character below code point 128 is one display unit wide, any other two.
+struct TextMetrics {
+  double unit_width = 10;  // pixels per display unit
+  double line_height = 20;
+
+  static int DisplayWidth(std::string_view utf8);
+  // The text without rich-text colour tags ("/c" and four "#XX" groups).
+  static std::string PlainText(std::string_view rich);
+  double TextWidth(std::string_view utf8) const { return DisplayWidth(utf8) * unit_width; }
+};
+
+// UI dramas: ordered nodes run one after another, each after its wait. "control_static_moving"
+// (parameter x0;y0;x1;y1;duration;delay) takes delay + duration and leaves the control at
+// (x1, y1); "controls_flying" (dx;dy;duration;count;ids...) takes duration and moves the listed
+// controls of the target by (dx, dy); other events take no time.
+struct DramaNode {
+  uint64_t handle = 0;  // the target container
+  int control_id = 0;
+  double wait = 0;
+  std::string event;
+  std::string param;
+};
+
+class Dramas {
+ public:
+  explicit Dramas(Gui& gui) : gui_(gui) {}
+  ~Dramas();
+  Dramas(const Dramas&) = delete;
+  Dramas& operator=(const Dramas&) = delete;
+
+  int New();
+  bool AddNode(int id, DramaNode node);
+  void SetEndCallback(int id, std::function<void()> fn);
+  // Starts the drama; when its last node has run it is gone and its end callback runs.
+  void Play(int id);
+  bool Exists(int id) const { return dramas_.count(id) != 0; }
+  // Runs what is left at once; the drama is gone and its end callback does not run.
+  void FastFinish(int id);
+  const std::vector<DramaNode>* Nodes(int id) const;
+
+  // Every node run so far, oldest first, for tests.
+  const std::vector<DramaNode>& ran() const { return ran_; }
+
+ private:
+  struct Drama {
+    std::vector<DramaNode> nodes;
+    std::size_t next = 0;
+    std::function<void()> on_end;
+    TimerId timer = 0;
+  };
+  void ScheduleNext(int id);
+  void RunNode(const DramaNode& node);
+
+  Gui& gui_;
+  std::map<int, Drama> dramas_;
+  std::vector<DramaNode> ran_;
+  int next_id_ = 1;
 };
 
 class Gui {
  public:
-  explicit Gui(Engine& engine) : engine_(engine) {}
+  explicit Gui(Engine& engine);
+  ~Gui();
+  Gui(const Gui&) = delete;
+  Gui& operator=(const Gui&) = delete;
+
+  Engine& engine() const { return engine_; }
 
   // Creates a scene; null when the name is taken.
   Scene* CreateScene(std::string_view name);
   Scene* FindScene(std::string_view name);
   void DestroyScene(std::string_view name);
+  std::vector<std::string> SceneNames() const;
   // The engine's GUI reset: every scene's reset callback.
   void ResetAll();
 
   // Parsed layout files, cached by path; null (with a console line) when missing or malformed.
   const LayoutFile* LoadLayoutFile(std::string_view path);
+  // The length of a curve animation file, cached by path; none (with a console line) when it
+  // is missing or malformed.
+  std::optional<double> LoadCurveDuration(std::string_view path);
+
+  // The layout or row of an engine handle, or null.
+  ControlContainer* FindContainer(uint64_t handle);
+
+  Dramas& dramas() { return dramas_; }
+  TextMetrics& metrics() { return metrics_; }
+  const TextMetrics& metrics() const { return metrics_; }
+  double DesignWidth() const;
+  double DesignHeight() const;
+
+  // Input as a player gives it, each report one engine call. A control takes input only while
+  // it is shown and enabled and no waiting mask blocks input; false otherwise.
+  // Touch: mouse-down, then mouse-up with the click, at the control's centre.
+  bool Touch(Control& control);
+  bool Press(Control& control, MouseAction action, double x, double y);
+  // Puts the text into an edit and reports the change.
+  bool TypeText(Control& control, std::string text);
+  bool TapLink(Control& control, LinkInput link);
+  bool Takes(const Control& control) const;
+
+  // Click sounds played, oldest first.
+  const std::vector<std::string>& sounds() const { return sounds_; }
+  void PlaySound(std::string file);
+
+  // One line per control that shows something, for every visible layout of every scene:
+  // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".
+  std::vector<std::string> ShownText() const;
+
+  // Containers register their handles here.
+  uint64_t AddContainer(ControlContainer* container);
+  void RemoveContainer(uint64_t handle);
 
  private:
   Engine& engine_;
-  std::map<std::string, std::unique_ptr<Scene>, std::less<>> scenes_;
+  std::map<uint64_t, ControlContainer*> containers_;
+  uint64_t next_handle_ = 1;
   std::map<std::string, LayoutFile, std::less<>> files_;
+  std::map<std::string, double, std::less<>> curves_;
+  TextMetrics metrics_;
+  std::vector<std::string> sounds_;
+  Dramas dramas_;
+  std::map<std::string, std::unique_ptr<Scene>, std::less<>> scenes_;  // last: goes first
 };
 
 }  // namespace engine

@@ -1,11 +1,18 @@
 // The message stream: how each scalar kind of a record is written and read, and how a message
 // travels as a frame. Byte layout and limits are written down in docs/protocol.md.
 #pragma once
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// The scalar reads and writes run once per field; they are kept inline in the record codecs.
+#define CLIENT_WIRE_INLINE [[gnu::always_inline]] inline
 
 namespace engine {
 
@@ -21,25 +28,94 @@ inline constexpr std::size_t kMaxBigStrBytes = kMaxFrameBytes;
 inline constexpr std::size_t kFrameHeaderBytes = 8;        // u32 length, u32 message id
 }  // namespace wire_limits
 
+namespace wire_detail {
+
+constexpr int WidthOf(WireKind kind) {
+  switch (kind) {
+    case WireKind::N8: case WireKind::U8: return 1;
+    case WireKind::N16: case WireKind::U16: return 2;
+    case WireKind::N32: case WireKind::U32: case WireKind::F32: return 4;
+    case WireKind::N64: case WireKind::U64: return 8;
+    default: return 0;
+  }
+}
+
+constexpr bool IsSigned(WireKind kind) {
+  return kind == WireKind::N8 || kind == WireKind::N16 || kind == WireKind::N32 || kind == WireKind::N64;
+}
+
+// Little-endian load and store of `width` bytes (1 to 8); a constant width becomes one move.
+inline uint64_t LoadLE(const char* p, int width) {
+  uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, static_cast<std::size_t>(width));
+  } else {
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  }
+  return v;
+}
+
+inline void StoreLE(char* p, uint64_t v, int width) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &v, static_cast<std::size_t>(width));
+  } else {
+    for (int i = 0; i < width; ++i) p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  }
+}
+
+inline int64_t SignExtend(uint64_t v, int width) {
+  if (width == 8) return static_cast<int64_t>(v);
+  const int shift = 64 - width * 8;
+  return static_cast<int64_t>(v << shift) >> shift;
+}
+
+}  // namespace wire_detail
+
 // Writes scalars in wire order into a byte buffer. Integer values outside a kind's range are
 // cut to its width; 64-bit values come as decimal text.
 class StreamWriter {
  public:
-  void WriteInt(WireKind kind, int64_t value);
+  CLIENT_WIRE_INLINE void WriteInt(WireKind kind, int64_t value) {
+    Put(static_cast<uint64_t>(value), wire_detail::WidthOf(kind));
+  }
   // N64/U64 from decimal text; text that is not a decimal integer of the kind writes 0 and
   // reports false.
   bool WriteInt64Text(WireKind kind, std::string_view decimal);
-  void WriteF32(float value);
+  CLIENT_WIRE_INLINE void WriteF32(float value) {
+    uint32_t bits;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    Put(bits, 4);
+  }
   // STR: false (and an empty string on the wire) when the text is longer than the limit.
-  bool WriteStr(std::string_view text);
-  bool WriteBigStr(std::string_view bytes);
+  CLIENT_WIRE_INLINE bool WriteStr(std::string_view text) { return PutSized(text, 2, wire_limits::kMaxStrBytes); }
+  CLIENT_WIRE_INLINE bool WriteBigStr(std::string_view bytes) { return PutSized(bytes, 4, wire_limits::kMaxBigStrBytes); }
+
+  // Makes room for `more` bytes beyond those written, growing at least twofold.
+  void Reserve(std::size_t more) {
+    if (bytes_.capacity() - bytes_.size() < more)
+      bytes_.reserve(std::max(bytes_.size() + more, 2 * bytes_.capacity()));
+  }
 
   const std::string& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
   void Clear() { bytes_.clear(); }
 
  private:
-  void Put(uint64_t value, int width);
+  void Put(uint64_t value, int width) {
+    char raw[8];
+    wire_detail::StoreLE(raw, value, width);
+    bytes_.append(raw, static_cast<std::size_t>(width));
+  }
+  bool PutSized(std::string_view data, int prefix, std::size_t limit) {
+    if (data.size() > limit) {
+      Put(0, prefix);
+      return false;
+    }
+    Put(data.size(), prefix);
+    bytes_.append(data);
+    return true;
+  }
   std::string bytes_;
 };
 
@@ -50,23 +126,78 @@ class StreamReader {
  public:
   explicit StreamReader(std::string_view bytes) : bytes_(bytes) {}
 
-  int ReadInt(WireKind kind, int64_t& out);
+  CLIENT_WIRE_INLINE int ReadInt(WireKind kind, int64_t& out) {
+    const int width = wire_detail::WidthOf(kind);
+    const char* p = Take(static_cast<std::size_t>(width));
+    if (width == 0 || !p) {
+      out = 0;
+      return Fail();
+    }
+    const uint64_t v = wire_detail::LoadLE(p, width);
+    out = wire_detail::IsSigned(kind) ? wire_detail::SignExtend(v, width) : static_cast<int64_t>(v);
+    return 0;
+  }
   // N64/U64 as decimal text.
-  int ReadInt64Text(WireKind kind, std::string& out);
-  int ReadF32(float& out);
-  int ReadStr(std::string& out);
-  int ReadBigStr(std::string& out);
+  CLIENT_WIRE_INLINE int ReadInt64Text(WireKind kind, std::string& out) {
+    const char* p = Take(8);
+    if (!p) {
+      out.clear();
+      return Fail();
+    }
+    const uint64_t v = wire_detail::LoadLE(p, 8);
+    char buf[24];
+    const auto r = kind == WireKind::U64 ? std::to_chars(buf, buf + sizeof buf, v)
+                                         : std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
+    out.assign(buf, r.ptr);
+    return 0;
+  }
+  CLIENT_WIRE_INLINE int ReadF32(float& out) {
+    const char* p = Take(4);
+    if (!p) {
+      out = 0;
+      return Fail();
+    }
+    const auto bits = static_cast<uint32_t>(wire_detail::LoadLE(p, 4));
+    std::memcpy(&out, &bits, sizeof out);
+    return 0;
+  }
+  CLIENT_WIRE_INLINE int ReadStr(std::string& out) { return ReadSized(out, 2); }
+  CLIENT_WIRE_INLINE int ReadBigStr(std::string& out) { return ReadSized(out, 4); }
 
   std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
   bool failed() const { return failed_; }
 
  private:
-  bool Take(std::size_t n, std::string_view& out);
-  int Fail();
+  // The next n bytes, or nullptr (and nothing taken) when fewer remain or the reader failed.
+  const char* Take(std::size_t n) {
+    if (failed_ || bytes_.size() - pos_ < n) return nullptr;
+    const char* p = bytes_.data() + pos_;
+    pos_ += n;
+    return p;
+  }
+  // The length is checked against what is there before anything is copied; both prefixes are
+  // within their kind's limit by their width (a u32 BIGSTR length is tested against it too).
+  int ReadSized(std::string& out, int prefix) {
+    const char* p = Take(static_cast<std::size_t>(prefix));
+    const std::size_t n = p ? static_cast<std::size_t>(wire_detail::LoadLE(p, prefix)) : 0;
+    const char* data = p && (prefix == 2 || n <= wire_limits::kMaxBigStrBytes) ? Take(n) : nullptr;
+    if (!data) {
+      out.clear();
+      return Fail();
+    }
+    out.assign(data, n);
+    return 0;
+  }
+  int Fail() {
+    failed_ = true;
+    return -1;
+  }
   std::string_view bytes_;
   std::size_t pos_ = 0;
   bool failed_ = false;
 };
+
+#undef CLIENT_WIRE_INLINE
 
 // One message cut from a byte stream.
 struct Frame {

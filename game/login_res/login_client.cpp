@@ -13,7 +13,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_event.h"
-#include "game/script/stand_ins.h"
+#include "game/login_res/loading/load_scripts.h"
 
 namespace game {
 
@@ -288,7 +288,13 @@ void CLoginClient::HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int)
   account.lastrole = *login_role_id;
   account.Save();
   Sdk().ReportRoleId(*login_role_id);
-  stand_ins::StartGameLoad();
+  // The operation mask stays up through the game load and goes with the loading screen.
+  auto closed = std::make_shared<engine::ReceiverId>(0);
+  *closed = Eng().events().Register(EVTID::LOADING_UI_CLOSE, [closed](int, const engine::EventArgs&) {
+    g_fnCancelWaitOperate();
+    Eng().events().Unregister(*closed);
+  });
+  load_scripts::Run();
 }
 
 void CLoginClient::HandleLoginKick(const CProtoNotifyKick*, int) {}

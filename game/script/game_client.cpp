@@ -11,7 +11,7 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
-#include "game/script/common/command.h"
+#include "game/login_res/loading/load_scripts.h"
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -194,38 +194,26 @@ void CGameClient::SendSetNoticeTimezone() {
   SendNetMessage(MSGID::C2S_SET_NOTICE_TIMEZONE, zone);
 }
 
-void g_fnQueueEnterGameSteps() {
-  auto client = [] { return g_game_client.get(); };
-  CCommandExecutor_AddCommandWithSize(1, [client] {
-    if (CGameClient* c = client()) c->SendMessageEnterGame();
-    return CommandAnswer::Done();
-  });
-  CCommandExecutor_AddCommandWithSize(1, [client] {
-    CGameClient* c = client();
-    return CommandAnswer(c && !c->IsValid() && !c->enter_refused);
-  });
-  auto entered = std::make_shared<bool>(false);
-  CCommandExecutor_AddCommandWithSize(9, [client, entered] {
-    CGameClient* c = client();
-    if (!c || c->enter_refused) return CommandAnswer::Done();
-    if (!*entered) {
-      *entered = true;
-      c->EnterGame();
-    }
-    return CommandAnswer(!c->IsLoadSceneBegin());
-  });
-  CCommandExecutor_AddCommandWithSize(1, [client] {
-    CGameClient* c = client();
-    return CommandAnswer(c && !c->enter_refused && !c->IsLoadSceneEnd());
-  });
-}
-
 namespace game_client {
 
 void Init() {
   // A new game load starts from a new client.
   g_game_client.reset();
   g_game_client = std::make_unique<CGameClient>();
+  g_game_client->setting = setting::MakeGameSetting();
+  // The loader's enter steps; a refused entry ends them instead of waiting for ever.
+  auto refused = [] { return !g_game_client || g_game_client->enter_refused; };
+  load_scripts::SetGameEntry({
+      [] {
+        if (g_game_client) g_game_client->SendMessageEnterGame();
+      },
+      [refused] { return refused() || g_game_client->IsValid(); },
+      [refused] {
+        if (!refused()) g_game_client->EnterGame();
+      },
+      [refused] { return refused() || g_game_client->IsLoadSceneBegin(); },
+      [refused] { return refused() || g_game_client->IsLoadSceneEnd(); },
+  });
   g_fnRegisterNetLoginEventHandler(ENetLoginEvent::ExitGame, [](ENetLoginEvent, const auto&, const auto&) {
     if (!g_game_client) return;
     // A running state must be left before its object goes: leave it first, then delete.

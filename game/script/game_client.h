@@ -186,13 +186,9 @@ inline constexpr std::string_view kInvitationCodeAlphabet = "123456789ABCDEFGHJK
 // under daylight saving time the zone's standard offset.
 int32_t g_fnTimezoneOffset(int64_t t);
 
-// Queues the game loading sequence's four enter-game steps on the loader: send the enter
-// request; wait for the role to be valid; enter the game, then wait for the scene to begin;
-// wait for it to end.
-void g_fnQueueEnterGameSteps();
-
 namespace game_client {
-// The game client's module load: makes g_game_client and deletes it on the exit event.
+// The game client's module load: makes g_game_client, hands the loader its enter steps, and
+// deletes the client on the exit event.
 void Init();
 }  // namespace game_client
 

@@ -2,24 +2,17 @@
 
 #include "engine/core/engine.h"
 #include "game/login_res/common/common_function.h"
-#include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
-#include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login/login_main.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
-#include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
-#include "game/script/common/command.h"
-#include "game/script/common/game_wov.h"
-#include "game/script/common/setting.h"
 #include "game/script/game_client.h"
-#include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/game_message.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
@@ -180,61 +173,17 @@ OverwriteActions& Overwrite() {
   return actions;
 }
 
-engine::ReceiverId g_load_end = 0;
 
 }  // namespace
 
 std::span<const FanOutEntry> EnterGameFanOut() { return kFanOut; }
 
-void LoadLoginStage() {
-  script_config::Init();
-  login_enum::Init();
-  login_event::Init();
-  language::Init();
-  common_function::Init();
-  script_common_function::Init();
-  dfa_mask_word::Init();
-  command::Init();
-  setting::Init();
-  login_3rd_platform::Init();
-  login_client::Init();
+void InitGuideMgr() {
+  if (g_game_client) g_game_client->mgr_guide.reset(std::make_unique<CGuideMgr>());
 }
 
-void LoadGameModules() {
-  game_event::Init();
-  game_enum::Init();
-  game_message::Init();
-  game_wov::Init();
-  game_client::Init();
-  g_game_client->setting = setting::MakeGameSetting();
-  player_attribute::Init();
-  g_game_client->mgr_guide.reset(std::make_unique<CGuideMgr>());
-  g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
-  events_logger::Init();
-  shut_down::Init();
-}
-
-void StartGameLoad() {
-  if (CCommandExecutor_Get()) {
-    Eng().console().Line("StartGameLoad: a load is already running");
-    return;
-  }
-  CCommandExecutor_Init(ECommandLoadingType::Common);
-  CCommandExecutor_AddCommand([] {
-    LoadGameModules();
-    return CommandAnswer::Done();
-  });
-  g_fnQueueEnterGameSteps();
-  // The loading screen closes when the loader ends, closing the operation mask and completing
-  // the loader.
-  if (g_load_end) Eng().events().Unregister(g_load_end);
-  g_load_end = Eng().events().Register(EVTID::COMMAND_END, [](int, const engine::EventArgs&) {
-    Eng().events().Unregister(g_load_end);
-    g_load_end = 0;
-    g_fnCancelWaitOperate();
-    CCommandExecutor_Complete();
-  });
-  CCommandExecutor_Run(false);
+void InitFriendMgr() {
+  if (g_game_client) g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
 }
 
 void PressLoginEnter() {
@@ -243,7 +192,9 @@ void PressLoginEnter() {
   g_login_client->EnterGameServer();
 }
 
-void OpenRegisterUI() { Eng().console().Line("CRegisterUI: no such screen yet"); }
+void OpenRegisterUI() {
+  if (!CUIManage::Singleton().GetUIController("CRegisterUI")) Eng().console().Line("CRegisterUI: no such screen yet");
+}
 void CloseRegisterUI() {}
 void ShowRegisterNameAnswer(std::string_view) {}
 
@@ -261,10 +212,7 @@ void SetOverwriteWarningActions(std::function<void()> confirm, std::function<voi
   });
 }
 
-void Reset() {
-  Overwrite() = OverwriteActions{};
-  g_load_end = 0;
-}
+void Reset() { Overwrite() = OverwriteActions{}; }
 
 std::optional<int> CommandPostLevel() { return std::nullopt; }
 

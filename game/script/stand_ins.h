@@ -117,14 +117,9 @@ struct FanOutEntry {
 // map's static content last.
 std::span<const FanOutEntry> EnterGameFanOut();
 
-// The login stage's modules that exist, in load order: the runtime, the binding object, then the
-// login client, which starts the store and SDK sign-ins.
-void LoadLoginStage();
-// The game stage's modules that exist, in load order: the game client first.
-void LoadGameModules();
-// The game load after a successful login: the game's modules, then the four enter-game steps,
-// on the step-wise loader. The loader's end stands for the loading screen's close.
-void StartGameLoad();
+// The game-stage modules of the tutorial and friend managers: the stand-ins on the game client.
+void InitGuideMgr();
+void InitFriendMgr();
 
 // The login screen's enter button: the maintenance check, the operation mask, the connection.
 void PressLoginEnter();

@@ -4,18 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "support/audio_sounds.h"
 #include "support/temp_assets.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<std::string> Files(const std::vector<engine::Audio::Sound>& sounds) {
-  std::vector<std::string> out;
-  for (const auto& s : sounds) out.push_back(s.file + "@" + std::to_string(s.channel));
-  return out;
-}
 
 class EngineAudio : public ::testing::Test {
  protected:
@@ -32,7 +27,8 @@ TEST_F(EngineAudio, SharedChannelOverlapsAndANamedChannelPlaysOneSoundAtATime) {
   audio().Play("/sound/birds.wav", false, 0.5, -1);
   audio().Play("/music/a.mp3", true, 1, 1, [&] { ended.push_back("a"); });
   audio().Play("/music/b.mp3", true, 0.25, 1);
-  EXPECT_THAT(Files(audio().Playing()), ElementsAre("/sound/wind.wav@-1", "/sound/birds.wav@-1", "/music/b.mp3@1"));
+  EXPECT_THAT(test_support::SoundNames(audio().Playing()),
+              ElementsAre("/sound/wind.wav@-1", "/sound/birds.wav@-1", "/music/b.mp3@1"));
   EXPECT_THAT(ended, ElementsAre("a"));  // replaced on its channel
   EXPECT_THAT(audio().Calls(), ElementsAre("Play /sound/wind.wav -1 once 1", "Play /sound/birds.wav -1 once 0.5",
                                            "Play /music/a.mp3 1 loop 1", "Play /music/b.mp3 1 loop 0.25"));
@@ -112,7 +108,8 @@ TEST(EngineAudioDurations, MissingOrBadTableSaysSoAndGivesNoDurations) {
   };
   const Case cases[] = {
       {"missing", std::nullopt, "audio: no duration table \"/sound/sound_duration.wov\""},
-      {"malformed", "wov 1\nId:INT\tFile:STRING\tSeconds:FLOAT\n1\t/sound/wind.wav\tlong\nend\n", "table \"sound_duration.wov\""},
+      {"malformed", "wov 1\nId:INT\tFile:STRING\tSeconds:FLOAT\n1\t/sound/wind.wav\tlong\nend\n",
+       "table \"sound_duration.wov\""},
       {"columns", "wov 1\nId:INT\tName:STRING\n1\t/sound/wind.wav\nend\n",
        "audio: the duration table lacks its File or Seconds column"},
   };

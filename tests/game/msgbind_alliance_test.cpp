@@ -15,43 +15,6 @@ using game::MsgBinding;
 using game::MsgDir;
 namespace MSGID = game::MSGID;
 
-std::set<std::string_view> RecordNames() {
-#define RECORD_NAME(cls) game::cls::kName,
-  return {MSGPROTO_ALL_RECORDS(RECORD_NAME)};
-#undef RECORD_NAME
-}
-
-std::vector<const MsgBinding*> AllBindings() {
-  std::vector<const MsgBinding*> all;
-  for (auto group :
-       {game::PlayerMsgBindings(), game::WorldMsgBindings(), game::AllianceMsgBindings()})
-    for (const MsgBinding& b : group) all.push_back(&b);
-  return all;
-}
-
-TEST(AllianceMsgBinding, EveryBindingNamesAKnownRecordAndANamedIdOnce) {
-  const auto records = RecordNames();
-  std::map<int, int> seen;
-  for (const MsgBinding* b : AllBindings()) {
-    const std::string name = game::g_fnMsgID2Str(b->id);
-    EXPECT_EQ(name.rfind("UNDEFINED_MSG_", 0), std::string::npos) << b->id;
-    EXPECT_TRUE(b->record.empty() || records.count(b->record)) << name << " " << b->record;
-    EXPECT_EQ(++seen[b->id], 1) << name << " is bound twice";
-    EXPECT_EQ(game::g_fnFindMsgBinding(b->id), b) << name;
-  }
-}
-
-TEST(AllianceMsgBinding, EveryAwaitedReplyIsBoundAsAMessageFromTheServer) {
-  for (const MsgBinding* b : AllBindings()) {
-    if (b->reply_id == 0) continue;
-    const std::string name = game::g_fnMsgID2Str(b->id);
-    EXPECT_EQ(b->dir, MsgDir::ToServer) << name;
-    const MsgBinding* reply = game::g_fnFindMsgBinding(b->reply_id);
-    ASSERT_NE(reply, nullptr) << name << " awaits " << game::g_fnMsgID2Str(b->reply_id);
-    EXPECT_EQ(reply->dir, MsgDir::FromServer) << game::g_fnMsgID2Str(b->reply_id);
-  }
-}
-
 // Within the alliance messages every wait-only reply has a request that awaits it with mode -1,
 // and the direction word of each name matches its binding.
 TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
@@ -69,8 +32,6 @@ TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
       EXPECT_EQ(b.reply_id, 0) << name;
     }
   }
-  // The founding to fortress messages bind 129 ids; the league records travel under none.
-  EXPECT_EQ(game::AllianceMsgBindings().size(), 129u);
   for (const MsgBinding& b : game::AllianceMsgBindings()) {
     if (b.dir == MsgDir::FromServer && !b.persistent) {
       EXPECT_TRUE(awaited.count(b.id)) << game::g_fnMsgID2Str(b.id) << " is never awaited";

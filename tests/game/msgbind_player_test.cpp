@@ -11,40 +11,6 @@ namespace {
 
 using namespace game;
 
-const std::set<std::string_view>& AllRecordNames() {
-#define RECORD_NAME(cls) cls::kName,
-  static const std::set<std::string_view> names = {MSGPROTO_ALL_RECORDS(RECORD_NAME)};
-#undef RECORD_NAME
-  return names;
-}
-
-TEST(PlayerMsgBindings, EveryIdIsNamedBoundOnceAndCarriesAListedRecord) {
-  std::set<int> ids;
-  for (const MsgBinding& b : PlayerMsgBindings()) {
-    const std::string name = g_fnMsgID2Str(b.id);
-    EXPECT_EQ(name.rfind("UNDEFINED_MSG_", 0), std::string::npos) << b.id;
-    EXPECT_TRUE(ids.insert(b.id).second) << name << " is bound twice";
-    EXPECT_TRUE(b.record.empty() || AllRecordNames().count(b.record)) << name << " " << b.record;
-    EXPECT_EQ(g_fnFindMsgBinding(b.id), &b) << name;
-  }
-  EXPECT_EQ(ids.size(), 131u) << "every id of the player-side groups";
-}
-
-TEST(PlayerMsgBindings, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {
-  for (const MsgBinding& b : PlayerMsgBindings()) {
-    const std::string name = g_fnMsgID2Str(b.id);
-    if (b.dir == MsgDir::FromServer) {
-      EXPECT_EQ(b.reply_id, 0) << name << ": an answer awaits nothing";
-      continue;
-    }
-    if (b.reply_id == 0) continue;
-    EXPECT_TRUE(b.wait_mode == -1 || b.wait_mode == 0) << name;
-    const MsgBinding* reply = g_fnFindMsgBinding(b.reply_id);
-    ASSERT_NE(reply, nullptr) << name << " awaits an unbound " << g_fnMsgID2Str(b.reply_id);
-    EXPECT_EQ(reply->dir, MsgDir::FromServer) << name;
-  }
-}
-
 // The bindings that stray from the usual request, wait-only reply and push pattern (pushed
 // answers, requests that await nothing, wait mode 0, base records and fixed ids), and one of each
 // usual kind.

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <set>
 #include <string>
 
@@ -54,6 +60,29 @@ TEST(MsgId, AssignedIdsStayClearOfTheNumberedBlocks) {
     EXPECT_TRUE(numbered || e.id >= MSGID::E_CLIENT_MSG_GAME_START) << e.name << " " << e.id;
   }
   EXPECT_EQ(MSGID::C2S_ABORT_FEST_TASK, MSGID::E_CLIENT_MSG_GAME_START + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The id list of docs/protocol.md is the table, row for row.
+TEST(MsgId, ProtocolNotesListTheTableRowForRow) {
+  std::ifstream in(std::string(CLIENT_DOCS_DIR) + "/protocol.md");
+  ASSERT_TRUE(in) << "docs/protocol.md not found";
+  std::vector<std::pair<int, std::string>> listed;
+  std::string line;
+  bool inside = false;
+  const std::regex row(R"(\| (\d+) \| `([A-Z0-9_]+)` \|)");
+  while (std::getline(in, line)) {
+    if (line == "<!-- message ids -->") inside = true;
+    if (line == "<!-- end of message ids -->") inside = false;
+    std::smatch m;
+    if (inside && std::regex_match(line, m, row)) listed.emplace_back(std::stoi(m[1]), m[2]);
+  }
+  std::vector<std::pair<int, std::string>> table;
+  for (const auto& e : game::kMsgIdTable) table.emplace_back(e.id, std::string(e.name));
+  EXPECT_EQ(listed, table);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/login_res/script_init_login.h"
+#include "game/login_res/script_modules.h"
 #include "game/script/stand_ins.h"
+#include "support/stages.h"
 #include "support/scoped_time_zone.h"
 
 namespace test_support {
@@ -40,26 +43,19 @@ class GameRoad : public ::testing::Test {
   // The boot and the login stage; the login client then waits for the SDK's answers.
   void BootToLogin() {
     game::launch::Run();
-    eng_.Call("login stage", [] { game::stand_ins::LoadLoginStage(); });
+    game::script_init_login::Run();
   }
   // The game stage's modules, without the loader.
   void LoadGame() {
-    eng_.Call("game stage", [] { game::stand_ins::LoadGameModules(); });
+    eng_.Call("game stage", [] {
+      for (const game::ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
+        game::script_modules::LoadModule(m);
+    });
   }
 
   static void ForgetGlobals() {
-    game::g_game_client.reset();
-    game::g_login_client.reset();
-    game::g_login_3rd_platform.reset();
-    game::command::Reset();
-    game::stand_ins::Reset();
-    game::net_detail::Reset();
-    game::game_wov::Release();
+    ResetStages();
     game::CWovAccessorFinder::Get().Clear();
-    game::launch::Reset();
-    game::CLanguageMgr::Reset();
-    game::common_function::Reset();
-    game::dfa_mask_word::Reset();
   }
 
   ScopedTimeZone tz_;

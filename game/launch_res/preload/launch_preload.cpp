@@ -20,9 +20,6 @@ constexpr int kClearedLabelA = 2;
 constexpr int kClearedLabelB = 3;
 constexpr int kNoticeLabel = 4;
 constexpr int kVersionLabel = 5;
-constexpr int kMainlandLabels[] = {7, 8, 9};
-constexpr const char* kMainlandKeys[] = {"loading_zhuzuoquanren", "loading_pizhunwenhao",
-                                         "loading_yuewangwen"};
 
 struct State {
   engine::Scene* scene = nullptr;
@@ -84,12 +81,6 @@ void OnEvent(int id, const engine::EventArgs& args) {
   }
 }
 
-void ApplyWideScreenRule(engine::Layout* layout) {
-  if (!layout) return;
-  const auto& device = engine::Engine::Get().device();
-  layout->SetScale({WideScreenScale(device.screen_width, device.screen_height, layout->width()), 1, 1});
-}
-
 std::string LogoImage(const std::string& lang) {
   engine::TableLoad load = engine::Engine::Get().tables().LoadFile("language.wov");
   if (!load.table) return "";
@@ -106,6 +97,12 @@ double WideScreenScale(int screen_width, int screen_height, double layout_width)
   if (screen_height <= 0 || layout_width <= 0) return 1.0;
   if (static_cast<int64_t>(screen_width) * 9 < static_cast<int64_t>(screen_height) * 16) return 1.0;
   return static_cast<double>(screen_width) * 720.0 / (layout_width * screen_height);
+}
+
+void ApplyWideScreenRule(engine::Layout* layout) {
+  if (!layout) return;
+  const auto& device = engine::Engine::Get().device();
+  layout->SetScale({WideScreenScale(device.screen_width, device.screen_height, layout->width()), 1, 1});
 }
 
 void Init() {

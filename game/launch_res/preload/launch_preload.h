@@ -13,10 +13,17 @@ inline constexpr const char* kSceneName = "preload";
 inline constexpr const char* kBackgroundLayout = "/gui/back_ground_loading.gui";
 inline constexpr const char* kPreloadLayout = "/launch_res/preload/launch_preload.gui";
 
+// The mainland notices of a loading layout: label ids and their dictionary keys.
+inline constexpr int kMainlandLabels[] = {7, 8, 9};
+inline constexpr const char* kMainlandKeys[] = {"loading_zhuzuoquanren", "loading_pizhunwenhao",
+                                                "loading_yuewangwen"};
+
 // Builds and shows the preload screen.
 void Init();
 // The horizontal scale of the wide-screen rule for a layout of that width.
 double WideScreenScale(int screen_width, int screen_height, double layout_width);
+// Applies that scale to a layout for the device's screen; nothing for none.
+void ApplyWideScreenRule(engine::Layout* layout);
 
 double Progress();
 const std::string& Notice();

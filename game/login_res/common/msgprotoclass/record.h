@@ -16,6 +16,7 @@
 //
 // The class itself is made by MSGPROTO_DECLARE(CProtoGameWov), through its group's list.
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/net/stream.h"
@@ -35,6 +37,10 @@ using engine::WireKind;
 // A list count above this fails the read: zero-width elements could otherwise be made without
 // end, and no real message comes near it.
 inline constexpr int64_t kMaxListCount = int64_t{1} << 20;
+
+// A list read reserves at most this many times the bytes left in memory (docs/protocol.md);
+// a record in memory takes a few times its wire bytes.
+inline constexpr std::size_t kReserveFactor = 4;
 
 // What record text shows in place of a secret field's value.
 inline constexpr std::string_view kHiddenText = "<hidden>";
@@ -59,8 +65,61 @@ std::string DecimalText(I value) {
   return std::string(buf, r.ptr);
 }
 
+// Storage of a 64-bit field: decimal text, or the bits a read gave, which become their decimal
+// text when the value is first asked for. Most 64-bit fields of a message are never looked at,
+// so a read does not pay for the text, and a field that was read writes its bits straight back.
+template <WireKind K>
+class DecimalSlot {
+ public:
+  bool has_value() const { return state_ != State::Unset; }
+  const std::string& operator*() const {
+    if (state_ == State::Bits) {
+      char buf[24];
+      const auto r = K == WireKind::U64 ? std::to_chars(buf, buf + sizeof buf, bits_)
+                                        : std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(bits_));
+      text_.assign(buf, r.ptr);
+      state_ = State::Text;
+    }
+    return text_;
+  }
+  std::string& emplace() {
+    text_.clear();
+    state_ = State::Text;
+    return text_;
+  }
+  void reset() {
+    text_.clear();
+    state_ = State::Unset;
+  }
+  DecimalSlot& operator=(std::string text) {
+    text_ = std::move(text);
+    state_ = State::Text;
+    return *this;
+  }
+  void SetBits(uint64_t bits) {
+    bits_ = bits;
+    state_ = State::Bits;
+  }
+  // The bits as read, while the text has not been made.
+  std::optional<uint64_t> bits() const {
+    return state_ == State::Bits ? std::optional<uint64_t>(bits_) : std::nullopt;
+  }
+
+  friend bool operator==(const DecimalSlot& a, const DecimalSlot& b) {
+    if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
+    if (a.state_ == State::Bits && b.state_ == State::Bits) return a.bits_ == b.bits_;
+    return *a == *b;
+  }
+
+ private:
+  enum class State : uint8_t { Unset, Bits, Text };
+  mutable std::string text_;
+  uint64_t bits_ = 0;
+  mutable State state_ = State::Unset;
+};
+
 // One scalar field: unset until a value is given. 64-bit kinds hold decimal text; a whole number
-// given to one is stored as its text.
+// given to one reads back as its text.
 template <WireKind K>
 class Scalar {
  public:
@@ -80,27 +139,41 @@ class Scalar {
   Scalar() = default;
   template <class T>
     requires kAccepts<T>
-  Scalar(T&& v) : v_(Make(std::forward<T>(v))) {}  // NOLINT: a value converts to a set field
+  Scalar(T&& v) {  // NOLINT: a value converts to a set field
+    Assign(std::forward<T>(v));
+  }
   template <class T>
     requires kAccepts<T>
   Scalar& operator=(T&& v) {
-    v_ = Make(std::forward<T>(v));
+    Assign(std::forward<T>(v));
     return *this;
   }
 
   bool has_value() const { return v_.has_value(); }
   // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
   const value_type& value() const;
-  value_type value_or(value_type fallback) const { return v_ ? *v_ : fallback; }
+  value_type value_or(value_type fallback) const { return v_.has_value() ? *v_ : fallback; }
   // Sets the field to an empty value and gives it for filling in place.
   value_type& emplace() { return v_.emplace(); }
   void reset() { v_.reset(); }
+
+  // What the codec uses of a 64-bit field: the bits a read gave, kept until the text is asked for.
+  void SetWireBits(uint64_t bits)
+    requires kIsDecimal<K>
+  {
+    v_.SetBits(bits);
+  }
+  std::optional<uint64_t> WireBits() const
+    requires kIsDecimal<K>
+  {
+    return v_.bits();
+  }
 
   // Floats compare by their bits, so a value read back equals the value written, NaN included.
   friend bool operator==(const Scalar& a, const Scalar& b) {
     if constexpr (K == WireKind::F32) {
       if (a.v_.has_value() != b.v_.has_value()) return false;
-      if (!a.v_) return true;
+      if (!a.v_.has_value()) return true;
       uint32_t x, y;
       std::memcpy(&x, &*a.v_, sizeof x);
       std::memcpy(&y, &*b.v_, sizeof y);
@@ -112,18 +185,22 @@ class Scalar {
 
  private:
   template <class T>
-  static value_type Make(T&& v) {
+  void Assign(T&& v) {
     using U = std::remove_cvref_t<T>;
     if constexpr (kIsDecimal<K> && std::integral<U>) {
-      return DecimalText(v);
+      // A number within the kind's range is kept as its bits, and shows as its decimal text; one
+      // outside it is kept as text, which writes as 0.
+      using Wire = std::conditional_t<K == WireKind::U64, uint64_t, int64_t>;
+      if (std::in_range<Wire>(v)) v_.SetBits(static_cast<uint64_t>(static_cast<Wire>(v)));
+      else v_ = DecimalText(v);
     } else if constexpr (kIsDecimal<K> || kIsText<K>) {
-      if constexpr (std::is_same_v<U, std::string>) return std::forward<T>(v);
-      else return std::string(std::string_view(v));
+      if constexpr (std::is_same_v<U, std::string>) v_ = std::forward<T>(v);
+      else v_ = std::string(std::string_view(v));
     } else {
-      return static_cast<value_type>(v);
+      v_ = static_cast<value_type>(v);
     }
   }
-  std::optional<value_type> v_;
+  std::conditional_t<kIsDecimal<K>, DecimalSlot<K>, std::optional<value_type>> v_;
 };
 
 // Fails the debug assertion: the caller read an unset field with value().
@@ -131,7 +208,7 @@ void FailUnsetValue();
 
 template <WireKind K>
 const typename Scalar<K>::value_type& Scalar<K>::value() const {
-  if (!v_) FailUnsetValue();
+  if (!v_.has_value()) FailUnsetValue();
   return *v_;
 }
 
@@ -186,6 +263,67 @@ class CheckVisitor {
   int failures_ = 0;
 };
 
+// Adds up the bytes a record takes on the wire: as it stands, or the fewest any record of its
+// class takes (every list empty, every text empty).
+class WireSizeVisitor {
+ public:
+  explicit WireSizeVisitor(bool as_it_stands) : actual_(as_it_stands) {}
+  template <WireKind K>
+  bool operator()(FieldInfo, const Scalar<K>& f) {
+    if constexpr (kIsText<K>) {
+      constexpr std::size_t limit =
+          K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
+      bytes_ += K == WireKind::STR ? 2 : 4;
+      if (actual_ && f.has_value() && f.value().size() <= limit) bytes_ += f.value().size();
+    } else {
+      bytes_ += static_cast<std::size_t>(engine::wire_detail::WidthOf(K));
+    }
+    return true;
+  }
+  template <Record Rec>
+  bool operator()(FieldInfo, const std::vector<Rec>& list) {
+    bytes_ += 4;
+    if (actual_)
+      for (const Rec& e : list) e.Visit(*this);
+    return true;
+  }
+  template <Record Rec>
+  bool operator()(FieldInfo, const Rec& nested) {
+    return nested.Visit(*this);
+  }
+  std::size_t bytes() const { return bytes_; }
+
+ private:
+  bool actual_;
+  std::size_t bytes_ = 0;
+};
+
+template <Record Rec>
+std::size_t WireBytes(const Rec& rec) {
+  WireSizeVisitor v(true);
+  rec.Visit(v);
+  return v.bytes();
+}
+
+template <Record Rec>
+std::size_t MinWireBytes() {
+  static const std::size_t bytes = [] {
+    const Rec rec;
+    WireSizeVisitor v(false);
+    rec.Visit(v);
+    return v.bytes();
+  }();
+  return bytes;
+}
+
+// How many elements a list read reserves room for: the count, but no more than the bytes left
+// can hold and no more memory than kReserveFactor times those bytes.
+template <Record Rec>
+std::size_t ReserveFor(std::size_t count, std::size_t bytes_left) {
+  const std::size_t fit = bytes_left / std::max<std::size_t>(MinWireBytes<Rec>(), 1);
+  return std::min({count, fit, kReserveFactor * bytes_left / sizeof(Rec)});
+}
+
 class ReadVisitor {
  public:
   explicit ReadVisitor(engine::StreamReader& r) : r_(r) {}
@@ -200,7 +338,10 @@ class ReadVisitor {
     } else if constexpr (K == WireKind::BIGSTR) {
       status = r_.ReadBigStr(v);
     } else if constexpr (kIsDecimal<K>) {
-      status = r_.ReadInt64Text(K, v);
+      int64_t bits = 0;
+      if (r_.ReadInt(K, bits) < 0) return false;
+      f.SetWireBits(static_cast<uint64_t>(bits));
+      return true;
     } else if constexpr (K == WireKind::F32) {
       status = r_.ReadF32(v);
     } else {
@@ -214,11 +355,13 @@ class ReadVisitor {
   }
 
   // Elements are appended as they read; the one that fails is dropped. The count never sizes an
-  // allocation: each element needs its bytes, and zero-width ones are capped by kMaxListCount.
+  // allocation by itself: see ReserveFor. Zero-width elements are capped by kMaxListCount.
   template <Record Rec>
   bool operator()(FieldInfo, std::vector<Rec>& list) {
     int64_t count = 0;
     if (r_.ReadInt(WireKind::N32, count) < 0 || count > kMaxListCount) return false;
+    if (count <= 0) return true;
+    list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), r_.remaining()));
     for (int64_t i = 0; i < count; ++i) {
       if (!list.emplace_back().Visit(*this)) {
         list.pop_back();
@@ -249,7 +392,8 @@ class WriteVisitor {
     } else if constexpr (K == WireKind::BIGSTR) {
       w_.WriteBigStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
     } else if constexpr (kIsDecimal<K>) {
-      w_.WriteInt64Text(K, f.has_value() ? std::string_view(f.value()) : std::string_view("0"));
+      if (const auto bits = f.WireBits()) w_.WriteInt(K, static_cast<int64_t>(*bits));
+      else w_.WriteInt64Text(K, f.has_value() ? std::string_view(f.value()) : std::string_view("0"));
     } else if constexpr (K == WireKind::F32) {
       w_.WriteF32(f.value_or(0.0f));
     } else {
@@ -261,14 +405,21 @@ class WriteVisitor {
   template <Record Rec>
   bool operator()(FieldInfo, const std::vector<Rec>& list) {
     w_.WriteInt(WireKind::N32, static_cast<int64_t>(list.size()));
-    for (const Rec& e : list) Write(e, w_);
+    for (const Rec& e : list) WriteRecord(e);
     return true;
   }
 
   template <Record Rec>
   bool operator()(FieldInfo, const Rec& nested) {
-    Write(nested, w_);
+    WriteRecord(nested);
     return true;
+  }
+
+  // One record: its own check, then its fields.
+  template <Record Rec>
+  void WriteRecord(const Rec& rec) {
+    CheckType(rec);
+    rec.Visit(*this);
   }
 
  private:
@@ -295,9 +446,9 @@ bool Read(Rec& rec, engine::StreamReader& reader) {
 // Runs CheckType, then writes the fields in wire order; inner records check themselves on the way.
 template <Record Rec>
 void Write(const Rec& rec, engine::StreamWriter& writer) {
-  CheckType(rec);
+  writer.Reserve(detail::WireBytes(rec));
   detail::WriteVisitor v(writer);
-  rec.Visit(v);
+  v.WriteRecord(rec);
 }
 
 // Record text of a record for logs: one entry per line, its class in _type_name, unset fields
@@ -397,6 +548,8 @@ std::string RecordText(const Rec& rec) {
 #define MSGPROTO_DECLARE(cls)                                                                      \
   struct cls {                                                                                     \
     static constexpr std::string_view kName = #cls;                                                \
+    /* User-provided, so that a new list element is not zero-filled before its fields are made. */ \
+    cls() {}                                                                                       \
     MSGPROTO_FIELDS_##cls(MSGPROTO_MEMBER_SCALAR_, MSGPROTO_MEMBER_SCALAR_, MSGPROTO_MEMBER_LIST_, \
                           MSGPROTO_MEMBER_RECORD_, MSGPROTO_MEMBER_LOCAL_)                         \
     MSGPROTO_FIELDS_##cls(MSGPROTO_SKIP_, MSGPROTO_SKIP_, MSGPROTO_ADDER_, MSGPROTO_SKIP_,         \

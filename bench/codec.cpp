@@ -1,0 +1,145 @@
+// Codec speed: encoding and decoding a mail box of a few thousand mails, beside a plain copy of
+// the same bytes. Prints the rate of each and how decoding compares with the copy.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/msgprotoclass/mail.h"
+
+namespace {
+
+constexpr int kMails = 4000;
+
+game::CProtoMailList MakeMailBox() {
+  game::CProtoMailList box;
+  for (int i = 0; i < kMails; ++i) {
+    auto& m = box.AddMailInfo();
+    m.MailId = uint64_t{7200000000000000000u} + static_cast<uint64_t>(i);
+    m.FunctionId = i % 2 ? 40001 : 20005;
+    m.CreateTime = 1700000000u + static_cast<uint32_t>(i);
+    m.TargetRoleId = uint64_t{1000000000100};
+    m.SenderRoleId = uint64_t{1000000000200} + static_cast<uint64_t>(i % 50);
+    m.SenderRoleName = "Commander " + std::to_string(i % 50);
+    m.SenderBindName = 1;
+    m.TitleId = 101;
+    m.ContentId = 102;
+    m.YesId = 0;
+    m.NoId = 0;
+    m.IsRead = i % 3 == 0;
+    m.Favored = 0;
+    m.NeedConfirm = 0;
+    m.ExcuteTimes = 0;
+    m.ChoiceResult = 0;
+    for (int k = 0; k < 2; ++k) {
+      auto& item = m.AbstractItemArray.AddAbstractItem();
+      item.Type = 3;
+      item.TableID = 1001 + k;
+      item.Num = 5 * (k + 1);
+      item.IsHero2Item = 0;
+      item.Parm1 = 0;
+      item.Parm2 = 0;
+      item.Parm3 = 0;
+      item.Parm4 = 0;
+      item.Parm5 = 0;
+    }
+    m.ContentText = "Meet at the northern gate before the next attack wave arrives.";
+    m.ParamN64_1 = -1;
+    m.ParamN64_2 = 0;
+    m.ParamU64_1 = uint64_t{123456789012};
+    m.ParamU64_2 = 0;
+    m.ParamStr_1 = "";
+    m.ParamStr_2 = "";
+    m.AddMessageStr().String = "Northern Gate";
+    m.AddMessageStr().String = "12";
+  }
+  return box;
+}
+
+const game::CProtoMailList& MailBox() {
+  static const game::CProtoMailList box = MakeMailBox();
+  return box;
+}
+
+const std::string& MailBytes() {
+  static const std::string bytes = [] {
+    engine::StreamWriter w;
+    MailBox().Write(w);
+    return w.bytes();
+  }();
+  return bytes;
+}
+
+void BM_Encode(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::StreamWriter w;
+    MailBox().Write(w);
+    benchmark::DoNotOptimize(w.bytes().data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MailBytes().size()));
+}
+
+void BM_Decode(benchmark::State& state) {
+  for (auto _ : state) {
+    game::CProtoMailList box;
+    engine::StreamReader r(MailBytes());
+    if (!box.Read(r)) state.SkipWithError("the mail box did not read");
+    benchmark::DoNotOptimize(box.MailInfo.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MailBytes().size()));
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const std::string& src = MailBytes();
+  std::string dst(src.size(), '\0');
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), src.size());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(src.size()));
+}
+
+BENCHMARK(BM_Encode);
+BENCHMARK(BM_Decode);
+BENCHMARK(BM_Memcpy);
+
+// Keeps the byte rate of each benchmark for the summary: the best of its repetitions.
+class RateReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      auto it = run.counters.find("bytes_per_second");
+      if (it == run.counters.end()) continue;
+      double& rate = rates[run.run_name.function_name];
+      rate = std::max(rate, it->second.value);
+    }
+  }
+  std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::Engine engine{engine::Engine::Options{}};
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RateReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::printf("message: %d mails, %zu bytes\n", kMails, MailBytes().size());
+  for (const char* name : {"BM_Encode", "BM_Decode", "BM_Memcpy"}) {
+    if (reporter.rates.count(name)) std::printf("%-10s %10.1f MB/s\n", name + 3, reporter.rates[name] / 1e6);
+  }
+  if (reporter.rates.count("BM_Decode") && reporter.rates["BM_Memcpy"] > 0)
+    std::printf("decode / memcpy: %.3f\n", reporter.rates["BM_Decode"] / reporter.rates["BM_Memcpy"]);
+  if (engine.console().Count() != 0) std::printf("unexpected console output: the mail box has unset fields\n");
+  return 0;
+}

@@ -1,0 +1,140 @@
+#include "engine/gui/control.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+ScrollList::ScrollList(Control& owner, std::vector<ListTemplate> templates)
+    : owner_(owner), templates_(std::move(templates)) {}
+
+ScrollList::~ScrollList() = default;
+
+bool ScrollList::HasTemplate(int number) const {
+  return std::any_of(templates_.begin(), templates_.end(), [&](const ListTemplate& t) { return t.number == number; });
+}
+
+int ScrollList::Insert(int index, int template_number) {
+  if (index < 0 || index > Count()) return -1;
+  auto tmpl = std::find_if(templates_.begin(), templates_.end(),
+                           [&](const ListTemplate& t) { return t.number == template_number; });
+  if (tmpl == templates_.end()) return -1;
+  items_.insert(items_.begin() + index, std::make_unique<ListItem>(owner_.owner().gui(), owner_, *tmpl));
+  return index;
+}
+
+ListItem* ScrollList::Get(int index) {
+  if (index < 0 || index >= Count()) return nullptr;
+  return items_[static_cast<std::size_t>(index)].get();
+}
+
+int ScrollList::IndexOf(const ControlContainer* item) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].get() == item) return static_cast<int>(i);
+  return -1;
+}
+
+bool ScrollList::Remove(int index) {
+  if (index < 0 || index >= Count()) return false;
+  items_.erase(items_.begin() + index);
+  return true;
+}
+
+void ScrollList::Clear() { items_.clear(); }
+
+bool ScrollList::Rearrange(const std::vector<int>& order) {
+  if (order.size() != items_.size()) return false;
+  std::vector<bool> seen(items_.size(), false);
+  for (int i : order) {
+    if (i < 0 || i >= Count() || seen[static_cast<std::size_t>(i)]) return false;
+    seen[static_cast<std::size_t>(i)] = true;
+  }
+  std::vector<std::unique_ptr<ListItem>> next;
+  next.reserve(items_.size());
+  for (int i : order) next.push_back(std::move(items_[static_cast<std::size_t>(i)]));
+  items_ = std::move(next);
+  return true;
+}
+
+Control::Control(ControlContainer& owner, const ControlSpec& spec)
+    : id(spec.id), kind(spec.kind), name(spec.name), owner_(owner) {
+  text = spec.text;
+  image = spec.image;
+  visible = spec.visible;
+  enabled = spec.enabled;
+  x = spec.x;
+  y = spec.y;
+  width = spec.width;
+  height = spec.height;
+  align = spec.align;
+  if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, spec.templates);
+}
+
+Control::~Control() {
+  if (curve_timer_) owner_.gui().engine().timers().Cancel(curve_timer_);
+}
+
+int Control::AddCurve(std::string_view file, CurveKind curve_kind) {
+  std::optional<double> duration = owner_.gui().LoadCurveDuration(file);
+  if (!duration) return -1;
+  curves_.push_back({std::string(file), curve_kind, *duration});
+  return static_cast<int>(curves_.size()) - 1;
+}
+
+std::optional<double> Control::CurveDuration(int index) const {
+  if (index < 0 || index >= static_cast<int>(curves_.size())) return std::nullopt;
+  return curves_[static_cast<std::size_t>(index)].duration;
+}
+
+void Control::PlayCurve(int index, bool loop, bool /*no_reset*/) {
+  std::optional<double> duration = CurveDuration(index);
+  if (!duration) return;
+  StopCurve();
+  playing_ = index;
+  if (loop) return;  // runs until stopped
+  std::weak_ptr<const int> alive = alive_;
+  curve_timer_ = owner_.gui().engine().timers().Once(*duration, [this, alive, index](TimerId, double) {
+    if (alive.expired()) return;
+    curve_timer_ = 0;
+    playing_.reset();
+    if (CurveFinishFn fn = on_curve_finish) fn(*this, index);
+  });
+}
+
+void Control::StopCurve() {
+  if (curve_timer_) owner_.gui().engine().timers().Cancel(curve_timer_);
+  curve_timer_ = 0;
+  playing_.reset();
+}
+
+bool Control::IsShown() const { return visible && owner_.IsShown(); }
+
+ControlContainer::ControlContainer(Gui& gui, const LayoutFile& file)
+    : width_(file.width), height_(file.height), gui_(gui), handle_(gui.AddContainer(this)) {
+  controls_.reserve(file.controls.size());
+  for (const auto& spec : file.controls) controls_.push_back(std::make_unique<Control>(*this, spec));
+}
+
+ControlContainer::~ControlContainer() {
+  controls_.clear();
+  gui_.RemoveContainer(handle_);
+}
+
+Control* ControlContainer::Find(int id) {
+  for (auto& c : controls_)
+    if (c->id == id) return c.get();
+  return nullptr;
+}
+
+Control* ControlContainer::Find(int id, ControlKind kind) {
+  Control* c = Find(id);
+  return c && c->kind == kind ? c : nullptr;
+}
+
+ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
+    : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
+
+bool ListItem::IsShown() const { return visible_ && list_.IsShown(); }
+
+}  // namespace engine

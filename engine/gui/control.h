@@ -1,0 +1,203 @@
+// Controls as state records: what a screen sets on a label, button, image, list ... and the
+// callbacks it binds. Containers (layouts and scroll-list rows) hold controls by numeric id.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "engine/gui/layout_file.h"
+
+namespace engine {
+
+class Gui;
+class Control;
+class ControlContainer;
+class ListItem;
+
+// A colour as red, green, blue and alpha in 0..1.
+struct Color {
+  double r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+// What an event or mouse callback is told.
+enum class GuiEvent : int { ButtonClick = 1, TextChanged = 2 };
+enum class MouseAction : int { None = 0, Down = 1, Up = 2, Move = 3 };
+struct ControlInput {
+  GuiEvent event = GuiEvent::ButtonClick;
+  MouseAction action = MouseAction::None;
+  double x = 0, y = 0;
+};
+// A tap on a link of a rich label.
+struct LinkInput {
+  std::string link;
+  std::string text;
+  double x = 0, y = 0;
+};
+
+using ControlFn = std::function<void(Control&, const ControlInput&)>;
+using LinkFn = std::function<void(Control&, const LinkInput&)>;
+// A curve animation of the control ran to its end; index is the animation's.
+using CurveFinishFn = std::function<void(Control&, int index)>;
+
+enum class CurveKind : int { Plain = 0, FadeIn = 1, FadeOut = 2 };
+struct CurveAnim {
+  std::string file;
+  CurveKind kind = CurveKind::Plain;
+  double duration = 0;
+};
+
+// The rows of a scroll list, each made from one of the list's templates.
+class ScrollList {
+ public:
+  ScrollList(Control& owner, std::vector<ListTemplate> templates);
+  ~ScrollList();
+  ScrollList(const ScrollList&) = delete;
+  ScrollList& operator=(const ScrollList&) = delete;
+
+  // Inserts a row of the template at index (0..Count()) and gives that index; -1 when the list
+  // has no such template or the index is out of range.
+  int Insert(int index, int template_number);
+  ListItem* Get(int index);
+  // The index of the row, or -1 when it is not a row of this list.
+  int IndexOf(const ControlContainer* item) const;
+  bool Remove(int index);
+  void Clear();
+  // New position i takes the old row order[i]; false, and no change, unless order is a
+  // permutation of 0..Count()-1.
+  bool Rearrange(const std::vector<int>& order);
+  int Count() const { return static_cast<int>(items_.size()); }
+  bool HasTemplate(int number) const;
+
+ private:
+  Control& owner_;
+  std::vector<ListTemplate> templates_;
+  std::vector<std::unique_ptr<ListItem>> items_;
+};
+
+class Control {
+ public:
+  Control(ControlContainer& owner, const ControlSpec& spec);
+  ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const int id;
+  const ControlKind kind;
+  const std::string name;
+  ControlContainer& owner() const { return owner_; }
+
+  // State the code sets, read back by tests and by what is shown.
+  std::string text;           // labels, edits, rich texts, buttons
+  std::string image;          // images; a button's normal image
+  std::string pressed_image;  // buttons
+  double progress = 0;        // progress bars and circles, 0..1
+  bool visible = true;
+  bool enabled = true;  // a disabled control takes no touches
+  double x = 0, y = 0, width = 0, height = 0;
+  double center_x = 0, center_y = 0;  // the pivot, as fractions of the size
+  double scale_x = 1, scale_y = 1;
+  TextAlign align = TextAlign::Left;
+  std::optional<Color> foreground, background;
+  // Buttons.
+  bool click_anim = true;
+  bool grey = false;
+  std::optional<Color> effect_color;
+  std::string sound;           // the button's own click sound; "" is silence
+  std::vector<int> union_ids;  // controls pressed together with the button
+  // Particles: the file is image; fired until stopped.
+  bool fired = false;
+
+  // Callbacks; each runs as one engine call.
+  ControlFn on_event;  // clicks (mouse-up) and text changes
+  ControlFn on_mouse;  // every mouse report
+  LinkFn on_link;      // rich labels
+  CurveFinishFn on_curve_finish;
+
+  // Curve animations added from files; the index is 0 or more, -1 when the file does not load.
+  int AddCurve(std::string_view file, CurveKind kind);
+  std::optional<double> CurveDuration(int index) const;
+  const std::vector<CurveAnim>& curves() const { return curves_; }
+  // Plays an added animation; a running one stops first. A looping animation never finishes.
+  void PlayCurve(int index, bool loop, bool no_reset);
+  void StopCurve();
+  std::optional<int> playing_curve() const { return playing_; }
+
+  // The rows of a scroll list; null for other kinds.
+  ScrollList* list() { return list_.get(); }
+  const ScrollList* list() const { return list_.get(); }
+
+  // Shown when it, its container and everything holding that container are visible.
+  bool IsShown() const;
+  // Expires when the control is destroyed (callbacks check it before touching the control).
+  std::weak_ptr<const int> alive() const { return alive_; }
+
+ private:
+  ControlContainer& owner_;
+  std::vector<CurveAnim> curves_;
+  std::optional<int> playing_;
+  TimerId curve_timer_ = 0;
+  std::unique_ptr<ScrollList> list_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+// Controls by numeric id, in file order: a loaded layout or one row of a scroll list. Each has
+// an engine handle by which UI dramas address it.
+class ControlContainer {
+ public:
+  ControlContainer(Gui& gui, const LayoutFile& file);
+  virtual ~ControlContainer();
+  ControlContainer(const ControlContainer&) = delete;
+  ControlContainer& operator=(const ControlContainer&) = delete;
+
+  Gui& gui() const { return gui_; }
+  uint64_t handle() const { return handle_; }
+
+  // The control of that id, or null when there is none (or it is of another kind).
+  Control* Find(int id);
+  Control* Find(int id, ControlKind kind);
+  std::size_t ControlCount() const { return controls_.size(); }
+  Control* ControlAt(std::size_t index) { return index < controls_.size() ? controls_[index].get() : nullptr; }
+  const std::vector<std::unique_ptr<Control>>& all() const { return controls_; }
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  void SetPosition(double x, double y) { x_ = x, y_ = y; }
+  void SetSize(double width, double height) { width_ = width, height_ = height; }
+  bool visible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
+  // Visible, and so is whatever holds it.
+  virtual bool IsShown() const = 0;
+
+ protected:
+  double x_ = 0, y_ = 0;
+  double width_ = 0, height_ = 0;
+  bool visible_ = true;
+
+ private:
+  Gui& gui_;
+  uint64_t handle_;
+  std::vector<std::unique_ptr<Control>> controls_;
+};
+
+// One row of a scroll list.
+class ListItem final : public ControlContainer {
+ public:
+  ListItem(Gui& gui, Control& list, const ListTemplate& tmpl);
+  int template_number() const { return template_number_; }
+  Control& list_control() const { return list_; }
+  bool IsShown() const override;
+
+ private:
+  Control& list_;
+  int template_number_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Our layout files (.gui) and curve-animation files (.ca) as parsed: what a layout holds before
+// it is loaded into a scene. The formats are written down in docs/formats.md.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class ControlKind {
+  Label,
+  ExLabel,
+  Edit,
+  RichLabel,
+  RichEdit,
+  Button,
+  ExButton,
+  Image,
+  Progress,
+  ProgressCircle,
+  ScrollList,
+  Particle,
+  Unknown,
+};
+
+std::optional<ControlKind> ControlKindFromName(std::string_view name);
+std::string_view ControlKindName(ControlKind kind);
+
+// Horizontal text alignment of labels and dialogs.
+enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
+
+struct ListTemplate;
+
+// One control of a layout file.
+struct ControlSpec {
+  int id = 0;
+  ControlKind kind = ControlKind::Unknown;
+  std::string name;
+  std::string text;   // labels, edits, rich labels, buttons
+  std::string image;  // images and buttons; a particle's file
+  bool visible = true;
+  bool enabled = true;
+  double x = 0, y = 0, width = 0, height = 0;
+  TextAlign align = TextAlign::Left;
+  std::vector<ListTemplate> templates;  // scroll lists: the row templates by number
+};
+
+// One layout file: its design size and its controls in file order.
+struct LayoutFile {
+  double width = 0;
+  double height = 0;
+  std::vector<ControlSpec> controls;
+};
+
+// A scroll list's row template: an inner layout under a number.
+struct ListTemplate {
+  int number = 0;
+  LayoutFile layout;
+};
+
+// Parses our layout format; on failure gives none and sets error.
+std::optional<LayoutFile> ParseLayout(std::string_view bytes, std::string* error);
+
+// A curve animation as parsed: only its length matters to the headless engine.
+struct CurveFile {
+  double duration = 0;
+};
+std::optional<CurveFile> ParseCurve(std::string_view bytes, std::string* error);
+
+}  // namespace engine

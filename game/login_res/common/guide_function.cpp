@@ -1,0 +1,100 @@
+#include "game/login_res/common/guide_function.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kStartExcluded[] = {"CGuideTalkUI",      "CBattleInputController", "CMainBaseInfoUI",
+                                          "CMainRightUpFunUI", "CBattleStartPveUI",      "CBattleStartGuideUI",
+                                          "CBattleMissionUI",  "CLoadingUI"};
+
+// A hidden piece, held weakly so that a piece made later at the same address is not taken for it.
+struct HiddenPiece {
+  std::weak_ptr<const int> alive;
+  const CPrefabGui* piece = nullptr;
+  bool flag = false;
+};
+
+struct State {
+  bool hide_all = false;
+  std::vector<std::string> excluded{std::begin(kStartExcluded), std::end(kStartExcluded)};
+  std::vector<HiddenPiece> hidden;
+};
+State g_state;
+
+std::vector<HiddenPiece>::iterator FindHidden(const CPrefabGui* piece) {
+  std::erase_if(g_state.hidden, [](const HiddenPiece& h) { return h.alive.expired(); });
+  return std::find_if(g_state.hidden.begin(), g_state.hidden.end(),
+                      [&](const HiddenPiece& h) { return h.piece == piece; });
+}
+
+CPrefabGui* PieceAt(std::string_view path) {
+  return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
+}
+
+}  // namespace
+
+bool g_guideFuncGetHideAllUI() { return g_state.hide_all; }
+void g_guideFuncSetHideAllUI(bool flag) { g_state.hide_all = flag; }
+
+bool g_guideFuncIsExcludeHideUI(std::string_view name) {
+  return std::find(g_state.excluded.begin(), g_state.excluded.end(), name) != g_state.excluded.end();
+}
+
+void g_guideFuncAddExcludeHideUI(std::string name) { g_state.excluded.push_back(std::move(name)); }
+
+bool g_guideFuncGetHideUIPrefab(const CPrefabGui* piece) {
+  if (!piece) return false;
+  auto it = FindHidden(piece);
+  return it != g_state.hidden.end() && it->flag;
+}
+
+void g_guideFuncSetHideUIPrefab(std::string_view path, bool flag) {
+  CPrefabGui* piece = PieceAt(path);
+  if (!piece) return;
+  auto it = FindHidden(piece);
+  if (it != g_state.hidden.end()) {
+    it->flag = flag;
+  } else {
+    g_state.hidden.push_back({piece->Alive(), piece, flag});
+  }
+}
+
+void g_guideFuncDelHideUIPrefab(std::string_view path) {
+  CPrefabGui* piece = PieceAt(path);
+  if (!piece) return;
+  auto it = FindHidden(piece);
+  if (it != g_state.hidden.end()) g_state.hidden.erase(it);
+}
+
+void g_guideFuncContinueTimer() { engine::Engine::Get().events().Raise(EVTID::GUIDE_TIMER_CONTINUED); }
+
+void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids) {
+  if (CPrefabGui* piece = PieceAt(path)) piece->GuideHideControll(std::move(ids));
+}
+
+bool g_guideFuncCheckUIStackEmpty() { return !CUIManage::Exists() || CUIManage::Singleton().IsStackEmpty(); }
+
+bool g_guideFuncCheckUIVisible(std::string_view name) {
+  CUIBaseController* screen = CUIManage::Exists() ? CUIManage::Singleton().GetUIController(name) : nullptr;
+  return screen && screen->IsShowing();
+}
+
+bool g_guideFuncCheckUIInvisible(std::string_view name) {
+  CUIBaseController* screen = CUIManage::Exists() ? CUIManage::Singleton().GetUIController(name) : nullptr;
+  return screen && !screen->IsShowing();
+}
+
+namespace guide_function {
+void Init() { g_state = State{}; }
+}  // namespace guide_function
+
+}  // namespace game

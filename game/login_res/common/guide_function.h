@@ -1,0 +1,42 @@
+// The tutorial's predicates and actions that the screen framework and the game entry ask: the
+// hide-all switch with its exclude list, pieces that may not be shown, the paused timers, and
+// the path-based calls into the framework.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class CPrefabGui;
+
+// Whether the tutorial hides all screens now; false until set.
+bool g_guideFuncGetHideAllUI();
+void g_guideFuncSetHideAllUI(bool flag);
+// Screens that open while everything else is hidden.
+bool g_guideFuncIsExcludeHideUI(std::string_view name);
+void g_guideFuncAddExcludeHideUI(std::string name);
+
+// The hide flag stored for a piece (by a text path, resolved when it is set); false when none.
+bool g_guideFuncGetHideUIPrefab(const CPrefabGui* piece);
+void g_guideFuncSetHideUIPrefab(std::string_view path, bool flag);
+void g_guideFuncDelHideUIPrefab(std::string_view path);
+
+// Lets the engine's timers run again after the tutorial paused them; raises GUIDE_TIMER_CONTINUED.
+void g_guideFuncContinueTimer();
+
+// Calls from the tutorial into the framework.
+// Hands the id list to the piece at the path (none shows the controls again).
+void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids);
+bool g_guideFuncCheckUIStackEmpty();
+// Whether the named screen shows / does not show; false for both when it is not registered.
+bool g_guideFuncCheckUIVisible(std::string_view name);
+bool g_guideFuncCheckUIInvisible(std::string_view name);
+
+namespace guide_function {
+// The module's load: the switch off, the exclude list at its start, no hidden pieces.
+void Init();
+}  // namespace guide_function
+
+}  // namespace game

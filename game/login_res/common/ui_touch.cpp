@@ -1,0 +1,59 @@
+#include "game/login_res/common/ui_touch.h"
+
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/uimanage.h"
+
+namespace game::ui_touch {
+
+namespace {
+
+engine::Gui& Gui() { return engine::Engine::Get().gui(); }
+
+}  // namespace
+
+engine::Control* Find(std::string_view path) {
+  std::vector<std::string> parts = g_fnSplitString(path, "/");
+  engine::Control* control = nullptr;
+  if (parts.size() >= 3 && CUIManage::Exists()) {
+    int id = 0;
+    const std::string& last = parts.back();
+    auto [p, ec] = std::from_chars(last.data(), last.data() + last.size(), id);
+    parts.pop_back();
+    if (ec == std::errc() && p == last.data() + last.size())
+      if (CPrefabGui* piece = CUIManage::Singleton().GetPrefabByPath(parts)) control = piece->GetControlSafe(id);
+  }
+  if (!control) engine::Engine::Get().console().Line("ui: no control at \"" + std::string(path) + "\"");
+  return control;
+}
+
+bool Touch(std::string_view path) {
+  engine::Control* c = Find(path);
+  return c && Gui().Touch(*c);
+}
+
+bool Drag(std::string_view path, double from_x, double from_y, double to_x, double to_y) {
+  engine::Control* c = Find(path);
+  if (!c) return false;
+  std::weak_ptr<const int> alive = c->alive();
+  if (!Gui().Press(*c, engine::MouseAction::Down, from_x, from_y)) return false;
+  if (!alive.expired()) Gui().Press(*c, engine::MouseAction::Move, to_x, to_y);
+  if (!alive.expired()) Gui().Press(*c, engine::MouseAction::Up, to_x, to_y);
+  return true;
+}
+
+bool Type(std::string_view path, std::string text) {
+  engine::Control* c = Find(path);
+  return c && Gui().TypeText(*c, std::move(text));
+}
+
+bool TapLink(std::string_view path, engine::LinkInput link) {
+  engine::Control* c = Find(path);
+  return c && Gui().TapLink(*c, std::move(link));
+}
+
+std::vector<std::string> Shown() { return Gui().ShownText(); }
+
+}  // namespace game::ui_touch

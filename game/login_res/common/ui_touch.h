@@ -1,0 +1,24 @@
+// Input by path, as a player gives it: a control is named by its screen, piece, row names and
+// control id joined by "/" ("CMailMainUI/CMailListPrefab/CMailRow_3/2"). Tests and the app use
+// these to drive screens and read what they show.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gui/gui.h"
+
+namespace game::ui_touch {
+
+// The control at the path; null, with a console line, when the path names nothing.
+engine::Control* Find(std::string_view path);
+// False (with a console line for a bad path) when nothing was touched.
+bool Touch(std::string_view path);
+// Mouse-down at from, a move to to, mouse-up at to.
+bool Drag(std::string_view path, double from_x, double from_y, double to_x, double to_y);
+bool Type(std::string_view path, std::string text);
+bool TapLink(std::string_view path, engine::LinkInput link);
+// What every visible layout shows, one line per control.
+std::vector<std::string> Shown();
+
+}  // namespace game::ui_touch

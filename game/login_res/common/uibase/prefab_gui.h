@@ -1,0 +1,206 @@
+// A piece of a screen: one layout loaded into the screen's scene, or one row of a scroll list.
+// Typed controls by numeric id, child rows of each scroll list in item order, input binding
+// with click sounds, dragging, showing and hiding with hooks that recurse into the rows, curve
+// animation sets, UI dramas, and the tutorial's hidden controls.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "game/login_res/common/base_class.h"
+#include "game/login_res/common/value.h"
+#include "game/script/game_enum.h"
+
+namespace game {
+
+class CPrefabGui {
+ public:
+  // The drag state of one draggable button.
+  struct DragContext {
+    int range_ctrl_id = 0;
+    double progress_x = 0, progress_y = 0;
+    double down_offset_x = 0, down_offset_y = 0;
+  };
+  // Curve animations played together; addressed by 1-based number.
+  struct CurveSetEntry {
+    engine::Control* ctrl = nullptr;
+    int idx = -1;
+  };
+  struct CurveSet {
+    bool loop = false;
+    bool no_reset = false;
+    double duration = 0;
+    std::vector<CurveSetEntry> set;
+  };
+
+  // Callbacks; the piece they belong to has bound them (they never run after it is gone).
+  using InputFn = std::function<void(const engine::ControlInput&)>;
+  using MouseFn = std::function<void(engine::Control&, const engine::ControlInput&)>;
+  using LinkFn = std::function<void(const engine::LinkInput&)>;
+  using CurveFn = std::function<void(int index)>;
+  using DramaEndFn = std::function<void()>;
+
+  static constexpr const char* kPushDownCurve = "/curve_anim/button_push_down.ca";
+  static constexpr const char* kPushUpCurve = "/curve_anim/button_push_up.ca";
+
+  // type_name is the class's type name, the piece's first name.
+  explicit CPrefabGui(std::string_view type_name);
+  virtual ~CPrefabGui();
+  CPrefabGui(const CPrefabGui&) = delete;
+  CPrefabGui& operator=(const CPrefabGui&) = delete;
+
+  engine::Layout* gui = nullptr;                // its own layout; none for a row
+  engine::ControlContainer* ctrl_list = nullptr;  // its layout, or a row's list item
+  CComplexTable<int, CPrefabGui> inside_prefab;   // list control id -> rows in item order
+  std::string prefab_name;
+  std::map<int, DragContext> table_drag_ctrl_context;
+  std::optional<std::map<int, std::map<int, CurveFn>>> curve_callback_list;
+  std::optional<std::vector<CurveSet>> arr_curve_set;
+  std::optional<std::vector<int>> arr_guide_hide_ctrl_id;
+
+  const std::string& TypeName() const { return type_name_; }
+  // Expires when the piece is destroyed.
+  std::weak_ptr<const int> Alive() const { return alive_; }
+
+  // Binding and naming.
+  void Load(engine::Scene* scene, std::string_view path, std::optional<std::string> name = std::nullopt);
+  void LoadSpriteGui(engine::Layout* layout);
+  void From(engine::Layout* layout, engine::ControlContainer* container);
+  const std::string& GetName() const { return prefab_name; }
+  void SetName(std::string name) { prefab_name = std::move(name); }
+  uint64_t GetHandle() const { return ctrl_list ? ctrl_list->handle() : 0; }
+  engine::Layout* SpriteGui() const { return gui; }
+  std::pair<double, double> GetSize() const;
+  void SetSize(double w, double h);
+  std::pair<double, double> GetPosition() const;
+  void SetPosition(double x, double y);
+
+  // Controls by id; GetControl and the typed getters fail the debug assertion for a missing
+  // control, and a typed getter gives null for a control of another kind.
+  engine::Control* GetControl(int id);
+  engine::Control* GetControlSafe(int id);
+  bool HasControl(int id) { return GetControlSafe(id) != nullptr; }
+  std::size_t GetControlSize() const { return ctrl_list ? ctrl_list->ControlCount() : 0; }
+  engine::Control* GetControlByIndex(std::size_t index) { return ctrl_list ? ctrl_list->ControlAt(index) : nullptr; }
+  engine::Control* GetLabel(int id) { return Typed(id, engine::ControlKind::Label); }
+  engine::Control* GetExLabel(int id) { return Typed(id, engine::ControlKind::ExLabel); }
+  engine::Control* GetEditLabel(int id) { return Typed(id, engine::ControlKind::Edit); }
+  engine::Control* GetRichLabel(int id) { return Typed(id, engine::ControlKind::RichLabel); }
+  engine::Control* GetEditRichLabel(int id) { return Typed(id, engine::ControlKind::RichEdit); }
+  engine::Control* GetButton(int id) { return Typed(id, engine::ControlKind::Button); }
+  engine::Control* GetValidButton(int id);
+  engine::Control* GetImage(int id) { return Typed(id, engine::ControlKind::Image); }
+  engine::Control* GetProgressBar(int id) { return Typed(id, engine::ControlKind::Progress); }
+  engine::Control* GetProgressCircle(int id) { return Typed(id, engine::ControlKind::ProgressCircle); }
+  engine::Control* GetScrollList(int id) { return Typed(id, engine::ControlKind::ScrollList); }
+  engine::Control* GetParticle(int id) { return Typed(id, engine::ControlKind::Particle); }
+
+  // Input binding.
+  void SetButton(engine::Control* button, InputFn fn, std::optional<EBtnSoundType> sound = std::nullopt,
+                 std::vector<int> union_ids = {});
+  void SetButtonSound(engine::Control* button, EBtnSoundType sound);
+  void Mouse(engine::Control* control, MouseFn fn, std::optional<EBtnSoundType> sound = std::nullopt,
+             std::vector<int> union_ids = {});
+  void UnionButton(engine::Control* control, const engine::ControlInput& input, const std::vector<int>& union_ids);
+  void HyperLink(engine::Control* rich_label, LinkFn fn);
+  void SetEditTextChangedCallBack(engine::Control* edit, InputFn fn);
+  void SetCurveAnimCallback(engine::Control* control, int index, CurveFn fn);
+
+  // Scroll lists: rows are pieces of class T made with args; index is 0-based.
+  template <class T, class... A>
+  T* AddScrollListNode(engine::Control* list, int template_number, A&&... args) {
+    return InsertScrollListNode<T>(list, GetScrollListItemCount(list), template_number, std::forward<A>(args)...);
+  }
+  template <class T, class... A>
+  T* InsertScrollListNode(engine::Control* list, int index, int template_number, A&&... args) {
+    static_assert(std::is_base_of_v<CPrefabGui, T>, "a row is a piece");
+    return static_cast<T*>(InsertRow(list, index, template_number, std::make_unique<T>(std::forward<A>(args)...)));
+  }
+  int GetScrollListItemCount(engine::Control* list);
+  CPrefabGui* GetScrollListItem(engine::Control* list, int index);
+  int GetScrollListItemIndex(engine::Control* list, const CPrefabGui* row);
+  void RemoveScrollListNode(engine::Control* list, int index);
+  void ClearScrollList(engine::Control* list);
+  // order: 0-based old indexes, a permutation of the rows (assertion).
+  void RearrangeScrollListNode(engine::Control* list, const std::vector<int>& order);
+  // Asks every row (of class T, with that name when given) and answers whether any changed.
+  template <class T = CPrefabGui>
+  bool RefreshScrollList(engine::Control* list, std::optional<std::string_view> name = std::nullopt,
+                         std::span<const Value> args = {}) {
+    return RefreshRows(list, name, args, [](CPrefabGui* row) { return dynamic_cast<T*>(row) != nullptr; });
+  }
+  const std::vector<std::unique_ptr<CPrefabGui>>* Rows(int list_id) const;
+
+  // Dragging a button inside a range control.
+  void DragCtrl(int button_id, int range_ctrl_id);
+  void SetDragCtrlProgress(int button_id, std::optional<double> x, std::optional<double> y);
+
+  // Showing and hiding; front defaults to the show flag.
+  void Visible(bool show, std::optional<bool> front = std::nullopt, bool fade = false, double fade_arg1 = 0,
+               double fade_arg2 = 0, bool back = false);
+  bool GetVisible() const;
+
+  // Curve-animation sets: kind 1 fade-in, 2 fade-out, other plain. Number 0: no set made.
+  int AddCurveAnimeCtrlSet(const std::vector<int>& ids, std::string_view curve_file, bool loop = false,
+                           bool no_reset = false, int kind = 0, double extra_time = 0);
+  double PlayCurveAnimeCtrlSet(int number);
+
+  // UI dramas; each gives the drama's id.
+  int PlayUIDrama(const std::vector<engine::DramaNode>& nodes, DramaEndFn fn = {});
+  void FastRunFinishDrama(int drama_id);
+  int ControlMove(engine::Control* control, double x0, double y0, double x1, double y1, double duration,
+                  DramaEndFn fn = {}, double delay = 0);
+  int FlyControls(double dx, double dy, double duration, DramaEndFn fn, const std::vector<int>& ids);
+  engine::DramaNode GetFlyControlDramaItem(double dx, double dy, double duration, const std::vector<int>& ids) const;
+
+  // The first row at any depth named so, or null.
+  CPrefabGui* FindPrefab(std::string_view name);
+
+  // The tutorial hands the controls that stay hidden here.
+  void GuideHideControll(std::optional<std::vector<int>> ids) { VirtualGuideHideControll(std::move(ids)); }
+
+ protected:
+  virtual bool VirtualRefreshScrollItem(std::span<const Value> args);
+  virtual void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y);
+  virtual void VirtualShowed() {}
+  virtual void VirtualHided() {}
+  virtual void VirtualGuideHideControll(std::optional<std::vector<int>> ids);
+  // The row was just bound to its list item (the constructor had the insert's arguments).
+  virtual void VirtualScrollListInitFinish() {}
+
+ private:
+  engine::Control* Typed(int id, engine::ControlKind kind);
+  engine::ControlContainer* Container() const { return gui ? gui : ctrl_list; }
+  engine::ScrollList& ListOf(engine::Control* list);
+  CPrefabGui* InsertRow(engine::Control* list, int index, int template_number, std::unique_ptr<CPrefabGui> row);
+  bool RefreshRows(engine::Control* list, std::optional<std::string_view> name, std::span<const Value> args,
+                   const std::function<bool(CPrefabGui*)>& of_class);
+  void OnDragMouse(int button_id, const engine::ControlInput& input);
+  void PlaceDragged(int button_id, double x, double y);
+  void NotifyShowed();
+  void NotifyHided();
+  // Every row of every list, in list order then item order, as they are now.
+  std::vector<CPrefabGui*> ChildSnapshot() const;
+  bool IsChild(const CPrefabGui* row) const;
+  // A callback that runs only while this piece lives.
+  template <class F>
+  auto Guarded(F fn) {
+    return [alive = Alive(), fn = std::move(fn)](auto&&... args) {
+      if (!alive.expired()) fn(std::forward<decltype(args)>(args)...);
+    };
+  }
+
+  std::string type_name_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "game/login_res/script_modules.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/ui_tooltip.h"
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
+#include "game/login_res/login_enum.h"
+#include "game/login_res/login_event.h"
+#include "game/login_res/login_load_wov.h"
+#include "game/script/common/command.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/common/load_resource.h"
+#include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_timer.h"
+#include "game/script/common/setting.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_function.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/game_message.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "game/script/stand_ins.h"
+
+namespace game::script_modules {
+
+namespace {
+
+void BuildMessageNames() { g_msgid2str(); }
+
+constexpr ScriptModule kLoginStage[] = {
+    {"script/common/setting", &setting::Init},
+    {"login_res/login_enum", &login_enum::Init},
+    {"login_res/login_event", &login_event::Init},
+    {"login_res/login_config"},
+    {"login_res/common/script_common_function", &script_common_function::Init},
+    {"script/utils/utils_gui", &NothingToSetUp},
+    {"login_res/common/script_config", &script_config::Init},
+    {"login_res/common/guide_function", &guide_function::Init},
+    {"login_res/common/core", &NothingToSetUp},
+    {"login_res/common/base_class", &NothingToSetUp},
+    {"login_res/common/wov_accessor", &NothingToSetUp},
+    {"login_res/common/language", &language::Init},
+    {"login_res/common/uifile_helper", &NothingToSetUp},
+    {"login_res/common/uimanage", &uimanage::Init},
+    {"login_res/common/uibase", &uibase::Init},
+    {"script/common/command", &command::Init},
+    {"login_res/common/parameter_def", &NothingToSetUp},
+    {"login_res/common/msgid", &NothingToSetUp},
+    {"login_res/common/msgprotoclass", &NothingToSetUp},
+    {"login_res/common/messagehandler", &NothingToSetUp},
+    {"login_res/common/audio", &audio::Init},
+    {"login_res/common/common_function", &common_function::Init},
+    {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
+    {"login_res/common/ui_tooltip", &ui_tooltip::Init},
+    {"g_fnMsgID2Str", &BuildMessageNames, true},
+    {"login_res/login_3rd_platform", &login_3rd_platform::Init},
+    {"login_res/ui_warn_overwrite_account"},
+    {"login_res/login/ui_login_main"},
+    {"login_res/login/ui_login_server"},
+    {"login_res/loading/ui_loading", &ui_loading::Init},
+    {"login_res/login_load_wov", &login_load_wov::Init},
+    {"login_res/login_client", &login_client::Init},
+};
+static_assert(std::size(kLoginStage) == 32);
+
+constexpr ScriptModule kGameStage[] = {
+    {"script/game_event", &game_event::Init},
+    {"script/game_function", &game_function::Init},
+    {"script/game_enum", &game_enum::Init},
+    {"script/game_message", &game_message::Init},
+    {"script/common/common_const", &NothingToSetUp},
+    {"script/common/common_function", &NothingToSetUp},
+    {"script/common/common_prefab"},
+    {"script/common/game_state", &NothingToSetUp},
+    {"script/common/game_state_mgr", &NothingToSetUp},
+    {"script/effect/effect_drama_config"},
+    {"script/common/game_wov", &game_wov::Init},
+    {"script/common/abstract_item"},
+    {"script/common/load_resource", &load_resource::Init},
+    {"script/common/input_data", &NothingToSetUp},
+    {"script/common/ui_numeric_keyboard"},
+    {"script/common/ui_tip_get_gold"},
+    {"script/common/ui_tip_get_diamond"},
+    {"script/common/ui_tip_item"},
+    {"script/common/ui_timer", &ui_timer::Init},
+    {"script/common/common_tab_mgr"},
+    {"script/common/common_side_tab"},
+    {"script/common/common_dialog"},
+    {"script/common/ui_tip_get_reward"},
+    {"script/common/ui_item_use_tip"},
+    {"script/common/ui_tip_upgrade"},
+    {"script/common/ui_tip_dialog"},
+    {"script/common/common_interaction"},
+    {"script/ui_common_notification_get_lack_item_in_shop"},
+    {"script/ui_get_hero_common"},
+    {"script/ui_loading_custom"},
+    {"script/input_click_judge"},
+    {"script/main_camera"},
+    {"script/object_base/object_attached_ui"},
+    {"script/object_base/game_object"},
+    {"script/object_base/extended_object"},
+    {"script/object_base/action_object"},
+    {"script/scene/scene"},
+    {"script/scene/hexagon_map"},
+    {"script/scene/hexagon_map_custom_render"},
+    {"script/scene/hexagon_map_content/hexa_content_info"},
+    {"script/scene/hexagon_map_content/hexa_color_block"},
+    {"script/scene/hexagon_map_content/hexa_object"},
+    {"script/scene/hexagon_map_content/hexa_decoration_object"},
+    {"script/scene/hexagon_map_content/hexa_alliance_object"},
+    {"script/scene/hexagon_map_content/hexa_march_route_art"},
+    {"script/scene/hexagon_map_content/hexa_march_route_base"},
+    {"script/scene/hexagon_map_content/hexa_march_route"},
+    {"script/scene/hexagon_map_content/hexa_guide_march_route"},
+    {"script/scene/hexagon_map_content/hexa_spy_route"},
+    {"script/scene/hexagon_map_content/hexa_transport_route"},
+    // The feature modules, each once and after what its set-up uses.
+    {"script/client_game", &game_client::Init},
+    {"script/player/player_attribute", &player_attribute::Init},
+    {"script/player/events_logger", &events_logger::Init},
+    {"script/player/shut_down", &shut_down::Init},
+    {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
+    {"script/common/static_render_target", &static_render_target::Init},
+    {"script/ui_setting_notify"},
+};
+
+}  // namespace
+
+std::span<const ScriptModule> LoginStage() { return kLoginStage; }
+std::span<const ScriptModule> GameStage() { return kGameStage; }
+
+std::vector<ScriptModule> Built(std::span<const ScriptModule> list) {
+  std::vector<ScriptModule> out;
+  for (const ScriptModule& m : list)
+    if (m.init) out.push_back(m);
+  return out;
+}
+
+void LoadModule(const ScriptModule& module) {
+  if (!module.init) return;
+  auto& eng = engine::Engine::Get();
+  const std::string where = "load scripts: " + std::string(module.path);
+  if (!module.is_step) eng.console().Line("load scripts:\t" + std::string(module.path));
+  eng.Guard(where, module.init);
+}
+
+void NothingToSetUp() {}
+
+}  // namespace game::script_modules

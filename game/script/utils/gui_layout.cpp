@@ -1,0 +1,111 @@
+#include "game/script/utils/gui_layout.h"
+
+#include "engine/core/engine.h"
+
+namespace game {
+
+namespace {
+
+struct Badge {
+  std::string_view image;
+  double width, height;
+};
+constexpr Badge kBadges[] = {{kCornerNewImage, 39, 14}, {kCornerPointImage, 19, 21}};
+
+const Badge* BadgeOf(std::string_view image) {
+  for (const Badge& b : kBadges)
+    if (b.image == image) return &b;
+  return nullptr;
+}
+
+// Pads the gaps to one fewer than the controls; false (with the console line) when there are too
+// many gaps.
+bool PadGaps(std::size_t controls, std::vector<double>& gaps, const char* who) {
+  if (gaps.size() >= controls) {
+    engine::Engine::Get().console().Line(std::string("error  !!!! ") + who + " fail #array_gap >= #array_ctrl ");
+    return false;
+  }
+  gaps.resize(controls - 1, 0);
+  return true;
+}
+
+void ChainLeft(const std::vector<engine::Control*>& controls, const std::vector<double>& gaps) {
+  for (std::size_t i = 0; i + 1 < controls.size(); ++i)
+    controls[i + 1]->x = controls[i]->x + controls[i]->width + gaps[i];
+}
+
+}  // namespace
+
+void g_fnSetCornerImg(engine::Control* image, bool is_new, bool keep_right) {
+  if (!image) return;
+  const std::string old = image->image;
+  const Badge& now = kBadges[is_new ? 0 : 1];
+  image->image = std::string(now.image);
+  image->width = now.width;
+  image->height = now.height;
+  if (const Badge* before = BadgeOf(old); keep_right && old != now.image && before)
+    image->x += before->width - now.width;
+}
+
+void g_fnEasySetCornerImg(engine::Control* image, std::optional<bool> show_point, std::optional<bool> show_new,
+                          std::optional<bool> keep_right) {
+  g_fnSetCornerImg(image, !show_point.value_or(false) && show_new.value_or(false), keep_right.value_or(false));
+}
+
+void g_fnCtrlPosFollow(const std::vector<engine::Control*>& controls, std::vector<double>& gaps,
+                       E_CtrlArray_Align_Type align) {
+  if (controls.size() <= 1) return;
+  if (!PadGaps(controls.size(), gaps, "g_fnCtrlPosFollow")) return;
+  if (align != E_CtrlArray_Align_Type::Right) {
+    ChainLeft(controls, gaps);
+    return;
+  }
+  for (std::size_t i = controls.size() - 1; i-- > 0;)
+    controls[i]->x = controls[i + 1]->x - gaps[i] - controls[i]->width;
+}
+
+void g_fnCtrlGroupCenter(engine::Control* anchor, const std::vector<engine::Control*>& controls,
+                         std::vector<double>* gaps) {
+  std::vector<double> none;
+  std::vector<double>& g = gaps ? *gaps : none;
+  if (!anchor || controls.size() <= 1) return;
+  if (!PadGaps(controls.size(), g, "g_fnCtrlGroupCenter")) return;
+  double row = 0;
+  for (const engine::Control* c : controls) row += c->width;
+  for (double gap : g) row += gap;
+  controls.front()->x = anchor->x + anchor->width / 2 - row / 2;
+  ChainLeft(controls, g);
+}
+
+void g_fnLabelAdjustWidthRightAlign(engine::Control* label) {
+  if (!label || label->kind != engine::ControlKind::Label || label->align != engine::TextAlign::Right) return;
+  const double fitted = engine::Engine::Get().gui().metrics().TextWidth(label->text);
+  label->x -= fitted - label->width;
+  label->width = fitted;
+}
+
+void g_fnRichLabelAdjustWidth(engine::Control* rich_label) {
+  if (!rich_label) return;
+  rich_label->width = 1000;
+  const auto& metrics = engine::Engine::Get().gui().metrics();
+  rich_label->width = metrics.TextWidth(engine::TextMetrics::PlainText(rich_label->text));
+}
+
+void g_fnAdjustGuiInAppScreen(engine::Layout* layout, double x, double y) {
+  if (!layout) return;
+  const auto& gui = engine::Engine::Get().gui();
+  if (x + layout->width() > gui.DesignWidth()) x = gui.DesignWidth() - layout->width();
+  if (y + layout->height() > gui.DesignHeight()) y = gui.DesignHeight() - layout->height();
+  layout->SetPosition(x, y, layout->z());
+}
+
+GuiScreenRect g_fnGetGuiControlScreenRect(const engine::Control& c, const engine::Layout& l) {
+  const double ox = l.x() + l.width() * l.center_x() * (1 - l.scale().x);
+  const double oy = l.y() + l.height() * l.center_y() * (1 - l.scale().y);
+  const double lx = c.x + c.width * c.center_x * (1 - c.scale_x);
+  const double ly = c.y + c.height * c.center_y * (1 - c.scale_y);
+  return {ox + lx * l.scale().x, oy + ly * l.scale().y, c.width * l.scale().x * c.scale_x,
+          c.height * l.scale().y * c.scale_y};
+}
+
+}  // namespace game

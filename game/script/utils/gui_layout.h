@@ -1,0 +1,38 @@
+// Placing and sizing controls at run time where a layout file cannot: badge images, centring or
+// chaining a row of controls, right-aligned labels that follow their text, fitting a rich label,
+// keeping a panel inside the design area, and a control's rectangle on the screen.
+#pragma once
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "game/script/game_enum.h"
+
+namespace game {
+
+inline constexpr std::string_view kCornerNewImage = "/image/gui_2/new.png";       // 39 x 14
+inline constexpr std::string_view kCornerPointImage = "/image/gui_2/hongdian.png";  // 19 x 21
+
+// Shows the "new" badge or the red dot, sized to its image; keep_right keeps the right edge when
+// the badge changes between the two.
+void g_fnSetCornerImg(engine::Control* image, bool is_new, bool keep_right);
+// Missing flags count as false; "new" only when show_point is false and show_new is true.
+void g_fnEasySetCornerImg(engine::Control* image, std::optional<bool> show_point, std::optional<bool> show_new,
+                          std::optional<bool> keep_right = std::nullopt);
+// Centres the row on the anchor; the gaps are padded with zeros in the caller's array.
+void g_fnCtrlGroupCenter(engine::Control* anchor, const std::vector<engine::Control*>& controls,
+                         std::vector<double>* gaps = nullptr);
+// Chains the row with the gaps (padded with zeros in the caller's array).
+void g_fnCtrlPosFollow(const std::vector<engine::Control*>& controls, std::vector<double>& gaps,
+                       E_CtrlArray_Align_Type align = E_CtrlArray_Align_Type::Left);
+void g_fnLabelAdjustWidthRightAlign(engine::Control* label);
+void g_fnRichLabelAdjustWidth(engine::Control* rich_label);
+void g_fnAdjustGuiInAppScreen(engine::Layout* layout, double x, double y);
+
+struct GuiScreenRect {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+GuiScreenRect g_fnGetGuiControlScreenRect(const engine::Control& control, const engine::Layout& layout);
+
+}  // namespace game

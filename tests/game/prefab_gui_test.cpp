@@ -1,0 +1,350 @@
+#include "game/login_res/common/uibase/prefab_gui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/guide_function.h"
+#include "support/script_error.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// A row that logs its hooks under its name and answers refreshes as told.
+class CLogRowPrefab : public game::CPrefabGui {
+ public:
+  CLogRowPrefab(std::vector<std::string>* log, std::string name, bool changes = false)
+      : CPrefabGui("CLogRowPrefab"), log_(log), changes_(changes) {
+    SetName(std::move(name));
+  }
+
+ protected:
+  bool VirtualRefreshScrollItem(std::span<const game::Value> args) override {
+    log_->push_back("refresh " + prefab_name + (args.empty() ? "" : " " + *args[0].AsText()));
+    return changes_;
+  }
+  void VirtualShowed() override { log_->push_back("showed " + prefab_name); }
+  void VirtualHided() override { log_->push_back("hided " + prefab_name); }
+  void VirtualScrollListInitFinish() override { log_->push_back("bound " + prefab_name); }
+
+ private:
+  std::vector<std::string>* log_;
+  bool changes_;
+};
+
+class COtherRowPrefab : public CLogRowPrefab {
+ public:
+  using CLogRowPrefab::CLogRowPrefab;
+};
+
+// The panel piece with logged hooks and drag progress.
+class CLogPanelPrefab : public test_support::TestPanel {
+ public:
+  CLogPanelPrefab(engine::Scene* scene, std::vector<std::string>* log) : TestPanel(scene, "panel"), log_(log) {}
+  std::vector<std::string>* log_;
+
+ protected:
+  void VirtualShowed() override { log_->push_back("showed panel"); }
+  void VirtualHided() override { log_->push_back("hided panel"); }
+  void VirtualDrageCtrlProgress(int id, double px, double py) override {
+    log_->push_back("drag " + std::to_string(id) + " " + std::to_string(px).substr(0, 4) + " " +
+                    std::to_string(py).substr(0, 4));
+  }
+};
+
+class PrefabGuiTest : public test_support::UiFixture {
+ protected:
+  PrefabGuiTest() {
+    scene_ = eng_->gui().CreateScene("pieces");
+    panel_ = std::make_unique<CLogPanelPrefab>(scene_, &log_);
+    list_ = panel_->GetScrollList(4);
+  }
+  CLogRowPrefab* Add(const std::string& name, bool changes = false) {
+    return panel_->AddScrollListNode<CLogRowPrefab>(list_, 0, &log_, name, changes);
+  }
+  // Row names in item order, checking that row i is bound to list item i.
+  std::vector<std::string> Rows() {
+    std::vector<std::string> names;
+    engine::ScrollList* items = list_->list();
+    EXPECT_EQ(panel_->GetScrollListItemCount(list_), items->Count());
+    for (int i = 0; i < items->Count(); ++i) {
+      game::CPrefabGui* row = panel_->GetScrollListItem(list_, i);
+      EXPECT_EQ(row->ctrl_list, items->Get(i)) << i;
+      EXPECT_EQ(row->gui, nullptr);
+      names.push_back(row->prefab_name);
+    }
+    return names;
+  }
+  std::string ErrorOf(const std::function<void()>& fn) { return test_support::ScriptErrorOf(fn); }
+
+  engine::Scene* scene_ = nullptr;
+  std::unique_ptr<CLogPanelPrefab> panel_;
+  engine::Control* list_ = nullptr;
+};
+
+TEST_F(PrefabGuiTest, ControlsByIdAndKind) {
+  EXPECT_EQ(panel_->prefab_name, "panel");
+  EXPECT_EQ(panel_->TypeName(), "TestPanel");
+  EXPECT_EQ(panel_->gui, panel_->ctrl_list);
+  EXPECT_EQ(panel_->GetHandle(), panel_->gui->handle());
+  EXPECT_EQ(panel_->GetControlSize(), 8u);
+  EXPECT_EQ(panel_->GetControlByIndex(1)->id, 2);
+  EXPECT_NE(panel_->GetLabel(1), nullptr);
+  EXPECT_EQ(panel_->GetImage(1), nullptr);  // a label, not an image
+  EXPECT_NE(panel_->GetValidButton(2), nullptr);
+  EXPECT_EQ(panel_->GetValidButton(1), nullptr);
+  EXPECT_TRUE(panel_->HasControl(5));
+  EXPECT_EQ(panel_->GetControlSafe(42), nullptr);
+  for (auto get : {&game::CPrefabGui::GetControl, &game::CPrefabGui::GetLabel, &game::CPrefabGui::GetScrollList}) {
+    eng_->console().Clear();
+    EXPECT_THAT(ErrorOf([&] { (panel_.get()->*get)(42); }), HasSubstr("no control 42"));
+    EXPECT_TRUE(eng_->console().HasPart("[ line :"));  // the stack was printed
+  }
+  EXPECT_THAT(ErrorOf([&] { game::CPrefabGui p("P"); p.Load(scene_, "/gui/none.gui"); }), HasSubstr("did not load"));
+}
+
+TEST_F(PrefabGuiTest, ScrollListRowsStayInStepWithTheListItems) {
+  Add("r1");
+  Add("r2");
+  panel_->InsertScrollListNode<CLogRowPrefab>(list_, 0, 0, &log_, "r0", false);
+  EXPECT_THAT(TakeLog(), ElementsAre("bound r1", "bound r2", "bound r0"));
+  EXPECT_THAT(Rows(), ElementsAre("r0", "r1", "r2"));
+  game::CPrefabGui* r1 = panel_->GetScrollListItem(list_, 1);
+  EXPECT_EQ(panel_->GetScrollListItemIndex(list_, r1), 1);
+  EXPECT_EQ(panel_->GetScrollListItem(list_, 3), nullptr);
+  EXPECT_EQ(panel_->GetScrollListItem(list_, -1), nullptr);
+
+  panel_->RearrangeScrollListNode(list_, {2, 0, 1});
+  EXPECT_THAT(Rows(), ElementsAre("r2", "r0", "r1"));
+  EXPECT_EQ(panel_->GetScrollListItemIndex(list_, r1), 2);
+  for (const std::vector<int>& bad : std::vector<std::vector<int>>{{0, 1}, {0, 0, 1}, {0, 1, 3}}) {
+    EXPECT_THAT(ErrorOf([&] { panel_->RearrangeScrollListNode(list_, bad); }), HasSubstr("Rearrange"));
+    EXPECT_THAT(Rows(), ElementsAre("r2", "r0", "r1"));
+  }
+
+  panel_->RemoveScrollListNode(list_, 0);
+  panel_->RemoveScrollListNode(list_, 5);  // out of range: ignored
+  panel_->RemoveScrollListNode(list_, -1);
+  EXPECT_THAT(Rows(), ElementsAre("r0", "r1"));
+  panel_->ClearScrollList(list_);
+  EXPECT_THAT(Rows(), IsEmpty());
+  // A template the list lacks gives no row; the stack is printed.
+  eng_->console().Clear();
+  EXPECT_EQ(panel_->AddScrollListNode<CLogRowPrefab>(list_, 9, &log_, "x", false), nullptr);
+  EXPECT_TRUE(eng_->console().HasPart("[ line :"));
+  EXPECT_THAT(Rows(), IsEmpty());
+}
+
+TEST_F(PrefabGuiTest, RowsOfAnotherListAreNotFoundInThisOne) {
+  CLogRowPrefab* outer = Add("outer");
+  engine::Control* inner_list = outer->GetScrollList(3);
+  auto* inner = outer->AddScrollListNode<CLogRowPrefab>(inner_list, 0, &log_, "inner", false);
+  EXPECT_EQ(panel_->GetScrollListItemIndex(list_, inner), -1);
+  EXPECT_EQ(outer->GetScrollListItemIndex(inner_list, inner), 0);
+  EXPECT_EQ(panel_->GetScrollListItemIndex(list_, nullptr), -1);
+  EXPECT_EQ(panel_->FindPrefab("inner"), inner);
+  EXPECT_EQ(panel_->FindPrefab("outer"), outer);
+  EXPECT_EQ(panel_->FindPrefab("none"), nullptr);
+}
+
+TEST_F(PrefabGuiTest, RefreshAsksEveryMatchingRow) {
+  Add("a", true);
+  Add("b");
+  panel_->AddScrollListNode<COtherRowPrefab>(list_, 0, &log_, "a", false);
+  TakeLog();
+  const std::vector<game::Value> args{game::Value("x")};
+  EXPECT_TRUE(panel_->RefreshScrollList(list_, std::nullopt, args));
+  EXPECT_THAT(TakeLog(), ElementsAre("refresh a x", "refresh b x", "refresh a x"));
+  EXPECT_FALSE(panel_->RefreshScrollList<COtherRowPrefab>(list_, "a"));
+  EXPECT_THAT(TakeLog(), ElementsAre("refresh a"));
+  EXPECT_FALSE(panel_->RefreshScrollList(list_, "nobody"));
+  EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(PrefabGuiTest, ShowingRunsOwnHookFirstAndHidingRunsRowsFirst) {
+  CLogRowPrefab* r1 = Add("r1");
+  r1->AddScrollListNode<CLogRowPrefab>(r1->GetScrollList(3), 0, &log_, "r1a", false);
+  Add("r2");
+  scene_->LoadLayout(test_support::kTestPanelLayout, "later");
+  TakeLog();
+  panel_->Visible(true);
+  EXPECT_THAT(TakeLog(), ElementsAre("showed panel", "showed r1", "showed r1a", "showed r2"));
+  EXPECT_TRUE(panel_->GetVisible());
+  EXPECT_TRUE(r1->GetVisible());  // a row answers true
+  EXPECT_EQ(scene_->layouts().back().get(), panel_->gui);  // moved to the front
+  panel_->Visible(false);
+  EXPECT_THAT(TakeLog(), ElementsAre("hided r1a", "hided r1", "hided r2", "hided panel"));
+  EXPECT_FALSE(panel_->gui->visible());
+  panel_->Visible(true, false, true, 0.2, 0.3);
+  EXPECT_TRUE(panel_->gui->last_fade()->in);
+  EXPECT_EQ(panel_->gui->last_fade()->arg2, 0.3);
+}
+
+TEST_F(PrefabGuiTest, ThePieceTheTutorialHidesDoesNotShow) {
+  game::CUIBaseController* screen = Register("CHoldUI", {});
+  auto* held = static_cast<test_support::TestScreen*>(screen)->panel;
+  game::g_guideFuncSetHideUIPrefab("CHoldUI/CHoldUIPanel", true);
+  EXPECT_TRUE(game::g_guideFuncGetHideUIPrefab(held));
+  held->Visible(true);
+  EXPECT_FALSE(held->gui->visible());
+  held->gui->SetVisible(true);
+  held->Visible(false);  // hiding still works
+  EXPECT_FALSE(held->gui->visible());
+  game::g_guideFuncDelHideUIPrefab("CHoldUI/CHoldUIPanel");
+  held->Visible(true);
+  EXPECT_TRUE(held->gui->visible());
+  // The tutorial keeps listed controls hidden, and a new list shows the old ones again.
+  game::g_guideFuncHideUIControll("CHoldUI/CHoldUIPanel", std::vector<int>{1, 99});
+  EXPECT_FALSE(held->GetControl(1)->visible);
+  game::g_guideFuncHideUIControll("CHoldUI/CHoldUIPanel", std::vector<int>{6});
+  EXPECT_TRUE(held->GetControl(1)->visible);
+  EXPECT_FALSE(held->GetControl(6)->visible);
+  held->GetControl(6)->visible = true;
+  held->Visible(true);
+  EXPECT_FALSE(held->GetControl(6)->visible);
+  game::g_guideFuncHideUIControll("CHoldUI/CHoldUIPanel", std::nullopt);
+  EXPECT_TRUE(held->GetControl(6)->visible);
+}
+
+TEST_F(PrefabGuiTest, DraggingStaysInsideTheRangeAndReportsProgress) {
+  panel_->gui->SetVisible(true);
+  engine::Control* button = panel_->GetControl(7);  // 20 x 20
+  panel_->DragCtrl(7, 8);                           // range at x 100, 100 x 20
+  EXPECT_EQ(button->x, 100);
+  auto drag = [&](double x0, double y0, double x1, double y1) {
+    eng_->gui().Press(*button, engine::MouseAction::Down, x0, y0);
+    eng_->gui().Press(*button, engine::MouseAction::Move, x1, y1);
+  };
+  drag(105, 5, 145, 50);
+  EXPECT_EQ(button->x, 140);
+  EXPECT_EQ(button->y, 0);  // the range is no taller than the button
+  drag(140, 0, 500, 0);
+  EXPECT_EQ(button->x, 180);
+  EXPECT_THAT(TakeLog(), ElementsAre("drag 7 0.50 0.00", "drag 7 1.00 0.00"));
+  panel_->SetDragCtrlProgress(7, 0.25, std::nullopt);
+  EXPECT_EQ(button->x, 120);
+  panel_->SetDragCtrlProgress(7, 7, -1);
+  EXPECT_EQ(button->x, 180);
+  EXPECT_EQ(panel_->table_drag_ctrl_context.at(7).progress_x, 1);  // kept progress unchanged
+  EXPECT_THAT(ErrorOf([&] { panel_->DragCtrl(7, 8); }), HasSubstr("draggable already"));
+  EXPECT_THAT(ErrorOf([&] { panel_->Mouse(button, [](engine::Control&, const engine::ControlInput&) {}); }),
+              HasSubstr("draggable"));
+}
+
+TEST_F(PrefabGuiTest, ButtonsMouseCallbacksSoundsAndUnionPresses) {
+  panel_->gui->SetVisible(true);
+  std::vector<std::string> got;
+  engine::Control* button = panel_->GetButton(2);
+  panel_->SetButton(button, [&](const engine::ControlInput& in) { got.push_back("click " + std::to_string(int(in.x))); },
+                    game::EBtnSoundType::Close, {7});
+  EXPECT_EQ(button->sound, "/sound/button_2.wav");
+  EXPECT_THAT(button->union_ids, ElementsAre(7));
+  eng_->gui().Touch(*button);
+  EXPECT_THAT(got, ElementsAre("click 320"));
+  EXPECT_THAT(eng_->gui().sounds(), ElementsAre("/sound/button_2.wav"));
+
+  engine::Control* other = panel_->GetButton(7);
+  engine::Control* image = panel_->GetImage(6);
+  panel_->Mouse(other, [&](engine::Control& c, const engine::ControlInput& in) {
+    got.push_back("mouse " + std::to_string(c.id) + " " + std::to_string(static_cast<int>(in.action)));
+  }, game::EBtnSoundType::Info, {6});
+  eng_->gui().Press(*other, engine::MouseAction::Down, 0, 0);
+  EXPECT_EQ(image->curves().back().file, game::CPrefabGui::kPushDownCurve);
+  EXPECT_TRUE(image->playing_curve().has_value());
+  eng_->gui().Press(*other, engine::MouseAction::Up, 0, 0);
+  EXPECT_EQ(image->curves().back().file, game::CPrefabGui::kPushUpCurve);
+  EXPECT_THAT(got, ElementsAre("click 320", "mouse 7 1", "mouse 7 2"));
+  EXPECT_THAT(eng_->gui().sounds(), ElementsAre("/sound/button_2.wav", "/sound/button_3.wav"));
+  EXPECT_THAT(ErrorOf([&] { panel_->SetButton(button, {}); }), HasSubstr("without a function"));
+  EXPECT_THAT(ErrorOf([&] {
+                panel_->UnionButton(other, {engine::GuiEvent::ButtonClick, engine::MouseAction::Down, 0, 0}, {42});
+              }),
+              HasSubstr("no control 42"));
+
+  // Nothing runs once the piece is gone.
+  panel_.reset();
+  EXPECT_TRUE(eng_->gui().Touch(*button));
+  EXPECT_EQ(got.size(), 3u);
+}
+
+TEST_F(PrefabGuiTest, LinksTextChangesAndCurveCallbacksReachThePiece) {
+  panel_->gui->SetVisible(true);
+  std::vector<std::string> got;
+  panel_->HyperLink(panel_->GetRichLabel(5), [&](const engine::LinkInput& in) { got.push_back("link " + in.link); });
+  panel_->SetEditTextChangedCallBack(panel_->GetEditLabel(3), [&](const engine::ControlInput&) {
+    got.push_back("typed " + panel_->GetEditLabel(3)->text);
+  });
+  eng_->gui().TapLink(*panel_->GetRichLabel(5), {"role:1", "", 0, 0});
+  eng_->gui().TypeText(*panel_->GetEditLabel(3), "abc");
+  engine::Control* label = panel_->GetLabel(1);
+  const int first = label->AddCurve("/curve_anim/button_push_up.ca", engine::CurveKind::Plain);
+  const int second = label->AddCurve("/curve_anim/button_push_down.ca", engine::CurveKind::Plain);
+  panel_->SetCurveAnimCallback(label, first, [&](int i) { got.push_back("old " + std::to_string(i)); });
+  panel_->SetCurveAnimCallback(label, first, [&](int i) { got.push_back("curve " + std::to_string(i)); });
+  label->PlayCurve(second, false, false);  // no callback bound for it
+  eng_->Advance(1);
+  label->PlayCurve(first, false, false);
+  eng_->Advance(1);
+  EXPECT_THAT(got, ElementsAre("link role:1", "typed abc", "curve 0"));
+}
+
+TEST_F(PrefabGuiTest, CurveSetsPlayTogetherForTheirLongestEntry) {
+  EXPECT_EQ(panel_->AddCurveAnimeCtrlSet({}, "/curve_anim/tooptip_text_in.ca"), 0);
+  EXPECT_FALSE(panel_->arr_curve_set.has_value());
+  const int set = panel_->AddCurveAnimeCtrlSet({1, 6}, "/curve_anim/tooptip_text_in.ca", true, false, 1, 0.5);
+  EXPECT_EQ(set, 1);
+  EXPECT_EQ(panel_->GetLabel(1)->curves().back().kind, engine::CurveKind::FadeIn);
+  EXPECT_DOUBLE_EQ(panel_->PlayCurveAnimeCtrlSet(set), 2.5);
+  EXPECT_TRUE(panel_->GetImage(6)->playing_curve().has_value());
+  EXPECT_EQ(panel_->PlayCurveAnimeCtrlSet(7), 0);
+  // A file that does not load gives the least duration.
+  EXPECT_DOUBLE_EQ(panel_->PlayCurveAnimeCtrlSet(panel_->AddCurveAnimeCtrlSet({1}, "/curve_anim/none.ca")), 0.0001);
+  EXPECT_THAT(ErrorOf([&] { panel_->AddCurveAnimeCtrlSet({1, 42}, "/curve_anim/tooptip_text_in.ca"); }),
+              HasSubstr("no control 42"));
+}
+
+TEST_F(PrefabGuiTest, DramasCarryTheirParameterTextAndFinishingEarlySkipsTheEndCallback) {
+  int ended = 0;
+  engine::Control* label = panel_->GetLabel(1);
+  const int move = panel_->ControlMove(label, 0, 0, 50, 60.5, 0.5, [&] { ++ended; });
+  const auto* nodes = eng_->gui().dramas().Nodes(move);
+  ASSERT_NE(nodes, nullptr);
+  EXPECT_EQ(nodes->front().param, "0;0;50;60.5;0.5;0");
+  EXPECT_EQ(nodes->front().handle, panel_->GetHandle());
+  EXPECT_EQ(nodes->front().control_id, 1);
+  eng_->Advance(0.6);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(label->x, 50);
+
+  engine::DramaNode fly = panel_->GetFlyControlDramaItem(10, -5, 1.5, {1, 6});
+  EXPECT_EQ(fly.event, "controls_flying");
+  EXPECT_EQ(fly.param, "10;-5;1.5;2;1;6");
+  EXPECT_EQ(fly.control_id, 0);
+  const int flight = panel_->FlyControls(10, -5, 1.5, [&] { ++ended; }, {1, 6});
+  panel_->FastRunFinishDrama(flight);
+  panel_->FastRunFinishDrama(flight);  // gone already: nothing
+  EXPECT_EQ(label->x, 60);
+  eng_->Advance(5);
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(PrefabGuiTest, LayoutLoadsAreRecordedForTheTraceWithoutTheBackButton) {
+  auto& files = game::CUIFileHelper::Singleton();
+  files.BindSceneAndCtrl("pieces", "CPiecesUI");
+  game::CPrefabGui extra("Extra");
+  assets_.Write("/gui/backbtn.gui", "<layout/>");
+  extra.Load(scene_, "/gui/backbtn.gui");
+  panel_->Load(scene_, test_support::kTestPanelLayout, "again");
+  EXPECT_THAT(files.GetUiFileByCtrl("CPiecesUI"), ElementsAre(test_support::kTestPanelLayout));
+  files.ShowUiFileByCtrl("CPiecesUI");
+  EXPECT_FALSE(eng_->console().HasPart("Ctrl is "));
+  files.SetVisiable(true);
+  files.ShowUiFileByCtrl("CPiecesUI");
+  EXPECT_TRUE(eng_->console().Has(std::string("Ctrl is \tCPiecesUI\t") + test_support::kTestPanelLayout));
+  EXPECT_THAT(files.GetUiFileByCtrl("CNobody"), IsEmpty());
+}
+
+}  // namespace
