@@ -7,6 +7,7 @@
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "tools/devserver/fill.h"
 
 namespace devserver {
 
@@ -14,27 +15,6 @@ namespace {
 
 using namespace game;
 using engine::WireKind;
-
-// Sets every unset scalar to zero or empty text, nested records included, lists left as they are.
-struct FillUnset {
-  template <WireKind K>
-  bool operator()(msgproto::FieldInfo, msgproto::Scalar<K>& f) {
-    if (f.has_value()) return true;
-    if constexpr (msgproto::kIsDecimal<K>)
-      f = "0";
-    else
-      f.emplace();
-    return true;
-  }
-  template <msgproto::Record Rec>
-  bool operator()(msgproto::FieldInfo, std::vector<Rec>&) {
-    return true;
-  }
-  template <msgproto::Record Rec>
-  bool operator()(msgproto::FieldInfo, Rec& nested) {
-    return nested.Visit(*this);
-  }
-};
 
 // Writes the fields in wire order up to and including the one named last.
 struct WriteUntil {
@@ -50,13 +30,6 @@ struct WriteUntil {
     return true;
   }
 };
-
-template <class Rec>
-Rec Filled(Rec rec) {
-  FillUnset fill;
-  rec.Visit(fill);
-  return rec;
-}
 
 template <class Rec>
 std::string Bytes(const Rec& rec) {
