@@ -5,6 +5,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
@@ -19,6 +20,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/script/common/command.h"
 #include "game/script/common/ui_timer.h"
+#include "game/script/game_client.h"
 #include "support/stages.h"
 #include "support/temp_assets.h"
 
@@ -75,7 +77,7 @@ TEST_F(LoginStageTest, BuiltModulesLoadInOrderEachWithItsLine) {
   game::script_init_login::Run();
   EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray(BuiltPaths(game::script_modules::LoginStage())));
   EXPECT_EQ(LoadedPaths(eng_).front(), "script/common/setting");
-  EXPECT_EQ(LoadedPaths(eng_).back(), "login_res/login_load_wov");
+  EXPECT_EQ(LoadedPaths(eng_).back(), "login_res/login_client");
   // The step is no module and prints nothing.
   EXPECT_FALSE(eng_.console().HasPart("g_fnMsgID2Str"));
   EXPECT_FALSE(eng_.console().HasPart(std::string(38, '!')));
@@ -199,10 +201,19 @@ TEST_F(GameStageTest, HundredModulesShowThePartsFiguresAndTheEnterRequestGoesOnc
 }
 
 TEST_F(GameStageTest, RealListAddsTheDictionariesAndLoadsTheBuiltModulesInOrder) {
-  valid_ = begun_ = ended_ = true;
+  // The login client chose English; a language of its own lays its texts over each file.
+  game::CLanguageMgr::Get().ChangeLang("CH");
   const std::size_t loads_before = eng_.dictionary().loads().size();
   eng_.console().Clear();
   game::load_scripts::Run();
+  // The real list makes the game client, whose steps take over from the test's; they wait for
+  // an enter reply that no server sends here, so the test lets the role in.
+  game::CCommandExecutor_Get()->tick_max_index = 50;
+  Tick();
+  ASSERT_TRUE(game::g_game_client);
+  game::g_game_client->valid_for_enter = true;
+  Tick();
+  game::g_game_client->enter_game_state_begin = game::g_game_client->enter_game_state_end = true;
   Tick(10);
   EXPECT_EQ(game::CCommandExecutor_Get(), nullptr);
   EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray(BuiltPaths(game::script_modules::GameStage())));

@@ -2,6 +2,11 @@
 // from nothing.
 #pragma once
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
+#include "game/script/game_client.h"
+#include "game/script/stand_ins.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -21,12 +26,18 @@
 namespace test_support {
 
 inline void ResetStages() {
+  // The objects the stages made, before what they use.
+  game::g_game_client.reset();
+  game::g_login_client.reset();
+  game::g_login_3rd_platform.reset();
+  game::stand_ins::Reset();
+  game::net_detail::Reset();
+  game::load_scripts::SetGameEntry({});
+  game::static_render_target::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();
   game::CUIFileHelper::Reset();
   game::guide_function::Init();
-  game::load_scripts::SetGameEntry({});
-  game::static_render_target::Reset();
   game::audio::Reset();
   game::login_load_wov::Release();
   game::command::Reset();

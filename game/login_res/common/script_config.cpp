@@ -41,7 +41,7 @@ void AfterDialogRequest() {
 
 namespace script_config {
 void Init() {
-  g_guide_enable = true;
+  g_guide_enable = engine::Engine::Exists() ? engine::Engine::Get().device().guide_enabled : true;
   g_version_ios_tishen = false;
   g_version_ios_cm_tishen = false;
   g_version_banshu = false;
