@@ -53,72 +53,69 @@ bool FrontEnd::Run(std::string_view line) {
     Error(error + " (commands: tap, type, wait, screens, quit)");
     return false;
   }
-  return Execute(*command);
+  return Execute(*command) == Outcome::Done;
 }
 
 bool FrontEnd::Waiting() const { return wait_until_ && eng_.clock().Now() < *wait_until_; }
 
-bool FrontEnd::Execute(const Command& command) {
+FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   switch (command.kind) {
     case CommandKind::Tap:
-      return Tap(command.path);
+      return Tap(command.path, report_not_ready);
     case CommandKind::Type:
-      return Type(command.path, command.text);
+      return Type(command.path, command.text, report_not_ready);
     case CommandKind::Wait:
       wait_until_ = eng_.clock().Now() + command.seconds;
-      return true;
+      return Outcome::Done;
     case CommandKind::Screens:
       PrintScreens(DescribeScreens(eng_, false));
-      return true;
+      return Outcome::Done;
     case CommandKind::Quit:
       quit_ = true;
-      return true;
+      return Outcome::Done;
   }
-  return false;
+  return Outcome::Failed;
 }
 
-bool FrontEnd::Tap(const std::string& path) {
+FrontEnd::Outcome FrontEnd::NotReady(bool report, std::string_view message) {
+  if (report) Error(message);
+  return Outcome::NotReady;
+}
+
+FrontEnd::Outcome FrontEnd::Tap(const std::string& path, bool report_not_ready) {
   engine::NativeDialogs& dialogs = eng_.dialogs();
   if (path.rfind("dialog/", 0) == 0) {
-    bool done = false;
-    if (path == "dialog/ok") done = dialogs.TapOk();
-    else if (path == "dialog/cancel") done = dialogs.TapCancel();
-    else if (path == "dialog/background") done = dialogs.TapBackground();
-    if (!done) Error("no dialog button at \"" + path + "\"");
-    return done;
+    if (path != "dialog/ok" && path != "dialog/cancel" && path != "dialog/background") {
+      Error("no dialog button at \"" + path + "\"");
+      return Outcome::Failed;
+    }
+    const bool done = path == "dialog/ok" ? dialogs.TapOk() : path == "dialog/cancel" ? dialogs.TapCancel()
+                                                                                        : dialogs.TapBackground();
+    return done ? Outcome::Done : NotReady(report_not_ready, "no dialog button at \"" + path + "\"");
   }
-  engine::Control* control = game::ui_touch::Find(path);
-  if (!control) {
-    Error("no control at \"" + path + "\"");
-    return false;
-  }
-  if (!eng_.gui().Touch(*control)) {
-    Error("\"" + path + "\" takes no touch now (hidden, disabled or behind a waiting mask)");
-    return false;
-  }
-  return true;
+  engine::Control* control = game::ui_touch::Lookup(path);
+  if (!control) return NotReady(report_not_ready, "no control at \"" + path + "\"");
+  if (!eng_.gui().Touch(*control))
+    return NotReady(report_not_ready,
+                    "\"" + path + "\" takes no touch now (hidden, disabled or behind a waiting mask)");
+  return Outcome::Done;
 }
 
-bool FrontEnd::Type(const std::string& path, const std::string& text) {
+FrontEnd::Outcome FrontEnd::Type(const std::string& path, const std::string& text, bool report_not_ready) {
   if (path == "dialog/edit") {
-    if (eng_.dialogs().TypeEditText(text)) return true;
-    Error("no dialog with an edit field shows");
-    return false;
+    if (eng_.dialogs().TypeEditText(text)) return Outcome::Done;
+    return NotReady(report_not_ready, "no dialog with an edit field shows");
   }
-  engine::Control* control = game::ui_touch::Find(path);
-  if (!control) {
-    Error("no control at \"" + path + "\"");
-    return false;
-  }
+  engine::Control* control = game::ui_touch::Lookup(path);
+  if (!control) return NotReady(report_not_ready, "no control at \"" + path + "\"");
   if (control->kind != engine::ControlKind::Edit && control->kind != engine::ControlKind::RichEdit) {
     Error("\"" + path + "\" is no edit");
-    return false;
+    return Outcome::Failed;
   }
-  if (!eng_.gui().TypeText(*control, text)) {
-    Error("\"" + path + "\" takes no typing now (hidden, disabled or behind a waiting mask)");
-    return false;
-  }
-  return true;
+  if (!eng_.gui().TypeText(*control, text))
+    return NotReady(report_not_ready,
+                    "\"" + path + "\" takes no typing now (hidden, disabled or behind a waiting mask)");
+  return Outcome::Done;
 }
 
 }  // namespace app

@@ -26,10 +26,15 @@ class FrontEnd {
 
   // After every frame: the bars, then the screens when what they show has changed.
   void AfterFrame();
+  // How a command went. NotReady: its control or dialog is not there, or takes no input now; a
+  // script waits for it a while before it counts as failed.
+  enum class Outcome { Done, Failed, NotReady };
+
   // Carries out one line; false, with an error line, when it is no command or the command
-  // failed. Blank lines and comments pass.
+  // did not go through. Blank lines and comments pass.
   bool Run(std::string_view line);
-  bool Execute(const Command& command);
+  // The error line of NotReady is printed only when report_not_ready is set.
+  Outcome Execute(const Command& command, bool report_not_ready = true);
   // A wait holds the next command until its time has passed on the engine clock.
   bool Waiting() const;
   bool quit() const { return quit_; }
@@ -38,8 +43,9 @@ class FrontEnd {
   void Error(std::string_view message);
 
  private:
-  bool Tap(const std::string& path);
-  bool Type(const std::string& path, const std::string& text);
+  Outcome Tap(const std::string& path, bool report_not_ready);
+  Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
+  Outcome NotReady(bool report, std::string_view message);
   void PrintScreens(const std::vector<std::string>& lines);
 
   engine::Engine& eng_;

@@ -1,7 +1,8 @@
-// The client executable: the game on the headless engine, played in a terminal. It boots the
-// client, shows the preload screen through the stand-in update check and runs the login stage;
-// from then on the frame loop runs on the real clock while commands come from a script file and
-// standard input.
+// The client executable: the game on the headless engine, played in a terminal. It starts the
+// local game server on loopback (or takes the server of the command line), boots the client,
+// shows the preload screen through the stand-in update check and runs the login stage; from then
+// on the frame loop runs on the real clock while commands come from a script file and standard
+// input.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,24 +10,83 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/front_end.h"
 #include "app/line_input.h"
 #include "app/options.h"
 #include "engine/core/engine.h"
+#include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/login_event.h"
 #include "game/login_res/script_init_login.h"
+#include "tools/devserver/devserver.h"
 
 namespace {
 
 constexpr double kFramePeriod = 1.0 / 60;
+// How long a script's tap or type waits for its control.
+constexpr double kScriptPatience = 10;
 
 void Print(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+}
+
+// A key for this run only, shared by the client's login SDK and the local server.
+std::string FreshKey() {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device rd;
+  std::string key;
+  for (int i = 0; i < 32; ++i) key += kHex[rd() & 15];
+  return key;
+}
+
+std::string Env(const char* name, const char* fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? v : fallback;
+}
+
+// The server the login SDK lists: the local one, started into server, or the one of the command
+// line. False with the reason when it cannot be set up.
+bool SetUpServer(engine::Engine& eng, const app::Options& options, std::unique_ptr<devserver::DevServer>* server,
+                 std::string* error) {
+  auto& sdk = eng.net_login().config();
+  sdk.session_id = FreshKey();
+  engine::ServerEntry entry;
+  entry.id = 1;
+  entry.name = "T1";
+  entry.state = 1;
+  if (options.server) {
+    sdk.verify_key = Env("CLIENT_VERIFY_KEY", "");
+    if (sdk.verify_key.empty()) {
+      *error = "--server needs the server's verify key in CLIENT_VERIFY_KEY";
+      return false;
+    }
+    entry.ip = options.server->host;
+    entry.port = options.server->port;
+  } else {
+    sdk.verify_key = FreshKey();
+    auto account = devserver::LoadAccount(Env("CLIENT_DEVSERVER_ACCOUNT", DEVSERVER_ACCOUNT), error);
+    if (!account) return false;
+    *server = std::make_unique<devserver::DevServer>(devserver::Options{sdk.verify_key, 0, 0, false},
+                                                     std::move(*account));
+    if (!(*server)->Start(error)) return false;
+    const devserver::Account& acc = (*server)->account();
+    entry.id = acc.server_id;
+    entry.ip = "127.0.0.1";
+    entry.port = (*server)->port();
+    entry.role_id = acc.roles.empty() ? "" : acc.roles.front().role_id;
+    entry.role_name = acc.roles.empty() ? "" : acc.roles.front().name;
+    entry.role_level = 3;
+    entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
+  }
+  sdk.servers = {entry};
+  sdk.recommended_id = entry.id;
+  return true;
 }
 
 // The update check the boot asks for, as the stand-in SDK reports it, then the login stage.
@@ -55,6 +115,12 @@ void Boot(engine::Engine& eng, app::FrontEnd& front) {
   game::script_init_login::Run();
 }
 
+std::string StateName(int id) {
+  for (const auto& m : game::EGameState_members)
+    if (m.value == id) return std::string(m.name);
+  return "?";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,36 +145,74 @@ int main(int argc, char** argv) {
     script.emplace(script_fd);
   }
 
-  const char* root = std::getenv("CLIENT_ASSETS");
-  engine::Engine eng({.manual_clock = false, .resource_root = root && *root ? root : CLIENT_ASSETS_DIR});
+  engine::Engine eng({.manual_clock = false, .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR)});
   if (const char* lang = std::getenv("CLIENT_DEVICE_LANG"); lang && *lang) eng.device().language = lang;
+  eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "0") == "1";
   app::FrontEnd front(eng, *options, Print);
+  std::unique_ptr<devserver::DevServer> server;
+  if (!SetUpServer(eng, *options, &server, &error)) {
+    std::fprintf(stderr, "client: %s\n", error.c_str());
+    return 1;
+  }
+  eng.events().Register(game::EVTID::COMMAND_END,
+                        [&](int, const engine::EventArgs&) { eng.console().Line("loading complete"); });
+  eng.events().Register(game::EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
+    eng.console().Line("game state entered: " + std::to_string(a.i) + " (" + StateName(a.i) + ")");
+  });
   Boot(eng, front);
 
   app::LineInput input(STDIN_FILENO);
+  std::optional<app::Command> pending;  // a script command waiting for its control
+  double pending_since = 0;
+  std::size_t server_lines = 0;
   int status = 0;
   while (!front.quit()) {
+    if (server) {
+      server->Poll();
+      for (; server_lines < server->log().size(); ++server_lines)
+        eng.console().Line("devserver: " + server->log()[server_lines]);
+    }
     eng.Frame();
     front.AfterFrame();
-    if (!front.Waiting()) {
-      if (script && !script->Done()) {
-        script->Poll(0);
-        if (auto line = script->Take()) {
-          Print("> " + line->text);
-          if (line->too_long) front.Error("the line is too long");
-          if (line->too_long || !front.Run(line->text)) {
-            status = 1;
-            break;
-          }
-          continue;
-        }
-      } else if (auto line = input.Take()) {
-        if (line->too_long) front.Error("the line is too long");
-        else front.Run(line->text);
-        continue;
-      } else if (input.Done()) {
+    if (front.Waiting()) {
+      input.Poll(kFramePeriod);
+      continue;
+    }
+    if (pending) {
+      const bool last_try = eng.clock().Now() - pending_since >= kScriptPatience;
+      const auto outcome = front.Execute(*pending, last_try);
+      if (outcome == app::FrontEnd::Outcome::Done) {
+        pending.reset();
+      } else if (outcome == app::FrontEnd::Outcome::Failed || last_try) {
+        status = 1;
         break;
       }
+    } else if (script && !script->Done()) {
+      script->Poll(0);
+      if (auto line = script->Take()) {
+        std::optional<app::Command> command =
+            line->too_long ? std::nullopt : app::ParseCommand(line->text, &error);
+        if (command || !error.empty()) Print("> " + line->text);
+        if (line->too_long || !error.empty()) {
+          front.Error(line->too_long ? "the line is too long" : error);
+          status = 1;
+          break;
+        }
+        if (command) {
+          pending = std::move(command);
+          pending_since = eng.clock().Now();
+        }
+        continue;
+      }
+    } else if (auto line = input.Take()) {
+      if (line->too_long) {
+        front.Error("the line is too long");
+      } else {
+        front.Run(line->text);
+      }
+      continue;
+    } else if (input.Done()) {
+      break;
     }
     input.Poll(kFramePeriod);
   }

@@ -1,8 +1,26 @@
 #include "app/options.h"
 
+#include <charconv>
+
 #include "app/commands.h"
 
 namespace app {
+
+namespace {
+
+// "HOST:PORT" with a port from 1 to 65535.
+std::optional<ServerAddress> ParseServer(std::string_view text) {
+  const std::size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+  const std::string_view digits = text.substr(colon + 1);
+  unsigned port = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+  if (digits.empty() || ec != std::errc() || p != digits.data() + digits.size() || port == 0 || port > 65535)
+    return std::nullopt;
+  return ServerAddress{std::string(text.substr(0, colon)), static_cast<uint16_t>(port)};
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string* error) {
   Options options;
@@ -19,13 +37,16 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
-    } else if (arg == "--script" || arg == "--filter") {
+    } else if (arg == "--script" || arg == "--filter" || arg == "--server") {
       const char* v = value();
       if (!v) return std::nullopt;
       if (arg == "--script") {
         options.script = v;
-      } else {
+      } else if (arg == "--filter") {
         options.filters.emplace_back(v);
+      } else if (!(options.server = ParseServer(v))) {
+        *error = "--server takes HOST:PORT, not \"" + std::string(v) + "\"";
+        return std::nullopt;
       }
     } else {
       *error = "unknown option \"" + arg + "\"";
@@ -36,7 +57,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
 }
 
 std::string UsageText() {
-  return "usage: client [--script FILE] [--filter TEXT]... [--quiet] [--help]\n"
+  return "usage: client [--server HOST:PORT] [--script FILE] [--filter TEXT]... [--quiet] [--help]\n"
          "\n"
          "Runs the game client in this terminal on the real clock. It prints the client's console\n"
          "lines, draws the loading progress as a bar, and lists the shown screens as text whenever\n"
@@ -44,13 +65,19 @@ std::string UsageText() {
          "the path to tap it by, its kind and its text. Commands come from FILE first, then from\n"
          "standard input; the client ends on quit or at the end of its input.\n"
          "\n"
-         "  --script FILE   run the commands of FILE first; a command that fails there ends the\n"
-         "                  client with exit status 1\n"
+         "  --server HOST:PORT  play against that game server (its id is 1; its verify key comes\n"
+         "                  from CLIENT_VERIFY_KEY). Without it the client starts the local server\n"
+         "                  on loopback, playing the account of CLIENT_DEVSERVER_ACCOUNT (by default\n"
+         "                  tools/devserver/accounts/existing_role.json)\n"
+         "  --script FILE   run the commands of FILE first; a tap or type there waits up to 10\n"
+         "                  seconds for its control, and a command that fails ends the client with\n"
+         "                  exit status 1\n"
          "  --filter TEXT   print only the console lines that hold TEXT (give it again for more)\n"
          "  --quiet         print no console lines\n"
          "  --help          print this text\n"
          "\n"
-         "Environment: CLIENT_ASSETS (the resource root), CLIENT_DEVICE_LANG (the device language).\n"
+         "Environment: CLIENT_ASSETS (the resource root), CLIENT_DEVICE_LANG (the device language),\n"
+         "CLIENT_GUIDE_ENABLE=1 (the tutorial on).\n"
          "\n" +
          std::string(CommandHelp());
 }

@@ -1,12 +1,20 @@
 // The client's command line.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
+// A game server to play against instead of the local one.
+struct ServerAddress {
+  std::string host;
+  uint16_t port = 0;
+};
+
 struct Options {
+  std::optional<ServerAddress> server = {};
   std::optional<std::string> script = {};  // commands read before standard input
   std::vector<std::string> filters = {};   // print only console lines holding one of these
   bool quiet = false;                 // print no console lines

@@ -128,6 +128,7 @@ class Control {
   std::optional<double> CurveDuration(int index) const;
   const std::vector<CurveAnim>& curves() const { return curves_; }
   // Plays an added animation; a running one stops first. A looping animation never finishes.
+  // Nothing is drawn, so no_reset changes nothing here.
   void PlayCurve(int index, bool loop, bool no_reset);
   void StopCurve();
   std::optional<int> playing_curve() const { return playing_; }

@@ -15,10 +15,13 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
+#include "game/script/common/ui_timer.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
@@ -26,9 +29,14 @@
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/ui_loading_custom.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "game/script/stand_ins.h"
 
 namespace game::script_modules {
 
@@ -62,13 +70,13 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
     {"login_res/common/ui_tooltip", &ui_tooltip::Init},
     {"g_fnMsgID2Str", &BuildMessageNames, true},
-    {"login_res/login_3rd_platform"},
+    {"login_res/login_3rd_platform", &login_3rd_platform::Init},
     {"login_res/ui_warn_overwrite_account"},
     {"login_res/login/ui_login_main"},
     {"login_res/login/ui_login_server"},
     {"login_res/loading/ui_loading", &ui_loading::Init},
     {"login_res/login_load_wov", &login_load_wov::Init},
-    {"login_res/login_client"},
+    {"login_res/login_client", &login_client::Init},
 };
 static_assert(std::size(kLoginStage) == 32);
 
@@ -124,7 +132,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route"},
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game"},
+    {"script/client_game", &game_client::Init},
+    {"script/player/player_attribute", &player_attribute::Init},
+    {"script/player/events_logger", &events_logger::Init},
+    {"script/player/shut_down", &shut_down::Init},
+    {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},
 };

@@ -87,11 +87,11 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
 
 TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
   test_support::TempDir dir;
-  std::ofstream(dir / "road.txt") << "# the road\nscreens\nwait 0.1\ntap preload/launch_preload/99\nscreens\n";
+  std::ofstream(dir / "road.txt") << "# the road\nscreens\nwait 0.1\ntype preload/launch_preload/2 x\nscreens\n";
   Start({"--script", (dir / "road.txt").string(), "--filter", "load scripts:"});
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains("> wait 0.1"));
-  EXPECT_THAT(lines, Contains("error: no control at \"preload/launch_preload/99\""));
+  EXPECT_THAT(lines, Contains("error: \"preload/launch_preload/2\" is no edit"));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "> screens"), 1);
   // Only the console lines that pass the filter.
   EXPECT_THAT(lines, Contains("load scripts:\tlogin_res/login_enum"));

@@ -143,7 +143,9 @@ TEST_F(CustomLoadingPieces, TheRadarClosesAtTheFirstTickAfterTheLoaderEndedAndTh
     at(c.closes_after + 0.02);
     EXPECT_FALSE(world_.Showing());
     EXPECT_EQ(world_.Closes(), closes + 1);
-    if (c.report_at >= 0) EXPECT_NEAR(Display(world_, ECommandLoadingType::Radar), 0.9, 1e-9);
+    if (c.report_at >= 0) {
+      EXPECT_NEAR(Display(world_, ECommandLoadingType::Radar), 0.9, 1e-9);
+    }
   }
 }
 

@@ -13,6 +13,8 @@ namespace game::ui_touch {
 
 // The control at the path; null, with a console line, when the path names nothing.
 engine::Control* Find(std::string_view path);
+// The same without the console line.
+engine::Control* Lookup(std::string_view path);
 // False (with a console line for a bad path) when nothing was touched.
 bool Touch(std::string_view path);
 // Mouse-down at from, a move to to, mouse-up at to.
