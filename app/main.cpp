@@ -20,8 +20,10 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/script_init_login.h"
+#include "game/script/game_client.h"
 #include "tools/devserver/devserver.h"
 
 namespace {
@@ -217,5 +219,14 @@ int main(int argc, char** argv) {
     input.Poll(kFramePeriod);
   }
   if (script_fd >= 0) ::close(script_fd);
+
+  // Leaving the game lets the game and login clients go while the engine still runs.
+  eng.net_login().Exit();
+  for (int frame = 0; frame < 300 && (game::g_game_client || game::g_login_client); ++frame) {
+    if (server) server->Poll();
+    eng.Frame();
+    input.Poll(kFramePeriod / 4);
+  }
+  eng.console().Line("client: exit");
   return status;
 }

@@ -15,6 +15,8 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login/ui_login_main.h"
+#include "game/login_res/login/ui_login_server.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_enum.h"
@@ -71,9 +73,9 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/ui_tooltip", &ui_tooltip::Init},
     {"g_fnMsgID2Str", &BuildMessageNames, true},
     {"login_res/login_3rd_platform", &login_3rd_platform::Init},
-    {"login_res/ui_warn_overwrite_account"},
-    {"login_res/login/ui_login_main"},
-    {"login_res/login/ui_login_server"},
+    {"login_res/ui_warn_overwrite_account", &NothingToSetUp},
+    {"login_res/login/ui_login_main", &ui_login_main::Init},
+    {"login_res/login/ui_login_server", &ui_login_server::Init},
     {"login_res/loading/ui_loading", &ui_loading::Init},
     {"login_res/login_load_wov", &login_load_wov::Init},
     {"login_res/login_client", &login_client::Init},

@@ -62,26 +62,25 @@ TEST_F(AppClientProgram, HelpExplainsOptionsAndCommands) {
 
 TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   Start({});
-  std::vector<std::string> boot = Until("load scripts:\tlogin_res/login_load_wov");
-  EXPECT_THAT(boot, Contains("screen preload"));
+  std::vector<std::string> boot = Until("screen CLoginMainUI");
   EXPECT_THAT(boot, Contains(HasSubstr("preload [##############################] 100%")));
+  EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
+  // The listing on demand shows the screens the bars stand for too.
   child_->Write("screens\n");
-  Until("  piece launch_preload");
-  std::vector<std::string> controls = Until("---");
-  EXPECT_THAT(controls, Contains(HasSubstr("preload/launch_preload/1 progress 100%")));
+  Until("    preload/launch_preload/1 progress 100%");
   child_->Write("tap preload/launch_preload/99\n");
   Until("error: no control at \"preload/launch_preload/99\"");
   child_->Write("wait 0.2\nbounce\n");
   Until("error: unknown command \"bounce\"");
   child_->Write("quit\n");
-  Rest();
+  EXPECT_THAT(Rest(), Contains("client: exit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 
   // The end of the input ends the client too.
-  Start({"--quiet"});
-  Until("screen preload");
+  Start({"--filter", "client:"});
+  Until("screen CLoginMainUI");
   child_->CloseInput();
-  Rest();
+  EXPECT_THAT(Rest(), Contains("client: exit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
+#include "game/login_res/common/ui_touch.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -37,13 +38,13 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
   }
 
   // Starts the server and lists it as the SDK's one server.
-  void StartServer(devserver::Account account, int state = 1, int left_time = 0) {
+  void StartServer(devserver::Account account, int state = 1, std::optional<int> left_time = std::nullopt) {
     server_.emplace(devserver::Options{test_support::kTestVerifyKey, 0, 20, false}, std::move(account));
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
     ListServer(server_->port(), state, left_time);
   }
-  void ListServer(uint16_t port, int state = 1, int left_time = 0) {
+  void ListServer(uint16_t port, int state = 1, std::optional<int> left_time = std::nullopt) {
     engine::ServerEntry entry;
     entry.id = 1;
     entry.name = "T1";
@@ -83,7 +84,8 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
     Pump([&] { return std::chrono::steady_clock::now() > until; });
   }
 
-  void PressEnter() { eng_.Call("enter button", [] { stand_ins::PressLoginEnter(); }); }
+  // The login screen's enter button.
+  void PressEnter() { EXPECT_TRUE(ui_touch::Touch("CLoginMainUI/CLoginMainPrefab/1")); }
 
   bool InMain() {
     return g_game_client && g_game_client->IsLoadSceneEnd() &&
