@@ -21,6 +21,7 @@
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
+#include "game/script/common/ui_timer.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"

@@ -50,12 +50,18 @@ CGameStateMain::CGameStateMain() : CStandInState(EGameState::Main, "CGameStateMa
 void CGameStateMain::LoadSceneHexaContentData() { ++hexa_content_loads_; }
 
 void CGameStateMain::VirtualOnEnter(EGameState) {
+  uimanage::RestoreOnEnter(ui_stack_table);
   CallLoadScene();
   LoadSceneLater([this] {
     Eng().console().Line("CGameStateMain: scene loaded");
     CallLoadSceneComplete();
     CallEnterStateEnd();
   });
+}
+
+void CGameStateMain::VirtualOnLeave(int64_t value) {
+  ui_stack_table = uimanage::RecordOnLeave();
+  CStandInState::VirtualOnLeave(value);
 }
 
 CGameStateBattle::CGameStateBattle() : CStandInState(EGameState::Battle, "CGameStateBattle") { EnableTick(); }
@@ -69,11 +75,17 @@ void CGameStateBattle::VirtualOnEnter(EGameState) {
 CGameStateMainBase::CGameStateMainBase() : CStandInState(EGameState::MainBase, "CGameStateMainBase") { EnableTick(); }
 
 void CGameStateMainBase::VirtualOnEnter(EGameState) {
+  uimanage::RestoreOnEnter(ui_stack_table);
   LoadSceneLater([this] {
     CallLoadScene();
     CallLoadSceneComplete();
     CallEnterStateEnd();
   });
+}
+
+void CGameStateMainBase::VirtualOnLeave(int64_t value) {
+  ui_stack_table = uimanage::RecordOnLeave();
+  CStandInState::VirtualOnLeave(value);
 }
 
 void CGuideMgr::InitGuideFromGameMessage(const std::string&) {
@@ -231,9 +243,9 @@ std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
   return states;
 }
 
-void CloseScreenStack() {}
+void CloseScreenStack() { uimanage::CloseStackOnLeave(); }
 
-void InitAllScreenScenes() {}
+void InitAllScreenScenes() { Eng().gui().InitAllScenes(); }
 
 }  // namespace stand_ins
 

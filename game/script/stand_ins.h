@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/timers.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/common/game_state.h"
 
 namespace game {
@@ -34,7 +35,8 @@ class CStandInState : public CGameState {
 };
 
 // World map (stand-in): calls load_scene_callback on entry, then load_scene_complete_callback
-// and enter_state_end_callback once its scene has loaded, one frame later.
+// and enter_state_end_callback once its scene has loaded, one frame later. It records the screen
+// stack when it is left and hands it back for a delayed restore when it is entered again.
 class CGameStateMain : public CStandInState {
  public:
   CGameStateMain();
@@ -42,8 +44,11 @@ class CGameStateMain : public CStandInState {
   void LoadSceneHexaContentData();
   int hexa_content_loads() const { return hexa_content_loads_; }
 
+  std::optional<CUIManage::RecordedStack> ui_stack_table;
+
  protected:
   void VirtualOnEnter(EGameState last_state) override;
+  void VirtualOnLeave(int64_t value) override;
 
  private:
   int hexa_content_loads_ = 0;
@@ -60,13 +65,16 @@ class CGameStateBattle : public CStandInState {
 };
 
 // City view (stand-in): ticks; once its scene has loaded, one frame after entry, calls the
-// three callbacks in order.
+// three callbacks in order. It records and restores the screen stack as the world map does.
 class CGameStateMainBase : public CStandInState {
  public:
   CGameStateMainBase();
 
+  std::optional<CUIManage::RecordedStack> ui_stack_table;
+
  protected:
   void VirtualOnEnter(EGameState last_state) override;
+  void VirtualOnLeave(int64_t value) override;
 };
 
 struct CProtoLogic2ClientPickRoleEnterGameResp;
@@ -150,9 +158,9 @@ void Reset();
 // The state objects the state manager holds.
 std::vector<std::unique_ptr<CGameState>> MakeGameStates();
 
-// The screen stack is closed when a state is left (no screens exist yet).
+// The screen stack is closed when a state is left.
 void CloseScreenStack();
-// The GUI layer initialises every screen's GUI scene (no screens exist yet).
+// The GUI layer initialises every screen's GUI scene.
 void InitAllScreenScenes();
 
 }  // namespace stand_ins

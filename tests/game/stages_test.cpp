@@ -7,6 +7,10 @@
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_event.h"
@@ -16,6 +20,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/script/common/command.h"
 #include "game/script/game_client.h"
+#include "game/script/common/ui_timer.h"
 #include "support/stages.h"
 #include "support/temp_assets.h"
 
@@ -252,6 +257,28 @@ TEST_F(GameStageTest, EachRunHasAFreshModuleIndexAndEnterFlag) {
   EXPECT_EQ(calls_["enter request"], 2);
   EXPECT_EQ(calls_["enter game"], 2);
   EXPECT_EQ(Raised(EVTID::COMMAND_END), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStageTest, TheScreenFrameworkModulesRegisterTheirScreens) {
+  auto& manage = game::CUIManage::Singleton();
+  EXPECT_NE(manage.GetUIController("CUICheckUI"), nullptr);
+  EXPECT_NE(manage.GetUIController("CTooltipUI"), nullptr);
+  EXPECT_EQ(manage.GetUIController("CTimerUI"), nullptr);  // a game-stage module
+  game::g_fnToolTipTitle(game::g_tooltip_timeout, "hello");
+  EXPECT_THAT(game::ui_touch::Shown(), ::testing::Contains("CTooltipUI/CTooltipTextPrefab1/0: hello"));
+
+  valid_ = begun_ = ended_ = true;
+  game::load_scripts::Run();
+  Tick(10);
+  ASSERT_NE(manage.GetUIController("CTimerUI"), nullptr);
+  int runs = 0;
+  game::CTimerData::Singleton().AddFun(0.5, [&](const std::vector<game::Value>&) { ++runs; });
+  eng_.Advance(0.5);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

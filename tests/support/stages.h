@@ -11,10 +11,9 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/language.h"
 #include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/ui_timer.h"
-#include "game/login_res/common/language.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_load_wov.h"
@@ -22,6 +21,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_timer.h"
 
 namespace test_support {
 
@@ -32,12 +32,12 @@ inline void ResetStages() {
   game::g_login_3rd_platform.reset();
   game::stand_ins::Reset();
   game::net_detail::Reset();
-  game::load_scripts::SetGameEntry({});
-  game::static_render_target::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();
   game::CUIFileHelper::Reset();
   game::guide_function::Init();
+  game::load_scripts::SetGameEntry({});
+  game::static_render_target::Reset();
   game::audio::Reset();
   game::login_load_wov::Release();
   game::command::Reset();
