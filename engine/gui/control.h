@@ -83,7 +83,7 @@ class ScrollList {
 
 class Control {
  public:
-  Control(ControlContainer& owner, const ControlSpec& spec);
+  Control(ControlContainer& owner, const ControlDef& def);
   ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;

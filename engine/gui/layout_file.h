@@ -33,7 +33,7 @@ enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
 struct ListTemplate;
 
 // One control of a layout file.
-struct ControlSpec {
+struct ControlDef {
   int id = 0;
   ControlKind kind = ControlKind::Unknown;
   std::string name;
@@ -50,7 +50,7 @@ struct ControlSpec {
 struct LayoutFile {
   double width = 0;
   double height = 0;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlDef> controls;
 };
 
 // A scroll list's row template: an inner layout under a number.
