@@ -93,6 +93,7 @@ bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std
     spec.y = ReadNumber(c, "y");
     spec.width = ReadNumber(c, "width");
     spec.height = ReadNumber(c, "height");
+    spec.line_spacing = ReadNumber(c, "line_spacing");
     std::string_view align = c.attribute("align").as_string("left");
     if (align == "left") {
       spec.align = TextAlign::Left;

@@ -43,6 +43,7 @@ struct ControlSpec {
   bool enabled = true;
   double x = 0, y = 0, width = 0, height = 0;
   TextAlign align = TextAlign::Left;
+  double line_spacing = 0;  // labels: extra space between wrapped lines
   std::vector<ListTemplate> templates;  // scroll lists: the row templates by number
 };
 
