@@ -73,7 +73,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/game_message", &game_message::Init},
     {"script/common/common_const", &NothingToSetUp},
     {"script/common/common_function", &NothingToSetUp},
-    {"script/common/common_prefab"},
+    {"script/common/common_prefab", &NothingToSetUp},
     {"script/common/game_state"},
     {"script/common/game_state_mgr"},
     {"script/effect/effect_drama_config"},

@@ -1,0 +1,107 @@
+#include "game/script/common/common_prefab.h"
+
+#include "game/launch_res/debug/launch_debug.h"
+
+namespace game {
+
+// ---------------------------------------------------------------- frame
+
+const char* CVanoCommonBgPrefab::LayoutOf(EBgPrefabType kind) {
+  switch (kind) {
+    case EBgPrefabType::Big:
+      return "/gui/t_tongyongdiban_2_2.gui";
+    case EBgPrefabType::Big_NoTab:
+      return "/gui/t_tongyongdiban_2.gui";
+    case EBgPrefabType::None:
+      break;
+  }
+  return "/gui/t_tongyongdiban_none.gui";
+}
+
+CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kind, std::optional<std::string> name,
+                                         TabSelectedFn /*on_tab_selected*/, ActionFn close, ActionFn back,
+                                         bool hide_bg)
+    : CPrefabGui(kTypeName), fn_close(std::move(close)), fn_back(std::move(back)) {
+  Load(scene, LayoutOf(kind), std::move(name));
+  gui->SetTouchThrough(true);
+  scl_tab = HasControl(kSclTab) ? GetScrollList(kSclTab) : nullptr;
+  img_back_bg = GetControlSafe(kImgBackBg);
+  btn_back = TakeButton(kBtnBack, [this] { OnBackClick(); });
+  if (img_back_bg) img_back_bg->visible = static_cast<bool>(fn_back);
+  if (btn_back) btn_back->visible = static_cast<bool>(fn_back);
+  btn_close = TakeButton(kBtnClose, [this] { OnCloseClick(); });
+  if (btn_close) btn_close->visible = static_cast<bool>(fn_close);
+  lb_title = HasControl(kLbTitle) ? GetLabel(kLbTitle) : nullptr;
+  btn_close_bg = TakeButton(kBtnCloseBg, [this] { OnCloseClick(); });
+  if (btn_close_bg) btn_close_bg->visible = fn_close && !hide_bg;
+}
+
+CVanoCommonBgPrefab::~CVanoCommonBgPrefab() = default;
+
+engine::Control* CVanoCommonBgPrefab::TakeButton(int id, std::function<void()> fn) {
+  if (!HasControl(id)) return nullptr;
+  engine::Control* button = GetValidButton(id);
+  if (button) SetButton(button, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Close);
+  return button;
+}
+
+void CVanoCommonBgPrefab::SetTitle(const std::string& text) {
+  if (lb_title) lb_title->text = text;
+}
+
+void CVanoCommonBgPrefab::ShowBackClick(bool show) { SetBackBtnVisible(show); }
+
+void CVanoCommonBgPrefab::SetBackBtnVisible(bool show) {
+  g_fnDebugAssert(img_back_bg && btn_back, prefab_name + ": the frame has no back button");
+  img_back_bg->visible = show;
+  btn_back->visible = show;
+}
+
+void CVanoCommonBgPrefab::SetBackClickByEVTID(ActionFn handler) {
+  g_fnDebugAssert(btn_back != nullptr, prefab_name + ": the frame has no back button");
+  SetButton(btn_back, [handler = std::move(handler)](const engine::ControlInput&) { handler(); }, EBtnSoundType::Close);
+}
+
+void CVanoCommonBgPrefab::OnBackClick() {
+  // The function may delete the frame with its screen.
+  if (ActionFn fn = fn_back) fn();
+}
+
+void CVanoCommonBgPrefab::OnCloseClick() {
+  if (ActionFn fn = fn_close) fn();
+}
+
+// ---------------------------------------------------------------- back-button layer
+
+CPimBackBtnPrefab::CPimBackBtnPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout, std::move(name));
+  btn_bg = GetButton(0);
+  SetButton(btn_bg, [this](const engine::ControlInput&) { Back_Clicked.Run(); }, EBtnSoundType::Close);
+}
+
+void CPimBackBtnPrefab::EnableThis() { Visible(true, true); }
+
+void CPimBackBtnPrefab::DisableThis() { Visible(false); }
+
+void CPimBackBtnPrefab::VirtualShowed() { gui->scene().MoveOneBack(gui); }
+
+void CPimBackBtnPrefab::SetHandleMsg(bool enabled) { btn_bg->enabled = enabled; }
+
+void CPimBackBtnPrefab::SetModel(bool modal) { gui->SetModal(modal); }
+
+void CPimBackBtnPrefab::SetBackGroundAlpha(double alpha) {
+  engine::Color colour = btn_bg->foreground.value_or(engine::Color{});
+  colour.a = alpha;
+  btn_bg->foreground = colour;
+  btn_bg->background = colour;
+}
+
+void CPimBackBtnPrefab::SetBackGroundColor(double r, double g, double b, double a) {
+  btn_bg->background = engine::Color{r, g, b, a};
+}
+
+void CPimBackBtnPrefab::SetButtonSound(std::optional<EBtnSoundType> sound) {
+  if (sound) CPrefabGui::SetButtonSound(btn_bg, *sound);
+}
+
+}  // namespace game

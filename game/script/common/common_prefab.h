@@ -1,0 +1,89 @@
+// Pieces that screens and popups share: the common window frame with its title, close, back and
+// background buttons and side tabs, and the back-button layer that closes a popup when a tap
+// misses it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/base_class.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/value.h"
+#include "game/script/game_enum.h"
+
+namespace game {
+
+// The frame behind a screen's own layout. It knows nothing of the screen: it calls back the
+// functions the screen handed it.
+class CVanoCommonBgPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CVanoCommonBgPrefab";
+  static constexpr int kBtnCloseBg = 0;
+  static constexpr int kImgBackBg = 90;
+  static constexpr int kSclTab = 92;
+  static constexpr int kBtnBack = 93;
+  static constexpr int kBtnClose = 94;
+  static constexpr int kLbTitle = 95;
+
+  using ActionFn = std::function<void()>;
+  using TabSelectedFn = std::function<void(const ValueKey& key)>;
+
+  // The layout file of a frame kind.
+  static const char* LayoutOf(EBgPrefabType kind);
+
+  CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kind, std::optional<std::string> name = std::nullopt,
+                      TabSelectedFn on_tab_selected = {}, ActionFn close = {}, ActionFn back = {},
+                      bool hide_bg = false);
+  ~CVanoCommonBgPrefab() override;
+
+  ActionFn fn_close;
+  ActionFn fn_back;
+  engine::Control* scl_tab = nullptr;
+  engine::Control* img_back_bg = nullptr;
+  engine::Control* btn_back = nullptr;
+  engine::Control* btn_close = nullptr;
+  engine::Control* lb_title = nullptr;
+  engine::Control* btn_close_bg = nullptr;
+
+  void SetTitle(const std::string& text);
+  // Both need the back button and its background in the layout (assertion).
+  void ShowBackClick(bool show);
+  void SetBackBtnVisible(bool show);
+  void SetBackClickByEVTID(ActionFn handler);
+  void OnBackClick();
+  void OnCloseClick();
+
+ private:
+  // Binds a button of the frame, when the layout has it, to fn with the close sound.
+  engine::Control* TakeButton(int id, std::function<void()> fn);
+};
+
+// A layer an owner lays directly beneath its own layout: a tap that misses the owner lands on
+// it and runs Back_Clicked.
+class CPimBackBtnPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPimBackBtnPrefab";
+  static constexpr const char* kLayout = "/gui/backbtn.gui";
+
+  CPimBackBtnPrefab(engine::Scene* scene, std::string name);
+
+  engine::Control* btn_bg = nullptr;
+  CDelegate<void()> Back_Clicked;
+
+  // Shows the layer in front; its Showed hook then puts it one place back, beneath the layout
+  // shown just before it.
+  void EnableThis();
+  void DisableThis();
+  void SetHandleMsg(bool enabled);
+  void SetModel(bool modal);
+  // Keeps the foreground's red, green and blue and sets the result as both colours.
+  void SetBackGroundAlpha(double alpha);
+  void SetBackGroundColor(double r, double g, double b, double a);
+  void SetButtonSound(std::optional<EBtnSoundType> sound);
+
+ protected:
+  void VirtualShowed() override;
+};
+
+}  // namespace game
