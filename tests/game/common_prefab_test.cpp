@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/ui_touch.h"
+#include "support/framed_screen.h"
 #include "support/script_error.h"
 #include "support/ui_fixture.h"
 
@@ -12,46 +13,12 @@ namespace {
 using game::EBgPrefabType;
 using ::testing::ElementsAre;
 
-constexpr int kOpenFramed = 9001;
 constexpr const char* kCloseSound = "/sound/button_2.wav";
-
-// A screen lying in a frame; the frame's functions log and the close function closes it.
-class FramedScreen : public game::CUIBaseController {
- public:
-  struct Spec {
-    EBgPrefabType kind = EBgPrefabType::None;
-    bool close = false;
-    bool back = false;
-    bool hide_bg = false;
-  };
-  FramedScreen(std::string name, Spec spec, std::vector<std::string>* log) : CUIBaseController(std::move(name)) {
-    game::CVanoCommonBgPrefab::ActionFn close, back;
-    if (spec.close) close = [this, log] {
-      log->push_back("close");
-      Close();
-    };
-    if (spec.back) back = [log] { log->push_back("back"); };
-    frame = CreatePrefab<game::CVanoCommonBgPrefab>(gui_scene, spec.kind, std::nullopt,
-                                                    game::CVanoCommonBgPrefab::TabSelectedFn{}, close, back,
-                                                    spec.hide_bg);
-    SetEventCallback(kOpenFramed, [this](const engine::EventArgs&) { Init(); });
-  }
-  game::CVanoCommonBgPrefab* frame = nullptr;
-
- protected:
-  void VirtualShow() override { frame->Visible(true); }
-  void VirtualHide() override { frame->Visible(false); }
-};
+using test_support::FramedScreen;
 
 class CommonBgFrameTest : public test_support::UiFixture {
  protected:
-  FramedScreen* Open(FramedScreen::Spec spec) {
-    auto* screen = static_cast<FramedScreen*>(Manage().CheckUI(
-        "FramedScreen", [&](std::string n) { return std::make_unique<FramedScreen>(std::move(n), spec, &log_); }));
-    eng_->Advance(0);  // the scene's init registers the open event
-    eng_->events().Raise(kOpenFramed);
-    return screen;
-  }
+  FramedScreen* Open(FramedScreen::Spec spec) { return FramedScreen::Open(spec, &log_); }
   static std::string Path(int id) { return "FramedScreen/CVanoCommonBgPrefab/" + std::to_string(id); }
   static bool Shows(int id) {
     engine::Control* c = game::ui_touch::Find(Path(id));

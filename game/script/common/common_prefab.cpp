@@ -19,7 +19,7 @@ const char* CVanoCommonBgPrefab::LayoutOf(EBgPrefabType kind) {
 }
 
 CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kind, std::optional<std::string> name,
-                                         TabSelectedFn /*on_tab_selected*/, ActionFn close, ActionFn back,
+                                         TabSelectedFn on_tab_selected, ActionFn close, ActionFn back,
                                          bool hide_bg)
     : CPrefabGui(kTypeName), fn_close(std::move(close)), fn_back(std::move(back)) {
   Load(scene, LayoutOf(kind), std::move(name));
@@ -34,6 +34,9 @@ CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kin
   lb_title = HasControl(kLbTitle) ? GetLabel(kLbTitle) : nullptr;
   btn_close_bg = TakeButton(kBtnCloseBg, [this] { OnCloseClick(); });
   if (btn_close_bg) btn_close_bg->visible = fn_close && !hide_bg;
+  if (on_tab_selected && scl_tab)
+    tab_mgr = std::make_unique<CCommonSideTabMgr>(
+        this, scl_tab, [fn = std::move(on_tab_selected)](const ValueKey& key) { fn(key); });
 }
 
 CVanoCommonBgPrefab::~CVanoCommonBgPrefab() = default;
@@ -69,6 +72,36 @@ void CVanoCommonBgPrefab::OnBackClick() {
 
 void CVanoCommonBgPrefab::OnCloseClick() {
   if (ActionFn fn = fn_close) fn();
+}
+
+void CVanoCommonBgPrefab::ClearTab() {
+  if (tab_mgr) tab_mgr->ClearTab();
+}
+
+int CVanoCommonBgPrefab::AddOneTab(const ValueKey& key, const std::string& selected_img,
+                                   const std::string& unselected_img, EBgPrefabTabType tmpl) {
+  return tab_mgr ? tab_mgr->AddOneTab(key, selected_img, unselected_img, tmpl) : -1;
+}
+
+void CVanoCommonBgPrefab::SelOneTab(const ValueKey& key) {
+  if (tab_mgr) tab_mgr->SelOneTab(key);
+}
+
+void CVanoCommonBgPrefab::SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot,
+                                       std::optional<bool> is_new) {
+  if (tab_mgr) tab_mgr->SetTabCorner(key, show, red_dot, is_new);
+}
+
+void CVanoCommonBgPrefab::SetTabIcon(const ValueKey& key, const std::string& image) {
+  if (tab_mgr) tab_mgr->SetTabIcon(key, image);
+}
+
+void CVanoCommonBgPrefab::SetTabText(const ValueKey& key, const std::string& text) {
+  if (tab_mgr) tab_mgr->SetTabText(key, text);
+}
+
+void CVanoCommonBgPrefab::SetCtrlVisible(const ValueKey& key, int control_id, bool visible) {
+  if (tab_mgr) tab_mgr->SetCtrlVisible(key, control_id, visible);
 }
 
 // ---------------------------------------------------------------- back-button layer

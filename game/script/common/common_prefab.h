@@ -10,6 +10,7 @@
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/value.h"
+#include "game/script/common/common_side_tab.h"
 #include "game/script/game_enum.h"
 
 namespace game {
@@ -45,6 +46,7 @@ class CVanoCommonBgPrefab : public CPrefabGui {
   engine::Control* btn_close = nullptr;
   engine::Control* lb_title = nullptr;
   engine::Control* btn_close_bg = nullptr;
+  std::unique_ptr<CCommonSideTabMgr> tab_mgr;  // none without a tab-selected function or tab list
 
   void SetTitle(const std::string& text);
   // Both need the back button and its background in the layout (assertion).
@@ -53,6 +55,17 @@ class CVanoCommonBgPrefab : public CPrefabGui {
   void SetBackClickByEVTID(ActionFn handler);
   void OnBackClick();
   void OnCloseClick();
+
+  // Side tabs; each does nothing on a frame without a tab manager.
+  void ClearTab();
+  int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
+                EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
+  void SelOneTab(const ValueKey& key);
+  void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
+                    std::optional<bool> is_new = std::nullopt);
+  void SetTabIcon(const ValueKey& key, const std::string& image);
+  void SetTabText(const ValueKey& key, const std::string& text);
+  void SetCtrlVisible(const ValueKey& key, int control_id, bool visible);
 
  private:
   // Binds a button of the frame, when the layout has it, to fn with the close sound.
