@@ -18,6 +18,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -92,7 +93,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_get_reward"},
     {"script/common/ui_item_use_tip"},
     {"script/common/ui_tip_upgrade"},
-    {"script/common/ui_tip_dialog"},
+    {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction"},
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common"},
