@@ -197,6 +197,8 @@ class StreamReader {
   bool failed_ = false;
 };
 
+#undef CLIENT_WIRE_INLINE
+
 // One message cut from a byte stream.
 struct Frame {
   uint32_t id = 0;

@@ -6,10 +6,14 @@
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/ui_tooltip.h"
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
@@ -18,6 +22,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_timer.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
@@ -37,16 +42,16 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/login_event", &login_event::Init},
     {"login_res/login_config"},
     {"login_res/common/script_common_function", &script_common_function::Init},
-    {"script/utils/utils_gui"},
+    {"script/utils/utils_gui", &NothingToSetUp},
     {"login_res/common/script_config", &script_config::Init},
-    {"login_res/common/guide_function"},
+    {"login_res/common/guide_function", &guide_function::Init},
     {"login_res/common/core", &NothingToSetUp},
     {"login_res/common/base_class", &NothingToSetUp},
     {"login_res/common/wov_accessor", &NothingToSetUp},
     {"login_res/common/language", &language::Init},
-    {"login_res/common/uifile_helper"},
-    {"login_res/common/uimanage"},
-    {"login_res/common/uibase"},
+    {"login_res/common/uifile_helper", &NothingToSetUp},
+    {"login_res/common/uimanage", &uimanage::Init},
+    {"login_res/common/uibase", &uibase::Init},
     {"script/common/command", &command::Init},
     {"login_res/common/parameter_def", &NothingToSetUp},
     {"login_res/common/msgid", &NothingToSetUp},
@@ -55,7 +60,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/audio", &audio::Init},
     {"login_res/common/common_function", &common_function::Init},
     {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
-    {"login_res/common/ui_tooltip"},
+    {"login_res/common/ui_tooltip", &ui_tooltip::Init},
     {"g_fnMsgID2Str", &BuildMessageNames, true},
     {"login_res/login_3rd_platform"},
     {"login_res/ui_warn_overwrite_account"},
@@ -75,8 +80,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_const", &NothingToSetUp},
     {"script/common/common_function", &NothingToSetUp},
     {"script/common/common_prefab", &NothingToSetUp},
-    {"script/common/game_state"},
-    {"script/common/game_state_mgr"},
+    {"script/common/game_state", &NothingToSetUp},
+    {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config"},
     {"script/common/game_wov", &game_wov::Init},
     {"script/common/abstract_item"},
@@ -86,7 +91,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
     {"script/common/ui_tip_item"},
-    {"script/common/ui_timer"},
+    {"script/common/ui_timer", &ui_timer::Init},
     {"script/common/common_tab_mgr", &NothingToSetUp},
     {"script/common/common_side_tab", &NothingToSetUp},
     {"script/common/common_dialog"},

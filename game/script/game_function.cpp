@@ -12,6 +12,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uifile_helper.h"
 #include "game/script/game_event.h"
 
 namespace game {
@@ -45,8 +46,8 @@ void PrintInfo() {
 }
 
 void ToggleLayoutTrace(const Args&) {
-  auto& s = g_gm_services();
-  if (s.get_ui_file_trace && s.set_ui_file_trace) s.set_ui_file_trace(!s.get_ui_file_trace());
+  CUIFileHelper& trace = CUIFileHelper::Singleton();
+  trace.SetVisiable(!trace.GetVisiable());
 }
 
 // Nothing typed in chat loads or runs code or writes a file: these words do nothing here.

@@ -27,8 +27,6 @@ struct GmServices {
     int64_t port = 0;
   };
   std::function<std::string()> role_id;                  // the player's role id
-  std::function<bool()> get_ui_file_trace;               // the layout-file trace switch
-  std::function<void(bool)> set_ui_file_trace;
   std::function<std::optional<Server>()> selected_server;  // the login client's chosen server
   std::function<std::optional<int64_t>()> logic_server_id;  // the game client's logic server
   std::function<void(bool)> set_nation_war_always_visible;

@@ -7,7 +7,9 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/login_event.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_load_wov.h"
+#include "game/script/common/ui_timer.h"
 #include "support/audio_sounds.h"
 #include "support/temp_assets.h"
 
@@ -26,8 +28,11 @@ class SoundMusicTest : public ::testing::Test {
   SoundMusicTest() : eng_({.resource_root = assets_.root()}) {
     game::login_load_wov::Init();
     game::audio::Init();
+    game::ui_timer::Init();
   }
   ~SoundMusicTest() override {
+    game::CUIManage::Reset();
+    game::CTimerData::Reset();
     game::audio::Reset();
     game::login_load_wov::Release();
   }
@@ -44,10 +49,7 @@ class SoundMusicTest : public ::testing::Test {
     }
   }
   void Enter(game::EGameState state) { eng_.states().Request(static_cast<int>(state)); }
-  std::size_t TickTimers() {
-    // Every engine timer left is the screen's music tick here.
-    return eng_.timers().Count();
-  }
+  std::size_t TickTimers() { return game::audio::Screen()->gui_scene->timers().size(); }
 
   test_support::TempAssets assets_;
   engine::Engine eng_;
@@ -203,7 +205,7 @@ TEST_F(SoundMusicTest, MusicFollowsTheGameStateWithItsCrossFadeOnTheTimer) {
   Enter(game::EGameState::Login);
   EXPECT_THAT(Music(), ElementsAre("/music/login.mp3@1"));
   EXPECT_EQ(g_audio.fnGetSfxMainVolumn(), 0);  // restored from the settings
-  ASSERT_TRUE(game::audio::Screen()->timer_id);
+  EXPECT_NE(game::audio::Screen()->timer_id, -1);
   EXPECT_EQ(TickTimers(), 1u);
 
   Enter(game::EGameState::Main);  // Sandtable, fade 1.5 s
@@ -233,10 +235,10 @@ TEST_F(SoundMusicTest, MusicFollowsTheGameStateWithItsCrossFadeOnTheTimer) {
 
 TEST_F(SoundMusicTest, SecondChangeIntoLoginReplacesTheTickTimer) {
   Enter(game::EGameState::Login);
-  const engine::TimerId first = *game::audio::Screen()->timer_id;
+  const engine::TimerId first = game::audio::Screen()->timer_id;
   Enter(game::EGameState::Splash);
   Enter(game::EGameState::Login);
-  EXPECT_NE(*game::audio::Screen()->timer_id, first);
+  EXPECT_NE(game::audio::Screen()->timer_id, first);
   EXPECT_FALSE(eng_.timers().IsActive(first));
   EXPECT_EQ(TickTimers(), 1u);
   // One tick per 1/30 s, not two.

@@ -7,6 +7,7 @@
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "support/loopback_peer.h"
@@ -40,6 +41,7 @@ class GmCommandTest : public ::testing::Test {
   }
   ~GmCommandTest() override {
     game::g_gm_services() = {};
+    game::CUIFileHelper::Reset();
     game::launch::Reset();
   }
 
@@ -93,16 +95,14 @@ TEST_F(GmCommandTest, InfoPrintsItsBlockAndIsAlsoSent) {
 }
 
 TEST_F(GmCommandTest, LocalWordsActOnTheClientAndAreNotSent) {
-  bool trace = false;
-  game::g_gm_services().get_ui_file_trace = [&] { return trace; };
-  game::g_gm_services().set_ui_file_trace = [&](bool on) { trace = on; };
+  auto& trace = game::CUIFileHelper::Singleton();
   std::vector<bool> nation_war;
   game::g_gm_services().set_nation_war_always_visible = [&](bool on) { nation_war.push_back(on); };
 
   g_fnSendGM("gui", {});
-  EXPECT_TRUE(trace);
+  EXPECT_TRUE(trace.GetVisiable());
   g_fnSendGM("gui", {});
-  EXPECT_FALSE(trace);
+  EXPECT_FALSE(trace.GetVisiable());
 
   for (const char* id : {" 123 ", "123", "12a", "", "456"}) g_fnSendGM("addfrank", {GmArgument(id)});
   g_fnSendGM("addfrank", {});
@@ -158,15 +158,12 @@ TEST_F(GmCommandTest, DiagnosticWordsPrintOrShowWhatTheyKnow) {
 
 TEST_F(GmCommandTest, ReleaseBuildHasNoLocalWordsAndSendsThemAll) {
   eng_.device().debug_scripts = false;
-  bool trace = false;
-  game::g_gm_services().get_ui_file_trace = [&] { return trace; };
-  game::g_gm_services().set_ui_file_trace = [&](bool on) { trace = on; };
   eng_.console().Clear();
   g_fnSendGM("gui", {});
   g_fnSendGM("info", {});
   g_fnSendGM("openguozhan", {});
   g_fnSendGM("sendevt", {GmArgument("TOOLTIP_CLEAR")});
-  EXPECT_FALSE(trace);
+  EXPECT_FALSE(game::CUIFileHelper::Singleton().GetVisiable());
   EXPECT_FALSE(game::g_fn_open_guozhan);
   EXPECT_EQ(Raised(EVTID::TOOLTIP_CLEAR), 0);
   EXPECT_THAT(eng_.console().Lines(), ElementsAre(kSendLine, kSendLine, kSendLine, kSendLine));

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "support/hex.h"
+#include "support/record_fill.h"
 
 // A record with no fields, as some message groups have.
 #define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
@@ -40,39 +41,6 @@ std::string Bytes(const R& rec) {
   rec.Write(w);
   return w.bytes();
 }
-
-// Gives every scalar a value no other scalar of the record tree has, and every list two elements.
-class Filler {
- public:
-  template <WireKind K>
-  bool operator()(FieldInfo, Scalar<K>& f) {
-    const int n = ++n_;
-    if constexpr (K == WireKind::STR) f = "text " + std::to_string(n);
-    else if constexpr (K == WireKind::BIGSTR) f = std::string("big\0\xff", 5) + std::to_string(n);
-    else if constexpr (K == WireKind::U64) f = uint64_t{18446744073709000000u} + static_cast<uint64_t>(n);
-    else if constexpr (K == WireKind::N64) f = int64_t{-9000000000000000000} - n;
-    else if constexpr (K == WireKind::F32) f = static_cast<float>(n) + 0.25f;
-    else if constexpr (K == WireKind::N8) f = -(n % 120) - 1;
-    else if constexpr (K == WireKind::U8) f = 130 + n % 120;
-    else if constexpr (K == WireKind::N16) f = -1000 - n;
-    else if constexpr (K == WireKind::U16) f = 40000 + n;
-    else if constexpr (K == WireKind::N32) f = -100000 * n;
-    else f = 3000000000u + static_cast<uint32_t>(n);
-    return true;
-  }
-  template <Record R>
-  bool operator()(FieldInfo, std::vector<R>& list) {
-    for (int i = 0; i < 2; ++i) list.emplace_back().Visit(*this);
-    return true;
-  }
-  template <Record R>
-  bool operator()(FieldInfo, R& nested) {
-    return nested.Visit(*this);
-  }
-
- private:
-  int n_ = 0;
-};
 
 // Expects every scalar of a record tree unset (or set) and every list empty (or not).
 class StateCheck {
@@ -121,9 +89,7 @@ TYPED_TEST(RecordRoundTrip, FreshRecordIsUnsetAndAFullRecordReadsBackEqual) {
   StateCheck unset(false);
   fresh.Visit(unset);
 
-  TypeParam rec;
-  Filler fill;
-  rec.Visit(fill);
+  const TypeParam rec = test_support::FilledRecord<TypeParam>();
   EXPECT_EQ(rec.CheckType(), 0);
   const std::string bytes = Bytes(rec);
 
@@ -258,6 +224,37 @@ TEST_F(RecordCodec, SixtyFourBitFieldsHoldDecimalText) {
   EXPECT_EQ(attr.PowerVal.value(), "7");
 }
 
+TEST_F(RecordCodec, NumbersOutsideTheKindsRangeAreKeptAsTextAndWriteAsZero) {
+  game::CProtoMessageU64 negative;
+  negative.Value = -1;
+  EXPECT_EQ(negative.Value.value(), "-1");
+  EXPECT_EQ(Hex(Bytes(negative)), "0000000000000000");
+
+  game::CProtoMessageN64 huge;
+  huge.Value = uint64_t{18446744073709551615u};
+  EXPECT_EQ(huge.Value.value(), "18446744073709551615");
+  EXPECT_EQ(Hex(Bytes(huge)), "0000000000000000");
+
+  game::CProtoMessageN64 lowest;
+  lowest.Value = int64_t{-9223372036854775807} - 1;
+  EXPECT_EQ(Hex(Bytes(lowest)), "0000000000000080");
+}
+
+TEST_F(RecordCodec, RecordsWrittenIntoOneWriterFollowEachOther) {
+  game::CProtoMessageStr first;
+  first.String = "ab";
+  game::CProtoMailList box;
+  for (int i = 0; i < 40; ++i) box.AddMailInfo() = test_support::FilledRecord<game::CProtoMailInfo>();
+  game::CProtoMessageN8 last;
+  last.Value = 5;
+
+  StreamWriter w;
+  first.Write(w);
+  box.Write(w);
+  last.Write(w);
+  EXPECT_EQ(w.bytes(), Bytes(first) + Bytes(box) + Bytes(last));
+}
+
 TEST_F(RecordCodec, LocalValuesNeverTravel) {
   game::CProtoBattleSoldier plain;
   game::CProtoBattleSoldier owned;
@@ -341,12 +338,37 @@ TEST_F(RecordRead, HugeCountsNeverOutgrowTheInput) {
   StreamReader r(bytes);
   EXPECT_FALSE(start.Read(r));
   EXPECT_EQ(start.MessageN32.size(), 2u);
+  // Two elements' bytes were there; the element that failed may have doubled the room once.
+  EXPECT_LE(start.MessageN32.capacity(), 4u);
 
   game::CProtoVipRewardList vip;
   const std::string over_bytes = Unhex("01001000" "01");  // one past the list limit
   StreamReader over(over_bytes);
   EXPECT_FALSE(vip.Read(over));
   EXPECT_TRUE(vip.MessageN8.empty());
+}
+
+TEST_F(RecordRead, CountsAndLengthsPastTheEndReserveOnlyWhatTheBytesHold) {
+  // A count or a length within its limit, with far fewer bytes behind it than it announces.
+  game::CProtoMailList box;
+  const std::string mails = Unhex("00000f00") + std::string(100, '\0');
+  StreamReader r2(mails);
+  EXPECT_FALSE(box.Read(r2));
+  EXPECT_EQ(box.MailInfo.size(), 1u);
+  EXPECT_LE(box.MailInfo.capacity(), 2u);
+
+  game::CProtoGameWov wov;
+  const std::string big = Unhex("0100" "61" "ffffff7f" "6162");
+  StreamReader r3(big);
+  EXPECT_FALSE(wov.Read(r3));
+  EXPECT_EQ(wov.WovFileName.value(), "a");
+  EXPECT_FALSE(wov.WovData.has_value()) << "the field whose read failed stays unset";
+
+  game::CProtoMessageStr text;
+  const std::string str = Unhex("ffff" "616263");
+  StreamReader r4(str);
+  EXPECT_FALSE(text.Read(r4));
+  EXPECT_FALSE(text.String.has_value());
 }
 
 TEST_F(RecordRead, AdderAppendsAFreshElement) {

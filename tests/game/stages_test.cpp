@@ -157,7 +157,8 @@ TEST_F(GameStageTest, HundredModulesShowThePartsFiguresAndTheEnterRequestGoesOnc
 
   Tick();
   EXPECT_THAT(Bar(), DoubleNear(3 / S, 1e-12));  // two modules: the bar is at (j + 1) / S
-  EXPECT_EQ(game::CLoadingUI_Get()->scene()->FindLayout("loading")->Find(2)->text, "2%");
+  auto* common = static_cast<game::CLoadingPrefab*>(game::CLoadingUI_Get()->Piece(game::ECommandLoadingType::Common));
+  EXPECT_EQ(common->lb_desc->text, "2%");
   Tick(49);
   EXPECT_THAT(Bar(), DoubleNear(100 / S, 1e-12));
   EXPECT_TRUE(log_.empty());

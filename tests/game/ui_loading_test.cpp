@@ -7,7 +7,11 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uifile_helper.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
 #include "support/script_error.h"
@@ -38,20 +42,23 @@ class LoadingWorld {
       : eng_({.resource_root = assets.root()}) {
     eng_.device().mainland_build = mainland;
     game::launch::Run();
+    game::script_config::Init();
+    game::guide_function::Init();
     game::command::Init();
     game::CLanguageMgr::Get().ChangeLang("EN");
     game::ui_loading::Init();
   }
   ~LoadingWorld() {
-    game::ui_loading::Reset();
+    game::CUIManage::Reset();
+    game::CUIFileHelper::Reset();
     game::command::Reset();
     game::CLanguageMgr::Reset();
     game::launch::Reset();
   }
 
   engine::Engine& eng() { return eng_; }
-  engine::Layout* Piece() { return CLoadingUI_Get()->scene()->FindLayout("loading"); }
-  engine::Layout* Background() { return CLoadingUI_Get()->scene()->FindLayout("back_ground_loading"); }
+  engine::Layout* Piece() { return CLoadingUI_Get()->Piece(ECommandLoadingType::Common)->gui; }
+  engine::Layout* Background() { return CLoadingUI_Get()->back_ground->gui; }
   std::string Label(int id) { return Piece()->Find(id, engine::ControlKind::Label)->text; }
   double Bar() { return Piece()->Find(1, engine::ControlKind::Progress)->progress; }
 
@@ -60,16 +67,10 @@ class LoadingWorld {
 };
 
 // A loading piece of its own that closes only when told.
-class TestPiece : public game::ILoadingPiece {
+class TestPiece : public game::CLoadingPieceGui {
  public:
-  explicit TestPiece(engine::Scene& scene) : layout_(scene.LoadLayout("/gui/back_ground_loading.gui", "test_piece")) {}
-  void Show() override {
-    layout_->SetVisible(true);
-    log.push_back("show");
-  }
-  void Hide() override {
-    layout_->SetVisible(false);
-    log.push_back("hide");
+  explicit TestPiece(engine::Scene* scene) : CLoadingPieceGui("TestPiece") {
+    Load(scene, "/gui/back_ground_loading.gui");
   }
   void VirtualUpdateProgress(double p) override { log.push_back("progress " + std::to_string(p).substr(0, 4)); }
   void VirtualTick(double elapsed) override { ticks.push_back(elapsed); }
@@ -78,8 +79,26 @@ class TestPiece : public game::ILoadingPiece {
   std::vector<std::string> log;
   std::vector<double> ticks;
 
+ protected:
+  void VirtualShowed() override { log.push_back("show"); }
+  void VirtualHided() override { log.push_back("hide"); }
+};
+
+// A managed screen to push over the loading screen and pop again.
+class CoverScreen : public game::CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "TestCoverUI";
+  explicit CoverScreen(std::string name) : CUIBaseController(std::move(name)) {
+    panel_ = CreatePrefab<game::CPrefabGui>("CoverPanel");
+    panel_->Load(gui_scene, "/gui/back_ground_loading.gui");
+  }
+
+ protected:
+  void VirtualShow() override { panel_->Visible(true); }
+  void VirtualHide() override { panel_->Visible(false); }
+
  private:
-  engine::Layout* layout_;
+  game::CPrefabGui* panel_;
 };
 
 class LoadingScreenTest : public ::testing::Test {
@@ -98,7 +117,7 @@ class LoadingScreenTest : public ::testing::Test {
 
   TestPiece* AppendTestPiece(ECommandLoadingType kind) {
     TestPiece* made = nullptr;
-    game::CLoadingUI_AppendLoadingType(kind, [&](engine::Scene& scene) {
+    game::CLoadingUI_AppendLoadingType(kind, [&](engine::Scene* scene) {
       auto piece = std::make_unique<TestPiece>(scene);
       made = piece.get();
       return piece;
@@ -144,7 +163,7 @@ TEST_F(LoadingScreenTest, TimedLoadShowsTheCommonPieceAndClosingCompletesTheLoad
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(CCommandExecutor_Get(), nullptr);
   EXPECT_EQ(eng().timers().Count(), 0u);
-  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab(), nullptr);
+  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab, nullptr);
 
   // A new load can start and opens the screen again.
   QueueLoad(1);
@@ -158,8 +177,7 @@ TEST_F(LoadingScreenTest, PercentIsTheWholeNumberBelowTheProgress) {
   const std::pair<double, const char*> cases[] = {
       {0, "0%"}, {0.29, "29%"}, {0.5, "50%"}, {0.999, "99%"}, {1, "100%"}, {NAN, "0%"}, {-1, "0%"}, {2, "100%"}};
   for (const auto& [p, text] : cases) EXPECT_EQ(game::CLoadingPrefab::PercentText(p), text) << p;
-  auto* piece = CLoadingUI_Get()->Piece(ECommandLoadingType::Common);
-  piece->VirtualUpdateProgress(0.999);
+  CLoadingUI_Get()->Piece(ECommandLoadingType::Common)->VirtualUpdateProgress(0.999);
   EXPECT_EQ(world_.Label(2), "99%");
   EXPECT_DOUBLE_EQ(world_.Bar(), 0.999);
 }
@@ -167,7 +185,7 @@ TEST_F(LoadingScreenTest, PercentIsTheWholeNumberBelowTheProgress) {
 TEST_F(LoadingScreenTest, KindWithoutAPieceFallsBackToTheCommonPieceWithItsBackground) {
   QueueLoad(1, ECommandLoadingType::Radar);
   CCommandExecutor_Run(false);
-  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab(), CLoadingUI_Get()->Piece(ECommandLoadingType::Common));
+  EXPECT_EQ(CLoadingUI_Get()->current_loading_prefab, CLoadingUI_Get()->Piece(ECommandLoadingType::Common));
   EXPECT_TRUE(world_.Background()->visible());
   eng().Advance(0.01);
   EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
@@ -224,6 +242,26 @@ TEST_F(LoadingScreenTest, LeavingTheGameDuringALoadLetsTheScreenCloseWithoutALoa
   eng().events().Raise(EVTID::LOADING_UI_CLOSE);
   EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
   EXPECT_FALSE(eng().console().HasPart("no loader"));
+}
+
+TEST_F(LoadingScreenTest, PushAndPopOfTheScreenStackDuringALoadLeaveItRunning) {
+  auto* cover = game::g_fnCheckCallUI<CoverScreen>();
+  QueueLoad(3);
+  int completed = 0;
+  CCommandExecutor_Run(false, [&] { ++completed; });
+  eng().Advance(0.01);
+  cover->Init();  // pushed: a sub-screen cleaning spares the loading screen
+  EXPECT_TRUE(cover->IsShowing());
+  EXPECT_TRUE(CLoadingUI_Get()->IsShowing());
+  ASSERT_NE(CCommandExecutor_Get(), nullptr);
+  cover->Close();  // popped
+  EXPECT_TRUE(CLoadingUI_Get()->IsShowing());
+  EXPECT_EQ(completed, 0);
+  eng().Advance(0.01);
+  EXPECT_EQ(world_.Label(2), "66%");
+  eng().Advance(0.01);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
 }
 
 TEST(LoadingScreenTips, TipCountDecidesWhichTipShowsAndANewOneIsDrawnEveryFiveSeconds) {

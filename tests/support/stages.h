@@ -5,6 +5,10 @@
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/uifile_helper.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/ui_timer.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
@@ -19,7 +23,10 @@ namespace test_support {
 inline void ResetStages() {
   game::load_scripts::SetGameEntry({});
   game::static_render_target::Reset();
-  game::ui_loading::Reset();
+  game::CUIManage::Reset();
+  game::CTimerData::Reset();
+  game::CUIFileHelper::Reset();
+  game::guide_function::Init();
   game::audio::Reset();
   game::login_load_wov::Release();
   game::command::Reset();

@@ -7,8 +7,10 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/number_text.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
+#include "game/script/common/ui_timer.h"
 
 namespace game {
 
@@ -28,12 +30,10 @@ int EffectChannel(std::optional<int> channel) {
   return channel && *channel > 1 ? *channel : CAudio::kSharedChannel;
 }
 
-// Calls fn after seconds on the engine clock.
+// Calls fn after seconds, as a delayed call.
 void After(double seconds, std::function<void()> fn) {
-  Eng().timers().Once(seconds, [fn = std::move(fn)](engine::TimerId, double) { fn(); });
+  CTimerData::Singleton().AddFun(seconds, [fn = std::move(fn)](const std::vector<Value>&) { fn(); });
 }
-
-std::unique_ptr<CAudioEffectUI> g_screen;
 
 }  // namespace
 
@@ -369,67 +369,67 @@ void CAudioIntervalRandomPlayMgr::Play(const CAudioIntervalGroup& group) {
 
 // --- the screen ---
 
-CAudioEffectUI::CAudioEffectUI() {
-  scene_ = Eng().gui().CreateScene(kName);
-  if (!scene_) return;
-  for (int id : {EVTID::GE_GAME_STATE_ENTER, int{EVTID::UI_OPEN_FINAL}, int{EVTID::UI_HIDE_FINAL},
-                 EVTID::GE_GAME_STATE_CHANGE_END})
-    scene_->RegisterEvent(id);
-  scene_->SetEventCallback([this](int id, const engine::EventArgs& args) { OnEvent(id, args); });
-  scene_->SetResetCallback([] { CAudioEffectMgr::Singleton().Reset(); });
+CAudioEffectUI::CAudioEffectUI(std::string name) : CUIHiddenController(std::move(name)) {
+  unique_no_manage = true;
+  reg_common_after_init_callback = false;
+  SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this](const engine::EventArgs& a) { OnStateEnter(a); });
+  SetEventCallback(EVTID::UI_OPEN_FINAL, [](const engine::EventArgs& a) {
+    if (a.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Worldmap);
+  });
+  SetEventCallback(EVTID::UI_HIDE_FINAL, [](const engine::EventArgs& a) {
+    if (a.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Sandtable);
+  });
+  SetEventCallback(EVTID::GE_GAME_STATE_CHANGE_END, [this](const engine::EventArgs& a) { OnChangeEnd(a); });
+  gui_scene->SetResetCallback([] { CAudioEffectMgr::Singleton().Reset(); });
 }
 
-CAudioEffectUI::~CAudioEffectUI() {
-  if (!engine::Engine::Exists()) return;
-  if (timer_id) Eng().timers().Cancel(*timer_id);
-  if (scene_) Eng().gui().DestroyScene(kName);
+void CAudioEffectUI::OnStateEnter(const engine::EventArgs& args) {
+  switch (static_cast<EGameState>(args.i)) {
+    case EGameState::Login: g_fnPlayBgm(EBgm::Login); break;
+    case EGameState::Main: g_fnPlayBgm(EBgm::Sandtable); break;
+    case EGameState::MainBase: g_fnPlayBgm(EBgm::MainBase); break;
+    case EGameState::Battle: g_fnPlayBgm(EBgm::Battle); break;
+    default: break;
+  }
+}
+
+void CAudioEffectUI::OnChangeEnd(const engine::EventArgs& args) {
+  const auto reached = ParseNumber(args.Text(2));
+  if (!reached || !reached->is_int || reached->i != static_cast<int64_t>(EGameState::Login)) return;
+  g_audio.fnRestore();
+  StartTicks();
 }
 
 void CAudioEffectUI::StartTicks() {
-  // One tick timer at a time: a later change into Login replaces the earlier timer.
-  if (timer_id) Eng().timers().Cancel(*timer_id);
-  timer_id = Eng().timers().Add(
-      kTickPeriod, -1, [](engine::TimerId, double) { CAudioEffectMgr::Singleton().Tick(Eng().clock().Now()); });
+  // One tick timer at a time: a later change into Login replaces the earlier timer. The new
+  // timer's clock starts again at 0, so the manager forgets the old one's last time.
+  if (timer_id != -1) DestroyTimer(timer_id);
+  CAudioEffectMgr::Singleton().last_run_time.reset();
+  timer_id = CreateTimer(kTickPeriod);
 }
 
-void CAudioEffectUI::OnEvent(int id, const engine::EventArgs& args) {
-  if (id == EVTID::GE_GAME_STATE_ENTER) {
-    switch (static_cast<EGameState>(args.i)) {
-      case EGameState::Login: g_fnPlayBgm(EBgm::Login); break;
-      case EGameState::Main: g_fnPlayBgm(EBgm::Sandtable); break;
-      case EGameState::MainBase: g_fnPlayBgm(EBgm::MainBase); break;
-      case EGameState::Battle: g_fnPlayBgm(EBgm::Battle); break;
-      default: break;
-    }
-  } else if (id == EVTID::UI_OPEN_FINAL) {
-    if (args.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Worldmap);
-  } else if (id == EVTID::UI_HIDE_FINAL) {
-    if (args.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Sandtable);
-  } else if (id == EVTID::GE_GAME_STATE_CHANGE_END) {
-    const auto reached = ParseNumber(args.Text(2));
-    if (reached && reached->is_int && reached->i == static_cast<int64_t>(EGameState::Login)) {
-      g_audio.fnRestore();
-      StartTicks();
-    }
-  }
+void CAudioEffectUI::VirtualTimer(engine::TimerId id, double, double elapsed, double, double) {
+  if (id == timer_id) CAudioEffectMgr::Singleton().Tick(elapsed);
 }
 
 namespace audio {
 
 void Init() {
   Reset();
-  g_screen = std::make_unique<CAudioEffectUI>();
+  g_fnCheckCallUI<CAudioEffectUI>();
 }
 
 void Reset() {
-  g_screen.reset();
   g_audio = CAudio{};
   CAudioEffectMgr::Singleton().Forget();
   CAudioIntervalPlayMgr::Singleton().map_playing_name.clear();
   CAudioIntervalRandomPlayMgr::Singleton().map_playing.clear();
 }
 
-CAudioEffectUI* Screen() { return g_screen.get(); }
+CAudioEffectUI* Screen() {
+  if (!CUIManage::Exists()) return nullptr;
+  return dynamic_cast<CAudioEffectUI*>(CUIManage::Singleton().GetUIController(CAudioEffectUI::kTypeName));
+}
 
 }  // namespace audio
 

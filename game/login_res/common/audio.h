@@ -15,10 +15,7 @@
 
 #include "engine/core/timers.h"
 #include "engine/event/events.h"
-
-namespace engine {
-class Scene;
-}
+#include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
 
@@ -191,31 +188,31 @@ class CAudioIntervalRandomPlayMgr {
 
 // The invisible screen that picks the music by game state and world-map screen and ticks the
 // fades and ambient sounds.
-class CAudioEffectUI {
+class CAudioEffectUI final : public CUIHiddenController {
  public:
-  static constexpr std::string_view kName = "CAudioEffectUI";
+  static constexpr const char* kTypeName = "CAudioEffectUI";
   static constexpr double kTickPeriod = 1.0 / 30;
   static constexpr std::string_view kSandtableMapUI = "CSandtableMapUI";
 
-  CAudioEffectUI();
-  ~CAudioEffectUI();
-  CAudioEffectUI(const CAudioEffectUI&) = delete;
-  CAudioEffectUI& operator=(const CAudioEffectUI&) = delete;
+  explicit CAudioEffectUI(std::string name);
 
-  std::optional<engine::TimerId> timer_id;
+  engine::TimerId timer_id = -1;
+
+ protected:
+  void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 
  private:
-  void OnEvent(int id, const engine::EventArgs& args);
+  void OnStateEnter(const engine::EventArgs& args);
+  void OnChangeEnd(const engine::EventArgs& args);
   void StartTicks();
-
-  engine::Scene* scene_ = nullptr;
 };
 
 namespace audio {
-// The module's set-up: g_audio and the managers at their start, and the screen made.
+// The module's set-up: g_audio and the managers at their start, and the screen registered.
 void Init();
-// Drops the screen and the managers' state (tests).
+// Puts g_audio and the managers back to their start (tests).
 void Reset();
+// The registered screen, or null.
 CAudioEffectUI* Screen();
 }  // namespace audio
 

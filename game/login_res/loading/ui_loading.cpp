@@ -1,5 +1,6 @@
 #include "game/login_res/loading/ui_loading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -9,6 +10,7 @@
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
 
@@ -16,37 +18,38 @@ namespace game {
 
 namespace {
 
-constexpr int kProgressBar = 1;
-constexpr int kDescLabel = 2;
-constexpr int kTipsLabel = 3;
-constexpr int kNoticeLabel = 4;
-constexpr int kVersionLabel = 5;
-constexpr int kLogoImage = 0;
-
-std::unique_ptr<CLoadingUI> g_screen;
-
 engine::Engine& Eng() { return engine::Engine::Get(); }
+
+void SetText(engine::Control* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+// The wide-screen rule of the boot, and modal.
+void Frame(CPrefabGui& piece) {
+  launch_preload::ApplyWideScreenRule(piece.gui);
+  if (piece.gui) piece.gui->SetModal(true);
+}
 
 }  // namespace
 
 // --- the common piece ---
 
-CLoadingPrefab::CLoadingPrefab(engine::Scene& scene) {
-  layout_ = scene.LoadLayout(kLayout, "loading");
-  g_fnDebugAssert(layout_ != nullptr, "CLoadingPrefab: no layout");
-  launch_preload::ApplyWideScreenRule(layout_);
+CLoadingPrefab::CLoadingPrefab(engine::Scene* scene) : CLoadingPieceGui(kTypeName) {
+  Load(scene, kLayout);
+  Frame(*this);
+  pgb_loading = GetProgressBar(1);
+  lb_desc = GetLabel(2);
+  lb_tips = GetLabel(3);
+  lb_notice = GetLabel(4);
+  lb_version = GetLabel(5);
   const bool mainland = g_fnIsMainLandVersion();
   for (int i = 0; i < 3; ++i) {
-    const int id = launch_preload::kMainlandLabels[i];
-    SetLabel(id, g_fnStringFormat(launch_preload::kMainlandKeys[i]));
-    if (engine::Control* c = layout_->Find(id)) c->visible = mainland;
+    lb_land_notice[i] = GetLabel(launch_preload::kMainlandLabels[i]);
+    SetText(lb_land_notice[i], g_fnStringFormat(launch_preload::kMainlandKeys[i]));
+    if (lb_land_notice[i]) lb_land_notice[i]->visible = mainland;
   }
-  SetLabel(kNoticeLabel, "");
+  SetText(lb_notice, "");
   VirtualUpdateProgress(0);
-}
-
-void CLoadingPrefab::SetLabel(int id, const std::string& text) {
-  if (engine::Control* c = layout_->Find(id, engine::ControlKind::Label)) c->text = text;
 }
 
 std::string CLoadingPrefab::PercentText(double progress) {
@@ -57,30 +60,27 @@ std::string CLoadingPrefab::PercentText(double progress) {
 }
 
 void CLoadingPrefab::VirtualUpdateProgress(double progress) {
-  if (engine::Control* bar = layout_->Find(kProgressBar, engine::ControlKind::Progress)) bar->progress = progress;
-  SetLabel(kDescLabel, PercentText(progress));
+  if (pgb_loading) pgb_loading->progress = progress;
+  SetText(lb_desc, PercentText(progress));
 }
 
 void CLoadingPrefab::PickTip() {
   const auto count = ParseNumber(g_fnStringFormat("loading_tips_count"));
   if (!count || !count->is_int || count->i < 1) {
-    SetLabel(kTipsLabel, "");
+    SetText(lb_tips, "");
     return;
   }
   const int64_t n = count->i == 1 ? 1 : Eng().random().Range(1, count->i);
-  SetLabel(kTipsLabel, g_fnStringFormat("loading_tips_" + std::to_string(n)));
+  SetText(lb_tips, g_fnStringFormat("loading_tips_" + std::to_string(n)));
 }
 
-void CLoadingPrefab::Show() {
-  layout_->SetVisible(true);
-  SetLabel(kVersionLabel, Eng().device().display_version);
+void CLoadingPrefab::VirtualShowed() {
+  SetText(lb_version, Eng().device().display_version);
   tick_tip = 0;
   // Bar and percentage together, so a new load never shows the last one's figure.
   VirtualUpdateProgress(0);
   PickTip();
 }
-
-void CLoadingPrefab::Hide() { layout_->SetVisible(false); }
 
 void CLoadingPrefab::VirtualTick(double elapsed) {
   tick_tip += elapsed;
@@ -93,117 +93,108 @@ void CLoadingPrefab::VirtualComplete() { Eng().events().Raise(EVTID::LOADING_UI_
 
 // --- the background ---
 
-CLoadingBackGroundPrefab::CLoadingBackGroundPrefab(engine::Scene& scene) {
-  layout_ = scene.LoadLayout(kLayout, "back_ground_loading");
-  g_fnDebugAssert(layout_ != nullptr, "CLoadingBackGroundPrefab: no layout");
-  launch_preload::ApplyWideScreenRule(layout_);
+CLoadingBackGroundPrefab::CLoadingBackGroundPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  Frame(*this);
+  img_name = GetImage(0);
 }
 
-void CLoadingBackGroundPrefab::Show() {
-  layout_->SetVisible(true);
-  if (engine::Control* logo = layout_->Find(kLogoImage, engine::ControlKind::Image))
-    logo->image = CLanguageMgr::Get().GetCurrLangLogoNameImage();
+void CLoadingBackGroundPrefab::VirtualShowed() {
+  if (img_name) img_name->image = CLanguageMgr::Get().GetCurrLangLogoNameImage();
 }
-
-void CLoadingBackGroundPrefab::Hide() { layout_->SetVisible(false); }
 
 // --- the screen ---
 
-CLoadingUI::CLoadingUI() {
-  scene_ = Eng().gui().CreateScene(kName);
-  g_fnDebugAssert(scene_ != nullptr, "CLoadingUI: the scene exists already");
+CLoadingUI::CLoadingUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  // Heard at once, so that the first COMMAND_BEGIN is already received.
+  reg_common_after_init_callback = false;
+  SetEventCallback(EVTID::COMMAND_BEGIN, [this](const engine::EventArgs& a) { OnBegin(a); });
+  SetEventCallback(
+      EVTID::COMMAND_PROGRESS,
+      [this](const engine::EventArgs& a) {
+        const auto p = ParseNumber(a.Text(1));
+        if (current_loading_prefab && p) current_loading_prefab->VirtualUpdateProgress(p->AsDouble());
+      },
+      false);
+  SetEventCallback(
+      EVTID::COMMAND_END,
+      [this](const engine::EventArgs&) {
+        if (current_loading_prefab) current_loading_prefab->VirtualComplete();
+        back_ground->Visible(false);
+      },
+      false);
+  SetEventCallback(EVTID::LOADING_UI_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   AppendLoadingType(ECommandLoadingType::Common,
-                    [](engine::Scene& scene) { return std::make_unique<CLoadingPrefab>(scene); });
-  back_ground_ = std::make_unique<CLoadingBackGroundPrefab>(*scene_);
-  // Registered at once, so that the first COMMAND_BEGIN is already received.
-  scene_->RegisterEvent(EVTID::COMMAND_BEGIN);
-  for (int id : {EVTID::COMMAND_END, EVTID::COMMAND_PROGRESS, EVTID::LOADING_UI_CLOSE})
-    scene_->RegisterEvent(id, true);
-  scene_->SetEventCallback([this](int id, const engine::EventArgs& args) { OnEvent(id, args); });
+                    [](engine::Scene* scene) { return std::make_unique<CLoadingPrefab>(scene); });
+  back_ground = CreatePrefab<CLoadingBackGroundPrefab>(gui_scene);
 }
 
-CLoadingUI::~CLoadingUI() {
-  if (!engine::Engine::Exists()) return;
-  if (refresh_timer) Eng().timers().Cancel(*refresh_timer);
-  table_loading_prefab_.clear();
-  back_ground_.reset();
-  Eng().gui().DestroyScene(kName);
-}
+CLoadingUI::~CLoadingUI() { table_loading_prefab.clear(); }
 
 void CLoadingUI::AppendLoadingType(ECommandLoadingType kind, const PieceMaker& make) {
-  g_fnDebugAssert(!table_loading_prefab_.count(kind), "CLoadingUI_AppendLoadingType: the kind has a piece");
-  table_loading_prefab_[kind] = make(*scene_);
+  g_fnDebugAssert(!table_loading_prefab.count(kind), "CLoadingUI_AppendLoadingType: the kind has a piece");
+  table_loading_prefab[kind] = make(gui_scene);
 }
 
-ILoadingPiece* CLoadingUI::Piece(ECommandLoadingType kind) const {
-  auto it = table_loading_prefab_.find(kind);
-  return it == table_loading_prefab_.end() ? nullptr : it->second.get();
+CLoadingPieceGui* CLoadingUI::Piece(ECommandLoadingType kind) const {
+  auto it = table_loading_prefab.find(kind);
+  return it == table_loading_prefab.end() ? nullptr : it->second.get();
 }
 
-void CLoadingUI::OnEvent(int id, const engine::EventArgs& args) {
-  if (id == EVTID::COMMAND_BEGIN) {
-    Open(args.i);
-  } else if (id == EVTID::COMMAND_PROGRESS) {
-    if (!current_) return;
-    if (auto p = ParseNumber(args.Text(1))) current_->VirtualUpdateProgress(p->AsDouble());
-  } else if (id == EVTID::COMMAND_END) {
-    if (current_) current_->VirtualComplete();
-    back_ground_->Hide();
-  } else if (id == EVTID::LOADING_UI_CLOSE) {
-    Close();
-  }
-}
-
-void CLoadingUI::Open(int kind) {
-  auto type = static_cast<ECommandLoadingType>(kind);
-  ILoadingPiece* piece = Piece(type);
+void CLoadingUI::OnBegin(const engine::EventArgs& args) {
+  auto kind = static_cast<ECommandLoadingType>(args.i);
+  CLoadingPieceGui* piece = Piece(kind);
   if (!piece) {
-    type = ECommandLoadingType::Common;
-    piece = Piece(type);
+    kind = ECommandLoadingType::Common;
+    piece = Piece(kind);
   }
-  if (type == ECommandLoadingType::Common) back_ground_->Show();
-  current_ = piece;
-  showing_ = true;
-  piece->Show();
-  if (refresh_timer) Eng().timers().Cancel(*refresh_timer);
-  accumulated_ = 0;
+  if (kind == ECommandLoadingType::Common) back_ground->Visible(true);
+  current_loading_prefab = piece;
+  Init();
+}
+
+void CLoadingUI::VirtualShow() {
+  if (current_loading_prefab) current_loading_prefab->Visible(true);
+  if (refresh_timer != -1) DestroyTimer(refresh_timer);
+  refresh_timer = CreateTimer(kFramePeriod);
   running_time = 0;
-  refresh_timer = Eng().timers().Add(kFramePeriod, -1, [this](engine::TimerId, double elapsed) {
-    accumulated_ += elapsed;
-    const double frame = accumulated_ - running_time;
-    running_time = accumulated_;
-    if (current_) current_->VirtualTick(frame);
-  });
   Eng().net().WithdrawNotice();
 }
 
-void CLoadingUI::Close() {
-  if (refresh_timer) Eng().timers().Cancel(*refresh_timer);
-  refresh_timer.reset();
-  if (current_) current_->Hide();
-  current_ = nullptr;
-  back_ground_->Hide();
-  showing_ = false;
+void CLoadingUI::VirtualTimer(engine::TimerId id, double, double elapsed, double, double) {
+  if (id != refresh_timer) return;
+  const double frame = elapsed - running_time;
+  running_time = elapsed;
+  if (current_loading_prefab) current_loading_prefab->VirtualTick(frame);
+}
+
+void CLoadingUI::VirtualHide() {
+  if (refresh_timer != -1) DestroyTimer(refresh_timer);
+  refresh_timer = -1;
+  if (current_loading_prefab) current_loading_prefab->Visible(false);
+  current_loading_prefab = nullptr;
   // The loader may be gone already when the game was left during the load.
   if (CCommandExecutor_Get()) CCommandExecutor_Complete();
 }
 
-CLoadingUI* CLoadingUI_Get() { return g_screen.get(); }
+CLoadingUI* CLoadingUI_Get() {
+  if (!CUIManage::Exists()) return nullptr;
+  return dynamic_cast<CLoadingUI*>(CUIManage::Singleton().GetUIController(CLoadingUI::kTypeName));
+}
 
 void CLoadingUI_AppendLoadingType(ECommandLoadingType kind, const CLoadingUI::PieceMaker& make) {
-  g_fnDebugAssert(g_screen != nullptr, "CLoadingUI_AppendLoadingType: no loading screen");
-  g_screen->AppendLoadingType(kind, make);
+  CLoadingUI* screen = CLoadingUI_Get();
+  g_fnDebugAssert(screen != nullptr, "CLoadingUI_AppendLoadingType: no loading screen");
+  screen->AppendLoadingType(kind, make);
 }
 
 namespace ui_loading {
 
 void Init() {
   CLanguageMgr::Get().AddFileByResource("/language/lang_loading_tips.xml");
-  g_screen.reset();
-  g_screen = std::make_unique<CLoadingUI>();
+  g_fnCheckCallUI<CLoadingUI>();
 }
-
-void Reset() { g_screen.reset(); }
 
 }  // namespace ui_loading
 

@@ -5,28 +5,19 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/timers.h"
-#include "engine/event/events.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/login_enum.h"
-
-namespace engine {
-class Layout;
-class Scene;
-}  // namespace engine
 
 namespace game {
 
-// What every loading piece provides: shown and hidden with the screen, and three hooks.
-class ILoadingPiece {
+// What every loading piece provides: a piece in the loading screen's scene with three hooks.
+class CLoadingPieceGui : public CPrefabGui {
  public:
-  virtual ~ILoadingPiece() = default;
-  // Shows the piece in front (running its shown hook), or hides it.
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
+  using CPrefabGui::CPrefabGui;
   // The loader's progress, 0 to 1.
   virtual void VirtualUpdateProgress(double progress) = 0;
   // Seconds since the previous frame of the open screen.
@@ -36,14 +27,13 @@ class ILoadingPiece {
 };
 
 // The common piece, used for the game-stage load.
-class CLoadingPrefab : public ILoadingPiece {
+class CLoadingPrefab final : public CLoadingPieceGui {
  public:
-  static constexpr std::string_view kLayout = "/login_res/loading/loading.gui";
+  static constexpr const char* kTypeName = "CLoadingPrefab";
+  static constexpr const char* kLayout = "/login_res/loading/loading.gui";
   static constexpr double kTipPeriod = 5;
 
-  explicit CLoadingPrefab(engine::Scene& scene);
-  void Show() override;
-  void Hide() override;
+  explicit CLoadingPrefab(engine::Scene* scene);
   void VirtualUpdateProgress(double progress) override;
   void VirtualTick(double elapsed) override;
   void VirtualComplete() override;
@@ -51,75 +41,69 @@ class CLoadingPrefab : public ILoadingPiece {
   // The percentage text of a progress: its whole per cent, "99%" for 0.999.
   static std::string PercentText(double progress);
 
-  engine::Layout* layout() const { return layout_; }
+  engine::Control* pgb_loading = nullptr;
+  engine::Control* lb_desc = nullptr;
+  engine::Control* lb_tips = nullptr;
+  engine::Control* lb_notice = nullptr;
+  engine::Control* lb_version = nullptr;
+  engine::Control* lb_land_notice[3] = {};
   double tick_tip = 0;
 
- private:
-  void SetLabel(int id, const std::string& text);
-  void PickTip();
+ protected:
+  void VirtualShowed() override;
 
-  engine::Layout* layout_ = nullptr;
+ private:
+  void PickTip();
 };
 
 // The background behind the common piece: the logo of the current language.
-class CLoadingBackGroundPrefab {
+class CLoadingBackGroundPrefab final : public CPrefabGui {
  public:
-  static constexpr std::string_view kLayout = "/gui/back_ground_loading.gui";
-  explicit CLoadingBackGroundPrefab(engine::Scene& scene);
-  void Show();
-  void Hide();
-  engine::Layout* layout() const { return layout_; }
+  static constexpr const char* kTypeName = "CLoadingBackGroundPrefab";
+  static constexpr const char* kLayout = "/gui/back_ground_loading.gui";
+  explicit CLoadingBackGroundPrefab(engine::Scene* scene);
+  engine::Control* img_name = nullptr;
 
- private:
-  engine::Layout* layout_ = nullptr;
+ protected:
+  void VirtualShowed() override;
 };
 
-class CLoadingUI {
+class CLoadingUI final : public CUIBaseController {
  public:
-  static constexpr std::string_view kName = "CLoadingUI";
+  static constexpr const char* kTypeName = "CLoadingUI";
   static constexpr double kFramePeriod = 1.0 / 60;
 
-  using PieceMaker = std::function<std::unique_ptr<ILoadingPiece>(engine::Scene& scene)>;
+  using PieceMaker = std::function<std::unique_ptr<CLoadingPieceGui>(engine::Scene* scene)>;
 
-  CLoadingUI();
-  ~CLoadingUI();
-  CLoadingUI(const CLoadingUI&) = delete;
-  CLoadingUI& operator=(const CLoadingUI&) = delete;
+  explicit CLoadingUI(std::string name);
+  ~CLoadingUI() override;
 
   // Makes the piece of a kind in the screen's scene; a kind that has one fails the assertion.
   void AppendLoadingType(ECommandLoadingType kind, const PieceMaker& make);
+  CLoadingPieceGui* Piece(ECommandLoadingType kind) const;
 
-  bool IsShowing() const { return showing_; }
-  ILoadingPiece* current_loading_prefab() const { return current_; }
-  ILoadingPiece* Piece(ECommandLoadingType kind) const;
-  CLoadingBackGroundPrefab& back_ground() { return *back_ground_; }
-  engine::Scene* scene() const { return scene_; }
-
-  std::optional<engine::TimerId> refresh_timer;
+  engine::TimerId refresh_timer = -1;
+  std::map<ECommandLoadingType, std::unique_ptr<CLoadingPieceGui>> table_loading_prefab;
+  CLoadingPieceGui* current_loading_prefab = nullptr;
+  CLoadingBackGroundPrefab* back_ground = nullptr;
   double running_time = 0;
 
- private:
-  void OnEvent(int id, const engine::EventArgs& args);
-  void Open(int kind);
-  void Close();
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 
-  engine::Scene* scene_ = nullptr;
-  std::map<ECommandLoadingType, std::unique_ptr<ILoadingPiece>> table_loading_prefab_;
-  ILoadingPiece* current_ = nullptr;
-  std::unique_ptr<CLoadingBackGroundPrefab> back_ground_;
-  bool showing_ = false;
-  double accumulated_ = 0;  // the frame timer's running time
+ private:
+  void OnBegin(const engine::EventArgs& args);
 };
 
-// The screen made by the module, or null.
+// The registered loading screen, or null.
 CLoadingUI* CLoadingUI_Get();
 void CLoadingUI_AppendLoadingType(ECommandLoadingType kind, const CLoadingUI::PieceMaker& make);
 
 namespace ui_loading {
-// The module's set-up: adds the tips dictionary, then makes the screen.
+// The module's set-up: adds the tips dictionary, then registers the screen.
 void Init();
-// Drops the screen (tests).
-void Reset();
 }  // namespace ui_loading
 
 }  // namespace game

@@ -73,6 +73,11 @@
   FIELD(Result, N32) \
   FIELD(Time, U32)
 
+// Sent as CLIENT_2_LOGIC_GM.
+#define MSGPROTO_FIELDS_CProtoClient2LogicGMCommand(FIELD, SECRET, LIST, RECORD, LOCAL) \
+  FIELD(Cmd, STR) \
+  LIST(MessageStr, CProtoMessageStr)
+
 // CLIENT_2_LOGIC_ASK_SERVER_TIME; never sent.
 #define MSGPROTO_FIELDS_CProtoClient2LogicAskServerTime(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Value, N32)
@@ -117,6 +122,7 @@
   X(CProtoS2CLaunchNetSpeed) \
   X(CProtoC2SLaunchNetSpeedRespond) \
   X(CProtoLogic2ClientAskServerTimeResp) \
+  X(CProtoClient2LogicGMCommand) \
   X(CProtoClient2LogicAskServerTime) \
   X(CProtoC2SKickTimeOut) \
   X(CProtoS2CSynStopServerTime) \

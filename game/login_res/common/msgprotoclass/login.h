@@ -1,7 +1,6 @@
-// Login records: the connect request, the kick notice, the web-service login request with its
-// server-list entry, and the GM command.
+// Login records: the connect request, the kick notice, and the web-service login request with
+// its server-list entry.
 #pragma once
-#include "game/login_res/common/msgprotoclass/base.h"
 #include "game/login_res/common/msgprotoclass/record.h"
 
 // Sent as CLIENT_2_LOGIN_CONNECT.
@@ -37,14 +36,8 @@
   FIELD(Port, N32) \
   FIELD(StateInfo, STR)
 
-// Sent as CLIENT_2_LOGIC_GM.
-#define MSGPROTO_FIELDS_CProtoClient2LogicGMCommand(FIELD, SECRET, LIST, RECORD, LOCAL) \
-  FIELD(Cmd, STR) \
-  LIST(MessageStr, CProtoMessageStr)
-
 #define MSGPROTO_RECORDS_LOGIN(X) \
   X(CProtoClient2LoginConnect) \
-  X(CProtoClient2LogicGMCommand) \
   X(CProtoNotifyKick) \
   X(CProtoC2SWebServericeLogin) \
   X(CProtoServerList)
