@@ -19,6 +19,7 @@
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
+#include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
@@ -94,7 +95,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_timer", &ui_timer::Init},
     {"script/common/common_tab_mgr", &NothingToSetUp},
     {"script/common/common_side_tab", &NothingToSetUp},
-    {"script/common/common_dialog"},
+    {"script/common/common_dialog", &common_dialog::Init},
     {"script/common/ui_tip_get_reward"},
     {"script/common/ui_item_use_tip"},
     {"script/common/ui_tip_upgrade"},

@@ -1,5 +1,6 @@
 #include "game/script/common/common_prefab.h"
 
+#include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
 
 namespace game {
@@ -135,6 +136,26 @@ void CPimBackBtnPrefab::SetBackGroundColor(double r, double g, double b, double 
 
 void CPimBackBtnPrefab::SetButtonSound(std::optional<EBtnSoundType> sound) {
   if (sound) CPrefabGui::SetButtonSound(btn_bg, *sound);
+}
+
+// ---------------------------------------------------------------- popup
+
+CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{},
+                                            [close_event] { engine::Engine::Get().events().Raise(close_event); });
+  SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
+void CCommonPopupUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  popup_piece->Visible(true, true);
+}
+
+void CCommonPopupUI::VirtualHide() {
+  popup_piece->Visible(false);
+  ui_bg->Visible(false);
 }
 
 }  // namespace game

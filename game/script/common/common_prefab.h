@@ -9,6 +9,7 @@
 
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/common/value.h"
 #include "game/script/common/common_side_tab.h"
 #include "game/script/game_enum.h"
@@ -97,6 +98,23 @@ class CPimBackBtnPrefab : public CPrefabGui {
 
  protected:
   void VirtualShowed() override;
+};
+
+// A popup sub-screen over a full-screen frame of kind None: a tap beside the popup raises its
+// close event, and the close event (heard only while shown) closes it. The frame shows first and
+// the popup's own piece in front of it.
+class CCommonPopupUI : public CUIBaseController {
+ public:
+  CCommonPopupUI(std::string name, int close_event);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  // The popup's own piece; the subclass makes it.
+  CPrefabGui* popup_piece = nullptr;
+
+  void VirtualShow() override;
+  void VirtualHide() override;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/common_prefab.h"
 #include "game/script/game_event.h"
 
 namespace game {
@@ -62,14 +61,10 @@ void CTipDialogPrefab::FitToText() {
 
 // ---------------------------------------------------------------- screen
 
-CTipDialogUI::CTipDialogUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { engine::Engine::Get().events().Raise(EVTID::TIP_DIALOG_CLOSE); });
+CTipDialogUI::CTipDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_DIALOG_CLOSE) {
   ui_main = CreatePrefab<CTipDialogPrefab>(gui_scene);
+  popup_piece = ui_main;
   SetEventCallback(EVTID::TIP_DIALOG_OPEN, [this](const engine::EventArgs& a) { OnOpen(a); });
-  SetEventCallback(EVTID::TIP_DIALOG_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 void CTipDialogUI::OnOpen(const engine::EventArgs& args) {
@@ -81,16 +76,6 @@ void CTipDialogUI::OnOpen(const engine::EventArgs& args) {
     if (std::optional<ParsedNumber> n = ParseNumber(args.Text(5)); n && n->is_int) format = static_cast<int>(n->i);
   ui_main->Init(kind, x, y, args.Text(3), args.Text(4), format);
   Init();
-}
-
-void CTipDialogUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CTipDialogUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_tip_dialog {

@@ -6,11 +6,9 @@
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
-
-class CVanoCommonBgPrefab;
 
 // The tip kinds; other features use them as the integer of their own tip events.
 #define ENUM_ETipDialogType(X)                                                                    \
@@ -43,18 +41,13 @@ class CTipDialogPrefab : public CPrefabGui {
   void FitToText();
 };
 
-class CTipDialogUI final : public CUIBaseController {
+class CTipDialogUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CTipDialogUI";
 
   explicit CTipDialogUI(std::string name);
 
   CTipDialogPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 
  private:
   void OnOpen(const engine::EventArgs& args);
