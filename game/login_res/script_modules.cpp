@@ -19,6 +19,7 @@
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
+#include "game/script/common/common_interaction.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
@@ -30,6 +31,7 @@
 #include "game/script/game_function.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/widget_services.h"
 
 namespace game::script_modules {
 
@@ -100,7 +102,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_item_use_tip"},
     {"script/common/ui_tip_upgrade"},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
-    {"script/common/common_interaction"},
+    {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common"},
     {"script/ui_loading_custom"},
@@ -125,7 +127,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route"},
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game"},
+    {"script/client_game", &widget_services::CreateGameClient},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},
 };

@@ -17,11 +17,13 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/widget_services.h"
 
 namespace test_support {
 
 inline void ResetStages() {
   game::load_scripts::SetGameEntry({});
+  game::widget_services::Reset();
   game::static_render_target::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();

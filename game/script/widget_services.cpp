@@ -1,0 +1,172 @@
+#include "game/script/widget_services.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+std::unique_ptr<CGameClient> g_game_client;
+
+namespace {
+
+bool IsIdText(std::string_view text) {
+  if (text.empty()) return false;
+  int64_t signed_id = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, signed_id);
+  if (ec == std::errc() && p == end) return true;
+  uint64_t unsigned_id = 0;
+  auto [q, ec2] = std::from_chars(text.data(), end, unsigned_id);
+  return ec2 == std::errc() && q == end;
+}
+
+CGameClient& Client() {
+  g_fnDebugAssert(g_game_client != nullptr, "no game client");
+  return *g_game_client;
+}
+
+// A request whose one field is the given value; with a reply id it awaits the reply with wait
+// mode -1.
+template <class Rec, class Field, class T>
+void Request(int id, Field Rec::*field, T value, std::optional<int> reply_id) {
+  Rec record;
+  record.*field = std::move(value);
+  Client().SendNetMessage(id, record, reply_id, reply_id ? std::optional<int>(-1) : std::nullopt);
+}
+
+}  // namespace
+
+bool g_fnIsSetId(const std::optional<std::string>& id) { return id && !id->empty() && *id != "0"; }
+
+std::string COtherPlayerRoleInfo::GetRoleName() const { return g_fnMakeRoleName(role_name, bind_name); }
+
+// ---------------------------------------------------------------- role-info cache
+
+void COtherPlayerRoleInfoMgr::GetRoleInfoAsyn(const std::string& role_id, Callback callback) {
+  g_fnDebugAssert(IsIdText(role_id), "COtherPlayerRoleInfoMgr_GetRoleInfoAsyn: \"" + role_id + "\" is no role id");
+  auto it = cache_.find(role_id);
+  const int64_t now = engine::Engine::Get().server_clock().Now();
+  if (it != cache_.end() && now - it->second.stamp < kFreshSeconds) {
+    callback(it->second);
+    return;
+  }
+  queued_[role_id].push_back(std::move(callback));
+}
+
+void COtherPlayerRoleInfoMgr::OnRoleInfo(COtherPlayerRoleInfo info) {
+  info.stamp = engine::Engine::Get().server_clock().Now();
+  const std::string role_id = info.role_id;
+  cache_[role_id] = std::move(info);
+  auto it = queued_.find(role_id);
+  if (it == queued_.end()) return;
+  std::vector<Callback> callbacks = std::move(it->second);
+  queued_.erase(it);
+  for (const Callback& cb : callbacks) {
+    const COtherPlayerRoleInfo copy = cache_[role_id];  // a callback may be told of a newer info
+    cb(copy);
+  }
+}
+
+std::vector<std::string> COtherPlayerRoleInfoMgr::QueuedRoles() const {
+  std::vector<std::string> roles;
+  for (const auto& [role, callbacks] : queued_) roles.push_back(role);
+  return roles;
+}
+
+// ---------------------------------------------------------------- friends
+
+const CFriend* CFriendMgr::GetFriendInfo(const std::string& role_id) const {
+  auto it = friends.find(role_id);
+  return it == friends.end() ? nullptr : &it->second;
+}
+
+void CFriendMgr::SendDelFriend(const std::string& role_id) {
+  if (const CFriend* f = GetFriendInfo(role_id); f && f->IsInviteFriend()) return;
+  Request(MSGID::C2S_DEL_FRIEND, &CProtoC2SDelFriend::FriendId, role_id, MSGID::S2C_DEL_FRIEND_RESP);
+}
+
+void CFriendMgr::SendFriendApply(const std::string& role_id) {
+  Client().mgr_other_role_info.GetRoleInfoAsyn(role_id, [role_id](const COtherPlayerRoleInfo& info) {
+    if (Client().player_attribute.GetLevel() == 1) {
+      engine::Engine::Get().events().Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
+    } else if (info.base_level == 1) {
+      g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
+    } else {
+      Request(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id, std::nullopt);
+    }
+  });
+}
+
+// ---------------------------------------------------------------- alliance
+
+void CAlliancePrivilegeMgr::SetPrivilege(EAlliancePowerID power, int position, bool granted) {
+  const std::pair key{static_cast<int>(power), position};
+  if (granted) {
+    granted_.insert(key);
+  } else {
+    granted_.erase(key);
+  }
+}
+
+bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) const {
+  if (position == static_cast<int>(EAlliancePosition::TeamMember)) position = static_cast<int>(EAlliancePosition::Member);
+  return granted_.count({static_cast<int>(power), position}) != 0;
+}
+
+void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
+  Request(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id,
+          MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP);
+}
+
+void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
+  Request(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id,
+          MSGID::S2C_ALLIANCE_EXPULSION_RESP);
+}
+
+void CAllianceMemberListMgr::SendIntoTheTeam(const std::string& role_id) {
+  Request(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id,
+          MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP);
+}
+
+void CAllianceMemberListMgr::SendLeave(const std::string& alliance_uid) {
+  Request(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid,
+          MSGID::S2C_ALLIANCE_LEAVE_RESP);
+}
+
+void CAllianceMemberListMgr::SendRemoveTheTeam(const std::string& role_id) {
+  Request(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id,
+          MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP);
+}
+
+void CAllianceMemberListMgr::SendResignation(int position) {
+  Request(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position},
+          MSGID::S2C_ALLIANCE_RESIGNATION_RESP);
+}
+
+// ---------------------------------------------------------------- game client
+
+CGameClient::CGameClient() = default;
+CGameClient::~CGameClient() = default;
+
+namespace widget_services {
+
+void CreateGameClient() {
+  g_game_client.reset();  // the state objects of the old client go first
+  g_game_client = std::make_unique<CGameClient>();
+}
+
+void Reset() { g_game_client.reset(); }
+
+}  // namespace widget_services
+
+}  // namespace game
