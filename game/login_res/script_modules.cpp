@@ -24,6 +24,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_numeric_keyboard.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/setting.h"
@@ -90,7 +91,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/abstract_item"},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
-    {"script/common/ui_numeric_keyboard"},
+    {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
     {"script/common/ui_tip_item"},

@@ -41,6 +41,9 @@ class CGameStateMain : public CStandInState {
   void LoadSceneHexaContentData();
   int hexa_content_loads() const { return hexa_content_loads_; }
 
+  // The world map's range in offset grid coordinates; none until the map is loaded.
+  std::optional<int> map_min_x, map_max_x, map_min_y, map_max_y;
+
  protected:
   void VirtualOnEnter(EGameState last_state) override;
 
