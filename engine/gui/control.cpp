@@ -81,6 +81,7 @@ Control::Control(ControlContainer& owner, const ControlSpec& spec)
   height = spec.height;
   align = spec.align;
   line_spacing = spec.line_spacing;
+  tag = spec.tag;
   if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, spec.templates);
 }
 

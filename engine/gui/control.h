@@ -117,6 +117,7 @@ class Control {
   std::optional<Color> effect_color;
   std::string sound;           // the button's own click sound; "" is silence
   std::vector<int> union_ids;  // controls pressed together with the button
+  int tag = 0;                 // a number the layout or the code gives the control
   // Particles: the file is image; fired until stopped.
   bool fired = false;
 

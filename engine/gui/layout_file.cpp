@@ -94,6 +94,7 @@ bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std
     spec.width = ReadNumber(c, "width");
     spec.height = ReadNumber(c, "height");
     spec.line_spacing = ReadNumber(c, "line_spacing");
+    spec.tag = ReadInt(c.attribute("tag").as_string("0")).value_or(0);
     std::string_view align = c.attribute("align").as_string("left");
     if (align == "left") {
       spec.align = TextAlign::Left;

@@ -26,6 +26,7 @@
 #include "game/script/common/static_render_target.h"
 #include "game/script/common/ui_numeric_keyboard.h"
 #include "game/script/common/ui_timer.h"
+#include "game/script/common/update_add_or_sub.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
@@ -129,6 +130,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
     {"script/client_game", &widget_services::CreateGameClient},
+    {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},
 };

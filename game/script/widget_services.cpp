@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/common/update_add_or_sub.h"
 #include "game/script/game_event.h"
 
 namespace game {

@@ -26,6 +26,8 @@
 
 namespace game {
 
+class CUpdateAddOrSubMgr;
+
 #define ENUM_EAlliancePosition(X) \
   X(Member, 0) X(Chairman, 1) X(Diplomat, 2) X(Commander, 3) X(Captain, 4) X(TeamMember, 5)
 GAME_DECLARE_ENUM(EAlliancePosition, ENUM_EAlliancePosition)
@@ -160,6 +162,7 @@ class CGameClient {
   CAllianceDataMgr mgr_alliance;
   CAllianceMemberListMgr mgr_alliance_members;
   CAlliancePrivilegeMgr mgr_alliance_privilege;
+  std::unique_ptr<CUpdateAddOrSubMgr> mgr_update_add_or_sub;  // set when the stepper module loads
 
   CGameState* GetGameState(EGameState id) const { return game_state_mgr_.GetState(id); }
   // With a reply id the wait (mode 0 unless given) starts before the send.
