@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/common/update_add_or_sub.h"
 #include "game/script/game_event.h"
 
@@ -19,6 +20,8 @@ namespace game {
 std::unique_ptr<CGameClient> g_game_client;
 
 namespace {
+
+bool production_finished_quickly = false;
 
 bool IsIdText(std::string_view text) {
   if (text.empty()) return false;
@@ -83,6 +86,16 @@ std::vector<std::string> COtherPlayerRoleInfoMgr::QueuedRoles() const {
   for (const auto& [role, callbacks] : queued_) roles.push_back(role);
   return roles;
 }
+
+// ---------------------------------------------------------------- items and tutorial
+
+int64_t CBackPack::GetItemCountById(std::optional<int64_t> item_id) const {
+  if (!item_id || *item_id == 0 || !wov_item || !wov_item->IsDataValid(item_id)) return 0;
+  auto it = counts.find(*item_id);
+  return it == counts.end() ? 0 : it->second;
+}
+
+bool g_fnGuideIsProductionFinishedQuickly() { return production_finished_quickly; }
 
 // ---------------------------------------------------------------- friends
 
@@ -166,7 +179,12 @@ void CreateGameClient() {
   g_game_client = std::make_unique<CGameClient>();
 }
 
-void Reset() { g_game_client.reset(); }
+void Reset() {
+  g_game_client.reset();
+  production_finished_quickly = false;
+}
+
+void SetProductionFinishedQuickly(bool finished) { production_finished_quickly = finished; }
 
 }  // namespace widget_services
 

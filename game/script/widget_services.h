@@ -5,6 +5,7 @@
 // - the player's attributes, the other-player role-info cache and the backpack counts
 //   (subsystem 6): the cache answers from what it holds and queues the rest for the reply of the
 //   role-list query (`OnRoleInfo`); sending that batch query is left to subsystem 6;
+// - the tutorial's report that production was finished quickly (subsystem 17), false here;
 // - friends (subsystem 15) and the alliance privileges and requests (subsystem 12), with the
 //   alliance positions, powers, main-screen names and the mail send types (subsystem 14).
 #pragma once
@@ -103,6 +104,17 @@ struct CPlayerAttribute {
   const std::vector<std::string>& GetInviteRoleList() const { return invite_role_list; }
 };
 
+// The player's items: how many of each item id the player holds.
+class CBackPack {
+ public:
+  std::map<int64_t, int64_t> counts;
+  // 0 for no id or 0, for an id without a row in the item table and for an item not held.
+  int64_t GetItemCountById(std::optional<int64_t> item_id) const;
+};
+
+// Whether the tutorial has finished the current production quickly.
+bool g_fnGuideIsProductionFinishedQuickly();
+
 struct CFriend {
   bool invite = false;    // gained by an invitation code
   bool facebook = false;  // gained through the social network
@@ -157,6 +169,7 @@ class CGameClient {
   CMessageHandler handle_msg;
   CParameterProxy parameter;
   CPlayerAttribute player_attribute;
+  CBackPack mgr_back_pack;
   COtherPlayerRoleInfoMgr mgr_other_role_info;
   CFriendMgr mgr_friend;
   CAllianceDataMgr mgr_alliance;
@@ -184,6 +197,8 @@ namespace widget_services {
 void CreateGameClient();
 // Deletes the game client.
 void Reset();
+// Sets what g_fnGuideIsProductionFinishedQuickly answers.
+void SetProductionFinishedQuickly(bool finished);
 }  // namespace widget_services
 
 }  // namespace game

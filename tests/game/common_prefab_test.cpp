@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/wov_accessor.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/common/ui_tip_dialog.h"
+#include "game/script/game_event.h"
+#include "game/script/widget_services.h"
 #include "support/framed_screen.h"
 #include "support/script_error.h"
 #include "support/ui_fixture.h"
@@ -167,6 +172,184 @@ TEST_F(BackBtnLayerTest, SwitchesForInputModalColourAndSound) {
   owner_->back.SetButtonSound(game::EBtnSoundType::Normal);
   eng_->gui().Touch(Button());
   EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+}
+
+}  // namespace
+
+namespace {
+
+class QuickJumpBoxTest : public test_support::UiFixture {
+ protected:
+  QuickJumpBoxTest() : scene_(eng_->gui().CreateScene("popup")), box_(scene_, std::string("Jump")) {}
+  std::vector<std::string> Order() const {
+    std::vector<std::string> names;
+    for (const auto& l : scene_->layouts())
+      if (l->visible()) names.push_back(l->name());
+    return names;
+  }
+  engine::Scene* scene_;
+  game::CVanoQuickJumpBoxPrefab box_;
+};
+
+TEST_F(QuickJumpBoxTest, OpensAboveItsShadeAndAJumpClosesBeforeItRuns) {
+  box_.Open("Done", "Go and see", [this] { log_.push_back(box_.GetVisible() ? "jump while open" : "jump"); },
+            "/image/go.png");
+  EXPECT_THAT(Order(), ElementsAre("Jump_modal_display", "Jump"));
+  EXPECT_TRUE(box_.modal_display->gui->modal());
+  EXPECT_EQ(box_.lb_title->text, "Done");
+  EXPECT_EQ(box_.lb_desc->text, "Go and see");
+  EXPECT_EQ(box_.btn_jump->pressed_image, "/image/go.png");
+  EXPECT_TRUE(eng_->gui().Touch(*box_.btn_jump));
+  EXPECT_THAT(TakeLog(), ElementsAre("jump"));
+  EXPECT_THAT(Order(), testing::IsEmpty());
+  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+}
+
+TEST_F(QuickJumpBoxTest, WithoutAFunctionThereIsNoJumpAndClosingDropsTheFunction) {
+  box_.Open("Done", "Nothing to do", {}, "/image/go.png");
+  EXPECT_FALSE(box_.btn_jump->visible);
+  box_.Close();
+  box_.Open("Done", "Again", [this] { log_.push_back("jump"); }, "/image/go.png");
+  EXPECT_TRUE(eng_->gui().Touch(*box_.btn_close));
+  EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+  EXPECT_FALSE(box_.fn_callback);
+  EXPECT_FALSE(box_.GetVisible());
+  EXPECT_TRUE(TakeLog().empty());
+}
+
+constexpr const char* kRowsLayout = "/gui/test_material_rows.gui";
+
+// A list of item rows (template 0) and text rows (template 1); items 101 and 102 have rows in
+// the sample item table, item 999 has none. The player holds five of item 101.
+class MaterialRowTest : public test_support::UiFixture {
+ protected:
+  MaterialRowTest() {
+    assets_.Write(kRowsLayout,
+                  "<layout width=\"400\" height=\"300\">"
+                  "<control id=\"1\" kind=\"scroll_list\" x=\"20\" y=\"10\" width=\"200\" height=\"250\">"
+                  "  <template number=\"0\" width=\"200\" height=\"60\">"
+                  "    <control id=\"107\" kind=\"image\" x=\"10\" y=\"5\" width=\"50\" height=\"50\"/>"
+                  "    <control id=\"108\" kind=\"rich_label\" x=\"60\" y=\"20\" width=\"100\" height=\"20\"/>"
+                  "    <control id=\"109\" kind=\"rich_label\" x=\"160\" y=\"20\" width=\"40\" height=\"20\"/>"
+                  "    <control id=\"110\" kind=\"image\" x=\"0\" y=\"28\" width=\"10\" height=\"2\"/>"
+                  "  </template>"
+                  "  <template number=\"1\" width=\"200\" height=\"40\">"
+                  "    <control id=\"1\" kind=\"label\" width=\"100\" height=\"20\"/>"
+                  "  </template>"
+                  "</control>"
+                  "</layout>");
+    game::game_wov::Init();
+    game::widget_services::CreateGameClient();
+    game::g_game_client->mgr_back_pack.counts = {{101, 5}, {999, 3}};
+    scene_ = eng_->gui().CreateScene("owner");
+    owner_ = std::make_unique<test_support::TestPanel>(scene_, "Owner");
+    owner_->Load(scene_, kRowsLayout, "Owner");
+    owner_->gui->SetPosition(100, 200);
+    owner_->Visible(true);
+  }
+  ~MaterialRowTest() override {
+    owner_.reset();
+    game::widget_services::Reset();
+    game::game_wov::Release();
+    game::CWovAccessorFinder::Get().Clear();
+  }
+  engine::Control* List() { return owner_->GetScrollList(1); }
+  template <class Row, class... A>
+  Row* Add(A... args) {
+    return owner_->AddScrollListNode<Row>(List(), 0, args...);
+  }
+
+  engine::Scene* scene_ = nullptr;
+  std::unique_ptr<test_support::TestPanel> owner_;
+};
+
+TEST_F(MaterialRowTest, CountsAgainstTheNeedWithTheShortfallColoured) {
+  struct Case {
+    int64_t item, need;
+    std::string text;
+    bool icon;
+  };
+  const Case cases[] = {
+      {101, 5, "5/5", true},
+      {101, 0, "5/0", true},
+      {101, 6, "/l:5/c#FF#FF#4D#35</6", true},
+      {102, 1, "/l:0/c#FF#FF#4D#35</1", true},
+      {999, 2, "/l:0/c#FF#FF#4D#35</2", false},  // no item row: no icon, and nothing counts as held
+  };
+  for (const Case& c : cases) {
+    auto* row = Add<game::CVanoMaterialItemPrefab>(0, c.item, c.need);
+    EXPECT_EQ(row->rlb_num->text, c.text) << c.item << " " << c.need;
+    EXPECT_EQ(row->img_icon->visible, c.icon);
+    EXPECT_EQ(row->img_icon->image, c.icon ? "/image/icon/items_" + std::to_string(c.item) + ".png" : "");
+  }
+}
+
+TEST_F(MaterialRowTest, PressingTheIconOpensTheItemTipAtItsScreenPlace) {
+  auto* row = Add<game::CVanoMaterialItemPrefab>(0, 101, 2);
+  EXPECT_TRUE(eng_->gui().Touch(*row->img_icon));
+  EXPECT_THAT(Raised(game::EVTID::ORDERS_ITEM_TIP_OPEN), ElementsAre(ElementsAre("110.0", "205.0", "101")));
+  EXPECT_EQ(eng_->events().History().back().id, game::EVTID::ORDERS_ITEM_TIP_CLOSE);
+  const auto& open = *std::find_if(eng_->events().History().begin(), eng_->events().History().end(),
+                                   [](const auto& r) { return r.id == game::EVTID::ORDERS_ITEM_TIP_OPEN; });
+  EXPECT_EQ(open.args.i, static_cast<int>(game::ETipDialogType::Item));
+  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+}
+
+TEST_F(MaterialRowTest, AReductionStrikesOutTheFullNeedAndShowsTheReducedOne) {
+  // Label 108 stands at 60 and is 100 wide, its text centred; a character is 10 wide and the
+  // colour tag takes no room. The line covers the full need with 5 to spare on each side.
+  struct Case {
+    int64_t need, welfare;
+    std::string text, reduced;
+    double line_x, line_w;  // line_w 0: no line
+  };
+  const Case cases[] = {
+      {9, 3, "/l:5/c#FF#FF#00#00</9", "6", 130, 20},  // 6 still needed, 5 held: coloured
+      {8, 3, "5/8", "5", 110, 20},
+      {4, 10, "5/4", "0", 110, 20},  // a reduction beyond the need leaves 0
+      {12, 2, "/l:5/c#FF#FF#00#00</12", "10", 125, 30},
+      {9, 0, "/l:5/c#FF#FF#00#00</9", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto* row = Add<game::CVanoWelfareMaterialItemPrefab>(101, c.need, c.welfare);
+    EXPECT_EQ(row->rlb_num1->text, c.text) << c.need << " " << c.welfare;
+    EXPECT_EQ(row->img_line->visible, c.line_w > 0);
+    EXPECT_EQ(row->rlb_num2->visible, c.line_w > 0);
+    if (c.line_w == 0) continue;
+    EXPECT_EQ(row->rlb_num2->text, c.reduced);
+    EXPECT_EQ(row->img_line->x, c.line_x);
+    EXPECT_EQ(row->img_line->width, c.line_w);
+    EXPECT_EQ(row->img_line->y, 28);
+    EXPECT_EQ(row->rlb_num2->x, c.line_x + c.line_w + 5);
+  }
+}
+
+TEST_F(MaterialRowTest, WelfareTouchModesAndTheQuicklyFinishedProduction) {
+  auto* source = Add<game::CVanoWelfareMaterialItemPrefab>(102, 1, 0, 2);
+  EXPECT_TRUE(eng_->gui().Touch(*source->img_icon));
+  EXPECT_EQ(eng_->events().History().back().id, game::EVTID::MATERIAL_ROUTE_OPEN);
+  EXPECT_EQ(eng_->events().History().back().args.i, 102);
+  eng_->events().ClearHistory();
+  eng_->gui().Press(*source->img_icon, engine::MouseAction::Down, 35, 30);
+  eng_->gui().Press(*source->img_icon, engine::MouseAction::Up, 300, 30);  // released outside
+  EXPECT_TRUE(Raised(game::EVTID::MATERIAL_ROUTE_OPEN).empty());
+  auto* none = Add<game::CVanoWelfareMaterialItemPrefab>(102, 1, 0, 3);
+  EXPECT_FALSE(static_cast<bool>(none->img_icon->on_mouse));
+  auto* tip = Add<game::CVanoWelfareMaterialItemPrefab>(101, 1);
+  eng_->gui().Touch(*tip->img_icon);
+  EXPECT_EQ(Raised(game::EVTID::ORDERS_ITEM_TIP_OPEN).size(), 1u);
+
+  game::widget_services::SetProductionFinishedQuickly(true);
+  auto* quick = Add<game::CVanoWelfareMaterialItemPrefab>(101, 9, 2);
+  EXPECT_EQ(quick->rlb_num1->text, "7/9");  // the larger of held and reduced need, uncoloured
+}
+
+TEST_F(MaterialRowTest, ATextRowTakesTheListWidthAndItsTextHeight) {
+  auto* row = owner_->AddScrollListNode<game::CDescTxtItemPrefab>(List(), 1, 0, List(), std::string(40, 'w'));
+  EXPECT_EQ(row->lb_desc->width, 194);
+  EXPECT_EQ(row->lb_desc->height, 60);  // 19 characters a line: 3 lines
+  EXPECT_EQ(row->GetSize(), (std::pair{194.0, 70.0}));
+  EXPECT_EQ(row->lb_desc->text, std::string(40, 'w'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pieces that screens and popups share: the common window frame with its title, close, back and
-// background buttons and side tabs, and the back-button layer that closes a popup when a tap
-// misses it.
+// background buttons and side tabs, the back-button layer that closes a popup when a tap misses
+// it, the mask shown while an entry animation plays, the quick-jump box, and the list rows of a
+// wrapped text and of items held against items needed.
 #pragma once
 #include <functional>
 #include <memory>
@@ -98,6 +99,91 @@ class CPimBackBtnPrefab : public CPrefabGui {
 
  protected:
   void VirtualShowed() override;
+};
+
+// A mask an owner shows directly above its own layout while an entry animation plays.
+class CCommonEffectMaskPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCommonEffectMaskPrefab";
+  static constexpr const char* kLayout = "/gui/common_effect_mask_layer.gui";
+  explicit CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
+  engine::Control* img_mask_layer = nullptr;
+};
+
+// A box with a title, a description and one jump button, over a modal shade.
+class CVanoQuickJumpBoxPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CVanoQuickJumpBoxPrefab";
+  static constexpr const char* kLayout = "/gui/tip_achievement.gui";
+  using JumpFn = std::function<void()>;
+
+  CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
+
+  engine::Control* btn_close = nullptr;
+  engine::Control* btn_jump = nullptr;
+  engine::Control* lb_title = nullptr;
+  engine::Control* lb_desc = nullptr;
+  JumpFn fn_callback;
+  std::unique_ptr<CCommonEffectMaskPrefab> modal_display;
+
+  // The jump button shows only with a function.
+  void Open(const std::string& title, const std::string& desc, JumpFn jump, const std::string& jump_image);
+  void Close();
+  void OnCloseClick() { Close(); }
+  // Closes first, then calls the pending function.
+  void OnJumpClick();
+};
+
+// A list row holding one wrapped text, as wide as its list allows.
+class CDescTxtItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CDescTxtItemPrefab";
+  // The leading value is not used.
+  CDescTxtItemPrefab(int unused, engine::Control* list, std::string text);
+
+  std::string desc;
+  engine::Control* parent_scl = nullptr;
+  engine::Control* lb_desc = nullptr;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// A list row of how many of an item the player holds against how many are needed; a press on
+// its icon opens the item's tip and the release closes it.
+class CVanoMaterialItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CVanoMaterialItemPrefab";
+  // The leading value is not used.
+  CVanoMaterialItemPrefab(int unused, int64_t item_tid, int64_t need_num);
+
+  int64_t item_tid = 0;
+  int64_t need_num = 0;
+  engine::Control* img_icon = nullptr;
+  engine::Control* rlb_num = nullptr;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// The same with a reduction of the need: the full need is struck out and the reduced one stands
+// after it. Touch mode 1 opens the item's tip, 2 the item's sources on release.
+class CVanoWelfareMaterialItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CVanoWelfareMaterialItemPrefab";
+  CVanoWelfareMaterialItemPrefab(int64_t item_tid, int64_t need_num, int64_t welfare_num = 0, int mouse_type = 1);
+
+  int64_t item_tid = 0;
+  int64_t need_num = 0;
+  int64_t welfare_num = 0;
+  int mouse_type = 1;
+  engine::Control* img_icon = nullptr;
+  engine::Control* rlb_num1 = nullptr;
+  engine::Control* rlb_num2 = nullptr;
+  engine::Control* img_line = nullptr;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
 };
 
 // A popup sub-screen over a full-screen frame of kind None: a tap beside the popup raises its
