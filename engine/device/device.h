@@ -20,6 +20,7 @@ struct DeviceInfo {
   // The script interface version; none when the engine offers no such query.
   std::optional<int> script_api_version;
   bool debug_scripts = false;  // the engine reports that scripts run in debug mode
+  bool guide_enabled = true;   // the build's tutorial switch
   // What the login and the enter request report of the device.
   std::string device_id = "desktop-0";
   int device_type = 3;

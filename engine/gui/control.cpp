@@ -41,6 +41,11 @@ ListItem* ScrollList::Get(int index) {
   return items_[static_cast<std::size_t>(index)].get();
 }
 
+const ListItem* ScrollList::Get(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return items_[static_cast<std::size_t>(index)].get();
+}
+
 int ScrollList::IndexOf(const ControlContainer* item) const {
   for (std::size_t i = 0; i < items_.size(); ++i)
     if (items_[i].get() == item) return static_cast<int>(i);

@@ -64,6 +64,7 @@ class ScrollList {
   // has no such template or the index is out of range.
   int Insert(int index, int template_number);
   ListItem* Get(int index);
+  const ListItem* Get(int index) const;
   // The index of the row, or -1 when it is not a row of this list.
   int IndexOf(const ControlContainer* item) const;
   bool Remove(int index);
@@ -132,6 +133,7 @@ class Control {
   std::optional<double> CurveDuration(int index) const;
   const std::vector<CurveAnim>& curves() const { return curves_; }
   // Plays an added animation; a running one stops first. A looping animation never finishes.
+  // Nothing is drawn, so no_reset changes nothing here.
   void PlayCurve(int index, bool loop, bool no_reset);
   void StopCurve();
   std::optional<int> playing_curve() const { return playing_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 
@@ -116,7 +117,10 @@ void Scene::Initialised() {
 
 void Scene::SetInitCallback(std::function<void()> cb) {
   on_init_ = std::move(cb);
-  if (!initialised_) return;
+  if (initialised_) Reinitialise();
+}
+
+void Scene::Reinitialise() {
   std::weak_ptr<const int> alive = alive_;
   gui_.engine().events().Post([this, alive] {
     if (alive.expired()) return;
@@ -368,6 +372,10 @@ void Gui::ResetAll() {
     });
 }
 
+void Gui::InitAllScenes() {
+  for (const auto& [name, scene] : scenes_) scene->Reinitialise();
+}
+
 const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {
   if (auto it = files_.find(path); it != files_.end()) return &it->second;
   auto bytes = engine_.ReadResource(path);
@@ -429,7 +437,7 @@ bool Gui::Press(Control& control, MouseAction action, double x, double y) {
     if (ControlFn fn = control.on_mouse) fn(control, input);
     if (action != MouseAction::Up || alive.expired()) return;
     const bool button = control.kind == ControlKind::Button || control.kind == ControlKind::ExButton;
-    if (button && !control.sound.empty()) PlaySound(control.sound);
+    if (button && !control.sound.empty()) engine_.audio().Play(control.sound, false, 1, Audio::kSharedChannel);
     if (ControlFn fn = control.on_event) fn(control, input);
   });
   return true;
@@ -464,8 +472,6 @@ bool Gui::TapLink(Control& control, LinkInput link) {
   return true;
 }
 
-void Gui::PlaySound(std::string file) { sounds_.push_back(std::move(file)); }
-
 namespace {
 
 std::string Shown(const Control& c) {
@@ -492,7 +498,7 @@ void Describe(const ControlContainer& container, const std::string& prefix, std:
     const std::string at = prefix + "/" + std::to_string(c->id);
     if (const ScrollList* list = c->list()) {
       for (int i = 0; i < list->Count(); ++i) {
-        const ListItem* row = const_cast<ScrollList*>(list)->Get(i);
+        const ListItem* row = list->Get(i);
         if (row->visible()) Describe(*row, at + "[" + std::to_string(i) + "]", out);
       }
       continue;

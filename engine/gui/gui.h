@@ -106,6 +106,8 @@ class Scene {
   // a callback set later is called after the current call.
   void SetInitCallback(std::function<void()> cb);
   bool initialised() const { return initialised_; }
+  // Reports the initialisation again after the current call.
+  void Reinitialise();
 
   // Scene timers: every interval seconds, count times (-1: until destroyed). The callback gets
   // the timer id, the seconds since its previous tick, the seconds since it was created, the
@@ -226,6 +228,8 @@ class Gui {
   std::vector<std::string> SceneNames() const;
   // The engine's GUI reset: every scene's reset callback.
   void ResetAll();
+  // Initialises every scene: each one reports its initialisation (again) after the current call.
+  void InitAllScenes();
 
   // Parsed layout files, cached by path; null (with a console line) when missing or malformed.
   const LayoutFile* LoadLayoutFile(std::string_view path);
@@ -243,7 +247,8 @@ class Gui {
   double DesignHeight() const;
 
   // Input as a player gives it, each report one engine call. A control takes input only while
-  // it is shown and enabled and no waiting mask blocks input; false otherwise.
+  // it is shown and enabled and no waiting mask blocks input; false otherwise. A click on a
+  // button with a click sound plays it once on the audio's shared channel.
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
@@ -251,10 +256,6 @@ class Gui {
   bool TypeText(Control& control, std::string text);
   bool TapLink(Control& control, LinkInput link);
   bool Takes(const Control& control) const;
-
-  // Click sounds played, oldest first.
-  const std::vector<std::string>& sounds() const { return sounds_; }
-  void PlaySound(std::string file);
 
   // One line per control that shows something, for every visible layout of every scene:
   // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".
@@ -271,7 +272,6 @@ class Gui {
   std::map<std::string, LayoutFile, std::less<>> files_;
   std::map<std::string, double, std::less<>> curves_;
   TextMetrics metrics_;
-  std::vector<std::string> sounds_;
   Dramas dramas_;
   std::map<std::string, std::unique_ptr<Scene>, std::less<>> scenes_;  // last: goes first
 };

@@ -15,6 +15,8 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
@@ -31,9 +33,14 @@
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/widget_services.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "game/script/stand_ins.h"
 
 namespace game::script_modules {
 
@@ -67,13 +74,13 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
     {"login_res/common/ui_tooltip", &ui_tooltip::Init},
     {"g_fnMsgID2Str", &BuildMessageNames, true},
-    {"login_res/login_3rd_platform"},
+    {"login_res/login_3rd_platform", &login_3rd_platform::Init},
     {"login_res/ui_warn_overwrite_account"},
     {"login_res/login/ui_login_main"},
     {"login_res/login/ui_login_server"},
     {"login_res/loading/ui_loading", &ui_loading::Init},
     {"login_res/login_load_wov", &login_load_wov::Init},
-    {"login_res/login_client"},
+    {"login_res/login_client", &login_client::Init},
 };
 static_assert(std::size(kLoginStage) == 32);
 
@@ -129,7 +136,13 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route"},
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game", &widget_services::CreateGameClient},
+    {"script/client_game", &game_client::Init},
+    {"script/player/player_attribute", &player_attribute::Init},
+    {"script/player/events_logger", &events_logger::Init},
+    {"script/player/shut_down", &shut_down::Init},
+    {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
+    {"script/widget_services", &widget_services::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},

@@ -17,7 +17,8 @@
 
 namespace game {
 
-std::unique_ptr<CGameClient> g_game_client;
+using widget_services::Client;
+using widget_services::SendOneField;
 
 namespace {
 
@@ -34,23 +35,7 @@ bool IsIdText(std::string_view text) {
   return ec2 == std::errc() && q == end;
 }
 
-CGameClient& Client() {
-  g_fnDebugAssert(g_game_client != nullptr, "no game client");
-  return *g_game_client;
-}
-
-// A request whose one field is the given value; with a reply id it awaits the reply with wait
-// mode -1.
-template <class Rec, class Field, class T>
-void Request(int id, Field Rec::*field, T value, std::optional<int> reply_id) {
-  Rec record;
-  record.*field = std::move(value);
-  Client().SendNetMessage(id, record, reply_id, reply_id ? std::optional<int>(-1) : std::nullopt);
-}
-
 }  // namespace
-
-bool g_fnIsSetId(const std::optional<std::string>& id) { return id && !id->empty() && *id != "0"; }
 
 std::string COtherPlayerRoleInfo::GetRoleName() const { return g_fnMakeRoleName(role_name, bind_name); }
 
@@ -97,30 +82,6 @@ int64_t CBackPack::GetItemCountById(std::optional<int64_t> item_id) const {
 
 bool g_fnGuideIsProductionFinishedQuickly() { return production_finished_quickly; }
 
-// ---------------------------------------------------------------- friends
-
-const CFriend* CFriendMgr::GetFriendInfo(const std::string& role_id) const {
-  auto it = friends.find(role_id);
-  return it == friends.end() ? nullptr : &it->second;
-}
-
-void CFriendMgr::SendDelFriend(const std::string& role_id) {
-  if (const CFriend* f = GetFriendInfo(role_id); f && f->IsInviteFriend()) return;
-  Request(MSGID::C2S_DEL_FRIEND, &CProtoC2SDelFriend::FriendId, role_id, MSGID::S2C_DEL_FRIEND_RESP);
-}
-
-void CFriendMgr::SendFriendApply(const std::string& role_id) {
-  Client().mgr_other_role_info.GetRoleInfoAsyn(role_id, [role_id](const COtherPlayerRoleInfo& info) {
-    if (Client().player_attribute.GetLevel() == 1) {
-      engine::Engine::Get().events().Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
-    } else if (info.base_level == 1) {
-      g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
-    } else {
-      Request(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id, std::nullopt);
-    }
-  });
-}
-
 // ---------------------------------------------------------------- alliance
 
 void CAlliancePrivilegeMgr::SetPrivilege(EAlliancePowerID power, int position, bool granted) {
@@ -138,51 +99,54 @@ bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) c
 }
 
 void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
-  Request(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id,
-          MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id,
+               MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP);
 }
 
 void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
-  Request(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id,
-          MSGID::S2C_ALLIANCE_EXPULSION_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id,
+               MSGID::S2C_ALLIANCE_EXPULSION_RESP);
 }
 
 void CAllianceMemberListMgr::SendIntoTheTeam(const std::string& role_id) {
-  Request(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id,
-          MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id,
+               MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP);
 }
 
 void CAllianceMemberListMgr::SendLeave(const std::string& alliance_uid) {
-  Request(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid,
-          MSGID::S2C_ALLIANCE_LEAVE_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid,
+               MSGID::S2C_ALLIANCE_LEAVE_RESP);
 }
 
 void CAllianceMemberListMgr::SendRemoveTheTeam(const std::string& role_id) {
-  Request(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id,
-          MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id,
+               MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP);
 }
 
 void CAllianceMemberListMgr::SendResignation(int position) {
-  Request(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position},
-          MSGID::S2C_ALLIANCE_RESIGNATION_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position},
+               MSGID::S2C_ALLIANCE_RESIGNATION_RESP);
 }
 
-// ---------------------------------------------------------------- game client
-
-CGameClient::CGameClient() = default;
-CGameClient::~CGameClient() = default;
+// ---------------------------------------------------------------- set-up
 
 namespace widget_services {
 
-void CreateGameClient() {
-  g_game_client.reset();  // the state objects of the old client go first
-  g_game_client = std::make_unique<CGameClient>();
+CGameClient& Client() {
+  g_fnDebugAssert(g_game_client != nullptr, "no game client");
+  return *g_game_client;
 }
 
-void Reset() {
-  g_game_client.reset();
-  production_finished_quickly = false;
+void Init() {
+  CGameClient& client = Client();
+  client.mgr_other_role_info.reset(std::make_unique<COtherPlayerRoleInfoMgr>());
+  client.mgr_back_pack.reset(std::make_unique<CBackPack>());
+  client.mgr_alliance.reset(std::make_unique<CAllianceDataMgr>());
+  client.mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
+  client.mgr_alliance_privilege.reset(std::make_unique<CAlliancePrivilegeMgr>());
 }
+
+void Reset() { production_finished_quickly = false; }
 
 void SetProductionFinishedQuickly(bool finished) { production_finished_quickly = finished; }
 

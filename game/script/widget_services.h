@@ -1,13 +1,15 @@
-// Stand-ins for what the shared widgets need of subsystems not built yet, all in this one place;
-// each later issue replaces its own entry:
-// - the game client `g_game_client` with its dispatcher, parameter view and game states (subsystem
-//   5); the world map's range is on the world-map state's stand-in in game/script/stand_ins.h;
-// - the player's attributes, the other-player role-info cache and the backpack counts
-//   (subsystem 6): the cache answers from what it holds and queues the rest for the reply of the
-//   role-list query (`OnRoleInfo`); sending that batch query is left to subsystem 6;
+// Stand-ins for what the shared widgets need of subsystems not built yet, all listed here; each
+// later issue replaces its own entry:
+// - the other-player role-info cache and the backpack counts (subsystem 6): the cache answers from
+//   what it holds and queues the rest for the reply of the role-list query (`OnRoleInfo`);
+//   sending that batch query is left to subsystem 6;
 // - the tutorial's report that production was finished quickly (subsystem 17), false here;
-// - friends (subsystem 15) and the alliance privileges and requests (subsystem 12), with the
-//   alliance positions, powers, main-screen names and the mail send types (subsystem 14).
+// - the alliance privileges and requests (subsystem 12), with the alliance positions, powers and
+//   main-screen names, and the mail send types (subsystem 14);
+// - elsewhere, because their classes live there already: the friend list and its two requests on
+//   the friend manager's stand-in and the world map's range on the world-map state's stand-in
+//   (both game/script/stand_ins.h), and the alliance membership fields of the player attribute
+//   (game/script/player/player_attribute.h), which nothing fills yet.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -21,13 +23,12 @@
 #include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
-#include "game/login_res/common/messagehandler.h"
-#include "game/login_res/common/parameter_def.h"
-#include "game/script/common/game_state.h"
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/script/common/owned.h"
+#include "game/script/game_client.h"
+#include "game/script/player/player_attribute.h"
 
 namespace game {
-
-class CUpdateAddOrSubMgr;
 
 #define ENUM_EAlliancePosition(X) \
   X(Member, 0) X(Chairman, 1) X(Diplomat, 2) X(Commander, 3) X(Captain, 4) X(TeamMember, 5)
@@ -43,9 +44,6 @@ GAME_DECLARE_ENUM(EMailSendType, ENUM_EMailSendType)
 // The registered names of the player's own and another alliance's main screen.
 inline constexpr std::string_view kMyAllianceMainUI = "CMyAllianceMainUI";
 inline constexpr std::string_view kOtherAllianceMainUI = "COtherAllianceMainUI";
-
-// An id text that is none, "", "0" or 0 stands for no alliance or team.
-bool g_fnIsSetId(const std::optional<std::string>& id);
 
 // Another player's cached role info.
 struct COtherPlayerRoleInfo {
@@ -86,24 +84,6 @@ class COtherPlayerRoleInfoMgr {
   std::map<std::string, std::vector<Callback>> queued_;
 };
 
-// The player's own attributes, as the server last sent them.
-struct CPlayerAttribute {
-  std::string role_id;
-  int level = 1;
-  std::optional<std::string> alliance_uid;
-  int alliance_position = -1;  // none before the first alliance data
-  std::optional<std::string> alliance_team_uid;
-  std::vector<std::string> invite_role_list;  // invited to the alliance today
-
-  const std::string& GetRoleIdString() const { return role_id; }
-  int GetLevel() const { return level; }
-  const std::optional<std::string>& GetAllianceUid() const { return alliance_uid; }
-  bool HasInAlliance() const { return g_fnIsSetId(alliance_uid); }
-  int GetAlliancePosition() const { return alliance_position; }
-  const std::optional<std::string>& GetAllianceTeamUid() const { return alliance_team_uid; }
-  const std::vector<std::string>& GetInviteRoleList() const { return invite_role_list; }
-};
-
 // The player's items: how many of each item id the player holds.
 class CBackPack {
  public:
@@ -114,25 +94,6 @@ class CBackPack {
 
 // Whether the tutorial has finished the current production quickly.
 bool g_fnGuideIsProductionFinishedQuickly();
-
-struct CFriend {
-  bool invite = false;    // gained by an invitation code
-  bool facebook = false;  // gained through the social network
-  bool IsInviteFriend() const { return invite; }
-  bool IsFaceBookFriend() const { return facebook; }
-};
-
-class CFriendMgr {
- public:
-  std::map<std::string, CFriend> friends;
-
-  const CFriend* GetFriendInfo(const std::string& role_id) const;
-  // Nothing for an invitation friend; otherwise C2S_DEL_FRIEND awaiting its reply.
-  void SendDelFriend(const std::string& role_id);
-  // Asks the role-info cache first: a player of level 1 gets the apply tip, a novice target
-  // the error tooltip, anyone else C2S_SEND_FRIEND_APPLY without waiting.
-  void SendFriendApply(const std::string& role_id);
-};
 
 class CAlliancePrivilegeMgr {
  public:
@@ -159,46 +120,30 @@ class CAllianceMemberListMgr {
   void SendResignation(int position);
 };
 
-class CGameClient {
- public:
-  CGameClient();
-  ~CGameClient();
-  CGameClient(const CGameClient&) = delete;
-  CGameClient& operator=(const CGameClient&) = delete;
-
-  CMessageHandler handle_msg;
-  CParameterProxy parameter;
-  CPlayerAttribute player_attribute;
-  CBackPack mgr_back_pack;
-  COtherPlayerRoleInfoMgr mgr_other_role_info;
-  CFriendMgr mgr_friend;
-  CAllianceDataMgr mgr_alliance;
-  CAllianceMemberListMgr mgr_alliance_members;
-  CAlliancePrivilegeMgr mgr_alliance_privilege;
-  std::unique_ptr<CUpdateAddOrSubMgr> mgr_update_add_or_sub;  // set when the stepper module loads
-
-  CGameState* GetGameState(EGameState id) const { return game_state_mgr_.GetState(id); }
-  // With a reply id the wait (mode 0 unless given) starts before the send.
-  template <class Rec>
-  void SendNetMessage(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
-                      std::optional<int> wait_mode = std::nullopt) {
-    handle_msg.Send(id, record, reply_id, wait_mode);
-  }
-
- private:
-  CGameStateMgr game_state_mgr_;
-};
-
-// The one game client; none outside the game stage.
-extern std::unique_ptr<CGameClient> g_game_client;
-
 namespace widget_services {
-// The set-up of `script/client_game`: a fresh game client.
-void CreateGameClient();
-// Deletes the game client.
+// The set-up of `script/widget_services`: the stand-ins on the game client.
+void Init();
+// Forgets the tutorial's report.
 void Reset();
 // Sets what g_fnGuideIsProductionFinishedQuickly answers.
 void SetProductionFinishedQuickly(bool finished);
+
+// The game client; none fails the assertion.
+CGameClient& Client();
+// The manager of a field of the game client; none fails the assertion.
+template <class T>
+T& Need(const Owned<T>& manager, std::string_view field) {
+  g_fnDebugAssert(static_cast<bool>(manager), "the game client has no " + std::string(field));
+  return *manager;
+}
+// Sends a request whose one field is the value; with a reply id it awaits the reply with wait
+// mode -1.
+template <class Rec, class Field, class T>
+void SendOneField(int id, Field Rec::*field, T value, std::optional<int> reply_id) {
+  Rec record;
+  record.*field = std::move(value);
+  Client().SendNetMessage(id, record, reply_id, reply_id ? std::optional<int>(-1) : std::nullopt);
+}
 }  // namespace widget_services
 
 }  // namespace game

@@ -75,7 +75,8 @@ TEST_F(AppLoadingBars, PreloadBarChangesWithProgressAndNotice) {
   eng_.events().Raise(game::EVTID::LOGIN_PROGRESS_CHANGED, engine::Args(0, "0.5"));
   eng_.events().Raise(game::EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, "Checking"));
   bars.Preload();
-  EXPECT_THAT(Lines("preload ["), ElementsAre("preload [------------------------------]   0% | -",
+  // The login stage's client has signed in and received the server list by now.
+  EXPECT_THAT(Lines("preload ["), ElementsAre("preload [------------------------------]   0% | Server list received",
                                               "preload [###############---------------]  50% | Checking"));
 }
 

@@ -212,6 +212,12 @@ TEST_F(GuiModelTest, ScenesAreInitialisedAfterTheCallThatMadeThem) {
     eng_.gui().DestroyScene("u");
   });
   EXPECT_EQ(log.size(), 4u);
+  // Initialising every scene reports again, after the call that asks for it.
+  eng_.Call("enter game", [&] {
+    eng_.gui().InitAllScenes();
+    log.push_back("asked");
+  });
+  EXPECT_THAT(log, ElementsAre("made", "init", "set", "late", "asked", "late"));
 }
 
 TEST_F(GuiModelTest, SceneTimersTickWithRunningTimeAndStopWithTheirScene) {
@@ -345,7 +351,7 @@ TEST_F(GuiModelTest, TouchesReachMouseAndEventCallbacksOnlyWhenTheControlTakesIn
   button.sound = "/sound/button_1.wav";
   EXPECT_TRUE(eng_.gui().Touch(button));
   EXPECT_THAT(log, ElementsAre("mouse 1 25", "mouse 2 25", "event 1"));
-  EXPECT_THAT(eng_.gui().sounds(), ElementsAre("/sound/button_1.wav"));
+  EXPECT_THAT(eng_.audio().Calls(), ElementsAre("Play /sound/button_1.wav -1 once 1"));
   EXPECT_TRUE(eng_.gui().Press(button, engine::MouseAction::Move, 3, 4));
   EXPECT_EQ(log.back(), "mouse 3 3");
 

@@ -5,6 +5,7 @@
 
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/game_event.h"
+#include "support/click_sound.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(CommonDialogTest, OpensWithItsTextsAndTheActionRunsBeforeTheClose) {
   EXPECT_TRUE(game::ui_touch::Touch("CCommonDialogUI/CCommonDialogPrefab/1"));
   EXPECT_THAT(TakeLog(), ElementsAre("buy while shown"));
   EXPECT_FALSE(ui_->IsShowing());
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
 }
 
 TEST_F(CommonDialogTest, EveryWayOutClosesAndNothingSurvivesFromTheLastDialog) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/scoped_time_zone.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -380,25 +382,7 @@ TEST_F(CommonFunctionTest, GameDayBeginsAtMidnightUtcPlus8) {
   }
 }
 
-class TzGuard {
- public:
-  explicit TzGuard(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~TzGuard() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using TzGuard = test_support::ScopedTimeZone;
 
 TEST_F(CommonFunctionTest, LocalCalendarFollowsTheZone) {
   using T = game::VanoTimeTable;

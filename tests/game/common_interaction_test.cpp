@@ -7,7 +7,9 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
+#include "support/click_sound.h"
 #include "support/ui_fixture.h"
+#include "support/widget_client.h"
 
 namespace {
 
@@ -28,24 +30,22 @@ class InteractiveMenuTest : public test_support::UiFixture {
     for (const char* file : {"lang_chat", "lang_alliance", "lang_friend", "lang_common_messagebox"})
       eng_->dictionary().Load(std::string("/language/") + file + ".xml", "EN");
     game::game_wov::Init();
-    game::widget_services::CreateGameClient();
     game::common_interaction::Init();
     ui_ = static_cast<game::CInteractiveMenuUI*>(Manage().GetUIController("CInteractiveMenuUI"));
-    game::CPlayerAttribute& me = Client().player_attribute;
+    game::CPlayerAttribute& me = *Client().player_attribute;
     me.role_id = "100";
     me.level = 10;
     me.alliance_uid = "7";
     me.alliance_team_uid = "70";
     me.alliance_position = static_cast<int>(EAlliancePosition::Chairman);
     for (int power : kAllPowers)
-      Client().mgr_alliance_privilege.SetPrivilege(static_cast<EAlliancePowerID>(power), me.alliance_position, true);
+      Client().mgr_alliance_privilege->SetPrivilege(static_cast<EAlliancePowerID>(power), me.alliance_position, true);
   }
   ~InteractiveMenuTest() override {
-    game::widget_services::Reset();
     game::game_wov::Release();
     game::CWovAccessorFinder::Get().Clear();
   }
-  static game::CGameClient& Client() { return *game::g_game_client; }
+  game::CGameClient& Client() { return *client_; }
 
   // Another role in the player's alliance and team, as a plain member.
   static game::COtherPlayerRoleInfo Mate(std::string role_id = "200") {
@@ -58,7 +58,7 @@ class InteractiveMenuTest : public test_support::UiFixture {
     info.base_level = 5;
     return info;
   }
-  void Known(const game::COtherPlayerRoleInfo& info) { Client().mgr_other_role_info.OnRoleInfo(info); }
+  void Known(const game::COtherPlayerRoleInfo& info) { Client().mgr_other_role_info->OnRoleInfo(info); }
   void Open(const std::string& role_id, std::string x = "100", std::string y = "100") {
     eng_->events().Raise(game::EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, x, y, role_id));
   }
@@ -77,6 +77,7 @@ class InteractiveMenuTest : public test_support::UiFixture {
   }
   static bool Tap(const std::string& entry) { return game::ui_touch::Touch(kMenu + entry + "/0"); }
 
+  test_support::WidgetClient client_;
   game::CInteractiveMenuUI* ui_ = nullptr;
 };
 
@@ -84,10 +85,10 @@ TEST_F(InteractiveMenuTest, OwnNameOffersAtMostResignAndLeave) {
   game::COtherPlayerRoleInfo me = Mate("100");
   EXPECT_THAT(EntriesFor(me), ElementsAre("CInteractiveMenuResignation", "CInteractiveMenuLevae"));
   EXPECT_EQ(game::ui_touch::Find(std::string(kMenu) + "CInteractiveMenuResignation/0")->text, "Resign");
-  Client().mgr_alliance_privilege.SetPrivilege(EAlliancePowerID::Resign, 1, false);
+  Client().mgr_alliance_privilege->SetPrivilege(EAlliancePowerID::Resign, 1, false);
   EXPECT_THAT(EntriesFor(me), ElementsAre("CInteractiveMenuLevae"));
   // Outside any alliance there is nothing to offer: no menu at all.
-  Client().player_attribute.alliance_uid = "0";
+  Client().player_attribute->alliance_uid = "0";
   EXPECT_THAT(EntriesFor(me), IsEmpty());
   EXPECT_FALSE(ui_->IsShowing());
   EXPECT_TRUE(ui_->ui_main->no_interaction);
@@ -106,8 +107,8 @@ TEST_F(InteractiveMenuTest, AnOfficerOnATeamMateGetsTheEntriesInOrder) {
                         {game::CFriend{true, false}, std::nullopt},
                         {game::CFriend{false, true}, std::nullopt}};
   for (const Case& c : cases) {
-    Client().mgr_friend.friends.clear();
-    if (c.friendship) Client().mgr_friend.friends["200"] = *c.friendship;
+    Client().mgr_friend->friends.clear();
+    if (c.friendship) Client().mgr_friend->friends["200"] = *c.friendship;
     std::vector<std::string> want = common;
     if (c.friend_entry) want.push_back(*c.friend_entry);
     want.insert(want.end(), officer.begin(), officer.end());
@@ -133,11 +134,11 @@ TEST_F(InteractiveMenuTest, EachEntryFollowsItsRule) {
   EXPECT_TRUE(has(loner, "AllianceInvite"));
   EXPECT_FALSE(has(loner, "ViewPlayerAlliance"));
   EXPECT_FALSE(has(loner, "Evict"));
-  Client().player_attribute.invite_role_list = {"300"};
+  Client().player_attribute->invite_role_list = {"300"};
   EXPECT_FALSE(has(loner, "AllianceInvite"));  // invited today already
-  Client().player_attribute.invite_role_list.assign(20, "1");  // the day's limit is 20
+  Client().player_attribute->invite_role_list.assign(20, "1");  // the day's limit is 20
   EXPECT_FALSE(has(loner, "AllianceInvite"));
-  Client().player_attribute.invite_role_list.resize(19);
+  Client().player_attribute->invite_role_list.resize(19);
   EXPECT_TRUE(has(loner, "AllianceInvite"));
 
   game::COtherPlayerRoleInfo stranger = Mate("400");
@@ -149,7 +150,7 @@ TEST_F(InteractiveMenuTest, EachEntryFollowsItsRule) {
   EXPECT_FALSE(has(stranger, "ViewPlayerAlliance"));  // not over an alliance main screen
 
   // Powers decide: a plain member of the same alliance sees no officer entries.
-  Client().player_attribute.alliance_position = static_cast<int>(EAlliancePosition::Member);
+  Client().player_attribute->alliance_position = static_cast<int>(EAlliancePosition::Member);
   EXPECT_THAT(EntriesFor(Mate()), ElementsAre("CInteractiveMenuViewPlayer", "CInteractiveMenuSendMail",
                                               "CInteractiveMenuFriendApply"));
 }
@@ -264,7 +265,7 @@ TEST_F(InteractiveMenuTest, OnlyTheLatestOpenBuildsAMenuAndAShownMenuClosesBefor
   // Neither role is known: both wait for the server.
   Open("200");
   Open("300");
-  EXPECT_THAT(Client().mgr_other_role_info.QueuedRoles(), ElementsAre("200", "300"));
+  EXPECT_THAT(Client().mgr_other_role_info->QueuedRoles(), ElementsAre("200", "300"));
   Known(Mate("200"));  // the superseded answer builds nothing
   EXPECT_FALSE(ui_->IsShowing());
   EXPECT_EQ(ui_->ui_main, nullptr);
@@ -300,7 +301,7 @@ TEST_F(InteractiveMenuTest, BadOpensShowNothingAndATapBesideTheMenuClosesIt) {
   Open("200");
   EXPECT_TRUE(game::ui_touch::Touch(kBackLayer));
   EXPECT_FALSE(ui_->IsShowing());
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_2.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_2.wav");
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "game/script/widget_services.h"
 #include "support/framed_screen.h"
 #include "support/script_error.h"
+#include "support/click_sound.h"
 #include "support/ui_fixture.h"
+#include "support/widget_client.h"
 
 namespace {
 
@@ -67,14 +69,14 @@ TEST_F(CommonBgFrameTest, CloseAndBackgroundButtonsRunTheCloseFunctionWithTheClo
     FramedScreen* screen = Open({EBgPrefabType::Big_NoTab, true, true, false});
     EXPECT_TRUE(game::ui_touch::Touch(Path(id)));
     EXPECT_FALSE(screen->IsShowing()) << id;
-    EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+    EXPECT_EQ(test_support::LastPlayedSound(*eng_), kCloseSound);
   }
   game::ui_touch::Touch(Path(93));  // hidden with its screen: nothing happens
   EXPECT_THAT(TakeLog(), ElementsAre("close", "close"));
   Open({EBgPrefabType::Big_NoTab, true, true, false});
   EXPECT_TRUE(game::ui_touch::Touch(Path(93)));
   EXPECT_THAT(TakeLog(), ElementsAre("back"));
-  EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), kCloseSound);
 }
 
 TEST_F(CommonBgFrameTest, WithoutAFunctionNoTapClosesTheFrame) {
@@ -95,7 +97,7 @@ TEST_F(CommonBgFrameTest, WithoutAFunctionNoTapClosesTheFrame) {
   screen->frame->SetBackClickByEVTID([this] { log_.push_back("new back"); });
   game::ui_touch::Touch(Path(93));
   EXPECT_THAT(TakeLog(), ElementsAre("new back"));
-  EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), kCloseSound);
 }
 
 TEST_F(CommonBgFrameTest, TitleGoesToItsLabelWhereTheLayoutHasOne) {
@@ -148,7 +150,7 @@ TEST_F(BackBtnLayerTest, EnabledAfterItsOwnerItLiesDirectlyBeneathAndRunsEveryFu
   EXPECT_THAT(Order(), ElementsAre("Other", "Owner_CPimBackBtnPrefab", "Owner"));
   EXPECT_TRUE(eng_->gui().Touch(Button()));
   EXPECT_THAT(TakeLog(), ElementsAre("first", "second"));
-  EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), kCloseSound);
   owner_->Visible(false);
   EXPECT_FALSE(owner_->back.GetVisible());
   EXPECT_FALSE(eng_->gui().Touch(Button()));
@@ -171,7 +173,7 @@ TEST_F(BackBtnLayerTest, SwitchesForInputModalColourAndSound) {
   EXPECT_EQ(Button().sound, kCloseSound);
   owner_->back.SetButtonSound(game::EBtnSoundType::Normal);
   eng_->gui().Touch(Button());
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
 }
 
 }  // namespace
@@ -202,7 +204,7 @@ TEST_F(QuickJumpBoxTest, OpensAboveItsShadeAndAJumpClosesBeforeItRuns) {
   EXPECT_TRUE(eng_->gui().Touch(*box_.btn_jump));
   EXPECT_THAT(TakeLog(), ElementsAre("jump"));
   EXPECT_THAT(Order(), testing::IsEmpty());
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
 }
 
 TEST_F(QuickJumpBoxTest, WithoutAFunctionThereIsNoJumpAndClosingDropsTheFunction) {
@@ -211,7 +213,7 @@ TEST_F(QuickJumpBoxTest, WithoutAFunctionThereIsNoJumpAndClosingDropsTheFunction
   box_.Close();
   box_.Open("Done", "Again", [this] { log_.push_back("jump"); }, "/image/go.png");
   EXPECT_TRUE(eng_->gui().Touch(*box_.btn_close));
-  EXPECT_EQ(eng_->gui().sounds().back(), kCloseSound);
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), kCloseSound);
   EXPECT_FALSE(box_.fn_callback);
   EXPECT_FALSE(box_.GetVisible());
   EXPECT_TRUE(TakeLog().empty());
@@ -239,8 +241,7 @@ class MaterialRowTest : public test_support::UiFixture {
                   "</control>"
                   "</layout>");
     game::game_wov::Init();
-    game::widget_services::CreateGameClient();
-    game::g_game_client->mgr_back_pack.counts = {{101, 5}, {999, 3}};
+    client_->mgr_back_pack->counts = {{101, 5}, {999, 3}};
     scene_ = eng_->gui().CreateScene("owner");
     owner_ = std::make_unique<test_support::TestPanel>(scene_, "Owner");
     owner_->Load(scene_, kRowsLayout, "Owner");
@@ -249,7 +250,6 @@ class MaterialRowTest : public test_support::UiFixture {
   }
   ~MaterialRowTest() override {
     owner_.reset();
-    game::widget_services::Reset();
     game::game_wov::Release();
     game::CWovAccessorFinder::Get().Clear();
   }
@@ -259,6 +259,7 @@ class MaterialRowTest : public test_support::UiFixture {
     return owner_->AddScrollListNode<Row>(List(), 0, args...);
   }
 
+  test_support::WidgetClient client_;
   engine::Scene* scene_ = nullptr;
   std::unique_ptr<test_support::TestPanel> owner_;
 };
@@ -292,7 +293,7 @@ TEST_F(MaterialRowTest, PressingTheIconOpensTheItemTipAtItsScreenPlace) {
   const auto& open = *std::find_if(eng_->events().History().begin(), eng_->events().History().end(),
                                    [](const auto& r) { return r.id == game::EVTID::ORDERS_ITEM_TIP_OPEN; });
   EXPECT_EQ(open.args.i, static_cast<int>(game::ETipDialogType::Item));
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
 }
 
 TEST_F(MaterialRowTest, AReductionStrikesOutTheFullNeedAndShowsTheReducedOne) {

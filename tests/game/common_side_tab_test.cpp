@@ -6,6 +6,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/common/common_prefab.h"
 #include "support/framed_screen.h"
+#include "support/click_sound.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(SideTabTest, AClickSelectsOnceAndSwapsImagesAndTexts) {
   EXPECT_TRUE(Tap(2));
   EXPECT_TRUE(Tap(2));  // already selected: nothing
   EXPECT_THAT(TakeLog(), ElementsAre("tab 20"));
-  EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+  EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
   EXPECT_EQ(C(2, 0).image, "/sel20.png");
   EXPECT_FALSE(C(2, 11).visible);
   EXPECT_TRUE(C(2, 12).visible);

@@ -178,9 +178,10 @@ TEST_F(PrefabGuiTest, ShowingRunsOwnHookFirstAndHidingRunsRowsFirst) {
   panel_->Visible(false);
   EXPECT_THAT(TakeLog(), ElementsAre("hided r1a", "hided r1", "hided r2", "hided panel"));
   EXPECT_FALSE(panel_->gui->visible());
-  panel_->Visible(true, false, true, 0.2, 0.3);
+  panel_->Visible(true, false, true, 0.2, 0.3, true);
   EXPECT_TRUE(panel_->gui->last_fade()->in);
   EXPECT_EQ(panel_->gui->last_fade()->arg2, 0.3);
+  EXPECT_EQ(scene_->layouts().front().get(), panel_->gui);  // moved to the back
 }
 
 TEST_F(PrefabGuiTest, ThePieceTheTutorialHidesDoesNotShow) {
@@ -244,7 +245,7 @@ TEST_F(PrefabGuiTest, ButtonsMouseCallbacksSoundsAndUnionPresses) {
   EXPECT_THAT(button->union_ids, ElementsAre(7));
   eng_->gui().Touch(*button);
   EXPECT_THAT(got, ElementsAre("click 320"));
-  EXPECT_THAT(eng_->gui().sounds(), ElementsAre("/sound/button_2.wav"));
+  EXPECT_THAT(eng_->audio().Calls(), ElementsAre("Play /sound/button_2.wav -1 once 1"));
 
   engine::Control* other = panel_->GetButton(7);
   engine::Control* image = panel_->GetImage(6);
@@ -257,7 +258,8 @@ TEST_F(PrefabGuiTest, ButtonsMouseCallbacksSoundsAndUnionPresses) {
   eng_->gui().Press(*other, engine::MouseAction::Up, 0, 0);
   EXPECT_EQ(image->curves().back().file, game::CPrefabGui::kPushUpCurve);
   EXPECT_THAT(got, ElementsAre("click 320", "mouse 7 1", "mouse 7 2"));
-  EXPECT_THAT(eng_->gui().sounds(), ElementsAre("/sound/button_2.wav", "/sound/button_3.wav"));
+  ASSERT_EQ(eng_->audio().Calls().size(), 2u);
+  EXPECT_THAT(eng_->audio().Calls()[1], ::testing::StartsWith("Play /sound/button_3.wav -1 once"));
   EXPECT_THAT(ErrorOf([&] { panel_->SetButton(button, {}); }), HasSubstr("without a function"));
   EXPECT_THAT(ErrorOf([&] {
                 panel_->UnionButton(other, {engine::GuiEvent::ButtonClick, engine::MouseAction::Down, 0, 0}, {42});

@@ -253,6 +253,12 @@ TEST_F(MailTextDownloadTest, FailedDownloadsLeaveTheDictionariesUnchanged) {
     EXPECT_EQ(game::g_fnStringFormat(key), "Loading...");
     ASSERT_TRUE(scf::MailDownloadInFlight());
     if (std::string_view(key) == "mail_stall") {
+      // The server holds the request before the clock runs out on it.
+      const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (Paths().empty() || Paths().back() != "/kesh_xml/mail_stall.xml") {
+        ASSERT_LT(std::chrono::steady_clock::now(), asked) << "the stalled request never reached the server";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
       eng_.Advance(2.5);
       EXPECT_TRUE(scf::MailDownloadInFlight());
       eng_.Advance(1);  // the time-out clears the flag

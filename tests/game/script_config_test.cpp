@@ -194,3 +194,48 @@ TEST_F(ScriptConfigTest, ScriptApiVersionIsZeroWhenTheEngineHasNone) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Layout* NotifyLayout(engine::Engine& eng, const char* path) {
+  return eng.gui().FindScene(engine::NativeDialogs::kScene)->FindLayout(path);
+}
+
+TEST_F(ScriptConfigTest, EveryDialogEnablesTheBackgroundTapAndClearsTheLinkCallbacks) {
+  const char* labels[] = {engine::NativeDialogs::kConfirmLayout, engine::NativeDialogs::kOkCancelLayout,
+                          engine::NativeDialogs::kEditOkCancelLayout, engine::NativeDialogs::kBackgroundLayout};
+  const std::function<void()> requests[] = {
+      [] { game::g_fnToopTipTitleConfirm(0, "a"); },
+      [] { game::g_fnToolTipTitleConfirm(0, "b"); },
+      [] { game::g_fnTooltipTitleOkCancel(0, "c", [] {}); },
+      [] { game::g_fnTooltipTitleEditOkCancel(0, "d", [] {}); },
+  };
+  for (const auto& request : requests) {
+    std::vector<std::string> links;
+    request();
+    game::g_fnSetEnableBackgroundClick(false);
+    game::g_fnTooltipSetHyperlinkCallback([&](engine::Control&, const engine::LinkInput& in) { links.push_back(in.link); });
+    for (const char* path : labels) EXPECT_TRUE(NotifyLayout(eng_, path)->Find(0)->on_link) << path;
+    EXPECT_FALSE(eng_.dialogs().TapBackground());  // the touch area is off
+    engine::Control* text = NotifyLayout(eng_, labels[static_cast<int>(Shown().kind)])->Find(0);
+    EXPECT_TRUE(eng_.gui().TapLink(*text, {"role:9", "", 0, 0}));
+    EXPECT_THAT(links, ElementsAre("role:9"));
+    request();  // a new request switches both back
+    for (const char* path : labels) EXPECT_FALSE(NotifyLayout(eng_, path)->Find(0)->on_link) << path;
+    EXPECT_TRUE(NotifyLayout(eng_, engine::NativeDialogs::kBackgroundLayout)->Find(10)->enabled);
+    while (eng_.dialogs().TapBackground()) {
+    }
+  }
+}
+
+TEST(ScriptConfigNoScene, BackgroundAndLinkHelpersSkipWhatIsMissing) {
+  engine::Engine eng({});
+  game::g_fnSetEnableBackgroundClick(false);
+  game::g_fnTooltipSetHyperlinkCallback({});
+  game::g_fnToopTipTitleConfirm(0, "no layouts");  // the scene holds none of its layouts
+  EXPECT_NE(eng.gui().FindScene(engine::NativeDialogs::kScene), nullptr);
+  EXPECT_TRUE(eng.dialogs().TapBackground());
+  game::launch::Reset();
+}
+
+}  // namespace

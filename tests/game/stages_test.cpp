@@ -5,7 +5,12 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_event.h"
@@ -14,6 +19,8 @@
 #include "game/login_res/script_modules.h"
 #include "game/login_res/common/number_text.h"
 #include "game/script/common/command.h"
+#include "game/script/common/ui_timer.h"
+#include "game/script/game_client.h"
 #include "support/stages.h"
 #include "support/temp_assets.h"
 
@@ -70,7 +77,7 @@ TEST_F(LoginStageTest, BuiltModulesLoadInOrderEachWithItsLine) {
   game::script_init_login::Run();
   EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray(BuiltPaths(game::script_modules::LoginStage())));
   EXPECT_EQ(LoadedPaths(eng_).front(), "script/common/setting");
-  EXPECT_EQ(LoadedPaths(eng_).back(), "login_res/login_load_wov");
+  EXPECT_EQ(LoadedPaths(eng_).back(), "login_res/login_client");
   // The step is no module and prints nothing.
   EXPECT_FALSE(eng_.console().HasPart("g_fnMsgID2Str"));
   EXPECT_FALSE(eng_.console().HasPart(std::string(38, '!')));
@@ -194,10 +201,19 @@ TEST_F(GameStageTest, HundredModulesShowThePartsFiguresAndTheEnterRequestGoesOnc
 }
 
 TEST_F(GameStageTest, RealListAddsTheDictionariesAndLoadsTheBuiltModulesInOrder) {
-  valid_ = begun_ = ended_ = true;
+  // The login client chose English; a language of its own lays its texts over each file.
+  game::CLanguageMgr::Get().ChangeLang("CH");
   const std::size_t loads_before = eng_.dictionary().loads().size();
   eng_.console().Clear();
   game::load_scripts::Run();
+  // The real list makes the game client, whose steps take over from the test's; they wait for
+  // an enter reply that no server sends here, so the test lets the role in.
+  game::CCommandExecutor_Get()->tick_max_index = 50;
+  Tick();
+  ASSERT_TRUE(game::g_game_client);
+  game::g_game_client->valid_for_enter = true;
+  Tick();
+  game::g_game_client->enter_game_state_begin = game::g_game_client->enter_game_state_end = true;
   Tick(10);
   EXPECT_EQ(game::CCommandExecutor_Get(), nullptr);
   EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray(BuiltPaths(game::script_modules::GameStage())));
@@ -241,6 +257,28 @@ TEST_F(GameStageTest, EachRunHasAFreshModuleIndexAndEnterFlag) {
   EXPECT_EQ(calls_["enter request"], 2);
   EXPECT_EQ(calls_["enter game"], 2);
   EXPECT_EQ(Raised(EVTID::COMMAND_END), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStageTest, TheScreenFrameworkModulesRegisterTheirScreens) {
+  auto& manage = game::CUIManage::Singleton();
+  EXPECT_NE(manage.GetUIController("CUICheckUI"), nullptr);
+  EXPECT_NE(manage.GetUIController("CTooltipUI"), nullptr);
+  EXPECT_EQ(manage.GetUIController("CTimerUI"), nullptr);  // a game-stage module
+  game::g_fnToolTipTitle(game::g_tooltip_timeout, "hello");
+  EXPECT_THAT(game::ui_touch::Shown(), ::testing::Contains("CTooltipUI/CTooltipTextPrefab1/0: hello"));
+
+  valid_ = begun_ = ended_ = true;
+  game::load_scripts::Run();
+  Tick(10);
+  ASSERT_NE(manage.GetUIController("CTimerUI"), nullptr);
+  int runs = 0;
+  game::CTimerData::Singleton().AddFun(0.5, [&](const std::vector<game::Value>&) { ++runs; });
+  eng_.Advance(0.5);
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "game/script/game_event.h"
 #include "game/script/stand_ins.h"
 #include "game/script/widget_services.h"
+#include "support/click_sound.h"
 #include "support/ui_fixture.h"
+#include "support/widget_client.h"
 
 namespace {
 
@@ -22,11 +24,9 @@ class NumericKeyboardTest : public test_support::UiFixture {
   NumericKeyboardTest() {
     eng_->dictionary().Load("/language/lang_map.xml", "EN");
     game::game_event::Init();
-    game::widget_services::CreateGameClient();
     game::ui_numeric_keyboard::Init();
     ui_ = static_cast<game::CNumericKeyboardUI*>(Manage().GetUIController("CNumericKeyboardUI"));
   }
-  ~NumericKeyboardTest() override { game::widget_services::Reset(); }
 
   void Open(int event_id, std::string name = "", std::string axis = "") {
     eng_->events().Raise(game::EVTID::NUMERIC_KEYBOARD_OPEN, engine::Args(event_id, name, axis));
@@ -66,6 +66,7 @@ class NumericKeyboardTest : public test_support::UiFixture {
     return out;
   }
 
+  test_support::WidgetClient client_;
   game::CNumericKeyboardUI* ui_ = nullptr;
 };
 
@@ -101,7 +102,7 @@ TEST_F(NumericKeyboardTest, DoubleZeroNeedsRoomForBothDigits) {
     TypeDigits(c.before);
     Type({"00"});
     EXPECT_EQ(Display(), c.shown) << c.before;
-    EXPECT_EQ(eng_->gui().sounds().back(), "/sound/button_1.wav");
+    EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_1.wav");
     eng_->events().Raise(game::EVTID::NUMERIC_KEYBOARD_CLOSE);
   }
 }

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/login_event.h"
+#include "game/script/common/game_state.h"
 #include "game/script/game_event.h"
 #include "support/ui_fixture.h"
 
@@ -13,6 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Spec = test_support::TestScreen::Spec;
+using game::EGameState;
 
 enum : int { kOpenA = 9001, kCloseA, kOpenB, kCloseB, kOpenC, kCloseC, kOpenS, kCloseS, kOpenT, kCloseT };
 
@@ -174,30 +177,36 @@ TEST_F(ScreenStackTest, ClosingTheStackHidesFromTheTopDown) {
   EXPECT_FALSE(Manage().GetReturnableState());
 }
 
-TEST_F(ScreenStackTest, TheWorldMapStateRecordsTheStackAndRestoresItAfterItsEnterStep) {
-  Raise(kOpenA, "a");
-  Raise(kOpenB, "b");
-  Raise(kOpenS, "s");
-  game::UIStateContext main_context;
-  eng_->Call("leave", [&] { game::uimanage::OnGameStateLeave(game::EGameState::Main, main_context); });
-  EXPECT_TRUE(Manage().IsStackEmpty());
-  ASSERT_TRUE(main_context.ui_stack_table.has_value());
-  // A battle in between records nothing.
-  game::UIStateContext battle_context;
-  game::uimanage::OnGameStateLeave(game::EGameState::Battle, battle_context);
-  EXPECT_FALSE(battle_context.ui_stack_table.has_value());
-
-  TakeLog();
-  eng_->Call("enter", [&] {
-    game::uimanage::OnGameStateEnter(game::EGameState::Main, main_context);
-    log_.push_back("scene loads");
-  });
-  EXPECT_FALSE(main_context.ui_stack_table.has_value());
-  EXPECT_THAT(TakeLog(),
-              ElementsAre("scene loads", "init CBUI b", "show CBUI b", "init CSubUI s", "show CSubUI s", "returnable CBUI 1"));
-  EXPECT_FALSE(a_->IsShowing());
-  Raise(kCloseB);
-  EXPECT_THAT(TakeLog(), ElementsAre("hide CSubUI", "hide CBUI", "init CAUI a", "show CAUI a", "returnable CAUI 0"));
+TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterTheirEnterStep) {
+  for (EGameState state : {EGameState::Main, EGameState::MainBase}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    game::CGameStateMgr states;
+    auto enter = [&](EGameState id) {
+      eng_->Call("switch", [&] { states.EnterState(id); });
+      eng_->Advance(0);
+    };
+    enter(state);
+    Raise(kOpenA, "a");
+    Raise(kOpenB, "b");
+    Raise(kOpenS, "s");
+    TakeLog();
+    enter(EGameState::Battle);  // leaving records the stack, then closes it
+    EXPECT_THAT(TakeLog(), ElementsAre("hide CSubUI", "hide CBUI", "hide CAUI"));
+    EXPECT_TRUE(Manage().IsStackEmpty());
+    Raise(kOpenC, "c");
+    TakeLog();
+    enter(state);  // Battle records nothing; the recorded stack comes back after the enter step
+    EXPECT_THAT(TakeLog(), ElementsAre("hide CCUI", "init CBUI b", "show CBUI b", "init CSubUI s", "show CSubUI s",
+                                       "returnable CBUI 1"));
+    EXPECT_FALSE(a_->IsShowing());
+    Raise(kCloseB);
+    EXPECT_THAT(TakeLog(), ElementsAre("hide CSubUI", "hide CBUI", "init CAUI a", "show CAUI a", "returnable CAUI 0"));
+    Manage().CloseStack();
+    TakeLog();
+    enter(EGameState::Battle);
+    eng_->states().Request(static_cast<int>(EGameState::Login));
+  }
+  game::net_detail::Reset();
 }
 
 TEST_F(ScreenStackTest, ALaterDelayedRestoreReplacesTheEarlierOne) {
@@ -368,6 +377,49 @@ TEST_F(ScreenStackTest, PlayersDriveScreensByTouchesAndReadWhatShows) {
     EXPECT_FALSE(game::ui_touch::Touch(bad)) << bad;
     EXPECT_TRUE(eng_->console().Has(std::string("ui: no control at \"") + bad + "\"")) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen that registers its always-heard events at once or after its scene is initialised,
+// and finds one extra piece through its fallback.
+class CEarlyUI : public game::CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CEarlyUI";
+  CEarlyUI(std::string name, bool at_once, std::vector<std::string>* heard)
+      : CUIBaseController(std::move(name)), extra_("CExtraPrefab") {
+    reg_common_after_init_callback = !at_once;
+    SetEventCallback(kOpenT, [heard, this](const engine::EventArgs&) { heard->push_back(ui_name); });
+  }
+
+ protected:
+  void VirtualShow() override {}
+  void VirtualHide() override {}
+  game::CPrefabGui* VirtualFindPrefab(std::string_view name) override {
+    return name == extra_.prefab_name ? &extra_ : nullptr;
+  }
+
+ private:
+  game::CPrefabGui extra_;
+};
+
+TEST_F(ScreenStackTest, EventsHeardAlwaysAreRegisteredWhenTheSceneIsInitialised) {
+  std::vector<std::string> heard;
+  eng_->Call("load", [&] {
+    eng_->events().Raise(kOpenT);  // delivered after this call, before the init reports
+    for (bool at_once : {false, true})
+      Manage().CheckUI(at_once ? "CNowUI" : "CLaterUI", [&, at_once](std::string n) {
+        return std::make_unique<CEarlyUI>(std::move(n), at_once, &heard);
+      });
+  });
+  EXPECT_THAT(heard, ElementsAre("CNowUI"));
+  Raise(kOpenT);
+  EXPECT_THAT(heard, ElementsAre("CNowUI", "CNowUI", "CLaterUI"));
+  game::CUIBaseController* later = Manage().GetUIController("CLaterUI");
+  EXPECT_NE(later->FindPrefab("CExtraPrefab"), nullptr);
+  EXPECT_EQ(later->FindPrefab("CNoPrefab"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/script/widget_services.h"
 #include "support/ui_fixture.h"
+#include "support/widget_client.h"
 
 namespace {
 
@@ -25,16 +26,12 @@ class StepperTest : public test_support::UiFixture {
                   "<control id=\"3\" kind=\"button\" width=\"60\" height=\"60\"/>"
                   "</layout>");
     eng_->dictionary().Load("/language/lang_common_messagebox.xml", "EN");
-    game::widget_services::CreateGameClient();
     game::update_add_or_sub::Init();
     scene_ = eng_->gui().CreateScene("owner");
     layout_ = scene_->LoadLayout(kStepperLayout, "panel");
     layout_->SetVisible(true);
   }
-  ~StepperTest() override {
-    stepper_.reset();
-    game::widget_services::Reset();
-  }
+  ~StepperTest() override { stepper_.reset(); }
 
   template <class T = game::CUpdateAddOrSubNumber>
   void Make(std::string label, double max, double speed = 1, std::optional<double> now = std::nullopt,
@@ -67,6 +64,7 @@ class StepperTest : public test_support::UiFixture {
     double now, old;
     int tag;
   };
+  test_support::WidgetClient client_;
   engine::Scene* scene_ = nullptr;
   engine::Layout* layout_ = nullptr;
   std::unique_ptr<game::CUpdateAddOrSubBase> stepper_;

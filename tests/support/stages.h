@@ -2,14 +2,18 @@
 // from nothing.
 #pragma once
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
+#include "game/script/game_client.h"
+#include "game/script/stand_ins.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/language.h"
 #include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/ui_timer.h"
-#include "game/login_res/common/language.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_load_wov.h"
@@ -17,11 +21,18 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_timer.h"
 #include "game/script/widget_services.h"
 
 namespace test_support {
 
 inline void ResetStages() {
+  // The objects the stages made, before what they use.
+  game::g_game_client.reset();
+  game::g_login_client.reset();
+  game::g_login_3rd_platform.reset();
+  game::stand_ins::Reset();
+  game::net_detail::Reset();
   game::load_scripts::SetGameEntry({});
   game::widget_services::Reset();
   game::static_render_target::Reset();

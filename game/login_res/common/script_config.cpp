@@ -5,6 +5,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/login_event.h"
+#include "game/script/utils/utils_gui.h"
 
 namespace game {
 
@@ -25,11 +26,22 @@ std::string TextOf(const std::optional<std::string>& given, std::string_view key
   return given ? *given : g_fnStringFormat(key);
 }
 
+engine::Layout* NotifyLayout(const char* path) {
+  engine::Scene* scene = engine::Engine::Get().gui().FindScene(kInfoNotifyScene);
+  return scene ? scene->FindLayout(path) : nullptr;
+}
+
+// What every dialog request does after handing over its callbacks.
+void AfterDialogRequest() {
+  g_fnSetEnableBackgroundClick(true);
+  g_fnTooltipSetHyperlinkCallback({});
+}
+
 }  // namespace
 
 namespace script_config {
 void Init() {
-  g_guide_enable = true;
+  g_guide_enable = engine::Engine::Exists() ? engine::Engine::Get().device().guide_enabled : true;
   g_version_ios_tishen = false;
   g_version_ios_cm_tishen = false;
   g_version_banshu = false;
@@ -55,6 +67,7 @@ void g_fnToopTipTitleConfirm(int mode, std::string_view text, std::optional<std:
   auto& dialogs = Dialogs();
   dialogs.Confirm(mode, std::string(text), g_fnMakeTitle(TextOf(title, "common_tip")), TextOf(ok_text, "ok"),
                   dialogs.AddCallback(std::move(ok)), align);
+  AfterDialogRequest();
 }
 
 void g_fnToolTipTitleConfirm(int mode, std::string_view text, std::optional<std::string> title, DialogCallback ok,
@@ -62,6 +75,7 @@ void g_fnToolTipTitleConfirm(int mode, std::string_view text, std::optional<std:
   auto& dialogs = Dialogs();
   dialogs.Confirm(mode, std::string(text), g_fnStringFormat(TextOf(title, "common_tip")), TextOf(ok_text, "ok"),
                   dialogs.AddCallback(std::move(ok)), align);
+  AfterDialogRequest();
 }
 
 void g_fnTooltipTitleOkCancel(int mode, std::string_view text, DialogCallback ok, std::optional<std::string> title,
@@ -74,6 +88,7 @@ void g_fnTooltipTitleOkCancel(int mode, std::string_view text, DialogCallback ok
   dialogs.OkCancel(mode, std::string(text), g_fnStringFormat(TextOf(title, "common_tip")),
                    TextOf(ok_text, "common_ok"), TextOf(cancel_text, "common_cancel"), ok_handle, cancel_handle, 0,
                    align);
+  AfterDialogRequest();
 }
 
 void g_fnTooltipTitleEditOkCancel(int mode, std::string_view text, DialogCallback ok,
@@ -86,6 +101,20 @@ void g_fnTooltipTitleEditOkCancel(int mode, std::string_view text, DialogCallbac
   dialogs.EditOkCancel(mode, std::string(text), g_fnStringFormat(TextOf(title, "common_tip")),
                        TextOf(ok_text, "common_ok"), TextOf(cancel_text, "common_cancel"), ok_handle,
                        cancel_handle);
+  AfterDialogRequest();
+}
+
+void g_fnSetEnableBackgroundClick(bool enabled) {
+  if (engine::Layout* backdrop = NotifyLayout(engine::NativeDialogs::kBackgroundLayout))
+    if (engine::Control* area = backdrop->Find(engine::NativeDialogs::kBackgroundControl)) area->enabled = enabled;
+}
+
+void g_fnTooltipSetHyperlinkCallback(engine::LinkFn fn) {
+  for (const char* path : {engine::NativeDialogs::kConfirmLayout, engine::NativeDialogs::kOkCancelLayout,
+                           engine::NativeDialogs::kEditOkCancelLayout, engine::NativeDialogs::kBackgroundLayout})
+    if (engine::Layout* layout = NotifyLayout(path))
+      if (engine::Control* label = layout->Find(engine::NativeDialogs::kTextControl, engine::ControlKind::RichLabel))
+        g_fnUtilsGuiSetHyperlinkCallback(label, fn);
 }
 
 std::string g_fnGetTooltipEditString() { return Dialogs().EditText(); }

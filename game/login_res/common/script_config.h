@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/dialog/dialogs.h"
+#include "engine/gui/control.h"
 #include "game/script/game_enum.h"
 
 namespace game {
@@ -80,6 +81,12 @@ void g_fnTooltipTitleEditOkCancel(int mode, std::string_view text, DialogCallbac
                                   std::optional<std::string> cancel_text = std::nullopt);
 // What was typed into the edit field, as the engine reports it.
 std::string g_fnGetTooltipEditString();
+
+// Enables or disables the backdrop's touch area (control 10) that closes a dialog on a tap.
+void g_fnSetEnableBackgroundClick(bool enabled);
+// Binds the link callback of the rich label (control 0) of each dialog layout and the backdrop;
+// none clears it. A missing layout, control or rich label is skipped.
+void g_fnTooltipSetHyperlinkCallback(engine::LinkFn fn);
 
 // Platform switches.
 bool g_fnIsIosApp();

@@ -93,7 +93,7 @@ void CUIManage::Cleanup() {
 
 UIContextPtr CUIManage::SavedContextOfTop() {
   CUIBaseController* top = GetUIController(*show_stack.Top());
-  UIContextPtr saved = top->GetContext();
+  UIContextPtr saved = top ? top->GetContext() : nullptr;
   if (!saved) saved = UIContext::Make();
   SubUIContent sub;
   for (const std::string& name : current_sub_list) {
@@ -123,7 +123,7 @@ void CUIManage::OpenUI(CUIBaseController* screen, UIContextPtr context) {
                     "CUIManage_OpenUI: " + screen->ui_name + " is not the registered screen");
     if (!show_stack.IsEmpty()) {
       context_stack.Push(SavedContextOfTop());
-      GetUIController(*show_stack.Top())->Hide();
+      if (CUIBaseController* top = GetUIController(*show_stack.Top())) top->Hide();
     }
     CleanSubList();
     show_stack.Push(screen->ui_name);
@@ -315,16 +315,19 @@ void Init() {
                                    });
 }
 
-void OnGameStateLeave(EGameState state, UIStateContext& state_context) {
-  if (state == EGameState::Main || state == EGameState::MainBase)
-    state_context.ui_stack_table = CUIManage::Singleton().RecordStack();
-  CUIManage::Singleton().CloseStack();
+std::optional<CUIManage::RecordedStack> RecordOnLeave() {
+  if (!CUIManage::Exists()) return std::nullopt;
+  return CUIManage::Singleton().RecordStack();
 }
 
-void OnGameStateEnter(EGameState /*state*/, UIStateContext& state_context) {
-  if (!state_context.ui_stack_table) return;
-  CUIManage::RecordedStack recorded = std::move(*state_context.ui_stack_table);
-  state_context.ui_stack_table.reset();
+void CloseStackOnLeave() {
+  if (CUIManage::Exists()) CUIManage::Singleton().CloseStack();
+}
+
+void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table) {
+  if (!ui_stack_table) return;
+  CUIManage::RecordedStack recorded = std::move(*ui_stack_table);
+  ui_stack_table.reset();
   CUIManage::Singleton().DelayRestoreFromStack(std::move(recorded));
 }
 

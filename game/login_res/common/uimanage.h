@@ -13,7 +13,6 @@
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/singleton.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
-#include "game/script/game_enum.h"
 
 namespace game {
 
@@ -110,21 +109,18 @@ T* g_fnCheckCallUI() {
 std::optional<std::pair<double, double>> g_fnGetControlsScreenPosition(engine::Control* control);
 
 // The screen-stack side of the game states: every state closes the stack when it is left; the
-// world-map (Main) and city (MainBase) states record it first and hand it back for a delayed
-// restore when they are entered again.
-struct UIStateContext {
-  std::optional<CUIManage::RecordedStack> ui_stack_table;
-};
-
+// world-map (Main) and city (MainBase) states record it in their leave step first and hand it
+// back for a delayed restore when they are entered again.
 namespace uimanage {
 // The module's load: registers the exit-game clean-up with the network/login events.
 void Init();
-// A game state's leave step, after the state's own: records for Main and MainBase, then closes
-// the stack.
-void OnGameStateLeave(EGameState state, UIStateContext& state_context);
-// A game state's enter step, before its scene loads: hands a recorded stack to the delayed
-// restore and clears it.
-void OnGameStateEnter(EGameState state, UIStateContext& state_context);
+// The stack as a leave step records it; none while no manager exists.
+std::optional<CUIManage::RecordedStack> RecordOnLeave();
+// Every state's leave, after its own step.
+void CloseStackOnLeave();
+// An enter step, before the scene loads: hands a recorded stack to the delayed restore and
+// clears it.
+void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table);
 }  // namespace uimanage
 
 }  // namespace game

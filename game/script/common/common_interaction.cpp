@@ -17,10 +17,12 @@ namespace {
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
-CGameClient& Client() {
-  g_fnDebugAssert(g_game_client != nullptr, "CInteractiveMenu: no game client");
-  return *g_game_client;
-}
+using widget_services::Client;
+using widget_services::Need;
+
+CPlayerAttribute& Player() { return Need(Client().player_attribute, "player_attribute"); }
+CFriendMgr& Friends() { return Need(Client().mgr_friend, "mgr_friend"); }
+CAllianceMemberListMgr& Members() { return Need(Client().mgr_alliance_members, "mgr_alliance_members"); }
 
 void Raise(int id, engine::EventArgs args) { Eng().events().Raise(id, std::move(args)); }
 
@@ -65,25 +67,25 @@ std::string IInteractiveMenuItem::ClassName() const {
 }
 
 bool IInteractiveMenuItem::IsSelf() const {
-  return role_info.GetRoleId() == Client().player_attribute.GetRoleIdString();
+  return role_info.GetRoleId() == Player().GetRoleIdString();
 }
 
-bool IInteractiveMenuItem::PlayerInAlliance() const { return Client().player_attribute.HasInAlliance(); }
+bool IInteractiveMenuItem::PlayerInAlliance() const { return Player().HasInAlliance(); }
 
-const CFriend* IInteractiveMenuItem::Friend() const { return Client().mgr_friend.GetFriendInfo(role_info.GetRoleId()); }
+const CFriend* IInteractiveMenuItem::Friend() const { return Friends().GetFriendInfo(role_info.GetRoleId()); }
 
 bool IInteractiveMenuItem::IsFriend() const { return Friend() != nullptr; }
 
 bool IInteractiveMenuItem::HoldsPower(EAlliancePowerID power) const {
-  return Client().mgr_alliance_privilege.GetPrivilege(power, Client().player_attribute.GetAlliancePosition());
+  return Need(Client().mgr_alliance_privilege, "mgr_alliance_privilege").GetPrivilege(power, Player().GetAlliancePosition());
 }
 
 bool IInteractiveMenuItem::SameAlliance() const {
-  return role_info.HaveAlliance() && role_info.GetAllianceUid() == Client().player_attribute.GetAllianceUid();
+  return role_info.HaveAlliance() && role_info.GetAllianceUid() == Player().GetAllianceUid();
 }
 
 bool IInteractiveMenuItem::SameTeam() const {
-  return role_info.HaveTeam() && role_info.GetAllianceTeamId() == Client().player_attribute.GetAllianceTeamUid();
+  return role_info.HaveTeam() && role_info.GetAllianceTeamId() == Player().GetAllianceTeamUid();
 }
 
 void IInteractiveMenuItem::VirtualRefreshUI(CPrefabGui* row, int button_id) {
@@ -150,7 +152,7 @@ class CInteractiveMenuFriendApply final : public CInteractiveMenuItemOf<EInterac
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override { return !IsSelf() && !IsFriend(); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Client().mgr_friend.SendFriendApply(role_info.GetRoleId());
+    Friends().SendFriendApply(role_info.GetRoleId());
   }
 };
 
@@ -163,7 +165,7 @@ class CInteractiveMenuFriendDelete final : public CInteractiveMenuItemOf<EIntera
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("del_friend_title", g_fnStringFormat("del_friend_des"),
-            [role_id = role_info.GetRoleId()] { Client().mgr_friend.SendDelFriend(role_id); });
+            [role_id = role_info.GetRoleId()] { Friends().SendDelFriend(role_id); });
   }
 };
 
@@ -173,13 +175,13 @@ class CInteractiveMenuAllianceInvite final : public CInteractiveMenuItemOf<EInte
   bool VirtualCheckEnable() override {
     if (IsSelf() || role_info.HaveAlliance() || !PlayerInAlliance() || !HoldsPower(EAlliancePowerID::InviteJoin))
       return false;
-    const std::vector<std::string>& invited = Client().player_attribute.GetInviteRoleList();
+    const std::vector<std::string>& invited = Player().GetInviteRoleList();
     const int64_t limit = Client().parameter["VANO_PARM_ID_ALLIANCE_INVITE_MAX_NUM_PER_DAY"].AsInt();
     return static_cast<int64_t>(invited.size()) < limit &&
            std::find(invited.begin(), invited.end(), role_info.GetRoleId()) == invited.end();
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Client().mgr_alliance.SendAllianceInviteJoin(role_info.GetRoleId());
+    Need(Client().mgr_alliance, "mgr_alliance").SendAllianceInviteJoin(role_info.GetRoleId());
   }
 };
 
@@ -201,7 +203,7 @@ class CInteractiveMenuEvict final : public CInteractiveMenuItemOf<EInteractiveTy
   bool VirtualCheckEnable() override { return !IsSelf() && SameAlliance() && HoldsPower(EAlliancePowerID::ExpelMember); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("alliance_ask_evict_title", g_fnStringFormat("alliance_ask_evict_content", role_info.GetRoleName()),
-            [role_id = role_info.GetRoleId()] { Client().mgr_alliance_members.SendExpulsion(role_id); });
+            [role_id = role_info.GetRoleId()] { Members().SendExpulsion(role_id); });
   }
 };
 
@@ -210,7 +212,7 @@ class CInteractiveMenuResignation final : public CInteractiveMenuItemOf<EInterac
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override { return IsSelf() && PlayerInAlliance() && HoldsPower(EAlliancePowerID::Resign); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Client().mgr_alliance_members.SendResignation(Client().player_attribute.GetAlliancePosition());
+    Members().SendResignation(Player().GetAlliancePosition());
   }
 };
 
@@ -222,7 +224,7 @@ class CInteractiveMenuIntoTheTeam final : public CInteractiveMenuItemOf<EInterac
            role_info.GetPosition() == static_cast<int>(EAlliancePosition::Member);
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Client().mgr_alliance_members.SendIntoTheTeam(role_info.GetRoleId());
+    Members().SendIntoTheTeam(role_info.GetRoleId());
   }
 };
 
@@ -233,7 +235,7 @@ class CInteractiveMenuRemoveTheTeam final : public CInteractiveMenuItemOf<EInter
     return !IsSelf() && SameAlliance() && SameTeam() && HoldsPower(EAlliancePowerID::OutTeam);
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Client().mgr_alliance_members.SendRemoveTheTeam(role_info.GetRoleId());
+    Members().SendRemoveTheTeam(role_info.GetRoleId());
   }
 };
 
@@ -243,7 +245,7 @@ class CInteractiveMenuLevae final : public CInteractiveMenuItemOf<EInteractiveTy
   bool VirtualCheckEnable() override { return IsSelf() && PlayerInAlliance() && HoldsPower(EAlliancePowerID::QuitAlli); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("alliance_ask_leave_title", g_fnStringFormat("alliance_ask_leave_content"), [] {
-      Client().mgr_alliance_members.SendLeave(Client().player_attribute.GetAllianceUid().value_or(""));
+      Members().SendLeave(Player().GetAllianceUid().value_or(""));
     });
   }
 };
@@ -379,7 +381,7 @@ void CInteractiveMenuUI::OnOpen(const engine::EventArgs& args) {
   const uint64_t serial = ++open_serial_;
   const std::string& role_id = args.Text(3);
   if (role_id.empty() || role_id == "0") return;
-  Client().mgr_other_role_info.GetRoleInfoAsyn(
+  Need(Client().mgr_other_role_info, "mgr_other_role_info").GetRoleInfoAsyn(
       role_id, [this, serial, alive = std::weak_ptr<const int>(alive_), x = args.Text(1),
                 y = args.Text(2)](const COtherPlayerRoleInfo& info) {
         if (alive.expired() || serial != open_serial_) return;

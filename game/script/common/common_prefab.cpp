@@ -216,7 +216,7 @@ int64_t ShowItemIcon(engine::Control* icon, int64_t item_tid) {
   WovRecordPtr row = wov_item ? wov_item->GetDataSafe(item_tid) : nullptr;
   icon->visible = row != nullptr;
   icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
-  return g_game_client ? g_game_client->mgr_back_pack.GetItemCountById(item_tid) : 0;
+  return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->GetItemCountById(item_tid) : 0;
 }
 
 // A press on the icon opens the item's tip at the icon's place on the screen; the release

@@ -177,7 +177,7 @@ void CUpdateAddOrSubTimer::VirtualTimer(engine::TimerId id, double, double elaps
 namespace update_add_or_sub {
 void Init() {
   g_fnDebugAssert(g_game_client != nullptr, "update_add_or_sub: no game client");
-  g_game_client->mgr_update_add_or_sub = std::make_unique<CUpdateAddOrSubMgr>();
+  g_game_client->mgr_update_add_or_sub.reset(std::make_unique<CUpdateAddOrSubMgr>());
   g_fnCheckCallUI<CUpdateAddOrSubTimer>();
 }
 }  // namespace update_add_or_sub

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/audio.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uifile_helper.h"
@@ -31,10 +32,6 @@ engine::CurveKind CurveKindOf(int kind) {
   if (kind == 1) return engine::CurveKind::FadeIn;
   if (kind == 2) return engine::CurveKind::FadeOut;
   return engine::CurveKind::Plain;
-}
-
-void PlaySoundEffect(const std::string& file) {
-  if (!file.empty()) engine::Engine::Get().gui().PlaySound(file);
 }
 
 }  // namespace
@@ -128,7 +125,7 @@ void CPrefabGui::Mouse(engine::Control* control, MouseFn fn, std::optional<EBtnS
   control->on_mouse = Guarded([this, fn = std::move(fn), file, union_ids = std::move(union_ids)](
                                   engine::Control& c, const engine::ControlInput& in) {
     if (file && in.event == engine::GuiEvent::ButtonClick && in.action == engine::MouseAction::Up)
-      PlaySoundEffect(*file);
+      g_audio.fnPlaySfx(*file);
     std::weak_ptr<const int> alive = Alive();
     fn(c, in);
     if (!union_ids.empty() && !alive.expired()) UnionButton(&c, in, union_ids);

@@ -1,0 +1,195 @@
+// The game client: the one object of the game stage. It holds every feature manager, carries
+// every message of the game connection through its dispatcher, owns the state manager, and runs
+// the enter-game exchange, the first registration of a new role, the heartbeat and the time-zone
+// report.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/messagehandler.h"
+#include "game/login_res/common/parameter_def.h"
+#include "game/script/common/game_state.h"
+#include "game/script/common/owned.h"
+#include "game/script/common/setting.h"
+
+namespace game {
+
+struct CProtoLogic2ClientPickRoleEnterGameResp;
+struct CProtoS2CFirstInitRoleDataResp;
+struct CProtoS2CCheckPlayerNameResp;
+struct CProtoS2CEventTracker;
+
+// A declared field that no feature fills.
+class CUnfilledManager;
+
+// The managers the game client declares, in the order it deletes them. The heartbeat timer goes
+// between the two halves.
+#define GAME_CLIENT_MANAGERS_FIRST(X)                     \
+  X(mgr_sandtable_map, CSandtableMapMgr)                  \
+  X(package, CUnfilledManager)                            \
+  X(mgr_recharge_activity, CRechargeActivityManager)      \
+  X(mgr_alliance_activity, CAllianceActivityMgr)          \
+  X(mgr_applicant_list, CAllianceApplicantListMgr)        \
+  X(mgr_alliance_corner, CUnfilledManager)                \
+  X(mgr_alliance_flag, CAllianceFlagMgr)                  \
+  X(mgr_alliance_fort, CAllianceFortMgr)                  \
+  X(mgr_alliance_gift, CAllianceGiftMgr)                  \
+  X(mgr_alliance_members, CAllianceMemberListMgr)         \
+  X(mgr_alliance_privilege, CAlliancePrivilegeMgr)        \
+  X(mgr_alliance_relation, CAllianceRelationMgr)          \
+  X(mgr_alliance_territory, CAllianceTerritoryMgr)        \
+  X(alliance_war_mgr, CAllianceWarMgr)                    \
+  X(mgr_army_info, CArmyInfoMgr)                          \
+  X(mgr_back_pack, CBackPack)                             \
+  X(mgr_bonus, CBonusMgr)                                 \
+  X(mgr_buff, CBuffMgr)                                   \
+  X(mgr_building_info, CBuildingInfoMgr)                  \
+  X(mgr_chat, CChatMsgMgr)                                \
+  X(mgr_system_chat, CUnfilledManager)                    \
+  X(mgr_translate, CTranslateMgr)                         \
+  X(static_render_target, CStaticRenderTarget)            \
+  X(mgr_expression, CExpressionMgr)                       \
+  X(mgr_friend, CFriendMgr)                               \
+  X(mgr_hero_info, CHeroInfoMgr)                          \
+  X(hyper_link_processer, CHyperLinkProcesser)            \
+  X(mgr_mail_friend, CMailFriendMgr)                      \
+  X(mgr_mail, CMailMsgMgr)                                \
+  X(mgr_other_alliance_info, COtherAllianceBaseMgr)       \
+  X(mgr_other_role_info, COtherPlayerRoleInfoMgr)         \
+  X(mgr_player_infor, CPlayerInfoMgr)                     \
+  X(mgr_player_statistic, CPlayerStatisticMgr)            \
+  X(mgr_points_activity, CPointsActivityManager)          \
+  X(mgr_purchase, CPurchaseMgr)                           \
+  X(mgr_pve, CPveMgr)                                     \
+  X(mgr_pvp, CPvpMgr)                                     \
+  X(other_info, COtherPlayerInfo)                         \
+  X(query_mgr, CQueryInfoMgr)                             \
+  X(mgr_ranking_list, CRankingListMgr)                    \
+  X(mgr_sandtable_player, CSandtablePlayerMgr)            \
+  X(mgr_shop, CShopMgr)                                   \
+  X(mgr_task, CTaskMgr)                                   \
+  X(mgr_tech, CTechMgr)                                   \
+  X(mgr_first_recharge, CFirstRechargeMgr)                \
+  X(pvp_formation_mgr, CPvpFormationMgr)                  \
+  X(mgr_guide, CGuideMgr)                                 \
+  X(guide_battle_mgr, CGuideBattleMgr)                    \
+  X(pve_battle_mgr, CPveBattleMgr)
+#define GAME_CLIENT_MANAGERS_LAST(X) \
+  X(login_facebook, CloginFacebook)  \
+  X(player_event_logger, CEventsLogger) \
+  X(mgr_shutdown, CShutDown)
+
+// Managers their features attach to the game client; it deletes them after the declared ones.
+#define GAME_CLIENT_ATTACHED_MANAGERS(X)          \
+  X(player_attribute, CPlayerAttribute)           \
+  X(mgr_corner, CCornerMgr)                       \
+  X(mgr_alliance, CAllianceDataMgr)               \
+  X(mgr_alliance_list, CAllianceListMgr)          \
+  X(mgr_chat_type, CChatTypeMgr)                  \
+  X(mgr_notify_data, CNotifyDataMgr)              \
+  X(mgr_tip_get_reward, CTipGetRewardMgr)         \
+  X(mgr_update_add_or_sub, CUpdateAddOrSubMgr)    \
+  X(mgr_upgrade_effect, CUpgradeEffectMgr)        \
+  X(mgr_control_fly, CControlFlyMgr)
+
+#define GAME_CLIENT_FORWARD_(field, cls) class cls;
+GAME_CLIENT_MANAGERS_FIRST(GAME_CLIENT_FORWARD_)
+GAME_CLIENT_MANAGERS_LAST(GAME_CLIENT_FORWARD_)
+GAME_CLIENT_ATTACHED_MANAGERS(GAME_CLIENT_FORWARD_)
+#undef GAME_CLIENT_FORWARD_
+
+class CGameClient {
+ public:
+  CGameClient();
+  // Deletes the state manager, the declared managers in order (the heartbeat timer between
+  // pve_battle_mgr and login_facebook), the attached managers, and the dispatcher with every
+  // registration it made.
+  ~CGameClient();
+  CGameClient(const CGameClient&) = delete;
+  CGameClient& operator=(const CGameClient&) = delete;
+
+  // Messages of the game connection.
+  template <class Rec, class Owner>
+  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), bool persistent = true) {
+    handle_msg->Reg<Rec>(id, owner, fn, persistent);
+  }
+  template <class Rec>
+  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, bool persistent = true) {
+    handle_msg->Reg<Rec>(id, std::move(handler), persistent);
+  }
+  void UnregNetMessage(int id) { handle_msg->Unreg(id); }
+  void WaitMessage(int wait_mode, int reply_id) { handle_msg->Wait(wait_mode, reply_id); }
+  // With a reply id, the wait for it (mode 0 unless given) is in place before the record leaves.
+  template <class Rec>
+  void SendNetMessage(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
+                      std::optional<int> wait_mode = std::nullopt) {
+    handle_msg->Send(id, record, reply_id, wait_mode);
+  }
+
+  // Game states.
+  CGameState* GetGameState(EGameState id) const { return state_mgr->GetState(id); }
+  void EnterGameState(EGameState id, StateContextPtr context = nullptr, std::optional<bool> ready = std::nullopt) {
+    state_mgr->EnterState(id, std::move(context), ready);
+  }
+  void ReturnLastGameState() { state_mgr->ReturnLastState(); }
+  CGameState* GetLastGameState() const { return state_mgr->GetLastState(); }
+
+  bool IsValid() const { return valid_for_enter; }
+  bool IsLoadSceneBegin() const { return enter_game_state_begin; }
+  bool IsLoadSceneEnd() const { return enter_game_state_end; }
+
+  // The enter-game exchange.
+  void SendMessageEnterGame();
+  void HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id);
+  void EnterGame();
+  void SendRegisterMessage(std::string_view role_name, std::string_view invitation_code);
+  void HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply, int id);
+  void SendCheckName(std::string_view name);
+  void HandleCheckName(const CProtoS2CCheckPlayerNameResp* reply, int id);
+  void HandleEventTracker(const CProtoS2CEventTracker* record, int id);
+
+  bool valid_for_enter = false;
+  // The enter reply was refused (a non-zero Result or an incomplete record): the loader's
+  // enter steps end instead of waiting.
+  bool enter_refused = false;
+  bool enter_game_state_begin = false;
+  bool enter_game_state_end = false;
+  std::optional<engine::TimerId> heart_tick;
+  std::unique_ptr<CMessageHandler> handle_msg;
+  std::unique_ptr<CGameStateMgr> state_mgr;
+  std::optional<int32_t> logic_server_id;
+  CParameterProxy parameter;
+  std::shared_ptr<CSetting> setting;
+
+#define GAME_CLIENT_FIELD_(field, cls) Owned<cls> field;
+  GAME_CLIENT_MANAGERS_FIRST(GAME_CLIENT_FIELD_)
+  GAME_CLIENT_MANAGERS_LAST(GAME_CLIENT_FIELD_)
+  GAME_CLIENT_ATTACHED_MANAGERS(GAME_CLIENT_FIELD_)
+#undef GAME_CLIENT_FIELD_
+
+ private:
+  void RefuseEntry(int code, std::string_view why);
+  void CreateHeartTick();
+  void SendSetNoticeTimezone();
+};
+
+// The one game client, from the game load until the player exits.
+extern std::unique_ptr<CGameClient> g_game_client;
+
+// The invitation-code alphabet handed to the platform at every entry.
+inline constexpr std::string_view kInvitationCodeAlphabet = "123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+
+// The local offset from UTC in whole seconds at calendar time t, positive east of Greenwich;
+// under daylight saving time the zone's standard offset.
+int32_t g_fnTimezoneOffset(int64_t t);
+
+namespace game_client {
+// The game client's module load: makes g_game_client, hands the loader its enter steps, and
+// deletes the client on the exit event.
+void Init();
+}  // namespace game_client
+
+}  // namespace game

@@ -1,0 +1,416 @@
+// The road into the game end to end: the client's engine loop and the local server over real
+// loopback sockets, from the SDK sign-in to the Main state, with the failures on the way.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/parameter_def.h"
+#include "game/login_res/login_event.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "support/game_road.h"
+#include "support/loopback_peer.h"
+#include "tools/devserver/devserver.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// A parameter table of one row, in the reader's format, as the server sends it.
+constexpr const char* kParameterTable = "wov 1\nId:INT\tValue:INT\n8\t77\nend\n";
+
+class LoginRoadEndToEnd : public test_support::GameRoad {
+ protected:
+  explicit LoginRoadEndToEnd(const char* tz = "Asia/Shanghai") : GameRoad(tz) {}
+
+  devserver::Account Account(const char* file) {
+    std::string error;
+    auto account = devserver::LoadAccount(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + file, &error);
+    EXPECT_TRUE(account) << error;
+    return account.value_or(devserver::Account{});
+  }
+
+  // Starts the server and lists it as the SDK's one server.
+  void StartServer(devserver::Account account, int state = 1, int left_time = 0) {
+    server_.emplace(devserver::Options{test_support::kTestVerifyKey, 0, 20, false}, std::move(account));
+    std::string error;
+    ASSERT_TRUE(server_->Start(&error)) << error;
+    ListServer(server_->port(), state, left_time);
+  }
+  void ListServer(uint16_t port, int state = 1, int left_time = 0) {
+    engine::ServerEntry entry;
+    entry.id = 1;
+    entry.name = "T1";
+    entry.ip = "127.0.0.1";
+    entry.port = port;
+    entry.state = state;
+    entry.role_id = "1001";
+    entry.role_level = 3;
+    entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
+    entry.left_time = left_time;
+    entry.role_name = "Knight";
+    eng_.net_login().config().servers = {entry};
+    eng_.net_login().config().recommended_id = 1;
+  }
+
+  // Polls the server and runs engine frames until done() holds (false after a few seconds).
+  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (server_) server_->Poll();
+      // The loader runs on a 0.01-second timer of the manual clock, whose processor time stands
+      // still: a waiting step would be asked again until the call limit of a tick.
+      if (CCommandExecutor* loader = CCommandExecutor_Get()) {
+        loader->tick_max_index = 50;
+        eng_.Advance(0.01);
+      } else {
+        eng_.Frame();
+      }
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+  }
+  // Lets what is in flight arrive.
+  void Settle() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+    Pump([&] { return std::chrono::steady_clock::now() > until; });
+  }
+
+  void PressEnter() { eng_.Call("enter button", [] { stand_ins::PressLoginEnter(); }); }
+
+  bool InMain() {
+    return g_game_client && g_game_client->IsLoadSceneEnd() &&
+           eng_.states().Current() == static_cast<int>(EGameState::Main);
+  }
+  // The road from the boot to the Main state.
+  void EnterTheGame() {
+    BootToLogin();
+    ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  }
+
+  std::vector<int> Received() const {
+    std::vector<int> ids;
+    for (const auto& r : server_->received()) ids.push_back(r.id);
+    return ids;
+  }
+  std::string Ids() const {
+    std::string s;
+    for (int id : Received()) s += std::to_string(id) + " ";
+    return s;
+  }
+  template <class Rec>
+  Rec Sent(int id) const {
+    for (const auto& r : server_->received())
+      if (r.id == id) {
+        Rec rec;
+        engine::StreamReader reader(r.payload);
+        EXPECT_TRUE(rec.Read(reader)) << id;
+        return rec;
+      }
+    ADD_FAILURE() << "the client never sent " << id;
+    return {};
+  }
+  bool Raised(int event) {
+    for (const auto& r : eng_.events().History())
+      if (r.id == event) return true;
+    return false;
+  }
+  bool AnyLineHas(std::string_view part) {
+    for (const std::string& line : eng_.console().Lines())
+      if (line.find(part) != std::string::npos) return true;
+    for (const std::string& line : server_->log())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::optional<devserver::DevServer> server_;
+};
+
+TEST_F(LoginRoadEndToEnd, ExistingRoleReachesTheMainStateAndKeepsItsHeartbeat) {
+  StartServer(Account("existing_role.json"));
+  eng_.analytics().SetTokens({{"enter_game", "eg0001"}});
+  eng_.device().device_id = "dev-42";
+  EnterTheGame();
+
+  Settle();
+  EXPECT_THAT(Received(), ElementsAre(MSGID::CLIENT_2_LOGIN_CONNECT, MSGID::CLIENT_2_LOGIN_LOGIN,
+                                      MSGID::CLIENT_2_LOGIC_ENTER, MSGID::C2S_SET_NOTICE_TIMEZONE));
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
+  EXPECT_EQ(Sent<CProtoC2SNoticeTimezone>(MSGID::C2S_SET_NOTICE_TIMEZONE).TimezoneTimeOffset.value(), 28800);
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_PLATFORM_BIND), 0) << "no store uid, no binding";
+
+  const auto login = Sent<CProtoClient2LoginUser3rdLogin>(MSGID::CLIENT_2_LOGIN_LOGIN);
+  EXPECT_EQ(login.ServerId.value(), 1);
+  EXPECT_EQ(login.DeviceId.value(), "dev-42");
+  const auto enter = Sent<CProtoClient2LogicEnterGame>(MSGID::CLIENT_2_LOGIC_ENTER);
+  EXPECT_EQ(enter.Position.value(), 0);
+  EXPECT_EQ(enter.RoleID.value(), "1001");
+  EXPECT_EQ(enter.Language.value(), 1);
+  EXPECT_EQ(enter.UserID.value(), "0") << "none goes out as zero";
+  EXPECT_EQ(enter.Authority.value(), 0u);
+  EXPECT_EQ(enter.PlatformID.value(), 0);
+  EXPECT_EQ(enter.LoginIp.value(), "");
+  EXPECT_EQ(enter.Tracker.value(), 0);
+  EXPECT_EQ(enter.SdkID.value(), "en");
+  EXPECT_EQ(enter.Mac.value(), "dev-42");
+
+  EXPECT_EQ(eng_.server_clock().Now(), 1700000100);
+  EXPECT_EQ(eng_.settings().GetString("LastPlayedRole", ""), "1001");
+  EXPECT_EQ(eng_.net_login().reported_role_id(), "1001");
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_TRUE(g_game_client->IsLoadSceneBegin());
+  EXPECT_EQ(g_game_client->logic_server_id, 7);
+  EXPECT_EQ(g_game_client->player_attribute->GetRoleIdString(), "1001");
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event enter_game 0", "token eg0001"));
+  EXPECT_FALSE(eng_.net().notice()) << "the loading screen's close takes the operation mask away";
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_FALSE(CCommandExecutor_Get()) << "the loader completed";
+  EXPECT_TRUE(Raised(EVTID::GAME_ENTER_GAME));
+
+  // The heartbeat: nothing before 60 s, then one every 60 s.
+  eng_.Advance(59);
+  Settle();
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_FRESH_COUNTER), 0);
+  for (int beat = 1; beat <= 3; ++beat) {
+    eng_.Advance(beat == 1 ? 1 : 60);
+    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_FRESH_COUNTER) == beat; })) << beat;
+  }
+  Settle();
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_FRESH_COUNTER), 3);
+
+  // No line of either side carries the session id or the verify answer.
+  const uint32_t answer = *eng_.net_login().VerifyAnswer(12345);
+  EXPECT_FALSE(AnyLineHas("sid-7a61c2"));
+  EXPECT_FALSE(AnyLineHas(std::to_string(answer)));
+  EXPECT_TRUE(AnyLineHas("SID=\"<hidden>\""));
+}
+
+TEST_F(LoginRoadEndToEnd, NewRoleGoesThroughTheNameCheckAndTheFirstRegistration) {
+  StartServer(Account("new_role.json"));
+  eng_.analytics().SetTokens({{"register", "rg0001"}});
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_SET_NOTICE_TIMEZONE) == 1; })) << Ids();
+  Settle();
+  EXPECT_THAT(Received(), ElementsAre(MSGID::CLIENT_2_LOGIN_CONNECT, MSGID::CLIENT_2_LOGIN_LOGIN,
+                                      MSGID::CLIENT_2_LOGIC_ENTER, MSGID::C2S_GET_SDKID_2_INVITATION_CODE,
+                                      MSGID::C2S_SET_NOTICE_TIMEZONE));
+  ASSERT_TRUE(g_game_client);
+  EXPECT_FALSE(g_game_client->IsValid());
+  EXPECT_EQ(g_game_client->mgr_friend->GetLastInvitedCode(), "ABC23456789");
+  EXPECT_TRUE(Raised(EVTID::FIRST_REGISTER_CHANGED));
+
+  std::vector<int> name_answers;
+  eng_.events().Register(EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME,
+                         [&](int, const engine::EventArgs& a) { name_answers.push_back(a.i); });
+  for (int i = 0; i < 2; ++i) {
+    eng_.Call("name edit", [] { g_game_client->SendCheckName("Knight"); });
+    ASSERT_TRUE(Pump([&] { return name_answers.size() == static_cast<std::size_t>(i + 1); }));
+  }
+  EXPECT_THAT(name_answers, ElementsAre(2, 0));
+  EXPECT_EQ(Sent<CProtoC2SCheckPlayerName>(MSGID::C2S_CHECK_PLAYER_NAME).Name.value(), "Knight");
+
+  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Knight", ""); });
+  Settle();
+  EXPECT_FALSE(g_game_client->IsValid()) << "Result 7 keeps the role in creation";
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
+  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Knight", ""); });
+  ASSERT_TRUE(Pump([&] { return InMain(); }));
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
+
+  eng_.Advance(60);
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_FRESH_COUNTER) == 1; }));
+}
+
+TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
+  StartServer(Account("existing_role.json"));
+  eng_.analytics().SetTokens({{"zonline_15", "zo0015"}});
+  EnterTheGame();
+
+  server_->SendSpeedProbe();
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_LAUNCH_INTERNET_SPEED_RESPOND) == 1; }));
+
+  server_->SendServerTime(5, 1700009999);
+  ASSERT_TRUE(Pump([&] { return eng_.server_clock().Now() == 1700009999; })) << "set whatever the Result";
+
+  server_->SendKick(MSGID::LOGIN_2_CLIENT_KICK, 8);
+  Settle();
+  EXPECT_TRUE(eng_.net_login().kick_notices().empty()) << "a login-service kick does nothing";
+  server_->SendKick(MSGID::LOGIC_2_CLIENT_KICK, 8);
+  ASSERT_TRUE(Pump([&] { return !eng_.net_login().kick_notices().empty(); }));
+  EXPECT_EQ(eng_.net_login().kick_notices()[0].text, "You were disconnected(8)");
+
+  eng_.analytics().ClearLog();
+  server_->SendEventTracker(8);
+  ASSERT_TRUE(Pump([&] { return !eng_.analytics().Log().empty(); }));
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("token zo0015"));
+
+  server_->SendShutdown("1700003600", "1700010800");
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_shutdown->GetStopServerTime() == "1700003600"; }));
+  EXPECT_EQ(g_game_client->mgr_shutdown->GetOpenServerTime(), "1700010800");
+
+  // A lost connection during play opens the server window.
+  server_->CloseClient();
+  ASSERT_TRUE(Pump([&] { return eng_.net_login().server_windows() == 1; }));
+}
+
+TEST_F(LoginRoadEndToEnd, RoleListFailureShowsTheCodeAndEntersNothing) {
+  auto account = Account("existing_role.json");
+  account.role_list_result = 5;
+  StartServer(account);
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return !eng_.net_login().login_error_text().empty(); }));
+  Settle();
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code 5)");
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_ENTER), 0);
+  EXPECT_FALSE(g_game_client);
+}
+
+TEST_F(LoginRoadEndToEnd, WrongVerifyAnswerIsRefused) {
+  StartServer(Account("existing_role.json"));
+  eng_.net_login().config().verify_key = "ffeeddccbbaa99887766554433221100";
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return !eng_.net_login().login_error_text().empty(); }));
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code 1)");
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_ENTER), 0);
+  ASSERT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 1);
+  EXPECT_THAT(server_->received()[1].text, HasSubstr("SID=\"<hidden>\""));
+  EXPECT_THAT(server_->received()[1].text, HasSubstr("Parm4=\"<hidden>\""));
+  EXPECT_FALSE(AnyLineHas("sid-7a61c2"));
+}
+
+TEST_F(LoginRoadEndToEnd, AWithheldSessionAndALostConnectionLeaveACleanStateToEnterAgain) {
+  auto account = Account("existing_role.json");
+  account.session = "withhold";
+  StartServer(account);
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::CLIENT_2_LOGIN_CONNECT) == 1; }));
+  Settle();
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 0);
+  server_->CloseClient();
+  ASSERT_TRUE(Pump([&] { return eng_.net_login().server_windows() == 1; }));
+  EXPECT_FALSE(eng_.net().notice());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+
+  // The player enters again, and this time the server answers.
+  server_->account().session = "reply";
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+
+  // A session reply that no wait expects is dropped and changes nothing.
+  server_->account().server_time = 1800000000;
+  server_->SendSession();
+  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 3 has no receiver"); }));
+  EXPECT_LT(eng_.server_clock().Now(), 1800000000);
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 1);
+}
+
+TEST_F(LoginRoadEndToEnd, ConnectTimeOutOpensTheServerWindowFromACleanState) {
+  test_support::LoopbackPeer silent(0);
+  ASSERT_TRUE(silent.FillBacklog());
+  ListServer(silent.port());
+  BootToLogin();
+  PressEnter();
+  EXPECT_TRUE(eng_.net().notice()) << "the operation mask is up while connecting";
+  Pump([&] { return false; }, std::chrono::milliseconds(30));
+  eng_.Advance(30);
+  ASSERT_TRUE(Pump([&] { return eng_.net_login().server_windows() == 1; }));
+  EXPECT_FALSE(eng_.net().notice());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+}
+
+TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
+  auto account = Account("existing_role.json");
+  account.enter_result = 3;
+  account.tables = {devserver::Table{"parameter.wov", kParameterTable}};
+  StartServer(account);
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return g_game_client && !CCommandExecutor_Get(); })) << Ids();
+  Settle();
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code 3)");
+  EXPECT_FALSE(g_game_client->IsValid());
+  EXPECT_FALSE(g_game_client->logic_server_id);
+  EXPECT_EQ(g_fnGetParameterValue(8, -1), 20) << "as the sample table has it";
+  EXPECT_EQ(g_game_client->player_attribute->GetRoleIdString(), "0");
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_SET_NOTICE_TIMEZONE), 0);
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
+  EXPECT_FALSE(eng_.net().notice());
+}
+
+TEST_F(LoginRoadEndToEnd, EnterReplyTablesReplaceTheClientsBeforeTheManagersRead) {
+  auto account = Account("existing_role.json");
+  account.tables = {devserver::Table{"parameter.wov", kParameterTable},
+                    devserver::Table{"no_such_table.wov", kParameterTable}};
+  StartServer(account);
+  EnterTheGame();
+  EXPECT_EQ(g_fnGetParameterValue(8, -1), 77);
+  EXPECT_TRUE(eng_.console().HasPart("no_such_table.wov"));
+}
+
+TEST_F(LoginRoadEndToEnd, EnterReplyCutAfterItsTablesIsRefusedWhole) {
+  auto account = Account("existing_role.json");
+  account.cut_after_tables = true;
+  account.tables = {devserver::Table{"parameter.wov", kParameterTable}};
+  StartServer(account);
+  BootToLogin();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return g_game_client && !CCommandExecutor_Get(); })) << Ids();
+  EXPECT_TRUE(eng_.console().HasPart("Recv incomplete record"));
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code -1)");
+  EXPECT_FALSE(g_game_client->IsValid());
+  EXPECT_EQ(g_fnGetParameterValue(8, -1), 20) << "as the sample table has it";
+}
+
+TEST_F(LoginRoadEndToEnd, AServerUnderMaintenanceIsNeverConnected) {
+  StartServer(Account("existing_role.json"), 2, 59);
+  BootToLogin();
+  PressEnter();
+  Settle();
+  EXPECT_FALSE(server_->HasClient());
+  for (const std::string& call : eng_.net().Calls()) EXPECT_EQ(call.rfind("Connect", 0), std::string::npos) << call;
+  const engine::DialogRequest* dialog = eng_.dialogs().Shown();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->text, "The server is under maintenance for 00:59");
+  EXPECT_EQ(dialog->title, "MAINTENANCE") << "titles show in title form";
+}
+
+TEST_F(LoginRoadEndToEnd, ExitDeletesBothClientsAfterLeavingTheGameState) {
+  StartServer(Account("existing_role.json"));
+  EnterTheGame();
+  eng_.net_login().Exit();
+  ASSERT_TRUE(Pump([&] { return !g_game_client && !g_login_client; }));
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Splash));
+  EXPECT_EQ(eng_.timers().Count(), 0u) << "the heartbeat went with the client";
+  EXPECT_FALSE(eng_.console().HasPart("deleted while running"));
+  EXPECT_FALSE(eng_.net().IsConnected());
+}
+
+class LoginRoadNewYork : public LoginRoadEndToEnd {
+ protected:
+  LoginRoadNewYork() : LoginRoadEndToEnd("America/New_York") {}
+};
+
+TEST_F(LoginRoadNewYork, DaylightSavingTimeReportsTheStandardOffset) {
+  StartServer(Account("existing_role.json"));
+  eng_.manual_clock()->SetCalendarBase(1751371200);  // 2025-07-01 12:00 UTC, summer time in New York
+  EnterTheGame();
+  Settle();
+  EXPECT_EQ(Sent<CProtoC2SNoticeTimezone>(MSGID::C2S_SET_NOTICE_TIMEZONE).TimezoneTimeOffset.value(), -18000);
+}
+
+}  // namespace

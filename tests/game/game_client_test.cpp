@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/script_config.h"
+#include "game/script/common/static_render_target.h"
+#include "game/script/game_event.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "support/game_road.h"
+#include "tools/devserver/fill.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+
+class GameClientRoad : public test_support::GameRoad {
+ protected:
+  void SetUp() override {
+    BootToLogin();
+    LoadGame();
+    ASSERT_TRUE(g_game_client);
+  }
+  // Hands a record to the game client's dispatcher as if it had arrived under the id.
+  template <class Rec>
+  void Arrive(int id, const Rec& rec) {
+    engine::StreamWriter w;
+    rec.Write(w);
+    eng_.Call("message", [&] {
+      engine::StreamReader r(w.bytes());
+      g_game_client->handle_msg->Run(&r, id);
+    });
+  }
+  CProtoLogic2ClientPickRoleEnterGameResp Reply(int first_init_role = 1) {
+    auto reply = devserver::Filled(CProtoLogic2ClientPickRoleEnterGameResp{});
+    reply.RoleID = "1001";
+    reply.FirstInitRole = static_cast<int8_t>(first_init_role);
+    reply.LogicServerId = 7;
+    return reply;
+  }
+  std::vector<int> Sends() {
+    std::vector<int> ids;
+    for (const std::string& call : eng_.net().Calls())
+      if (call.rfind("Send ", 0) == 0) ids.push_back(std::stoi(call.substr(5)));
+    return ids;
+  }
+  int RaisedCount(int event) {
+    int n = 0;
+    for (const auto& r : eng_.events().History()) n += r.id == event;
+    return n;
+  }
+};
+
+TEST_F(GameClientRoad, TheFanOutNamesEveryManagerInItsFixedOrder) {
+  const auto fan_out = stand_ins::EnterGameFanOut();
+  ASSERT_EQ(fan_out.size(), 34u);
+  EXPECT_EQ(fan_out[0].field, "mgr_guide");
+  EXPECT_EQ(fan_out[1].operation, "CPlayerAttribute_InitFromGameMessage");
+  EXPECT_EQ(fan_out[2].field, "mgr_hero_info");
+  EXPECT_EQ(fan_out[27].operation, "CShutDown_handlemsg");
+  EXPECT_EQ(fan_out[32].operation, "CEventsLogger_HandleDateMessage");
+  EXPECT_EQ(fan_out[33].operation, "CGameStateMain_LoadSceneHexaContentData");
+
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply());
+  auto* main = dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main));
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->hexa_content_loads(), 1);
+  EXPECT_EQ(g_game_client->player_attribute->GetRoleIdString(), "1001");
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_EQ(eng_.net_login().invitation_alphabet(), "123456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+}
+
+TEST_F(GameClientRoad, StoreReviewFlagFollowsIosAudit) {
+  for (int audit : {1, -3, 0}) {
+    auto reply = Reply();
+    reply.IosAudit = static_cast<int8_t>(audit);
+    Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, reply);
+    EXPECT_EQ(g_version_ios_tishen, audit != 0) << audit;
+  }
+}
+
+TEST_F(GameClientRoad, ANewRoleAsksForItsInvitationCodeThenReportsItsTimeZoneAndStaysInvalid) {
+  eng_.net().ClearCalls();
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply(0));
+  EXPECT_FALSE(g_game_client->IsValid());
+  EXPECT_THAT(Sends(), ElementsAre(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, MSGID::C2S_SET_NOTICE_TIMEZONE));
+  EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait 0 " + std::to_string(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP)));
+  EXPECT_TRUE(eng_.console().HasPart("CRegisterUI: no such screen yet"));
+}
+
+TEST_F(GameClientRoad, OnlyAFirstRegistrationAnsweredZeroLetsTheRoleIn) {
+  eng_.analytics().SetTokens({{"register", "rg0001"}});
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply(0));
+  for (int result : {7, 9, 3}) {
+    CProtoS2CFirstInitRoleDataResp answer;
+    answer.Result = result;
+    Arrive(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, answer);
+    EXPECT_FALSE(g_game_client->IsValid()) << result;
+  }
+  EXPECT_TRUE(eng_.analytics().Log().empty());
+  CProtoS2CFirstInitRoleDataResp done;
+  done.Result = 0;
+  Arrive(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, done);
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
+}
+
+TEST_F(GameClientRoad, TheRequestsOfRoleCreationGoOutAsTheirRecords) {
+  eng_.net().ClearCalls();
+  g_game_client->SendCheckName("Knight");
+  g_game_client->SendRegisterMessage("Knight", "");
+  EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait -1 " + std::to_string(MSGID::S2C_CHECK_PLAYER_NAME_RESP),
+                                              "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME),
+                                              "Send " + std::to_string(MSGID::CS2_FIRST_INIT_ROLE_DATA)));
+  // The name check's answer reaches only a waiting request: the network holds no callback for a
+  // push of it, while the registration's answer is a push.
+  EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_CHECK_PLAYER_NAME_RESP));
+  EXPECT_TRUE(eng_.net().HasMsgCallback(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP));
+}
+
+TEST_F(GameClientRoad, EnteringTwiceStartsOneHeartbeat) {
+  const std::size_t timers = eng_.timers().Count();
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  EXPECT_EQ(eng_.timers().Count(), timers + 1 + 1) << "one heartbeat and the Main state's scene load";
+  EXPECT_EQ(RaisedCount(EVTID::GAME_ENTER_GAME), 2);
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_SYSTEM_ENTER_GAME), 0);
+  eng_.Advance(0);
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  EXPECT_TRUE(g_game_client->IsLoadSceneBegin());
+  EXPECT_TRUE(g_game_client->IsLoadSceneEnd());
+}
+
+TEST_F(GameClientRoad, WithTheTutorialOnTheEntryGoesThroughIt) {
+  g_guide_enable = true;
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  eng_.Advance(0);
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_SYSTEM_ENTER_GAME), 1);
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  EXPECT_TRUE(g_game_client->IsLoadSceneEnd());
+  g_guide_enable = false;
+}
+
+TEST_F(GameClientRoad, DeletingTheClientLeavesNoTimerAndNoRegistration) {
+  const std::size_t timers = eng_.timers().Count();
+  ASSERT_TRUE(g_game_client->static_render_target) << "the game stage's render target is the client's";
+  g_game_client.reset();
+  EXPECT_EQ(static_render_target::Get(), nullptr);
+  EXPECT_EQ(eng_.timers().Count(), timers) << "no heartbeat was started";
+  for (int id : {MSGID::LOGIC_2_CLIENT_ENTER_RESP, MSGID::S2C_EVENT_TRACKER, MSGID::S2C_SHUTDOWN_MSG_SYN,
+                 MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP})
+    EXPECT_FALSE(eng_.net().HasMsgCallback(id)) << id;
+  LoadGame();
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  const std::size_t with_heartbeat = eng_.timers().Count();
+  g_game_client.reset();
+  EXPECT_LT(eng_.timers().Count(), with_heartbeat);
+}
+
+TEST(GameClientTimeZone, OffsetIsTheZonesStandardOffsetInSeconds) {
+  struct Case {
+    const char* tz;
+    int64_t t;
+    int32_t offset;
+  };
+  const Case cases[] = {
+      {"Asia/Shanghai", 1700000000, 28800},
+      {"UTC", 1700000000, 0},
+      {"Asia/Kolkata", 1700000000, 19800},
+      {"America/New_York", 1704067200, -18000},  // January
+      {"America/New_York", 1751371200, -18000},  // July, under daylight saving time
+  };
+  for (const Case& c : cases) {
+    test_support::ScopedTimeZone tz(c.tz);
+    EXPECT_EQ(g_fnTimezoneOffset(c.t), c.offset) << c.tz << " " << c.t;
+  }
+}
+
+}  // namespace

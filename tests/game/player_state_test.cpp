@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/common/rich_text.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "support/game_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class PlayerStateRoad : public test_support::GameRoad {
+ protected:
+  PlayerStateRoad() : GameRoad("UTC") {}
+  void SetUp() override {
+    BootToLogin();
+    LoadGame();
+  }
+};
+
+TEST_F(PlayerStateRoad, EventsLoggerReportsMilestonesByTokenAndStandardEvent) {
+  eng_.analytics().SetTokens({{"zonline_02", "zo0002"}, {"zonline_05", "zo0005"}, {"zonline_15", "zo0015"},
+                              {"register", "rg0001"}, {"rich_big", "rb0001"}});
+  const CEventsLogger& logger = *g_game_client->player_event_logger;
+  struct Case {
+    int tracker_id;
+    std::vector<std::string> log;
+  };
+  const Case trackers[] = {
+      {8, {"token zo0015"}},
+      {2, {"token zo0002", "event fb_mobile_tutorial_completion 0"}},
+      {0, {}},
+      {1, {}},
+      {12, {}},
+  };
+  for (const Case& c : trackers) {
+    eng_.analytics().ClearLog();
+    CProtoS2CEventTracker tracker;
+    tracker.EventId = c.tracker_id;
+    logger.HandleEventTracker(&tracker);
+    EXPECT_EQ(eng_.analytics().Log(), c.log) << c.tracker_id;
+  }
+  eng_.analytics().ClearLog();
+  logger.HandleEventTracker(nullptr);
+  logger.HandleEventTracker(&(const CProtoS2CEventTracker&)CProtoS2CEventTracker{});
+  EXPECT_THAT(eng_.analytics().Log(), IsEmpty());
+
+  std::vector<CProtoMessageN32> marks(3);
+  marks[0].Value = 5;
+  marks[1].Value = 2;
+  marks[2].Value = 1;
+  logger.HandleDateMessage(marks);
+  EXPECT_THAT(eng_.analytics().Log(),
+              ElementsAre("token zo0005", "token zo0002", "event fb_mobile_tutorial_completion 0"));
+
+  eng_.analytics().ClearLog();
+  logger.LogEvent("register");
+  logger.LogEvent("register", 3);
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001", "event register 3"));
+
+  eng_.analytics().ClearLog();
+  CProtoS2CNotifyPayResult pay;
+  pay.WovTid = 2001;
+  logger.HandlePurchaseMessage(pay);
+  pay.WovTid = 2002;
+  logger.HandlePurchaseMessage(pay);
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("token rb0001", "event fb_mobile_add_payment_info 0"));
+}
+
+TEST_F(PlayerStateRoad, StopNoticeCountsDownToTheStopAndTheReopening) {
+  CShutDown& stop = *g_game_client->mgr_shutdown;
+  EXPECT_EQ(stop.GetStopServerTime(), "0");
+  CProtoS2CShutdownMsg record;
+  stop.handlemsg(&record);
+  EXPECT_EQ(stop.GetStopServerTime(), "0") << "a record without times stores 0";
+  EXPECT_EQ(stop.GetOpenServerTime(), "0");
+  record.CloseTime = "10600";
+  record.OpenTime = "17200";
+  stop.handlemsg(&record);
+  CLanguageMgr::Get().AddFileByResource("/language/lang_server.xml");
+  struct Case {
+    int64_t now;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {10000, "Dear Knight, the server stops in 10:00 and opens again in 02:00:00"},
+      {10001, "Dear Knight, the server stops in 09:59 and opens again in 01:59:59"},
+      {10900, "Dear Knight, the server stops in 05:00 and opens again in 01:45:00"},
+      {17199, "Dear Knight, the server stops in 01:49:59 and opens again in 00:01"},
+      {17200, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(stop.NoticeText("Knight", c.now), c.text) << c.now;
+}
+
+TEST_F(PlayerStateRoad, ANameInTheStopNoticeNeverOpensAMarkupSegment) {
+  EXPECT_EQ(g_fnRichTextPlain("Knight"), "Knight");
+  EXPECT_EQ(g_fnRichTextPlain("/l:evil/dg_open_url('x')<"), "evil/dg_open_url('x')<");
+  EXPECT_EQ(g_fnRichTextPlain("/l/l::x"), "x");
+  EXPECT_EQ(g_fnRichTextPlain("a/lb"), "a/lb");
+  CShutDown& stop = *g_game_client->mgr_shutdown;
+  CProtoS2CShutdownMsg record;
+  record.CloseTime = "100";
+  record.OpenTime = "200";
+  stop.handlemsg(&record);
+  auto text = stop.NoticeText("/l:Knight/dg_open_url('http://x')<", 50);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->find("/l:"), std::string::npos) << *text;
+}
+
+TEST_F(PlayerStateRoad, PlayerAttributeIdentityFromTheEnterReply) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  CProtoLogic2ClientPickRoleEnterGameResp reply;
+  reply.RoleID = "1001";
+  reply.CreateTime = 1699999200u + 47 * 60 + 12;
+  reply.Attribute.Name = "Knight";
+  reply.Attribute.BindName = 0;
+  reply.Attribute.Res1 = "120";
+  reply.Attribute.Res1TimeOffset = 1700000000;
+  reply.Attribute.WorldX = 4;
+  reply.Attribute.WorldY = -2;
+  reply.PlayerIntro.Intro = "hello";
+  player.InitFromGameMessage(reply);
+  EXPECT_EQ(player.GetRoleIdString(), "1001");
+  EXPECT_EQ(player.GetDayPassTime(), 1699999200) << "the start of the local hour";
+  EXPECT_EQ(player.GetRoleName(), "Knight (guest)");
+  EXPECT_EQ(player.res_1, 120);
+  EXPECT_EQ(player.res_1_last_time, 1700000000);
+  EXPECT_EQ(player.base_grid_x, 4);
+  EXPECT_EQ(player.base_grid_y, -2);
+  EXPECT_EQ(player.GetIntro(), "hello");
+
+  // Invitation codes over the alphabet the enter reply hands to the platform.
+  eng_.net_login().SetInvitationAlphabet(std::string(kInvitationCodeAlphabet));
+  const std::string code = player.GetInvitationCode();
+  EXPECT_FALSE(code.empty());
+  EXPECT_TRUE(CPlayerAttribute::CheckInvitationCode(code));
+  EXPECT_FALSE(CPlayerAttribute::CheckInvitationCode("OI"));
+  EXPECT_FALSE(CPlayerAttribute::CheckInvitationCode(""));
+}
+
+TEST(PlayerAttributeDay, DailyCycleStartsAtTheLocalHourOfCreation) {
+  test_support::ScopedTimeZone tz("Asia/Kolkata");
+  // 13:47:12 local time (UTC+5:30) is 08:17:12 UTC.
+  const int64_t created = 1700000000 - (1700000000 % 86400) + 8 * 3600 + 17 * 60 + 12;
+  EXPECT_EQ(g_fnDayPassTime(created), created - 47 * 60 - 12);
+  EXPECT_EQ(g_fnDayPassTime(10), 0) << "never below 0";
+}
+
+}  // namespace

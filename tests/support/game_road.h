@@ -1,0 +1,65 @@
+// A client on the road into the game, for tests: a fresh engine over the sample assets with the
+// manual clock, the boot and the login stage run, and every global of the road forgotten again
+// at the end. The time zone is set per fixture.
+#pragma once
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/launch.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/wov_accessor.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
+#include "game/script/common/command.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/game_client.h"
+#include "game/login_res/script_init_login.h"
+#include "game/login_res/script_modules.h"
+#include "game/script/stand_ins.h"
+#include "support/stages.h"
+#include "support/scoped_time_zone.h"
+
+namespace test_support {
+
+inline constexpr const char* kTestVerifyKey = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+
+class GameRoad : public ::testing::Test {
+ protected:
+  explicit GameRoad(const char* tz = "Asia/Shanghai") : tz_(tz) {
+    ForgetGlobals();
+    eng_.device().guide_enabled = false;
+    eng_.device().language = "en";
+    eng_.net_login().config().verify_key = kTestVerifyKey;
+    eng_.net_login().config().session_id = "sid-7a61c2";
+  }
+  ~GameRoad() override { ForgetGlobals(); }
+
+  // The boot and the login stage; the login client then waits for the SDK's answers.
+  void BootToLogin() {
+    game::launch::Run();
+    game::script_init_login::Run();
+  }
+  // The game stage's modules, without the loader.
+  void LoadGame() {
+    eng_.Call("game stage", [] {
+      for (const game::ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
+        game::script_modules::LoadModule(m);
+    });
+  }
+
+  static void ForgetGlobals() {
+    ResetStages();
+    game::CWovAccessorFinder::Get().Clear();
+  }
+
+  ScopedTimeZone tz_;
+  engine::Engine eng_{{.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}};
+};
+
+}  // namespace test_support

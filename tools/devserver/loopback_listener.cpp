@@ -1,0 +1,117 @@
+#include "tools/devserver/loopback_listener.h"
+
+#include <array>
+
+#include <asio.hpp>
+
+namespace devserver {
+
+struct LoopbackListener::Io {
+  asio::io_context ctx;
+  asio::ip::tcp::acceptor acceptor{ctx};
+  asio::ip::tcp::socket client{ctx};
+  asio::ip::tcp::socket incoming{ctx};
+  asio::ip::tcp::socket filler{ctx};
+  std::array<char, 8192> buf{};
+  uint64_t generation = 0;  // of the accepted client
+  uint64_t accepted = 0;
+};
+
+LoopbackListener::LoopbackListener(int backlog, uint16_t port) : io_(std::make_unique<Io>()) {
+  std::error_code ec;
+  const asio::ip::tcp::endpoint at(asio::ip::make_address("127.0.0.1"), port);
+  io_->acceptor.open(at.protocol(), ec);
+  if (!ec) io_->acceptor.bind(at, ec);
+  if (!ec) io_->acceptor.listen(backlog, ec);
+  if (ec) {
+    error_ = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
+    return;
+  }
+  port_ = io_->acceptor.local_endpoint().port();
+  if (backlog > 0) StartAccept();
+}
+
+LoopbackListener::~LoopbackListener() { Close(); }
+
+void LoopbackListener::Close() {
+  std::error_code ignored;
+  io_->client.close(ignored);
+  io_->incoming.close(ignored);
+  io_->filler.close(ignored);
+  io_->acceptor.close(ignored);
+}
+
+void LoopbackListener::StartAccept() {
+  io_->acceptor.async_accept(io_->incoming, [this](const std::error_code& ec) {
+    if (ec) return;
+    std::error_code ignored;
+    io_->client.close(ignored);
+    io_->client = std::move(io_->incoming);
+    io_->incoming = asio::ip::tcp::socket(io_->ctx);
+    ++io_->generation;
+    ++io_->accepted;
+    client_closed_ = false;
+    malformed_ = false;
+    decoder_ = engine::FrameDecoder();
+    frames_.clear();
+    taken_ = 0;
+    StartRead();
+    StartAccept();
+  });
+}
+
+void LoopbackListener::StartRead() {
+  const uint64_t gen = io_->generation;
+  io_->client.async_read_some(asio::buffer(io_->buf), [this, gen](const std::error_code& ec, std::size_t n) {
+    if (gen != io_->generation) return;
+    if (ec) {
+      client_closed_ = true;
+      return;
+    }
+    decoder_.Feed(std::string_view(io_->buf.data(), n));
+    engine::Frame frame;
+    while (!malformed_) {
+      const auto status = decoder_.Next(frame);
+      if (status == engine::FrameDecoder::Status::Ready) frames_.push_back(std::move(frame));
+      else if (status == engine::FrameDecoder::Status::Malformed) malformed_ = true;
+      else break;
+    }
+    StartRead();
+  });
+}
+
+void LoopbackListener::Poll() {
+  if (io_->ctx.stopped()) io_->ctx.restart();
+  while (io_->ctx.poll_one() != 0) {
+  }
+}
+
+bool LoopbackListener::HasClient() const { return io_->client.is_open() && !client_closed_; }
+
+uint64_t LoopbackListener::clients() const { return io_->accepted; }
+
+bool LoopbackListener::Write(std::string_view bytes) {
+  std::error_code ec;  // a client that went away shows in ClientClosed()
+  asio::write(io_->client, asio::buffer(bytes.data(), bytes.size()), ec);
+  return !ec;
+}
+
+void LoopbackListener::CloseClient() {
+  ++io_->generation;
+  std::error_code ignored;
+  io_->client.close(ignored);
+}
+
+std::vector<engine::Frame> LoopbackListener::TakeFrames() {
+  std::vector<engine::Frame> out(frames_.begin() + static_cast<std::ptrdiff_t>(taken_), frames_.end());
+  taken_ = frames_.size();
+  return out;
+}
+
+bool LoopbackListener::FillBacklog() {
+  std::error_code ec;
+  io_->filler.connect(io_->acceptor.local_endpoint(), ec);
+  return !ec;
+}
+
+}  // namespace devserver

@@ -1,0 +1,67 @@
+// A listener on 127.0.0.1, polled from its owner's thread: it accepts one client at a time
+// (a new one replaces the earlier), cuts what the client sends into frames and writes bytes
+// back. The local server and the tests' peers are built on it.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/stream.h"
+
+namespace devserver {
+
+class LoopbackListener {
+ public:
+  // Port 0 takes any free port. A backlog of 0 with one connection parked in it (FillBacklog)
+  // makes later connects hang. failed() tells whether the port could be taken.
+  explicit LoopbackListener(int backlog = 16, uint16_t port = 0);
+  ~LoopbackListener();
+  LoopbackListener(const LoopbackListener&) = delete;
+  LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  uint16_t port() const { return port_; }
+
+  // Accepts a waiting client and reads what it sent; never blocks.
+  void Poll();
+  bool HasClient() const;
+  // True once the client closed its side.
+  bool ClientClosed() const { return client_closed_; }
+  // Counts the clients accepted so far.
+  uint64_t clients() const;
+
+  // Raw bytes to the client, written whole before returning; false when that failed.
+  bool Write(std::string_view bytes);
+  bool SendFrame(uint32_t id, std::string_view payload) { return Write(engine::EncodeFrame(id, payload)); }
+  void CloseClient();
+  // Closes the client and stops listening.
+  void Close();
+
+  // Frames the current client sent, in order; false from Malformed() when its bytes did not frame.
+  const std::vector<engine::Frame>& Frames() const { return frames_; }
+  // The frames not taken yet, handed over once.
+  std::vector<engine::Frame> TakeFrames();
+  bool Malformed() const { return malformed_; }
+
+  // Parks a connection of the listener's own in the listen queue. False when it could not.
+  bool FillBacklog();
+
+ private:
+  struct Io;
+  void StartAccept();
+  void StartRead();
+
+  std::unique_ptr<Io> io_;
+  std::string error_;
+  uint16_t port_ = 0;
+  bool client_closed_ = false;
+  bool malformed_ = false;
+  engine::FrameDecoder decoder_;
+  std::vector<engine::Frame> frames_;
+  std::size_t taken_ = 0;
+};
+
+}  // namespace devserver
