@@ -15,6 +15,18 @@ bool ScrollList::HasTemplate(int number) const {
   return std::any_of(templates_.begin(), templates_.end(), [&](const ListTemplate& t) { return t.number == number; });
 }
 
+bool ScrollList::SetTemplate(int number, std::string_view path) {
+  const LayoutFile* file = owner_.owner().gui().LoadLayoutFile(path);
+  if (!file) return false;
+  for (ListTemplate& t : templates_)
+    if (t.number == number) {
+      t.layout = *file;
+      return true;
+    }
+  templates_.push_back({number, *file});
+  return true;
+}
+
 int ScrollList::Insert(int index, int template_number) {
   if (index < 0 || index > Count()) return -1;
   auto tmpl = std::find_if(templates_.begin(), templates_.end(),
@@ -73,6 +85,8 @@ Control::Control(ControlContainer& owner, const ControlDef& def)
   width = def.width;
   height = def.height;
   align = def.align;
+  line_spacing = def.line_spacing;
+  tag = def.tag;
   if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, def.templates);
 }
 

@@ -93,6 +93,8 @@ bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std
     def.y = ReadNumber(c, "y");
     def.width = ReadNumber(c, "width");
     def.height = ReadNumber(c, "height");
+    def.line_spacing = ReadNumber(c, "line_spacing");
+    def.tag = ReadInt(c.attribute("tag").as_string("0")).value_or(0);
     std::string_view align = c.attribute("align").as_string("left");
     if (align == "left") {
       def.align = TextAlign::Left;

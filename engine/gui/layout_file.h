@@ -43,6 +43,8 @@ struct ControlDef {
   bool enabled = true;
   double x = 0, y = 0, width = 0, height = 0;
   TextAlign align = TextAlign::Left;
+  double line_spacing = 0;  // labels: extra space between wrapped lines
+  int tag = 0;
   std::vector<ListTemplate> templates;  // scroll lists: the row templates by number
 };
 
