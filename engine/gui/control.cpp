@@ -15,6 +15,18 @@ bool ScrollList::HasTemplate(int number) const {
   return std::any_of(templates_.begin(), templates_.end(), [&](const ListTemplate& t) { return t.number == number; });
 }
 
+bool ScrollList::SetTemplate(int number, std::string_view path) {
+  const LayoutFile* file = owner_.owner().gui().LoadLayoutFile(path);
+  if (!file) return false;
+  for (ListTemplate& t : templates_)
+    if (t.number == number) {
+      t.layout = *file;
+      return true;
+    }
+  templates_.push_back({number, *file});
+  return true;
+}
+
 int ScrollList::Insert(int index, int template_number) {
   if (index < 0 || index > Count()) return -1;
   auto tmpl = std::find_if(templates_.begin(), templates_.end(),
@@ -61,18 +73,20 @@ bool ScrollList::Rearrange(const std::vector<int>& order) {
   return true;
 }
 
-Control::Control(ControlContainer& owner, const ControlSpec& spec)
-    : id(spec.id), kind(spec.kind), name(spec.name), owner_(owner) {
-  text = spec.text;
-  image = spec.image;
-  visible = spec.visible;
-  enabled = spec.enabled;
-  x = spec.x;
-  y = spec.y;
-  width = spec.width;
-  height = spec.height;
-  align = spec.align;
-  if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, spec.templates);
+Control::Control(ControlContainer& owner, const ControlDef& def)
+    : id(def.id), kind(def.kind), name(def.name), owner_(owner) {
+  text = def.text;
+  image = def.image;
+  visible = def.visible;
+  enabled = def.enabled;
+  x = def.x;
+  y = def.y;
+  width = def.width;
+  height = def.height;
+  align = def.align;
+  line_spacing = def.line_spacing;
+  tag = def.tag;
+  if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, def.templates);
 }
 
 Control::~Control() {
@@ -117,7 +131,7 @@ bool Control::IsShown() const { return visible && owner_.IsShown(); }
 ControlContainer::ControlContainer(Gui& gui, const LayoutFile& file)
     : width_(file.width), height_(file.height), gui_(gui), handle_(gui.AddContainer(this)) {
   controls_.reserve(file.controls.size());
-  for (const auto& spec : file.controls) controls_.push_back(std::make_unique<Control>(*this, spec));
+  for (const auto& def : file.controls) controls_.push_back(std::make_unique<Control>(*this, def));
 }
 
 ControlContainer::~ControlContainer() {

@@ -74,6 +74,10 @@ class ScrollList {
   bool Rearrange(const std::vector<int>& order);
   int Count() const { return static_cast<int>(items_.size()); }
   bool HasTemplate(int number) const;
+  // Registers the layout file at path as the row template of that number, replacing one of the
+  // number; rows made before keep what they were made from. False (with the loader's console
+  // line) when the file does not load.
+  bool SetTemplate(int number, std::string_view path);
 
  private:
   Control& owner_;
@@ -83,7 +87,7 @@ class ScrollList {
 
 class Control {
  public:
-  Control(ControlContainer& owner, const ControlSpec& spec);
+  Control(ControlContainer& owner, const ControlDef& def);
   ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -104,6 +108,9 @@ class Control {
   double center_x = 0, center_y = 0;  // the pivot, as fractions of the size
   double scale_x = 1, scale_y = 1;
   TextAlign align = TextAlign::Left;
+  double line_spacing = 0;  // labels: extra space between wrapped lines
+  int format_mode = 0;      // labels: 0 wraps at the width, any other value keeps each line whole
+  bool touch_through = false;  // touches on the control's empty parts reach what lies beneath
   std::optional<Color> foreground, background;
   // Buttons.
   bool click_anim = true;
@@ -111,6 +118,7 @@ class Control {
   std::optional<Color> effect_color;
   std::string sound;           // the button's own click sound; "" is silence
   std::vector<int> union_ids;  // controls pressed together with the button
+  int tag = 0;                 // a number the layout or the code gives the control
   // Particles: the file is image; fired until stopped.
   bool fired = false;
   // Edits: the most characters (code points) it takes; 0 for no limit.

@@ -182,6 +182,51 @@ std::string TextMetrics::PlainText(std::string_view rich) {
   return out;
 }
 
+namespace {
+
+// The text's lines as the label breaks them at line feeds, each with its width.
+std::vector<double> ParagraphWidths(const TextMetrics& m, const Control& label) {
+  std::vector<double> widths;
+  const std::string plain = TextMetrics::PlainText(label.text);
+  if (plain.empty()) return widths;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = plain.find('\n', start);
+    widths.push_back(m.TextWidth(std::string_view(plain).substr(start, end == std::string::npos ? end : end - start)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return widths;
+}
+
+}  // namespace
+
+int TextMetrics::LineCount(const Control& label) const {
+  int lines = 0;
+  for (double w : ParagraphWidths(*this, label)) {
+    if (label.format_mode != 0 || label.width <= 0 || w <= label.width) {
+      ++lines;
+    } else {
+      lines += static_cast<int>(std::ceil(w / label.width));
+    }
+  }
+  return lines;
+}
+
+double TextMetrics::TextHeight(const Control& label) const {
+  const int lines = LineCount(label);
+  return lines * line_height + std::max(0, lines - 1) * label.line_spacing;
+}
+
+void TextMetrics::AdjustSize(Control& label) const {
+  if (label.format_mode != 0) {
+    double widest = 0;
+    for (double w : ParagraphWidths(*this, label)) widest = std::max(widest, w);
+    label.width = widest;
+  }
+  label.height = TextHeight(label);
+}
+
 // ---------------------------------------------------------------- dramas
 
 namespace {

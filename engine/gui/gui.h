@@ -47,6 +47,9 @@ class Layout final : public ControlContainer {
   void SetCenter(double cx, double cy) { center_x_ = cx, center_y_ = cy; }
   bool modal() const { return modal_; }
   void SetModal(bool modal) { modal_ = modal; }
+  // A touch that hits none of the layout's controls reaches what lies beneath.
+  bool touch_through() const { return touch_through_; }
+  void SetTouchThrough(bool through) { touch_through_ = through; }
 
   // Fading shows or hides at once; the two arguments are kept as given.
   struct Fade {
@@ -64,6 +67,7 @@ class Layout final : public ControlContainer {
   Vec3 scale_{1, 1, 1};
   double center_x_ = 0, center_y_ = 0;
   bool modal_ = false;
+  bool touch_through_ = false;
   std::optional<Fade> last_fade_;
 };
 
@@ -140,6 +144,8 @@ class Scene {
 };
 
 // Text measurement: a character below code point 128 is one display unit wide, any other two.
+// A label's text (without colour tags) breaks at each line feed; in format mode 0 a line wider
+// than the label goes on over as many lines as its width needs.
 struct TextMetrics {
   double unit_width = 10;  // pixels per display unit
   double line_height = 20;
@@ -148,6 +154,14 @@ struct TextMetrics {
   // The text without rich-text colour tags ("/c" and four "#XX" groups).
   static std::string PlainText(std::string_view rich);
   double TextWidth(std::string_view utf8) const { return DisplayWidth(utf8) * unit_width; }
+
+  // The lines the label shows; 0 for an empty text.
+  int LineCount(const Control& label) const;
+  // The lines' height with the label's line spacing between them.
+  double TextHeight(const Control& label) const;
+  // The label's size follows its text: the text height, and in a mode other than 0 the width of
+  // its widest line; in mode 0 the width stays the wrapping width.
+  void AdjustSize(Control& label) const;
 };
 
 // UI dramas: ordered nodes run one after another, each after its wait. "control_static_moving"

@@ -42,7 +42,7 @@ double ReadNumber(const pugi::xml_node& node, const char* name) {
 
 bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std::string& error);
 
-bool ParseTemplates(const pugi::xml_node& control, int depth, ControlSpec& spec, std::string& error) {
+bool ParseTemplates(const pugi::xml_node& control, int depth, ControlDef& def, std::string& error) {
   for (pugi::xml_node t : control.children("template")) {
     if (depth >= kMaxTemplateDepth) {
       error = "row templates nested too deep";
@@ -51,70 +51,72 @@ bool ParseTemplates(const pugi::xml_node& control, int depth, ControlSpec& spec,
     ListTemplate tmpl;
     std::optional<int> number = ReadInt(t.attribute("number").as_string("0"));
     if (!number) {
-      error = "control " + std::to_string(spec.id) + " has a template without a numeric number";
+      error = "control " + std::to_string(def.id) + " has a template without a numeric number";
       return false;
     }
-    for (const auto& other : spec.templates)
+    for (const auto& other : def.templates)
       if (other.number == *number) {
-        error = "control " + std::to_string(spec.id) + " repeats template " + std::to_string(*number);
+        error = "control " + std::to_string(def.id) + " repeats template " + std::to_string(*number);
         return false;
       }
     tmpl.number = *number;
     tmpl.layout.width = ReadNumber(t, "width");
     tmpl.layout.height = ReadNumber(t, "height");
     if (!ParseControls(t, depth + 1, tmpl.layout, error)) return false;
-    spec.templates.push_back(std::move(tmpl));
+    def.templates.push_back(std::move(tmpl));
   }
   return true;
 }
 
 bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std::string& error) {
   for (pugi::xml_node c : parent.children("control")) {
-    ControlSpec spec;
+    ControlDef def;
     std::string_view id_text = c.attribute("id").as_string("");
     std::optional<int> id = ReadInt(id_text);
     if (!id) {
       error = "control without a numeric id";
       return false;
     }
-    spec.id = *id;
+    def.id = *id;
     auto kind = ControlKindFromName(c.attribute("kind").as_string(""));
     if (!kind) {
       error = "control " + std::string(id_text) + " has an unknown kind";
       return false;
     }
-    spec.kind = *kind;
-    spec.name = c.attribute("name").as_string("");
-    spec.text = c.attribute("text").as_string("");
-    spec.image = c.attribute("image").as_string("");
-    spec.visible = c.attribute("visible").as_bool(true);
-    spec.enabled = c.attribute("enabled").as_bool(true);
-    spec.x = ReadNumber(c, "x");
-    spec.y = ReadNumber(c, "y");
-    spec.width = ReadNumber(c, "width");
-    spec.height = ReadNumber(c, "height");
+    def.kind = *kind;
+    def.name = c.attribute("name").as_string("");
+    def.text = c.attribute("text").as_string("");
+    def.image = c.attribute("image").as_string("");
+    def.visible = c.attribute("visible").as_bool(true);
+    def.enabled = c.attribute("enabled").as_bool(true);
+    def.x = ReadNumber(c, "x");
+    def.y = ReadNumber(c, "y");
+    def.width = ReadNumber(c, "width");
+    def.height = ReadNumber(c, "height");
+    def.line_spacing = ReadNumber(c, "line_spacing");
+    def.tag = ReadInt(c.attribute("tag").as_string("0")).value_or(0);
     std::string_view align = c.attribute("align").as_string("left");
     if (align == "left") {
-      spec.align = TextAlign::Left;
+      def.align = TextAlign::Left;
     } else if (align == "center") {
-      spec.align = TextAlign::Center;
+      def.align = TextAlign::Center;
     } else if (align == "right") {
-      spec.align = TextAlign::Right;
+      def.align = TextAlign::Right;
     } else {
       error = "control " + std::string(id_text) + " has an unknown alignment";
       return false;
     }
-    if (!c.child("template").empty() && spec.kind != ControlKind::ScrollList) {
+    if (!c.child("template").empty() && def.kind != ControlKind::ScrollList) {
       error = "control " + std::string(id_text) + " has templates but is no scroll list";
       return false;
     }
-    if (!ParseTemplates(c, depth, spec, error)) return false;
+    if (!ParseTemplates(c, depth, def, error)) return false;
     for (const auto& other : out.controls)
-      if (other.id == spec.id) {
+      if (other.id == def.id) {
         error = "control id " + std::string(id_text) + " repeated";
         return false;
       }
-    out.controls.push_back(std::move(spec));
+    out.controls.push_back(std::move(def));
   }
   return true;
 }

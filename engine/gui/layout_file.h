@@ -33,7 +33,7 @@ enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
 struct ListTemplate;
 
 // One control of a layout file.
-struct ControlSpec {
+struct ControlDef {
   int id = 0;
   ControlKind kind = ControlKind::Unknown;
   std::string name;
@@ -43,6 +43,8 @@ struct ControlSpec {
   bool enabled = true;
   double x = 0, y = 0, width = 0, height = 0;
   TextAlign align = TextAlign::Left;
+  double line_spacing = 0;  // labels: extra space between wrapped lines
+  int tag = 0;
   std::vector<ListTemplate> templates;  // scroll lists: the row templates by number
 };
 
@@ -50,7 +52,7 @@ struct ControlSpec {
 struct LayoutFile {
   double width = 0;
   double height = 0;
-  std::vector<ControlSpec> controls;
+  std::vector<ControlDef> controls;
 };
 
 // A scroll list's row template: an inner layout under a number.

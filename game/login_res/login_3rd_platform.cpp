@@ -121,10 +121,10 @@ CLogin3rdPlatform::~CLogin3rdPlatform() = default;
 void CLogin3rdPlatform::InitEvents() {
   using E = ENetLoginEvent;
   std::weak_ptr<const void> owner = alive_;
-  auto on = [this, owner](E event, auto fn) {
+  auto on = [owner](E event, auto fn) {
     g_fnRegisterNetLoginEventHandler(
         event,
-        [this, fn](E, const std::optional<std::string>& param, const std::vector<std::string>& extras) {
+        [fn](E, const std::optional<std::string>& param, const std::vector<std::string>& extras) {
           fn(param.value_or(""), extras);
         },
         owner);
@@ -152,7 +152,7 @@ void CLogin3rdPlatform::InitEvents() {
     }
   });
   // Account-centre replies: the request id, then the code and what the reply carries.
-  auto reply = [this](const std::string& req_text, Extras x, auto handle) {
+  auto reply = [](const std::string& req_text, Extras x, auto handle) {
     auto req = ParseInt(req_text);
     auto code = ParseInt(Extra(x, 0));
     if (!req || !code) {

@@ -23,11 +23,15 @@
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
-#include "game/script/common/ui_timer.h"
+#include "game/script/common/common_interaction.h"
+#include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
 #include "game/script/common/static_render_target.h"
+#include "game/script/common/ui_numeric_keyboard.h"
 #include "game/script/common/ui_timer.h"
+#include "game/script/common/update_add_or_sub.h"
+#include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -35,6 +39,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/ui_loading_custom.h"
+#include "game/script/widget_services.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
@@ -89,7 +94,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/game_message", &game_message::Init},
     {"script/common/common_const", &NothingToSetUp},
     {"script/common/common_function", &NothingToSetUp},
-    {"script/common/common_prefab"},
+    {"script/common/common_prefab", &NothingToSetUp},
     {"script/common/game_state", &NothingToSetUp},
     {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config"},
@@ -97,19 +102,19 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/abstract_item"},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
-    {"script/common/ui_numeric_keyboard"},
+    {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
     {"script/common/ui_tip_item"},
     {"script/common/ui_timer", &ui_timer::Init},
-    {"script/common/common_tab_mgr"},
-    {"script/common/common_side_tab"},
-    {"script/common/common_dialog"},
+    {"script/common/common_tab_mgr", &NothingToSetUp},
+    {"script/common/common_side_tab", &NothingToSetUp},
+    {"script/common/common_dialog", &common_dialog::Init},
     {"script/common/ui_tip_get_reward"},
     {"script/common/ui_item_use_tip"},
     {"script/common/ui_tip_upgrade"},
-    {"script/common/ui_tip_dialog"},
-    {"script/common/common_interaction"},
+    {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
+    {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common"},
     {"script/ui_loading_custom", &ui_loading_custom::Init},
@@ -140,6 +145,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/shut_down", &shut_down::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
+    {"script/widget_services", &widget_services::Init},
+    {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_setting_notify"},
 };

@@ -16,6 +16,7 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/widget_services.h"
 
 namespace game {
 
@@ -115,6 +116,33 @@ void CFriendMgr::HandleGetSdkId2InvitationCodeResp(const CProtoS2CGetSdkId2Invit
   if (!reply) return;
   if (reply->Result.value_or(-1) == 0) last_invited_code_ = reply->InvitationCode.value_or("");
   Eng().events().Raise(EVTID::FIRST_REGISTER_CHANGED, engine::Args(0));
+}
+
+const CFriend* CFriendMgr::GetFriendInfo(const std::string& role_id) const {
+  auto it = friends.find(role_id);
+  return it == friends.end() ? nullptr : &it->second;
+}
+
+void CFriendMgr::SendDelFriend(const std::string& role_id) {
+  if (const CFriend* f = GetFriendInfo(role_id); f && f->IsInviteFriend()) return;
+  widget_services::SendOneField(MSGID::C2S_DEL_FRIEND, &CProtoC2SDelFriend::FriendId, role_id,
+                                MSGID::S2C_DEL_FRIEND_RESP);
+}
+
+void CFriendMgr::SendFriendApply(const std::string& role_id) {
+  using widget_services::Client;
+  using widget_services::Need;
+  Need(Client().mgr_other_role_info, "mgr_other_role_info")
+      .GetRoleInfoAsyn(role_id, [role_id](const COtherPlayerRoleInfo& info) {
+        if (Need(Client().player_attribute, "player_attribute").GetLevel() == 1) {
+          Eng().events().Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
+        } else if (info.base_level == 1) {
+          g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
+        } else {
+          widget_services::SendOneField(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id,
+                                        std::nullopt);
+        }
+      });
 }
 
 namespace stand_ins {

@@ -5,6 +5,7 @@
 // its own entry here.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,9 @@ class CGameStateMain : public CStandInState {
   int hexa_content_loads() const { return hexa_content_loads_; }
 
   std::optional<CUIManage::RecordedStack> ui_stack_table;
+
+  // The world map's range in offset grid coordinates; none until the map is loaded.
+  std::optional<int> map_min_x, map_max_x, map_min_y, map_max_y;
 
  protected:
   void VirtualOnEnter(EGameState last_state) override;
@@ -99,7 +103,16 @@ class CGuideMgr {
 // then every screen's GUI scene is initialised.
 void g_guideFuncEnterGameState(EGameState state);
 
-// The friend manager (stand-in): only the invitation code of a new role's device account.
+// One friend of the player.
+struct CFriend {
+  bool invite = false;    // gained by an invitation code
+  bool facebook = false;  // gained through the social network
+  bool IsInviteFriend() const { return invite; }
+  bool IsFaceBookFriend() const { return facebook; }
+};
+
+// The friend manager (stand-in): the invitation code of a new role's device account, and the
+// friend list with the two requests the interaction menu makes.
 class CFriendMgr {
  public:
   // Registers the reply of the invitation-code request, reached only through its wait.
@@ -107,6 +120,15 @@ class CFriendMgr {
   void HandleGetSdkId2InvitationCodeResp(const CProtoS2CGetSdkId2InvitationCodeResp* reply, int id);
   // The last invitation code a reply with Result 0 brought; "" until then.
   const std::string& GetLastInvitedCode() const { return last_invited_code_; }
+
+  // The friends by role id, as the friend list would hold them.
+  std::map<std::string, CFriend> friends;
+  const CFriend* GetFriendInfo(const std::string& role_id) const;
+  // Nothing for an invitation friend; otherwise C2S_DEL_FRIEND awaiting its reply.
+  void SendDelFriend(const std::string& role_id);
+  // Asks the role-info cache first: a player of level 1 gets the apply tip, a novice target the
+  // error tooltip, anyone else C2S_SEND_FRIEND_APPLY without waiting.
+  void SendFriendApply(const std::string& role_id);
 
  private:
   std::string last_invited_code_;

@@ -174,6 +174,22 @@ TEST_F(GuiModelTest, ScrollListRowsComeFromTemplatesAndMoveAsAsked) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+TEST_F(GuiModelTest, RowTemplatesRegisteredAtRunTimeReplaceOnlyLaterRows) {
+  assets_.Write("/gui/row_a.gui", "<layout width=\"10\" height=\"5\"><control id=\"1\" kind=\"label\" text=\"a\"/></layout>");
+  assets_.Write("/gui/row_b.gui", "<layout width=\"20\" height=\"6\"><control id=\"1\" kind=\"label\" text=\"b\"/></layout>");
+  engine::ScrollList& list = List();
+  EXPECT_FALSE(list.HasTemplate(4));
+  EXPECT_TRUE(list.SetTemplate(4, "/gui/row_a.gui"));
+  list.Insert(0, 4);
+  EXPECT_TRUE(list.SetTemplate(4, "/gui/row_b.gui"));
+  list.Insert(1, 4);
+  EXPECT_THAT(RowTexts(), ElementsAre("a", "b"));
+  EXPECT_EQ(list.Get(1)->height(), 6);
+  EXPECT_FALSE(list.SetTemplate(5, "/gui/missing.gui"));
+  EXPECT_FALSE(list.HasTemplate(5));
+  EXPECT_EQ(list.Insert(2, 5), -1);
+}
+
 TEST_F(GuiModelTest, ScenesAreInitialisedAfterTheCallThatMadeThem) {
   std::vector<std::string> log;
   eng_.Call("make", [&] {
@@ -505,6 +521,38 @@ TEST(GuiText, DisplayWidthCountsWideCharactersTwice) {
   EXPECT_EQ(metrics.TextWidth("abcd"), 40);
   EXPECT_EQ(engine::TextMetrics::PlainText("/c#FF#B7#EA#08go/c#FF#FF#FF#FF!"), "go!");
   EXPECT_EQ(engine::TextMetrics::PlainText("/c#FF#B7"), "/c#FF#B7");  // not a whole tag
+}
+
+TEST_F(GuiModelTest, LabelsWrapAtTheirWidthAndFitTheirText) {
+  engine::Control& label = C(1);  // 100 wide: ten units of 10
+  label.line_spacing = 4;
+  struct Case {
+    std::string text;
+    int mode;
+    int lines;
+    double height;
+    double width_after;
+  };
+  const Case cases[] = {
+      {"", 0, 0, 0, 100},
+      {"abcdefghij", 0, 1, 20, 100},                 // exactly the width
+      {"abcdefghijk", 0, 2, 44, 100},                // one unit more wraps
+      {"ab\ncd\n\nabcdefghijklmnopqrstu", 0, 6, 140, 100},  // an empty line counts, 21 units take 3
+      {"/c#FF#FF#00#00abcdefghij", 0, 1, 20, 100},   // colour tags take no room
+      {"abcdefghijklmnopqrstu", 1, 1, 20, 210},      // kept whole, the width follows
+      {"ab\nabcd", 1, 2, 44, 40},
+  };
+  for (const Case& c : cases) {
+    label.text = c.text;
+    label.format_mode = c.mode;
+    label.width = 100;
+    label.height = 30;
+    EXPECT_EQ(eng_.gui().metrics().LineCount(label), c.lines) << c.text;
+    EXPECT_EQ(eng_.gui().metrics().TextHeight(label), c.height) << c.text;
+    eng_.gui().metrics().AdjustSize(label);
+    EXPECT_EQ(label.height, c.height) << c.text;
+    EXPECT_EQ(label.width, c.width_after) << c.text;
+  }
 }
 
 TEST(GuiDialogs, NotificationSceneShowsTheDialogAndItsBackdropCanBeDisabled) {

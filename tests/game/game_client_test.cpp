@@ -3,6 +3,7 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
+#include "game/script/common/static_render_target.h"
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -143,7 +144,9 @@ TEST_F(GameClientRoad, WithTheTutorialOnTheEntryGoesThroughIt) {
 
 TEST_F(GameClientRoad, DeletingTheClientLeavesNoTimerAndNoRegistration) {
   const std::size_t timers = eng_.timers().Count();
+  ASSERT_TRUE(g_game_client->static_render_target) << "the game stage's render target is the client's";
   g_game_client.reset();
+  EXPECT_EQ(static_render_target::Get(), nullptr);
   EXPECT_EQ(eng_.timers().Count(), timers) << "no heartbeat was started";
   for (int id : {MSGID::LOGIC_2_CLIENT_ENTER_RESP, MSGID::S2C_EVENT_TRACKER, MSGID::S2C_SHUTDOWN_MSG_SYN,
                  MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP})

@@ -273,6 +273,8 @@ TEST_F(GameStageTest, TheScreenFrameworkModulesRegisterTheirScreens) {
 
   valid_ = begun_ = ended_ = true;
   game::load_scripts::Run();
+  // The real game client's waits spend no processor time on the manual clock.
+  game::CCommandExecutor_Get()->tick_max_index = 50;
   Tick(10);
   ASSERT_NE(manage.GetUIController("CTimerUI"), nullptr);
   int runs = 0;

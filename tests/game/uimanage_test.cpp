@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Spec = test_support::TestScreen::Spec;
+using Setup = test_support::TestScreen::Setup;
 using game::EGameState;
 
 enum : int { kOpenA = 9001, kCloseA, kOpenB, kCloseB, kOpenC, kCloseC, kOpenS, kCloseS, kOpenT, kCloseT };

@@ -22,6 +22,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/common/static_render_target.h"
 #include "game/script/common/ui_timer.h"
+#include "game/script/widget_services.h"
 
 namespace test_support {
 
@@ -33,6 +34,7 @@ inline void ResetStages() {
   game::stand_ins::Reset();
   game::net_detail::Reset();
   game::load_scripts::SetGameEntry({});
+  game::widget_services::Reset();
   game::static_render_target::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();

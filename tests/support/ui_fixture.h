@@ -33,22 +33,22 @@ class TestPanel : public game::CPrefabGui {
 // panel's button 2 close it.
 class TestScreen : public game::CUIBaseController {
  public:
-  struct Spec {
+  struct Setup {
     bool sub = false;
     int open = 0;
     int close = 0;
     bool returnable = false;
   };
-  TestScreen(std::string name, Spec spec, std::vector<std::string>* log)
+  TestScreen(std::string name, Setup setup, std::vector<std::string>* log)
       : CUIBaseController(std::move(name)), log_(log) {
-    if (spec.sub) unique_no_manage = true;
-    returnable = spec.returnable;
+    if (setup.sub) unique_no_manage = true;
+    returnable = setup.returnable;
     panel = CreatePrefab<TestPanel>(gui_scene, ui_name + "Panel");
-    if (spec.open)
-      SetEventCallback(spec.open, [this](const engine::EventArgs& a) {
+    if (setup.open)
+      SetEventCallback(setup.open, [this](const engine::EventArgs& a) {
         Init(game::UIContext::Make({{"tag", a.Text(1)}}));
       });
-    if (spec.close) SetEventCallback(spec.close, [this](const engine::EventArgs&) { Close(); }, false);
+    if (setup.close) SetEventCallback(setup.close, [this](const engine::EventArgs&) { Close(); }, false);
     panel->SetButton(panel->GetButton(2), [this](const engine::ControlInput&) { Close(); });
   }
 
@@ -117,9 +117,9 @@ class UiFixture : public ::testing::Test {
   }
 
   // Registers a test screen under the name.
-  TestScreen* Register(const std::string& name, TestScreen::Spec spec) {
+  TestScreen* Register(const std::string& name, TestScreen::Setup setup) {
     return static_cast<TestScreen*>(game::CUIManage::Singleton().CheckUI(
-        name, [this, spec](std::string n) { return std::make_unique<TestScreen>(std::move(n), spec, &log_); }));
+        name, [this, setup](std::string n) { return std::make_unique<TestScreen>(std::move(n), setup, &log_); }));
   }
   game::CUIManage& Manage() { return game::CUIManage::Singleton(); }
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/script/game_client.h"
 
 namespace game {
 
@@ -80,12 +81,24 @@ namespace static_render_target {
 
 void Init() {
   g_held.reset();
+  // The game client holds it and deletes it on exit; without one it is held here.
+  if (g_game_client) {
+    g_game_client->static_render_target.reset();
+    g_game_client->static_render_target.reset(std::make_unique<CStaticRenderTarget>());
+    return;
+  }
   g_held = std::make_unique<CStaticRenderTarget>();
 }
 
-CStaticRenderTarget* Get() { return g_held.get(); }
+CStaticRenderTarget* Get() {
+  if (g_game_client && g_game_client->static_render_target) return g_game_client->static_render_target.get();
+  return g_held.get();
+}
 
-void Reset() { g_held.reset(); }
+void Reset() {
+  g_held.reset();
+  if (g_game_client) g_game_client->static_render_target.reset();
+}
 
 }  // namespace static_render_target
 

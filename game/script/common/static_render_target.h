@@ -48,7 +48,7 @@ class CStaticRenderTarget {
 namespace static_render_target {
 // The module's set-up: makes the game load's render target (replacing the last load's).
 void Init();
-// The render target of this game load, or null; the game client takes it over when it exists.
+// The render target of this game load, or null; the game client holds it when it exists.
 CStaticRenderTarget* Get();
 void Reset();
 }  // namespace static_render_target

@@ -103,6 +103,8 @@ bool CPlayerAttribute::CheckInvitationCode(std::string_view code) {
   return !id.empty() && id != "0";
 }
 
+bool g_fnIsSetId(const std::optional<std::string>& id) { return id && !id->empty() && *id != "0"; }
+
 namespace player_attribute {
 void Init() {
   if (g_game_client) g_game_client->player_attribute.reset(std::make_unique<CPlayerAttribute>());

@@ -6,12 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
 struct CProtoLogic2ClientPickRoleEnterGameResp;
 struct CProtoAttribute;
 struct CProtoLogic2ClientAskServerTimeResp;
+
+// An alliance or team id text that is set: none, "", "0" stand for none.
+bool g_fnIsSetId(const std::optional<std::string>& id);
 
 class CPlayerAttribute {
  public:
@@ -36,6 +40,14 @@ class CPlayerAttribute {
   // The name as shown: through "no_bind_role_name" while the binding flag is 0.
   std::string GetRoleName() const;
   const std::string& GetIntro() const { return intro; }
+  int32_t GetLevel() const { return level; }
+  // Alliance membership; its part fills these fields.
+  const std::optional<std::string>& GetAllianceUid() const { return alliance_uid; }
+  bool HasInAlliance() const { return g_fnIsSetId(alliance_uid); }
+  int32_t GetAlliancePosition() const { return alliance_position; }
+  const std::optional<std::string>& GetAllianceTeamUid() const { return alliance_team_uid; }
+  // The role ids the player invited to the alliance today.
+  const std::vector<std::string>& GetInviteRoleList() const { return invite_role_list; }
   // The own role id written as an invitation code.
   std::string GetInvitationCode() const;
   // True when the code names a role.
@@ -62,6 +74,10 @@ class CPlayerAttribute {
   int64_t development_val = 0, kill_enemy_count = 0, power_val = 0;
   std::optional<int32_t> base_grid_x, base_grid_y;
   int64_t total_recharge_money = 0;
+  std::optional<std::string> alliance_uid;
+  int32_t alliance_position = -1;  // none before the first alliance data
+  std::optional<std::string> alliance_team_uid;
+  std::vector<std::string> invite_role_list;
 };
 
 // The start of the local hour in which a role was created, and at least 0.

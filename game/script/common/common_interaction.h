@@ -1,0 +1,132 @@
+// The player interaction menu: tapping another role's name or head opens the actions the player
+// may take on that role, each entry deciding for itself whether it is offered. The entries only
+// choose what shows; the server decides what a player may do.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/stand_ins.h"
+#include "game/script/widget_services.h"
+
+namespace game {
+
+#define ENUM_EInteractiveType(X)                                                                                     \
+  X(ViewPlayer, 1) X(ViewPlayerAlliance, 2) X(PrivateChat, 3) X(SendMail, 4) X(FriendApply, 5) X(FriendDelete, 6) \
+      X(AllianceInvite, 7) X(Appointment, 8) X(Evict, 9) X(Resignation, 10) X(IntoTheTeam, 11)                    \
+      X(RemoveTheTeam, 12) X(Levae, 13)
+GAME_DECLARE_ENUM(EInteractiveType, ENUM_EInteractiveType)
+
+// The dictionary key of an entry's text.
+std::string_view MapInteractionLabel(EInteractiveType type);
+
+// One possible entry of the menu, for one target role.
+class IInteractiveMenuItem {
+ public:
+  IInteractiveMenuItem(EInteractiveType type, COtherPlayerRoleInfo info);
+  virtual ~IInteractiveMenuItem();
+
+  // A new entry of the type's class.
+  static std::unique_ptr<IInteractiveMenuItem> Create(EInteractiveType type, const COtherPlayerRoleInfo& info);
+
+  EInteractiveType inherit_type;
+  COtherPlayerRoleInfo role_info;
+
+  // The entry's class name: "CInteractiveMenu" and the type's name.
+  std::string ClassName() const;
+
+  virtual bool VirtualCheckEnable() { return false; }
+  virtual void VirtualInteract(engine::Control& /*control*/, const engine::ControlInput& /*input*/) {}
+  // Binds the entry to its row's button: its text, and a click that closes the menu first.
+  virtual void VirtualRefreshUI(CPrefabGui* row, int button_id);
+
+ protected:
+  bool IsSelf() const;
+  bool PlayerInAlliance() const;
+  bool IsFriend() const;
+  const CFriend* Friend() const;
+  bool HoldsPower(EAlliancePowerID power) const;
+  bool SameAlliance() const;
+  bool SameTeam() const;
+};
+
+// A row of the menu, holding its entry.
+class CInteractiveMenuItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CInteractiveMenuItemPrefab";
+  explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
+
+  IInteractiveMenuItem* interaction = nullptr;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CInteractiveMenuPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CInteractiveMenuPrefab";
+  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  static constexpr const char* kItemLayout = "/gui/chat_hu_dong_item.gui";
+
+  CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info);
+  ~CInteractiveMenuPrefab() override;
+
+  engine::Control* scl_list = nullptr;
+  engine::Control* img_bg1 = nullptr;
+  engine::Control* img_bg2 = nullptr;
+  double original_x = 0, original_y = 0;
+  COtherPlayerRoleInfo other_role_info;
+  double gui_original_w = 0, gui_original_h = 0;
+  double scl_original_w = 0, scl_original_h = 0;
+  double bg1_original_w = 0, bg1_original_h = 0;
+  double bg2_original_w = 0, bg2_original_h = 0;
+  std::unique_ptr<CPimBackBtnPrefab> prefab_common_btn_back;
+  std::vector<std::unique_ptr<IInteractiveMenuItem>> arr_interaction;  // the offered entries, by type
+  bool no_interaction = true;
+
+  void OnClose();
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
+
+ private:
+  // Keeps the menu inside the design screen, the far edge winning over the near one.
+  void CheckMenuCollision();
+};
+
+class CInteractiveMenuUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CInteractiveMenuUI";
+
+  explicit CInteractiveMenuUI(std::string name);
+  ~CInteractiveMenuUI() override;
+
+  std::unique_ptr<CInteractiveMenuPrefab> ui_main;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+
+ private:
+  void OnOpen(const engine::EventArgs& args);
+  void OnRoleInfo(const std::string& x_text, const std::string& y_text, const COtherPlayerRoleInfo& info);
+
+  // Counts the opens, so that only the latest one's role info builds a menu.
+  uint64_t open_serial_ = 0;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+namespace common_interaction {
+// The module's load: registers CInteractiveMenuUI.
+void Init();
+}  // namespace common_interaction
+
+}  // namespace game

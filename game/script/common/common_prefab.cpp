@@ -1,0 +1,313 @@
+#include "game/script/common/common_prefab.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/number_text.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/utils/utils_gui.h"
+#include "game/script/common/ui_tip_dialog.h"
+#include "game/script/game_event.h"
+#include "game/script/widget_services.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+// ---------------------------------------------------------------- frame
+
+const char* CVanoCommonBgPrefab::LayoutOf(EBgPrefabType kind) {
+  switch (kind) {
+    case EBgPrefabType::Big:
+      return "/gui/t_tongyongdiban_2_2.gui";
+    case EBgPrefabType::Big_NoTab:
+      return "/gui/t_tongyongdiban_2.gui";
+    case EBgPrefabType::None:
+      break;
+  }
+  return "/gui/t_tongyongdiban_none.gui";
+}
+
+CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kind, std::optional<std::string> name,
+                                         TabSelectedFn on_tab_selected, ActionFn close, ActionFn back,
+                                         bool hide_bg)
+    : CPrefabGui(kTypeName), fn_close(std::move(close)), fn_back(std::move(back)) {
+  Load(scene, LayoutOf(kind), std::move(name));
+  gui->SetTouchThrough(true);
+  scl_tab = HasControl(kSclTab) ? GetScrollList(kSclTab) : nullptr;
+  img_back_bg = GetControlSafe(kImgBackBg);
+  btn_back = TakeButton(kBtnBack, [this] { OnBackClick(); });
+  if (img_back_bg) img_back_bg->visible = static_cast<bool>(fn_back);
+  if (btn_back) btn_back->visible = static_cast<bool>(fn_back);
+  btn_close = TakeButton(kBtnClose, [this] { OnCloseClick(); });
+  if (btn_close) btn_close->visible = static_cast<bool>(fn_close);
+  lb_title = HasControl(kLbTitle) ? GetLabel(kLbTitle) : nullptr;
+  btn_close_bg = TakeButton(kBtnCloseBg, [this] { OnCloseClick(); });
+  if (btn_close_bg) btn_close_bg->visible = fn_close && !hide_bg;
+  if (on_tab_selected && scl_tab)
+    tab_mgr = std::make_unique<CCommonSideTabMgr>(
+        this, scl_tab, [fn = std::move(on_tab_selected)](const ValueKey& key) { fn(key); });
+}
+
+CVanoCommonBgPrefab::~CVanoCommonBgPrefab() = default;
+
+engine::Control* CVanoCommonBgPrefab::TakeButton(int id, std::function<void()> fn) {
+  if (!HasControl(id)) return nullptr;
+  engine::Control* button = GetValidButton(id);
+  if (button) SetButton(button, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Close);
+  return button;
+}
+
+void CVanoCommonBgPrefab::SetTitle(const std::string& text) {
+  if (lb_title) lb_title->text = text;
+}
+
+void CVanoCommonBgPrefab::ShowBackClick(bool show) { SetBackBtnVisible(show); }
+
+void CVanoCommonBgPrefab::SetBackBtnVisible(bool show) {
+  g_fnDebugAssert(img_back_bg && btn_back, prefab_name + ": the frame has no back button");
+  img_back_bg->visible = show;
+  btn_back->visible = show;
+}
+
+void CVanoCommonBgPrefab::SetBackClickByEVTID(ActionFn handler) {
+  g_fnDebugAssert(btn_back != nullptr, prefab_name + ": the frame has no back button");
+  SetButton(btn_back, [handler = std::move(handler)](const engine::ControlInput&) { handler(); }, EBtnSoundType::Close);
+}
+
+void CVanoCommonBgPrefab::OnBackClick() {
+  // The function may delete the frame with its screen.
+  if (ActionFn fn = fn_back) fn();
+}
+
+void CVanoCommonBgPrefab::OnCloseClick() {
+  if (ActionFn fn = fn_close) fn();
+}
+
+void CVanoCommonBgPrefab::ClearTab() {
+  if (tab_mgr) tab_mgr->ClearTab();
+}
+
+int CVanoCommonBgPrefab::AddOneTab(const ValueKey& key, const std::string& selected_img,
+                                   const std::string& unselected_img, EBgPrefabTabType tmpl) {
+  return tab_mgr ? tab_mgr->AddOneTab(key, selected_img, unselected_img, tmpl) : -1;
+}
+
+void CVanoCommonBgPrefab::SelOneTab(const ValueKey& key) {
+  if (tab_mgr) tab_mgr->SelOneTab(key);
+}
+
+void CVanoCommonBgPrefab::SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot,
+                                       std::optional<bool> is_new) {
+  if (tab_mgr) tab_mgr->SetTabCorner(key, show, red_dot, is_new);
+}
+
+void CVanoCommonBgPrefab::SetTabIcon(const ValueKey& key, const std::string& image) {
+  if (tab_mgr) tab_mgr->SetTabIcon(key, image);
+}
+
+void CVanoCommonBgPrefab::SetTabText(const ValueKey& key, const std::string& text) {
+  if (tab_mgr) tab_mgr->SetTabText(key, text);
+}
+
+void CVanoCommonBgPrefab::SetCtrlVisible(const ValueKey& key, int control_id, bool visible) {
+  if (tab_mgr) tab_mgr->SetCtrlVisible(key, control_id, visible);
+}
+
+// ---------------------------------------------------------------- back-button layer
+
+CPimBackBtnPrefab::CPimBackBtnPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout, std::move(name));
+  btn_bg = GetButton(0);
+  SetButton(btn_bg, [this](const engine::ControlInput&) { Back_Clicked.Run(); }, EBtnSoundType::Close);
+}
+
+void CPimBackBtnPrefab::EnableThis() { Visible(true, true); }
+
+void CPimBackBtnPrefab::DisableThis() { Visible(false); }
+
+void CPimBackBtnPrefab::VirtualShowed() { gui->scene().MoveOneBack(gui); }
+
+void CPimBackBtnPrefab::SetHandleMsg(bool enabled) { btn_bg->enabled = enabled; }
+
+void CPimBackBtnPrefab::SetModel(bool modal) { gui->SetModal(modal); }
+
+void CPimBackBtnPrefab::SetBackGroundAlpha(double alpha) {
+  engine::Color colour = btn_bg->foreground.value_or(engine::Color{});
+  colour.a = alpha;
+  btn_bg->foreground = colour;
+  btn_bg->background = colour;
+}
+
+void CPimBackBtnPrefab::SetBackGroundColor(double r, double g, double b, double a) {
+  btn_bg->background = engine::Color{r, g, b, a};
+}
+
+void CPimBackBtnPrefab::SetButtonSound(std::optional<EBtnSoundType> sound) {
+  if (sound) CPrefabGui::SetButtonSound(btn_bg, *sound);
+}
+
+// ---------------------------------------------------------------- mask and quick-jump box
+
+CCommonEffectMaskPrefab::CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name)
+    : CPrefabGui(kTypeName) {
+  Load(scene, kLayout, std::move(name));
+  img_mask_layer = GetImage(10);
+}
+
+CVanoQuickJumpBoxPrefab::CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name)
+    : CPrefabGui(kTypeName) {
+  // The shade is a modal mask under the box's name.
+  const std::string shade = name.value_or(kTypeName) + "_modal_display";
+  modal_display = std::make_unique<CCommonEffectMaskPrefab>(scene, shade);
+  modal_display->gui->SetModal(true);
+  Load(scene, kLayout, std::move(name));
+  btn_close = GetButton(0);
+  lb_title = GetLabel(1);
+  btn_jump = GetButton(2);
+  lb_desc = GetLabel(8);
+  SetButton(btn_close, [this](const engine::ControlInput&) { OnCloseClick(); }, EBtnSoundType::Close);
+  SetButton(btn_jump, [this](const engine::ControlInput&) { OnJumpClick(); }, EBtnSoundType::Normal);
+}
+
+void CVanoQuickJumpBoxPrefab::Open(const std::string& title, const std::string& desc, JumpFn jump,
+                                   const std::string& jump_image) {
+  modal_display->Visible(true, true);
+  Visible(true, true);
+  lb_title->text = title;
+  lb_desc->text = desc;
+  g_fnUtilsGuiSetButtonImage(btn_jump, jump_image);
+  fn_callback = std::move(jump);
+  btn_jump->visible = static_cast<bool>(fn_callback);
+}
+
+void CVanoQuickJumpBoxPrefab::Close() {
+  modal_display->Visible(false);
+  Visible(false);
+  fn_callback = nullptr;
+}
+
+void CVanoQuickJumpBoxPrefab::OnJumpClick() {
+  JumpFn jump = std::exchange(fn_callback, nullptr);
+  Close();
+  if (jump) jump();
+}
+
+// ---------------------------------------------------------------- list rows
+
+CDescTxtItemPrefab::CDescTxtItemPrefab(int, engine::Control* list, std::string text)
+    : CPrefabGui(kTypeName), desc(std::move(text)), parent_scl(list) {}
+
+void CDescTxtItemPrefab::VirtualScrollListInitFinish() {
+  lb_desc = GetLabel(1);
+  const double w = parent_scl->width - 6;
+  SetSize(w, parent_scl->height);
+  lb_desc->width = w;
+  lb_desc->height = parent_scl->height;
+  lb_desc->text = desc;
+  engine::Engine::Get().gui().metrics().AdjustSize(*lb_desc);
+  SetSize(GetSize().first, lb_desc->height + 10);
+}
+
+namespace {
+
+// The item's row, the icon shown only with one, and the number the player holds.
+int64_t ShowItemIcon(engine::Control* icon, int64_t item_tid) {
+  WovRecordPtr row = wov_item ? wov_item->GetDataSafe(item_tid) : nullptr;
+  icon->visible = row != nullptr;
+  icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
+  return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->GetItemCountById(item_tid) : 0;
+}
+
+// A press on the icon opens the item's tip at the icon's place on the screen; the release
+// closes it.
+void BindItemTip(CPrefabGui& row, engine::Control* icon, int64_t item_tid) {
+  row.Mouse(
+      icon,
+      [item_tid](engine::Control& c, const engine::ControlInput& input) {
+        auto& events = engine::Engine::Get().events();
+        if (input.action == engine::MouseAction::Down) {
+          const auto [x, y] = g_fnGetControlsScreenPosition(&c).value_or(std::pair{0.0, 0.0});
+          events.Raise(EVTID::ORDERS_ITEM_TIP_OPEN, engine::Args(static_cast<int>(ETipDialogType::Item), NumberText(x),
+                                                                 NumberText(y), std::to_string(item_tid)));
+        } else if (input.action == engine::MouseAction::Up) {
+          events.Raise(EVTID::ORDERS_ITEM_TIP_CLOSE);
+        }
+      },
+      EBtnSoundType::Normal);
+}
+
+}  // namespace
+
+CVanoMaterialItemPrefab::CVanoMaterialItemPrefab(int, int64_t tid, int64_t need)
+    : CPrefabGui(kTypeName), item_tid(tid), need_num(need) {}
+
+void CVanoMaterialItemPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(107);
+  rlb_num = GetRichLabel(108);
+  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  rlb_num->text = need_num <= held ? fmt::format("{}/{}", held, need_num)
+                                   : fmt::format("/l:{}/c#FF#FF#4D#35</{}", held, need_num);
+  BindItemTip(*this, img_icon, item_tid);
+}
+
+CVanoWelfareMaterialItemPrefab::CVanoWelfareMaterialItemPrefab(int64_t tid, int64_t need, int64_t welfare, int mouse)
+    : CPrefabGui(kTypeName), item_tid(tid), need_num(need), welfare_num(welfare), mouse_type(mouse) {}
+
+void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(107);
+  rlb_num1 = GetRichLabel(108);
+  rlb_num2 = GetRichLabel(109);
+  img_line = GetImage(110);
+  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  const int64_t reduced = welfare_num > 0 ? need_num - std::min(welfare_num, need_num) : need_num;
+  std::string head = reduced <= held ? fmt::format("{}/", held) : fmt::format("/l:{}/c#FF#FF#00#00</", held);
+  if (g_fnGuideIsProductionFinishedQuickly()) head = fmt::format("{}/", std::max(held, reduced));
+
+  const engine::TextMetrics& metrics = engine::Engine::Get().gui().metrics();
+  auto width_of = [&](const std::string& text) { return metrics.TextWidth(engine::TextMetrics::PlainText(text)); };
+  rlb_num1->text = head;
+  const double w1 = width_of(head);
+  rlb_num1->text = head + std::to_string(need_num);
+  const double w2 = width_of(rlb_num1->text);
+  const bool reduction = welfare_num > 0;
+  rlb_num2->visible = reduction;
+  img_line->visible = reduction;
+  if (reduction) {
+    rlb_num2->text = std::to_string(reduced);
+    img_line->x = rlb_num1->x + rlb_num1->width / 2 - w2 / 2 + w1 - 5;
+    img_line->width = (w2 - w1) + 10;
+    rlb_num2->x = img_line->x + img_line->width + 5;
+  }
+  if (mouse_type == 1) {
+    BindItemTip(*this, img_icon, item_tid);
+  } else if (mouse_type == 2) {
+    Mouse(img_icon, [tid = item_tid](engine::Control& c, const engine::ControlInput& input) {
+      const bool inside = input.x >= c.x && input.x <= c.x + c.width && input.y >= c.y && input.y <= c.y + c.height;
+      if (input.action == engine::MouseAction::Up && inside)
+        engine::Engine::Get().events().Raise(EVTID::MATERIAL_ROUTE_OPEN, static_cast<int>(tid));
+    });
+  }
+}
+
+// ---------------------------------------------------------------- popup
+
+CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{},
+                                            [close_event] { engine::Engine::Get().events().Raise(close_event); });
+  SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
+void CCommonPopupUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  popup_piece->Visible(true, true);
+}
+
+void CCommonPopupUI::VirtualHide() {
+  popup_piece->Visible(false);
+  ui_bg->Visible(false);
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+// Side tabs: a tab bar whose tabs are addressed by a caller's key (a tab id, a channel type),
+// each drawn as a button with a selected and an unselected image, an optional icon, two texts
+// and a badge that shows only while its tab is not selected.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/value.h"
+#include "game/script/common/common_tab_mgr.h"
+#include "game/script/game_enum.h"
+
+namespace game {
+
+// What a tab row is given.
+struct CCommonSideTabParam {
+  int idx = 0;  // 1-based position
+  std::string selected_img;
+  std::string unselected_img;
+  std::function<void(int idx)> fnOnSelected;
+  std::function<void(int idx)> fnOnUnSelected;
+};
+
+class CCommonSideTabItemPrefab : public CGameRadioBox {
+ public:
+  static constexpr const char* kTypeName = "CCommonSideTabItemPrefab";
+
+  CCommonSideTabItemPrefab(CGameRadioBoxManager* group, CCommonSideTabParam param);
+
+  CCommonSideTabParam item_param;
+  bool show_corner = false;
+  engine::Control* btn_type = nullptr;
+  engine::Control* img_corner = nullptr;
+  engine::Control* img_icon1 = nullptr;
+  engine::Control* img_icon_black = nullptr;
+  engine::Control* lb_text1 = nullptr;
+  engine::Control* lb_text2 = nullptr;
+
+  // Missing flags count as false.
+  void SetCorner(bool show, std::optional<bool> red_dot = std::nullopt, std::optional<bool> is_new = std::nullopt);
+  bool NeedShowCorner() const { return !IsSelected() && show_corner; }
+  void SetIcon(const std::string& image);
+  void SetText(const std::string& text);
+  void SetCtrlVisible(int control_id, bool visible);
+  // The unselected form of the icon shows only while unselected, and only with the icon shown.
+  void UpdateIconState(bool selected);
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  void VirtualOnSelected() override;
+  void VirtualOnUnSelected() override;
+
+ private:
+  void ShowTexts(bool selected);
+};
+
+class CCommonSideTabMgr {
+ public:
+  using SelectedFn = std::function<void(const ValueKey& key)>;
+
+  // The row layouts of the templates.
+  static const char* LayoutOf(EBgPrefabTabType tmpl);
+
+  CCommonSideTabMgr(CPrefabGui* owner, engine::Control* list, SelectedFn selected);
+  ~CCommonSideTabMgr();
+  CCommonSideTabMgr(const CCommonSideTabMgr&) = delete;
+  CCommonSideTabMgr& operator=(const CCommonSideTabMgr&) = delete;
+
+  std::unique_ptr<CCommonTabMgr> tab_mgr;
+  std::map<ValueKey, int> map_key_2_idx;
+  std::vector<CCommonSideTabItemPrefab*> arr_item;
+  SelectedFn fn_selected;
+
+  void ClearTab();
+  // The tab's position; a key already present adds nothing and gives its position.
+  int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
+                EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
+  // A key that was never added changes nothing, here and in the per-tab operations.
+  void SelOneTab(const ValueKey& key);
+  void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
+                    std::optional<bool> is_new = std::nullopt);
+  void SetTabIcon(const ValueKey& key, const std::string& image);
+  void SetTabText(const ValueKey& key, const std::string& text);
+  void SetCtrlVisible(const ValueKey& key, int control_id, bool visible);
+
+ private:
+  CCommonSideTabItemPrefab* ItemOf(const ValueKey& key) const;
+
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/script/common/ui_numeric_keyboard.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/common/launch_event.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/number_text.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_event.h"
+#include "game/script/stand_ins.h"
+#include "game/script/widget_services.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDigitZero = 10;
+constexpr int kSign = 11;
+constexpr int kAccept = 20;
+constexpr int kBackspace = 21;
+constexpr int kClear = 22;
+constexpr int kDisplay = 23;
+
+// Decimal digits of a number that is not negative; 0 has one.
+int DigitCount(int64_t n) {
+  int count = 1;
+  while (n >= 10) n /= 10, ++count;
+  return count;
+}
+
+// The world map's range on the axis, when the map is loaded.
+std::optional<std::pair<int, int>> MapRange(int axis) {
+  if (!g_game_client) return std::nullopt;
+  auto* main = dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main));
+  if (!main) return std::nullopt;
+  const auto& lo = axis == 1 ? main->map_min_x : main->map_min_y;
+  const auto& hi = axis == 1 ? main->map_max_x : main->map_max_y;
+  if (!lo || !hi) return std::nullopt;
+  return std::pair{*lo, *hi};
+}
+
+void Notice(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
+
+}  // namespace
+
+CNumericKeyboardPrefab::CNumericKeyboardPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  auto bind = [this](int id, std::function<void()> fn) {
+    engine::Control* button = GetButton(id);
+    SetButton(button, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Normal);
+    return button;
+  };
+  for (int id = 1; id <= kDigitZero; ++id) ctrl_numeric_btn_set[id] = bind(id, [this, id] { OnDigit(id); });
+  ctrl_numeric_btn_set[kDoubleZero] = bind(kDoubleZero, [this] { OnDigit(kDoubleZero); });
+  btn_plus_or_minus = bind(kSign, [this] { OnSign(); });
+  btn_accept = bind(kAccept, [this] { OnAccept(); });
+  btn_backspace = bind(kBackspace, [this] { OnBackspace(); });
+  btn_clear = bind(kClear, [this] { OnClear(); });
+  lb_display = GetLabel(kDisplay);
+}
+
+void CNumericKeyboardPrefab::SetAcceptEvtId(int event_id, std::optional<std::string> event_name,
+                                            std::optional<int> axis) {
+  accept_evtid = event_id;
+  accept_evtname = std::move(event_name);
+  coordinate_sign = axis;
+}
+
+void CNumericKeyboardPrefab::AddDigits(int count, int64_t value) {
+  if (DigitCount(number) + count > max_digits_number) return;
+  for (int i = 0; i < count; ++i) number *= 10;
+  number += value;
+}
+
+void CNumericKeyboardPrefab::OnDigit(int button_id) {
+  if (button_id == kDoubleZero) {
+    AddDigits(2, 0);
+  } else {
+    AddDigits(1, button_id == kDigitZero ? 0 : button_id);
+  }
+  UpdateNumber();
+}
+
+void CNumericKeyboardPrefab::OnSign() {
+  minus = minus.empty() ? "-" : "";
+  UpdateNumber();
+}
+
+void CNumericKeyboardPrefab::OnBackspace() {
+  if (number == 0) minus.clear();
+  number /= 10;
+  UpdateNumber();
+}
+
+void CNumericKeyboardPrefab::OnClear() {
+  number = 0;
+  minus.clear();
+  UpdateNumber();
+}
+
+void CNumericKeyboardPrefab::OnAccept() {
+  auto& events = engine::Engine::Get().events();
+  const int64_t result = minus.empty() ? number : -number;
+  const auto value = static_cast<int>(result);  // nine digits fit
+  std::optional<int> named;
+  if (accept_evtname) named = g_EVTID().Find(*accept_evtname);
+  if (coordinate_sign) {
+    events.Raise(accept_evtid, engine::Args(value, std::to_string(*coordinate_sign)));
+  } else if (named) {
+    events.Raise(*named, value);
+  } else if (accept_evtid > EVTID::EVT_GAME_ID_BEGIN) {
+    events.Raise(accept_evtid, value);
+  }
+  events.Raise(EVTID::NUMERIC_KEYBOARD_CLOSE);
+}
+
+void CNumericKeyboardPrefab::ClampToMap() {
+  std::optional<std::pair<int, int>> range = MapRange(*coordinate_sign);
+  if (!range) return;  // no world map loaded: nothing to keep the number inside
+  if (number > range->second) {
+    number = range->second;
+    Notice("map_coordinate_to_max");
+  }
+  if (number < range->first) {
+    number = range->first;
+    Notice("map_coordinate_to_min");
+  }
+}
+
+void CNumericKeyboardPrefab::UpdateNumber() {
+  if (coordinate_sign) ClampToMap();
+  lb_display->text = minus + (coordinate_sign ? std::to_string(number) : g_fnNumberToSeparatorString(number));
+}
+
+void CNumericKeyboardPrefab::VirtualShowed() {
+  number = 0;
+  minus.clear();
+  UpdateNumber();
+}
+
+void CNumericKeyboardPrefab::VirtualHided() {
+  SetAcceptEvtId(-1, std::nullopt, std::nullopt);
+  number = 0;
+  minus.clear();
+}
+
+CNumericKeyboardUI::CNumericKeyboardUI(std::string name)
+    : CCommonPopupUI(std::move(name), EVTID::NUMERIC_KEYBOARD_CLOSE) {
+  ui_main = CreatePrefab<CNumericKeyboardPrefab>(gui_scene);
+  popup_piece = ui_main;
+  SetEventCallback(EVTID::NUMERIC_KEYBOARD_OPEN, [this](const engine::EventArgs& a) {
+    Init();
+    std::optional<std::string> name;
+    if (!a.Text(1).empty()) name = a.Text(1);
+    std::optional<int> axis;
+    if (std::optional<ParsedNumber> n = ParseNumber(a.Text(2)); n && n->is_int) axis = static_cast<int>(n->i);
+    ui_main->SetAcceptEvtId(a.i, std::move(name), axis);
+  });
+}
+
+namespace ui_numeric_keyboard {
+void Init() { g_fnCheckCallUI<CNumericKeyboardUI>(); }
+}  // namespace ui_numeric_keyboard
+
+}  // namespace game

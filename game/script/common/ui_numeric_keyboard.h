@@ -1,0 +1,68 @@
+// The numeric keypad: a popup on which the player types a whole number for the event its opener
+// names. In coordinate mode it keeps the number inside the world map's range on one axis and
+// hands the axis back with the number.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CNumericKeyboardPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CNumericKeyboardPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_war_xiaojianpan_tip.gui";
+  static constexpr int max_digits_number = 9;
+  static constexpr int kDoubleZero = 100;
+
+  explicit CNumericKeyboardPrefab(engine::Scene* scene);
+
+  int accept_evtid = -1;
+  std::optional<std::string> accept_evtname;
+  std::optional<int> coordinate_sign;  // 1: x, anything else: y; none outside coordinate mode
+  std::map<int, engine::Control*> ctrl_numeric_btn_set;
+  engine::Control* btn_accept = nullptr;
+  engine::Control* btn_backspace = nullptr;
+  engine::Control* btn_clear = nullptr;
+  engine::Control* btn_plus_or_minus = nullptr;
+  engine::Control* lb_display = nullptr;
+  int64_t number = 0;  // the typed digits, never negative
+  std::string minus;   // "" or "-"
+
+  void SetAcceptEvtId(int event_id, std::optional<std::string> event_name, std::optional<int> axis);
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
+
+ private:
+  // Appends digits (a tenth digit is ignored, and a double zero that would make one adds nothing).
+  void AddDigits(int count, int64_t value);
+  void OnDigit(int button_id);
+  void OnSign();
+  void OnBackspace();
+  void OnClear();
+  void OnAccept();
+  void UpdateNumber();
+  void ClampToMap();
+};
+
+class CNumericKeyboardUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CNumericKeyboardUI";
+
+  explicit CNumericKeyboardUI(std::string name);
+
+  CNumericKeyboardPrefab* ui_main = nullptr;
+};
+
+namespace ui_numeric_keyboard {
+// The module's load: registers CNumericKeyboardUI.
+void Init();
+}  // namespace ui_numeric_keyboard
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// The tip dialog: a small pop-up of explanatory text next to the control the player tapped. Its
+// height follows the text and its width stays; a tap anywhere else closes it.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// The tip kinds; other features use them as the integer of their own tip events.
+#define ENUM_ETipDialogType(X)                                                                    \
+  X(Item, 1) X(Product, 2) X(Soldier, 3) X(Building, 4) X(Technology, 5) X(Workshop, 6) X(Desc, 7) \
+      X(Affair, 8) X(Office, 9) X(Country, 10) X(HeroSkill, 11) X(TechTree, 12)
+GAME_DECLARE_ENUM(ETipDialogType, ENUM_ETipDialogType)
+
+// The dialog's body. All sizing starts from the sizes the layout has as loaded.
+class CTipDialogPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTipDialogPrefab";
+  static constexpr const char* kLayout = "/gui/tip_dialog.gui";
+
+  explicit CTipDialogPrefab(engine::Scene* scene);
+
+  engine::Control* rlb_desc = nullptr;     // 1
+  engine::Control* lb_extra = nullptr;     // 2: empty for the described kind
+  engine::Control* img_bg_outer = nullptr; // 3
+  engine::Control* img_bg_inner = nullptr; // 4
+  double desc_w = 0, desc_h = 0;
+  double outer_w = 0, outer_h = 0;
+  double inner_w = 0, inner_h = 0;
+
+  // Only the described kind is shown (assertion, before anything changes). The title is not
+  // shown; a format mode is the description's horizontal format.
+  void Init(ETipDialogType kind, double x, double y, const std::string& text, const std::string& title,
+            std::optional<int> format = std::nullopt);
+
+ private:
+  void FitToText();
+};
+
+class CTipDialogUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CTipDialogUI";
+
+  explicit CTipDialogUI(std::string name);
+
+  CTipDialogPrefab* ui_main = nullptr;
+
+ private:
+  void OnOpen(const engine::EventArgs& args);
+};
+
+namespace ui_tip_dialog {
+// The module's load: registers CTipDialogUI.
+void Init();
+}  // namespace ui_tip_dialog
+
+}  // namespace game

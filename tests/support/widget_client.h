@@ -1,0 +1,33 @@
+// A game client holding what the shared widgets use of it: the player attribute, the friend
+// manager's stand-in and the widget stand-ins. Made after the engine, gone before it.
+#pragma once
+#include <memory>
+
+#include "game/script/game_client.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins.h"
+#include "game/script/widget_services.h"
+
+namespace test_support {
+
+class WidgetClient {
+ public:
+  WidgetClient() {
+    game::g_game_client.reset();
+    game::g_game_client = std::make_unique<game::CGameClient>();
+    game::player_attribute::Init();
+    game::stand_ins::InitFriendMgr();
+    game::widget_services::Init();
+  }
+  ~WidgetClient() {
+    game::g_game_client.reset();
+    game::widget_services::Reset();
+  }
+  WidgetClient(const WidgetClient&) = delete;
+  WidgetClient& operator=(const WidgetClient&) = delete;
+
+  game::CGameClient& operator*() const { return *game::g_game_client; }
+  game::CGameClient* operator->() const { return game::g_game_client.get(); }
+};
+
+}  // namespace test_support
