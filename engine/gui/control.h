@@ -108,6 +108,7 @@ class Control {
   double center_x = 0, center_y = 0;  // the pivot, as fractions of the size
   double scale_x = 1, scale_y = 1;
   TextAlign align = TextAlign::Left;
+  bool underline = false;  // labels and rich labels: the text is underlined
   double line_spacing = 0;  // labels: extra space between wrapped lines
   int format_mode = 0;      // labels: 0 wraps at the width, any other value keeps each line whole
   bool touch_through = false;  // touches on the control's empty parts reach what lies beneath

@@ -39,6 +39,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/ui_loading_custom.h"
+#include "game/script/ui_register.h"
 #include "game/script/widget_services.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -148,6 +149,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/widget_services", &widget_services::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
+    {"script/ui_register", &ui_register::Init},
     {"script/ui_setting_notify"},
 };
 

@@ -217,12 +217,6 @@ void InitFriendMgr() {
   if (g_game_client) g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
 }
 
-void OpenRegisterUI() {
-  if (!CUIManage::Singleton().GetUIController("CRegisterUI")) Eng().console().Line("CRegisterUI: no such screen yet");
-}
-void CloseRegisterUI() {}
-void ShowRegisterNameAnswer(std::string_view) {}
-
 void Reset() {}
 
 std::optional<int> CommandPostLevel() { return std::nullopt; }

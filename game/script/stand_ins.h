@@ -151,11 +151,6 @@ std::span<const FanOutEntry> EnterGameFanOut();
 void InitGuideMgr();
 void InitFriendMgr();
 
-// The role-creation screen: looked up by name, it does not exist yet, so nothing opens.
-void OpenRegisterUI();
-void CloseRegisterUI();
-void ShowRegisterNameAnswer(std::string_view key);
-
 // The Command Post's level from the building manager (not built: none).
 std::optional<int> CommandPostLevel();
 
