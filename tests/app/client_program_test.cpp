@@ -19,9 +19,9 @@ constexpr double kTimeout = 30;
 
 class AppClientProgram : public ::testing::Test {
  protected:
-  app::ChildProcess& Start(std::vector<std::string> args) {
+  app::ChildProcess& Start(std::vector<std::string> args, std::vector<std::string> env = {}) {
     std::string error;
-    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, std::move(args), {}, &error);
+    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, std::move(args), std::move(env), &error);
     if (!child_) ADD_FAILURE() << error;
     return *child_;
   }
@@ -101,6 +101,62 @@ TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
   Start({"--script", (dir / "quit.txt").string(), "--quiet"});
   EXPECT_THAT(Rest(), Contains("> quit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The local server plays an account whose role was never named.
+const std::string kNewRole = std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/new_role.json";
+
+TEST_F(AppClientProgram, APersonTapsThroughTheWayIntoTheGameAndReadsTheScreens) {
+  Start({"--filter", "game state"}, {kNewRole});
+  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\"");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  // The load stops for the role creation screen, with the device account's code in place.
+  std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/6 rich_label \"Invitation code entered\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("loading [")));
+  EXPECT_THAT(lines, Contains("screen CLoadingUI"));
+  child_->Write("type CRegisterUI/CRegisterPrefab/3 Knight\n");
+  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is already taken\"");
+  child_->Write("type CRegisterUI/CRegisterPrefab/3 Knight\n");
+  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is available\"");
+  child_->Write("tap CRegisterUI/CRegisterPrefab/7\n");
+  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is already taken\"");
+  child_->Write("tap CRegisterUI/CRegisterPrefab/7\n");
+  lines = Until("game state entered: 4 (Main)");
+  EXPECT_THAT(lines, Not(Contains("screen CRegisterUI"))) << "the screen closed on the second answer";
+  Until("loading [##############################] 100%");
+  child_->Write("quit\n");
+  lines = Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAnError) {
+  Start({"--script", std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt"}, {kNewRole});
+  const std::vector<std::string> lines = Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  auto index = [&](std::string_view part) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(part) != std::string::npos) return static_cast<long>(i);
+    return -1L;
+  };
+  // In the order a person sees them.
+  const long login = index("screen CLoginMainUI");
+  const long creation = index("screen CRegisterUI");
+  const long main = index("game state entered: 4 (Main)");
+  ASSERT_GE(login, 0);
+  EXPECT_GT(creation, login);
+  EXPECT_GT(main, creation);
+  // The bar moves.
+  std::vector<std::string> bars;
+  for (const std::string& l : lines)
+    if (l.rfind("loading [", 0) == 0) bars.push_back(l);
+  ASSERT_GE(bars.size(), 2u);
+  EXPECT_NE(bars.front(), bars.back());
+  EXPECT_EQ(bars.back(), "loading [##############################] 100%");
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+    EXPECT_EQ(l.find("script error"), std::string::npos) << l;
+    EXPECT_EQ(l.find("check failed"), std::string::npos) << l;
+  }
 }
 
 }  // namespace
