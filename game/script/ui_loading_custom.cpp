@@ -116,6 +116,7 @@ void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { Rais
 CBattleMapLoadingPrefab::CBattleMapLoadingPrefab(engine::Scene* scene)
     : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
   launch_preload::ApplyWideScreenRule(gui);
+  gui->SetTouchThrough(true);
 }
 
 void CBattleMapLoadingPrefab::VirtualShowed() {

@@ -159,4 +159,33 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
   }
 }
 
+TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
+  const std::string key = "00112233445566778899aabbccddeeff";
+  std::string error;
+  auto server = app::ChildProcess::Start(
+      DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
+      {"DEVSERVER_VERIFY_KEY=" + key}, &error);
+  ASSERT_TRUE(server) << error;
+  bool found = false;
+  const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
+  ASSERT_TRUE(found);
+  const std::string port = started.back().substr(started.back().rfind(':') + 1);
+
+  // Without the server's verify key the client cannot log in, and says so.
+  Start({"--server", "127.0.0.1:" + port});
+  EXPECT_THAT(Rest(), Contains("client: --server needs the server's verify key in CLIENT_VERIFY_KEY"));
+  EXPECT_EQ(child_->Wait(kTimeout), 1);
+
+  Start({"--server", "127.0.0.1:" + port, "--filter", "game state"}, {"CLIENT_VERIFY_KEY=" + key});
+  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\"");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  // The server saw the client enter.
+  server->Terminate();
+  EXPECT_THAT(server->ReadUntil("recv 6 CLIENT_2_LOGIC_ENTER", kTimeout, &found), Contains(HasSubstr("recv 6")));
+}
+
 }  // namespace

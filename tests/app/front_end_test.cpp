@@ -79,11 +79,21 @@ TEST(AppCommandLines, OptionsOfTheProgram) {
   EXPECT_FALSE(options->help);
   const char* help[] = {"client", "--help"};
   EXPECT_TRUE(app::ParseOptions(2, help, &error)->help);
+  const char* server[] = {"client", "--server", "game.example.org:7101"};
+  options = app::ParseOptions(3, server, &error);
+  ASSERT_TRUE(options && options->server);
+  EXPECT_EQ(options->server->host, "game.example.org");
+  EXPECT_EQ(options->server->port, 7101);
   const std::pair<std::vector<const char*>, const char*> bad[] = {
       {{"client", "--script"}, "--script needs a value"},
       {{"client", "--filter"}, "--filter needs a value"},
       {{"client", "--fast"}, "unknown option \"--fast\""},
       {{"client", "road.txt"}, "unknown option \"road.txt\""},
+      {{"client", "--server", "localhost"}, "--server takes HOST:PORT, not \"localhost\""},
+      {{"client", "--server", ":80"}, "--server takes HOST:PORT, not \":80\""},
+      {{"client", "--server", "h:0"}, "--server takes HOST:PORT, not \"h:0\""},
+      {{"client", "--server", "h:65536"}, "--server takes HOST:PORT, not \"h:65536\""},
+      {{"client", "--server", "h:80x"}, "--server takes HOST:PORT, not \"h:80x\""},
   };
   for (const auto& [argv, message] : bad) {
     EXPECT_FALSE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), &error).has_value()) << message;

@@ -176,6 +176,7 @@ TEST_F(CustomLoadingPieces, TheRadarShowsBehindWithEveryControlAndAFreshTip) {
               Contains(radar.GetLabel(CBattleMapLoadingPrefab::kTipLabel)->text));
   EXPECT_EQ(CLoadingUI_Get()->gui_scene->layouts().front().get(), radar.gui);
   EXPECT_TRUE(radar.gui->modal());
+  EXPECT_TRUE(radar.gui->touch_through());
 }
 
 TEST(CustomLoadingRadarTips, TheTipCountPicksTheTipAndFallsBackToTwo) {

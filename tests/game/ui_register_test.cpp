@@ -368,8 +368,16 @@ TEST_F(RoleCreation, TheRegistrationAnswersShowInTheNameLineUntilOneLetsTheRoleI
   EXPECT_EQ(At(kAnswer).text, "The code is not valid") << "other codes change nothing";
   EXPECT_TRUE(ui_touch::Touch(kConfirm));
   EXPECT_EQ(Registrations().size(), 2u);
+  // The tip of an invalid code is open, beside the screen, when the registration passes.
+  EXPECT_TRUE(ui_touch::Touch(kLink));
+  ASSERT_TRUE(ui_touch::Type(kCodeField, "IOIOIOIOIOI"));
+  EXPECT_TRUE(ui_touch::Touch(kCodeBack));
+  EXPECT_TRUE(ui_touch::Touch(kConfirm));
+  auto* tip = CUIManage::Singleton().GetUIController("CRegisterTipUI");
+  ASSERT_TRUE(tip->IsShowing());
   Register(0);
   EXPECT_FALSE(Screen()->IsShowing());
+  EXPECT_FALSE(tip->IsShowing()) << "the tip goes with the screen";
   EXPECT_TRUE(g_game_client->IsValid());
 }
 
