@@ -1,8 +1,9 @@
 // The terminal face of the client's long waits: whenever the preload screen or the loading
-// screen shows, its progress is drawn as a bar on the console, which the app echoes.
+// screen shows, its progress is drawn as a bar, on the console or through the app's printer.
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -25,22 +26,35 @@ inline std::string ProgressBar(double progress, int width = 30) {
 
 class LoadingBars {
  public:
-  explicit LoadingBars(engine::Engine& eng) : eng_(eng) {
-    eng_.events().Register(game::EVTID::COMMAND_PROGRESS, [this](int, const engine::EventArgs& a) {
+  using Out = std::function<void(const std::string&)>;
+
+  // Without a printer the bars go to the console.
+  explicit LoadingBars(engine::Engine& eng, Out out = {}) : eng_(eng), out_(std::move(out)) {
+    if (!out_) out_ = [this](const std::string& line) { eng_.console().Line(line); };
+    progress_ = eng_.events().Register(game::EVTID::COMMAND_PROGRESS, [this](int, const engine::EventArgs& a) {
       if (auto p = game::ParseNumber(a.Text(1))) Loading(p->AsDouble());
     });
-    eng_.events().Register(game::EVTID::COMMAND_BEGIN,
+    begin_ = eng_.events().Register(game::EVTID::COMMAND_BEGIN,
                            [this](int, const engine::EventArgs&) { last_loading_.clear(); });
   }
 
-  // The preload screen's bar and notice, when either changed.
+  ~LoadingBars() {
+    eng_.events().Unregister(progress_);
+    eng_.events().Unregister(begin_);
+  }
+  LoadingBars(const LoadingBars&) = delete;
+  LoadingBars& operator=(const LoadingBars&) = delete;
+
+  // The preload screen's bar and notice while it shows, when either changed.
   void Preload() {
+    const engine::Scene* scene = eng_.gui().FindScene(game::launch_preload::kSceneName);
+    if (!scene || !scene->IsShown()) return;
     const double progress = game::launch_preload::Progress();
     const std::string& notice = game::launch_preload::Notice();
     const std::string line = "preload " + ProgressBar(progress) + " | " + (notice.empty() ? "-" : notice);
     if (line == last_preload_) return;
     last_preload_ = line;
-    eng_.console().Line(line);
+    out_(line);
   }
 
  private:
@@ -51,10 +65,12 @@ class LoadingBars {
     const std::string line = "loading " + ProgressBar(progress);
     if (line == last_loading_) return;
     last_loading_ = line;
-    eng_.console().Line(line);
+    out_(line);
   }
 
   engine::Engine& eng_;
+  Out out_;
+  engine::ReceiverId progress_ = 0, begin_ = 0;
   std::string last_preload_;
   std::string last_loading_;
 };

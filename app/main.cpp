@@ -1,30 +1,45 @@
-// The client executable's main job: starts the local server on loopback, boots the client on the
-// headless engine, logs in, enters the game and reaches the Main state, printing the road (the
-// console lines, with the preload and loading screens drawn as bars), then exits.
-#include <chrono>
+// The client executable: the game on the headless engine, played in a terminal. It starts the
+// local game server on loopback (or takes the server of the command line), boots the client,
+// shows the preload screen through the stand-in update check and runs the login stage; from then
+// on the frame loop runs on the real clock while commands come from a script file and standard
+// input.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
-#include "app/loading_bar.h"
-#include "app/loading_bar.h"
+#include "app/front_end.h"
+#include "app/line_input.h"
+#include "app/options.h"
 #include "engine/core/engine.h"
+#include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/script_init_login.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
-#include "game/script/common/command.h"
+#include "game/login_res/script_init_login.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins.h"
 #include "tools/devserver/devserver.h"
 
 namespace {
 
+constexpr double kFramePeriod = 1.0 / 60;
+// How long a script's tap or type waits for its control.
+constexpr double kScriptPatience = 10;
+
+void Print(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 // A key for this run only, shared by the client's login SDK and the local server.
-std::string FreshVerifyKey() {
+std::string FreshKey() {
   static constexpr char kHex[] = "0123456789abcdef";
   std::random_device rd;
   std::string key;
@@ -37,102 +52,181 @@ std::string Env(const char* name, const char* fallback) {
   return v && *v ? v : fallback;
 }
 
-}  // namespace
-
-int main() {
-  engine::Engine eng({.manual_clock = false,
-                      .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR),
-                      .echo_console = true});
-  if (const char* lang = std::getenv("CLIENT_DEVICE_LANG"); lang && *lang) eng.device().language = lang;
-  // The tutorial is not built yet: the entry runs with it switched off.
-  eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "0") == "1";
-
-  // The local server, on loopback.
-  const std::string key = FreshVerifyKey();
-  std::string error;
-  auto account = devserver::LoadAccount(Env("CLIENT_DEVSERVER_ACCOUNT", DEVSERVER_ACCOUNT), &error);
-  if (!account) {
-    std::fprintf(stderr, "client: %s\n", error.c_str());
-    return 1;
-  }
-  devserver::DevServer server(devserver::Options{key, 0, 60, false}, std::move(*account));
-  if (!server.Start(&error)) {
-    std::fprintf(stderr, "client: %s\n", error.c_str());
-    return 1;
-  }
-  eng.console().Line("devserver listening on 127.0.0.1:" + std::to_string(server.port()));
-
-  // The login SDK signs in and lists that one server.
+// The server the login SDK lists: the local one, started into server, or the one of the command
+// line. False with the reason when it cannot be set up.
+bool SetUpServer(engine::Engine& eng, const app::Options& options, std::unique_ptr<devserver::DevServer>* server,
+                 std::string* error) {
   auto& sdk = eng.net_login().config();
-  sdk.verify_key = key;
-  sdk.session_id = FreshVerifyKey();
+  sdk.session_id = FreshKey();
   engine::ServerEntry entry;
-  entry.id = server.account().server_id;
+  entry.id = 1;
   entry.name = "T1";
-  entry.ip = "127.0.0.1";
-  entry.port = server.port();
   entry.state = 1;
-  entry.role_id = server.account().roles.empty() ? "" : server.account().roles.front().role_id;
-  entry.role_level = 3;
-  entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
-  entry.role_name = server.account().roles.empty() ? "" : server.account().roles.front().name;
+  if (options.server) {
+    sdk.verify_key = Env("CLIENT_VERIFY_KEY", "");
+    if (sdk.verify_key.empty()) {
+      *error = "--server needs the server's verify key in CLIENT_VERIFY_KEY";
+      return false;
+    }
+    entry.ip = options.server->host;
+    entry.port = options.server->port;
+  } else {
+    sdk.verify_key = FreshKey();
+    auto account = devserver::LoadAccount(Env("CLIENT_DEVSERVER_ACCOUNT", DEVSERVER_ACCOUNT), error);
+    if (!account) return false;
+    *server = std::make_unique<devserver::DevServer>(devserver::Options{sdk.verify_key, 0, 0, false},
+                                                     std::move(*account));
+    if (!(*server)->Start(error)) return false;
+    const devserver::Account& acc = (*server)->account();
+    entry.id = acc.server_id;
+    entry.ip = "127.0.0.1";
+    entry.port = (*server)->port();
+    entry.role_id = acc.roles.empty() ? "" : acc.roles.front().role_id;
+    entry.role_name = acc.roles.empty() ? "" : acc.roles.front().name;
+    entry.role_level = 3;
+    entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
+  }
   sdk.servers = {entry};
   sdk.recommended_id = entry.id;
+  return true;
+}
 
-  eng.events().Register(game::EVTID::COMMAND_END,
-                        [&](int, const engine::EventArgs&) { eng.console().Line("loading complete"); });
-  eng.events().Register(game::EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
-    eng.console().Line("game state entered: " + std::to_string(a.i));
-  });
-
+// The update check the boot asks for, as the stand-in SDK reports it, then the login stage.
+void Boot(engine::Engine& eng, app::FrontEnd& front) {
   game::launch::Run();
-  app::LoadingBars bars(eng);
-  bars.Preload();
-  // The update check the boot asked for, as the stand-in SDK reports it.
+  front.AfterFrame();
   using E = engine::NetLoginEvent;
+  auto progress = [&](const char* fraction) {
+    eng.events().Raise(game::EVTID::LOGIN_PROGRESS_CHANGED, engine::Args(0, fraction));
+    front.AfterFrame();
+  };
   auto fire = [&](E event, std::optional<std::string> param = std::nullopt) {
     eng.net_login().Fire(event, std::move(param));
-    bars.Preload();
+    front.AfterFrame();
   };
   fire(E::ResourceCheckUpdate);
+  progress("0.25");
+  fire(E::ResourceUpdate, "1/2");
+  progress("0.5");
+  fire(E::ResourceUpdate, "2/2");
+  progress("0.75");
   fire(E::ResourceUpdateSucceeded);
   fire(E::LoginInit);
   fire(E::LoginInitSucceeded);
-  eng.events().Raise(game::EVTID::LOGIN_PROGRESS_CHANGED, engine::Args(0, "1"));
-  bars.Preload();
-
+  progress("1");
   game::script_init_login::Run();
-  auto pump = [&](const std::function<bool()>& done, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-      server.Poll();
-      eng.Frame();
-      bars.Preload();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+std::string StateName(int id) {
+  for (const auto& m : game::EGameState_members)
+    if (m.value == id) return std::string(m.name);
+  return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  std::optional<app::Options> options = app::ParseOptions(argc, argv, &error);
+  if (!options) {
+    std::fprintf(stderr, "client: %s\n\n%s", error.c_str(), app::UsageText().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(app::UsageText().c_str(), stdout);
+    return 0;
+  }
+  std::optional<app::LineInput> script;
+  int script_fd = -1;
+  if (options->script) {
+    script_fd = ::open(options->script->c_str(), O_RDONLY | O_CLOEXEC);
+    if (script_fd < 0) {
+      std::fprintf(stderr, "client: cannot read the script \"%s\"\n", options->script->c_str());
+      return 2;
     }
-    return false;
-  };
-  if (!pump([&] { return eng.states().Current() == static_cast<int>(game::EGameState::Login); }, 10)) {
-    eng.console().Line("client: the login state was not reached");
+    script.emplace(script_fd);
+  }
+
+  engine::Engine eng({.manual_clock = false, .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR)});
+  if (const char* lang = std::getenv("CLIENT_DEVICE_LANG"); lang && *lang) eng.device().language = lang;
+  eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "0") == "1";
+  app::FrontEnd front(eng, *options, Print);
+  std::unique_ptr<devserver::DevServer> server;
+  if (!SetUpServer(eng, *options, &server, &error)) {
+    std::fprintf(stderr, "client: %s\n", error.c_str());
     return 1;
   }
-  eng.console().Line("client: in the Login state, pressing enter");
-  eng.Call("enter button", [] { game::stand_ins::PressLoginEnter(); });
-  const bool entered = pump(
-      [&] {
-        return game::g_game_client && game::g_game_client->IsLoadSceneEnd() && !game::CCommandExecutor_Get() &&
-               eng.states().Current() == static_cast<int>(game::EGameState::Main);
-      },
-      20);
-  if (!entered) {
-    const std::string& why = eng.net_login().login_error_text();
-    eng.console().Line("client: the Main state was not reached" + (why.empty() ? std::string() : ": " + why));
-    return 1;
+  eng.events().Register(game::EVTID::COMMAND_END,
+                        [&](int, const engine::EventArgs&) { eng.console().Line("loading complete"); });
+  eng.events().Register(game::EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
+    eng.console().Line("game state entered: " + std::to_string(a.i) + " (" + StateName(a.i) + ")");
+  });
+  Boot(eng, front);
+
+  app::LineInput input(STDIN_FILENO);
+  std::optional<app::Command> pending;  // a script command waiting for its control
+  double pending_since = 0;
+  std::size_t server_lines = 0;
+  int status = 0;
+  while (!front.quit()) {
+    if (server) {
+      server->Poll();
+      for (; server_lines < server->log().size(); ++server_lines)
+        eng.console().Line("devserver: " + server->log()[server_lines]);
+    }
+    eng.Frame();
+    front.AfterFrame();
+    if (front.Waiting()) {
+      input.Poll(kFramePeriod);
+      continue;
+    }
+    if (pending) {
+      const bool last_try = eng.clock().Now() - pending_since >= kScriptPatience;
+      const auto outcome = front.Execute(*pending, last_try);
+      if (outcome == app::FrontEnd::Outcome::Done) {
+        pending.reset();
+      } else if (outcome == app::FrontEnd::Outcome::Failed || last_try) {
+        status = 1;
+        break;
+      }
+    } else if (script && !script->Done()) {
+      script->Poll(0);
+      if (auto line = script->Take()) {
+        std::optional<app::Command> command =
+            line->too_long ? std::nullopt : app::ParseCommand(line->text, &error);
+        if (command || !error.empty()) Print("> " + line->text);
+        if (line->too_long || !error.empty()) {
+          front.Error(line->too_long ? "the line is too long" : error);
+          status = 1;
+          break;
+        }
+        if (command) {
+          pending = std::move(command);
+          pending_since = eng.clock().Now();
+        }
+        continue;
+      }
+    } else if (auto line = input.Take()) {
+      if (line->too_long) {
+        front.Error("the line is too long");
+      } else {
+        front.Run(line->text);
+      }
+      continue;
+    } else if (input.Done()) {
+      break;
+    }
+    input.Poll(kFramePeriod);
   }
-  eng.console().Line("client: in the Main state as role " + game::g_login_client->GetRoleID().value_or("?"));
+  if (script_fd >= 0) ::close(script_fd);
+
+  // Leaving the game lets the game and login clients go while the engine still runs.
   eng.net_login().Exit();
-  pump([&] { return !game::g_game_client && !game::g_login_client; }, 5);
+  for (int frame = 0; frame < 300 && (game::g_game_client || game::g_login_client); ++frame) {
+    if (server) server->Poll();
+    eng.Frame();
+    input.Poll(kFramePeriod / 4);
+  }
   eng.console().Line("client: exit");
-  return 0;
+  return status;
 }

@@ -22,6 +22,7 @@ void Console::Push(std::string line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
   }
+  if (listener_) listener_(line);
   lines_.push_back(std::move(line));
   if (lines_.size() > kMaxLines) lines_.pop_front();
 }

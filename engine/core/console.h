@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class Console {
   void Clear() { lines_.clear(); }
   // Also writes every line to standard output (the app does; tests do not).
   void SetEcho(bool echo) { echo_ = echo; }
+  // Hands every new line to a listener as well (the app filters and prints them).
+  void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
   static constexpr std::size_t kMaxLines = 100000;
 
@@ -29,6 +32,7 @@ class Console {
   void Push(std::string line);
   std::deque<std::string> lines_;
   bool echo_ = false;
+  std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace engine

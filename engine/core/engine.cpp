@@ -63,6 +63,7 @@ Engine::Engine(Options options)
       settings_(console_, UserFile(options.user_data_dir, kSettingsFile)),
       credentials_(console_, UserFile(options.user_data_dir, kCredentialsFile)),
       dialogs_(*this),
+      clipboard_(*this),
       net_login_(*this),
       store_(*this),
       net_(*this),

@@ -12,6 +12,7 @@
 #include "engine/core/console.h"
 #include "engine/core/script_error.h"
 #include "engine/core/timers.h"
+#include "engine/device/clipboard.h"
 #include "engine/device/device.h"
 #include "engine/dialog/dialogs.h"
 #include "engine/event/events.h"
@@ -91,6 +92,7 @@ class Engine {
   Http& http() { return http_; }
   DeviceInfo& device() { return device_; }
   NativeDialogs& dialogs() { return dialogs_; }
+  Clipboard& clipboard() { return clipboard_; }
   NetLoginSdk& net_login() { return net_login_; }
   StoreSdk& store() { return store_; }
   Analytics& analytics() { return analytics_; }
@@ -145,6 +147,7 @@ class Engine {
   Credentials credentials_;
   DeviceInfo device_;
   NativeDialogs dialogs_;
+  Clipboard clipboard_;
   NetLoginSdk net_login_;
   StoreSdk store_;
   Analytics analytics_;

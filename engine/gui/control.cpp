@@ -37,8 +37,7 @@ int ScrollList::Insert(int index, int template_number) {
 }
 
 ListItem* ScrollList::Get(int index) {
-  if (index < 0 || index >= Count()) return nullptr;
-  return items_[static_cast<std::size_t>(index)].get();
+  return const_cast<ListItem*>(static_cast<const ScrollList*>(this)->Get(index));
 }
 
 const ListItem* ScrollList::Get(int index) const {
@@ -155,5 +154,20 @@ ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
     : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
 
 bool ListItem::IsShown() const { return visible_ && list_.IsShown(); }
+
+void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
+                  int rows) {
+  for (const auto& c : container.all()) {
+    if (!c->visible) continue;
+    const std::string at = prefix + "/" + std::to_string(c->id);
+    visit(*c, at, rows);
+    const ScrollList* list = c->list();
+    if (!list) continue;
+    for (int i = 0; i < list->Count(); ++i) {
+      const ListItem* row = list->Get(i);
+      if (row->visible()) VisitVisible(*row, at + "[" + std::to_string(i) + "]", visit, rows + 1);
+    }
+  }
+}
 
 }  // namespace engine

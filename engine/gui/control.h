@@ -26,7 +26,7 @@ struct Color {
 };
 
 // What an event or mouse callback is told.
-enum class GuiEvent : int { ButtonClick = 1, TextChanged = 2 };
+enum class GuiEvent : int { ButtonClick = 1, TextChanged = 2, EditBegin = 3, EditEnd = 4 };
 enum class MouseAction : int { None = 0, Down = 1, Up = 2, Move = 3 };
 struct ControlInput {
   GuiEvent event = GuiEvent::ButtonClick;
@@ -108,6 +108,7 @@ class Control {
   double center_x = 0, center_y = 0;  // the pivot, as fractions of the size
   double scale_x = 1, scale_y = 1;
   TextAlign align = TextAlign::Left;
+  bool underline = false;  // labels and rich labels: the text is underlined
   double line_spacing = 0;  // labels: extra space between wrapped lines
   int format_mode = 0;      // labels: 0 wraps at the width, any other value keeps each line whole
   bool touch_through = false;  // touches on the control's empty parts reach what lies beneath
@@ -121,9 +122,12 @@ class Control {
   int tag = 0;                 // a number the layout or the code gives the control
   // Particles: the file is image; fired until stopped.
   bool fired = false;
+  // Edits: the most characters (code points) it takes; 0 for no limit.
+  int max_chars = 0;
 
   // Callbacks; each runs as one engine call.
   ControlFn on_event;  // clicks (mouse-up) and text changes
+  ControlFn on_edit;   // edits: the start and the end of editing, on release
   ControlFn on_mouse;  // every mouse report
   LinkFn on_link;      // rich labels
   CurveFinishFn on_curve_finish;
@@ -196,6 +200,13 @@ class ControlContainer {
   uint64_t handle_;
   std::vector<std::unique_ptr<Control>> controls_;
 };
+
+// Every visible control of a container in file order, each followed by the visible rows of its
+// list; path is prefix + "/id" and a row adds "[i]" to its list's path. rows counts the rows that
+// hold the control.
+using ShownVisitor = std::function<void(const Control& control, const std::string& path, int rows)>;
+void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
+                  int rows = 0);
 
 // One row of a scroll list.
 class ListItem final : public ControlContainer {

@@ -246,6 +246,14 @@ std::vector<double> Numbers(std::string_view param) {
   return out;
 }
 
+// Plays the curve of that file on the control, adding it the first time.
+void PlayCurveFile(Control& control, std::string_view file) {
+  const auto& curves = control.curves();
+  auto it = std::find_if(curves.begin(), curves.end(), [&](const CurveAnim& c) { return c.file == file; });
+  const int index = it != curves.end() ? static_cast<int>(it - curves.begin()) : control.AddCurve(file, CurveKind::Plain);
+  if (index >= 0) control.PlayCurve(index, false, false);
+}
+
 double NodeDuration(const DramaNode& node) {
   std::vector<double> n = Numbers(node.param);
   if (node.event == "control_static_moving" && n.size() >= 6) return std::max(0.0, n[4]) + std::max(0.0, n[5]);
@@ -314,7 +322,14 @@ void Dramas::RunNode(const DramaNode& node) {
   ControlContainer* target = gui_.FindContainer(node.handle);
   if (!target) return;
   std::vector<double> n = Numbers(node.param);
-  if (node.event == "control_static_moving" && n.size() >= 4) {
+  Control* control = node.control_id >= 0 ? target->Find(node.control_id) : nullptr;
+  if (node.event == "visible") {
+    if (control) control->visible = node.param == "1";
+  } else if (node.event == "par_fire") {
+    if (control && control->kind == ControlKind::Particle) control->fired = true;
+  } else if (node.event == "curve_anim") {
+    if (control) PlayCurveFile(*control, std::string_view(node.param).substr(0, node.param.find(';')));
+  } else if (node.event == "control_static_moving" && n.size() >= 4) {
     if (Control* c = target->Find(node.control_id)) c->x = n[2], c->y = n[3];
   } else if (node.event == "controls_flying" && n.size() >= 4) {
     const std::size_t count = n[3] > 0 ? static_cast<std::size_t>(n[3]) : 0;
@@ -425,6 +440,20 @@ ControlContainer* Gui::FindContainer(uint64_t handle) {
 double Gui::DesignWidth() const { return engine_.device().design_width; }
 double Gui::DesignHeight() const { return engine_.device().design_height; }
 
+namespace {
+
+// The first n UTF-8 characters of a text (a byte that does not continue a character counts as one).
+std::string CutToChars(std::string_view text, int n) {
+  std::size_t i = 0;
+  for (int count = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) != 0x80 && count++ == n) break;
+  }
+  return std::string(text.substr(0, i));
+}
+
+}  // namespace
+
 bool Gui::Takes(const Control& control) const {
   return control.enabled && control.IsShown() && !engine_.net().IsInputBlocked();
 }
@@ -456,10 +485,20 @@ bool Gui::Touch(Control& control) {
 bool Gui::TypeText(Control& control, std::string text) {
   if (control.kind != ControlKind::Edit && control.kind != ControlKind::RichEdit) return false;
   if (!Takes(control)) return false;
+  std::weak_ptr<const int> alive = control.alive();
+  auto editing = [&](GuiEvent event) {
+    if (alive.expired()) return;
+    engine_.Call("input", [&] {
+      if (ControlFn fn = control.on_edit) fn(control, ControlInput{event, MouseAction::Up, 0, 0});
+    });
+  };
+  editing(GuiEvent::EditBegin);
+  if (alive.expired()) return true;
   engine_.Call("input", [&] {
-    control.text = std::move(text);
+    control.text = control.max_chars > 0 ? CutToChars(text, control.max_chars) : std::move(text);
     if (ControlFn fn = control.on_event) fn(control, ControlInput{GuiEvent::TextChanged, MouseAction::None, 0, 0});
   });
+  editing(GuiEvent::EditEnd);
   return true;
 }
 
@@ -492,30 +531,52 @@ std::string Shown(const Control& c) {
   }
 }
 
-void Describe(const ControlContainer& container, const std::string& prefix, std::vector<std::string>& out) {
-  for (const auto& c : container.all()) {
-    if (!c->visible) continue;
-    const std::string at = prefix + "/" + std::to_string(c->id);
-    if (const ScrollList* list = c->list()) {
-      for (int i = 0; i < list->Count(); ++i) {
-        const ListItem* row = list->Get(i);
-        if (row->visible()) Describe(*row, at + "[" + std::to_string(i) + "]", out);
-      }
-      continue;
-    }
-    std::string shown = Shown(*c);
-    if (!shown.empty()) out.push_back(at + ": " + shown);
-  }
+// "12" as a control id, "5[3]" as list 5's row 3.
+std::optional<int> PathNumber(std::string_view text) {
+  int n = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace
 
 std::vector<std::string> Gui::ShownText() const {
   std::vector<std::string> out;
+  auto line = [&](const Control& c, const std::string& path, int) {
+    if (c.list()) return;
+    std::string shown = Shown(c);
+    if (!shown.empty()) out.push_back(path + ": " + shown);
+  };
   for (const auto& [name, scene] : scenes_)
     for (const auto& layout : scene->layouts())
-      if (layout->visible()) Describe(*layout, name + "/" + layout->name(), out);
+      if (layout->visible()) VisitVisible(*layout, name + "/" + layout->name(), line);
   return out;
+}
+
+Control* Gui::FindByPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  if (parts.size() < 3) return nullptr;
+  Scene* scene = FindScene(parts[0]);
+  ControlContainer* container = scene ? scene->FindLayout(parts[1]) : nullptr;
+  for (std::size_t i = 2; container && i + 1 < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    const std::size_t open = part.find('[');
+    if (open == std::string_view::npos || part.back() != ']') return nullptr;
+    const auto list_id = PathNumber(part.substr(0, open));
+    const auto row = PathNumber(part.substr(open + 1, part.size() - open - 2));
+    Control* list = list_id ? container->Find(*list_id, ControlKind::ScrollList) : nullptr;
+    if (!list || !row) return nullptr;
+    container = list->list()->Get(*row);
+  }
+  const auto id = PathNumber(parts.back());
+  return container && id ? container->Find(*id) : nullptr;
 }
 
 }  // namespace engine

@@ -167,7 +167,10 @@ struct TextMetrics {
 // UI dramas: ordered nodes run one after another, each after its wait. "control_static_moving"
 // (parameter x0;y0;x1;y1;duration;delay) takes delay + duration and leaves the control at
 // (x1, y1); "controls_flying" (dx;dy;duration;count;ids...) takes duration and moves the listed
-// controls of the target by (dx, dy); other events take no time.
+// controls of the target by (dx, dy); other events take no time: "visible" shows the control for
+// parameter "1" and hides it otherwise, "par_fire" fires a particle, "curve_anim" plays the curve
+// file of its parameter (up to a ";") on the control, and "empty" only waits. A control id of -1
+// names no control.
 struct DramaNode {
   uint64_t handle = 0;  // the target container
   int control_id = 0;
@@ -252,7 +255,8 @@ class Gui {
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
-  // Puts the text into an edit and reports the change.
+  // Editing an edit: its start, the text put in (cut to the edit's character limit) with the
+  // change, and its end, each one engine call.
   bool TypeText(Control& control, std::string text);
   bool TapLink(Control& control, LinkInput link);
   bool Takes(const Control& control) const;
@@ -260,6 +264,9 @@ class Gui {
   // One line per control that shows something, for every visible layout of every scene:
   // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".
   std::vector<std::string> ShownText() const;
+  // The control at a path of that form ("scene/layout/5[1]/2"), or null; layouts whose name
+  // holds a "/" cannot be named so.
+  Control* FindByPath(std::string_view path);
 
   // Containers register their handles here.
   uint64_t AddContainer(ControlContainer* container);

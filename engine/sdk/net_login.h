@@ -61,7 +61,7 @@ struct ServerEntry {
   std::string role_id;
   int role_level = 0;
   std::string extra_role_data;  // JSON object text
-  int left_time = 0;            // seconds of maintenance left
+  std::optional<int> left_time;  // seconds of maintenance left, when the list gives them
   std::string role_name;
 };
 
@@ -183,6 +183,8 @@ class NetLoginSdk {
   int exits() const { return exits_; }
   // Resumes the timers paused by the platform.
   void ResumeTimers() { Record("ResumeTimers"); }
+  // The platform pauses every timer behind a notice that ends the game.
+  void PauseTimers() { Record("PauseTimers"); }
 
   // Every call the game made, oldest first ("SignInSavedAccount", "QueryBoundAccount 7" ...).
   const std::vector<std::string>& Calls() const { return calls_; }

@@ -9,6 +9,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
+#include "game/login_res/ui_warn_overwrite_account.h"
 #include "game/script/game_client.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins.h"
@@ -395,7 +396,7 @@ void CLogin3rdPlatform::OpenOverwriteWarning(CLocalAccount old_account, std::vec
     CLocalAccount::DeleteBackup();
     LoginLocalAccount();
   };
-  stand_ins::SetOverwriteWarningActions(std::move(confirm), std::move(cancel));
+  ui_warn_overwrite_account::Prepare(std::move(confirm), std::move(cancel));
   // Three texts, not one joined by commas: a comma in a role name must not shift them.
   Raise(EVTID::LOGIN_WARN_OVERWRITE_OPEN, engine::Args(0, texts[0], texts[1], texts[2]));
 }

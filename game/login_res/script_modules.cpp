@@ -15,6 +15,8 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login/ui_login_main.h"
+#include "game/login_res/login/ui_login_server.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_enum.h"
@@ -36,6 +38,8 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/ui_loading_custom.h"
+#include "game/script/ui_register.h"
 #include "game/script/widget_services.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -75,9 +79,9 @@ constexpr ScriptModule kLoginStage[] = {
     {"login_res/common/ui_tooltip", &ui_tooltip::Init},
     {"g_fnMsgID2Str", &BuildMessageNames, true},
     {"login_res/login_3rd_platform", &login_3rd_platform::Init},
-    {"login_res/ui_warn_overwrite_account"},
-    {"login_res/login/ui_login_main"},
-    {"login_res/login/ui_login_server"},
+    {"login_res/ui_warn_overwrite_account", &NothingToSetUp},
+    {"login_res/login/ui_login_main", &ui_login_main::Init},
+    {"login_res/login/ui_login_server", &ui_login_server::Init},
     {"login_res/loading/ui_loading", &ui_loading::Init},
     {"login_res/login_load_wov", &login_load_wov::Init},
     {"login_res/login_client", &login_client::Init},
@@ -114,7 +118,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common"},
-    {"script/ui_loading_custom"},
+    {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge"},
     {"script/main_camera"},
     {"script/object_base/object_attached_ui"},
@@ -145,6 +149,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/widget_services", &widget_services::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
+    {"script/ui_register", &ui_register::Init},
     {"script/ui_setting_notify"},
 };
 

@@ -8,6 +8,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
@@ -17,6 +18,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins.h"
+#include "game/script/ui_register.h"
 
 namespace game {
 
@@ -121,7 +123,7 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
   if (reply->FirstInitRole.value() == 0) {
     SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{},
                    MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP);
-    stand_ins::OpenRegisterUI();
+    CRegisterUI_OnOpen();
   } else {
     valid_for_enter = true;
     if (player_event_logger) player_event_logger->LogEvent("enter_game");
@@ -152,16 +154,27 @@ void CGameClient::SendRegisterMessage(std::string_view role_name, std::string_vi
   SendNetMessage(MSGID::CS2_FIRST_INIT_ROLE_DATA, data);
 }
 
+namespace {
+
+// The name answer of the role creation screen's naming panel, in red.
+void ShowRegisterNameAnswer(std::string_view key) {
+  if (!CUIManage::Exists()) return;
+  CPrefabGui* piece = CUIManage::Singleton().GetPrefabBySplashEx("CRegisterUI/CRegisterPrefab");
+  if (auto* panel = dynamic_cast<CRegisterPrefab*>(piece)) panel->ShowNameAnswer(key);
+}
+
+}  // namespace
+
 void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply, int) {
   if (!reply || !reply->Result.has_value()) return;
   switch (reply->Result.value()) {
     case 0:
-      stand_ins::CloseRegisterUI();
+      CRegisterUI_OnClose();
       valid_for_enter = true;
       if (player_event_logger) player_event_logger->LogEvent("register");
       break;
-    case 7: stand_ins::ShowRegisterNameAnswer("player_detail_name_ret1"); break;
-    case 9: stand_ins::ShowRegisterNameAnswer("wrong_invited_number1"); break;
+    case 7: ShowRegisterNameAnswer("player_detail_name_ret1"); break;
+    case 9: ShowRegisterNameAnswer("wrong_invited_number1"); break;
     default: break;
   }
 }

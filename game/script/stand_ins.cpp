@@ -204,15 +204,6 @@ constexpr FanOutEntry kFanOut[] = {
      }},
 };
 
-struct OverwriteActions {
-  std::function<void()> confirm, cancel;
-  bool receivers = false;
-};
-OverwriteActions& Overwrite() {
-  static OverwriteActions actions;
-  return actions;
-}
-
 
 }  // namespace
 
@@ -226,33 +217,7 @@ void InitFriendMgr() {
   if (g_game_client) g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
 }
 
-void PressLoginEnter() {
-  if (!g_login_client || !g_fnCanEnterSelectServer()) return;
-  g_fnWaitOperate(0, "");
-  g_login_client->EnterGameServer();
-}
-
-void OpenRegisterUI() {
-  if (!CUIManage::Singleton().GetUIController("CRegisterUI")) Eng().console().Line("CRegisterUI: no such screen yet");
-}
-void CloseRegisterUI() {}
-void ShowRegisterNameAnswer(std::string_view) {}
-
-void SetOverwriteWarningActions(std::function<void()> confirm, std::function<void()> cancel) {
-  OverwriteActions& actions = Overwrite();
-  actions.confirm = std::move(confirm);
-  actions.cancel = std::move(cancel);
-  if (actions.receivers) return;
-  actions.receivers = true;
-  Eng().events().Register(EVTID::LOGIN_WARN_OVERWRITE_CONFIRM, [](int, const engine::EventArgs&) {
-    if (auto confirm = Overwrite().confirm) confirm();
-  });
-  Eng().events().Register(EVTID::LOGIN_WARN_OVERWRITE_CANCEL, [](int, const engine::EventArgs&) {
-    if (auto cancel = Overwrite().cancel) cancel();
-  });
-}
-
-void Reset() { Overwrite() = OverwriteActions{}; }
+void Reset() {}
 
 std::optional<int> CommandPostLevel() { return std::nullopt; }
 

@@ -151,18 +151,6 @@ std::span<const FanOutEntry> EnterGameFanOut();
 void InitGuideMgr();
 void InitFriendMgr();
 
-// The login screen's enter button: the maintenance check, the operation mask, the connection.
-void PressLoginEnter();
-
-// The role-creation screen: looked up by name, it does not exist yet, so nothing opens.
-void OpenRegisterUI();
-void CloseRegisterUI();
-void ShowRegisterNameAnswer(std::string_view key);
-
-// The overwrite warning screen's confirm and cancel, run on LOGIN_WARN_OVERWRITE_CONFIRM and
-// LOGIN_WARN_OVERWRITE_CANCEL until the screen exists.
-void SetOverwriteWarningActions(std::function<void()> confirm, std::function<void()> cancel);
-
 // The Command Post's level from the building manager (not built: none).
 std::optional<int> CommandPostLevel();
 

@@ -8,6 +8,9 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/login_res/script_modules.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -37,13 +40,13 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
   }
 
   // Starts the server and lists it as the SDK's one server.
-  void StartServer(devserver::Account account, int state = 1, int left_time = 0) {
+  void StartServer(devserver::Account account, int state = 1, std::optional<int> left_time = std::nullopt) {
     server_.emplace(devserver::Options{test_support::kTestVerifyKey, 0, 20, false}, std::move(account));
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
     ListServer(server_->port(), state, left_time);
   }
-  void ListServer(uint16_t port, int state = 1, int left_time = 0) {
+  void ListServer(uint16_t port, int state = 1, std::optional<int> left_time = std::nullopt) {
     engine::ServerEntry entry;
     entry.id = 1;
     entry.name = "T1";
@@ -83,7 +86,8 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
     Pump([&] { return std::chrono::steady_clock::now() > until; });
   }
 
-  void PressEnter() { eng_.Call("enter button", [] { stand_ins::PressLoginEnter(); }); }
+  // The login screen's enter button.
+  void PressEnter() { EXPECT_TRUE(ui_touch::Touch("CLoginMainUI/CLoginMainPrefab/1")); }
 
   bool InMain() {
     return g_game_client && g_game_client->IsLoadSceneEnd() &&
@@ -230,6 +234,62 @@ TEST_F(LoginRoadEndToEnd, NewRoleGoesThroughTheNameCheckAndTheFirstRegistration)
 
   eng_.Advance(60);
   ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_FRESH_COUNTER) == 1; }));
+}
+
+TEST_F(LoginRoadEndToEnd, ANewRoleIsNamedOnTheRoleCreationScreenWhileTheLoadingBarStands) {
+  StartServer(Account("new_role.json"));
+  eng_.analytics().SetTokens({{"register", "rg0001"}});
+  std::vector<double> progress;
+  eng_.events().Register(EVTID::COMMAND_PROGRESS, [&](int, const engine::EventArgs& a) {
+    progress.push_back(std::stod(a.Text(1)));
+  });
+  auto creation = [] { return CUIManage::Singleton().GetUIController("CRegisterUI"); };
+  auto text = [](std::string_view path) { return ui_touch::Find(path)->text; };
+  BootToLogin();
+  PressEnter();
+  // The device account's code arrives and fills the invitation panel.
+  ASSERT_TRUE(Pump([&] { return creation() && creation()->IsShowing() && Raised(EVTID::FIRST_REGISTER_CHANGED); }))
+      << Ids();
+  EXPECT_EQ(text("CRegisterUI/CRegisterPrefab/6"), "Invitation code entered");
+  EXPECT_EQ(text("CRegisterUI/CInvitedCodePrefab/4"), "ABC23456789");
+
+  // The bar stands at the wait for entry: the modules and the enter request done.
+  const double modules = static_cast<double>(script_modules::Built(script_modules::GameStage()).size());
+  const double standing = (modules + 1) / (modules + 12);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_NEAR(progress.back(), standing, 1e-6);
+  const std::size_t reports = progress.size();
+
+  // The server finds the first name taken, then free.
+  std::vector<int> name_answers;
+  eng_.events().Register(EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME,
+                         [&](int, const engine::EventArgs& a) { name_answers.push_back(a.i); });
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Pump([] { return ui_touch::Type("CRegisterUI/CRegisterPrefab/3", " Knight "); }));
+    ASSERT_TRUE(Pump([&] { return name_answers.size() == i + 1; }));
+  }
+  EXPECT_EQ(Sent<CProtoC2SCheckPlayerName>(MSGID::C2S_CHECK_PLAYER_NAME).Name.value(), "Knight");
+  EXPECT_EQ(text("CRegisterUI/CRegisterPrefab/4"), "This name is available");
+
+  // The first registration is answered 7: the screen stays and says why.
+  ASSERT_TRUE(ui_touch::Touch("CRegisterUI/CRegisterPrefab/7"));
+  ASSERT_TRUE(Pump([&] { return text("CRegisterUI/CRegisterPrefab/4") == "This name is already taken"; }));
+  EXPECT_TRUE(creation()->IsShowing());
+  EXPECT_FALSE(g_game_client->IsValid());
+  for (std::size_t i = reports; i < progress.size(); ++i) EXPECT_NEAR(progress[i], standing, 1e-6) << i;
+
+  // The second is answered 0: the screen closes and the load goes on into the game.
+  ASSERT_TRUE(ui_touch::Touch("CRegisterUI/CRegisterPrefab/7"));
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  EXPECT_FALSE(creation()->IsShowing());
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
+  const auto registration = Sent<CProtoC2SFirstInitRoleData>(MSGID::CS2_FIRST_INIT_ROLE_DATA);
+  EXPECT_EQ(registration.RoleName, "Knight");
+  EXPECT_EQ(registration.InvitationCode, "ABC23456789");
+  EXPECT_EQ(server_->CountOf(MSGID::CS2_FIRST_INIT_ROLE_DATA), 2);
+  EXPECT_GT(progress.back(), standing);
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {

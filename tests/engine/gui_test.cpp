@@ -339,6 +339,38 @@ TEST_F(GuiModelTest, DramasRunTheirNodesInTurnAndEndOnce) {
   EXPECT_EQ(dramas.ran().size(), 4u);
 }
 
+TEST_F(GuiModelTest, DramaNodesShowHideFireAndPlayCurves) {
+  engine::Dramas& dramas = eng_.gui().dramas();
+  const uint64_t h = layout_->handle();
+  const int id = dramas.New();
+  dramas.AddNode(id, {h, 1, 0, "visible", "0"});
+  dramas.AddNode(id, {h, 7, 0, "visible", "1"});
+  dramas.AddNode(id, {h, 7, 0, "par_fire", ""});
+  dramas.AddNode(id, {h, 2, 0.1, "curve_anim", "/curve_anim/half.ca;1"});
+  dramas.AddNode(id, {h, 1, 0, "par_fire", ""});  // not a particle
+  dramas.AddNode(id, {h, -1, 0.2, "empty", ""});
+  dramas.AddNode(id, {h, 2, 0, "curve_anim", "/curve_anim/half.ca"});
+  dramas.AddNode(id, {h, 3, 0, "curve_anim", "/curve_anim/none.ca;1"});
+  dramas.Play(id);
+  EXPECT_TRUE(C(1).visible);  // nodes run on the runner's next update
+  eng_.Advance(0);
+  EXPECT_FALSE(C(1).visible);
+  EXPECT_TRUE(C(7).visible);
+  EXPECT_TRUE(C(7).fired);
+  EXPECT_FALSE(C(1).fired);
+  EXPECT_FALSE(C(2).playing_curve().has_value());
+  eng_.Advance(0.1);
+  EXPECT_EQ(C(2).playing_curve(), 0);
+  eng_.Advance(0.2);
+  EXPECT_FALSE(dramas.Exists(id));
+  ASSERT_EQ(C(2).curves().size(), 1u);  // the same file played again
+  EXPECT_EQ(C(2).playing_curve(), 0);
+  EXPECT_TRUE(C(3).curves().empty());
+  EXPECT_TRUE(eng_.console().Has("gui: curve \"/curve_anim/none.ca\" not found"));
+  eng_.Advance(0.5);
+  EXPECT_FALSE(C(2).playing_curve().has_value());
+}
+
 TEST_F(GuiModelTest, TouchesReachMouseAndEventCallbacksOnlyWhenTheControlTakesInput) {
   engine::Control& button = C(2);
   std::vector<std::string> log;
@@ -406,6 +438,54 @@ TEST_F(GuiModelTest, TypingAndLinkTapsReachTheirCallbacks) {
   EXPECT_EQ(C(1).text, "title");
 }
 
+TEST_F(GuiModelTest, EditsReportTheStartAndEndOfEditingAndKeepTheirLimit) {
+  std::vector<std::string> log;
+  C(3).on_edit = [&](engine::Control& c, const engine::ControlInput& in) {
+    log.push_back((in.event == engine::GuiEvent::EditBegin ? "begin " : in.event == engine::GuiEvent::EditEnd ? "end " : "? ") +
+                  c.text);
+    EXPECT_EQ(in.action, engine::MouseAction::Up);
+  };
+  C(3).on_event = [&](engine::Control& c, const engine::ControlInput&) { log.push_back("changed " + c.text); };
+  C(3).text = "old";
+  EXPECT_TRUE(eng_.gui().TypeText(C(3), "new"));
+  EXPECT_THAT(log, ElementsAre("begin old", "changed new", "end new"));
+
+  const std::pair<std::string, std::string> cut[] = {
+      {"abcdef", "abcd"}, {"ab", "ab"}, {"\xE4\xB8\xAD\xE6\x96\x87" "abc", "\xE4\xB8\xAD\xE6\x96\x87" "ab"},
+      {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},
+      {"", ""}};
+  C(3).max_chars = 4;
+  for (const auto& [typed, kept] : cut) {
+    eng_.gui().TypeText(C(3), typed);
+    EXPECT_EQ(C(3).text, kept) << typed;
+  }
+  // An edit that goes away when its editing starts takes nothing more.
+  C(3).on_edit = [&](engine::Control&, const engine::ControlInput&) { scene_->LoadLayout("/gui/panel.gui", "panel"); };
+  EXPECT_TRUE(eng_.gui().TypeText(C(3), "gone"));
+  layout_ = scene_->FindLayout("panel");
+  EXPECT_EQ(C(3).text, "");
+}
+
+TEST(EngineClipboard, ReadsAnswerOnTheNextFrameWithStatusAndText) {
+  engine::Engine eng({});
+  std::vector<std::string> answers;
+  auto read = [&] {
+    eng.clipboard().Read([&](int status, const std::string& text) {
+      answers.push_back(std::to_string(status) + " " + text);
+    });
+  };
+  eng.clipboard().SetText("CODE ABC23456789");
+  read();
+  EXPECT_TRUE(answers.empty());
+  eng.Advance(0);
+  eng.clipboard().SetFailure(5);
+  read();
+  eng.Advance(0);
+  EXPECT_THAT(answers, ElementsAre("0 CODE ABC23456789", "5 "));
+  EXPECT_EQ(eng.clipboard().reads(), 2);
+}
+
 TEST_F(GuiModelTest, ShownTextListsWhatVisibleLayoutsShow) {
   C(3).text = "typed";
   C(6).progress = 0.25;
@@ -415,6 +495,18 @@ TEST_F(GuiModelTest, ShownTextListsWhatVisibleLayoutsShow) {
   EXPECT_THAT(eng_.gui().ShownText(),
               ElementsAre("s/panel/1: title", "s/panel/3: typed", "s/panel/5[0]/1: row", "s/panel/5[1]/7: /image/a.png",
                           "s/panel/6: 0.25"));
+}
+
+TEST_F(GuiModelTest, PathsOfShownTextNameTheirControls) {
+  List().Insert(0, 0);
+  List().Insert(1, 1);
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/3"), &C(3));
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/5[1]/7"), List().Get(1)->Find(7));
+  EXPECT_EQ(eng_.gui().FindByPath("s/panel/5[0]/2"), List().Get(0)->Find(2));
+  for (const char* bad : {"s/panel/9", "s/panel", "s/other/1", "t/panel/1", "s/panel/5[2]/1", "s/panel/5[0]/7",
+                          "s/panel/1[0]/1", "s/panel/5/1", "s/panel/5[x]/1", "s/panel/5[0]", "s/panel/1x", "",
+                          "s/panel/5[-1]/1"})
+    EXPECT_EQ(eng_.gui().FindByPath(bad), nullptr) << bad;
 }
 
 TEST(GuiText, DisplayWidthCountsWideCharactersTwice) {

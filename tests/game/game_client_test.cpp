@@ -3,6 +3,7 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/common/static_render_target.h"
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
@@ -86,7 +87,9 @@ TEST_F(GameClientRoad, ANewRoleAsksForItsInvitationCodeThenReportsItsTimeZoneAnd
   EXPECT_FALSE(g_game_client->IsValid());
   EXPECT_THAT(Sends(), ElementsAre(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, MSGID::C2S_SET_NOTICE_TIMEZONE));
   EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait 0 " + std::to_string(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP)));
-  EXPECT_TRUE(eng_.console().HasPart("CRegisterUI: no such screen yet"));
+  auto* creation = CUIManage::Singleton().GetUIController("CRegisterUI");
+  ASSERT_NE(creation, nullptr);
+  EXPECT_TRUE(creation->IsShowing()) << "the role creation screen opens";
 }
 
 TEST_F(GameClientRoad, OnlyAFirstRegistrationAnsweredZeroLetsTheRoleIn) {

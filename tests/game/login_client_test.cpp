@@ -87,7 +87,10 @@ TEST_F(LoginClientRoad, ExtraRoleDataThatDoesNotParseShowsTheNameAsUnbound) {
   EXPECT_EQ(broken.role_name, "Knight (guest)");
   EXPECT_FALSE(broken.left_time);
   auto maintained = game::PackServerTable(Server(3, "", 2));
-  EXPECT_EQ(maintained.left_time, 0);
+  EXPECT_FALSE(maintained.left_time) << "none given: the maintenance notice counts an hour";
+  ServerEntry timed = Server(4, "", 2);
+  timed.left_time = 59;
+  EXPECT_EQ(game::PackServerTable(timed).left_time, 59);
 }
 
 TEST_F(LoginClientRoad, ALaterServerListRefreshesTheAccountWithoutASwitch) {

@@ -379,6 +379,21 @@ TEST_F(ScreenStackTest, PlayersDriveScreensByTouchesAndReadWhatShows) {
   }
 }
 
+TEST_F(ScreenStackTest, RowsOfOneNameAreTouchedByListAndIndex) {
+  Raise(kOpenA, "a");
+  engine::Control* list = a_->panel->GetScrollList(4);
+  std::vector<int> touched;
+  for (int i = 0; i < 2; ++i) {
+    auto* row = a_->panel->AddScrollListNode<CRowPrefab>(list, 0, "CRowPrefab");
+    row->SetButton(row->GetButton(2), [&touched, i](const engine::ControlInput&) { touched.push_back(i); });
+  }
+  EXPECT_TRUE(game::ui_touch::Touch("CAUI/CAUIPanel/4[1]/2"));
+  EXPECT_TRUE(game::ui_touch::Touch("CAUI/CAUIPanel/CRowPrefab/2"));  // by name: the first row
+  EXPECT_THAT(touched, ElementsAre(1, 0));
+  EXPECT_FALSE(game::ui_touch::Touch("CAUI/CAUIPanel/4[2]/2"));
+  EXPECT_TRUE(eng_->console().Has("ui: no control at \"CAUI/CAUIPanel/4[2]/2\""));
+}
+
 }  // namespace
 
 namespace {

@@ -14,7 +14,7 @@ engine::Gui& Gui() { return engine::Engine::Get().gui(); }
 
 }  // namespace
 
-engine::Control* Find(std::string_view path) {
+engine::Control* Lookup(std::string_view path) {
   std::vector<std::string> parts = g_fnSplitString(path, "/");
   engine::Control* control = nullptr;
   if (parts.size() >= 3 && CUIManage::Exists()) {
@@ -25,6 +25,12 @@ engine::Control* Find(std::string_view path) {
     if (ec == std::errc() && p == last.data() + last.size())
       if (CPrefabGui* piece = CUIManage::Singleton().GetPrefabByPath(parts)) control = piece->GetControlSafe(id);
   }
+  // Else the engine's own path of scene, layout, list rows by index and control id.
+  return control ? control : Gui().FindByPath(path);
+}
+
+engine::Control* Find(std::string_view path) {
+  engine::Control* control = Lookup(path);
   if (!control) engine::Engine::Get().console().Line("ui: no control at \"" + std::string(path) + "\"");
   return control;
 }

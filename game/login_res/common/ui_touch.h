@@ -1,6 +1,7 @@
 // Input by path, as a player gives it: a control is named by its screen, piece, row names and
-// control id joined by "/" ("CMailMainUI/CMailListPrefab/CMailRow_3/2"). Tests and the app use
-// these to drive screens and read what they show.
+// control id joined by "/" ("CMailMainUI/CMailListPrefab/CMailRow_3/2"), or by the GUI's own path
+// of scene, layout, list rows by index and control id ("CMailMainUI/CMailListPrefab/4[2]/2").
+// Tests and the app use these to drive screens and read what they show.
 #pragma once
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace game::ui_touch {
 
 // The control at the path; null, with a console line, when the path names nothing.
 engine::Control* Find(std::string_view path);
+// The same without the console line.
+engine::Control* Lookup(std::string_view path);
 // False (with a console line for a bad path) when nothing was touched.
 bool Touch(std::string_view path);
 // Mouse-down at from, a move to to, mouse-up at to.

@@ -162,6 +162,12 @@ void CPrefabGui::SetEditTextChangedCallBack(engine::Control* edit, InputFn fn) {
                                }));
 }
 
+void CPrefabGui::SetEditingCallBack(engine::Control* edit, InputFn fn) {
+  g_fnDebugAssert(edit != nullptr, "CPrefabGui_SetEditingCallBack without an edit");
+  g_fnDebugAssert(static_cast<bool>(fn), "CPrefabGui_SetEditingCallBack without a function");
+  edit->on_edit = Guarded([fn = std::move(fn)](engine::Control&, const engine::ControlInput& in) { fn(in); });
+}
+
 void CPrefabGui::SetCurveAnimCallback(engine::Control* control, int index, CurveFn fn) {
   g_fnDebugAssert(control != nullptr, "CPrefabGui_SetCurveAnimCallback without a control");
   if (!curve_callback_list) curve_callback_list.emplace();

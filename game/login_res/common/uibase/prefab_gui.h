@@ -113,6 +113,8 @@ class CPrefabGui {
   void UnionButton(engine::Control* control, const engine::ControlInput& input, const std::vector<int>& union_ids);
   void HyperLink(engine::Control* rich_label, LinkFn fn);
   void SetEditTextChangedCallBack(engine::Control* edit, InputFn fn);
+  // The start (EditBegin) and the end (EditEnd) of editing an edit, on release.
+  void SetEditingCallBack(engine::Control* edit, InputFn fn);
   void SetCurveAnimCallback(engine::Control* control, int index, CurveFn fn);
 
   // Scroll lists: rows are pieces of class T made with args; index is 0-based.

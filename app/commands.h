@@ -1,0 +1,29 @@
+// The front end's commands, one a line, as a person types them or a script file holds them:
+// tap a control, type into an edit, wait, list the screens, quit.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+enum class CommandKind { Tap, Type, Wait, Screens, Quit };
+
+struct Command {
+  CommandKind kind = CommandKind::Screens;
+  std::string path;    // tap, type
+  std::string text;    // type
+  double seconds = 0;  // wait
+};
+
+// The longest wait a command may ask for, in seconds.
+inline constexpr double kMaxWaitSeconds = 3600;
+
+// The command of a line; none for a blank line or a "#" comment, and none with error set for a
+// line that is no command.
+std::optional<Command> ParseCommand(std::string_view line, std::string* error);
+
+// The command list that --help and a wrong command show.
+std::string_view CommandHelp();
+
+}  // namespace app

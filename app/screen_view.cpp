@@ -1,0 +1,83 @@
+#include "app/screen_view.h"
+
+#include <cmath>
+
+#include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/loading/ui_loading.h"
+
+namespace app {
+
+namespace {
+
+bool DrawnAsBar(std::string_view scene) {
+  return scene == game::launch_preload::kSceneName || scene == game::CLoadingUI::kTypeName;
+}
+
+// What a control shows: its text, its image, or its progress.
+std::string Shows(const engine::Control& c) {
+  switch (c.kind) {
+    case engine::ControlKind::Image:
+      return c.image.empty() ? "" : " " + Quoted(c.image);
+    case engine::ControlKind::Progress:
+    case engine::ControlKind::ProgressCircle:
+      return " " + std::to_string(static_cast<int>(std::floor(std::clamp(c.progress, 0.0, 1.0) * 100))) + "%";
+    case engine::ControlKind::ScrollList: {
+      const int n = c.list()->Count();
+      return " (" + std::to_string(n) + (n == 1 ? " row)" : " rows)");
+    }
+    default:
+      return " " + Quoted(c.text);
+  }
+}
+
+void DescribeDialog(const engine::DialogRequest& d, std::vector<std::string>& out, const std::string& edit) {
+  out.push_back("dialog " + Quoted(d.title) + " " + Quoted(d.text));
+  out.push_back("  dialog/ok button " + Quoted(d.ok_text));
+  if (d.kind != engine::DialogKind::Confirm) out.push_back("  dialog/cancel button " + Quoted(d.cancel_text));
+  if (d.kind == engine::DialogKind::EditOkCancel) out.push_back("  dialog/edit edit " + Quoted(edit));
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
+  std::vector<std::string> out;
+  engine::Gui& gui = eng.gui();
+  for (const std::string& name : gui.SceneNames()) {
+    if (name == engine::NativeDialogs::kScene) continue;
+    const engine::Scene* scene = gui.FindScene(name);
+    if (!scene || !scene->IsShown()) continue;
+    out.push_back("screen " + name);
+    for (const auto& layout : scene->layouts()) {
+      if (!layout->visible()) continue;
+      out.push_back("  piece " + layout->name());
+      if (brief && DrawnAsBar(name)) continue;
+      engine::VisitVisible(*layout, name + "/" + layout->name(),
+                           [&](const engine::Control& c, const std::string& path, int rows) {
+                             if (c.kind == engine::ControlKind::Particle) return;
+                             std::string line(4 + 2 * rows, ' ');
+                             line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c);
+                             if (!c.enabled) line += " (disabled)";
+                             out.push_back(std::move(line));
+                           });
+    }
+  }
+  if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// The login screen: the title background, the enter button that connects to the selected server
+// and the store-account button that signs in to the store account. It opens when the Login state
+// is entered, gives way to the server list while that is open, and closes when the state ends.
+#pragma once
+#include <string_view>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+// Stretches a layout of the login screens horizontally on screens of 16:9 and wider.
+void g_fnLoginWideScreen(engine::Layout* layout);
+
+class CBackGroundPrefabGui final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CBackGroundPrefabGui";
+  static constexpr std::string_view kLayout = "/gui/back_ground_loading.gui";
+  static constexpr int kLogo = 0;
+  explicit CBackGroundPrefabGui(engine::Scene* scene);
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CLoginMainPrefab final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CLoginMainPrefab";
+  static constexpr std::string_view kLayout = "/gui/login_main_1.gui";
+  static constexpr int kEnterButton = 1, kEnterLabel = 2, k3rdButton = 3, k3rdLabel = 4, k3rdLogo = 5;
+  static constexpr const char* kGooglePlayLogo = "/image/gui_2/denglu_button_4_1.png";
+  static constexpr const char* kGameCenterLogo = "/image/gui_2/denglu_button_4_2.png";
+
+  explicit CLoginMainPrefab(engine::Scene* scene);
+  void OnRefresh();
+  void EnterGameSever();
+  void On3rdLoginClick();
+
+ protected:
+  void VirtualShowed() override { OnRefresh(); }
+};
+
+class CLoginMainUI final : public CUIBaseController {
+ public:
+  static constexpr std::string_view kTypeName = "CLoginMainUI";
+  explicit CLoginMainUI(std::string name);
+
+  CBackGroundPrefabGui* background = nullptr;
+  CLoginMainPrefab* panel = nullptr;
+
+  // ESC_MSG: the platform's error notice, then the exit.
+  void EventEscMsg(const engine::EventArgs& args);
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_login_main {
+// The module's set-up: registers the login screen.
+void Init();
+}  // namespace ui_login_main
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// The server list screen: the account's servers with their roles and, when it is not among them,
+// the recommended server. It opens on LOGIN_SERVER_OPEN with a panel made for that showing, and
+// its back button returns to the login screen.
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/login_res/login_client.h"
+
+namespace game {
+
+class CLoginServerItemPrefab final : public CPrefabGui {
+ public:
+  // The class's registered type name.
+  static constexpr std::string_view kTypeName = "CLoingServerItemPrefab";
+  static constexpr int kIdLabel = 1, kStateImage = 2, kIcon = 3, kRoleName = 4, kRoleLevel = 5, kSelectButton = 6;
+  static constexpr const char* kStateOpenImage = "/image/gui_2/denglu_xuanfu_dian_1.png";
+  static constexpr const char* kStateMaintainImage = "/image/gui_2/denglu_xuanfu_dian_3.png";
+
+  explicit CLoginServerItemPrefab(CServerRecord record) : CPrefabGui(kTypeName), record_(std::move(record)) {}
+  const CServerRecord& record() const { return record_; }
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  CServerRecord record_;
+};
+
+class CLoginServerPrefab final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CLoginServerPrefab";
+  static constexpr std::string_view kLayout = "/gui/login_server.gui";
+  static constexpr std::string_view kLayoutWithoutNew = "/gui/login_server02.gui";
+  static constexpr int kBackButton = 1, kServerList = 2, kBackground1 = 3, kBackground2 = 4, kTitle = 5;
+  // The recommended entry.
+  static constexpr int kNewButton = 6, kSeparator = 7, kNewIdLabel = 8, kNewLabel = 9;
+
+  CLoginServerPrefab(engine::Scene* scene, bool show_recommended, std::vector<CServerRecord> rows);
+  void SetRows(std::vector<CServerRecord> rows) { rows_ = std::move(rows); }
+  void Refresh();
+  bool show_recommended() const { return show_recommended_; }
+
+ protected:
+  void VirtualShowed() override { Refresh(); }
+  void VirtualHided() override { Refresh(); }
+
+ private:
+  void Shrink();
+
+  bool show_recommended_;
+  std::vector<CServerRecord> rows_;
+  // As the layout has them.
+  double list_height_ = 0;
+  double y_ = 0;
+  std::pair<double, double> background_size_[2];
+  double entry_y_[4] = {};
+};
+
+class CLoginServerUI final : public CUIBaseController {
+ public:
+  static constexpr std::string_view kTypeName = "CLoginServerUI";
+  explicit CLoginServerUI(std::string name);
+  ~CLoginServerUI() override;
+
+  CLoginServerPrefab* panel() const { return panel_.get(); }
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+
+ private:
+  std::unique_ptr<CLoginServerPrefab> panel_;
+};
+
+namespace ui_login_server {
+// The module's set-up: registers the server list screen.
+void Init();
+}  // namespace ui_login_server
+
+}  // namespace game

@@ -1,0 +1,127 @@
+// The role creation screen: a new role's name, tested by the server and by local rules, and an
+// optional invitation code, tested by the platform's decoder (also offered from the clipboard);
+// then the first registration. A tip asks whether to go on without an invalid code.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// The red colour span of the label markup, as the name caption and an over-long name use it.
+inline constexpr std::string_view kRedSpanOpen = "/l:";
+inline constexpr std::string_view kRedSpanClose = "/c#FF#FF#00#00<";
+
+class CInvitedCodePrefab final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CInvitedCodePrefab";
+  static constexpr std::string_view kLayout = "/login_res/login/denglu_2c_item2.gui";
+  static constexpr int kTitle = 1, kDesc = 2, kCodeCaption = 3, kCodeField = 4, kCodeAnswer = 5, kCodeHint = 6,
+                       kBackButton = 7;
+  static constexpr int kMaxCodeChars = 14;
+
+  explicit CInvitedCodePrefab(engine::Scene* scene);
+  // The invitation code test: true when the code in the field is invalid. An empty field shows
+  // the hint and is not invalid.
+  bool NumberCheck();
+  // The field's code in upper case.
+  std::string Code();
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CRegisterPrefab final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CRegisterPrefab";
+  static constexpr std::string_view kLayout = "/login_res/login/denglu_2_item2.gui";
+  static constexpr int kTitle = 1, kNameCaption = 2, kNameField = 3, lab_name_answer = 4, kNameHint = 5,
+                       kInviteLink = 6, kConfirmButton = 7;
+  static constexpr int kMaxNameChars = 99;
+  static constexpr int kMaxNameWidth = 12;
+
+  CRegisterPrefab(engine::Scene* scene, CInvitedCodePrefab* invited);
+
+  // True while the name has not passed the last test.
+  bool _name_err = true;
+
+  // The shown hook: the panel made ready for a name.
+  void Refresh();
+  // The name rules, run on a name-test reply; taken when the server answered 2.
+  void RefreshNameVaild(bool taken);
+  // The answer line in red, as the registration results show it.
+  void ShowNameAnswer(std::string_view key);
+  void Confirm();
+  // Offers an invitation code found on the clipboard.
+  void fnIfHaveCopyCode();
+  // The name in the field, trimmed, without the red span and without any markup opener.
+  std::string CleanName();
+
+ protected:
+  void VirtualShowed() override { Refresh(); }
+
+ private:
+  void NameChangeed(const engine::ControlInput& input);
+  void SetAnswer(std::string_view key, bool passed);
+
+  CInvitedCodePrefab* invited_;
+};
+
+class CRegisterUI final : public CUIBaseController {
+ public:
+  static constexpr std::string_view kTypeName = "CRegisterUI";
+  explicit CRegisterUI(std::string name);
+
+  CInvitedCodePrefab* invited = nullptr;
+  CRegisterPrefab* panel = nullptr;
+
+  void OnRefresh() { panel->Refresh(); }
+  void OnUpdateName(int result) { panel->RefreshNameVaild(result == 2); }
+  void OpenInvitedCode() { invited->Visible(true); }
+  void GetBack() { panel->fnIfHaveCopyCode(); }
+
+ protected:
+  void VirtualShow() override { panel->Visible(true); }
+  void VirtualHide() override { panel->Visible(false); }
+};
+
+class CRegisterTipPrefab final : public CPrefabGui {
+ public:
+  static constexpr std::string_view kTypeName = "CRegisterTipPrefab";
+  static constexpr std::string_view kLayout = "/login_res/login/denglu_3_item2.gui";
+  static constexpr int kText = 1, kConfirmButton = 2, kCancelButton = 3;
+
+  explicit CRegisterTipPrefab(engine::Scene* scene);
+  std::function<void()> confirm_action;
+};
+
+class CRegisterTipUI final : public CCommonPopupUI {
+ public:
+  static constexpr std::string_view kTypeName = "CRegisterTipUI";
+  explicit CRegisterTipUI(std::string name);
+
+  CRegisterTipPrefab* tip = nullptr;
+
+  void OnOpen(std::string_view text, std::function<void()> action);
+  void OnClose() { Close(); }
+  // Cancel and the frame's close: back to the invitation panel to correct the code.
+  static void Cancel();
+};
+
+// Opens and closes the role creation screen, looked up by name; nothing when it is not
+// registered.
+void CRegisterUI_OnOpen();
+void CRegisterUI_OnClose();
+// The tip screen, looked up by name.
+void CRegisterTipUI_OnOpen(std::string_view text, std::function<void()> action);
+
+namespace ui_register {
+// The module's set-up: registers the role creation screen and its tip.
+void Init();
+}  // namespace ui_register
+
+}  // namespace game

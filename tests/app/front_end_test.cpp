@@ -1,0 +1,246 @@
+#include "app/front_end.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/screen_view.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
+  struct Case {
+    const char* line;
+    app::CommandKind kind;
+    const char* path;
+    const char* text;
+    double seconds;
+  };
+  const Case good[] = {
+      {"tap A/B/1", app::CommandKind::Tap, "A/B/1", "", 0},
+      {"  tap   A/B/4[2]/1  ", app::CommandKind::Tap, "A/B/4[2]/1", "", 0},
+      {"type A/B/3 Sir Knight", app::CommandKind::Type, "A/B/3", "Sir Knight", 0},
+      {"type A/B/3", app::CommandKind::Type, "A/B/3", "", 0},
+      {"type A/B/3 \"  two  blanks \"", app::CommandKind::Type, "A/B/3", "  two  blanks ", 0},
+      {"type A/B/3 \"say \\\"hi\\\" \\\\ \"", app::CommandKind::Type, "A/B/3", "say \"hi\" \\ ", 0},
+      {"wait 2.5", app::CommandKind::Wait, "", "", 2.5},
+      {"wait 0", app::CommandKind::Wait, "", "", 0},
+      {"screens", app::CommandKind::Screens, "", "", 0},
+      {"quit\r", app::CommandKind::Quit, "", "", 0},
+  };
+  for (const Case& c : good) {
+    std::string error;
+    auto cmd = app::ParseCommand(c.line, &error);
+    ASSERT_TRUE(cmd.has_value()) << c.line << ": " << error;
+    EXPECT_EQ(cmd->kind, c.kind) << c.line;
+    EXPECT_EQ(cmd->path, c.path) << c.line;
+    EXPECT_EQ(cmd->text, c.text) << c.line;
+    EXPECT_EQ(cmd->seconds, c.seconds) << c.line;
+  }
+  for (const char* skipped : {"", "   ", "# a comment", "  #tap x"}) {
+    std::string error = "x";
+    EXPECT_FALSE(app::ParseCommand(skipped, &error).has_value()) << skipped;
+    EXPECT_EQ(error, "") << skipped;
+  }
+  const std::pair<const char*, const char*> bad[] = {
+      {"jump", "unknown command \"jump\""},
+      {"tap", "tap needs the path of a control"},
+      {"tap A/B/1 more", "tap takes only a path"},
+      {"type", "type needs the path of a control"},
+      {"type A/B/3 \"open", "the quoted text does not end with its quote"},
+      {"type A/B/3 \"a\" b", "the quoted text does not end with its quote"},
+      {"wait", "wait takes a number of seconds from 0 to 3600"},
+      {"wait -1", "wait takes a number of seconds from 0 to 3600"},
+      {"wait 3601", "wait takes a number of seconds from 0 to 3600"},
+      {"wait 2s", "wait takes a number of seconds from 0 to 3600"},
+      {"wait nan", "wait takes a number of seconds from 0 to 3600"},
+      {"wait 1 2", "wait takes a number of seconds from 0 to 3600"},
+      {"screens all", "screens takes nothing more"},
+      {"quit now", "quit takes nothing more"},
+  };
+  for (const auto& [line, message] : bad) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommand(line, &error).has_value()) << line;
+    EXPECT_EQ(error, message) << line;
+  }
+}
+
+TEST(AppCommandLines, OptionsOfTheProgram) {
+  std::string error;
+  const char* full[] = {"client", "--script", "road.txt", "--filter", "Recv", "--filter", "Send", "--quiet"};
+  auto options = app::ParseOptions(8, full, &error);
+  ASSERT_TRUE(options.has_value()) << error;
+  EXPECT_EQ(options->script, "road.txt");
+  EXPECT_THAT(options->filters, ElementsAre("Recv", "Send"));
+  EXPECT_TRUE(options->quiet);
+  EXPECT_FALSE(options->help);
+  const char* help[] = {"client", "--help"};
+  EXPECT_TRUE(app::ParseOptions(2, help, &error)->help);
+  const char* server[] = {"client", "--server", "game.example.org:7101"};
+  options = app::ParseOptions(3, server, &error);
+  ASSERT_TRUE(options && options->server);
+  EXPECT_EQ(options->server->host, "game.example.org");
+  EXPECT_EQ(options->server->port, 7101);
+  const std::pair<std::vector<const char*>, const char*> bad[] = {
+      {{"client", "--script"}, "--script needs a value"},
+      {{"client", "--filter"}, "--filter needs a value"},
+      {{"client", "--fast"}, "unknown option \"--fast\""},
+      {{"client", "road.txt"}, "unknown option \"road.txt\""},
+      {{"client", "--server", "localhost"}, "--server takes HOST:PORT, not \"localhost\""},
+      {{"client", "--server", ":80"}, "--server takes HOST:PORT, not \":80\""},
+      {{"client", "--server", "h:0"}, "--server takes HOST:PORT, not \"h:0\""},
+      {{"client", "--server", "h:65536"}, "--server takes HOST:PORT, not \"h:65536\""},
+      {{"client", "--server", "h:80x"}, "--server takes HOST:PORT, not \"h:80x\""},
+  };
+  for (const auto& [argv, message] : bad) {
+    EXPECT_FALSE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), &error).has_value()) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
+class AppFrontEnd : public test_support::UiFixture {
+ protected:
+  AppFrontEnd() {
+    screen_ = Register("CAUI", {.open = kOpen, .close = kClose});
+  }
+
+  std::unique_ptr<app::FrontEnd> Make(app::Options options = {}) {
+    return std::make_unique<app::FrontEnd>(*eng_, options, [this](const std::string& l) { out_.push_back(l); });
+  }
+  void Open() { eng_->Call("open", [] { engine::Engine::Get().events().Raise(kOpen, engine::Args(0, "a")); }); }
+  std::vector<std::string> TakeOut() { return std::exchange(out_, {}); }
+
+  static constexpr int kOpen = 90001;
+  static constexpr int kClose = 90002;
+  test_support::TestScreen* screen_ = nullptr;
+  std::vector<std::string> out_;
+};
+
+TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
+  Open();
+  game::CPrefabGui* panel = screen_->panel;
+  engine::Control* list = panel->GetScrollList(4);
+  list->list()->Insert(0, 0);
+  list->list()->Insert(1, 1);
+  list->list()->Get(0)->Find(1)->text = "row \"one\"";
+  panel->GetControl(2)->enabled = false;
+  panel->GetControl(6)->image = "/image/a.png";
+  panel->GetControl(8)->visible = false;
+  EXPECT_THAT(app::DescribeScreens(*eng_, false),
+              ElementsAre("screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"",
+                          "    CAUI/CAUIPanel/2 button \"\" (disabled)", "    CAUI/CAUIPanel/3 edit \"\"",
+                          "    CAUI/CAUIPanel/4 scroll_list (2 rows)", "      CAUI/CAUIPanel/4[0]/1 label \"row \\\"one\\\"\"",
+                          "      CAUI/CAUIPanel/4[0]/2 button \"\"", "      CAUI/CAUIPanel/4[0]/3 scroll_list (0 rows)",
+                          "      CAUI/CAUIPanel/4[1]/5 image", "    CAUI/CAUIPanel/5 rich_label \"\"",
+                          "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button \"\""));
+  eng_->dialogs().OkCancel(0, "Leave?", "Tip", "OK", "Back", 0, 0, 0, engine::TextAlign::Center);
+  EXPECT_THAT(app::DescribeScreens(*eng_, false),
+              testing::IsSupersetOf({"dialog \"Tip\" \"Leave?\"", "  dialog/ok button \"OK\"",
+                                     "  dialog/cancel button \"Back\""}));
+  EXPECT_EQ(app::DescribeScreens(*eng_, false).back(), "  dialog/cancel button \"Back\"");
+}
+
+TEST_F(AppFrontEnd, ScreensPrintOnceForEveryChange) {
+  auto front = Make();
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), ElementsAre("--- screens", "(nothing shown)", "---"));
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  Open();
+  front->AfterFrame();
+  std::vector<std::string> out = TakeOut();
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[1], "screen CAUI");
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  screen_->panel->GetControl(1)->text = "changed";
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), testing::Contains("    CAUI/CAUIPanel/1 label \"changed\""));
+  // The screens command prints even when nothing changed.
+  EXPECT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), testing::Contains("screen CAUI"));
+}
+
+TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
+  auto front = Make({.quiet = true});
+  Open();
+  EXPECT_TRUE(front->Run("type CAUI/CAUIPanel/3 \"  Sir Knight \""));
+  EXPECT_EQ(screen_->panel->GetControl(3)->text, "  Sir Knight ");
+  EXPECT_TRUE(front->Run("tap CAUI/CAUIPanel/2"));  // the panel's close button
+  EXPECT_FALSE(screen_->IsShowing());
+  EXPECT_THAT(TakeOut(), IsEmpty());
+
+  const std::pair<const char*, const char*> failing[] = {
+      {"tap CAUI/CAUIPanel/2", "error: \"CAUI/CAUIPanel/2\" takes no touch now (hidden, disabled or behind a waiting mask)"},
+      {"tap CAUI/CAUIPanel/42", "error: no control at \"CAUI/CAUIPanel/42\""},
+      {"type CAUI/CAUIPanel/1 x", "error: \"CAUI/CAUIPanel/1\" is no edit"},
+      {"type CAUI/CAUIPanel/3 x", "error: \"CAUI/CAUIPanel/3\" takes no typing now (hidden, disabled or behind a waiting mask)"},
+      {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
+      {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
+      {"type dialog/edit x", "error: no dialog with an edit field shows"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, wait, screens, quit)"},
+  };
+  for (const auto& [line, message] : failing) {
+    EXPECT_FALSE(front->Run(line)) << line;
+    EXPECT_THAT(TakeOut(), ElementsAre(message)) << line;
+  }
+  EXPECT_TRUE(front->Run("# nothing"));
+  EXPECT_TRUE(front->Run(""));
+}
+
+TEST_F(AppFrontEnd, DialogsAreAnsweredByTheirButtons) {
+  auto front = Make({.quiet = true});
+  std::vector<std::string> ran;
+  auto& dialogs = eng_->dialogs();
+  dialogs.EditOkCancel(0, "Name?", "Tip", "OK", "Back", dialogs.AddCallback([&] { ran.push_back("ok"); }),
+                       dialogs.AddCallback([&] { ran.push_back("cancel"); }));
+  dialogs.Confirm(0, "Sure?", "Tip", "Yes", dialogs.AddCallback([&] { ran.push_back("yes"); }),
+                  engine::TextAlign::Center);
+  EXPECT_FALSE(front->Run("tap dialog/cancel"));  // a confirm dialog has only its button
+  EXPECT_TRUE(front->Run("tap dialog/ok"));
+  EXPECT_TRUE(front->Run("type dialog/edit Knight"));
+  EXPECT_EQ(dialogs.EditText(), "Knight");
+  EXPECT_TRUE(front->Run("tap dialog/cancel"));
+  EXPECT_THAT(ran, ElementsAre("yes", "cancel"));
+  EXPECT_FALSE(front->Run("tap dialog/background"));
+}
+
+TEST_F(AppFrontEnd, ConsoleLinesPassTheFilter) {
+  struct Case {
+    app::Options options;
+    std::vector<std::string> printed;
+  };
+  const Case cases[] = {
+      {{}, {"Send---- 6", "Recv---- 7", "load scripts: x"}},
+      {{.filters = {"Recv", "Send"}}, {"Send---- 6", "Recv---- 7"}},
+      {{.filters = {"nothing"}}, {}},
+      {{.filters = {"Recv"}, .quiet = true}, {}},
+  };
+  for (const Case& c : cases) {
+    auto front = Make(c.options);
+    for (const char* line : {"Send---- 6", "Recv---- 7", "load scripts: x"}) eng_->console().Line(line);
+    EXPECT_EQ(TakeOut(), c.printed);
+  }
+  // Dropped with its front end: the console prints nothing more.
+  eng_->console().Line("later");
+  EXPECT_THAT(TakeOut(), IsEmpty());
+}
+
+TEST_F(AppFrontEnd, WaitHoldsTheNextCommandOnTheEngineClock) {
+  auto front = Make({.quiet = true});
+  EXPECT_FALSE(front->Waiting());
+  EXPECT_TRUE(front->Run("wait 1.5"));
+  EXPECT_TRUE(front->Waiting());
+  eng_->Advance(1.4);
+  EXPECT_TRUE(front->Waiting());
+  eng_->Advance(0.1);
+  EXPECT_FALSE(front->Waiting());
+  EXPECT_FALSE(front->quit());
+  EXPECT_TRUE(front->Run("quit"));
+  EXPECT_TRUE(front->quit());
+}
+
+}  // namespace
