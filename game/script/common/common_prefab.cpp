@@ -84,36 +84,6 @@ void CVanoCommonBgPrefab::OnCloseClick() {
   if (ActionFn fn = fn_close) fn();
 }
 
-void CVanoCommonBgPrefab::ClearTab() {
-  if (tab_mgr) tab_mgr->ClearTab();
-}
-
-int CVanoCommonBgPrefab::AddOneTab(const ValueKey& key, const std::string& selected_img,
-                                   const std::string& unselected_img, EBgPrefabTabType tmpl) {
-  return tab_mgr ? tab_mgr->AddOneTab(key, selected_img, unselected_img, tmpl) : -1;
-}
-
-void CVanoCommonBgPrefab::SelOneTab(const ValueKey& key) {
-  if (tab_mgr) tab_mgr->SelOneTab(key);
-}
-
-void CVanoCommonBgPrefab::SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot,
-                                       std::optional<bool> is_new) {
-  if (tab_mgr) tab_mgr->SetTabCorner(key, show, red_dot, is_new);
-}
-
-void CVanoCommonBgPrefab::SetTabIcon(const ValueKey& key, const std::string& image) {
-  if (tab_mgr) tab_mgr->SetTabIcon(key, image);
-}
-
-void CVanoCommonBgPrefab::SetTabText(const ValueKey& key, const std::string& text) {
-  if (tab_mgr) tab_mgr->SetTabText(key, text);
-}
-
-void CVanoCommonBgPrefab::SetCtrlVisible(const ValueKey& key, int control_id, bool visible) {
-  if (tab_mgr) tab_mgr->SetCtrlVisible(key, control_id, visible);
-}
-
 // ---------------------------------------------------------------- back-button layer
 
 CPimBackBtnPrefab::CPimBackBtnPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {

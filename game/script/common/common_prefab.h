@@ -19,7 +19,7 @@ namespace game {
 
 // The frame behind a screen's own layout. It knows nothing of the screen: it calls back the
 // functions the screen handed it.
-class CVanoCommonBgPrefab : public CPrefabGui {
+class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
  public:
   static constexpr const char* kTypeName = "CVanoCommonBgPrefab";
   static constexpr int kBtnCloseBg = 0;
@@ -58,16 +58,9 @@ class CVanoCommonBgPrefab : public CPrefabGui {
   void OnBackClick();
   void OnCloseClick();
 
-  // Side tabs; each does nothing on a frame without a tab manager.
-  void ClearTab();
-  int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
-                EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
-  void SelOneTab(const ValueKey& key);
-  void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
-                    std::optional<bool> is_new = std::nullopt);
-  void SetTabIcon(const ValueKey& key, const std::string& image);
-  void SetTabText(const ValueKey& key, const std::string& text);
-  void SetCtrlVisible(const ValueKey& key, int control_id, bool visible);
+ protected:
+  // Side tabs (the operations of CCommonSideTabOps) do nothing on a frame without a tab manager.
+  CCommonSideTabMgr* SideTabBar() override { return tab_mgr.get(); }
 
  private:
   // Binds a button of the frame, when the layout has it, to fn with the close sound.

@@ -112,55 +112,65 @@ CCommonSideTabMgr::CCommonSideTabMgr(CPrefabGui* owner, engine::Control* list, S
 
 CCommonSideTabMgr::~CCommonSideTabMgr() = default;
 
-void CCommonSideTabMgr::ClearTab() {
-  tab_mgr->ClearTab();
-  arr_item.clear();
-  map_key_2_idx.clear();
+// ---------------------------------------------------------------- operations by key
+
+void CCommonSideTabOps::ClearTab() {
+  CCommonSideTabMgr* bar = SideTabBar();
+  if (!bar) return;
+  bar->tab_mgr->ClearTab();
+  bar->arr_item.clear();
+  bar->map_key_2_idx.clear();
 }
 
-int CCommonSideTabMgr::AddOneTab(const ValueKey& key, const std::string& selected_img,
+int CCommonSideTabOps::AddOneTab(const ValueKey& key, const std::string& selected_img,
                                  const std::string& unselected_img, EBgPrefabTabType tmpl) {
-  if (auto it = map_key_2_idx.find(key); it != map_key_2_idx.end()) return it->second;
-  const int idx = static_cast<int>(arr_item.size()) + 1;
+  CCommonSideTabMgr* bar = SideTabBar();
+  if (!bar) return -1;
+  if (auto it = bar->map_key_2_idx.find(key); it != bar->map_key_2_idx.end()) return it->second;
+  const int idx = static_cast<int>(bar->arr_item.size()) + 1;
   CCommonSideTabParam param;
   param.idx = idx;
   param.selected_img = selected_img;
   param.unselected_img = unselected_img;
-  param.fnOnSelected = [this, alive = std::weak_ptr<const int>(alive_), key](int) {
+  param.fnOnSelected = [bar, alive = std::weak_ptr<const int>(bar->alive_), key](int) {
     if (alive.expired()) return;
-    if (SelectedFn fn = fn_selected) fn(key);
+    if (CCommonSideTabMgr::SelectedFn fn = bar->fn_selected) fn(key);
   };
   param.fnOnUnSelected = [](int) {};
-  auto* row = tab_mgr->AddOneTab<CCommonSideTabItemPrefab>(static_cast<int>(tmpl), std::move(param));
+  auto* row = bar->tab_mgr->AddOneTab<CCommonSideTabItemPrefab>(static_cast<int>(tmpl), std::move(param));
   if (!row) return -1;  // the list has no row layout of the template
-  map_key_2_idx[key] = idx;
-  arr_item.push_back(row);
+  bar->map_key_2_idx[key] = idx;
+  bar->arr_item.push_back(row);
   return idx;
 }
 
-CCommonSideTabItemPrefab* CCommonSideTabMgr::ItemOf(const ValueKey& key) const {
-  auto it = map_key_2_idx.find(key);
-  return it == map_key_2_idx.end() ? nullptr : arr_item[static_cast<std::size_t>(it->second - 1)];
+CCommonSideTabItemPrefab* CCommonSideTabOps::ItemOf(const ValueKey& key) {
+  CCommonSideTabMgr* bar = SideTabBar();
+  if (!bar) return nullptr;
+  auto it = bar->map_key_2_idx.find(key);
+  return it == bar->map_key_2_idx.end() ? nullptr : bar->arr_item[static_cast<std::size_t>(it->second - 1)];
 }
 
-void CCommonSideTabMgr::SelOneTab(const ValueKey& key) {
-  if (auto it = map_key_2_idx.find(key); it != map_key_2_idx.end()) tab_mgr->SelOneTab(it->second);
+void CCommonSideTabOps::SelOneTab(const ValueKey& key) {
+  CCommonSideTabMgr* bar = SideTabBar();
+  if (!bar) return;
+  if (auto it = bar->map_key_2_idx.find(key); it != bar->map_key_2_idx.end()) bar->tab_mgr->SelOneTab(it->second);
 }
 
-void CCommonSideTabMgr::SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot,
+void CCommonSideTabOps::SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot,
                                      std::optional<bool> is_new) {
   if (CCommonSideTabItemPrefab* item = ItemOf(key)) item->SetCorner(show, red_dot, is_new);
 }
 
-void CCommonSideTabMgr::SetTabIcon(const ValueKey& key, const std::string& image) {
+void CCommonSideTabOps::SetTabIcon(const ValueKey& key, const std::string& image) {
   if (CCommonSideTabItemPrefab* item = ItemOf(key)) item->SetIcon(image);
 }
 
-void CCommonSideTabMgr::SetTabText(const ValueKey& key, const std::string& text) {
+void CCommonSideTabOps::SetTabText(const ValueKey& key, const std::string& text) {
   if (CCommonSideTabItemPrefab* item = ItemOf(key)) item->SetText(text);
 }
 
-void CCommonSideTabMgr::SetCtrlVisible(const ValueKey& key, int control_id, bool visible) {
+void CCommonSideTabOps::SetCtrlVisible(const ValueKey& key, int control_id, bool visible) {
   if (CCommonSideTabItemPrefab* item = ItemOf(key)) item->SetCtrlVisible(control_id, visible);
 }
 

@@ -58,7 +58,34 @@ class CCommonSideTabItemPrefab : public CGameRadioBox {
   void ShowTexts(bool selected);
 };
 
-class CCommonSideTabMgr {
+class CCommonSideTabMgr;
+
+// The side-tab operations, addressed by key, of the bar itself and of a piece that may hold one.
+// A key that was never added changes nothing; without a bar each does nothing.
+class CCommonSideTabOps {
+ public:
+  void ClearTab();
+  // The tab's position; a key already present adds nothing and gives its position; -1 without a
+  // bar or without a row layout of the template.
+  int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
+                EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
+  void SelOneTab(const ValueKey& key);
+  void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
+                    std::optional<bool> is_new = std::nullopt);
+  void SetTabIcon(const ValueKey& key, const std::string& image);
+  void SetTabText(const ValueKey& key, const std::string& text);
+  void SetCtrlVisible(const ValueKey& key, int control_id, bool visible);
+
+ protected:
+  ~CCommonSideTabOps() = default;
+  // The bar the operations act on, or none.
+  virtual CCommonSideTabMgr* SideTabBar() = 0;
+
+ private:
+  CCommonSideTabItemPrefab* ItemOf(const ValueKey& key);
+};
+
+class CCommonSideTabMgr : public CCommonSideTabOps {
  public:
   using SelectedFn = std::function<void(const ValueKey& key)>;
 
@@ -75,21 +102,11 @@ class CCommonSideTabMgr {
   std::vector<CCommonSideTabItemPrefab*> arr_item;
   SelectedFn fn_selected;
 
-  void ClearTab();
-  // The tab's position; a key already present adds nothing and gives its position.
-  int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
-                EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
-  // A key that was never added changes nothing, here and in the per-tab operations.
-  void SelOneTab(const ValueKey& key);
-  void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
-                    std::optional<bool> is_new = std::nullopt);
-  void SetTabIcon(const ValueKey& key, const std::string& image);
-  void SetTabText(const ValueKey& key, const std::string& text);
-  void SetCtrlVisible(const ValueKey& key, int control_id, bool visible);
+ protected:
+  CCommonSideTabMgr* SideTabBar() override { return this; }
 
  private:
-  CCommonSideTabItemPrefab* ItemOf(const ValueKey& key) const;
-
+  friend class CCommonSideTabOps;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
