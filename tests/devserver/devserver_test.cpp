@@ -256,6 +256,12 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWithTheReason) {
       {R"({"enter": {"tables": [{"file": "a.wov", "path": "../secret"}]}})", "cannot be read below"},
       {R"({"enter": {"tables": [{"path": "x"}]}})", "has no \"file\""},
       {R"({"name_check_results": [1, "2"]})", "holds something other than a number"},
+      {R"({"user_id": 9})", "\"user_id\" is not a text"},
+      {R"({"enter": {"cut_after_tables": 1}})", "\"cut_after_tables\" is not true or false"},
+      {R"({"register_results": 2})", "\"register_results\" is not a list"},
+      {R"({"roles": {}})", "\"roles\" is not a list"},
+      {R"({"roles": [3]})", "a role is not an object"},
+      {R"({"enter": []})", "\"enter\" is not an object"},
   };
   for (const Case& c : cases) {
     std::string error;

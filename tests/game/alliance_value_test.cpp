@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/record_order.h"
+
 namespace {
 
 using namespace game::alliance_value;
@@ -86,10 +88,8 @@ TEST(AllianceValue, MembersRankByDevelopmentPowerKillsContributionThenRoleIdAsAN
       member("9007199254740992", "4", "0", "0", "0"),
   };
   std::stable_sort(list.begin(), list.end(), MemberBefore);
-  std::vector<std::string> order;
-  for (const auto& m : list) order.push_back(m.RoleId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"6", "5", "4", "3", "9", "10", "9007199254740992",
-                                             "9007199254740993", "7"}));
+  EXPECT_EQ(RoleIdOrder(list), (std::vector<std::string>{"6", "5", "4", "3", "9", "10", "9007199254740992",
+                                                         "9007199254740993", "7"}));
 }
 
 TEST(AllianceValue, AppointChoicesLeaveOutTheHeldPositionAndMemberForATeamMember) {
@@ -199,9 +199,7 @@ TEST(AllianceValue, GiftsNewestFirstThenByIndex) {
   std::vector<game::CProtoAllianceGiftData> gifts = {gift(4, 100), gift(2, 300), gift(3, 100),
                                                      gift(1, 100), gift(5, 4000000000u)};
   std::stable_sort(gifts.begin(), gifts.end(), GiftBefore);
-  std::vector<int32_t> order;
-  for (const auto& g : gifts) order.push_back(g.Idx.value());
-  EXPECT_EQ(order, (std::vector<int32_t>{5, 2, 1, 3, 4}));
+  EXPECT_EQ(FieldOrder(gifts, &game::CProtoAllianceGiftData::Idx), (std::vector<int32_t>{5, 2, 1, 3, 4}));
 }
 
 TEST(AllianceValue, RelationIsNewAfterTheReadTimeOfItsOwnKind) {
@@ -346,10 +344,8 @@ TEST(AllianceValue, FestRankingByPointsThenFewerTasksThenRoleIdAsANumber) {
       player("9007199254740992", 10, 1),
   };
   std::stable_sort(list.begin(), list.end(), FestPlayerBefore);
-  std::vector<std::string> order;
-  for (const auto& p : list) order.push_back(p.RoleId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"100", "20", "9", "30", "9007199254740992",
-                                             "9007199254740993"}));
+  EXPECT_EQ(RoleIdOrder(list), (std::vector<std::string>{"100", "20", "9", "30", "9007199254740992",
+                                                         "9007199254740993"}));
 }
 
 }  // namespace

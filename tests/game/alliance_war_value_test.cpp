@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/record_order.h"
+
 namespace {
 
 using namespace game::alliance_war_value;
@@ -141,9 +143,7 @@ TEST(AllianceWarValue, BattleLogListsTheGreatestReportIdFirstAsANumber) {
   const char* ids[] = {"9", "10", "9007199254740992", "9007199254740993", "100"};
   for (int i = 0; i < 5; ++i) log[i].ReportId = ids[i];
   std::stable_sort(log.begin(), log.end(), BattleLogBefore);
-  std::vector<std::string> order;
-  for (const auto& r : log) order.push_back(r.ReportId.value());
-  EXPECT_EQ(order,
+  EXPECT_EQ(FieldOrder(log, &game::CProtoBattleReportInfo::ReportId),
             (std::vector<std::string>{"9007199254740993", "9007199254740992", "100", "10", "9"}));
 }
 
@@ -203,10 +203,8 @@ TEST(AllianceWarValue, FortRanksOrderByScoreDeclineRiseThenAllianceIdAsANumber) 
       entry("9007199254740992", 1, 0, 0),
   };
   std::stable_sort(ranks.begin(), ranks.end(), FortRankBefore);
-  std::vector<std::string> order;
-  for (const auto& r : ranks) order.push_back(r.AllianceId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"2", "3", "4", "1", "10", "9007199254740992",
-                                             "9007199254740993"}));
+  EXPECT_EQ(FieldOrder(ranks, &game::CProtoFortressRankInfo::AllianceId),
+            (std::vector<std::string>{"2", "3", "4", "1", "10", "9007199254740992", "9007199254740993"}));
 }
 
 TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThenRoleText) {
@@ -217,9 +215,7 @@ TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThen
     contribution[i].Score = roles[i].second;
   }
   std::stable_sort(contribution.begin(), contribution.end(), FortBattleRankBefore);
-  std::vector<std::string> order;
-  for (const auto& r : contribution) order.push_back(r.RoleId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"3", "9", "10", "100"}));
+  EXPECT_EQ(RoleIdOrder(contribution), (std::vector<std::string>{"3", "9", "10", "100"}));
 
   std::vector<game::CProtoFortressAppointTitleInfo> candidates(4);
   const std::pair<const char*, int32_t> ranked[] = {{"9", 2}, {"10", 2}, {"5", 1}, {"2", 3}};
@@ -228,9 +224,7 @@ TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThen
     candidates[i].Rank = ranked[i].second;
   }
   std::stable_sort(candidates.begin(), candidates.end(), FortAppointBefore);
-  order.clear();
-  for (const auto& r : candidates) order.push_back(r.RoleId.value());
-  EXPECT_EQ(order, (std::vector<std::string>{"5", "10", "9", "2"}))
+  EXPECT_EQ(RoleIdOrder(candidates), (std::vector<std::string>{"5", "10", "9", "2"}))
       << "ties go by text: 10 before 9";
 }
 

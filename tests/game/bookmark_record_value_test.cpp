@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/script/game_enum.h"
+#include "support/record_order.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ TEST(WorldRecordBookmark, PinnedNewestFirstThenTheRestNewestFirst) {
       Bookmark("4", 1, 300, 1),   Bookmark("10", 0, 0, 500), Bookmark("9", 0, 0, 500),
   };
   std::sort(list.begin(), list.end(), CoordinateShownBefore);
-  std::vector<std::string> order;
-  for (const auto& b : list) order.push_back(b.CoordinateID.value());
   // Equal times fall back to the id as a number, so "9" comes before "10".
-  EXPECT_EQ(order, (std::vector<std::string>{"4", "2", "3", "1", "9", "10"}));
+  EXPECT_EQ(FieldOrder(list, &CProtoCoordinateInfo::CoordinateID), (std::vector<std::string>{"4", "2", "3", "1", "9", "10"}));
 }
 
 TEST(WorldRecordBookmark, SharedBookmarkMatchesWhatStandsThereByKind) {

@@ -8,6 +8,7 @@
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "support/msg_binding.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ TEST(AllianceMsgBinding, AllianceRepliesAreAwaitedAndDirectionsMatchTheNames) {
 
 // The bindings whose record, reply or delivery the names do not tell.
 TEST(AllianceMsgBinding, IrregularBindings) {
-  struct Case {
-    int id;
-    std::string_view record;
-    MsgDir dir;
-    int reply_id;
-    bool persistent;
-  };
-  const Case cases[] = {
+  const test_support::BindingCase cases[] = {
       {MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, "CProtoS2CSynRoleAllianceChange", MsgDir::FromServer, 0,
        true},
       {MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE, "CProtoC2SQueryBatchAllianceBase", MsgDir::ToServer, 0,
@@ -94,14 +88,7 @@ TEST(AllianceMsgBinding, IrregularBindings) {
       {MSGID::C2S_FORTRESS_NOTICE, "CProtoC2SFortressNotice", MsgDir::ToServer,
        MSGID::S2C_FORTRESS_NOTICE_RESP, true},
   };
-  for (const Case& c : cases) {
-    const MsgBinding* b = game::g_fnFindMsgBinding(c.id);
-    ASSERT_NE(b, nullptr) << game::g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->record, c.record) << game::g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->dir, c.dir) << game::g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->reply_id, c.reply_id) << game::g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->persistent, c.persistent) << game::g_fnMsgID2Str(c.id);
-  }
+  for (const test_support::BindingCase& c : cases) test_support::ExpectBinding(c, std::nullopt);
   EXPECT_EQ(MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, 220);
 }
 

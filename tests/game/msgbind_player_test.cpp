@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "support/msg_binding.h"
 
 namespace {
 
@@ -64,19 +66,10 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {S2C_FIRST_INIT_ROLE_DATA_RESP, "CProtoS2CFirstInitRoleDataResp", MsgDir::FromServer, 0, 0, true},
       {C2S_SET_NOTICE_TIMEZONE, "CProtoC2SNoticeTimezone", MsgDir::ToServer, 0, 0, true},
   };
-  for (const Case& c : cases) {
-    const MsgBinding* b = g_fnFindMsgBinding(c.id);
-    ASSERT_NE(b, nullptr) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->record, c.record) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->dir, c.dir) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->reply_id, c.reply_id) << g_fnMsgID2Str(c.id);
-    if (c.reply_id != 0) {
-      EXPECT_EQ(b->wait_mode, c.wait_mode) << g_fnMsgID2Str(c.id);
-    }
-    if (c.dir == MsgDir::FromServer) {
-      EXPECT_EQ(b->persistent, c.persistent) << g_fnMsgID2Str(c.id);
-    }
-  }
+  // Persistence is checked for pushes and replies only.
+  for (const Case& c : cases)
+    test_support::ExpectBinding(c.id, c.record, c.dir, c.reply_id, c.wait_mode,
+                                c.dir == MsgDir::FromServer ? std::optional<bool>(c.persistent) : std::nullopt);
 }
 
 // Records and requests whose id or layout the client does not know stay unbound; a pushed script

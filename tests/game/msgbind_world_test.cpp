@@ -6,6 +6,7 @@
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "support/msg_binding.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ TEST(WorldMsgBinding, WaitOnlyRepliesAreAwaited) {
 
 // The bindings whose record, direction or pairing cannot be read off the id's name.
 TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
-  struct Case {
-    int id;
-    std::string_view record;
-    MsgDir dir;
-    int reply_id;
-    bool persistent;
-  };
-  const Case cases[] = {
+  const test_support::BindingCase cases[] = {
       {id::C2S_EXIT_MAP, "CProtoClient2LogicExitMap", MsgDir::ToServer, 0, true},
       {id::S2C_MAP_LIST_RESP, "CProtoLogic2ClientMapListResp", MsgDir::FromServer, 0, true},
       {id::S2C_MAP_FIXED_BUILDING_RESP, "CProtoLogic2ClientMapFixedBuildingResp", MsgDir::FromServer, 0,
@@ -55,17 +49,7 @@ TEST(WorldMsgBinding, IrregularBindingsAreAsDeclared) {
        id::S2C_COORDINATE_POSTIONING_RESP, true},
       {id::S2C_COORDINATE_OPERATION_RESP, "CProtoS2CCoordinateOperationResp", MsgDir::FromServer, 0, false},
   };
-  for (const Case& c : cases) {
-    const MsgBinding* b = game::g_fnFindMsgBinding(c.id);
-    ASSERT_NE(b, nullptr) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->record, c.record) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->dir, c.dir) << g_fnMsgID2Str(c.id);
-    EXPECT_EQ(b->reply_id, c.reply_id) << g_fnMsgID2Str(c.id);
-    if (c.reply_id != 0) {
-      EXPECT_EQ(b->wait_mode, -1) << g_fnMsgID2Str(c.id);
-    }
-    EXPECT_EQ(b->persistent, c.persistent) << g_fnMsgID2Str(c.id);
-  }
+  for (const test_support::BindingCase& c : cases) test_support::ExpectBinding(c, -1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
+#include "support/loading_world.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -31,31 +32,19 @@ using game::ECommandLoadingType;
 namespace EVTID = game::EVTID;
 
 // The loading screen with the three custom pieces, driven by the loader's events.
-class CustomLoadingWorld {
+class CustomLoadingWorld : public test_support::LoadingWorldBase {
  public:
   explicit CustomLoadingWorld(const test_support::TempAssets& assets, int screen_width = 1280,
                               int screen_height = 720)
-      : eng_({.resource_root = assets.root()}) {
+      : LoadingWorldBase(assets) {
     eng_.device().screen_width = screen_width;
     eng_.device().screen_height = screen_height;
-    game::launch::Run();
-    game::script_config::Init();
-    game::guide_function::Init();
-    game::command::Init();
-    game::CLanguageMgr::Get().ChangeLang("EN");
+    Boot();
     game::CLanguageMgr::Get().AddFileByResource("/language/lang_battle.xml");
     game::ui_loading::Init();
     game::ui_loading_custom::Init();
   }
-  ~CustomLoadingWorld() {
-    game::CUIManage::Reset();
-    game::CUIFileHelper::Reset();
-    game::command::Reset();
-    game::CLanguageMgr::Reset();
-    game::launch::Reset();
-  }
 
-  engine::Engine& eng() { return eng_; }
   template <class T>
   T& Piece(ECommandLoadingType kind) {
     return *dynamic_cast<T*>(CLoadingUI_Get()->Piece(kind));
@@ -69,9 +58,6 @@ class CustomLoadingWorld {
     for (const auto& r : eng_.events().History()) n += r.id == EVTID::LOADING_UI_CLOSE;
     return n;
   }
-
- private:
-  engine::Engine eng_;
 };
 
 class CustomLoadingPieces : public ::testing::Test {

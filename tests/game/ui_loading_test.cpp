@@ -14,6 +14,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
+#include "support/loading_world.h"
 #include "support/script_error.h"
 #include "support/temp_assets.h"
 
@@ -36,34 +37,18 @@ constexpr const char* kTips[] = {"Upgrade your command post to unlock more build
                                  "Scout a tile before you attack it."};
 
 // The boot, the language manager, the loader's module and the loading screen on one engine.
-class LoadingWorld {
+class LoadingWorld : public test_support::LoadingWorldBase {
  public:
-  explicit LoadingWorld(const test_support::TempAssets& assets, bool mainland = false)
-      : eng_({.resource_root = assets.root()}) {
+  explicit LoadingWorld(const test_support::TempAssets& assets, bool mainland = false) : LoadingWorldBase(assets) {
     eng_.device().mainland_build = mainland;
-    game::launch::Run();
-    game::script_config::Init();
-    game::guide_function::Init();
-    game::command::Init();
-    game::CLanguageMgr::Get().ChangeLang("EN");
+    Boot();
     game::ui_loading::Init();
   }
-  ~LoadingWorld() {
-    game::CUIManage::Reset();
-    game::CUIFileHelper::Reset();
-    game::command::Reset();
-    game::CLanguageMgr::Reset();
-    game::launch::Reset();
-  }
 
-  engine::Engine& eng() { return eng_; }
   engine::Layout* Piece() { return CLoadingUI_Get()->Piece(ECommandLoadingType::Common)->gui; }
   engine::Layout* Background() { return CLoadingUI_Get()->back_ground->gui; }
   std::string Label(int id) { return Piece()->Find(id, engine::ControlKind::Label)->text; }
   double Bar() { return Piece()->Find(1, engine::ControlKind::Progress)->progress; }
-
- private:
-  engine::Engine eng_;
 };
 
 // A loading piece of its own that closes only when told.

@@ -18,50 +18,49 @@ class Reader {
 
   template <class T>
   void Int(const char* key, T& out) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return;
-    if (!it->is_number_integer()) return Fail(std::string("\"") + key + "\" is not a whole number");
-    const auto v = it->get<int64_t>();
-    if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) || v > static_cast<int64_t>(std::numeric_limits<T>::max()))
-      return Fail(std::string("\"") + key + "\" is out of range");
-    out = static_cast<T>(v);
+    const json* v = Find(key, &json::is_number_integer, "is not a whole number");
+    if (!v) return;
+    const auto n = v->get<int64_t>();
+    if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) || n > static_cast<int64_t>(std::numeric_limits<T>::max()))
+      return Fail(Quoted(key) + " is out of range");
+    out = static_cast<T>(n);
   }
   void Text(const char* key, std::string& out) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return;
-    if (!it->is_string()) return Fail(std::string("\"") + key + "\" is not a text");
-    out = it->get<std::string>();
+    if (const json* v = Find(key, &json::is_string, "is not a text")) out = v->get<std::string>();
   }
   void Flag(const char* key, bool& out) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return;
-    if (!it->is_boolean()) return Fail(std::string("\"") + key + "\" is not true or false");
-    out = it->get<bool>();
+    if (const json* v = Find(key, &json::is_boolean, "is not true or false")) out = v->get<bool>();
   }
   void Ints(const char* key, std::vector<int>& out) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return;
-    if (!it->is_array()) return Fail(std::string("\"") + key + "\" is not a list");
-    for (const json& v : *it) {
-      if (!v.is_number_integer()) return Fail(std::string("\"") + key + "\" holds something other than a number");
+    const json* list = List(key);
+    if (!list) return;
+    for (const json& v : *list) {
+      if (!v.is_number_integer()) return Fail(Quoted(key) + " holds something other than a number");
       out.push_back(v.get<int>());
     }
   }
-  const json* List(const char* key) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return nullptr;
-    if (!it->is_array()) {
-      Fail(std::string("\"") + key + "\" is not a list");
-      return nullptr;
-    }
-    return &*it;
-  }
+  const json* List(const char* key) { return Find(key, &json::is_array, "is not a list"); }
+  const json* Object(const char* key) { return Find(key, &json::is_object, "is not an object"); }
   bool ok() const { return error_->empty(); }
   void Fail(std::string why) {
     if (error_->empty()) *error_ = std::move(why);
   }
 
  private:
+  static std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+  // The value of key when it has the wanted kind; none when it is absent or, with a failure
+  // "<key> <wrong_kind>", of another kind.
+  const json* Find(const char* key, bool (json::*is_kind)() const noexcept, const char* wrong_kind) {
+    auto it = object_.find(key);
+    if (it == object_.end()) return nullptr;
+    if (!((*it).*is_kind)()) {
+      Fail(Quoted(key) + " " + wrong_kind);
+      return nullptr;
+    }
+    return &*it;
+  }
+
   const json& object_;
   std::string* error_;
 };
@@ -120,43 +119,39 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
       a.roles.push_back(std::move(role));
     }
   }
-  if (auto enter = root.find("enter"); enter != root.end()) {
-    if (!enter->is_object()) {
-      r.Fail("\"enter\" is not an object");
-    } else {
-      Reader er(*enter, &why);
-      er.Int("result", a.enter_result);
-      er.Int("first_init_role", a.first_init_role);
-      er.Int("ios_audit", a.ios_audit);
-      er.Int("logic_server_id", a.logic_server_id);
-      er.Int("create_time", a.create_time);
-      er.Text("guide_progress", a.guide_progress);
-      er.Flag("cut_after_tables", a.cut_after_tables);
-      if (const json* tables = er.List("tables")) {
-        for (const json& entry : *tables) {
-          Table table;
-          std::string path;
-          if (entry.is_object()) {
-            Reader tr(entry, &why);
-            tr.Text("file", table.file);
-            tr.Text("path", path);
-            tr.Text("data", table.bytes);
-          }
-          if (table.file.empty()) {
-            r.Fail("a table has no \"file\"");
+  if (const json* enter = r.Object("enter")) {
+    Reader er(*enter, &why);
+    er.Int("result", a.enter_result);
+    er.Int("first_init_role", a.first_init_role);
+    er.Int("ios_audit", a.ios_audit);
+    er.Int("logic_server_id", a.logic_server_id);
+    er.Int("create_time", a.create_time);
+    er.Text("guide_progress", a.guide_progress);
+    er.Flag("cut_after_tables", a.cut_after_tables);
+    if (const json* tables = er.List("tables")) {
+      for (const json& entry : *tables) {
+        Table table;
+        std::string path;
+        if (entry.is_object()) {
+          Reader tr(entry, &why);
+          tr.Text("file", table.file);
+          tr.Text("path", path);
+          tr.Text("data", table.bytes);
+        }
+        if (table.file.empty()) {
+          r.Fail("a table has no \"file\"");
+          break;
+        }
+        if (!path.empty()) {
+          auto full = Under(base_dir, path);
+          auto bytes = full ? ReadBytes(*full) : std::nullopt;
+          if (!bytes) {
+            r.Fail("the table data \"" + path + "\" cannot be read below the description's folder");
             break;
           }
-          if (!path.empty()) {
-            auto full = Under(base_dir, path);
-            auto bytes = full ? ReadBytes(*full) : std::nullopt;
-            if (!bytes) {
-              r.Fail("the table data \"" + path + "\" cannot be read below the description's folder");
-              break;
-            }
-            table.bytes = std::move(*bytes);
-          }
-          a.tables.push_back(std::move(table));
+          table.bytes = std::move(*bytes);
         }
+        a.tables.push_back(std::move(table));
       }
     }
   }
