@@ -119,6 +119,17 @@ TEST_F(LoginScreens, EnterConnectsToTheSelectedServerUnderTheOperationMask) {
   EXPECT_EQ(Dialog(), nullptr);
 }
 
+TEST_F(LoginScreens, WithoutASelectedServerTheLoginPanelShowsAndEnterLeavesNoMask) {
+  Boot({}, 0);
+  g_login_client->SelectServer(std::nullopt);
+  Raise(EVTID::LOGIN_ACCOUNT_REFRESH);
+  EXPECT_EQ(Text("CLoginMainUI/CLoginMainPrefab/2"), "Play as guest");
+  EXPECT_TRUE(ui_touch::Touch("CLoginMainUI/CLoginMainPrefab/1"));
+  EXPECT_FALSE(eng_.net().IsConnecting());
+  EXPECT_FALSE(eng_.net().notice()) << "the player can press again";
+  EXPECT_TRUE(eng_.console().Has("CLoginClient_EnterGameServer: no server is selected"));
+}
+
 TEST_F(LoginScreens, TheStoreButtonFollowsTheChannel) {
   struct Case {
     int channel;
