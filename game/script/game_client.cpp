@@ -169,7 +169,11 @@ void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply
   if (!reply || !reply->Result.has_value()) return;
   switch (reply->Result.value()) {
     case 0:
-      CRegisterUI_OnClose();
+      // Only an open role creation lets the role in: a repeated or unasked answer changes nothing.
+      if (!CRegisterUI_OnClose()) {
+        Eng().console().Line("CGameClient_HandleRegisterResp: no role creation is open, result 0 ignored");
+        break;
+      }
       valid_for_enter = true;
       if (player_event_logger) player_event_logger->LogEvent("register");
       break;

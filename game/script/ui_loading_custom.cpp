@@ -229,13 +229,17 @@ void CLoadingBattleStartPrefab::DramaEnd() {
 namespace ui_loading_custom {
 
 void Init() {
-  CLoadingUI_AppendLoadingType(ECommandLoadingType::Gate,
-                               [](engine::Scene* scene) { return std::make_unique<CLoadingGatePrefab>(scene); });
-  CLoadingUI_AppendLoadingType(ECommandLoadingType::Radar,
-                               [](engine::Scene* scene) { return std::make_unique<CBattleMapLoadingPrefab>(scene); });
-  CLoadingUI_AppendLoadingType(ECommandLoadingType::BattleStart, [](engine::Scene* scene) {
-    return std::make_unique<CLoadingBattleStartPrefab>(scene);
-  });
+  // The game stage loads again when the player enters again after a refused entry; the loading
+  // screen of the login stage still holds the pieces of the first load.
+  auto append = [](ECommandLoadingType kind, const CLoadingUI::PieceMaker& make) {
+    const CLoadingUI* screen = CLoadingUI_Get();
+    if (!screen || !screen->Piece(kind)) CLoadingUI_AppendLoadingType(kind, make);
+  };
+  append(ECommandLoadingType::Gate, [](engine::Scene* scene) { return std::make_unique<CLoadingGatePrefab>(scene); });
+  append(ECommandLoadingType::Radar,
+         [](engine::Scene* scene) { return std::make_unique<CBattleMapLoadingPrefab>(scene); });
+  append(ECommandLoadingType::BattleStart,
+         [](engine::Scene* scene) { return std::make_unique<CLoadingBattleStartPrefab>(scene); });
 }
 
 }  // namespace ui_loading_custom

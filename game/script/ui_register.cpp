@@ -254,11 +254,16 @@ CRegisterUI::CRegisterUI(std::string name) : CUIBaseController(std::move(name)) 
 }
 
 void CRegisterUI_OnOpen() {
-  if (CRegisterUI* screen = Registered<CRegisterUI>()) screen->Init();
+  // Opened twice, the screen would stand twice on the stack and outlive its one close.
+  CRegisterUI* screen = Registered<CRegisterUI>();
+  if (screen && !screen->IsShowing()) screen->Init();
 }
 
-void CRegisterUI_OnClose() {
-  if (CRegisterUI* screen = Registered<CRegisterUI>()) screen->Close();
+bool CRegisterUI_OnClose() {
+  CRegisterUI* screen = Registered<CRegisterUI>();
+  if (!screen || !screen->IsShowing()) return false;
+  screen->Close();
+  return true;
 }
 
 // ---------------------------------------------------------------- the tip

@@ -112,10 +112,11 @@ class CRegisterTipUI final : public CCommonPopupUI {
   static void Cancel();
 };
 
-// Opens and closes the role creation screen, looked up by name; nothing when it is not
-// registered.
+// Opens the role creation screen, looked up by name, unless it is open already; nothing when it
+// is not registered.
 void CRegisterUI_OnOpen();
-void CRegisterUI_OnClose();
+// Closes the open role creation screen; false when it is not open.
+bool CRegisterUI_OnClose();
 // The tip screen, looked up by name.
 void CRegisterTipUI_OnOpen(std::string_view text, std::function<void()> action);
 

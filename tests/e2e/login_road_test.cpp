@@ -410,6 +410,13 @@ TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
   EXPECT_EQ(server_->CountOf(MSGID::C2S_SET_NOTICE_TIMEZONE), 0);
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
   EXPECT_FALSE(eng_.net().notice());
+
+  // The player enters again: the game stage loads a second time and goes on into the game.
+  server_->account().enter_result = 0;
+  eng_.console().Clear();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  EXPECT_FALSE(eng_.console().Has(std::string(38, '!'))) << "no script error";
 }
 
 TEST_F(LoginRoadEndToEnd, EnterReplyTablesReplaceTheClientsBeforeTheManagersRead) {

@@ -119,6 +119,17 @@ TEST_F(LoginScreens, EnterConnectsToTheSelectedServerUnderTheOperationMask) {
   EXPECT_EQ(Dialog(), nullptr);
 }
 
+TEST_F(LoginScreens, WithoutASelectedServerTheLoginPanelShowsAndEnterLeavesNoMask) {
+  Boot({}, 0);
+  g_login_client->SelectServer(std::nullopt);
+  Raise(EVTID::LOGIN_ACCOUNT_REFRESH);
+  EXPECT_EQ(Text("CLoginMainUI/CLoginMainPrefab/2"), "Play as guest");
+  EXPECT_TRUE(ui_touch::Touch("CLoginMainUI/CLoginMainPrefab/1"));
+  EXPECT_FALSE(eng_.net().IsConnecting());
+  EXPECT_FALSE(eng_.net().notice()) << "the player can press again";
+  EXPECT_TRUE(eng_.console().Has("CLoginClient_EnterGameServer: no server is selected"));
+}
+
 TEST_F(LoginScreens, TheStoreButtonFollowsTheChannel) {
   struct Case {
     int channel;
@@ -201,8 +212,12 @@ TEST_F(LoginScreens, TheServerListShowsTheRowsAndTheRecommendedServerWhenItIsNot
             CLoginServerItemPrefab::kStateMaintainImage);
   EXPECT_EQ(panel->GetScrollListItem(panel->GetScrollList(2), 0)->TypeName(), "CLoingServerItemPrefab");
   EXPECT_EQ(Text("CLoginServerUI/CLoginServerPrefab/9"), "New server");
-  EXPECT_TRUE(ui_touch::Touch("CLoginServerUI/CLoginServerPrefab/2[1]/6"));  // selecting keeps the choice
-  EXPECT_EQ(g_login_client->GetSelectedServerId(), 2) << "the greatest UpTime";
+  // Selecting another row or the recommended entry keeps the server of the greatest UpTime.
+  ASSERT_EQ(g_login_client->GetSelectedServerId(), 2);
+  EXPECT_TRUE(ui_touch::Touch("CLoginServerUI/CLoginServerPrefab/2[0]/6"));
+  EXPECT_TRUE(ui_touch::Touch("CLoginServerUI/CLoginServerPrefab/6"));
+  EXPECT_EQ(g_login_client->GetSelectedServerId(), 2);
+  EXPECT_TRUE(list->IsShowing());
 
   // Back: the list closes and the login panel returns.
   EXPECT_TRUE(ui_touch::Touch("CLoginServerUI/CLoginServerPrefab/1"));
@@ -265,8 +280,11 @@ TEST_F(OverwriteWarning, ShowsBothAccountsEachFromItsOwnValues) {
   EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg1), "Your Google Play account is bound to another game account.");
   EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg9), "Bind the device account to a new Google Play account first to keep it.");
   EXPECT_EQ(Label(CWarnOverWritePrefab::kTitle), "Switch account");
+  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg3), "The account on this device is not bound and will be replaced:");
+  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg8), "It will be replaced by:");
   EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg10), "Replace the account on this device?");
   EXPECT_EQ(Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/1"), eng_.dictionary().Translate("common_ok"));
+  EXPECT_EQ(Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/2"), eng_.dictionary().Translate("common_cancel"));
   auto* warn = dynamic_cast<CWarnOverwriteAccountUI*>(screen);
   EXPECT_TRUE(warn->panel->gui->modal());
   EXPECT_TRUE(warn->background->gui->modal());

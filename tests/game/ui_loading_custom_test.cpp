@@ -322,6 +322,16 @@ TEST_F(CustomLoadingPieces, TheBattleStartResetsItsPiecesBeforeEachIntro) {
   EXPECT_EQ(start.table_drama_data().size(), 25u);
 }
 
+TEST_F(CustomLoadingPieces, ASecondGameLoadKeepsThePiecesOfTheFirst) {
+  const auto* gate = CLoadingUI_Get()->Piece(ECommandLoadingType::Gate);
+  const auto* radar = CLoadingUI_Get()->Piece(ECommandLoadingType::Radar);
+  const auto* start = CLoadingUI_Get()->Piece(ECommandLoadingType::BattleStart);
+  EXPECT_NO_THROW(game::ui_loading_custom::Init());
+  EXPECT_EQ(CLoadingUI_Get()->Piece(ECommandLoadingType::Gate), gate);
+  EXPECT_EQ(CLoadingUI_Get()->Piece(ECommandLoadingType::Radar), radar);
+  EXPECT_EQ(CLoadingUI_Get()->Piece(ECommandLoadingType::BattleStart), start);
+}
+
 TEST_F(CustomLoadingPieces, ARadarLoadCompletesTheLoaderOnlyWhenThePieceCloses) {
   game::CCommandExecutor_Init(ECommandLoadingType::Radar);
   for (int i = 0; i < 2; ++i)
