@@ -169,12 +169,13 @@ void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply
   if (!reply || !reply->Result.has_value()) return;
   switch (reply->Result.value()) {
     case 0:
-      // Only an open role creation lets the role in: a repeated or unasked answer changes nothing.
+      // The server's word lets the role in; a repeated or unasked answer closes nothing and is not
+      // logged as a second registration.
+      valid_for_enter = true;
       if (!CRegisterUI_OnClose()) {
-        Eng().console().Line("CGameClient_HandleRegisterResp: no role creation is open, result 0 ignored");
+        Eng().console().Line("CGameClient_HandleRegisterResp: result 0 with no role creation open");
         break;
       }
-      valid_for_enter = true;
       if (player_event_logger) player_event_logger->LogEvent("register");
       break;
     case 7: ShowRegisterNameAnswer("player_detail_name_ret1"); break;

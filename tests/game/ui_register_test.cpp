@@ -381,21 +381,18 @@ TEST_F(RoleCreation, TheRegistrationAnswersShowInTheNameLineUntilOneLetsTheRoleI
   EXPECT_TRUE(g_game_client->IsValid());
 }
 
-TEST_F(RoleCreation, ARepeatedOrUnaskedAnswerOfTheServerNeitherStacksTheScreenNorLetsTheRoleIn) {
+TEST_F(RoleCreation, ARepeatedOrUnaskedAnswerOfTheServerNeitherStacksTheScreenNorLogsASecondRegistration) {
   auto registered = [&] {
     int n = 0;
     for (const std::string& line : eng_.analytics().Log()) n += line.rfind("event register", 0) == 0;
     return n;
   };
-  // A registration answer before any role creation opened.
-  Register(0);
-  EXPECT_FALSE(g_game_client->IsValid());
-  EXPECT_EQ(registered(), 0);
   // The enter reply of the new role comes twice: the screen opens once, and one close ends it.
   NewRole();
   NewRole();
   NameTest("Knight", 0);
   EXPECT_TRUE(ui_touch::Touch(kConfirm));
+  EXPECT_FALSE(g_game_client->IsValid());
   Register(0);
   EXPECT_FALSE(Screen()->IsShowing());
   EXPECT_TRUE(g_game_client->IsValid());
@@ -403,7 +400,17 @@ TEST_F(RoleCreation, ARepeatedOrUnaskedAnswerOfTheServerNeitherStacksTheScreenNo
   Register(0);
   EXPECT_FALSE(Screen()->IsShowing());
   EXPECT_EQ(registered(), 1);
-  EXPECT_TRUE(eng_.console().Has("CGameClient_HandleRegisterResp: no role creation is open, result 0 ignored"));
+  EXPECT_TRUE(eng_.console().Has("CGameClient_HandleRegisterResp: result 0 with no role creation open"));
+  for (const std::string& line : eng_.console().Lines())
+    EXPECT_EQ(line.find("CUIManage_CloseUI"), std::string::npos) << line;
+}
+
+TEST_F(RoleCreation, AnAnswerBeforeAnyRoleCreationLetsTheRoleInWithoutLoggingARegistration) {
+  Register(0);
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_FALSE(Screen()->IsShowing());
+  for (const std::string& line : eng_.analytics().Log()) EXPECT_NE(line.rfind("event register", 0), 0u) << line;
+  EXPECT_TRUE(eng_.console().Has("CGameClient_HandleRegisterResp: result 0 with no role creation open"));
   for (const std::string& line : eng_.console().Lines())
     EXPECT_EQ(line.find("CUIManage_CloseUI"), std::string::npos) << line;
 }
