@@ -402,7 +402,6 @@ namespace {
 // and finds one extra piece through its fallback.
 class CEarlyUI : public game::CUIBaseController {
  public:
-  static constexpr const char* kTypeName = "CEarlyUI";
   CEarlyUI(std::string name, bool at_once, std::vector<std::string>* heard)
       : CUIBaseController(std::move(name)), extra_("CExtraPrefab") {
     reg_common_after_init_callback = !at_once;

@@ -87,14 +87,14 @@ CLoginMainUI::CLoginMainUI(std::string name) : CUIBaseController(std::move(name)
   reg_common_after_init_callback = false;
   background = CreatePrefab<CBackGroundPrefabGui>(gui_scene);
   panel = CreatePrefab<CLoginMainPrefab>(gui_scene);
-  const int login = static_cast<int>(EGameState::Login);
-  SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this, login](const engine::EventArgs& a) {
-    if (a.i == login) Init();
+  static constexpr int kLogin = static_cast<int>(EGameState::Login);
+  SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this](const engine::EventArgs& a) {
+    if (a.i == kLogin) Init();
   });
   SetEventCallback(
       EVTID::GE_GAME_STATE_LEAVE,
-      [this, login](const engine::EventArgs& a) {
-        if (a.i == login) Close();
+      [this](const engine::EventArgs& a) {
+        if (a.i == kLogin) Close();
       },
       false);
   SetEventCallback(EVTID::LOGIN_SERVER_OPEN, [this](const engine::EventArgs&) { panel->Visible(false); }, false);

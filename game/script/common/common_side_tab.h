@@ -85,7 +85,7 @@ class CCommonSideTabOps {
   CCommonSideTabItemPrefab* ItemOf(const ValueKey& key);
 };
 
-class CCommonSideTabMgr : public CCommonSideTabOps {
+class CCommonSideTabMgr final : public CCommonSideTabOps {
  public:
   using SelectedFn = std::function<void(const ValueKey& key)>;
 
