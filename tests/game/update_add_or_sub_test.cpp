@@ -59,6 +59,10 @@ class StepperTest : public test_support::UiFixture {
     return out;
   }
   game::CUpdateAddOrSubMgr& Mgr() { return *game::g_game_client->mgr_update_add_or_sub; }
+  // The repeat timers live on the timer host's scene, not on the owner's.
+  static bool NoRepeatTimer() {
+    return game::CUIManage::Singleton().GetUIController("CUpdateAddOrSubTimer")->gui_scene->timers().empty();
+  }
 
   struct Change {
     double now, old;
@@ -102,7 +106,7 @@ TEST_F(StepperTest, HoldingRepeatsAfterAThirdOfASecondAndAddsOneOnAShortRelease)
     EXPECT_THAT(Steps(), Each(1.0));
     EXPECT_EQ(stepper_->val_inc, -1);
     EXPECT_EQ(stepper_->add_btn_time, -1);
-    EXPECT_TRUE(scene_->timers().empty());
+    EXPECT_TRUE(NoRepeatTimer());
   }
 }
 
@@ -171,17 +175,18 @@ TEST_F(StepperTest, OneTimerServesBothButtonsAndADeletedStepperLetsGo) {
   eng_->gui().Press(Plus(), engine::MouseAction::Down, 0, 0);
   eng_->gui().Press(Minus(), engine::MouseAction::Down, 0, 0);
   EXPECT_EQ(Mgr().map_timer_obj.size(), 1u);
+  EXPECT_FALSE(NoRepeatTimer());
   eng_->Advance(0.42);
   eng_->gui().Press(Minus(), engine::MouseAction::Up, 0, 0);  // stops the repeats of both
   const std::size_t after_release = changes_.size();
   eng_->Advance(1);
   EXPECT_EQ(changes_.size(), after_release);
-  EXPECT_TRUE(scene_->timers().empty());
+  EXPECT_TRUE(NoRepeatTimer());
 
   eng_->gui().Press(Plus(), engine::MouseAction::Down, 0, 0);
   stepper_.reset();
   EXPECT_TRUE(Mgr().map_timer_obj.empty());
-  EXPECT_TRUE(game::CUIManage::Singleton().GetUIController("CUpdateAddOrSubTimer")->gui_scene->timers().empty());
+  EXPECT_TRUE(NoRepeatTimer());
   eng_->Advance(1);
   eng_->gui().Press(Plus(), engine::MouseAction::Up, 0, 0);  // the button no longer steps anything
   EXPECT_EQ(changes_.size(), after_release);
