@@ -168,6 +168,22 @@ TEST_F(StepperTest, PercentStepsRoundDownToHundredsAfterTheBound) {
   EXPECT_EQ(Label().text, "1100%");
   eng_->gui().Touch(Minus());  // 990 held at 1050, then down to 1000, below the minimum
   EXPECT_EQ(Label().text, "1000%");
+  // Products that are whole hundreds stay whole, though the multiplication lands a hair below.
+  struct Case {
+    std::string label;
+    double step;
+    bool up;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"2000%", 0.55, false, "900%"}, {"1000%", 0.9, false, "100%"}, {"2500%", 0.36, true, "3400%"},
+      {"6000%", 0.15, true, "6900%"}, {"1000%", 0.15, true, "1100%"},  // 1150 still rounds down
+  };
+  for (const Case& c : cases) {
+    Make<game::CUpdateAddOrSubPercent>(c.label, 1e6, 1, std::nullopt, 0, c.step);
+    eng_->gui().Touch(c.up ? Plus() : Minus());
+    EXPECT_EQ(Label().text, c.shown) << c.label << " " << c.step;
+  }
 }
 
 TEST_F(StepperTest, OneTimerServesBothButtonsAndADeletedStepperLetsGo) {
