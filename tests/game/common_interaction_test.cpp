@@ -304,4 +304,35 @@ TEST_F(InteractiveMenuTest, BadOpensShowNothingAndATapBesideTheMenuClosesIt) {
   EXPECT_EQ(test_support::LastPlayedSound(*eng_), "/sound/button_2.wav");
 }
 
+TEST_F(InteractiveMenuTest, AScreenComingBackDoesNotReshowAMenuThatAnOpenDeleted) {
+  test_support::TestScreen* below = Register("Below", {.open = 9301});
+  test_support::TestScreen* over = Register("Over", {.open = 9302});
+  eng_->events().Raise(9301);
+  Known(Mate());
+  Open("200");
+  ASSERT_TRUE(ui_->IsShowing());
+  eng_->events().Raise(9302);  // the menu is hidden with the screen beneath
+  EXPECT_FALSE(ui_->IsShowing());
+  struct Case {
+    std::string role;  // what the open on the covering screen names
+    bool known;
+  };
+  for (const Case& c : {Case{"0", false}, Case{"600", false}, Case{"100", true}}) {
+    // No menu is left: the role id is none, its info has not come, or nothing is offered.
+    Client().player_attribute->alliance_uid = c.role == "100" ? "0" : "7";
+    if (c.known) Known(Mate(c.role));
+    Open(c.role);
+    EXPECT_FALSE(ui_->IsShowing()) << c.role;
+    over->Close();
+    EXPECT_TRUE(below->IsShowing()) << c.role;
+    EXPECT_FALSE(ui_->IsShowing()) << c.role;
+    EXPECT_THAT(game::ui_touch::Shown(), ElementsAre("Below/BelowPanel/1: title")) << c.role;
+    // Back to the menu over the screen beneath, then covered again.
+    Client().player_attribute->alliance_uid = "7";
+    Open("200");
+    ASSERT_TRUE(ui_->IsShowing());
+    eng_->events().Raise(9302);
+  }
+}
+
 }  // namespace

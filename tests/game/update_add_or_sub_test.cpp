@@ -59,6 +59,10 @@ class StepperTest : public test_support::UiFixture {
     return out;
   }
   game::CUpdateAddOrSubMgr& Mgr() { return *game::g_game_client->mgr_update_add_or_sub; }
+  // The repeat timers live on the timer host's scene, not on the owner's.
+  static bool NoRepeatTimer() {
+    return game::CUIManage::Singleton().GetUIController("CUpdateAddOrSubTimer")->gui_scene->timers().empty();
+  }
 
   struct Change {
     double now, old;
@@ -102,7 +106,7 @@ TEST_F(StepperTest, HoldingRepeatsAfterAThirdOfASecondAndAddsOneOnAShortRelease)
     EXPECT_THAT(Steps(), Each(1.0));
     EXPECT_EQ(stepper_->val_inc, -1);
     EXPECT_EQ(stepper_->add_btn_time, -1);
-    EXPECT_TRUE(scene_->timers().empty());
+    EXPECT_TRUE(NoRepeatTimer());
   }
 }
 
@@ -164,6 +168,22 @@ TEST_F(StepperTest, PercentStepsRoundDownToHundredsAfterTheBound) {
   EXPECT_EQ(Label().text, "1100%");
   eng_->gui().Touch(Minus());  // 990 held at 1050, then down to 1000, below the minimum
   EXPECT_EQ(Label().text, "1000%");
+  // Products that are whole hundreds stay whole, though the multiplication lands a hair below.
+  struct Case {
+    std::string label;
+    double step;
+    bool up;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"2000%", 0.55, false, "900%"}, {"1000%", 0.9, false, "100%"}, {"2500%", 0.36, true, "3400%"},
+      {"6000%", 0.15, true, "6900%"}, {"1000%", 0.15, true, "1100%"},  // 1150 still rounds down
+  };
+  for (const Case& c : cases) {
+    Make<game::CUpdateAddOrSubPercent>(c.label, 1e6, 1, std::nullopt, 0, c.step);
+    eng_->gui().Touch(c.up ? Plus() : Minus());
+    EXPECT_EQ(Label().text, c.shown) << c.label << " " << c.step;
+  }
 }
 
 TEST_F(StepperTest, OneTimerServesBothButtonsAndADeletedStepperLetsGo) {
@@ -171,17 +191,18 @@ TEST_F(StepperTest, OneTimerServesBothButtonsAndADeletedStepperLetsGo) {
   eng_->gui().Press(Plus(), engine::MouseAction::Down, 0, 0);
   eng_->gui().Press(Minus(), engine::MouseAction::Down, 0, 0);
   EXPECT_EQ(Mgr().map_timer_obj.size(), 1u);
+  EXPECT_FALSE(NoRepeatTimer());
   eng_->Advance(0.42);
   eng_->gui().Press(Minus(), engine::MouseAction::Up, 0, 0);  // stops the repeats of both
   const std::size_t after_release = changes_.size();
   eng_->Advance(1);
   EXPECT_EQ(changes_.size(), after_release);
-  EXPECT_TRUE(scene_->timers().empty());
+  EXPECT_TRUE(NoRepeatTimer());
 
   eng_->gui().Press(Plus(), engine::MouseAction::Down, 0, 0);
   stepper_.reset();
   EXPECT_TRUE(Mgr().map_timer_obj.empty());
-  EXPECT_TRUE(game::CUIManage::Singleton().GetUIController("CUpdateAddOrSubTimer")->gui_scene->timers().empty());
+  EXPECT_TRUE(NoRepeatTimer());
   eng_->Advance(1);
   eng_->gui().Press(Plus(), engine::MouseAction::Up, 0, 0);  // the button no longer steps anything
   EXPECT_EQ(changes_.size(), after_release);

@@ -398,6 +398,8 @@ void CInteractiveMenuUI::OnRoleInfo(const std::string& x_text, const std::string
   if (!ui_main->no_interaction) Init();
 }
 
+bool CInteractiveMenuUI::VirtualInit(const UIContextPtr& /*context*/) { return ui_main && !ui_main->no_interaction; }
+
 void CInteractiveMenuUI::VirtualShow() { ui_main->Visible(true, true); }
 
 void CInteractiveMenuUI::VirtualHide() {

@@ -111,6 +111,9 @@ class CInteractiveMenuUI final : public CUIBaseController {
   std::unique_ptr<CInteractiveMenuPrefab> ui_main;
 
  protected:
+  // Only a menu piece with entries opens: a screen coming back may try to show again a menu that
+  // a later open has deleted.
+  bool VirtualInit(const UIContextPtr& context) override;
   void VirtualShow() override;
   void VirtualHide() override;
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;

@@ -143,7 +143,12 @@ double CUpdateAddOrSubNumber::VirtualUpdateVal(bool is_add, double value) {
 
 double CUpdateAddOrSubPercent::VirtualUpdateVal(bool is_add, double value) {
   const double bounded = is_add ? std::min(value * (1 + val_step), val_max) : std::max(value * (1 - val_step), val_min);
-  return std::floor(bounded / 100) * 100;
+  // 2000 x (1 - 0.55) comes out a hair below 900: a product that is a whole hundred up to the
+  // rounding of the multiplication counts as that hundred.
+  const double hundreds = bounded / 100;
+  const double nearest = std::round(hundreds);
+  const bool whole = std::fabs(hundreds - nearest) <= 1e-9 * std::max(1.0, std::fabs(nearest));
+  return (whole ? nearest : std::floor(hundreds)) * 100;
 }
 
 // ---------------------------------------------------------------- manager and timer host
