@@ -145,6 +145,18 @@ TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsIt
   EXPECT_TRUE(eng_.console().HasPart("is incomplete after the role is in, ignored"));
 }
 
+TEST_F(GameClientRoad, ARefusingEnterReplyAfterAnUnaskedRegistrationAnswerStillRefuses) {
+  CProtoS2CFirstInitRoleDataResp unasked;
+  unasked.Result = 0;
+  Arrive(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, unasked);
+  ASSERT_TRUE(g_game_client->IsValid());
+  auto refusing = Reply();
+  refusing.Result = 3;
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, refusing);
+  EXPECT_TRUE(g_game_client->enter_refused) << "no enter reply has brought the role's data";
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code 3)");
+}
+
 TEST_F(GameClientRoad, TheRequestsOfRoleCreationGoOutAsTheirRecords) {
   eng_.net().ClearCalls();
   g_game_client->SendCheckName("Knight");
