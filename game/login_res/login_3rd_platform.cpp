@@ -37,6 +37,13 @@ std::optional<int64_t> ParseInt(std::string_view text) {
 
 bool IsWholeNumber(std::string_view text) { return ParseInt(text).has_value(); }
 
+// A 32-bit code or platform type: a number out of that range is no code, not one cut to fit.
+std::optional<int> ParseInt32(std::string_view text) {
+  auto v = ParseInt(text);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
 // The text value of an event's extra, "" when it is missing.
 const std::string& Extra(const std::vector<std::string>& extras, std::size_t i) {
   static const std::string kEmpty;
@@ -154,26 +161,26 @@ void CLogin3rdPlatform::InitEvents() {
   // Account-centre replies: the request id, then the code and what the reply carries.
   auto reply = [](const std::string& req_text, Extras x, auto handle) {
     auto req = ParseInt(req_text);
-    auto code = ParseInt(Extra(x, 0));
+    auto code = ParseInt32(Extra(x, 0));
     if (!req || !code) {
       Eng().console().Line("CLogin3rdPlatform: an account-centre reply without a request id or a code, dropped");
       return;
     }
-    handle(*req, static_cast<int>(*code));
+    handle(*req, *code);
   };
   on(E::QueryBoundUidResponse, [this, reply](const std::string& req, Extras x) {
     reply(req, x, [&](int64_t r, int code) {
-      QueryZorvUserResp(r, code, Extra(x, 1), static_cast<int>(ParseInt(Extra(x, 2)).value_or(-1)));
+      QueryZorvUserResp(r, code, Extra(x, 1), ParseInt32(Extra(x, 2)).value_or(-1));
     });
   });
   on(E::Bind3rdAccountSucceeded, [this, reply](const std::string& req, Extras x) {
     reply(req, x, [&](int64_t r, int code) {
-      BindPlatformAccountResp(r, code, Extra(x, 1), static_cast<int>(ParseInt(Extra(x, 2)).value_or(-1)));
+      BindPlatformAccountResp(r, code, Extra(x, 1), ParseInt32(Extra(x, 2)).value_or(-1));
     });
   });
   on(E::QueryBoundUserPasswordResponse, [this, reply](const std::string& req, Extras x) {
     reply(req, x, [&](int64_t r, int code) {
-      QueryZorvSdkIdPwResp(r, code, Extra(x, 1), Extra(x, 2), static_cast<int>(ParseInt(Extra(x, 3)).value_or(-1)));
+      QueryZorvSdkIdPwResp(r, code, Extra(x, 1), Extra(x, 2), ParseInt32(Extra(x, 3)).value_or(-1));
     });
   });
 }

@@ -103,15 +103,20 @@ void CGameClient::RefuseEntry(int code, std::string_view why) {
 
 void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id) {
   if (!reply) return;
-  if (!handle_msg->RecordComplete()) {
-    RefuseEntry(-1, "the enter reply is incomplete, entry refused");
+  const bool complete = handle_msg->RecordComplete();
+  const int result = complete ? reply->Result.value() : -1;
+  if (!complete || result != 0) {
+    const std::string what = complete ? "has Result " + std::to_string(result) : "is incomplete";
+    // Once a taken reply has let the role in, a refusing or cut reply has no entry left to end: it
+    // must not throw the player out of the game.
+    if (enter_accepted && valid_for_enter) {
+      Eng().console().Line("HandleMessageEnter: the enter reply " + what + " after the role is in, ignored");
+      return;
+    }
+    RefuseEntry(result, "the enter reply " + what + ", entry refused");
     return;
   }
-  const int result = reply->Result.value();
-  if (result != 0) {
-    RefuseEntry(result, "the enter reply has Result " + std::to_string(result) + ", entry refused");
-    return;
-  }
+  enter_accepted = true;
   g_version_ios_tishen = reply->IosAudit.value() != 0;
   logic_server_id = reply->LogicServerId.value();
   for (const CProtoGameWov& table : reply->GameWovArray.GameWov)

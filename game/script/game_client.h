@@ -155,6 +155,8 @@ class CGameClient {
   // The enter reply was refused (a non-zero Result or an incomplete record): the loader's
   // enter steps end instead of waiting.
   bool enter_refused = false;
+  // An enter reply was taken: the role's data is in the managers.
+  bool enter_accepted = false;
   bool enter_game_state_begin = false;
   bool enter_game_state_end = false;
   std::optional<engine::TimerId> heart_tick;

@@ -109,6 +109,54 @@ TEST_F(GameClientRoad, OnlyAFirstRegistrationAnsweredZeroLetsTheRoleIn) {
   EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
 }
 
+TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsItIs) {
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply());
+  ASSERT_TRUE(g_game_client->IsValid());
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  eng_.Advance(0);
+  ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  auto refusing = Reply();
+  refusing.Result = 3;
+  refusing.LogicServerId = 9;
+  engine::StreamWriter whole;
+  refusing.Result = 0;
+  refusing.Write(whole);
+  refusing.Result = 3;
+  const std::string cut = whole.bytes().substr(0, whole.bytes().size() / 2);
+  const auto resets = [&] {
+    int n = 0;
+    for (const std::string& call : eng_.net_login().Calls()) n += call == "ResetConnection";
+    return n;
+  };
+  const int resets_before = resets();
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, refusing);
+  eng_.Call("message", [&] {
+    engine::StreamReader r(cut);
+    g_game_client->handle_msg->Run(&r, MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+  });
+  eng_.Advance(0);
+  EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_FALSE(g_game_client->enter_refused);
+  EXPECT_EQ(g_game_client->logic_server_id, 7);
+  EXPECT_EQ(eng_.net_login().login_error_text(), "");
+  EXPECT_EQ(resets(), resets_before) << "the game connection stays";
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  EXPECT_TRUE(eng_.console().HasPart("has Result 3 after the role is in, ignored"));
+  EXPECT_TRUE(eng_.console().HasPart("is incomplete after the role is in, ignored"));
+}
+
+TEST_F(GameClientRoad, ARefusingEnterReplyAfterAnUnaskedRegistrationAnswerStillRefuses) {
+  CProtoS2CFirstInitRoleDataResp unasked;
+  unasked.Result = 0;
+  Arrive(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, unasked);
+  ASSERT_TRUE(g_game_client->IsValid());
+  auto refusing = Reply();
+  refusing.Result = 3;
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, refusing);
+  EXPECT_TRUE(g_game_client->enter_refused) << "no enter reply has brought the role's data";
+  EXPECT_EQ(eng_.net_login().login_error_text(), "Login failed (code 3)");
+}
+
 TEST_F(GameClientRoad, TheRequestsOfRoleCreationGoOutAsTheirRecords) {
   eng_.net().ClearCalls();
   g_game_client->SendCheckName("Knight");

@@ -120,6 +120,22 @@ TEST_F(GameStateManager, LeavingAStateCancelsItsPendingSceneLoad) {
   eng_.Advance(1);
   EXPECT_THAT(log_, ElementsAre("a begin 4"));
   EXPECT_FALSE(mgr_.GetState(EGameState::Main)->IsRunning());
+  // The switch that never ended leaves neither its mask nor a pending id behind.
+  EXPECT_FALSE(mgr_.next_enter_state());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  Enter(EGameState::MainBase, Logging("b"));
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::MainBase));
+}
+
+TEST(GameStateManagerDeletion, DeletingTheManagerDuringASwitchClosesItsMask) {
+  game::net_detail::Reset();
+  engine::Engine eng{{}};
+  auto mgr = std::make_unique<game::CGameStateMgr>();
+  eng.Call("test", [&] { mgr->EnterState(EGameState::Main); });
+  ASSERT_TRUE(eng.net().IsInputBlocked());
+  mgr.reset();
+  EXPECT_FALSE(eng.net().IsInputBlocked());
+  game::net_detail::Reset();
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ TEST_F(StoreBinding, AStaleReplyIsDroppedAndRequestIdsNeverRepeatWithinASecond) 
   EXPECT_EQ(binding().platform_bound_uid, "zorv-5") << "the earlier request's late reply changes nothing";
   Reply(NetLoginEvent::QueryBoundUidResponse, "not a number", {"1"});
   EXPECT_TRUE(eng_.console().HasPart("without a request id or a code, dropped"));
+  // A code beyond 32 bits is no code: 2^32 + 1 must not pass for 1, "bound".
+  eng_.console().Clear();
+  Reply(NetLoginEvent::QueryBoundUidResponse, Req(), {"4294967297", "zorv-7", "2"});
+  EXPECT_TRUE(eng_.console().HasPart("without a request id or a code, dropped"));
+  EXPECT_EQ(binding().platform_bound_uid, "zorv-5");
 }
 
 TEST_F(StoreBinding, TheSavedUserComingBackEmptiesItsLastRoleWithoutAWarning) {

@@ -82,18 +82,36 @@ void CGameState::Leave(int64_t value) {
   VirtualOnLeave(value);
   stand_ins::CloseScreenStack();
   is_in_ = false;
+  if (auto listener = leave_listener_) listener(id_);
 }
 
 CGameStateMgr::CGameStateMgr() : self_(std::make_shared<CGameStateMgr*>(this)) {
   for (auto& state : stand_ins::MakeGameStates()) {
     const EGameState id = state->GetId();
+    state->SetLeaveListener([this](EGameState left) { OnStateLeft(left); });
     table_state_[id] = std::move(state);
   }
 }
 
 CGameStateMgr::~CGameStateMgr() {
   *self_ = nullptr;
+  if (pending_mask_) EndPending(*pending_mask_);
   table_state_.clear();
+}
+
+void CGameStateMgr::EndPending(int mask) {
+  if (pending_mask_ == mask) {
+    next_enter_state_.reset();
+    pending_mask_.reset();
+  }
+  g_fnCloseWaitMask(mask);
+}
+
+void CGameStateMgr::OnStateLeft(EGameState left) {
+  if (next_enter_state_ != left || !pending_mask_) return;
+  engine::Engine::Get().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
+                                       " was left before its entry ended, the switch is dropped");
+  EndPending(*pending_mask_);
 }
 
 CGameState* CGameStateMgr::GetState(EGameState id) const {
@@ -113,6 +131,7 @@ void CGameStateMgr::EnterState(EGameState id, StateContextPtr context, std::opti
   }
   const int mask = g_fnOpenWaitMask();
   next_enter_state_ = id;
+  pending_mask_ = mask;
   if (!context) context = std::make_shared<CStateContext>();
   auto callers = std::move(context->enter_state_end_callback);
   context->enter_state_end_callback = [alive = std::weak_ptr<CGameStateMgr*>(self_), callers = std::move(callers),
@@ -120,8 +139,7 @@ void CGameStateMgr::EnterState(EGameState id, StateContextPtr context, std::opti
     if (callers) callers(entered);
     auto cell = alive.lock();
     if (!cell || !*cell) return;
-    (*cell)->next_enter_state_.reset();
-    g_fnCloseWaitMask(mask);
+    (*cell)->EndPending(mask);
   };
   state->is_ready = ready;
   // The context goes in first, so that the enter hook sees it however soon the engine switches.

@@ -50,6 +50,9 @@ class CGameState {
   // Whether the state has finished loading; every state says so itself.
   virtual bool VirtualIsLoadStateEnd();
 
+  // Told with the state's id each time the state has been left.
+  void SetLeaveListener(std::function<void(EGameState)> listener) { leave_listener_ = std::move(listener); }
+
  protected:
   virtual void VirtualOnEnter(EGameState last_state) { (void)last_state; }
   virtual void VirtualOnLeave(int64_t value) { (void)value; }
@@ -71,6 +74,7 @@ class CGameState {
   StateContextPtr state_context_ = std::make_shared<CStateContext>();
   bool is_in_ = false;
   CDelegate<void()> after_enter_delegate_;
+  std::function<void(EGameState)> leave_listener_;
 };
 
 class CGameStateMgr {
@@ -95,7 +99,13 @@ class CGameStateMgr {
 
  private:
   std::map<EGameState, std::unique_ptr<CGameState>> table_state_;
+  // Ends the pending switch of the mask, when it is still the pending one, and closes the mask.
+  void EndPending(int mask);
+  // A pending state left before its entry ended would keep the switch and its mask for ever.
+  void OnStateLeft(EGameState left);
+
   std::optional<EGameState> next_enter_state_;
+  std::optional<int> pending_mask_;
   // Guards the wrappers left in contexts that outlive the manager.
   std::shared_ptr<CGameStateMgr*> self_;
 };
