@@ -164,6 +164,46 @@ TEST_F(PrefabGuiTest, RefreshAsksEveryMatchingRow) {
   EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+// A row whose refresh runs an action on its list first, as a row that drops rows would.
+class CPruningRowPrefab : public CLogRowPrefab {
+ public:
+  CPruningRowPrefab(std::vector<std::string>* log, std::string name, std::function<void()> prune)
+      : CLogRowPrefab(log, std::move(name)), prune_(std::move(prune)) {}
+
+ protected:
+  // The action may destroy this row: nothing of it is touched afterwards.
+  bool VirtualRefreshScrollItem(std::span<const game::Value> args) override {
+    CLogRowPrefab::VirtualRefreshScrollItem(args);
+    std::function<void()> prune = prune_;
+    prune();
+    return false;
+  }
+
+ private:
+  std::function<void()> prune_;
+};
+
+TEST_F(PrefabGuiTest, RefreshSkipsRowsThatAnEarlierRowRemoved) {
+  struct Case {
+    const char* what;
+    std::function<void()> prune;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"remove the next row", [this] { panel_->RemoveScrollListNode(list_, 1); }, {"refresh a", "refresh c"}},
+      {"clear the list", [this] { panel_->ClearScrollList(list_); }, {"refresh a"}},
+  };
+  for (const Case& c : cases) {
+    panel_->ClearScrollList(list_);
+    panel_->AddScrollListNode<CPruningRowPrefab>(list_, 0, &log_, "a", c.prune);
+    Add("b");
+    Add("c");
+    TakeLog();
+    EXPECT_FALSE(panel_->RefreshScrollList(list_));
+    EXPECT_EQ(TakeLog(), c.asked) << c.what;
+  }
+}
+
 TEST_F(PrefabGuiTest, ShowingRunsOwnHookFirstAndHidingRunsRowsFirst) {
   CLogRowPrefab* r1 = Add("r1");
   r1->AddScrollListNode<CLogRowPrefab>(r1->GetScrollList(3), 0, &log_, "r1a", false);

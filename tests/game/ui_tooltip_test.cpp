@@ -104,6 +104,24 @@ TEST_F(TooltipTest, ALineGoesAtTheTickAfterItsAnimationAndTheTimerOnlyRunsWhileL
   EXPECT_THAT(Lines(), ElementsAre("3:again@268"));
 }
 
+TEST_F(TooltipTest, ALineWhoseLayoutFailsToLoadTakesNoSlot) {
+  const std::string good = *eng_->ReadResource(game::CTooltipTextPrefab::kLayout);
+  // A malformed file, then a missing one: neither is cached, so each add tries again.
+  for (const char* bad : {"<layout><control id=\"x\"/></layout>", ""}) {
+    if (*bad) {
+      assets_.Write(game::CTooltipTextPrefab::kLayout, bad);
+    } else {
+      assets_.Remove(game::CTooltipTextPrefab::kLayout);
+    }
+    for (int i = 1; i <= 6; ++i) Add("lost" + std::to_string(i));
+    EXPECT_THAT(Lines(), IsEmpty()) << bad;
+    EXPECT_THAT(ui_->arr_text_idx, ElementsAre(1, 2, 3, 4, 5)) << bad;
+  }
+  assets_.Write(game::CTooltipTextPrefab::kLayout, good);
+  for (int i = 1; i <= 6; ++i) Add("m" + std::to_string(i));
+  EXPECT_THAT(Lines(), ElementsAre("2:m2@140", "3:m3@172", "4:m4@204", "5:m5@236", "1:m6@268"));
+}
+
 TEST_F(TooltipTest, ClearingRemovesEveryLineAndPutsTheLabelColourBack) {
   Add("a", "1");
   Add("b", "2");

@@ -340,7 +340,10 @@ TEST_F(ScreenStackTest, TextPathsLeadToScreensPiecesRowsAndControls) {
   engine::Control* list = panel->GetScrollList(4);
   auto* row = panel->AddScrollListNode<CRowPrefab>(list, 0, "CRowPrefab_1");
   auto* inner = row->AddScrollListNode<CRowPrefab>(row->GetScrollList(3), 0, "CRowPrefab_1_7");
-  Manage().GetSpriteGUICtrlBySplashEx("CAUI/CAUIPanel/1");
+  auto own = Manage().GetSpriteGUICtrlBySplashEx("CAUI/CAUIPanel/1");
+  EXPECT_EQ(own.prefab, panel);
+  EXPECT_EQ(own.layout, panel->gui);
+  EXPECT_EQ(own.control, panel->GetControl(1));
 
   auto path = Manage().GetSpriteGUICtrlBySplashEx("CAUI/CAUIPanel/CRowPrefab_1/CRowPrefab_1_7/1");
   EXPECT_EQ(path.prefab, inner);

@@ -60,15 +60,17 @@ void CTooltipUI::OnAdd(const engine::EventArgs& args) {
   int colour = static_cast<int>(EToolTipColorType::Yellow);
   if (std::optional<ParsedNumber> n = ParseNumber(args.Text(2)); n && n->is_int) colour = static_cast<int>(n->i);
   if (timer_id == -1) timer_id = CreateTimer(kTick);
-  while (arr_text_idx.empty()) {
+  while (arr_text_idx.empty() && !arr_text_use.empty()) {
     std::unique_ptr<CTooltipTextPrefab> oldest = std::move(arr_text_use.front());
     arr_text_use.erase(arr_text_use.begin());
     oldest->Destroy();
     arr_text_idx.push_back(oldest->unique_idx);
   }
-  const int slot = arr_text_idx.front();
+  // The slot leaves the queue only once its line is made: a line whose layout fails to load
+  // keeps the slot free.
+  auto line = std::make_unique<CTooltipTextPrefab>(gui_scene, arr_text_idx.front(), args.Text(1), colour);
   arr_text_idx.pop_front();
-  arr_text_use.push_back(std::make_unique<CTooltipTextPrefab>(gui_scene, slot, args.Text(1), colour));
+  arr_text_use.push_back(std::move(line));
   const int n = static_cast<int>(arr_text_use.size());
   for (int i = 1; i <= n; ++i) arr_text_use[static_cast<std::size_t>(i - 1)]->SetY(300 - (n - i + 1) * 32);
 }

@@ -269,11 +269,12 @@ bool CPrefabGui::RefreshRows(engine::Control* list, std::optional<std::string_vi
   ListOf(list);
   const auto* rows = Rows(list->id);
   if (!rows) return false;
-  std::vector<CPrefabGui*> snapshot;
-  for (const auto& r : *rows) snapshot.push_back(r.get());
+  // A row's hook may remove or clear rows of this list: a row gone by its turn is not asked.
+  std::vector<std::pair<CPrefabGui*, std::weak_ptr<const int>>> snapshot;
+  for (const auto& r : *rows) snapshot.emplace_back(r.get(), r->Alive());
   bool changed = false;
-  for (CPrefabGui* row : snapshot) {
-    if (!of_class(row) || (name && row->prefab_name != *name)) continue;
+  for (const auto& [row, alive] : snapshot) {
+    if (alive.expired() || !of_class(row) || (name && row->prefab_name != *name)) continue;
     if (row->VirtualRefreshScrollItem(args)) changed = true;
   }
   return changed;
