@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
@@ -151,7 +152,15 @@ void CLoadingUI::OnBegin(const engine::EventArgs& args) {
   }
   if (kind == ECommandLoadingType::Common) back_ground->Visible(true);
   current_loading_prefab = piece;
+  opening_ = true;
   Init();
+  opening_ = false;
+}
+
+bool CLoadingUI::VirtualInit(const UIContextPtr&) {
+  // Shown again after its load ended, the screen would cut the next load short when that one
+  // opens it.
+  return std::exchange(opening_, false) || IsShowing();
 }
 
 void CLoadingUI::VirtualShow() {
