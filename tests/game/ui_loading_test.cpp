@@ -267,9 +267,12 @@ TEST_F(LoadingScreenTest, ScreenCoveredDuringALoadBesideItBringsTheLoadingScreen
   ASSERT_TRUE(CLoadingUI_Get()->IsShowing());  // beside the stacked screen
   over->Init();
   eng().Advance(0.01);
+  const engine::TimerId frames = CLoadingUI_Get()->refresh_timer;
   over->Close();
   EXPECT_TRUE(under->IsShowing());
   EXPECT_TRUE(CLoadingUI_Get()->IsShowing());
+  EXPECT_EQ(world_.Label(2), "33%");  // still open: not shown afresh from 0
+  EXPECT_EQ(CLoadingUI_Get()->refresh_timer, frames);
   eng().Advance(0.01);
   EXPECT_EQ(world_.Label(2), "66%");
   eng().Advance(0.01);
