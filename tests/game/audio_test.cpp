@@ -171,6 +171,22 @@ TEST_F(SoundMusicTest, CrossFadeLetsOnlyTheLatestMusicPlayWhenItEnds) {
   EXPECT_THAT(Music(), ElementsAre("/music/d.mp3@1"));
 }
 
+TEST_F(SoundMusicTest, MusicStartedWhileNothingPlaysEndsAFadeStillRunning) {
+  mgr().PlayBgm("/music/a.mp3");
+  mgr().Tick(now_);
+  mgr().PlayBgm("/music/b.mp3", true, 1.0);
+  TickFor(0.5);
+  // The music is stopped half-way through the fade (a battle result), and the next asked for
+  // starts at once: the old fade neither turns it down nor switches to the older music.
+  g_audio.fnStopBgm();
+  mgr().PlayBgm("/music/c.mp3", true, 1.0);
+  EXPECT_THAT(Music(), ElementsAre("/music/c.mp3@1"));
+  TickFor(1.5);
+  EXPECT_THAT(Music(), ElementsAre("/music/c.mp3@1"));
+  EXPECT_DOUBLE_EQ(MusicVolume(), 1.0);
+  EXPECT_TRUE(mgr().map_fade_data.empty());
+}
+
 TEST_F(SoundMusicTest, MusicRowsGiveLoopingFadeAndAClampedMaximum) {
   g_audio.fnPlayBgm("/music/old.mp3");
   game::g_fnPlayBgm(EBgm::MainBase);  // fade 1 s, volume 80 %

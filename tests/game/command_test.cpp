@@ -317,6 +317,14 @@ TEST_F(CommandExecutorTest, CallsWithoutALoaderFailTheirAssertions) {
   CCommandExecutor_Init();
   EXPECT_EQ(ScriptErrorOf([] { CCommandExecutor_AddCommand(game::CommandFn{}); }),
             "CCommandExecutor_AddCommand: no function");
+  EXPECT_EQ(ScriptErrorOf([] { CCommandExecutor_AddCommand(game::CommandParamFn{}, Value(1)); }),
+            "CCommandExecutor_AddCommand: no function");
+  auto owner = std::make_shared<int>(0);
+  EXPECT_EQ(ScriptErrorOf([&] {
+              CCommandExecutor_AddCommandWithSize(1, std::function<CommandAnswer(int&)>{}, owner);
+            }),
+            "CCommandExecutor_AddCommand: no function");
+  EXPECT_TRUE(CCommandExecutor_Get()->command_stack.empty());
 }
 
 TEST(CommandExecutorExit, LeavingTheGameDeletesTheLoaderWithoutItsCompletionFunctions) {

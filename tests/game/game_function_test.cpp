@@ -11,6 +11,7 @@
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "support/loopback_peer.h"
+#include "support/scoped_time_zone.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ TEST_F(GmCommandTest, LocalWordsActOnTheClientAndAreNotSent) {
 }
 
 TEST_F(GmCommandTest, DiagnosticWordsPrintOrShowWhatTheyKnow) {
+  // The server time shows in local calendar parts: the test's zone is UTC+8 whatever the machine's.
+  const test_support::ScopedTimeZone zone("XST-8");
   eng_.settings().SetString("DefaultUser", "player@example");
   eng_.server_clock().Set(1767225600 + 3 * 3600 + 4 * 60 + 5);  // 2026-01-01 03:04:05 UTC
   g_fnSendGM("account_info", {});
@@ -142,8 +145,8 @@ TEST_F(GmCommandTest, DiagnosticWordsPrintOrShowWhatTheyKnow) {
   game::g_gm_services().selected_server = [] { return game::GmServices::Server{7, "10.0.0.7", 9100}; };
   game::g_gm_services().logic_server_id = [] { return std::optional<int64_t>(31); };
   g_fnSendGM("server_info", {});
-  EXPECT_THAT(Tooltips(), ElementsAre("player@example", "[0] 2026-1-1 3-4-5", "[7] 10.0.0.7:9100",
-                                      "[31] 2026-1-1 3-4-5"));
+  EXPECT_THAT(Tooltips(), ElementsAre("player@example", "[0] 2026-1-1 11-4-5", "[7] 10.0.0.7:9100",
+                                      "[31] 2026-1-1 11-4-5"));
 
   eng_.console().Clear();
   g_fnSendGM("getneighbors", {GmArgument(int64_t{12})});

@@ -86,6 +86,13 @@ class CoverScreen : public game::CUIBaseController {
   game::CPrefabGui* panel_;
 };
 
+// A second managed screen, to push over the first.
+class SecondCoverScreen : public CoverScreen {
+ public:
+  static constexpr const char* kTypeName = "TestSecondCoverUI";
+  using CoverScreen::CoverScreen;
+};
+
 class LoadingScreenTest : public ::testing::Test {
  protected:
   LoadingScreenTest() : world_(assets_) {}
@@ -245,6 +252,55 @@ TEST_F(LoadingScreenTest, PushAndPopOfTheScreenStackDuringALoadLeaveItRunning) {
   eng().Advance(0.01);
   EXPECT_EQ(world_.Label(2), "66%");
   eng().Advance(0.01);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
+}
+
+TEST_F(LoadingScreenTest, ScreenCoveredDuringALoadBesideItBringsTheLoadingScreenBackOnlyWhileItLoads) {
+  auto* under = game::g_fnCheckCallUI<CoverScreen>();
+  auto* over = game::g_fnCheckCallUI<SecondCoverScreen>();
+  under->Init();
+  // Covered while its load runs beside it, then back: the load goes on to its end.
+  QueueLoad(3);
+  int completed = 0;
+  CCommandExecutor_Run(false, [&] { ++completed; });
+  ASSERT_TRUE(CLoadingUI_Get()->IsShowing());  // beside the stacked screen
+  over->Init();
+  eng().Advance(0.01);
+  const engine::TimerId frames = CLoadingUI_Get()->refresh_timer;
+  over->Close();
+  EXPECT_TRUE(under->IsShowing());
+  EXPECT_TRUE(CLoadingUI_Get()->IsShowing());
+  EXPECT_EQ(world_.Label(2), "33%");  // still open: not shown afresh from 0
+  EXPECT_EQ(CLoadingUI_Get()->refresh_timer, frames);
+  eng().Advance(0.01);
+  EXPECT_EQ(world_.Label(2), "66%");
+  eng().Advance(0.01);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
+
+  // Covered, the load ends, then back: the loading screen opens only on a loader's begin.
+  QueueLoad(2);
+  CCommandExecutor_Run(false);
+  over->Init();
+  eng().Advance(0.02);
+  EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
+  EXPECT_EQ(CCommandExecutor_Get(), nullptr);
+  over->Close();
+  EXPECT_TRUE(under->IsShowing());
+  EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
+  EXPECT_EQ(CLoadingUI_Get()->refresh_timer, -1);
+
+  // So the next load runs to its end instead of being completed as it opens.
+  QueueLoad(3);
+  completed = 0;
+  CCommandExecutor_Run(false, [&] { ++completed; });
+  EXPECT_TRUE(CLoadingUI_Get()->IsShowing());
+  ASSERT_NE(CCommandExecutor_Get(), nullptr);
+  eng().Advance(0.01);
+  EXPECT_EQ(world_.Label(2), "33%");
+  EXPECT_EQ(completed, 0);
+  eng().Advance(0.02);
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(CLoadingUI_Get()->IsShowing());
 }

@@ -238,6 +238,9 @@ CAudioEffectMgr& CAudioEffectMgr::Singleton() {
 
 void CAudioEffectMgr::PlayBgm(std::string_view file, bool looping, std::optional<double> fade) {
   if (g_audio.fnGetBgm().empty()) {
+    // A cross-fade left from music stopped meanwhile would turn this one down and then
+    // switch to the older music.
+    map_fade_data.erase(0);
     g_audio.fnPlayBgm(file, looping);
     g_audio.fnSetBgmVolumn(1);
     bgm = std::string(file);

@@ -151,10 +151,24 @@ void CLoadingUI::OnBegin(const engine::EventArgs& args) {
   }
   if (kind == ECommandLoadingType::Common) back_ground->Visible(true);
   current_loading_prefab = piece;
+  opening_ = true;
+  struct Opened {
+    bool& flag;
+    ~Opened() { flag = false; }
+  } opened{opening_};
   Init();
 }
 
+bool CLoadingUI::VirtualInit(const UIContextPtr&) {
+  // Shown again after its load ended, the screen would cut the next load short when that one
+  // opens it.
+  return opening_ || IsShowing();
+}
+
 void CLoadingUI::VirtualShow() {
+  // Brought back with a covered screen while open: the piece, its figure and the frame timer
+  // go on as they are.
+  if (IsShowing() && !opening_) return;
   if (current_loading_prefab) current_loading_prefab->Visible(true);
   if (refresh_timer != -1) DestroyTimer(refresh_timer);
   refresh_timer = CreateTimer(kFramePeriod);

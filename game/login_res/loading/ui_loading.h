@@ -89,12 +89,17 @@ class CLoadingUI final : public CUIBaseController {
   double running_time = 0;
 
  protected:
+  // Opens only on a loader's begin; a covered screen coming back brings it back only while its
+  // load still shows.
+  bool VirtualInit(const UIContextPtr& context) override;
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 
  private:
   void OnBegin(const engine::EventArgs& args);
+
+  bool opening_ = false;
 };
 
 // The registered loading screen, or null.

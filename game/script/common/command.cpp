@@ -136,6 +136,8 @@ namespace command {
 
 bool IsGiven(const Value& v) { return !v.IsNil() && v.AsBool() != std::optional<bool>(false); }
 
+void AssertGiven(bool given) { g_fnDebugAssert(given, "CCommandExecutor_AddCommand: no function"); }
+
 void AddMade(double size, std::unique_ptr<CCommand> made, engine::SourcePlace where) {
   g_fnDebugAssert(g_executor != nullptr, "CCommandExecutor_AddCommand: no loader");
   g_fnDebugAssert(!g_executor->Ended(), "CCommandExecutor_AddCommand: the loader has ended");
@@ -147,13 +149,13 @@ void AddMade(double size, std::unique_ptr<CCommand> made, engine::SourcePlace wh
 }  // namespace command
 
 void CCommandExecutor_AddCommandWithSize(double size, CommandFn func, engine::SourcePlace where) {
-  g_fnDebugAssert(static_cast<bool>(func), "CCommandExecutor_AddCommand: no function");
+  command::AssertGiven(static_cast<bool>(func));
   command::AddMade(size, std::make_unique<CCommandCallFunction>(std::move(func)), where);
 }
 
 void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2, Value param3,
                                          engine::SourcePlace where) {
-  g_fnDebugAssert(static_cast<bool>(func), "CCommandExecutor_AddCommand: no function");
+  command::AssertGiven(static_cast<bool>(func));
   std::unique_ptr<CCommand> made;
   if (command::IsGiven(param1))
     made = std::make_unique<CCommandCallFunctionWithParam>(std::move(func), std::move(param1), std::move(param2),

@@ -174,6 +174,8 @@ namespace command {
 // Queues a made command; the checks of CCommandExecutor_AddCommandWithSize.
 void AddMade(double size, std::unique_ptr<CCommand> command, engine::SourcePlace where);
 bool IsGiven(const Value& v);
+// The assertion that a command's function is given.
+void AssertGiven(bool given);
 }  // namespace command
 
 // A method of object: func(object), or func(object, param1, param2, param3) when func takes the
@@ -184,6 +186,7 @@ void CCommandExecutor_AddCommandWithSize(double size, F func, const std::shared_
                                          engine::SourcePlace where = engine::SourcePlace::current()) {
   constexpr bool kTakesParams = std::is_invocable_r_v<CommandAnswer, F, T&, const Value&, const Value&, const Value&>;
   static_assert(kTakesParams || std::is_invocable_r_v<CommandAnswer, F, T&>, "a command method takes the object");
+  if constexpr (std::is_constructible_v<bool, const F&>) command::AssertGiven(static_cast<bool>(func));
   std::unique_ptr<CCommand> made;
   if constexpr (kTakesParams) {
     if (command::IsGiven(param1))
