@@ -92,6 +92,19 @@ std::filesystem::path StoreFile::damaged_path() const {
   return p;
 }
 
+std::optional<std::filesystem::path> StoreFile::FreeDamagedPath() const {
+  // An earlier kept-aside file is never replaced: later ones take a number.
+  constexpr int kMaxKept = 100;
+  std::error_code ec;
+  std::filesystem::path p = damaged_path();
+  for (int n = 1; std::filesystem::is_regular_file(p, ec); ++n) {
+    if (n == kMaxKept) return std::nullopt;
+    p = damaged_path();
+    p += "." + std::to_string(n);
+  }
+  return p;
+}
+
 bool StoreFile::Parse(std::string_view bytes, const RecordCheck& check, std::vector<Record>& records,
                       std::string& why) const {
   std::size_t pos = 0;
@@ -170,14 +183,18 @@ std::vector<StoreFile::Record> StoreFile::Load(const RecordCheck& check) {
     records.clear();
   }
   in.close();
-  std::filesystem::rename(path_, damaged_path(), ec);
+  const std::optional<std::filesystem::path> aside = FreeDamagedPath();
+  if (aside)
+    std::filesystem::rename(path_, *aside, ec);
+  else
+    ec = std::make_error_code(std::errc::file_exists);
   if (ec) {
     writable_ = false;
     console_.Line(what_ + " file " + Quote(path_) + " is damaged (" + why + ") and could not be kept aside (" +
                   ec.message() + "); starting empty and not saving");
   } else {
-    console_.Line(what_ + " file " + Quote(path_) + " is damaged (" + why + "); kept as " +
-                  Quote(damaged_path()) + ", starting empty");
+    console_.Line(what_ + " file " + Quote(path_) + " is damaged (" + why + "); kept as " + Quote(*aside) +
+                  ", starting empty");
   }
   return records;
 }

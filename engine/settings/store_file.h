@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -34,7 +35,8 @@ class StoreFile {
 
   bool in_memory() const { return path_.empty(); }
   const std::filesystem::path& path() const { return path_; }
-  // Where a damaged file is kept aside.
+  // Where a damaged file is kept aside; when an earlier one is kept there, the first free of
+  // damaged_path() and ".1", ".2" ... after it.
   std::filesystem::path damaged_path() const;
 
   // The file's records. A missing file gives none; a damaged one (not of the form, or a record
@@ -50,6 +52,7 @@ class StoreFile {
  private:
   bool Parse(std::string_view bytes, const RecordCheck& check, std::vector<Record>& records,
              std::string& why) const;
+  std::optional<std::filesystem::path> FreeDamagedPath() const;
   bool WriteNew(const std::filesystem::path& file, const std::string& bytes, std::string& why) const;
 
   Console& console_;

@@ -57,7 +57,8 @@ void CLocalAccount::MigratePlainPasswords() {
   for (std::string key : {std::string(keystring_pw), BackupKey(keystring_pw)}) {
     if (!Settings().Has(key)) continue;
     const std::string legacy = Settings().GetString(key, "");
-    Secrets().Set(key, legacy);
+    // The plain copy goes only once the credential store has kept it.
+    if (!Secrets().Set(key, legacy)) continue;
     Settings().Remove(key);
     moved = true;
   }

@@ -162,6 +162,21 @@ TEST_F(UserDataTest, AFailedRenameLeavesThePreviousFileIntact) {
   EXPECT_EQ(eng_->settings().GetString("user_lang", ""), "PT");
 }
 
+TEST_F(UserDataTest, AnEarlierKeptAsideFileIsNeverReplaced) {
+  const std::string aside = SettingsPath().string() + ".damaged";
+  for (const char* bytes : {"first damage\n", "second damage\n", "third damage\n"}) {
+    dir_.Write(Engine::kSettingsFile, bytes);
+    eng_ = Boot();
+    EXPECT_TRUE(eng_->console().HasPart("is damaged"));
+  }
+  EXPECT_EQ(dir_.Read(std::string(Engine::kSettingsFile) + ".damaged"), std::string("first damage\n"));
+  EXPECT_EQ(dir_.Read(std::string(Engine::kSettingsFile) + ".damaged.1"), std::string("second damage\n"));
+  EXPECT_EQ(dir_.Read(std::string(Engine::kSettingsFile) + ".damaged.2"), std::string("third damage\n"));
+  EXPECT_TRUE(eng_->console().HasPart("kept as \"" + aside + ".2\""));
+  eng_->settings().SetInt("k", 1);
+  EXPECT_TRUE(eng_->settings().Save());
+}
+
 TEST_F(UserDataTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
   dir_.Write(Engine::kSettingsFile, "garbage\n");
   // A folder in the way of the kept-aside name makes that rename fail.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <system_error>
+
+#include "engine/core/engine.h"
 #include "support/game_road.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -66,6 +70,28 @@ TEST_F(LocalAccountStore, APlainPasswordOfAnOlderBuildMovesOnceToTheCredentialSt
   CLocalAccount{"bob", "pw-2", "", ""}.Save();
   ExpectNoPlainPassword();
   EXPECT_EQ(secrets().Get("DefaultPassword"), "pw-2");
+}
+
+TEST(LocalAccountFiles, APlainPasswordStaysWhereItIsUntilTheCredentialStoreHasSavedIt) {
+  test_support::TempDir dir;
+  {
+    engine::Engine eng({.user_data_dir = dir.path()});
+    eng.settings().SetString("DefaultPassword", "legacy");
+    ASSERT_TRUE(eng.settings().Save());
+  }
+  {
+    engine::Engine eng({.user_data_dir = dir.path()});
+    eng.credentials().file().SetRenameForTest(
+        [](const auto&, const auto&) { return std::make_error_code(std::errc::io_error); });
+    EXPECT_EQ(CLocalAccount::Load().password, "legacy");
+    EXPECT_FALSE(eng.console().HasPart("moved to the credential store"));
+  }
+  {
+    engine::Engine eng({.user_data_dir = dir.path()});  // after a restart the password is still there
+    EXPECT_EQ(CLocalAccount::Load().password, "legacy");
+    EXPECT_FALSE(eng.settings().Has("DefaultPassword"));
+    EXPECT_EQ(eng.credentials().Get("DefaultPassword"), "legacy");
+  }
 }
 
 }  // namespace

@@ -177,6 +177,8 @@ class MailTextDownloadTest : public TextFormatTest {
       const std::string name = req.matches[1];
       if (name == "mail_9.xml") {
         res.set_content(kMail9, "text/xml");
+      } else if (name == "mail_other.xml") {
+        res.set_content(kMail9, "text/xml");  // a dictionary without the text asked for
       } else if (name == "mail_err.xml") {
         res.status = 500;
       } else if (name == "mail_html.xml") {
@@ -233,6 +235,16 @@ TEST_F(MailTextDownloadTest, AMissingMailTextIsFetchedOnceWhileWaitQuobShows) {
   EXPECT_THAT(Paths(), ElementsAre("/kesh_xml/mail_9.xml", "/kesh_xml/mail_10.xml"));
   EXPECT_FALSE(scf::MailDownloadInFlight());
   EXPECT_EQ(Raised(game::EVTID::MAIL_REFRESH_SHOW_CONTENT), 1);  // 404: nothing raised
+}
+
+TEST_F(MailTextDownloadTest, AnAnswerWithoutTheAskedTextRaisesNoRefresh) {
+  EXPECT_EQ(game::g_fnStringFormat("mail_other"), "Loading...");
+  Finish();
+  EXPECT_FALSE(scf::MailDownloadInFlight());
+  EXPECT_EQ(Raised(game::EVTID::MAIL_REFRESH_SHOW_CONTENT), 0);  // a redraw would only ask again
+  EXPECT_TRUE(eng_.console().HasPart("mail text \"mail_other_EN\" is not in the downloaded dictionary"));
+  EXPECT_FALSE(eng_.dictionary().HasPending("mail_other_EN"));
+  EXPECT_EQ(Text("mail_9_EN"), "Siege report {1}");  // what did come is kept
 }
 
 TEST_F(MailTextDownloadTest, PresentTextsNeedNoDownload) {

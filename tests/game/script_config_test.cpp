@@ -228,6 +228,36 @@ TEST_F(ScriptConfigTest, EveryDialogEnablesTheBackgroundTapAndClearsTheLinkCallb
   }
 }
 
+TEST_F(ScriptConfigTest, SwitchLabelColorComparesTheTwoNumbers) {
+  using game::ELabelColorType;
+  const auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0, g / 255.0, b / 255.0, 1}; };
+  struct Case {
+    int64_t first, second;
+    std::optional<ELabelColorType> type;
+    engine::Color foreground;
+    std::optional<engine::Color> background;
+  };
+  const Case cases[] = {
+      {5, 3, std::nullopt, rgb(255, 50, 32), std::nullopt},
+      {3, 3, ELabelColorType::Common, rgb(255, 255, 255), std::nullopt},
+      {4, 3, ELabelColorType::Transcation, rgb(255, 77, 53), rgb(5, 53, 65)},
+      {-1, 3, ELabelColorType::Transcation, rgb(255, 226, 0), rgb(138, 68, 0)},
+  };
+  game::g_fnToopTipTitleConfirm(0, "a");  // loads the dialog layouts
+  engine::Control* label = NotifyLayout(eng_, engine::NativeDialogs::kConfirmLayout)->Find(0);
+  ASSERT_NE(label, nullptr);
+  for (const auto& c : cases) {
+    label->foreground.reset();
+    label->background.reset();
+    game::g_fnUtilsGuiSwitchLabelColor(label, c.first, c.second, c.type);
+    EXPECT_EQ(label->foreground, c.foreground) << c.first << " " << c.second;
+    EXPECT_EQ(label->background, c.background) << c.first << " " << c.second;
+  }
+  game::g_fnUtilsGuiSwitchLabelColor(label, 9, 1, static_cast<ELabelColorType>(7));  // another type
+  EXPECT_EQ(label->foreground, rgb(255, 226, 0));
+  game::g_fnUtilsGuiSwitchLabelColor(nullptr, 9, 1);
+}
+
 TEST(ScriptConfigNoScene, BackgroundAndLinkHelpersSkipWhatIsMissing) {
   engine::Engine eng({});
   game::g_fnSetEnableBackgroundClick(false);

@@ -91,6 +91,11 @@ void OnMailDownloaded(const std::string& lang_key, int code, const std::string& 
   for (const auto& row : mgr.GetAllLang())
     if (auto lang = row->GetString("CodeName")) mgr.AddUrl(*lang, lang_key);
   eng.dictionary().DropPending(lang_key);
+  // An answer without the text asked for would have the redraw ask again, and so for ever.
+  if (!eng.dictionary().Has(lang_key)) {
+    eng.console().Line("mail text \"" + lang_key + "\" is not in the downloaded dictionary");
+    return;
+  }
   eng.events().Raise(EVTID::MAIL_REFRESH_SHOW_CONTENT);
 }
 

@@ -1,6 +1,7 @@
 // Floating tooltip lines, the engine's native dialogs, and the build and platform switches
 // every feature asks: platform, mainland build, store-review mode, tutorial switch.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,11 @@ void g_fnTooltipTitleEditOkCancel(int mode, std::string_view text, DialogCallbac
                                   std::optional<std::string> cancel_text = std::nullopt);
 // What was typed into the edit field, as the engine reports it.
 std::string g_fnGetTooltipEditString();
+
+// Colours a label by whether first is greater than second: Common (or none) sets the foreground,
+// Transcation the foreground and the background; any other type leaves the label unchanged.
+void g_fnUtilsGuiSwitchLabelColor(engine::Control* label, int64_t first, int64_t second,
+                                  std::optional<ELabelColorType> type = std::nullopt);
 
 // Enables or disables the backdrop's touch area (control 10) that closes a dialog on a tap.
 void g_fnSetEnableBackgroundClick(bool enabled);
