@@ -206,6 +206,15 @@ TEST_F(LanguageTest, AnswersFromTheLanguageTable) {
   EXPECT_TRUE(mgr().GetAllLang().empty());
 }
 
+TEST_F(LanguageTest, TheLoginStageOpensItsOwnLanguageTable) {
+  language_.reset();
+  game::wov_language = nullptr;
+  game::language::Init();
+  ASSERT_NE(game::wov_language, nullptr);
+  EXPECT_EQ(game::CWovAccessorFinder::Get().GetWov("language.wov"), game::wov_language);
+  EXPECT_EQ(mgr().GetAllLang().size(), 6u);
+}
+
 TEST_F(LanguageTest, PathFaults) {
   EXPECT_THROW(mgr().AddFile(""), engine::ScriptError);
   EXPECT_THROW(mgr().AddFileByResource(""), engine::ScriptError);

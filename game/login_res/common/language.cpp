@@ -15,6 +15,8 @@ namespace game {
 namespace {
 
 std::unique_ptr<CLanguageMgr> g_language_mgr;
+// The login stage's own "language.wov"; the game load opens its own and takes the global.
+std::unique_ptr<CWovAccessor> g_login_language;
 
 constexpr std::string_view kEnglish = "EN";
 
@@ -162,6 +164,9 @@ std::string CLanguageMgr::GetDefaultLang() const { return launch_language::Choos
 namespace language {
 void Init() {
   CLanguageMgr::Get();
+  if (g_login_language && wov_language == g_login_language.get()) wov_language = nullptr;
+  g_login_language = std::make_unique<CWovAccessor>("language.wov");
+  wov_language = g_login_language.get();
   script_config::SetTitleMaker(&MakeTitle);
 }
 }  // namespace language
