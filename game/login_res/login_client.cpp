@@ -229,13 +229,12 @@ void CLoginClient::EnterGameServer() {
 
 void CLoginClient::OnConnect() {
   InitMsg();
-  handle_msg->Wait(-1, MSGID::LOGIN_2_CLIENT_CONNECT_RESP);
   CProtoClient2LoginConnect connect;
   connect.Version = Sdk().ProtocolVersion();
   connect.PlatformID = Sdk().PlatformId();
   connect.ClientInfo = Eng().device().client_info;
   connect.ServerID = select_server_id.value_or(0);
-  send_net_msg(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
 }
 
 void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int) {
@@ -261,7 +260,7 @@ void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* r
   login.DeviceId = device.device_id;
   login.Tracker = Sdk().Tracker();
   login.ChannelId = Sdk().ChannelParam1();
-  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login, MSGID::LOGIN_2_CLIENT_LOGIN_RESP, 0);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login);
 }
 
 void CLoginClient::HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int) {

@@ -88,7 +88,7 @@ void CGameClient::SendMessageEnterGame() {
   enter.LoginCountry = static_cast<int32_t>(server_country);
   enter.LoginIp = "";
   enter.Tracker = 0;
-  send_net_msg(MSGID::CLIENT_2_LOGIC_ENTER, enter);
+  SendNetMessage(MSGID::CLIENT_2_LOGIC_ENTER, enter);
 }
 
 void CGameClient::RefuseEntry(int code, std::string_view why) {
@@ -126,8 +126,7 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
   for (const stand_ins::FanOutEntry& entry : stand_ins::EnterGameFanOut())
     if (entry.run) entry.run(*this, *reply, id);
   if (reply->FirstInitRole.value() == 0) {
-    SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{},
-                   MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP);
+    SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
     CRegisterUI_OnOpen();
   } else {
     valid_for_enter = true;
@@ -192,7 +191,7 @@ void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply
 void CGameClient::SendCheckName(std::string_view name) {
   CProtoC2SCheckPlayerName check;
   check.Name = name;
-  SendNetMessage(MSGID::C2S_CHECK_PLAYER_NAME, check, MSGID::S2C_CHECK_PLAYER_NAME_RESP, -1);
+  SendNetMessage(MSGID::C2S_CHECK_PLAYER_NAME, check);
 }
 
 void CGameClient::HandleCheckName(const CProtoS2CCheckPlayerNameResp* reply, int) {

@@ -122,11 +122,15 @@ class CGameClient {
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }
   void WaitMessage(int wait_mode, int reply_id) { handle_msg->Wait(wait_mode, reply_id); }
-  // With a reply id, the wait for it (mode 0 unless given) is in place before the record leaves.
+  // When the id's binding awaits a reply, the wait for it is in place before the record leaves.
   template <class Rec>
-  void SendNetMessage(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
-                      std::optional<int> wait_mode = std::nullopt) {
-    handle_msg->Send(id, record, reply_id, wait_mode);
+  void SendNetMessage(int id, const Rec& record) {
+    handle_msg->Send(id, record);
+  }
+  // With a wait other than the binding's; the caller says why.
+  template <class Rec>
+  void SendNetMessage(int id, const Rec& record, SendWait wait) {
+    handle_msg->Send(id, record, wait);
   }
 
   // Game states.

@@ -109,7 +109,7 @@ void g_guideFuncEnterGameState(EGameState state) {
 CFriendMgr::CFriendMgr() {
   if (g_game_client)
     g_game_client->RegNetMessage<CProtoS2CGetSdkId2InvitationCodeResp>(
-        MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP, this, &CFriendMgr::HandleGetSdkId2InvitationCodeResp, false);
+        MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP, this, &CFriendMgr::HandleGetSdkId2InvitationCodeResp);
 }
 
 void CFriendMgr::HandleGetSdkId2InvitationCodeResp(const CProtoS2CGetSdkId2InvitationCodeResp* reply, int) {
@@ -125,8 +125,7 @@ const CFriend* CFriendMgr::GetFriendInfo(const std::string& role_id) const {
 
 void CFriendMgr::SendDelFriend(const std::string& role_id) {
   if (const CFriend* f = GetFriendInfo(role_id); f && f->IsInviteFriend()) return;
-  widget_services::SendOneField(MSGID::C2S_DEL_FRIEND, &CProtoC2SDelFriend::FriendId, role_id,
-                                MSGID::S2C_DEL_FRIEND_RESP);
+  widget_services::SendOneField(MSGID::C2S_DEL_FRIEND, &CProtoC2SDelFriend::FriendId, role_id);
 }
 
 void CFriendMgr::SendFriendApply(const std::string& role_id) {
@@ -139,8 +138,7 @@ void CFriendMgr::SendFriendApply(const std::string& role_id) {
         } else if (info.base_level == 1) {
           g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
         } else {
-          widget_services::SendOneField(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id,
-                                        std::nullopt);
+          widget_services::SendOneField(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id);
         }
       });
 }

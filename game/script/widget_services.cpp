@@ -99,33 +99,27 @@ bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) c
 }
 
 void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
-  SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id,
-               MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id);
 }
 
 void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
-  SendOneField(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id,
-               MSGID::S2C_ALLIANCE_EXPULSION_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id);
 }
 
 void CAllianceMemberListMgr::SendIntoTheTeam(const std::string& role_id) {
-  SendOneField(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id,
-               MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id);
 }
 
 void CAllianceMemberListMgr::SendLeave(const std::string& alliance_uid) {
-  SendOneField(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid,
-               MSGID::S2C_ALLIANCE_LEAVE_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid);
 }
 
 void CAllianceMemberListMgr::SendRemoveTheTeam(const std::string& role_id) {
-  SendOneField(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id,
-               MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id);
 }
 
 void CAllianceMemberListMgr::SendResignation(int position) {
-  SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position},
-               MSGID::S2C_ALLIANCE_RESIGNATION_RESP);
+  SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position});
 }
 
 // ---------------------------------------------------------------- set-up

@@ -136,13 +136,12 @@ T& Need(const Owned<T>& manager, std::string_view field) {
   g_fnDebugAssert(static_cast<bool>(manager), "the game client has no " + std::string(field));
   return *manager;
 }
-// Sends a request whose one field is the value; with a reply id it awaits the reply with wait
-// mode -1.
+// Sends a request whose one field is the value, awaiting what its binding awaits.
 template <class Rec, class Field, class T>
-void SendOneField(int id, Field Rec::*field, T value, std::optional<int> reply_id) {
+void SendOneField(int id, Field Rec::*field, T value) {
   Rec record;
   record.*field = std::move(value);
-  Client().SendNetMessage(id, record, reply_id, reply_id ? std::optional<int>(-1) : std::nullopt);
+  Client().SendNetMessage(id, record);
 }
 }  // namespace widget_services
 

@@ -86,7 +86,9 @@ TEST_F(GameClientRoad, ANewRoleAsksForItsInvitationCodeThenReportsItsTimeZoneAnd
   Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply(0));
   EXPECT_FALSE(g_game_client->IsValid());
   EXPECT_THAT(Sends(), ElementsAre(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, MSGID::C2S_SET_NOTICE_TIMEZONE));
-  EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait 0 " + std::to_string(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP)));
+  // The code's request awaits nothing: the friend manager takes the reply whenever it comes.
+  EXPECT_THAT(eng_.net().Calls(), ::testing::Not(::testing::Contains(::testing::StartsWith("Wait"))));
+  EXPECT_TRUE(eng_.net().HasMsgCallback(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP));
   auto* creation = CUIManage::Singleton().GetUIController("CRegisterUI");
   ASSERT_NE(creation, nullptr);
   EXPECT_TRUE(creation->IsShowing()) << "the role creation screen opens";

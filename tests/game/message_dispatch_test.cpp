@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -20,6 +22,7 @@ namespace {
 using game::CMessageHandler;
 using game::CProtoMessageDoubleU64;
 using game::CProtoMessageN32;
+using game::CProtoS2CCheckPlayerNameResp;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -73,9 +76,18 @@ class MessageDispatchTest : public ::testing::Test {
     peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }, std::chrono::milliseconds(300));
   }
 
-  CMessageHandler::Handler<CProtoMessageN32> Keep(std::vector<Seen>& into) {
-    return [&into](const CProtoMessageN32* rec, int id) {
-      into.push_back({rec ? std::optional<int>(static_cast<int>(rec->Value.value_or(-1))) : std::nullopt, id});
+  // Keeps the first number of each record handed over (a record's one N32 field).
+  template <class Rec = CProtoMessageN32>
+  CMessageHandler::Handler<Rec> Keep(std::vector<Seen>& into) {
+    return [&into](const Rec* rec, int id) {
+      std::optional<int> value;
+      if (rec) {
+        if constexpr (std::is_same_v<Rec, CProtoMessageN32>)
+          value = rec->Value.value_or(-1);
+        else
+          value = rec->Result.value_or(-1);
+      }
+      into.push_back({value, id});
     };
   }
 
@@ -87,21 +99,21 @@ class MessageDispatchTest : public ::testing::Test {
 TEST_F(MessageDispatchTest, PersistentEntryTakesEveryArrivalWithItsRecord) {
   RecordingHandler h;
   std::vector<Seen> seen;
-  h.Reg<CProtoMessageN32>(MSGID::S2C_PLAYER_ATTR_SYN, Keep(seen));
-  EXPECT_TRUE(eng_.net().HasMsgCallback(MSGID::S2C_PLAYER_ATTR_SYN));
+  h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, Keep(seen));
+  EXPECT_TRUE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
 
-  Push(MSGID::S2C_PLAYER_ATTR_SYN, N32Bytes(7), [&] { return seen.size() == 1; });
-  Push(MSGID::S2C_PLAYER_ATTR_SYN, N32Bytes(8), [&] { return seen.size() == 2; });
-  EXPECT_THAT(seen, ElementsAre(Seen{7, MSGID::S2C_PLAYER_ATTR_SYN}, Seen{8, MSGID::S2C_PLAYER_ATTR_SYN}));
-  EXPECT_EQ(eng_.console().Lines()[0], "Recv---------------\t201\tS2C_PLAYER_ATTR_SYN");
+  Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(7), [&] { return seen.size() == 1; });
+  Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(8), [&] { return seen.size() == 2; });
+  EXPECT_THAT(seen, ElementsAre(Seen{7, MSGID::S2C_ARMY_TAG_RESP}, Seen{8, MSGID::S2C_ARMY_TAG_RESP}));
+  EXPECT_EQ(eng_.console().Lines()[0], "Recv---------------\t1167\tS2C_ARMY_TAG_RESP");
   EXPECT_EQ(h.finished.size(), 2u);
 }
 
 TEST_F(MessageDispatchTest, NonPersistentEntryIsReachedOnlyThroughAWaitOnce) {
   CMessageHandler h;
   std::vector<Seen> seen;
-  const int reply = MSGID::S2C_ITEM_USE_RESP;
-  h.Reg<CProtoMessageN32>(reply, Keep(seen), false);
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, Keep<CProtoS2CCheckPlayerNameResp>(seen), false);
   EXPECT_FALSE(eng_.net().HasMsgCallback(reply));
 
   PushAndSettle(reply, N32Bytes(1));
@@ -116,7 +128,7 @@ TEST_F(MessageDispatchTest, NonPersistentEntryIsReachedOnlyThroughAWaitOnce) {
 TEST_F(MessageDispatchTest, ALaterRegistrationReplacesTheEarlierAndOneUnregRemovesIt) {
   CMessageHandler h;
   std::vector<Seen> first, second;
-  const int id = MSGID::S2C_PLAYER_INTRO_SYN;
+  const int id = MSGID::S2C_ARMY_TAG_RESP;
   h.Reg<CProtoMessageN32>(id, Keep(first));
   h.Reg<CProtoMessageN32>(id, Keep(second));
   Push(id, N32Bytes(5), [&] { return second.size() == 1; });
@@ -127,24 +139,20 @@ TEST_F(MessageDispatchTest, ALaterRegistrationReplacesTheEarlierAndOneUnregRemov
   EXPECT_FALSE(eng_.net().HasMsgCallback(id));
   EXPECT_TRUE(eng_.console().HasPart("net_cancel_msg" + std::to_string(id)));
 
-  // Turning a push into a wait-only entry drops the engine's callback.
-  h.Reg<CProtoMessageN32>(id, Keep(first));
-  h.Reg<CProtoMessageN32>(id, Keep(first), false);
-  EXPECT_FALSE(eng_.net().HasMsgCallback(id));
 }
 
 TEST_F(MessageDispatchTest, UnregOfAnUnknownIdMakesNoEngineCall) {
   CMessageHandler h;
-  h.Unreg(MSGID::S2C_PLAYER_INTRO_SYN);
+  h.Unreg(MSGID::S2C_ARMY_TAG_RESP);
   EXPECT_THAT(eng_.net().Calls(), IsEmpty());
   EXPECT_FALSE(eng_.console().HasPart("net_cancel_msg"));
 }
 
 TEST_F(MessageDispatchTest, AWaitWithoutAnEntryEndsInTheErrorLine) {
   CMessageHandler h;
-  h.Wait(0, MSGID::S2C_ITEM_USE_RESP);
-  PushAndSettle(MSGID::S2C_ITEM_USE_RESP, N32Bytes(1));
-  EXPECT_THAT(eng_.console().Lines(), ElementsAre("ErrorHandler:------\t105\tS2C_ITEM_USE_RESP"));
+  h.Wait(0, MSGID::S2C_CHECK_PLAYER_NAME_RESP);
+  PushAndSettle(MSGID::S2C_CHECK_PLAYER_NAME_RESP, N32Bytes(1));
+  EXPECT_THAT(eng_.console().Lines(), ElementsAre("ErrorHandler:------\t1179\tS2C_CHECK_PLAYER_NAME_RESP"));
 }
 
 TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
@@ -155,11 +163,11 @@ TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
     }
   } owner;
   RecordingHandler h;
-  h.Reg(MSGID::S2C_PLAYER_ATTR_SYN, &owner, &Owner::On);
-  Push(MSGID::S2C_PLAYER_ATTR_SYN, N32Bytes(4), [&] { return owner.seen.size() == 1; });
-  h.Run(nullptr, MSGID::S2C_PLAYER_ATTR_SYN);
+  h.Reg(MSGID::S2C_ARMY_TAG_RESP, &owner, &Owner::On);
+  Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(4), [&] { return owner.seen.size() == 1; });
+  h.Run(nullptr, MSGID::S2C_ARMY_TAG_RESP);
   EXPECT_THAT(owner.seen,
-              ElementsAre(Seen{4, MSGID::S2C_PLAYER_ATTR_SYN}, Seen{std::nullopt, MSGID::S2C_PLAYER_ATTR_SYN}));
+              ElementsAre(Seen{4, MSGID::S2C_ARMY_TAG_RESP}, Seen{std::nullopt, MSGID::S2C_ARMY_TAG_RESP}));
   ASSERT_EQ(h.finished.size(), 2u);
   EXPECT_NE(h.finished[0], nullptr);
   EXPECT_EQ(h.finished[1], nullptr);
@@ -167,74 +175,135 @@ TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
 
 TEST_F(MessageDispatchTest, AnIncompleteRecordIsHandedOnMarkedAndNamed) {
   CMessageHandler h;
-  std::optional<CProtoMessageDoubleU64> got;
+  std::optional<game::CProtoLogic2ClientAskServerTimeResp> got;
   bool complete = true;
-  const int id = MSGID::S2C_PLAYER_ATTR_SYN;
-  h.Reg<CProtoMessageDoubleU64>(id, [&](const CProtoMessageDoubleU64* rec, int) {
+  const int id = MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP;
+  h.Reg<game::CProtoLogic2ClientAskServerTimeResp>(id, [&](const game::CProtoLogic2ClientAskServerTimeResp* rec, int) {
     got = *rec;
     complete = h.RecordComplete();
   });
-  engine::StreamWriter w;
-  w.WriteInt64Text(engine::WireKind::U64, "18446744073709551615");
-  Push(id, w.bytes() + "\x01", [&] { return got.has_value(); });
+  Push(id, N32Bytes(-5) + "\x01", [&] { return got.has_value(); });
   EXPECT_FALSE(complete);
-  EXPECT_EQ(got->Value1.value_or(""), "18446744073709551615");
-  EXPECT_FALSE(got->Value2.has_value());
-  EXPECT_TRUE(eng_.console().HasPart("201\tS2C_PLAYER_ATTR_SYN\tCProtoMessageDoubleU64"));
+  EXPECT_EQ(got->Result.value_or(0), -5);
+  EXPECT_FALSE(got->Time.has_value());
+  EXPECT_TRUE(eng_.console().HasPart(std::to_string(id) +
+                                     "\tLOGIC_2_CLIENT_ASK_SERVER_TIME_RESP\tCProtoLogic2ClientAskServerTimeResp"));
   EXPECT_TRUE(h.RecordComplete());
 }
 
 TEST_F(MessageDispatchTest, AHandlerMayDeleteItsOwnDispatcher) {
   auto h = std::make_unique<RecordingHandler>();
   int calls = 0;
-  h->Reg<CProtoMessageN32>(MSGID::S2C_PLAYER_ATTR_SYN, [&](const CProtoMessageN32*, int) {
+  h->Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [&](const CProtoMessageN32*, int) {
     ++calls;
     h.reset();
   });
-  Push(MSGID::S2C_PLAYER_ATTR_SYN, N32Bytes(1), [&] { return calls == 1; });
-  EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_PLAYER_ATTR_SYN));
+  Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(1), [&] { return calls == 1; });
+  EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
 }
 
 TEST_F(MessageDispatchTest, DestroyingTheDispatcherCancelsItsCallbacksAndWaits) {
   {
     CMessageHandler h;
-    h.Reg<CProtoMessageN32>(MSGID::S2C_PLAYER_ATTR_SYN, [](const CProtoMessageN32*, int) {});
-    h.Reg<CProtoMessageN32>(MSGID::S2C_ITEM_USE_RESP, [](const CProtoMessageN32*, int) {}, false);
-    h.Wait(-1, MSGID::S2C_ITEM_USE_RESP);
+    h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [](const CProtoMessageN32*, int) {});
+    h.Reg<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP,
+                                        [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+    h.Wait(-1, MSGID::S2C_CHECK_PLAYER_NAME_RESP);
   }
-  EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_PLAYER_ATTR_SYN));
+  EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
   EXPECT_THAT(eng_.net().PendingWaits(), IsEmpty());
   // A reply after the dispatcher went reaches nothing.
-  PushAndSettle(MSGID::S2C_ITEM_USE_RESP, N32Bytes(1));
+  PushAndSettle(MSGID::S2C_CHECK_PLAYER_NAME_RESP, N32Bytes(1));
   EXPECT_FALSE(eng_.console().HasPart("Recv"));
 }
 
 TEST_F(MessageDispatchTest, SendingLogsWritesAndSendsEvenWithABadField) {
   CProtoMessageN32 rec;
   rec.Value = 42;
-  game::send_net_msg(MSGID::C2S_ITEM_USE, rec);
-  game::send_net_msg(MSGID::C2S_ITEM_USE, CProtoMessageN32{});  // unset field: reported, still sent
+  game::send_net_msg(MSGID::C2S_ARMY_TAG, rec);
+  game::send_net_msg(MSGID::C2S_ARMY_TAG, CProtoMessageN32{});  // unset field: reported, still sent
   ASSERT_TRUE(peer_.PumpUntil(eng_, [&] { return peer_.Frames().size() == 2; }));
-  EXPECT_EQ(peer_.Frames()[0].id, 104u);
+  EXPECT_EQ(peer_.Frames()[0].id, 1025u);
   EXPECT_EQ(peer_.Frames()[0].payload, N32Bytes(42));
   EXPECT_EQ(peer_.Frames()[1].payload, N32Bytes(0));
   const auto lines = eng_.console().Lines();
-  EXPECT_EQ(lines.front(), "Send---------------\t104\tC2S_ITEM_USE");
+  EXPECT_EQ(lines.front(), "Send---------------\t1025\tC2S_ARMY_TAG");
   EXPECT_TRUE(eng_.console().HasPart("CProtoMessageN32 Write Value type N32 error!! "));
 }
 
-TEST_F(MessageDispatchTest, ARequestWaitsForItsReplyBeforeItIsSent) {
+TEST_F(MessageDispatchTest, ARequestWaitsForTheReplyItsBindingNamesBeforeItIsSent) {
   CMessageHandler h;
   std::vector<Seen> seen;
-  h.Reg<CProtoMessageN32>(MSGID::S2C_ITEM_USE_RESP, Keep(seen), false);
-  CProtoMessageN32 rec;
-  rec.Value = 1;
-  h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP);
-  h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP, -1);
-  h.Send(MSGID::C2S_ITEM_USE, rec);
-  EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait 0 105", "Send 104", "Wait -1 105", "Send 104", "Send 104"));
-  Push(MSGID::S2C_ITEM_USE_RESP, N32Bytes(9), [&] { return seen.size() == 1; });
-  EXPECT_THAT(seen, ElementsAre(Seen{9, MSGID::S2C_ITEM_USE_RESP}));
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, Keep<CProtoS2CCheckPlayerNameResp>(seen), false);
+  const game::MsgBinding* binding = game::g_fnFindMsgBinding(MSGID::C2S_CHECK_PLAYER_NAME);
+  ASSERT_NE(binding, nullptr);
+  ASSERT_EQ(binding->reply_id, reply);
+  game::CProtoC2SCheckPlayerName check;
+  check.Name = "Ann";
+  h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
+  // An override in place of the binding's wait, and a request whose binding awaits nothing.
+  h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0});
+  CProtoMessageN32 tag;
+  tag.Value = 1;
+  h.Send(MSGID::C2S_ARMY_TAG, tag);
+  const std::string wait = "Wait " + std::to_string(binding->wait_mode) + " " + std::to_string(reply);
+  const std::string send = "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME);
+  EXPECT_THAT(eng_.net().Calls(), ElementsAre(wait, send, "Wait 0 " + std::to_string(reply), send,
+                                              "Send " + std::to_string(MSGID::C2S_ARMY_TAG)));
+  Push(reply, N32Bytes(9), [&] { return seen.size() == 1; });
+  EXPECT_THAT(seen, ElementsAre(Seen{9, reply}));
+}
+
+// Registration and sending read the binding table: a use that disagrees with it fails at once,
+// naming the id, the bound class and the one used.
+TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
+  struct Case {
+    const char* what;
+    std::function<void(CMessageHandler&)> use;
+    std::vector<std::string> named;
+  };
+  const std::vector<Case> cases = {
+      {"wrong record class",
+       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::S2C_EVENT_TRACKER, [](const CProtoMessageN32*, int) {}); },
+       {"S2C_EVENT_TRACKER", "CProtoS2CEventTracker", "CProtoMessageN32"}},
+      {"push registered as awaited",
+       [](CMessageHandler& h) {
+         h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [](const CProtoMessageN32*, int) {}, false);
+       },
+       {"S2C_ARMY_TAG_RESP", "a push", "non-persistent"}},
+      {"awaited reply registered persistent",
+       [](CMessageHandler& h) {
+         h.Reg<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP,
+                                             [](const CProtoS2CCheckPlayerNameResp*, int) {});
+       },
+       {"S2C_CHECK_PLAYER_NAME_RESP", "an awaited reply", "persistent"}},
+      {"handler of a request id",
+       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::C2S_ARMY_TAG, [](const CProtoMessageN32*, int) {}); },
+       {"C2S_ARMY_TAG", "to the server"}},
+      {"send with the wrong record",
+       [](CMessageHandler& h) { h.Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoMessageN32{}); },
+       {"C2S_CHECK_PLAYER_NAME", "CProtoC2SCheckPlayerName", "CProtoMessageN32"}},
+      {"send of a reply id",
+       [](CMessageHandler& h) { h.Send(MSGID::S2C_ARMY_TAG_RESP, CProtoMessageN32{}); },
+       {"S2C_ARMY_TAG_RESP", "from the server"}},
+      {"plain send with the wrong record",
+       [](CMessageHandler&) { game::send_net_msg(MSGID::C2S_ARMY_TAG, game::CProtoC2SCheckPlayerName{}); },
+       {"C2S_ARMY_TAG", "CProtoMessageN32", "CProtoC2SCheckPlayerName"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CMessageHandler h;
+    eng_.net().ClearCalls();
+    try {
+      c.use(h);
+      ADD_FAILURE() << "no assertion";
+    } catch (const engine::ScriptError& e) {
+      for (const std::string& part : c.named) EXPECT_THAT(e.what(), HasSubstr(part));
+    }
+    EXPECT_FALSE(h.Has(MSGID::S2C_EVENT_TRACKER));
+    EXPECT_THAT(eng_.net().Calls(), IsEmpty()) << "nothing reaches the engine";
+  }
 }
 
 TEST_F(MessageDispatchTest, EngineRegistrationsNeedTheirArguments) {

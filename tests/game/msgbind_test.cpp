@@ -25,7 +25,8 @@ const std::set<std::string_view>& RecordNames() {
 
 std::vector<const MsgBinding*> AllBindings() {
   std::vector<const MsgBinding*> all;
-  for (auto group : {game::PlayerMsgBindings(), game::WorldMsgBindings(), game::AllianceMsgBindings()})
+  for (auto group : {game::AccountMsgBindings(), game::PlayerMsgBindings(), game::WorldMsgBindings(),
+                     game::AllianceMsgBindings()})
     for (const MsgBinding& b : group) all.push_back(&b);
   return all;
 }
@@ -39,6 +40,7 @@ TEST(MsgBinding, EveryBindingNamesADeclaredRecordAndANamedIdOnce) {
     EXPECT_TRUE(seen.insert(b->id).second) << name << " is bound twice";
     EXPECT_EQ(game::g_fnFindMsgBinding(b->id), b) << name;
   }
+  EXPECT_EQ(game::AccountMsgBindings().size(), 15u);
   EXPECT_EQ(game::PlayerMsgBindings().size(), 131u);
   EXPECT_EQ(game::WorldMsgBindings().size(), 48u);
   // The league records travel under no id.

@@ -10,6 +10,7 @@
 
 #include "engine/net/stream.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/script_config_net.h"
 
 namespace game {
@@ -26,6 +27,7 @@ class CMessageHandler {
 
   // Registers the handler of an id, replacing an earlier entry of it. A persistent entry takes
   // every arrival of the id; a non-persistent one only the reply that a pending wait delivers.
+  // The id's binding must name Rec as its record and agree on the persistence (assertion).
   template <class Rec>
   void Reg(int id, Handler<Rec> handler, bool persistent = true);
 
@@ -44,11 +46,17 @@ class CMessageHandler {
   // Dispatches one message; without a reader the handler gets no record.
   void Run(engine::StreamReader* reader, int id);
 
-  // Sends a request. With a reply id, the wait for it (mode 0 unless given) starts first.
+  // Sends a request. When its binding awaits a reply, the wait for it, in the binding's wait
+  // mode, starts first.
   template <class Rec>
-  void Send(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
-            std::optional<int> wait_mode = std::nullopt) {
-    if (reply_id) Wait(wait_mode.value_or(0), *reply_id);
+  void Send(int id, const Rec& record) {
+    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
+    Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
+  }
+  // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
+  template <class Rec>
+  void Send(int id, const Rec& record, SendWait wait) {
+    if (wait.reply_id != 0) Wait(wait.wait_mode, wait.reply_id);
     send_net_msg(id, record);
   }
 
@@ -81,6 +89,7 @@ class CMessageHandler {
 template <class Rec>
 void CMessageHandler::Reg(int id, Handler<Rec> handler, bool persistent) {
   g_fnDebugAssert(static_cast<bool>(handler), "CMessageHandler_Reg: no handler");
+  g_fnCheckHandlerBinding(id, Rec::kName, persistent);
   Entry entry;
   entry.record_class = Rec::kName;
   entry.persistent = persistent;

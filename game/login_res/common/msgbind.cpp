@@ -1,8 +1,31 @@
 #include "game/login_res/common/msgbind.h"
 
+#include <string>
 #include <unordered_map>
 
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/login_res/common/msgid.h"
+
 namespace game {
+
+namespace {
+
+std::string Named(int id) { return g_fnMsgID2Str(id) + " (" + std::to_string(id) + ")"; }
+
+// The messages are built only for a failing check: sends are frequent.
+const MsgBinding& Bound(int id, std::string_view record_class, MsgDir dir, std::string_view who) {
+  const MsgBinding* binding = g_fnFindMsgBinding(id);
+  if (!binding) g_fnDebugAssert(false, std::string(who) + ": " + Named(id) + " has no binding");
+  if (binding->record != record_class)
+    g_fnDebugAssert(false, std::string(who) + ": " + Named(id) + " is bound to " + std::string(binding->record) +
+                               ", not " + std::string(record_class));
+  if (binding->dir != dir)
+    g_fnDebugAssert(false, std::string(who) + ": " + Named(id) + " is bound to travel " +
+                               (binding->dir == MsgDir::ToServer ? "to" : "from") + " the server");
+  return *binding;
+}
+
+}  // namespace
 
 const MsgBinding* g_fnFindMsgBinding(int id) {
   static const std::unordered_map<int, const MsgBinding*> index = [] {
@@ -13,6 +36,18 @@ const MsgBinding* g_fnFindMsgBinding(int id) {
   }();
   auto it = index.find(id);
   return it == index.end() ? nullptr : it->second;
+}
+
+const MsgBinding& g_fnCheckSendBinding(int id, std::string_view record_class) {
+  return Bound(id, record_class, MsgDir::ToServer, "send");
+}
+
+void g_fnCheckHandlerBinding(int id, std::string_view record_class, bool persistent) {
+  const MsgBinding& binding = Bound(id, record_class, MsgDir::FromServer, "CMessageHandler_Reg");
+  if (binding.persistent != persistent)
+    g_fnDebugAssert(false, "CMessageHandler_Reg: " + Named(id) + " is bound as " +
+                               (binding.persistent ? "a push" : "an awaited reply") + ", registered " +
+                               (persistent ? "persistent" : "non-persistent"));
 }
 
 }  // namespace game

@@ -51,4 +51,17 @@ constexpr MsgBinding Request(int id, int reply_id, int wait_mode) {
 // The binding of an id across every group; nullptr when none is known.
 const MsgBinding* g_fnFindMsgBinding(int id);
 
+// A wait that a sender opens for a request, in place of its binding's (reply_id 0: none).
+struct SendWait {
+  int reply_id = 0;
+  int wait_mode = 0;
+};
+
+// The binding of a request sent under id with a record of the class; an id without a binding, one
+// bound to another class or one that does not travel to the server fails the assertion, naming both.
+const MsgBinding& g_fnCheckSendBinding(int id, std::string_view record_class);
+// Likewise for a handler registered for id: it must be bound to come from the server with that
+// record class and that persistence.
+void g_fnCheckHandlerBinding(int id, std::string_view record_class, bool persistent);
+
 }  // namespace game

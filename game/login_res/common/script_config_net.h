@@ -13,6 +13,7 @@
 #include "engine/net/stream.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 
 namespace game {
@@ -54,8 +55,10 @@ void Reset();
 }  // namespace net_detail
 
 // Writes the record (fields of the wrong type are reported and writing goes on) and sends it.
+// The id's binding must name the record's class (assertion).
 template <class Rec>
 void send_net_msg(int id, const Rec& record) {
+  g_fnCheckSendBinding(id, Rec::kName);
   net_detail::LogSend(id);
   engine::StreamWriter writer;
   record.Write(writer);
