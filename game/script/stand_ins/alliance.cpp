@@ -1,0 +1,69 @@
+#include "game/script/stand_ins/alliance.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/game_client_access.h"
+
+namespace game {
+
+using game_client::SendOneField;
+
+void CAlliancePrivilegeMgr::SetPrivilege(EAlliancePowerID power, int position, bool granted) {
+  const std::pair key{static_cast<int>(power), position};
+  if (granted) {
+    granted_.insert(key);
+  } else {
+    granted_.erase(key);
+  }
+}
+
+bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) const {
+  if (position == static_cast<int>(EAlliancePosition::TeamMember)) position = static_cast<int>(EAlliancePosition::Member);
+  return granted_.count({static_cast<int>(power), position}) != 0;
+}
+
+void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
+  SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id,
+               MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP);
+}
+
+void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
+  SendOneField(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id,
+               MSGID::S2C_ALLIANCE_EXPULSION_RESP);
+}
+
+void CAllianceMemberListMgr::SendIntoTheTeam(const std::string& role_id) {
+  SendOneField(MSGID::C2S_ALLIANCE_INTO_THE_TEAM, &CProtoC2SAllianceIntoTheTeam::IntoRoleId, role_id,
+               MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP);
+}
+
+void CAllianceMemberListMgr::SendLeave(const std::string& alliance_uid) {
+  SendOneField(MSGID::C2S_ALLIANCE_LEAVE, &CProtoC2SAllianceLeave::AllianceId, alliance_uid,
+               MSGID::S2C_ALLIANCE_LEAVE_RESP);
+}
+
+void CAllianceMemberListMgr::SendRemoveTheTeam(const std::string& role_id) {
+  SendOneField(MSGID::C2S_ALLIANCE_REMOVE_THE_TEAM, &CProtoC2SAllianceRemoveTheTeam::RemoveRoleId, role_id,
+               MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP);
+}
+
+void CAllianceMemberListMgr::SendResignation(int position) {
+  SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position},
+               MSGID::S2C_ALLIANCE_RESIGNATION_RESP);
+}
+
+namespace stand_ins {
+
+void InitAllianceManagers() {
+  CGameClient& client = game_client::Client();
+  client.mgr_alliance.reset(std::make_unique<CAllianceDataMgr>());
+  client.mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
+  client.mgr_alliance_privilege.reset(std::make_unique<CAlliancePrivilegeMgr>());
+}
+
+}  // namespace stand_ins
+
+}  // namespace game
