@@ -12,7 +12,7 @@
 #include "game/login_res/ui_warn_overwrite_account.h"
 #include "game/script/game_client.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins.h"
+#include "game/script/stand_ins/city.h"
 
 namespace game {
 

@@ -40,11 +40,13 @@
 #include "game/script/game_message.h"
 #include "game/script/ui_loading_custom.h"
 #include "game/script/ui_register.h"
-#include "game/script/widget_services.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins.h"
+#include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/friends.h"
+#include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
 
@@ -146,7 +148,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/shut_down", &shut_down::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
-    {"script/widget_services", &widget_services::Init},
+    {"script/stand_ins/player", &stand_ins::InitPlayerManagers},
+    {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init},
     {"script/ui_register", &ui_register::Init},

@@ -17,7 +17,7 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins.h"
+#include "game/script/stand_ins/tutorial.h"
 #include "game/script/ui_register.h"
 
 namespace game {
@@ -123,7 +123,7 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
     CWovAccessorFinder::Get().ReplaceFromServer(table.WovFileName.value_or(""), table.WovData.value_or(""));
   Eng().net_login().ReportRoleId(reply->RoleID.value());
   Eng().net_login().SetInvitationAlphabet(std::string(kInvitationCodeAlphabet));
-  for (const stand_ins::FanOutEntry& entry : stand_ins::EnterGameFanOut())
+  for (const game_client::FanOutEntry& entry : game_client::EnterGameFanOut())
     if (entry.run) entry.run(*this, *reply, id);
   if (reply->FirstInitRole.value() == 0) {
     SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
@@ -148,7 +148,7 @@ void CGameClient::EnterGame() {
     return;
   }
   EnterGameState(EGameState::Main, std::move(context));
-  stand_ins::InitAllScreenScenes();
+  Eng().gui().InitAllScenes();
 }
 
 void CGameClient::SendRegisterMessage(std::string_view role_name, std::string_view invitation_code) {

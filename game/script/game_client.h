@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -191,6 +192,19 @@ inline constexpr std::string_view kInvitationCodeAlphabet = "123456789ABCDEFGHJK
 // The local offset from UTC in whole seconds at calendar time t, positive east of Greenwich;
 // under daylight saving time the zone's standard offset.
 int32_t g_fnTimezoneOffset(int64_t t);
+
+namespace game_client {
+// One row of the enter-game fan-out: the game client's field, the operation, and what runs (none
+// for a manager whose feature is not built yet).
+struct FanOutEntry {
+  std::string_view field;
+  std::string_view operation;
+  void (*run)(CGameClient& client, const CProtoLogic2ClientPickRoleEnterGameResp& reply, int id);
+};
+// The fan-out in its fixed order: the tutorial first, the player attribute second, the world
+// map's static content last.
+std::span<const FanOutEntry> EnterGameFanOut();
+}  // namespace game_client
 
 namespace game_client {
 // The game client's module load: makes g_game_client, hands the loader its enter steps, and

@@ -15,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/stand_ins/friends.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "tools/devserver/devserver.h"

@@ -54,7 +54,7 @@ class GameClientRoad : public test_support::GameRoad {
 };
 
 TEST_F(GameClientRoad, TheFanOutNamesEveryManagerInItsFixedOrder) {
-  const auto fan_out = stand_ins::EnterGameFanOut();
+  const auto fan_out = game_client::EnterGameFanOut();
   ASSERT_EQ(fan_out.size(), 34u);
   EXPECT_EQ(fan_out[0].field, "mgr_guide");
   EXPECT_EQ(fan_out[1].operation, "CPlayerAttribute_InitFromGameMessage");

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_state.h"
-#include "game/script/stand_ins.h"
 
 namespace {
 

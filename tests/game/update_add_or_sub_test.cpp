@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/script/widget_services.h"
+#include "game/script/game_client.h"
 #include "support/ui_fixture.h"
 #include "support/widget_client.h"
 

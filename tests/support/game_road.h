@@ -21,7 +21,7 @@
 #include "game/script/game_client.h"
 #include "game/login_res/script_init_login.h"
 #include "game/login_res/script_modules.h"
-#include "game/script/stand_ins.h"
+#include "game/script/stand_ins/world_map.h"
 #include "support/stages.h"
 #include "support/scoped_time_zone.h"
 

@@ -6,7 +6,6 @@
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -22,7 +21,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/common/static_render_target.h"
 #include "game/script/common/ui_timer.h"
-#include "game/script/widget_services.h"
+#include "game/script/stand_ins/tutorial.h"
 
 namespace test_support {
 
@@ -31,10 +30,9 @@ inline void ResetStages() {
   game::g_game_client.reset();
   game::g_login_client.reset();
   game::g_login_3rd_platform.reset();
-  game::stand_ins::Reset();
   game::net_detail::Reset();
   game::load_scripts::SetGameEntry({});
-  game::widget_services::Reset();
+  game::stand_ins::ResetTutorial();
   game::static_render_target::Reset();
   game::CUIManage::Reset();
   game::CTimerData::Reset();

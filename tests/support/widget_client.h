@@ -5,8 +5,10 @@
 
 #include "game/script/game_client.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins.h"
-#include "game/script/widget_services.h"
+#include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/friends.h"
+#include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/tutorial.h"
 
 namespace test_support {
 
@@ -17,11 +19,12 @@ class WidgetClient {
     game::g_game_client = std::make_unique<game::CGameClient>();
     game::player_attribute::Init();
     game::stand_ins::InitFriendMgr();
-    game::widget_services::Init();
+    game::stand_ins::InitPlayerManagers();
+    game::stand_ins::InitAllianceManagers();
   }
   ~WidgetClient() {
     game::g_game_client.reset();
-    game::widget_services::Reset();
+    game::stand_ins::ResetTutorial();
   }
   WidgetClient(const WidgetClient&) = delete;
   WidgetClient& operator=(const WidgetClient&) = delete;

@@ -9,7 +9,9 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/stand_ins/mail.h"
 
 namespace game {
 
@@ -17,8 +19,8 @@ namespace {
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
-using widget_services::Client;
-using widget_services::Need;
+using game_client::Client;
+using game_client::Need;
 
 CPlayerAttribute& Player() { return Need(Client().player_attribute, "player_attribute"); }
 CFriendMgr& Friends() { return Need(Client().mgr_friend, "mgr_friend"); }

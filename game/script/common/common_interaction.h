@@ -12,8 +12,9 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
-#include "game/script/stand_ins.h"
-#include "game/script/widget_services.h"
+#include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/friends.h"
+#include "game/script/stand_ins/player.h"
 
 namespace game {
 

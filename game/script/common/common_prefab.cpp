@@ -8,7 +8,9 @@
 #include "game/script/utils/utils_gui.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_event.h"
-#include "game/script/widget_services.h"
+#include "game/script/game_client.h"
+#include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/tutorial.h"
 
 #include <fmt/format.h>
 

@@ -9,8 +9,8 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins.h"
-#include "game/script/widget_services.h"
+#include "game/script/game_client.h"
+#include "game/script/stand_ins/world_map.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/utils/utils_gui.h"
-#include "game/script/widget_services.h"
+#include "game/script/game_client.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins.h"
+#include "game/script/stand_ins/player.h"
 
 namespace game {
 

@@ -1,0 +1,73 @@
+// The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/game_client.h"
+#include "game/script/player/events_logger.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/shut_down.h"
+#include "game/script/stand_ins/tutorial.h"
+#include "game/script/stand_ins/world_map.h"
+
+namespace game::game_client {
+
+namespace {
+
+using Reply = CProtoLogic2ClientPickRoleEnterGameResp;
+
+constexpr FanOutEntry kFanOut[] = {
+    {"mgr_guide", "CGuideMgr_InitGuideFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_guide) c.mgr_guide->InitGuideFromGameMessage(r.GuideProcessBitArray.value_or(""));
+     }},
+    {"player_attribute", "CPlayerAttribute_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.player_attribute) c.player_attribute->InitFromGameMessage(r);
+     }},
+    {"mgr_hero_info", "CHeroInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_back_pack", "CBackPack_InitFromGameMessage", nullptr},
+    {"mgr_tech", "CTechMgr_InitFromGameMessage", nullptr},
+    {"mgr_building_info", "CBuildingInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_army_info", "CArmyInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_purchase", "CPurchaseMgr_InitFromGameMessage", nullptr},
+    {"mgr_chat", "CChatMsgMgr_InitFromGameMessage", nullptr},
+    {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},
+    {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
+    {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage", nullptr},
+    {"mgr_mail", "CMailMsgMgr_InitFromGameMessage", nullptr},
+    {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage", nullptr},
+    {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg", nullptr},
+    {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
+    {"mgr_task", "CTaskMgr_InitFromGameMessage", nullptr},
+    {"mgr_corner", "CCornerMgr_InitFromGameMessage", nullptr},
+    {"mgr_buff", "CBuffMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_gift", "CAllianceGiftMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_relation", "CAllianceRelationMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},
+    {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage", nullptr},
+    {"mgr_recharge_activity", "CRechargeActivityManager_InitFromGameMessage", nullptr},
+    {"mgr_first_recharge", "CFirstRechargeMgr_SetPickStatus", nullptr},
+    {"alliance_war_mgr", "CAllianceWarMgr_InitFromGameMessage", nullptr},
+    {"mgr_shutdown", "CShutDown_handlemsg",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_shutdown) c.mgr_shutdown->handlemsg(&r.S2CShutdownMsg);
+     }},
+    {"mgr_chat", "CChatMsgMgr_HandleSilencTimeChange", nullptr},
+    {"mgr_notify_data", "CNotifyDataMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_activity", "CAllianceActivityMgr_InitFromGameMessage", nullptr},
+    {"login_facebook", "CloginFacebook_HandleIsBinded", nullptr},
+    {"player_event_logger", "CEventsLogger_HandleDateMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.player_event_logger) c.player_event_logger->HandleDateMessage(r.MessageN32);
+     }},
+    {"state Main", "CGameStateMain_LoadSceneHexaContentData",
+     [](CGameClient& c, const Reply&, int) {
+       if (auto* main = dynamic_cast<CGameStateMain*>(c.GetGameState(EGameState::Main)))
+         main->LoadSceneHexaContentData();
+     }},
+};
+
+}  // namespace
+
+std::span<const FanOutEntry> EnterGameFanOut() { return kFanOut; }
+
+}  // namespace game::game_client

@@ -1,0 +1,65 @@
+// Stands in for alliance membership and management: privileges, data, members and powers.
+// The feature that builds alliance membership and management deletes this file.
+#pragma once
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/launch_res/common/launch_enum.h"
+
+namespace game {
+
+// Until built: answers the alliance positions with the numbers the server uses.
+#define ENUM_EAlliancePosition(X) \
+  X(Member, 0) X(Chairman, 1) X(Diplomat, 2) X(Commander, 3) X(Captain, 4) X(TeamMember, 5)
+GAME_DECLARE_ENUM(EAlliancePosition, ENUM_EAlliancePosition)
+
+// Until built: answers the alliance powers the interaction menu asks about, with the numbers
+// the server uses.
+#define ENUM_EAlliancePowerID(X) \
+  X(PositionAppoint, 2) X(Resign, 3) X(ExpelMember, 4) X(InviteJoin, 5) X(QuitAlli, 10) X(InTeam, 12) X(OutTeam, 13)
+GAME_DECLARE_ENUM(EAlliancePowerID, ENUM_EAlliancePowerID)
+
+// Until built: answers the registered names of the player's own and another alliance's main
+// screen, which no screen registers yet.
+inline constexpr std::string_view kMyAllianceMainUI = "CMyAllianceMainUI";
+inline constexpr std::string_view kOtherAllianceMainUI = "COtherAllianceMainUI";
+
+// Until built: answers from what is set here, as nothing reads the server's power list yet; a
+// power without an entry is refused.
+class CAlliancePrivilegeMgr {
+ public:
+  // Set from the server's power list.
+  void SetPrivilege(EAlliancePowerID power, int position, bool granted);
+  // TeamMember is answered as Member; a power without an entry is refused.
+  bool GetPrivilege(EAlliancePowerID power, int position) const;
+
+ private:
+  std::set<std::pair<int, int>> granted_;
+};
+
+// Until built: answers the invitation request alone, sent awaiting its reply.
+class CAllianceDataMgr {
+ public:
+  void SendAllianceInviteJoin(const std::string& role_id);
+};
+
+// Until built: answers the member requests of the interaction menu alone, each sent awaiting its
+// reply.
+class CAllianceMemberListMgr {
+ public:
+  void SendExpulsion(const std::string& role_id);
+  void SendIntoTheTeam(const std::string& role_id);
+  void SendLeave(const std::string& alliance_uid);
+  void SendRemoveTheTeam(const std::string& role_id);
+  void SendResignation(int position);
+};
+
+namespace stand_ins {
+// Until built: answers the module set-up by putting the alliance data, member list and privilege
+// managers on the game client.
+void InitAllianceManagers();
+}  // namespace stand_ins
+
+}  // namespace game

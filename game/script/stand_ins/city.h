@@ -1,0 +1,32 @@
+// Stands in for the city: the city view state and the buildings' levels.
+// The feature that builds the city and its buildings deletes this file.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "game/login_res/common/uimanage.h"
+#include "game/script/stand_ins/states.h"
+
+namespace game {
+
+// Until built: answers with the scene load alone. It ticks; once its scene has loaded, one frame
+// after entry, it calls the three callbacks in order. It records and restores the screen stack as
+// the world map does.
+class CGameStateMainBase : public CStandInState {
+ public:
+  CGameStateMainBase();
+
+  std::optional<CUIManage::RecordedStack> ui_stack_table;
+
+ protected:
+  void VirtualOnEnter(EGameState last_state) override;
+  void VirtualOnLeave(int64_t value) override;
+};
+
+namespace stand_ins {
+// Until built: answers none, as if the Command Post had no level; the building manager's level of
+// the Command Post.
+inline std::optional<int> CommandPostLevel() { return std::nullopt; }
+}  // namespace stand_ins
+
+}  // namespace game

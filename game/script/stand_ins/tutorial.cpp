@@ -1,0 +1,49 @@
+#include "game/script/stand_ins/tutorial.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/script_config.h"
+#include "game/script/game_client.h"
+
+namespace game {
+
+namespace {
+
+bool production_finished_quickly = false;
+
+}  // namespace
+
+void CGuideMgr::InitGuideFromGameMessage(const std::string&) {
+  if (g_fnIsGuideEnable())
+    engine::Engine::Get().console().Line("CGuideMgr: the tutorial is switched on but not built, no step runs");
+}
+
+void g_guideFuncEnterGameState(EGameState state) {
+  if (!g_game_client) return;
+  auto context = std::make_shared<CStateContext>();
+  context->load_scene_callback = [](EGameState) {
+    if (g_game_client) g_game_client->enter_game_state_begin = true;
+  };
+  context->load_scene_complete_callback = [](EGameState) {
+    if (g_game_client) g_game_client->enter_game_state_end = true;
+  };
+  g_game_client->EnterGameState(state, std::move(context));
+  engine::Engine::Get().gui().InitAllScenes();
+}
+
+bool g_fnGuideIsProductionFinishedQuickly() { return production_finished_quickly; }
+
+namespace stand_ins {
+
+void InitGuideMgr() {
+  if (g_game_client) g_game_client->mgr_guide.reset(std::make_unique<CGuideMgr>());
+}
+
+void SetProductionFinishedQuickly(bool finished) { production_finished_quickly = finished; }
+
+void ResetTutorial() { production_finished_quickly = false; }
+
+}  // namespace stand_ins
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// Stands in for the tutorial: its manager and what other screens ask of it.
+// The feature that builds the tutorial deletes this file.
+#pragma once
+#include <string>
+
+#include "game/launch_res/common/launch_enum.h"
+
+namespace game {
+
+// Until built: answers that no step is ever running.
+class CGuideMgr {
+ public:
+  // Until built: answers with one console line when the tutorial is switched on, as there is no
+  // runner to start.
+  void InitGuideFromGameMessage(const std::string& progress);
+  // Until built: answers false.
+  bool IsInGuide() const { return false; }
+};
+
+// Until built: answers by entering the state with the game client's loading flags following the
+// scene load, then initialising every screen's GUI scene.
+void g_guideFuncEnterGameState(EGameState state);
+
+// Until built: answers false unless a test has set it; whether the tutorial has finished the
+// current production quickly.
+bool g_fnGuideIsProductionFinishedQuickly();
+
+namespace stand_ins {
+// Until built: answers the tutorial's module set-up by putting CGuideMgr on the game client.
+void InitGuideMgr();
+// Until built: answers by setting what g_fnGuideIsProductionFinishedQuickly answers.
+void SetProductionFinishedQuickly(bool finished);
+// Until built: answers by forgetting the production report.
+void ResetTutorial();
+}  // namespace stand_ins
+
+}  // namespace game
