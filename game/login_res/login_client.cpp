@@ -229,13 +229,12 @@ void CLoginClient::EnterGameServer() {
 
 void CLoginClient::OnConnect() {
   InitMsg();
-  handle_msg->Wait(-1, MSGID::LOGIN_2_CLIENT_CONNECT_RESP);
   CProtoClient2LoginConnect connect;
   connect.Version = Sdk().ProtocolVersion();
   connect.PlatformID = Sdk().PlatformId();
   connect.ClientInfo = Eng().device().client_info;
   connect.ServerID = select_server_id.value_or(0);
-  send_net_msg(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect, MSGID::LOGIN_2_CLIENT_CONNECT_RESP, -1);
 }
 
 void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int) {

@@ -122,11 +122,12 @@ class CGameClient {
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }
   void WaitMessage(int wait_mode, int reply_id) { handle_msg->Wait(wait_mode, reply_id); }
-  // With a reply id, the wait for it (mode 0 unless given) is in place before the record leaves.
+  // With a reply id, the wait for it (mode 0 unless given) is in place before the record leaves;
+  // a refused send ends it at once and gives false.
   template <class Rec>
-  void SendNetMessage(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
+  bool SendNetMessage(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
                       std::optional<int> wait_mode = std::nullopt) {
-    handle_msg->Send(id, record, reply_id, wait_mode);
+    return handle_msg->Send(id, record, reply_id, wait_mode);
   }
 
   // Game states.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ using game::CProtoMessageN32;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 namespace MSGID = game::MSGID;
 
@@ -31,6 +33,13 @@ std::string N32Bytes(int v) {
   w.WriteInt(engine::WireKind::N32, v);
   return w.bytes();
 }
+
+// A record whose frame would pass the frame limit.
+struct OversizedRecord {
+  void Write(engine::StreamWriter& w) const {
+    w.WriteBigStr(std::string(engine::wire_limits::kMaxFrameBytes, 'x'));
+  }
+};
 
 struct Seen {
   std::optional<int> value;  // nullopt: no record
@@ -71,6 +80,13 @@ class MessageDispatchTest : public ::testing::Test {
     const std::size_t before = eng_.console().Count();
     peer_.SendFrame(static_cast<uint32_t>(id), payload);
     peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }, std::chrono::milliseconds(300));
+  }
+
+  // The pending waits of the engine as (mode, reply id), oldest first.
+  std::vector<std::pair<int, int>> Waits() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& w : eng_.net().PendingWaits()) out.emplace_back(w.mode, w.reply_id);
+    return out;
   }
 
   CMessageHandler::Handler<CProtoMessageN32> Keep(std::vector<Seen>& into) {
@@ -209,6 +225,29 @@ TEST_F(MessageDispatchTest, DestroyingTheDispatcherCancelsItsCallbacksAndWaits) 
   EXPECT_FALSE(eng_.console().HasPart("Recv"));
 }
 
+TEST_F(MessageDispatchTest, DestroyingTheDispatcherEndsItsOwnWaitsOnlyButForEveryId) {
+  const int push = MSGID::S2C_PLAYER_ATTR_SYN;
+  const int reply = MSGID::S2C_ITEM_USE_RESP;
+  CMessageHandler other;
+  other.Reg<CProtoMessageN32>(reply, [](const CProtoMessageN32*, int) {}, false);
+  other.Wait(0, push);
+  other.Wait(0, reply);
+  {
+    CMessageHandler h;
+    h.Reg<CProtoMessageN32>(push, [](const CProtoMessageN32*, int) {});
+    h.Reg<CProtoMessageN32>(reply, [](const CProtoMessageN32*, int) {}, false);
+    h.Wait(-1, push);
+    h.Wait(-1, reply);
+    h.Wait(-1, MSGID::S2C_PLAYER_INTRO_SYN);  // an id without an entry
+    ASSERT_EQ(eng_.net().PendingWaits().size(), 5u);
+  }
+  // At once, not at the time-out: the other dispatcher's waits of the same ids stay.
+  EXPECT_THAT(Waits(), ElementsAre(Pair(0, push), Pair(0, reply)));
+  other.UnregAll();
+  EXPECT_THAT(Waits(), IsEmpty());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+}
+
 TEST_F(MessageDispatchTest, SendingLogsWritesAndSendsEvenWithABadField) {
   CProtoMessageN32 rec;
   rec.Value = 42;
@@ -229,12 +268,47 @@ TEST_F(MessageDispatchTest, ARequestWaitsForItsReplyBeforeItIsSent) {
   h.Reg<CProtoMessageN32>(MSGID::S2C_ITEM_USE_RESP, Keep(seen), false);
   CProtoMessageN32 rec;
   rec.Value = 1;
-  h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP);
-  h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP, -1);
-  h.Send(MSGID::C2S_ITEM_USE, rec);
+  EXPECT_TRUE(h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP));
+  EXPECT_TRUE(h.Send(MSGID::C2S_ITEM_USE, rec, MSGID::S2C_ITEM_USE_RESP, -1));
+  EXPECT_TRUE(h.Send(MSGID::C2S_ITEM_USE, rec));
   EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait 0 105", "Send 104", "Wait -1 105", "Send 104", "Send 104"));
   Push(MSGID::S2C_ITEM_USE_RESP, N32Bytes(9), [&] { return seen.size() == 1; });
   EXPECT_THAT(seen, ElementsAre(Seen{9, MSGID::S2C_ITEM_USE_RESP}));
+}
+
+TEST_F(MessageDispatchTest, ARefusedRequestEndsItsOwnWaitAtOnceAndNoOther) {
+  const int reply = MSGID::S2C_ITEM_USE_RESP;
+  const std::string cancel_line = "WaitCancel---------\t105\tS2C_ITEM_USE_RESP";
+  struct Case {
+    const char* why;
+    bool oversized;  // else: sent without a connection
+  };
+  for (const Case& c : {Case{"over the frame limit", true}, Case{"not connected", false}}) {
+    SCOPED_TRACE(c.why);
+    if (!c.oversized) eng_.net().Disconnect();
+    CMessageHandler h, other;
+    h.Reg<CProtoMessageN32>(reply, [](const CProtoMessageN32*, int) {}, false);
+    const auto refused = [&] {
+      return c.oversized ? h.Send(MSGID::C2S_ITEM_USE, OversizedRecord{}, reply, -1)
+                         : h.Send(MSGID::C2S_ITEM_USE, CProtoMessageN32{}, reply, -1);
+    };
+    eng_.console().Clear();
+    eng_.net().ClearCalls();
+
+    EXPECT_FALSE(refused());
+    EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait -1 105", "Send 104", "EndWait 105"));
+    EXPECT_THAT(Waits(), IsEmpty());
+    EXPECT_FALSE(eng_.net().IsInputBlocked());
+    EXPECT_TRUE(eng_.console().Has(cancel_line));
+
+    // Waits of earlier requests, of this dispatcher for the same id and of another, stay.
+    h.Wait(0, reply);
+    other.Wait(0, reply);
+    EXPECT_FALSE(refused());
+    EXPECT_THAT(Waits(), ElementsAre(Pair(0, reply), Pair(0, reply)));
+    const auto lines = eng_.console().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), cancel_line), 2);
+  }
 }
 
 TEST_F(MessageDispatchTest, EngineRegistrationsNeedTheirArguments) {

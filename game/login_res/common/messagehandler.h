@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/stream.h"
 #include "game/launch_res/debug/launch_debug.h"
@@ -37,19 +38,24 @@ class CMessageHandler {
              persistent);
   }
 
+  // Removing a wait-only entry also ends the waits this instance opened for its id.
   void Unreg(int id);
+  // Removes every entry and ends every wait this instance opened (another instance's stay).
   void UnregAll();
   // Waits for one reply of the id; it is dispatched under that id.
   void Wait(int mode, int reply_id);
   // Dispatches one message; without a reader the handler gets no record.
   void Run(engine::StreamReader* reader, int id);
 
-  // Sends a request. With a reply id, the wait for it (mode 0 unless given) starts first.
+  // Sends a request. With a reply id, the wait for it (mode 0 unless given) starts first, and
+  // ends at once when the engine refuses the send. False when refused.
   template <class Rec>
-  void Send(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
+  bool Send(int id, const Rec& record, std::optional<int> reply_id = std::nullopt,
             std::optional<int> wait_mode = std::nullopt) {
-    if (reply_id) Wait(wait_mode.value_or(0), *reply_id);
-    send_net_msg(id, record);
+    const NetWaitTicket wait = reply_id ? OpenWait(wait_mode.value_or(0), *reply_id) : 0;
+    if (send_net_msg(id, record)) return true;
+    if (reply_id) net_detail::EndUnsentWait(wait, *reply_id);
+    return false;
   }
 
   bool Has(int id) const { return table_.count(id) != 0; }
@@ -68,11 +74,20 @@ class CMessageHandler {
     bool persistent = true;
   };
 
+  struct OwnWait {
+    NetWaitTicket ticket;
+    int reply_id;
+  };
+
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   engine::Network::MsgFn Callback();
+  NetWaitTicket OpenWait(int mode, int reply_id);
+  // Ends the pending waits this instance opened for the id (-1: all of them).
+  void EndOwnWaits(int reply_id);
 
   std::map<int, Entry> table_;
+  std::vector<OwnWait> waits_;  // may hold waits that have since ended
   bool record_complete_ = true;
   // Callbacks held by the engine check this before reaching a deleted instance.
   std::shared_ptr<CMessageHandler*> self_;
