@@ -65,16 +65,34 @@ void Network::CancelMsg(int id) {
   callbacks_.erase(id);
 }
 
-void Network::Wait(int mode, int reply_id, MsgFn fn) {
-  if (!fn) return;
+Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn) {
+  if (!fn) return 0;
   Record("Wait " + std::to_string(mode) + " " + std::to_string(reply_id));
   const double deadline = wait_timeout_ > 0 ? Now() + wait_timeout_ : 0;
-  waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, true}, std::move(fn)});
+  const WaitTicket ticket = ++last_ticket_;
+  waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, true, ticket}, std::move(fn)});
+  return ticket;
 }
 
 void Network::CancelWait(int reply_id) {
   Record("CancelWait " + std::to_string(reply_id));
   std::erase_if(waits_, [&](const Waiting& w) { return reply_id == -1 || w.info.reply_id == reply_id; });
+}
+
+std::vector<Network::Waiting>::const_iterator Network::FindWait(WaitTicket ticket) const {
+  return std::find_if(waits_.begin(), waits_.end(), [&](const Waiting& w) { return w.info.ticket == ticket; });
+}
+
+bool Network::EndWait(WaitTicket ticket) {
+  auto it = FindWait(ticket);
+  if (it == waits_.end()) return false;
+  Record("EndWait " + std::to_string(it->info.reply_id));
+  waits_.erase(it);
+  return true;
+}
+
+bool Network::IsWaitPending(WaitTicket ticket) const {
+  return FindWait(ticket) != waits_.end();
 }
 
 std::vector<Network::PendingWait> Network::PendingWaits() const {

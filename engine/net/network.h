@@ -26,6 +26,8 @@ class Network {
   // A message for the game: the reader over its payload (valid during the call only) and its id.
   // Bytes that did not come from the connection are read by a StreamReader made over them.
   using MsgFn = std::function<void(StreamReader* reader, int id)>;
+  // Names one wait for as long as it is pending; 0 names none.
+  using WaitTicket = uint64_t;
 
   struct PendingWait {
     int mode = 0;
@@ -33,6 +35,7 @@ class Network {
     double timeout = 0;   // seconds; 0: none
     double deadline = 0;  // engine clock
     bool masked = true;   // blocks input until the reply, a cancel or the time-out
+    WaitTicket ticket = 0;
   };
   struct Notice {
     int mode = 0;
@@ -70,10 +73,15 @@ class Network {
 
   // Waits for one message of reply_id and delivers it once to fn; the wait holds a waiting
   // mask until it ends. Waits of one id are answered in the order they were made. A waited id
-  // that also has a message callback goes to the wait only.
-  void Wait(int mode, int reply_id, MsgFn fn);
+  // that also has a message callback goes to the wait only. Gives the wait's ticket (0 without
+  // a function: no wait).
+  WaitTicket Wait(int mode, int reply_id, MsgFn fn);
   // Ends the waits of the id (-1: every wait) without delivering anything.
   void CancelWait(int reply_id);
+  // Ends the one wait of the ticket without delivering anything; false (and no call recorded)
+  // when it has already ended.
+  bool EndWait(WaitTicket ticket);
+  bool IsWaitPending(WaitTicket ticket) const;
   std::vector<PendingWait> PendingWaits() const;
   // Seconds after which a wait ends with nothing delivered (0: never). Applies to later waits.
   void SetWaitTimeout(double seconds) { wait_timeout_ = seconds; }
@@ -106,6 +114,7 @@ class Network {
     MsgFn fn;
   };
   void Record(std::string call);
+  std::vector<Waiting>::const_iterator FindWait(WaitTicket ticket) const;
   void Deliver(Frame& frame);
   void Dropped(NetDrop drop, const std::string& detail);
   void EndWaits(std::string_view why);
@@ -119,6 +128,7 @@ class Network {
   double connect_deadline_ = 0;  // engine clock; 0: none
   std::map<int, MsgFn> callbacks_;
   std::vector<Waiting> waits_;  // in the order made
+  WaitTicket last_ticket_ = 0;
   double wait_timeout_ = kDefaultWaitTimeout;
   std::set<int> masks_;
   std::optional<Notice> notice_;

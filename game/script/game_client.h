@@ -123,15 +123,16 @@ class CGameClient {
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }
   void WaitMessage(int wait_mode, int reply_id) { handle_msg->Wait(wait_mode, reply_id); }
-  // When the id's binding awaits a reply, the wait for it is in place before the record leaves.
+  // When the id's binding awaits a reply, the wait for it is in place before the record leaves;
+  // a refused send ends it at once and gives false.
   template <class Rec>
-  void SendNetMessage(int id, const Rec& record) {
-    handle_msg->Send(id, record);
+  bool SendNetMessage(int id, const Rec& record) {
+    return handle_msg->Send(id, record);
   }
   // With a wait other than the binding's; the caller says why.
   template <class Rec>
-  void SendNetMessage(int id, const Rec& record, SendWait wait) {
-    handle_msg->Send(id, record, wait);
+  bool SendNetMessage(int id, const Rec& record, SendWait wait) {
+    return handle_msg->Send(id, record, wait);
   }
 
   // Game states.

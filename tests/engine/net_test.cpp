@@ -245,6 +245,31 @@ TEST_F(NetTest, CancelledWaitsDeliverNothing) {
   EXPECT_TRUE(net().IsConnected()) << "an id without a receiver keeps the connection";
 }
 
+TEST_F(NetTest, EndingAWaitByItsTicketLeavesTheOtherWaitsOfItsId) {
+  ConnectClient();
+  std::vector<Got> got;
+  const auto first = net().Wait(0, 4, Keep(got));
+  const auto second = net().Wait(-1, 4, Keep(got));
+  EXPECT_NE(first, second);
+  net().ClearCalls();
+  EXPECT_TRUE(net().EndWait(second));
+  EXPECT_FALSE(net().EndWait(second)) << "already ended";
+  EXPECT_FALSE(net().IsWaitPending(second));
+  ASSERT_EQ(net().PendingWaits().size(), 1u);
+  EXPECT_EQ(net().PendingWaits()[0].ticket, first);
+  EXPECT_EQ(net().PendingWaits()[0].mode, 0);
+  EXPECT_THAT(net().Calls(), ElementsAre("EndWait 4"));
+
+  peer_.Write(engine::EncodeFrame(4, "a") + engine::EncodeFrame(4, "b"));
+  ASSERT_TRUE(Pump([&] { return eng_.console().Has("net: message 4 has no receiver, 1 bytes dropped"); }));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].payload, "a");
+  EXPECT_FALSE(net().IsWaitPending(first)) << "a delivered wait has ended";
+  EXPECT_FALSE(net().EndWait(first));
+  EXPECT_FALSE(net().IsInputBlocked());
+  EXPECT_EQ(net().Wait(0, 4, {}), 0u) << "no function, no wait";
+}
+
 TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   ConnectClient();
   net().SetWaitTimeout(10);

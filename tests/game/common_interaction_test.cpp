@@ -208,7 +208,7 @@ TEST_F(InteractiveMenuTest, AClickClosesTheMenuBeforeAQueuedEntryActs) {
   EXPECT_EQ(dialog->text, "Evict Ann from the alliance?");
   eng_->net().ClearCalls();
   eng_->dialogs().TapOk();
-  EXPECT_THAT(eng_->net().Calls(), ElementsAre("Wait -1 1152", "Send 1011"));
+  EXPECT_THAT(eng_->net().Calls(), ElementsAre("Wait -1 1152", "Send 1011", "EndWait 1152"));
 }
 
 TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
@@ -223,10 +223,10 @@ TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
   loner.alliance_uid.reset();
   const Case cases[] = {
       {Mate(), "FriendApply", {"Send 1122"}},
-      {Mate(), "RemoveTheTeam", {"Wait -1 1158", "Send 1018"}},
-      {other_team, "IntoTheTeam", {"Wait -1 1154", "Send 1013"}},
-      {loner, "AllianceInvite", {"Wait -1 1155", "Send 1014"}},
-      {Mate("100"), "Resignation", {"Wait -1 1159", "Send 1019"}},
+      {Mate(), "RemoveTheTeam", {"Wait -1 1158", "Send 1018", "EndWait 1158"}},
+      {other_team, "IntoTheTeam", {"Wait -1 1154", "Send 1013", "EndWait 1154"}},
+      {loner, "AllianceInvite", {"Wait -1 1155", "Send 1014", "EndWait 1155"}},
+      {Mate("100"), "Resignation", {"Wait -1 1159", "Send 1019", "EndWait 1159"}},
   };
   std::vector<std::string> at_close;
   eng_->events().Register(game::EVTID::INTERACTIVE_MENU_CLOSE,
@@ -238,7 +238,7 @@ TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
     EXPECT_TRUE(Tap("CInteractiveMenu" + c.entry)) << c.entry;
     EXPECT_EQ(at_close, c.calls) << c.entry;
     EXPECT_FALSE(ui_->IsShowing());
-    eng_->net().CancelWait(-1);  // no server answers: lift the waiting mask
+    EXPECT_THAT(eng_->net().PendingWaits(), IsEmpty()) << c.entry << ": the refused send left no wait";
   }
 }
 

@@ -165,6 +165,7 @@ TEST_F(GameClientRoad, TheRequestsOfRoleCreationGoOutAsTheirRecords) {
   g_game_client->SendRegisterMessage("Knight", "");
   EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait -1 " + std::to_string(MSGID::S2C_CHECK_PLAYER_NAME_RESP),
                                               "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME),
+                                              "EndWait " + std::to_string(MSGID::S2C_CHECK_PLAYER_NAME_RESP),
                                               "Send " + std::to_string(MSGID::CS2_FIRST_INIT_ROLE_DATA)));
   // The name check's answer reaches only a waiting request: the network holds no callback for a
   // push of it, while the registration's answer is a push.

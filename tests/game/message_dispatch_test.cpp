@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ using game::CProtoS2CCheckPlayerNameResp;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 namespace MSGID = game::MSGID;
 
@@ -35,6 +37,7 @@ std::string N32Bytes(int v) {
   return w.bytes();
 }
 
+// A record whose frame would pass the frame limit.
 struct Seen {
   std::optional<int> value;  // nullopt: no record
   int id;
@@ -74,6 +77,13 @@ class MessageDispatchTest : public ::testing::Test {
     const std::size_t before = eng_.console().Count();
     peer_.SendFrame(static_cast<uint32_t>(id), payload);
     peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }, std::chrono::milliseconds(300));
+  }
+
+  // The pending waits of the engine as (mode, reply id), oldest first.
+  std::vector<std::pair<int, int>> Waits() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& w : eng_.net().PendingWaits()) out.emplace_back(w.mode, w.reply_id);
+    return out;
   }
 
   // Keeps the first number of each record handed over (a record's one N32 field).
@@ -217,6 +227,29 @@ TEST_F(MessageDispatchTest, DestroyingTheDispatcherCancelsItsCallbacksAndWaits) 
   EXPECT_FALSE(eng_.console().HasPart("Recv"));
 }
 
+TEST_F(MessageDispatchTest, DestroyingTheDispatcherEndsItsOwnWaitsOnlyButForEveryId) {
+  const int push = MSGID::S2C_ARMY_TAG_RESP;
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  CMessageHandler other;
+  other.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+  other.Wait(0, push);
+  other.Wait(0, reply);
+  {
+    CMessageHandler h;
+    h.Reg<CProtoMessageN32>(push, [](const CProtoMessageN32*, int) {});
+    h.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+    h.Wait(-1, push);
+    h.Wait(-1, reply);
+    h.Wait(-1, MSGID::S2C_EVENT_TRACKER);  // an id without an entry
+    ASSERT_EQ(eng_.net().PendingWaits().size(), 5u);
+  }
+  // At once, not at the time-out: the other dispatcher's waits of the same ids stay.
+  EXPECT_THAT(Waits(), ElementsAre(Pair(0, push), Pair(0, reply)));
+  other.UnregAll();
+  EXPECT_THAT(Waits(), IsEmpty());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+}
+
 TEST_F(MessageDispatchTest, SendingLogsWritesAndSendsEvenWithABadField) {
   CProtoMessageN32 rec;
   rec.Value = 42;
@@ -241,12 +274,12 @@ TEST_F(MessageDispatchTest, ARequestWaitsForTheReplyItsBindingNamesBeforeItIsSen
   ASSERT_EQ(binding->reply_id, reply);
   game::CProtoC2SCheckPlayerName check;
   check.Name = "Ann";
-  h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
+  EXPECT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check));
   // An override in place of the binding's wait, and a request whose binding awaits nothing.
-  h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0});
+  EXPECT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0}));
   CProtoMessageN32 tag;
   tag.Value = 1;
-  h.Send(MSGID::C2S_ARMY_TAG, tag);
+  EXPECT_TRUE(h.Send(MSGID::C2S_ARMY_TAG, tag));
   const std::string wait = "Wait " + std::to_string(binding->wait_mode) + " " + std::to_string(reply);
   const std::string send = "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME);
   EXPECT_THAT(eng_.net().Calls(), ElementsAre(wait, send, "Wait 0 " + std::to_string(reply), send,
@@ -304,6 +337,35 @@ TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
     EXPECT_FALSE(h.Has(MSGID::S2C_EVENT_TRACKER));
     EXPECT_THAT(eng_.net().Calls(), IsEmpty()) << "nothing reaches the engine";
   }
+}
+
+// The engine refuses a send without a connection, or a frame over the limit (net_test); the
+// dispatcher ends the wait it opened for it either way.
+TEST_F(MessageDispatchTest, ARefusedRequestEndsItsOwnWaitAtOnceAndNoOther) {
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  const std::string r = std::to_string(reply);
+  const std::string cancel_line = "WaitCancel---------\t" + r + "\tS2C_CHECK_PLAYER_NAME_RESP";
+  eng_.net().Disconnect();
+  CMessageHandler h, other;
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+  const auto refused = [&] { return h.Send(MSGID::C2S_CHECK_PLAYER_NAME, game::CProtoC2SCheckPlayerName{}); };
+  eng_.console().Clear();
+  eng_.net().ClearCalls();
+
+  EXPECT_FALSE(refused());
+  EXPECT_THAT(eng_.net().Calls(),
+              ElementsAre("Wait -1 " + r, "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME), "EndWait " + r));
+  EXPECT_THAT(Waits(), IsEmpty());
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_TRUE(eng_.console().Has(cancel_line));
+
+  // Waits of earlier requests, of this dispatcher for the same id and of another, stay.
+  h.Wait(0, reply);
+  other.Wait(0, reply);
+  EXPECT_FALSE(refused());
+  EXPECT_THAT(Waits(), ElementsAre(Pair(0, reply), Pair(0, reply)));
+  const auto lines = eng_.console().Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), cancel_line), 2);
 }
 
 TEST_F(MessageDispatchTest, EngineRegistrationsNeedTheirArguments) {

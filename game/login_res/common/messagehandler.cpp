@@ -37,7 +37,7 @@ void CMessageHandler::Cancel(int id, const Entry& entry) {
   if (entry.persistent)
     g_fnNetCancelMsg(id);
   else
-    g_fnNetCancelWaitMsg(id);
+    EndOwnWaits(id);
 }
 
 void CMessageHandler::Unreg(int id) {
@@ -50,12 +50,28 @@ void CMessageHandler::Unreg(int id) {
 void CMessageHandler::UnregAll() {
   for (const auto& [id, entry] : table_) Cancel(id, entry);
   table_.clear();
+  // A wait for a persistent id, or for an id without an entry, would outlive the entries.
+  EndOwnWaits(-1);
 }
 
-void CMessageHandler::Wait(int mode, int reply_id) {
+void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(mode, reply_id); }
+
+NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id) {
+  std::erase_if(waits_, [](const OwnWait& w) { return !net_detail::IsWaitPending(w.ticket); });
   auto callback = Callback();
-  g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
-    callback(reader, reply_id);
+  const NetWaitTicket ticket =
+      g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
+        callback(reader, reply_id);
+      });
+  waits_.push_back({ticket, reply_id});
+  return ticket;
+}
+
+void CMessageHandler::EndOwnWaits(int reply_id) {
+  std::erase_if(waits_, [&](const OwnWait& w) {
+    if (reply_id != -1 && w.reply_id != reply_id) return false;
+    net_detail::EndWait(w.ticket);
+    return true;
   });
 }
 

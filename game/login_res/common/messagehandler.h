@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/stream.h"
 #include "game/launch_res/debug/launch_debug.h"
@@ -39,7 +40,9 @@ class CMessageHandler {
              persistent);
   }
 
+  // Removing a wait-only entry also ends the waits this instance opened for its id.
   void Unreg(int id);
+  // Removes every entry and ends every wait this instance opened (another instance's stay).
   void UnregAll();
   // Waits for one reply of the id; it is dispatched under that id.
   void Wait(int mode, int reply_id);
@@ -47,17 +50,19 @@ class CMessageHandler {
   void Run(engine::StreamReader* reader, int id);
 
   // Sends a request. When its binding awaits a reply, the wait for it, in the binding's wait
-  // mode, starts first.
+  // mode, starts first, and ends at once when the engine refuses the send. False when refused.
   template <class Rec>
-  void Send(int id, const Rec& record) {
+  bool Send(int id, const Rec& record) {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
+    return Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
   }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
-  void Send(int id, const Rec& record, SendWait wait) {
-    if (wait.reply_id != 0) Wait(wait.wait_mode, wait.reply_id);
-    send_net_msg(id, record);
+  bool Send(int id, const Rec& record, SendWait wait) {
+    const NetWaitTicket ticket = wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id) : 0;
+    if (send_net_msg(id, record)) return true;
+    if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
+    return false;
   }
 
   bool Has(int id) const { return table_.count(id) != 0; }
@@ -76,11 +81,20 @@ class CMessageHandler {
     bool persistent = true;
   };
 
+  struct OwnWait {
+    NetWaitTicket ticket;
+    int reply_id;
+  };
+
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   engine::Network::MsgFn Callback();
+  NetWaitTicket OpenWait(int mode, int reply_id);
+  // Ends the pending waits this instance opened for the id (-1: all of them).
+  void EndOwnWaits(int reply_id);
 
   std::map<int, Entry> table_;
+  std::vector<OwnWait> waits_;  // may hold waits that have since ended
   bool record_complete_ = true;
   // Callbacks held by the engine check this before reaching a deleted instance.
   std::shared_ptr<CMessageHandler*> self_;

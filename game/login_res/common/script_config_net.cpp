@@ -35,7 +35,9 @@ void g_fnNetCancelMsg(std::optional<int> id) {
   Net().CancelMsg(*id);
 }
 
-void g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn) { Net().Wait(mode, reply_id, std::move(fn)); }
+NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn) {
+  return Net().Wait(mode, reply_id, std::move(fn));
+}
 
 void g_fnNetCancelWaitMsg(int reply_id) { Net().CancelWait(reply_id); }
 
@@ -67,6 +69,14 @@ void ReportIncomplete(int id, std::string_view record_class) {
 }
 
 bool Send(int id, const engine::StreamWriter& writer) { return Net().Send(id, writer); }
+
+bool IsWaitPending(NetWaitTicket ticket) { return Net().IsWaitPending(ticket); }
+
+bool EndWait(NetWaitTicket ticket) { return Net().EndWait(ticket); }
+
+void EndUnsentWait(NetWaitTicket ticket, int reply_id) {
+  if (EndWait(ticket)) Console().Line("WaitCancel---------" + IdColumns(reply_id));
+}
 
 void Reset() { Masks() = MaskState{}; }
 

@@ -25,13 +25,15 @@ inline constexpr double g_tooltip_timeout = 3;
 inline constexpr int kFirstAutoMaskId = 100000;
 
 using NetMsgFn = engine::Network::MsgFn;
+using NetWaitTicket = engine::Network::WaitTicket;
 
 // Registers fn for every arrival of id; nothing without a function.
 void g_fnNetMsgCallback(std::optional<int> id, NetMsgFn fn);
 // Writes "net_cancel_msg<id>" and drops the id's callback; nothing without an id.
 void g_fnNetCancelMsg(std::optional<int> id);
-// One reply of reply_id, delivered once to fn under the engine's waiting mask.
-void g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn);
+// One reply of reply_id, delivered once to fn under the engine's waiting mask; gives the wait's
+// ticket (0 without a function).
+NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn);
 // Cancels the wait for reply_id; -1 cancels every wait.
 void g_fnNetCancelWaitMsg(int reply_id);
 // Closes every waiting mask of the engine (the set of open ids is kept).
@@ -50,19 +52,26 @@ void LogSend(int id);
 // The console line of a record that stopped decoding part-way.
 void ReportIncomplete(int id, std::string_view record_class);
 bool Send(int id, const engine::StreamWriter& writer);
+bool IsWaitPending(NetWaitTicket ticket);
+// Ends the wait of the ticket, delivering nothing; false when it has already ended.
+bool EndWait(NetWaitTicket ticket);
+// Ends the wait of a request whose send was refused, with the console line naming its reply id;
+// nothing when the wait has already ended.
+void EndUnsentWait(NetWaitTicket ticket, int reply_id);
 // Forgets the open masks and restarts the automatic ids (script reload, tests).
 void Reset();
 }  // namespace net_detail
 
-// Writes the record (fields of the wrong type are reported and writing goes on) and sends it.
-// The id's binding must name the record's class (assertion).
+// Writes the record (fields of the wrong type are reported and writing goes on) and sends it;
+// false when the engine refuses the send. The id's binding must name the record's class
+// (assertion).
 template <class Rec>
-void send_net_msg(int id, const Rec& record) {
+bool send_net_msg(int id, const Rec& record) {
   g_fnCheckSendBinding(id, Rec::kName);
   net_detail::LogSend(id);
   engine::StreamWriter writer;
   record.Write(writer);
-  net_detail::Send(id, writer);
+  return net_detail::Send(id, writer);
 }
 
 // A new record read from the bytes, whatever the read reports.
