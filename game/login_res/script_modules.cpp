@@ -161,21 +161,4 @@ constexpr ScriptModule kGameStage[] = {
 std::span<const ScriptModule> LoginStage() { return kLoginStage; }
 std::span<const ScriptModule> GameStage() { return kGameStage; }
 
-std::vector<ScriptModule> Built(std::span<const ScriptModule> list) {
-  std::vector<ScriptModule> out;
-  for (const ScriptModule& m : list)
-    if (m.init) out.push_back(m);
-  return out;
-}
-
-void LoadModule(const ScriptModule& module) {
-  if (!module.init) return;
-  auto& eng = engine::Engine::Get();
-  const std::string where = "load scripts: " + std::string(module.path);
-  if (!module.is_step) eng.console().Line("load scripts:\t" + std::string(module.path));
-  eng.Guard(where, module.init);
-}
-
-void NothingToSetUp() {}
-
 }  // namespace game::script_modules

@@ -3,16 +3,10 @@
 // fills it in here: this file is the one place that knows every module.
 #pragma once
 #include <span>
-#include <string_view>
-#include <vector>
+
+#include "game/login_res/script_module.h"
 
 namespace game {
-
-struct ScriptModule {
-  std::string_view path;
-  void (*init)() = nullptr;  // none: not built yet
-  bool is_step = false;      // a step of the stage, not a module: no "load scripts:" line
-};
 
 namespace script_modules {
 
@@ -20,15 +14,6 @@ namespace script_modules {
 std::span<const ScriptModule> LoginStage();
 // The game-stage load list.
 std::span<const ScriptModule> GameStage();
-// The entries that have a set-up, in order.
-std::vector<ScriptModule> Built(std::span<const ScriptModule> list);
-
-// Prints "load scripts:" with the module's path, then runs its set-up. A script error is
-// reported (with the stack its assertion printed) and the caller goes on with the next module.
-void LoadModule(const ScriptModule& module);
-
-// The set-up of a module whose definitions are all compiled in.
-void NothingToSetUp();
 
 }  // namespace script_modules
 

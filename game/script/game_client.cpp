@@ -14,6 +14,9 @@
 #include "game/login_res/login_client.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/script/game_event.h"
+#include "game/script/stand_ins/world_map.h"
+#include "game/script/stand_ins/city.h"
+#include "game/script/stand_ins/battle.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
@@ -48,7 +51,7 @@ CGameClient::CGameClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   RegNetMessage<CProtoS2CEventTracker>(MSGID::S2C_EVENT_TRACKER, this, &CGameClient::HandleEventTracker);
   RegNetMessage<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP, this, &CGameClient::HandleCheckName,
                                               false);
-  state_mgr = std::make_unique<CGameStateMgr>();
+  state_mgr = std::make_unique<CGameStateMgr>(game_client::MakeGameStates());
 }
 
 CGameClient::~CGameClient() {
@@ -215,6 +218,18 @@ void CGameClient::SendSetNoticeTimezone() {
   zone.TimezoneTimeOffset = g_fnTimezoneOffset(Eng().clock().CalendarNow());
   SendNetMessage(MSGID::C2S_SET_NOTICE_TIMEZONE, zone);
 }
+
+namespace game_client {
+
+std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
+  std::vector<std::unique_ptr<CGameState>> states;
+  states.push_back(std::make_unique<CGameStateMain>());
+  states.push_back(std::make_unique<CGameStateBattle>());
+  states.push_back(std::make_unique<CGameStateMainBase>());
+  return states;
+}
+
+}  // namespace game_client
 
 namespace game_client {
 

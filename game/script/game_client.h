@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/timers.h"
 #include "game/login_res/common/messagehandler.h"
@@ -193,6 +194,11 @@ inline constexpr std::string_view kInvitationCodeAlphabet = "123456789ABCDEFGHJK
 // The local offset from UTC in whole seconds at calendar time t, positive east of Greenwich;
 // under daylight saving time the zone's standard offset.
 int32_t g_fnTimezoneOffset(int64_t t);
+
+namespace game_client {
+// The state objects of the world map, the battle and the city view, as the state manager holds them.
+std::vector<std::unique_ptr<CGameState>> MakeGameStates();
+}  // namespace game_client
 
 namespace game_client {
 // One row of the enter-game fan-out: the game client's field, the operation, and what runs (none

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_state.h"
+#include "game/script/game_client.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class GameStateManager : public ::testing::Test {
   }
 
   engine::Engine eng_{{}};
-  game::CGameStateMgr mgr_;
+  game::CGameStateMgr mgr_{game::game_client::MakeGameStates()};
   std::vector<std::string> log_;
 };
 
@@ -129,7 +130,7 @@ TEST_F(GameStateManager, LeavingAStateCancelsItsPendingSceneLoad) {
 TEST(GameStateManagerDeletion, DeletingTheManagerDuringASwitchClosesItsMask) {
   game::net_detail::Reset();
   engine::Engine eng{{}};
-  auto mgr = std::make_unique<game::CGameStateMgr>();
+  auto mgr = std::make_unique<game::CGameStateMgr>(game::game_client::MakeGameStates());
   eng.Call("test", [&] { mgr->EnterState(EGameState::Main); });
   ASSERT_TRUE(eng.net().IsInputBlocked());
   mgr.reset();

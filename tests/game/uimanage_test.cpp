@@ -7,6 +7,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/game_state.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "support/ui_fixture.h"
 
@@ -180,7 +181,7 @@ TEST_F(ScreenStackTest, ClosingTheStackHidesFromTheTopDown) {
 TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterTheirEnterStep) {
   for (EGameState state : {EGameState::Main, EGameState::MainBase}) {
     SCOPED_TRACE(static_cast<int>(state));
-    game::CGameStateMgr states;
+    game::CGameStateMgr states(game::game_client::MakeGameStates());
     auto enter = [&](EGameState id) {
       eng_->Call("switch", [&] { states.EnterState(id); });
       eng_->Advance(0);

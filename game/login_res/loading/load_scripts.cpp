@@ -71,6 +71,14 @@ const Fn& Step(const Fn& fn, const char* name) {
 void SetGameEntry(CGameEntrySteps steps) { g_entry = std::move(steps); }
 const CGameEntrySteps& GameEntry() { return g_entry; }
 
+namespace {
+std::span<const ScriptModule> g_game_stage;
+}  // namespace
+
+void SetGameStage(std::span<const ScriptModule> modules) { g_game_stage = modules; }
+
+void Run() { Run(g_game_stage); }
+
 void Run(std::span<const ScriptModule> list) {
   auto& language = CLanguageMgr::Get();
   auto& eng = engine::Engine::Get();

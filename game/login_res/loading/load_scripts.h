@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/login_res/script_modules.h"
+#include "game/login_res/script_module.h"
 
 namespace game {
 
@@ -38,8 +38,12 @@ inline constexpr double kWaitSceneSize = 1;
 void SetGameEntry(CGameEntrySteps steps);
 const CGameEntrySteps& GameEntry();
 
-// Runs the game stage with the built modules of the list (the game stage's by default).
-void Run(std::span<const ScriptModule> modules = script_modules::GameStage());
+// The game stage's list, installed by the login stage's loader.
+void SetGameStage(std::span<const ScriptModule> modules);
+// Runs the game stage with the built modules of the list.
+void Run(std::span<const ScriptModule> modules);
+// The same with the installed game stage.
+void Run();
 
 }  // namespace load_scripts
 

@@ -6,23 +6,11 @@
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/stand_ins/battle.h"
-#include "game/script/stand_ins/city.h"
-#include "game/script/stand_ins/world_map.h"
 
 namespace game {
 
 namespace {
 engine::GameStates& States() { return engine::Engine::Get().states(); }
-
-// The state objects the manager holds: the world map, the battle and the city view.
-std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
-  std::vector<std::unique_ptr<CGameState>> states;
-  states.push_back(std::make_unique<CGameStateMain>());
-  states.push_back(std::make_unique<CGameStateBattle>());
-  states.push_back(std::make_unique<CGameStateMainBase>());
-  return states;
-}
 }  // namespace
 
 EGameState g_fnCurrentGameState() { return static_cast<EGameState>(States().Current()); }
@@ -99,8 +87,9 @@ void CGameState::Leave(int64_t value) {
   if (auto listener = leave_listener_) listener(id_);
 }
 
-CGameStateMgr::CGameStateMgr() : self_(std::make_shared<CGameStateMgr*>(this)) {
-  for (auto& state : MakeGameStates()) {
+CGameStateMgr::CGameStateMgr(std::vector<std::unique_ptr<CGameState>> states)
+    : self_(std::make_shared<CGameStateMgr*>(this)) {
+  for (auto& state : states) {
     const EGameState id = state->GetId();
     state->SetLeaveListener([this](EGameState left) { OnStateLeft(left); });
     table_state_[id] = std::move(state);

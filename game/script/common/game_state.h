@@ -79,8 +79,8 @@ class CGameState {
 
 class CGameStateMgr {
  public:
-  // Makes the state objects of Main, Battle and MainBase.
-  CGameStateMgr();
+  // Holds the state objects the game client makes (Main, Battle and MainBase).
+  explicit CGameStateMgr(std::vector<std::unique_ptr<CGameState>> states);
   ~CGameStateMgr();
 
   // The state object of the id; null for an id the manager holds no object for.

@@ -1,0 +1,26 @@
+#include "game/login_res/script_module.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace game::script_modules {
+
+std::vector<ScriptModule> Built(std::span<const ScriptModule> list) {
+  std::vector<ScriptModule> out;
+  for (const ScriptModule& m : list)
+    if (m.init) out.push_back(m);
+  return out;
+}
+
+void LoadModule(const ScriptModule& module) {
+  if (!module.init) return;
+  auto& eng = engine::Engine::Get();
+  const std::string where = "load scripts: " + std::string(module.path);
+  if (!module.is_step) eng.console().Line("load scripts:\t" + std::string(module.path));
+  eng.Guard(where, module.init);
+}
+
+void NothingToSetUp() {}
+
+}  // namespace game::script_modules
