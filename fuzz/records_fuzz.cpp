@@ -2,48 +2,39 @@
 // record class its id picks. A record that reads writes back as many bytes as it consumed (the
 // same bytes but for list counts below 0, which come back as 0), those bytes read back into an
 // equal record, and writing that record gives them again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/net/stream.h"
+#include "fuzz/record_readers.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 
 namespace {
 
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
+using fuzz_records::Check;
+using fuzz_records::Reader;
+
+// Every record class's reader, in the order of MSGPROTO_ALL_RECORDS, which frame ids pick by.
+const std::vector<Reader>& Readers() {
+  static const std::vector<Reader> readers = [] {
+    std::vector<Reader> all;
+    for (auto table : {fuzz_records::BaseToEnterGameReaders, fuzz_records::MailToFriendReaders,
+                       fuzz_records::WorldViewToAllianceFestReaders, fuzz_records::RallyToRoleSetupReaders})
+      for (const Reader& r : table()) all.push_back(r);
+#define RECORD_NAME(cls) game::cls::kName,
+    constexpr std::string_view kOrder[] = {MSGPROTO_ALL_RECORDS(RECORD_NAME)};
+#undef RECORD_NAME
+    Check(std::ranges::equal(all, kOrder, {}, &Reader::record));
+    return all;
+  }();
+  return readers;
 }
-
-// Gives the bytes that the record consumed, written again, or nothing when it did not read.
-template <class R>
-std::optional<std::string> ReadWriteRead(std::string_view bytes) {
-  R rec;
-  engine::StreamReader reader(bytes);
-  if (!rec.Read(reader)) return std::nullopt;
-  const std::size_t used = bytes.size() - reader.remaining();
-  engine::StreamWriter writer;
-  rec.Write(writer);
-  Check(writer.size() == used);
-  R back;
-  engine::StreamReader again(writer.bytes());
-  Check(back.Read(again) && again.remaining() == 0 && back == rec);
-  engine::StreamWriter rewriter;
-  back.Write(rewriter);
-  Check(rewriter.bytes() == writer.bytes());
-  (void)game::msgproto::RecordText(rec);
-  return writer.bytes();
-}
-
-using ReadFn = std::optional<std::string> (*)(std::string_view);
-
-#define READ_FN(cls) &ReadWriteRead<game::cls>,
-constexpr ReadFn kReaders[] = {MSGPROTO_ALL_RECORDS(READ_FN)};
-#undef READ_FN
-constexpr std::size_t kRecordCount = sizeof kReaders / sizeof kReaders[0];
 
 // A record read from a frame travels again in a frame of the same id and arrives unchanged.
 void ReadFrames(std::string_view bytes) {
@@ -51,7 +42,7 @@ void ReadFrames(std::string_view bytes) {
   decoder.Feed(bytes);
   engine::Frame frame;
   while (decoder.Next(frame) == engine::FrameDecoder::Status::Ready) {
-    const auto written = kReaders[frame.id % kRecordCount](frame.payload);
+    const auto written = Readers()[frame.id % Readers().size()].read(frame.payload);
     if (!written) continue;
     engine::FrameDecoder again;
     again.Feed(engine::EncodeFrame(frame.id, *written));
@@ -66,7 +57,7 @@ void ReadFrames(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static engine::Engine engine{engine::Engine::Options{}};
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  for (ReadFn read : kReaders) (void)read(bytes);
+  for (const Reader& r : Readers()) (void)r.read(bytes);
   ReadFrames(bytes);
   Check(engine.console().Count() == 0);  // a fully read record has every field set
   return 0;

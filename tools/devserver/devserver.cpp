@@ -1,10 +1,8 @@
 #include "tools/devserver/devserver.h"
 
 #include <cstdio>
-#include <map>
 
 #include "engine/net/stream.h"
-#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "tools/devserver/fill.h"
@@ -39,23 +37,6 @@ std::string Bytes(const Rec& rec) {
 }
 
 template <class Rec>
-std::string TextOf(std::string_view payload, bool* complete) {
-  Rec rec;
-  engine::StreamReader reader(payload);
-  *complete = rec.Read(reader);
-  return msgproto::RecordText(rec);
-}
-
-using Describer = std::string (*)(std::string_view, bool*);
-
-const std::map<std::string_view, Describer>& Describers() {
-#define DEVSERVER_DESCRIBER(cls) {cls::kName, &TextOf<cls>},
-  static const std::map<std::string_view, Describer> table = {MSGPROTO_ALL_RECORDS(DEVSERVER_DESCRIBER)};
-#undef DEVSERVER_DESCRIBER
-  return table;
-}
-
-template <class Rec>
 std::optional<Rec> Decode(std::string_view payload) {
   Rec rec;
   engine::StreamReader reader(payload);
@@ -64,15 +45,6 @@ std::optional<Rec> Decode(std::string_view payload) {
 }
 
 }  // namespace
-
-std::string DescribeMessage(int id, std::string_view payload, bool* complete) {
-  *complete = true;
-  const MsgBinding* binding = g_fnFindMsgBinding(id);
-  if (!binding || binding->record.empty()) return payload.empty() ? "{}" : std::to_string(payload.size()) + " bytes";
-  auto it = Describers().find(binding->record);
-  if (it == Describers().end()) return std::to_string(payload.size()) + " bytes";
-  return it->second(payload, complete);
-}
 
 DevServer::DevServer(Options options, Account account)
     : options_(std::move(options)), account_(std::move(account)) {}

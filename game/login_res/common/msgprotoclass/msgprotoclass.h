@@ -1,5 +1,6 @@
 // Every message record class of the system, by group. A new group's header is included here and
-// its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk.
+// its list joins MSGPROTO_ALL_RECORDS, which the round-trip tests and the fuzzer walk; their tables
+// are built by group, and the group joins one table of each (both check they cover this list).
 #pragma once
 #include "game/login_res/common/msgprotoclass/account.h"
 #include "game/login_res/common/msgprotoclass/activity.h"

@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <map>
 #include <string>
-#include <tuple>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "support/hex.h"
 #include "support/record_fill.h"
+#include "support/record_round_trip.h"
 
 // A record with no fields, as some message groups have.
 #define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
 namespace game {
 MSGPROTO_DECLARE(CProtoTestNothing)
-
-// Failure messages show records as record text.
-template <msgproto::Record R>
-void PrintTo(const R& rec, std::ostream* os) {
-  *os << msgproto::RecordText(rec);
-}
 }  // namespace game
 
 namespace {
@@ -32,47 +27,10 @@ using game::msgproto::FieldInfo;
 using game::msgproto::Record;
 using game::msgproto::Scalar;
 
+using test_support::Bytes;
 using test_support::Hex;
+using test_support::RoundTripCase;
 using test_support::Unhex;
-
-template <Record R>
-std::string Bytes(const R& rec) {
-  StreamWriter w;
-  rec.Write(w);
-  return w.bytes();
-}
-
-// Expects every scalar of a record tree unset (or set) and every list empty (or not).
-class StateCheck {
- public:
-  explicit StateCheck(bool set) : set_(set) {}
-  template <WireKind K>
-  bool operator()(FieldInfo f, const Scalar<K>& v) {
-    EXPECT_EQ(v.has_value(), set_) << f.name;
-    return true;
-  }
-  template <Record R>
-  bool operator()(FieldInfo f, const std::vector<R>& list) {
-    EXPECT_EQ(list.empty(), !set_) << f.name;
-    for (const R& e : list) e.Visit(*this);
-    return true;
-  }
-  template <Record R>
-  bool operator()(FieldInfo, const R& nested) {
-    return nested.Visit(*this);
-  }
-
- private:
-  bool set_;
-};
-
-template <class Tuple> struct ToTypes;
-template <class... T> struct ToTypes<std::tuple<void, T...>> {
-  using type = ::testing::Types<T...>;
-};
-#define RECORD_TYPE(cls) , game::cls
-using AllRecords = ToTypes<std::tuple<void MSGPROTO_ALL_RECORDS(RECORD_TYPE)>>::type;
-#undef RECORD_TYPE
 
 class RecordTest : public ::testing::Test {
  protected:
@@ -80,28 +38,41 @@ class RecordTest : public ::testing::Test {
   engine::Engine eng_{engine::Engine::Options{}};
 };
 
-template <class R>
-class RecordRoundTrip : public RecordTest {};
-TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
-
-TYPED_TEST(RecordRoundTrip, FreshRecordIsUnsetAndAFullRecordReadsBackEqual) {
-  const TypeParam fresh;
-  StateCheck unset(false);
-  fresh.Visit(unset);
-
-  const TypeParam rec = test_support::FilledRecord<TypeParam>();
-  EXPECT_EQ(rec.CheckType(), 0);
-  const std::string bytes = Bytes(rec);
-
-  TypeParam back;
-  StreamReader r(bytes);
-  EXPECT_TRUE(back.Read(r));
-  EXPECT_EQ(r.remaining(), 0u);
-  EXPECT_EQ(back, rec);
-  StateCheck set(true);
-  back.Visit(set);
-  EXPECT_EQ(this->eng_.console().Count(), 0u) << "a complete record reports nothing";
+// The round trips of every record group, each table built in a unit of its own.
+std::vector<RoundTripCase> AllRoundTrips() {
+  std::vector<RoundTripCase> all;
+  for (auto table : {test_support::BaseToAccountRoundTrips, test_support::EnterGameAndHeroRoundTrips,
+                     test_support::MailPveAndTaskRoundTrips, test_support::ActivityPaymentAndFriendRoundTrips,
+                     test_support::WorldMarchAndScoutRoundTrips, test_support::AllianceRoundTrips,
+                     test_support::BookmarkFestRallyAndTerritoryRoundTrips,
+                     test_support::FortressLeagueBadgeAndProfileRoundTrips,
+                     test_support::TechArmyBattleAndRoleRoundTrips})
+    for (const RoundTripCase& c : table()) all.push_back(c);
+  return all;
 }
+
+TEST(RecordRoundTripCoverage, EveryRecordClassHasItsRoundTripOnce) {
+  std::map<std::string_view, int> count;
+#define RECORD_NAME(cls) count[game::cls::kName] = 0;
+  MSGPROTO_ALL_RECORDS(RECORD_NAME)
+#undef RECORD_NAME
+  const std::size_t classes = count.size();
+  for (const RoundTripCase& c : AllRoundTrips()) ++count[c.record];
+  ASSERT_EQ(count.size(), classes) << "a round trip names a class outside MSGPROTO_ALL_RECORDS";
+  for (const auto& [record, n] : count) EXPECT_EQ(n, 1) << record;
+}
+
+class RecordRoundTrip : public RecordTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(RecordRoundTrip, FreshRecordIsUnsetAndAFullRecordReadsBackEqual) {
+  GetParam().run();
+  EXPECT_EQ(eng_.console().Count(), 0u) << "a complete record reports nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRecord, RecordRoundTrip, ::testing::ValuesIn(AllRoundTrips()),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                           return std::string(info.param.record);
+                         });
 
 class RecordCodec : public RecordTest {};
 
