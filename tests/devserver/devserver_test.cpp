@@ -1,3 +1,5 @@
+#include "tools/devserver/devserver.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "support/temp_dir.h"
-#include "tools/devserver/devserver.h"
 
 namespace {
 
@@ -367,9 +368,7 @@ TEST(DevServerStart, RefusesAKeyThatIsNotThirtyTwoHexDigits) {
 
 TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   test_support::TempDir dir;
-  {
-    std::ofstream(dir / "table.wov") << "wov 1\nend\n";
-  }
+  { std::ofstream(dir / "table.wov") << "wov 1\nend\n"; }
   struct Case {
     const char* json;
     const char* reason;
@@ -385,8 +384,10 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"pushes": [{"id": "CLIENT_2_LOGIC_ENTER"}]})", "CLIENT_2_LOGIC_ENTER is not a message the server sends"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"Nope": 1}}]}]})",
        R"("rules[0].send[0].record.Nope" is no field of CProtoLogin2ClientSessionCreated)"},
-      {R"({"enter": {"reply": {"Attribute": {"Nope": 1}}}})", R"("enter.reply.Attribute.Nope" is no field of CProtoAttribute)"},
-      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"Nope": 1}}]})", R"("rules[0].match.Nope" is no field)"},
+      {R"({"enter": {"reply": {"Attribute": {"Nope": 1}}}})",
+       R"("enter.reply.Attribute.Nope" is no field of CProtoAttribute)"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"Nope": 1}}]})",
+       R"("rules[0].match.Nope" is no field)"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "when": 1}]})", R"("rules[0].when" is not a key)"},
       // Values of the wrong kind or range.
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT"}, {"on": "CLIENT_2_LOGIN_CONNECT"},
@@ -397,14 +398,19 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"enter": {"reply": {"RoleID": "12x"}}})", R"("enter.reply.RoleID": "12x" is not a whole number)"},
       {R"({"enter": {"reply": {"Result": "1"}}})", R"("enter.reply.Result": "1" is not a whole number)"},
       {R"({"enter": {"reply": {"Result": 1.5}}})", R"("enter.reply.Result": 1.5 is not a whole number)"},
-      {R"({"enter": {"reply": {"GuideProcessBitArray": 3}}})", R"("enter.reply.GuideProcessBitArray": 3 is not a text)"},
+      {R"({"enter": {"reply": {"GuideProcessBitArray": 3}}})",
+       R"("enter.reply.GuideProcessBitArray": 3 is not a text)"},
       {R"({"enter": {"reply": {"Attribute": []}}})", R"("enter.reply.Attribute": [] is not an object)"},
       {R"({"enter": {"reply": {"Inventory": {}}}})", R"("enter.reply.Inventory": {} is not a list of objects)"},
       {R"({"enter": {"reply": {"Inventory": [1]}}})", R"("enter.reply.Inventory[0]": 1 is not an object)"},
-      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"now": 0}}}]})", "only a sent record holds"},
-      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "times": 0}]})", R"("rules[0].times" is not a count of at least 1)"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"now": 0}}}]})",
+       "only a sent record holds"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_LOGIN", "expect": {"Parm4": 1}}]})", "is a secret field"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "times": 0}]})",
+       R"("rules[0].times" is not a count of at least 1)"},
       {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "after": -1}]})", R"("pushes[0].after" is below 0)"},
-      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "cut_after": "Nope"}]})", "Nope is no field of CProtoS2CEventTracker"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "cut_after": "Nope"}]})",
+       "Nope is no field of CProtoS2CEventTracker"},
       // Messages whose id nothing gives.
       {R"({"rules": [{"on": "CLIENT_2_LOGIC_ENTER", "send": [{}]}]})",
        R"("rules[0].send[0]" has no "id", and CLIENT_2_LOGIC_ENTER awaits no reply)"},

@@ -382,7 +382,8 @@ TEST_F(LoginRoadEndToEnd, AWithheldSessionAndALostConnectionLeaveACleanStateToEn
   ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
 
   // A session reply that no wait expects is dropped and changes nothing.
-  ASSERT_TRUE(server_->Send(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, {{"ServerUnixTimeStamp", 1800000000}, {"VerifyID", 12345}}));
+  ASSERT_TRUE(
+      server_->Send(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, {{"ServerUnixTimeStamp", 1800000000}, {"VerifyID", 12345}}));
   ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 3 has no receiver"); }));
   EXPECT_LT(eng_.server_clock().Now(), 1800000000);
   EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 1);
@@ -430,7 +431,8 @@ TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
 
 TEST_F(LoginRoadEndToEnd, EnterReplyTablesReplaceTheClientsBeforeTheManagersRead) {
   StartServer(Account("existing_role.json", [](nlohmann::json& d) {
-    d["enter"]["tables"] = nlohmann::json::array({Table("parameter.wov", kParameterTable), Table("no_such_table.wov", kParameterTable)});
+    d["enter"]["tables"] =
+        nlohmann::json::array({Table("parameter.wov", kParameterTable), Table("no_such_table.wov", kParameterTable)});
   }));
   EnterTheGame();
   EXPECT_EQ(g_fnGetParameterValue(8, -1), 77);
@@ -440,7 +442,8 @@ TEST_F(LoginRoadEndToEnd, EnterReplyTablesReplaceTheClientsBeforeTheManagersRead
 TEST_F(LoginRoadEndToEnd, EnterReplyCutAfterItsTablesIsRefusedWhole) {
   StartServer(Account("existing_role.json", [](nlohmann::json& d) {
     d["enter"]["tables"] = nlohmann::json::array({Table("parameter.wov", kParameterTable)});
-    First(d, R"({"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "cut_after": "GameWovArray"}]})");
+    First(d, R"({"on": "CLIENT_2_LOGIC_ENTER",
+                 "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "cut_after": "GameWovArray"}]})");
   }));
   BootToLogin();
   PressEnter();

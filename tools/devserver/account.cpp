@@ -1,7 +1,6 @@
 #include "tools/devserver/account.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
@@ -88,18 +87,19 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (!id) return std::nullopt;
   if (*id) {
     binding = BindingOf(**id, lookup);
-    if (!binding) return Refuse(error, Quoted(Key(path, "id")) + ": " + (*id)->dump() + " names no message of the binding table");
+    if (!binding)
+      return Refuse(error, Quoted(Key(path, "id")) + ": " + ShownValue(**id) + " names no message of the binding table");
   } else if (default_id == 0) {
     return Refuse(error, Quoted(path) + " has no \"id\"" + no_id);
   } else if (!(binding = lookup(default_id))) {
-    return Refuse(error, Quoted(path) + " has no \"id\", and message " + std::to_string(default_id) + " has no binding");
+    return Refuse(error,
+                  Quoted(path) + " has no \"id\", and message " + std::to_string(default_id) + " has no binding");
   }
   if (binding->dir != game::MsgDir::FromServer)
     return Refuse(error, Quoted(path) + ": " + game::g_fnMsgID2Str(binding->id) + " is not a message the server sends");
   msg.id = binding->id;
   msg.record_class = std::string(binding->record);
-  if (!IsRecordClass(msg.record_class))
-    return Refuse(error, Quoted(path) + ": no record class " + msg.record_class);
+  if (!IsRecordClass(msg.record_class)) return Refuse(error, Quoted(path) + ": no record class " + msg.record_class);
   auto record = Get(m, path, "record", &json::is_object, "an object", error);
   auto after = Get(m, path, "after", &json::is_number, "a number of seconds", error);
   auto cut = Get(m, path, "cut_after", &json::is_string, "a field name", error);
@@ -115,7 +115,8 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (*cut) {
     msg.cut_after = (*cut)->get<std::string>();
     if (!HasField(msg.record_class, msg.cut_after))
-      return Refuse(error, Quoted(Key(path, "cut_after")) + ": " + msg.cut_after + " is no field of " + msg.record_class);
+      return Refuse(error,
+                    Quoted(Key(path, "cut_after")) + ": " + msg.cut_after + " is no field of " + msg.record_class);
   }
   return msg;
 }
@@ -155,7 +156,8 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
   if (!on) return std::nullopt;
   if (!*on) return Refuse(error, Quoted(path) + " has no \"on\"");
   const game::MsgBinding* request = BindingOf(**on, lookup);
-  if (!request) return Refuse(error, Quoted(Key(path, "on")) + ": " + (*on)->dump() + " names no message of the binding table");
+  if (!request)
+    return Refuse(error, Quoted(Key(path, "on")) + ": " + ShownValue(**on) + " names no message of the binding table");
   if (request->dir != game::MsgDir::ToServer)
     return Refuse(error, Quoted(Key(path, "on")) + ": " + (*on)->get<std::string>() + " is not a request");
   Rule rule;
@@ -172,8 +174,8 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
       return Refuse(error, Quoted(Key(path, "times")) + " is not a count of at least 1");
     rule.times = static_cast<int64_t>(std::min<uint64_t>(t.get<uint64_t>(), std::numeric_limits<int64_t>::max()));
   }
-  auto send = Messages(r, path, "send", request->reply_id,
-                       ", and " + (*on)->get<std::string>() + " awaits no reply", now, error, lookup);
+  auto send = Messages(r, path, "send", request->reply_id, ", and " + (*on)->get<std::string>() + " awaits no reply",
+                       now, error, lookup);
   if (!send) return std::nullopt;
   rule.send = std::move(*send);
   return rule;
@@ -217,7 +219,9 @@ bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t no
       const std::string& rel = (*from)->get_ref<const std::string&>();
       auto full = Under(base_dir, rel);
       auto read = full ? ReadBytes(*full) : std::nullopt;
-      if (!read) return Fail(error, Quoted(Key(path, "path")) + ": \"" + rel + "\" cannot be read below the description's folder");
+      if (!read)
+        return Fail(error,
+                    Quoted(Key(path, "path")) + ": \"" + rel + "\" cannot be read below the description's folder");
       bytes = std::move(*read);
     }
     wovs.push_back({{"WovFileName", **file}, {"WovData", std::move(bytes)}});
@@ -243,7 +247,8 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
                                     BindingLookup lookup) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
-  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "refusal"}, error)) return std::nullopt;
+  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "refusal"}, error))
+    return std::nullopt;
   Account a;
   auto server_id = Get(root, "", "server_id", &json::is_number_integer, "a whole number", error);
   auto server_time = Get(root, "", "server_time", &json::is_number_integer, "a whole number", error);
@@ -252,13 +257,14 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
     const json& v = **server_id;
     if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
                                : !std::in_range<int>(v.get<int64_t>()))
-      return Refuse(error, "\"server_id\": " + v.dump() + " is out of range");
+      return Refuse(error, "\"server_id\": " + ShownValue(v) + " is out of range");
     a.server_id = v.get<int>();
   }
   if (*server_time) {
     const json& v = **server_time;
-    if (v.is_number_unsigned() ? v.get<uint64_t>() > std::numeric_limits<uint32_t>::max() : !std::in_range<uint32_t>(v.get<int64_t>()))
-      return Refuse(error, "\"server_time\": " + v.dump() + " is out of range");
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > std::numeric_limits<uint32_t>::max()
+                               : !std::in_range<uint32_t>(v.get<int64_t>()))
+      return Refuse(error, "\"server_time\": " + ShownValue(v) + " is out of range");
     a.server_time = v.get<uint32_t>();
   }
   const int64_t now = a.server_time;

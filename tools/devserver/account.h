@@ -45,8 +45,8 @@ struct Rule {
 };
 
 struct Account {
-  int server_id = 1;                 // the id the app lists the local server under
-  uint32_t server_time = 1700000100;  // the server's time at its start
+  int server_id = 1;                                      // the id the app lists the local server under
+  uint32_t server_time = 1700000100;                      // the server's time at its start
   nlohmann::json enter_reply = nlohmann::json::object();  // enter.reply with enter.tables in it
   std::vector<Rule> rules;
   std::vector<Message> pushes;
@@ -66,8 +66,8 @@ std::optional<Account> LoadAccount(const std::filesystem::path& file, std::strin
 
 // A message of the form of the description's messages ({"id", "record", "after", "cut_after"}),
 // path naming it in the reason; default_id stands for an absent "id" (0: it is required).
-std::optional<Message> ParseMessage(const nlohmann::json& message, const std::string& path, int default_id,
-                                    int64_t now, std::string* error, BindingLookup lookup = &game::g_fnFindMsgBinding);
+std::optional<Message> ParseMessage(const nlohmann::json& message, const std::string& path, int default_id, int64_t now,
+                                    std::string* error, BindingLookup lookup = &game::g_fnFindMsgBinding);
 
 // The fields the server lays under every enter reply, before the description's.
 const nlohmann::json& EnterReplyDefaults();

@@ -137,9 +137,7 @@ bool DevServer::Send(const json& message, std::string* error) {
   return true;
 }
 
-bool DevServer::Send(int id, const json& record) {
-  return Send(json{{"id", g_fnMsgID2Str(id)}, {"record", record}});
-}
+bool DevServer::Send(int id, const json& record) { return Send(json{{"id", g_fnMsgID2Str(id)}, {"record", record}}); }
 
 void DevServer::SendKick(int id, int result, int param1) { Send(id, {{"Result", result}, {"Param1", param1}}); }
 
@@ -157,8 +155,8 @@ void DevServer::SendShutdown(std::string close_time, std::string open_time) {
 
 void DevServer::Queue(const Message& message, double from) {
   const double due = from + message.after;
-  auto at = std::upper_bound(pending_.begin(), pending_.end(), due,
-                             [](double d, const Pending& p) { return d < p.due; });
+  auto at =
+      std::upper_bound(pending_.begin(), pending_.end(), due, [](double d, const Pending& p) { return d < p.due; });
   pending_.insert(at, Pending{due, message});
 }
 
@@ -207,13 +205,14 @@ void DevServer::CheckExpected(const Rule& rule, const json& fields, bool complet
   Check(complete, name + " does not decode");
   // Each differing field is one failure, named by its path.
   std::function<void(const json&, const json&, const std::string&)> walk = [&](const json& want, const json& got,
-                                                                            const std::string& prefix) {
+                                                                               const std::string& prefix) {
     for (const auto& item : want.items()) {
       auto it = got.find(item.key());
       const std::string path = prefix + item.key();
-      if (item.value().is_object() && it != got.end()) walk(item.value(), *it, path + ".");
+      if (item.value().is_object() && it != got.end())
+        walk(item.value(), *it, path + ".");
       else if (it == got.end() || !Fits(item.value(), *it))
-        Check(false, name + " " + path + " " + (it == got.end() ? std::string("missing") : it->dump()));
+        Check(false, name + " " + path + " " + (it == got.end() ? std::string("missing") : ShownValue(*it)));
     }
   };
   walk(rule.expect, fields, "");

@@ -107,8 +107,8 @@ class DevServer {
   std::vector<std::string> failures_;
   std::function<double()> clock_;
   std::chrono::steady_clock::time_point started_{};
-  std::vector<int64_t> uses_;  // by rule, over the server's life
-  std::vector<Pending> pending_;  // by due time, then in order of queueing
+  std::vector<int64_t> uses_;          // by rule, over the server's life
+  std::vector<Pending> pending_;       // by due time, then in order of queueing
   std::optional<uint32_t> challenge_;  // of the last session reply to this client
 };
 

@@ -18,20 +18,13 @@ namespace {
 
 using engine::WireKind;
 using game::msgproto::FieldInfo;
-using game::msgproto::Record;
-using game::msgproto::Scalar;
 using game::msgproto::kIsDecimal;
 using game::msgproto::kIsText;
-
-// A value in a reason: its JSON, shortened when long.
-std::string Shown(const json& v) {
-  std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
-}
+using game::msgproto::Record;
+using game::msgproto::Scalar;
 
 bool Fail(std::string* error, const std::string& path, const json& v, std::string_view why) {
-  *error = "\"" + path + "\": " + Shown(v) + " " + std::string(why);
+  *error = "\"" + path + "\": " + ShownValue(v) + " " + std::string(why);
   return false;
 }
 
@@ -41,8 +34,8 @@ struct Whole {
   uint64_t magnitude = 0;
   template <class T>
   bool Fits() const {
-    if (negative) return std::numeric_limits<T>::is_signed &&
-                         magnitude <= static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1;
+    if (negative)
+      return std::numeric_limits<T>::is_signed && magnitude <= static_cast<uint64_t>(std::numeric_limits<T>::max()) + 1;
     return magnitude <= static_cast<uint64_t>(std::numeric_limits<T>::max());
   }
   template <class T>
@@ -104,6 +97,8 @@ class LayVisitor {
     const json* v = Take(f.name);
     if (!v) return true;
     const std::string path = Sub(f.name);
+    // Request fields are shown in failed checks, which never show a secret.
+    if (f.secret && !now_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
     if constexpr (kIsText<K>) {
       if (!v->is_string()) return Fail(error_, path, *v, "is not a text");
       out = v->get_ref<const std::string&>();
@@ -118,10 +113,14 @@ class LayVisitor {
       Whole w;
       const std::string kind(engine::WireKindTag(K));
       switch (ReadWhole(*v, kIsDecimal<K>, now_, &w)) {
-        case WholeRead::NotWhole: return Fail(error_, path, *v, "is not a whole number");
-        case WholeRead::NoClock: return Fail(error_, path, *v, "is a time, which only a sent record holds");
-        case WholeRead::OutOfRange: return Fail(error_, path, *v, "is out of range for " + kind);
-        case WholeRead::Ok: break;
+        case WholeRead::NotWhole:
+          return Fail(error_, path, *v, "is not a whole number");
+        case WholeRead::NoClock:
+          return Fail(error_, path, *v, "is a time, which only a sent record holds");
+        case WholeRead::OutOfRange:
+          return Fail(error_, path, *v, "is out of range for " + kind);
+        case WholeRead::Ok:
+          break;
       }
       if (!w.Fits<Wire>()) return Fail(error_, path, *v, "is out of range for " + kind);
       out = w.As<Wire>();
@@ -192,8 +191,10 @@ class ToJsonVisitor {
   template <WireKind K>
   bool operator()(FieldInfo f, const Scalar<K>& v) {
     if (!v.has_value()) return true;
-    if constexpr (K == WireKind::F32) out_[std::string(f.name)] = static_cast<double>(v.value());
-    else out_[std::string(f.name)] = v.value();
+    if constexpr (K == WireKind::F32)
+      out_[std::string(f.name)] = static_cast<double>(v.value());
+    else
+      out_[std::string(f.name)] = v.value();
     return true;
   }
   template <Record Rec>
@@ -333,6 +334,12 @@ bool EmptyBodyFits(std::span<const RecordLayer> layers, std::string* error) {
 
 }  // namespace
 
+std::string ShownValue(const json& v) {
+  std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > 60) text = text.substr(0, 57) + "...";
+  return text;
+}
+
 bool IsRecordClass(std::string_view cls) { return cls.empty() || Find(cls); }
 
 bool HasField(std::string_view cls, std::string_view field) {
@@ -354,7 +361,8 @@ std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const Re
 }
 
 std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Now& now, std::string* error) {
-  if (cls.empty()) return EmptyBodyFits(std::span(&layer, 1), error) ? std::optional<json>(json::object()) : std::nullopt;
+  if (cls.empty())
+    return EmptyBodyFits(std::span(&layer, 1), error) ? std::optional<json>(json::object()) : std::nullopt;
   const Ops* ops = Find(cls);
   if (!ops) {
     *error = "no record class " + std::string(cls);

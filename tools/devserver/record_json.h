@@ -22,8 +22,12 @@ struct RecordLayer {
   std::string path;
 };
 
-// The time {"now": s} counts from; none where a time is refused (request matches).
+// The time {"now": s} counts from; none for request fields, where times and secret fields are
+// refused.
 using Now = std::optional<int64_t>;
+
+// A value as reasons and checks show it: its JSON (bad UTF-8 replaced), shortened when long.
+std::string ShownValue(const json& v);
 
 bool IsRecordClass(std::string_view cls);
 // Whether cls has a top-level field of that name.
