@@ -81,8 +81,8 @@ bool SetUpServer(engine::Engine& eng, const app::Options& options, std::unique_p
     entry.id = acc.server_id;
     entry.ip = "127.0.0.1";
     entry.port = (*server)->port();
-    entry.role_id = acc.roles.empty() ? "" : acc.roles.front().role_id;
-    entry.role_name = acc.roles.empty() ? "" : acc.roles.front().name;
+    entry.role_id = acc.role_id;
+    entry.role_name = acc.role_name;
     entry.role_level = 3;
     entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
   }

@@ -1,16 +1,43 @@
-// The local server's account descriptions: any bytes either give an account or a reason, and a
-// table path never leaves the description's folder.
+// The local server's account descriptions: any bytes either give an account or a reason, a table
+// path never leaves the description's folder, and every message of an account that loaded builds
+// into its record.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/devserver/account.h"
+#include "tools/devserver/record_json.h"
+
+namespace {
+
+void MustBuild(const devserver::Message& m, const devserver::Account& a) {
+  std::vector<devserver::RecordLayer> layers;
+  if (m.id == devserver::kEnterReplyId) {
+    layers.push_back({&devserver::EnterReplyDefaults(), "defaults"});
+    layers.push_back({&a.enter_reply, "enter.reply"});
+  }
+  layers.push_back({&m.record, "record"});
+  std::string error;
+  if (!devserver::EncodeRecord(m.record_class, layers, a.server_time, m.cut_after, &error)) __builtin_trap();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto account = devserver::ParseAccount(text, "/nonexistent-devserver-base", &error);
-  if (!account && error.empty()) __builtin_trap();
+  if (!account) {
+    if (error.empty()) __builtin_trap();
+    return 0;
+  }
+  for (const devserver::Rule& rule : account->rules) {
+    if (!devserver::Fits(rule.match, rule.match)) __builtin_trap();
+    for (const devserver::Message& m : rule.send) MustBuild(m, *account);
+  }
+  for (const devserver::Message& m : account->pushes) MustBuild(m, *account);
+  MustBuild(account->refusal, *account);
   return 0;
 }

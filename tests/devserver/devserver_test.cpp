@@ -1,19 +1,24 @@
+#include "tools/devserver/devserver.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/net/tcp_connection.h"
+#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "support/temp_dir.h"
-#include "tools/devserver/devserver.h"
 
 namespace {
 
 using namespace game;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* kKey = "00112233445566778899aabbccddeeff";
@@ -29,6 +34,18 @@ class RawClient {
     Pump([&] { return conn_.state() == engine::TcpConnection::State::Connected; });
     conn_.Send(engine::EncodeFrame(static_cast<uint32_t>(id), w.bytes()));
   }
+  // The ids of the next n frames the server sends, in order; fewer when they do not come within
+  // the limit.
+  std::vector<int> Next(std::size_t n, std::chrono::milliseconds limit = std::chrono::seconds(1)) {
+    Pump([&] { return frames_.size() >= n; }, limit);
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < std::min(n, frames_.size()); ++i) ids.push_back(static_cast<int>(frames_[i].id));
+    taken_.insert(taken_.end(), frames_.begin(), frames_.begin() + static_cast<std::ptrdiff_t>(ids.size()));
+    frames_.erase(frames_.begin(), frames_.begin() + static_cast<std::ptrdiff_t>(ids.size()));
+    return ids;
+  }
+  // The frames Next took, oldest first.
+  const std::vector<engine::Frame>& taken() const { return taken_; }
   // The next frame of the id the server sends, or none within a second.
   std::optional<engine::Frame> Await(int id) {
     std::optional<engine::Frame> got;
@@ -51,8 +68,8 @@ class RawClient {
     if (complete) *complete = whole;
     return rec;
   }
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(1)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
       server_.Poll();
       std::vector<engine::TcpConnection::Happening> out;
@@ -69,19 +86,36 @@ class RawClient {
   devserver::DevServer& server_;
   engine::TcpConnection conn_;
   std::vector<engine::Frame> frames_;
+  std::vector<engine::Frame> taken_;
 };
 
-devserver::Account Existing() {
+devserver::Account Sample(const char* file) {
   std::string error;
-  auto account = devserver::LoadAccount(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", &error);
+  auto account = devserver::LoadAccount(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + file, &error);
   EXPECT_TRUE(account) << error;
   return account.value_or(devserver::Account{});
+}
+devserver::Account Existing() { return Sample("existing_role.json"); }
+
+devserver::Account Parsed(std::string_view json, devserver::BindingLookup lookup = &g_fnFindMsgBinding) {
+  std::string error;
+  auto account = devserver::ParseAccount(json, DEVSERVER_ACCOUNTS_DIR, &error, lookup);
+  EXPECT_TRUE(account) << error;
+  return account.value_or(devserver::Account{});
+}
+
+std::string SampleText(const char* file) {
+  std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + file);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 class DevServerRoad : public ::testing::Test {
  protected:
   void Start(devserver::Account account, double max_seconds = 5) {
     server_.emplace(devserver::Options{kKey, 0, max_seconds, false}, std::move(account));
+    server_->SetClock([this] { return clock_; });
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
     client_.emplace(*server_);
@@ -113,6 +147,7 @@ class DevServerRoad : public ::testing::Test {
 
   // The record layer reports unset fields on the engine's console.
   engine::Engine eng_{{}};
+  double clock_ = 0;  // the server's clock
   std::optional<devserver::DevServer> server_;
   std::optional<RawClient> client_;
 };
@@ -144,15 +179,26 @@ TEST_F(DevServerRoad, PlaysTheHandshakeAndTheEnterReplyOfItsAccount) {
   EXPECT_TRUE(complete);
   EXPECT_EQ(reply.Result.value(), 0);
   EXPECT_EQ(reply.RoleID.value(), "1001");
+  EXPECT_EQ(reply.Attribute.Name.value(), "Knight");
+  EXPECT_EQ(reply.Attribute.BindName.value(), 1) << "from the server's own enter-reply fields";
+  EXPECT_EQ(reply.CreateTime.value(), 1690000000u);
   EXPECT_EQ(reply.FirstInitRole.value(), 1);
   EXPECT_EQ(reply.LogicServerId.value(), 7);
   EXPECT_EQ(reply.GuideProcessBitArray.value(), "");
   EXPECT_EQ(reply.SilenceTime.value(), "0") << "every scalar is set";
   EXPECT_TRUE(server_->failures().empty());
+  EXPECT_EQ(server_->account().role_id, "1001");
+  EXPECT_EQ(server_->account().role_name, "Knight");
 }
 
 TEST_F(DevServerRoad, RefusesAWrongVerifyAnswerAndLogsNoSecret) {
   Start(Existing());
+  // Before any session reply no answer is right.
+  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer()));
+  auto early = client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP);
+  ASSERT_TRUE(early);
+  EXPECT_EQ(client_->Read<CProtoLogin2ClientRoleList>(*early).Result.value(), 1);
+
   client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, Connect());
   ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_CONNECT_RESP));
   const uint32_t wrong = RightAnswer() ^ 0x5a5a5a5au;
@@ -162,16 +208,16 @@ TEST_F(DevServerRoad, RefusesAWrongVerifyAnswerAndLogsNoSecret) {
   auto roles = client_->Read<CProtoLogin2ClientRoleList>(*list);
   EXPECT_EQ(roles.Result.value(), 1);
   EXPECT_TRUE(roles.RoleBaseInfo.empty());
-  bool refused = false;
+  int refused = 0;
   for (const std::string& line : server_->log()) {
-    refused = refused || line == "refused login: the verify answer is wrong";
+    refused += line == "refused login: the verify answer is wrong";
     EXPECT_EQ(line.find("sid-31f7"), std::string::npos) << line;
     EXPECT_EQ(line.find(std::to_string(wrong)), std::string::npos) << line;
     EXPECT_EQ(line.find(std::to_string(RightAnswer())), std::string::npos) << line;
   }
-  EXPECT_TRUE(refused);
-  ASSERT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 1);
-  const std::string& text = server_->received()[1].text;
+  EXPECT_EQ(refused, 2);
+  ASSERT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 2);
+  const std::string& text = server_->received()[2].text;
   EXPECT_THAT(text, HasSubstr("SID=\"<hidden>\""));
   EXPECT_THAT(text, HasSubstr("Parm4=\"<hidden>\""));
 }
@@ -183,15 +229,12 @@ TEST_F(DevServerRoad, ChecksTheConnectRequestAgainstItsAccount) {
   connect.Version = 9u;
   client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
   ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_CONNECT_RESP));
-  EXPECT_THAT(server_->failures(), ::testing::ElementsAre("connect ServerID 2", "connect Version 9"));
+  EXPECT_THAT(server_->failures(),
+              ElementsAre("CLIENT_2_LOGIN_CONNECT ServerID 2", "CLIENT_2_LOGIN_CONNECT Version 9"));
 }
 
-TEST_F(DevServerRoad, AnswersNameChecksAndRegistrationsInTurnTheLastOneRepeating) {
-  auto account = Existing();
-  account.name_check_results = {2, 0};
-  account.register_results = {7};
-  account.invitation_code = "ABC23456789";
-  Start(account);
+TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
+  Start(Sample("new_role.json"));
   std::vector<int> checks, registers;
   for (int i = 0; i < 3; ++i) {
     client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
@@ -203,19 +246,100 @@ TEST_F(DevServerRoad, AnswersNameChecksAndRegistrationsInTurnTheLastOneRepeating
     ASSERT_TRUE(g);
     registers.push_back(client_->Read<CProtoS2CFirstInitRoleDataResp>(*g).Result.value());
   }
-  EXPECT_THAT(checks, ::testing::ElementsAre(2, 0, 0));
-  EXPECT_THAT(registers, ::testing::ElementsAre(7, 7, 7));
+  EXPECT_THAT(checks, ElementsAre(2, 0, 0));
+  EXPECT_THAT(registers, ElementsAre(7, 0, 0));
   client_->Send(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
   auto code = client_->Await(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP);
   ASSERT_TRUE(code);
   EXPECT_EQ(client_->Read<CProtoS2CGetSdkId2InvitationCodeResp>(*code).InvitationCode.value(), "ABC23456789");
 }
 
+// The first fitting rule with uses left answers, its messages in order; "after" counts on the
+// server's clock, and the pushes follow the enter reply.
+TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
+  Start(Parsed(R"({
+    "server_time": 1000,
+    "enter": {"reply": {"RoleID": "77"}},
+    "refusal": {"record": {"Result": 9}},
+    "rules": [
+      {"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Taken"}, "send": [{"record": {"Result": 2}}]},
+      {"on": "C2S_CHECK_PLAYER_NAME", "times": 2,
+       "send": [{"record": {"Result": 5}}, {"id": "S2C_EVENT_TRACKER", "record": {"EventId": 1}}]},
+      {"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": 0}}]},
+      {"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "after": 2}]}
+    ],
+    "pushes": [{"id": "LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP", "after": 3, "record": {"Result": 0, "Time": {"now": 10}}}]
+  })"));
+  auto check = [&](const char* name) {
+    CProtoC2SCheckPlayerName c;
+    c.Name = name;
+    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, c);
+  };
+  auto result = [&](std::size_t i) {
+    return client_->Read<CProtoS2CCheckPlayerNameResp>(client_->taken().at(i)).Result.value();
+  };
+  constexpr int kAnswer = MSGID::S2C_CHECK_PLAYER_NAME_RESP, kTracker = MSGID::S2C_EVENT_TRACKER;
+  check("Free");
+  EXPECT_THAT(client_->Next(2), ElementsAre(kAnswer, kTracker));
+  check("Taken");
+  check("Free");
+  check("Free");
+  check("Taken");
+  EXPECT_THAT(client_->Next(5), ElementsAre(kAnswer, kAnswer, kTracker, kAnswer, kAnswer));
+  EXPECT_EQ(result(0), 5);
+  EXPECT_EQ(result(2), 2) << "a match on the request's field";
+  EXPECT_EQ(result(3), 5);
+  EXPECT_EQ(result(5), 0) << "the rule of two uses is spent";
+  EXPECT_EQ(result(6), 2);
+
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+  ASSERT_TRUE(client_->Pump([&] { return server_->CountOf(MSGID::CLIENT_2_LOGIC_ENTER) == 1; }));
+  clock_ = 1.9;
+  EXPECT_TRUE(client_->Next(1, std::chrono::milliseconds(50)).empty());
+  clock_ = 2;
+  ASSERT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIC_2_CLIENT_ENTER_RESP));
+  auto reply = client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(client_->taken().back());
+  EXPECT_EQ(reply.RoleID.value(), "77");
+  EXPECT_EQ(reply.FirstInitRole.value(), 1);
+  clock_ = 4.9;
+  EXPECT_TRUE(client_->Next(1, std::chrono::milliseconds(50)).empty());
+  clock_ = 5;
+  ASSERT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP));
+  EXPECT_EQ(client_->Read<CProtoLogic2ClientAskServerTimeResp>(client_->taken().back()).Time.value(), 1015u)
+      << "server_time, 5 s on the clock, then 10";
+  EXPECT_EQ(server_->Now(), 1005);
+
+  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer()));
+  auto refused = client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(client_->Read<CProtoLogin2ClientRoleList>(*refused).Result.value(), 9) << "the refusal of the description";
+
+  std::string error;
+  EXPECT_FALSE(server_->Send(nlohmann::json{{"id", "CLIENT_2_LOGIC_ENTER"}}, &error));
+  EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
+}
+
+// A message without "id" goes out as the reply its request's binding awaits.
+TEST_F(DevServerRoad, AnOmittedIdIsTheReplyTheBindingAwaits) {
+  static constexpr MsgBinding kConnect{MSGID::CLIENT_2_LOGIN_CONNECT, "CProtoClient2LoginConnect", MsgDir::ToServer,
+                                       MSGID::LOGIN_2_CLIENT_TRIGGER, -1};
+  static constexpr MsgBinding kTrigger{MSGID::LOGIN_2_CLIENT_TRIGGER, "CProtoLogin2ClientSessionCreated",
+                                       MsgDir::FromServer};
+  auto rebound = [](int id) -> const MsgBinding* {
+    if (id == kConnect.id) return &kConnect;
+    if (id == kTrigger.id) return &kTrigger;
+    return g_fnFindMsgBinding(id);
+  };
+  Start(Parsed(SampleText("existing_role.json"), rebound));
+  client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, Connect());
+  ASSERT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIN_2_CLIENT_TRIGGER));
+  EXPECT_EQ(client_->Read<CProtoLogin2ClientSessionCreated>(client_->taken()[0]).VerifyID.value(), 12345u);
+}
+
 TEST_F(DevServerRoad, AnEnterReplyCutAfterItsTablesStopsDecodingThere) {
-  auto account = Existing();
-  account.cut_after_tables = true;
-  account.tables = {devserver::Table{"parameter.wov", "bytes"}};
-  Start(account);
+  Start(Parsed(R"({"enter": {"tables": [{"file": "parameter.wov", "data": "bytes"}]},
+                   "rules": [{"on": "CLIENT_2_LOGIC_ENTER",
+                              "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "cut_after": "GameWovArray"}]}]})"));
   client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
   auto enter = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
   ASSERT_TRUE(enter);
@@ -242,26 +366,59 @@ TEST(DevServerStart, RefusesAKeyThatIsNotThirtyTwoHexDigits) {
   EXPECT_THAT(error, HasSubstr("32 hexadecimal digits"));
 }
 
-TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWithTheReason) {
+TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   test_support::TempDir dir;
+  { std::ofstream(dir / "table.wov") << "wov 1\nend\n"; }
   struct Case {
     const char* json;
     const char* reason;
   };
   const Case cases[] = {
       {"[]", "not a JSON object"},
-      {R"({"server_id": "one"})", "\"server_id\" is not a whole number"},
-      {R"({"server_time": -1})", "\"server_time\" is out of range"},
-      {R"({"session": "sometimes"})", "\"session\" is neither"},
-      {R"({"enter": {"tables": [{"file": "a.wov", "path": "../secret"}]}})", "cannot be read below"},
-      {R"({"enter": {"tables": [{"path": "x"}]}})", "has no \"file\""},
-      {R"({"name_check_results": [1, "2"]})", "holds something other than a number"},
-      {R"({"user_id": 9})", "\"user_id\" is not a text"},
-      {R"({"enter": {"cut_after_tables": 1}})", "\"cut_after_tables\" is not true or false"},
-      {R"({"register_results": 2})", "\"register_results\" is not a list"},
-      {R"({"roles": {}})", "\"roles\" is not a list"},
-      {R"({"roles": [3]})", "a role is not an object"},
-      {R"({"enter": []})", "\"enter\" is not an object"},
+      {R"({"session": "withhold"})", R"("session" is not a key of the description)"},
+      {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
+      // Unknown ids and fields.
+      {R"({"rules": [{"on": "NO_SUCH_REQUEST"}]})", R"("rules[0].on": "NO_SUCH_REQUEST" names no message)"},
+      {R"({"pushes": [{"id": "E_MSG_START"}]})", R"("pushes[0].id": "E_MSG_START" names no message)"},
+      {R"({"rules": [{"on": "LOGIC_2_CLIENT_KICK"}]})", "LOGIC_2_CLIENT_KICK is not a request"},
+      {R"({"pushes": [{"id": "CLIENT_2_LOGIC_ENTER"}]})", "CLIENT_2_LOGIC_ENTER is not a message the server sends"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"Nope": 1}}]}]})",
+       R"("rules[0].send[0].record.Nope" is no field of CProtoLogin2ClientSessionCreated)"},
+      {R"({"enter": {"reply": {"Attribute": {"Nope": 1}}}})",
+       R"("enter.reply.Attribute.Nope" is no field of CProtoAttribute)"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"Nope": 1}}]})",
+       R"("rules[0].match.Nope" is no field)"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "when": 1}]})", R"("rules[0].when" is not a key)"},
+      // Values of the wrong kind or range.
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT"}, {"on": "CLIENT_2_LOGIN_CONNECT"},
+                     {"on": "CLIENT_2_LOGIN_LOGIN", "send": [{"record": {"Result": 3000000000}}]}]})",
+       R"("rules[2].send[0].record.Result": 3000000000 is out of range for N32)"},
+      {R"({"enter": {"reply": {"FirstInitRole": 128}}})", R"("enter.reply.FirstInitRole": 128 is out of range for N8)"},
+      {R"({"enter": {"reply": {"RoleID": "-1"}}})", R"("enter.reply.RoleID": "-1" is out of range for U64)"},
+      {R"({"enter": {"reply": {"RoleID": "12x"}}})", R"("enter.reply.RoleID": "12x" is not a whole number)"},
+      {R"({"enter": {"reply": {"Result": "1"}}})", R"("enter.reply.Result": "1" is not a whole number)"},
+      {R"({"enter": {"reply": {"Result": 1.5}}})", R"("enter.reply.Result": 1.5 is not a whole number)"},
+      {R"({"enter": {"reply": {"GuideProcessBitArray": 3}}})",
+       R"("enter.reply.GuideProcessBitArray": 3 is not a text)"},
+      {R"({"enter": {"reply": {"Attribute": []}}})", R"("enter.reply.Attribute": [] is not an object)"},
+      {R"({"enter": {"reply": {"Inventory": {}}}})", R"("enter.reply.Inventory": {} is not a list of objects)"},
+      {R"({"enter": {"reply": {"Inventory": [1]}}})", R"("enter.reply.Inventory[0]": 1 is not an object)"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"now": 0}}}]})",
+       "only a sent record holds"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_LOGIN", "expect": {"Parm4": 1}}]})", "is a secret field"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "times": 0}]})",
+       R"("rules[0].times" is not a count of at least 1)"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "after": -1}]})", R"("pushes[0].after" is below 0)"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "cut_after": "Nope"}]})",
+       "Nope is no field of CProtoS2CEventTracker"},
+      // Messages whose id nothing gives.
+      {R"({"rules": [{"on": "CLIENT_2_LOGIC_ENTER", "send": [{}]}]})",
+       R"("rules[0].send[0]" has no "id", and CLIENT_2_LOGIC_ENTER awaits no reply)"},
+      {R"({"pushes": [{"record": {}}]})", R"("pushes[0]" has no "id")"},
+      // Tables below the description's folder only.
+      {R"({"enter": {"tables": [{"file": "a.wov", "path": "../table.wov"}]}})", "cannot be read below"},
+      {R"({"enter": {"tables": [{"file": "a.wov", "path": "/etc/hostname"}]}})", "cannot be read below"},
+      {R"({"enter": {"tables": [{"path": "table.wov"}]}})", R"("enter.tables[0]" has no "file")"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -269,12 +426,13 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWithTheReason) {
     EXPECT_THAT(error, HasSubstr(c.reason)) << c.json;
   }
   std::string error;
-  auto fine = devserver::ParseAccount(R"({"enter": {"first_init_role": 0, "tables": [{"file": "a.wov", "data": "x"}]}})",
+  auto fine = devserver::ParseAccount(R"({"enter": {"reply": {"RoleID": 5, "SilenceTime": "18446744073709551615"},
+                                                    "tables": [{"file": "a.wov", "path": "table.wov"}]},
+                                          "pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"EventId": {"now": 1}}}]})",
                                       dir.path(), &error);
   ASSERT_TRUE(fine) << error;
-  EXPECT_EQ(fine->first_init_role, 0);
-  ASSERT_EQ(fine->tables.size(), 1u);
-  EXPECT_EQ(fine->tables[0].bytes, "x");
+  EXPECT_EQ(fine->role_id, "5");
+  EXPECT_EQ(fine->enter_reply["GameWovArray"]["GameWov"][0]["WovData"], "wov 1\nend\n");
 }
 
 }  // namespace

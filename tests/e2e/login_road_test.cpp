@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -33,12 +34,21 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
  protected:
   explicit LoginRoadEndToEnd(const char* tz = "Asia/Shanghai") : GameRoad(tz) {}
 
-  devserver::Account Account(const char* file) {
+  // The account of a sample description, after edit has changed it.
+  devserver::Account Account(const char* file, const std::function<void(nlohmann::json&)>& edit = {}) {
+    std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + file);
+    nlohmann::json description = nlohmann::json::parse(in, nullptr, false);
+    if (edit) edit(description);
     std::string error;
-    auto account = devserver::LoadAccount(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + file, &error);
+    auto account = devserver::ParseAccount(description.dump(), DEVSERVER_ACCOUNTS_DIR, &error);
     EXPECT_TRUE(account) << error;
     return account.value_or(devserver::Account{});
   }
+  // Puts a rule before the description's own, so that it answers first.
+  static void First(nlohmann::json& description, const char* rule) {
+    description["rules"].insert(description["rules"].begin(), nlohmann::json::parse(rule));
+  }
+  static nlohmann::json Table(const char* file, const char* data) { return {{"file", file}, {"data", data}}; }
 
   // Starts the server and lists it as the SDK's one server.
   void StartServer(devserver::Account account, int state = 1, std::optional<int> left_time = std::nullopt) {
@@ -326,9 +336,10 @@ TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
 }
 
 TEST_F(LoginRoadEndToEnd, RoleListFailureShowsTheCodeAndEntersNothing) {
-  auto account = Account("existing_role.json");
-  account.role_list_result = 5;
-  StartServer(account);
+  StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+    First(d, R"({"on": "CLIENT_2_LOGIN_LOGIN", "send": [{"record": {"Result": 5, "RoleBaseInfo": [
+                 {"Result": 0, "UserID": "9", "RoleID": "1001", "Name": "Knight", "Profession": 0}]}}]})");
+  }));
   BootToLogin();
   PressEnter();
   ASSERT_TRUE(Pump([&] { return !eng_.net_login().login_error_text().empty(); }));
@@ -353,9 +364,9 @@ TEST_F(LoginRoadEndToEnd, WrongVerifyAnswerIsRefused) {
 }
 
 TEST_F(LoginRoadEndToEnd, AWithheldSessionAndALostConnectionLeaveACleanStateToEnterAgain) {
-  auto account = Account("existing_role.json");
-  account.session = "withhold";
-  StartServer(account);
+  StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+    First(d, R"({"on": "CLIENT_2_LOGIN_CONNECT", "times": 1, "send": []})");
+  }));
   BootToLogin();
   PressEnter();
   ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::CLIENT_2_LOGIN_CONNECT) == 1; }));
@@ -368,13 +379,12 @@ TEST_F(LoginRoadEndToEnd, AWithheldSessionAndALostConnectionLeaveACleanStateToEn
   EXPECT_TRUE(eng_.net().PendingWaits().empty());
 
   // The player enters again, and this time the server answers.
-  server_->account().session = "reply";
   PressEnter();
   ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
 
   // A session reply that no wait expects is dropped and changes nothing.
-  server_->account().server_time = 1800000000;
-  server_->SendSession();
+  ASSERT_TRUE(
+      server_->Send(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, {{"ServerUnixTimeStamp", 1800000000}, {"VerifyID", 12345}}));
   ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 3 has no receiver"); }));
   EXPECT_LT(eng_.server_clock().Now(), 1800000000);
   EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_LOGIN), 1);
@@ -395,10 +405,11 @@ TEST_F(LoginRoadEndToEnd, ConnectTimeOutOpensTheServerWindowFromACleanState) {
 }
 
 TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
-  auto account = Account("existing_role.json");
-  account.enter_result = 3;
-  account.tables = {devserver::Table{"parameter.wov", kParameterTable}};
-  StartServer(account);
+  StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+    d["enter"]["tables"] = nlohmann::json::array({Table("parameter.wov", kParameterTable)});
+    First(d, R"({"on": "CLIENT_2_LOGIC_ENTER", "times": 1,
+                 "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "record": {"Result": 3}}]})");
+  }));
   BootToLogin();
   PressEnter();
   ASSERT_TRUE(Pump([&] { return g_game_client && !CCommandExecutor_Get(); })) << Ids();
@@ -413,7 +424,6 @@ TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
   EXPECT_FALSE(eng_.net().notice());
 
   // The player enters again: the game stage loads a second time and goes on into the game.
-  server_->account().enter_result = 0;
   eng_.console().Clear();
   PressEnter();
   ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
@@ -421,20 +431,21 @@ TEST_F(LoginRoadEndToEnd, RefusedEnterReplyChangesNothingAndEndsTheWait) {
 }
 
 TEST_F(LoginRoadEndToEnd, EnterReplyTablesReplaceTheClientsBeforeTheManagersRead) {
-  auto account = Account("existing_role.json");
-  account.tables = {devserver::Table{"parameter.wov", kParameterTable},
-                    devserver::Table{"no_such_table.wov", kParameterTable}};
-  StartServer(account);
+  StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+    d["enter"]["tables"] =
+        nlohmann::json::array({Table("parameter.wov", kParameterTable), Table("no_such_table.wov", kParameterTable)});
+  }));
   EnterTheGame();
   EXPECT_EQ(g_fnGetParameterValue(8, -1), 77);
   EXPECT_TRUE(eng_.console().HasPart("no_such_table.wov"));
 }
 
 TEST_F(LoginRoadEndToEnd, EnterReplyCutAfterItsTablesIsRefusedWhole) {
-  auto account = Account("existing_role.json");
-  account.cut_after_tables = true;
-  account.tables = {devserver::Table{"parameter.wov", kParameterTable}};
-  StartServer(account);
+  StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+    d["enter"]["tables"] = nlohmann::json::array({Table("parameter.wov", kParameterTable)});
+    First(d, R"({"on": "CLIENT_2_LOGIC_ENTER",
+                 "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "cut_after": "GameWovArray"}]})");
+  }));
   BootToLogin();
   PressEnter();
   ASSERT_TRUE(Pump([&] { return g_game_client && !CCommandExecutor_Get(); })) << Ids();

@@ -1,10 +1,12 @@
 #include "tools/devserver/account.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "tools/devserver/record_json.h"
 
 namespace devserver {
 
@@ -12,58 +14,51 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
- public:
-  Reader(const json& object, std::string* error) : object_(object), error_(error) {}
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Key(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
 
-  template <class T>
-  void Int(const char* key, T& out) {
-    const json* v = Find(key, &json::is_number_integer, "is not a whole number");
-    if (!v) return;
-    const auto n = v->get<int64_t>();
-    if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) || n > static_cast<int64_t>(std::numeric_limits<T>::max()))
-      return Fail(Quoted(key) + " is out of range");
-    out = static_cast<T>(n);
-  }
-  void Text(const char* key, std::string& out) {
-    if (const json* v = Find(key, &json::is_string, "is not a text")) out = v->get<std::string>();
-  }
-  void Flag(const char* key, bool& out) {
-    if (const json* v = Find(key, &json::is_boolean, "is not true or false")) out = v->get<bool>();
-  }
-  void Ints(const char* key, std::vector<int>& out) {
-    const json* list = List(key);
-    if (!list) return;
-    for (const json& v : *list) {
-      if (!v.is_number_integer()) return Fail(Quoted(key) + " holds something other than a number");
-      out.push_back(v.get<int>());
-    }
-  }
-  const json* List(const char* key) { return Find(key, &json::is_array, "is not a list"); }
-  const json* Object(const char* key) { return Find(key, &json::is_object, "is not an object"); }
-  bool ok() const { return error_->empty(); }
-  void Fail(std::string why) {
-    if (error_->empty()) *error_ = std::move(why);
-  }
+bool Fail(std::string* error, std::string why) {
+  *error = std::move(why);
+  return false;
+}
+std::nullopt_t Refuse(std::string* error, std::string why) {
+  *error = std::move(why);
+  return std::nullopt;
+}
 
- private:
-  static std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
-
-  // The value of key when it has the wanted kind; none when it is absent or, with a failure
-  // "<key> <wrong_kind>", of another kind.
-  const json* Find(const char* key, bool (json::*is_kind)() const noexcept, const char* wrong_kind) {
-    auto it = object_.find(key);
-    if (it == object_.end()) return nullptr;
-    if (!((*it).*is_kind)()) {
-      Fail(Quoted(key) + " " + wrong_kind);
-      return nullptr;
-    }
-    return &*it;
+// Refuses a key of object that is not among keys.
+bool OnlyKeys(const json& object, const std::string& path, std::initializer_list<std::string_view> keys,
+              std::string* error) {
+  for (const auto& item : object.items()) {
+    bool known = false;
+    for (std::string_view k : keys) known = known || item.key() == k;
+    if (!known) return Fail(error, Quoted(Key(path, item.key())) + " is not a key of the description");
   }
+  return true;
+}
 
-  const json& object_;
-  std::string* error_;
-};
+// The value of key when it has the wanted kind; null when absent; none (with a failure) when
+// of another kind.
+std::optional<const json*> Get(const json& object, const std::string& path, std::string_view key,
+                               bool (json::*is_kind)() const noexcept, const char* kind, std::string* error) {
+  auto it = object.find(key);
+  if (it == object.end()) return static_cast<const json*>(nullptr);
+  if (!((*it).*is_kind)()) {
+    Fail(error, Quoted(Key(path, key)) + " is not " + kind);
+    return std::nullopt;
+  }
+  return &*it;
+}
+
+// The binding of a message name.
+const game::MsgBinding* BindingOf(const json& name, BindingLookup lookup) {
+  for (const game::MsgIdEntry& e : game::kMsgIdTable)
+    if (e.name == name.get_ref<const std::string&>()) return lookup(e.id);
+  return nullptr;
+}
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -82,92 +77,226 @@ std::optional<std::filesystem::path> Under(const std::filesystem::path& base_dir
   return base_dir / rel;
 }
 
+std::optional<Message> MessageOf(const json& m, const std::string& path, int default_id, const std::string& no_id,
+                                 int64_t now, std::string* error, BindingLookup lookup) {
+  if (!m.is_object()) return Refuse(error, Quoted(path) + " is not an object");
+  if (!OnlyKeys(m, path, {"id", "record", "after", "cut_after"}, error)) return std::nullopt;
+  Message msg;
+  const game::MsgBinding* binding = nullptr;
+  auto id = Get(m, path, "id", &json::is_string, "a message name", error);
+  if (!id) return std::nullopt;
+  if (*id) {
+    binding = BindingOf(**id, lookup);
+    if (!binding)
+      return Refuse(error, Quoted(Key(path, "id")) + ": " + ShownValue(**id) + " names no message of the binding table");
+  } else if (default_id == 0) {
+    return Refuse(error, Quoted(path) + " has no \"id\"" + no_id);
+  } else if (!(binding = lookup(default_id))) {
+    return Refuse(error,
+                  Quoted(path) + " has no \"id\", and message " + std::to_string(default_id) + " has no binding");
+  }
+  if (binding->dir != game::MsgDir::FromServer)
+    return Refuse(error, Quoted(path) + ": " + game::g_fnMsgID2Str(binding->id) + " is not a message the server sends");
+  msg.id = binding->id;
+  msg.record_class = std::string(binding->record);
+  if (!IsRecordClass(msg.record_class)) return Refuse(error, Quoted(path) + ": no record class " + msg.record_class);
+  auto record = Get(m, path, "record", &json::is_object, "an object", error);
+  auto after = Get(m, path, "after", &json::is_number, "a number of seconds", error);
+  auto cut = Get(m, path, "cut_after", &json::is_string, "a field name", error);
+  if (!record || !after || !cut) return std::nullopt;
+  if (*record) {
+    msg.record = **record;
+    if (!NormalFields(msg.record_class, {&msg.record, Key(path, "record")}, now, error)) return std::nullopt;
+  }
+  if (*after) {
+    msg.after = (*after)->get<double>();
+    if (!(msg.after >= 0)) return Refuse(error, Quoted(Key(path, "after")) + " is below 0");
+  }
+  if (*cut) {
+    msg.cut_after = (*cut)->get<std::string>();
+    if (!HasField(msg.record_class, msg.cut_after))
+      return Refuse(error,
+                    Quoted(Key(path, "cut_after")) + ": " + msg.cut_after + " is no field of " + msg.record_class);
+  }
+  return msg;
+}
+
+std::optional<std::vector<Message>> Messages(const json& object, const std::string& path, std::string_view key,
+                                             int default_id, const std::string& no_id, int64_t now, std::string* error,
+                                             BindingLookup lookup) {
+  std::vector<Message> out;
+  auto list = Get(object, path, key, &json::is_array, "a list", error);
+  if (!list) return std::nullopt;
+  if (!*list) return out;
+  for (std::size_t i = 0; i < (*list)->size(); ++i) {
+    auto msg = MessageOf((**list)[i], At(Key(path, key), i), default_id, no_id, now, error, lookup);
+    if (!msg) return std::nullopt;
+    out.push_back(std::move(*msg));
+  }
+  return out;
+}
+
+// Request fields of a rule ("match", "expect") as the request's record holds them.
+bool RequestFields(const json& rule, const std::string& path, std::string_view key, const game::MsgBinding& request,
+                   json* out, std::string* error) {
+  auto fields = Get(rule, path, key, &json::is_object, "an object", error);
+  if (!fields) return false;
+  if (!*fields) return true;
+  auto normal = NormalFields(request.record, {*fields, Key(path, key)}, std::nullopt, error);
+  if (!normal) return false;
+  *out = std::move(*normal);
+  return true;
+}
+
+std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, std::string* error,
+                           BindingLookup lookup) {
+  if (!r.is_object()) return Refuse(error, Quoted(path) + " is not an object");
+  if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send"}, error)) return std::nullopt;
+  auto on = Get(r, path, "on", &json::is_string, "a message name", error);
+  if (!on) return std::nullopt;
+  if (!*on) return Refuse(error, Quoted(path) + " has no \"on\"");
+  const game::MsgBinding* request = BindingOf(**on, lookup);
+  if (!request)
+    return Refuse(error, Quoted(Key(path, "on")) + ": " + ShownValue(**on) + " names no message of the binding table");
+  if (request->dir != game::MsgDir::ToServer)
+    return Refuse(error, Quoted(Key(path, "on")) + ": " + (*on)->get<std::string>() + " is not a request");
+  Rule rule;
+  rule.on = request->id;
+  if (!RequestFields(r, path, "match", *request, &rule.match, error) ||
+      !RequestFields(r, path, "expect", *request, &rule.expect, error))
+    return std::nullopt;
+  auto times = Get(r, path, "times", &json::is_number_integer, "a whole number", error);
+  if (!times) return std::nullopt;
+  if (*times) {
+    // JSON gives counts from 0 up as unsigned.
+    const json& t = **times;
+    if (!t.is_number_unsigned() || t.get<uint64_t>() < 1)
+      return Refuse(error, Quoted(Key(path, "times")) + " is not a count of at least 1");
+    rule.times = static_cast<int64_t>(std::min<uint64_t>(t.get<uint64_t>(), std::numeric_limits<int64_t>::max()));
+  }
+  auto send = Messages(r, path, "send", request->reply_id, ", and " + (*on)->get<std::string>() + " awaits no reply",
+                       now, error, lookup);
+  if (!send) return std::nullopt;
+  rule.send = std::move(*send);
+  return rule;
+}
+
+// The enter object: its reply fields with the tables laid in.
+bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t now, Account* a, std::string* error,
+             BindingLookup lookup) {
+  auto enter = Get(root, "", "enter", &json::is_object, "an object", error);
+  if (!enter) return false;
+  if (!*enter) return true;
+  const json& e = **enter;
+  if (!OnlyKeys(e, "enter", {"reply", "tables"}, error)) return false;
+  const game::MsgBinding* binding = lookup(kEnterReplyId);
+  if (!binding) return Fail(error, "the enter reply has no binding");
+  auto reply = Get(e, "enter", "reply", &json::is_object, "an object", error);
+  auto tables = Get(e, "enter", "tables", &json::is_array, "a list", error);
+  if (!reply || !tables) return false;
+  if (*reply) {
+    a->enter_reply = **reply;
+    auto normal = NormalFields(binding->record, {&a->enter_reply, "enter.reply"}, now, error);
+    if (!normal) return false;
+    if (auto id = normal->find("RoleID"); id != normal->end()) a->role_id = id->get<std::string>();
+    if (auto attr = normal->find("Attribute"); attr != normal->end())
+      if (auto name = attr->find("Name"); name != attr->end()) a->role_name = name->get<std::string>();
+  }
+  if (!*tables) return true;
+  json wovs = json::array();
+  for (std::size_t i = 0; i < (*tables)->size(); ++i) {
+    const std::string path = At("enter.tables", i);
+    const json& t = (**tables)[i];
+    if (!t.is_object()) return Fail(error, Quoted(path) + " is not an object");
+    if (!OnlyKeys(t, path, {"file", "data", "path"}, error)) return false;
+    auto file = Get(t, path, "file", &json::is_string, "a text", error);
+    auto data = Get(t, path, "data", &json::is_string, "a text", error);
+    auto from = Get(t, path, "path", &json::is_string, "a text", error);
+    if (!file || !data || !from) return false;
+    if (!*file || (*file)->get_ref<const std::string&>().empty()) return Fail(error, Quoted(path) + " has no \"file\"");
+    std::string bytes = *data ? (*data)->get<std::string>() : std::string();
+    if (*from) {
+      const std::string& rel = (*from)->get_ref<const std::string&>();
+      auto full = Under(base_dir, rel);
+      auto read = full ? ReadBytes(*full) : std::nullopt;
+      if (!read)
+        return Fail(error,
+                    Quoted(Key(path, "path")) + ": \"" + rel + "\" cannot be read below the description's folder");
+      bytes = std::move(*read);
+    }
+    wovs.push_back({{"WovFileName", **file}, {"WovData", std::move(bytes)}});
+  }
+  a->enter_reply["GameWovArray"]["GameWov"] = std::move(wovs);
+  return true;
+}
+
 }  // namespace
 
-std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error) {
-  std::string why;
+const json& EnterReplyDefaults() {
+  static const json defaults = json::parse(R"({"RoleID": "0", "CreateTime": 1690000000, "Attribute": {"BindName": 1},
+                                               "FirstInitRole": 1, "LogicServerId": 7})");
+  return defaults;
+}
+
+std::optional<Message> ParseMessage(const json& message, const std::string& path, int default_id, int64_t now,
+                                    std::string* error, BindingLookup lookup) {
+  return MessageOf(message, path, default_id, "", now, error, lookup);
+}
+
+std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error,
+                                    BindingLookup lookup) {
   json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    *error = "the account description is not a JSON object";
+  if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
+  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "refusal"}, error))
     return std::nullopt;
-  }
   Account a;
-  Reader r(root, &why);
-  r.Int("server_id", a.server_id);
-  r.Int("protocol_version", a.protocol_version);
-  r.Int("server_time", a.server_time);
-  r.Int("verify_id", a.verify_id);
-  r.Text("user_id", a.user_id);
-  r.Int("role_list_result", a.role_list_result);
-  r.Text("session", a.session);
-  r.Text("invitation_code", a.invitation_code);
-  r.Ints("name_check_results", a.name_check_results);
-  r.Ints("register_results", a.register_results);
-  r.Int("refused_login_result", a.refused_login_result);
-  if (a.session != "reply" && a.session != "withhold") r.Fail("\"session\" is neither reply nor withhold");
-  if (const json* roles = r.List("roles")) {
-    for (const json& entry : *roles) {
-      if (!entry.is_object()) {
-        r.Fail("a role is not an object");
-        break;
-      }
-      Role role;
-      Reader rr(entry, &why);
-      rr.Text("role_id", role.role_id);
-      rr.Text("name", role.name);
-      rr.Int("profession", role.profession);
-      a.roles.push_back(std::move(role));
+  auto server_id = Get(root, "", "server_id", &json::is_number_integer, "a whole number", error);
+  auto server_time = Get(root, "", "server_time", &json::is_number_integer, "a whole number", error);
+  if (!server_id || !server_time) return std::nullopt;
+  if (*server_id) {
+    const json& v = **server_id;
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                               : !std::in_range<int>(v.get<int64_t>()))
+      return Refuse(error, "\"server_id\": " + ShownValue(v) + " is out of range");
+    a.server_id = v.get<int>();
+  }
+  if (*server_time) {
+    const json& v = **server_time;
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > std::numeric_limits<uint32_t>::max()
+                               : !std::in_range<uint32_t>(v.get<int64_t>()))
+      return Refuse(error, "\"server_time\": " + ShownValue(v) + " is out of range");
+    a.server_time = v.get<uint32_t>();
+  }
+  const int64_t now = a.server_time;
+  if (!EnterOf(root, base_dir, now, &a, error, lookup)) return std::nullopt;
+
+  auto rules = Get(root, "", "rules", &json::is_array, "a list", error);
+  if (!rules) return std::nullopt;
+  if (*rules)
+    for (std::size_t i = 0; i < (*rules)->size(); ++i) {
+      auto rule = RuleOf((**rules)[i], At("rules", i), now, error, lookup);
+      if (!rule) return std::nullopt;
+      a.rules.push_back(std::move(*rule));
     }
-  }
-  if (const json* enter = r.Object("enter")) {
-    Reader er(*enter, &why);
-    er.Int("result", a.enter_result);
-    er.Int("first_init_role", a.first_init_role);
-    er.Int("ios_audit", a.ios_audit);
-    er.Int("logic_server_id", a.logic_server_id);
-    er.Int("create_time", a.create_time);
-    er.Text("guide_progress", a.guide_progress);
-    er.Flag("cut_after_tables", a.cut_after_tables);
-    if (const json* tables = er.List("tables")) {
-      for (const json& entry : *tables) {
-        Table table;
-        std::string path;
-        if (entry.is_object()) {
-          Reader tr(entry, &why);
-          tr.Text("file", table.file);
-          tr.Text("path", path);
-          tr.Text("data", table.bytes);
-        }
-        if (table.file.empty()) {
-          r.Fail("a table has no \"file\"");
-          break;
-        }
-        if (!path.empty()) {
-          auto full = Under(base_dir, path);
-          auto bytes = full ? ReadBytes(*full) : std::nullopt;
-          if (!bytes) {
-            r.Fail("the table data \"" + path + "\" cannot be read below the description's folder");
-            break;
-          }
-          table.bytes = std::move(*bytes);
-        }
-        a.tables.push_back(std::move(table));
-      }
-    }
-  }
-  if (!r.ok()) {
-    *error = why;
-    return std::nullopt;
-  }
+  auto pushes = Messages(root, "", "pushes", 0, "", now, error, lookup);
+  if (!pushes) return std::nullopt;
+  a.pushes = std::move(*pushes);
+
+  const game::MsgBinding* login = lookup(kAnswerId);
+  const int refusal_id = login ? login->reply_id : 0;
+  auto refusal = Get(root, "", "refusal", &json::is_object, "an object", error);
+  if (!refusal) return std::nullopt;
+  static const json kDefaultRefusal = {{"record", {{"Result", 1}}}};
+  auto msg = MessageOf(*refusal ? **refusal : kDefaultRefusal, "refusal", refusal_id, ", and the login awaits no reply",
+                       now, error, lookup);
+  if (!msg) return std::nullopt;
+  a.refusal = std::move(*msg);
   return a;
 }
 
 std::optional<Account> LoadAccount(const std::filesystem::path& file, std::string* error) {
   auto text = ReadBytes(file);
-  if (!text) {
-    *error = "cannot read " + file.string();
-    return std::nullopt;
-  }
+  if (!text) return Refuse(error, "cannot read " + file.string());
   return ParseAccount(*text, file.parent_path(), error);
 }
 

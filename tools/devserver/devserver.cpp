@@ -1,53 +1,27 @@
 #include "tools/devserver/devserver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-#include "engine/net/stream.h"
+#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
-#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
-#include "tools/devserver/fill.h"
+#include "tools/devserver/record_json.h"
 
 namespace devserver {
 
-namespace {
+using game::g_fnMsgID2Str;
+using nlohmann::json;
 
-using namespace game;
-using engine::WireKind;
-
-// Writes the fields in wire order up to and including the one named last.
-struct WriteUntil {
-  engine::StreamWriter& w;
-  std::string_view last;
-  bool done = false;
-  template <class T>
-  bool operator()(msgproto::FieldInfo f, const T& v) {
-    if (done) return true;
-    msgproto::detail::WriteVisitor write(w);
-    write(f, v);
-    done = f.name == last;
-    return true;
-  }
-};
-
-template <class Rec>
-std::string Bytes(const Rec& rec) {
-  engine::StreamWriter w;
-  rec.Write(w);
-  return w.bytes();
+std::string DescribeMessage(int id, std::string_view payload, bool* complete) {
+  *complete = true;
+  const game::MsgBinding* binding = game::g_fnFindMsgBinding(id);
+  if (!binding) return payload.empty() ? "{}" : std::to_string(payload.size()) + " bytes";
+  return RecordTextOf(binding->record, payload, complete);
 }
-
-template <class Rec>
-std::optional<Rec> Decode(std::string_view payload) {
-  Rec rec;
-  engine::StreamReader reader(payload);
-  if (!rec.Read(reader)) return std::nullopt;
-  return rec;
-}
-
-}  // namespace
 
 DevServer::DevServer(Options options, Account account)
-    : options_(std::move(options)), account_(std::move(account)) {}
+    : options_(std::move(options)), account_(std::move(account)), uses_(account_.rules.size(), 0) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -63,6 +37,7 @@ bool DevServer::Start(std::string* error) {
     listener_.reset();
     return false;
   }
+  started_ = std::chrono::steady_clock::now();
   if (options_.max_seconds > 0)
     deadline_ = std::chrono::steady_clock::now() +
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -83,7 +58,8 @@ bool DevServer::Poll() {
   listener_->Poll();
   if (listener_->clients() != clients_seen_) {
     clients_seen_ = listener_->clients();
-    name_checks_ = registers_ = 0;
+    pending_.clear();
+    challenge_.reset();
     closed_logged_ = false;
     Log("client connected");
   }
@@ -92,6 +68,7 @@ bool DevServer::Poll() {
     listener_->CloseClient();
   }
   for (engine::Frame& frame : listener_->TakeFrames()) Handle(static_cast<int>(frame.id), frame.payload);
+  SendDue();
   if (listener_->ClientClosed() && !closed_logged_) {
     closed_logged_ = true;
     Log("client closed the connection");
@@ -131,12 +108,12 @@ int DevServer::CountOf(int id) const {
   return n;
 }
 
-int DevServer::Next(std::vector<int>& results, std::size_t& used) const {
-  if (results.empty()) return 0;
-  const int v = results[std::min(used, results.size() - 1)];
-  ++used;
-  return v;
+double DevServer::Seconds() const {
+  if (clock_) return clock_();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
+
+int64_t DevServer::Now() const { return account_.server_time + static_cast<int64_t>(std::floor(Seconds())); }
 
 void DevServer::SendRaw(int id, std::string_view payload) {
   if (!HasClient()) {
@@ -147,66 +124,98 @@ void DevServer::SendRaw(int id, std::string_view payload) {
   Log("send " + std::to_string(id) + " " + g_fnMsgID2Str(id) + (sent ? "" : " failed"));
 }
 
-void DevServer::Reply(int id, std::string payload) { SendRaw(id, payload); }
-
-void DevServer::SendSession() {
-  CProtoLogin2ClientSessionCreated session;
-  session.ServerUnixTimeStamp = account_.server_time;
-  session.VerifyID = account_.verify_id;
-  Reply(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, Bytes(session));
+bool DevServer::Send(const json& message, std::string* error) {
+  std::string why;
+  auto msg = ParseMessage(message, "message", 0, Now(), &why);
+  if (!msg) {
+    Log("send refused: " + why);
+    if (error) *error = why;
+    return false;
+  }
+  Queue(*msg, Seconds());
+  SendDue();
+  return true;
 }
 
-void DevServer::SendKick(int id, int result, int param1) {
-  CProtoNotifyKick kick = Filled(CProtoNotifyKick{});
-  kick.Result = result;
-  kick.Param1 = param1;
-  SendRaw(id, Bytes(kick));
-}
+bool DevServer::Send(int id, const json& record) { return Send(json{{"id", g_fnMsgID2Str(id)}, {"record", record}}); }
 
-void DevServer::SendSpeedProbe() { SendRaw(MSGID::S2C_LAUNCH_INTERNET_SPEED, ""); }
+void DevServer::SendKick(int id, int result, int param1) { Send(id, {{"Result", result}, {"Param1", param1}}); }
+
+void DevServer::SendSpeedProbe() { Send(game::MSGID::S2C_LAUNCH_INTERNET_SPEED, json::object()); }
 
 void DevServer::SendServerTime(int result, uint32_t time) {
-  CProtoLogic2ClientAskServerTimeResp reply;
-  reply.Result = result;
-  reply.Time = time;
-  SendRaw(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, Bytes(reply));
+  Send(game::MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, {{"Result", result}, {"Time", time}});
 }
 
-void DevServer::SendEventTracker(int event_id) {
-  CProtoS2CEventTracker tracker;
-  tracker.EventId = event_id;
-  SendRaw(MSGID::S2C_EVENT_TRACKER, Bytes(tracker));
-}
+void DevServer::SendEventTracker(int event_id) { Send(game::MSGID::S2C_EVENT_TRACKER, {{"EventId", event_id}}); }
 
 void DevServer::SendShutdown(std::string close_time, std::string open_time) {
-  CProtoS2CShutdownMsg stop;
-  stop.CloseTime = std::move(close_time);
-  stop.OpenTime = std::move(open_time);
-  SendRaw(MSGID::S2C_SHUTDOWN_MSG_SYN, Bytes(stop));
+  Send(game::MSGID::S2C_SHUTDOWN_MSG_SYN, {{"CloseTime", std::move(close_time)}, {"OpenTime", std::move(open_time)}});
 }
 
-std::string DevServer::EnterReply() const {
-  CProtoLogic2ClientPickRoleEnterGameResp reply = Filled(CProtoLogic2ClientPickRoleEnterGameResp{});
-  reply.Result = account_.enter_result;
-  reply.RoleID = account_.roles.empty() ? std::string("0") : account_.roles.front().role_id;
-  reply.CreateTime = account_.create_time;
-  if (!account_.roles.empty()) reply.Attribute.Name = account_.roles.front().name;
-  reply.Attribute.BindName = 1;
-  reply.FirstInitRole = static_cast<int8_t>(account_.first_init_role);
-  reply.IosAudit = static_cast<int8_t>(account_.ios_audit);
-  reply.LogicServerId = account_.logic_server_id;
-  reply.GuideProcessBitArray = account_.guide_progress;
-  for (const Table& table : account_.tables) {
-    CProtoGameWov& wov = reply.GameWovArray.AddGameWov();
-    wov.WovFileName = table.file;
-    wov.WovData = table.bytes;
+void DevServer::Queue(const Message& message, double from) {
+  const double due = from + message.after;
+  auto at =
+      std::upper_bound(pending_.begin(), pending_.end(), due, [](double d, const Pending& p) { return d < p.due; });
+  pending_.insert(at, Pending{due, message});
+}
+
+void DevServer::SendDue() {
+  while (!pending_.empty() && pending_.front().due <= Seconds()) {
+    Message message = std::move(pending_.front().message);
+    pending_.erase(pending_.begin());
+    Deliver(message);
   }
-  if (!account_.cut_after_tables) return Bytes(reply);
-  // The same reply, ending right after its tables.
-  engine::StreamWriter head;
-  WriteUntil until{head, "GameWovArray"};
-  reply.Visit(until);
-  return head.bytes();
+}
+
+// Builds the record when it goes, so that {"now": s} is the time of sending.
+void DevServer::Deliver(const Message& message) {
+  std::vector<RecordLayer> layers;
+  if (message.id == kEnterReplyId) {
+    layers.push_back({&EnterReplyDefaults(), "enter reply"});
+    layers.push_back({&account_.enter_reply, "enter.reply"});
+  }
+  layers.push_back({&message.record, "record"});
+  std::string why;
+  auto bytes = EncodeRecord(message.record_class, layers, Now(), message.cut_after, &why);
+  if (!bytes) {
+    Log("send of " + g_fnMsgID2Str(message.id) + " dropped: " + why);
+    return;
+  }
+  SendRaw(message.id, *bytes);
+  if (message.id == kChallengeId) {
+    bool complete = true;
+    const json fields = DecodeFields(message.record_class, *bytes, &complete);
+    auto it = fields.find(kChallengeField);
+    if (it != fields.end() && it->is_number_unsigned()) challenge_ = it->get<uint32_t>();
+  }
+  if (message.id == kEnterReplyId)
+    for (const Message& push : account_.pushes) Queue(push, Seconds());
+}
+
+bool DevServer::Authenticated(const json& login) const {
+  auto it = login.find(kAnswerField);
+  return challenge_ && it != login.end() && it->is_number_unsigned() &&
+         it->get<uint64_t>() == engine::VerifyAnswer(*key_, *challenge_);
+}
+
+void DevServer::CheckExpected(const Rule& rule, const json& fields, bool complete) {
+  const std::string name = g_fnMsgID2Str(rule.on);
+  if (rule.expect.empty()) return;
+  Check(complete, name + " does not decode");
+  // Each differing field is one failure, named by its path.
+  std::function<void(const json&, const json&, const std::string&)> walk = [&](const json& want, const json& got,
+                                                                               const std::string& prefix) {
+    for (const auto& item : want.items()) {
+      auto it = got.find(item.key());
+      const std::string path = prefix + item.key();
+      if (item.value().is_object() && it != got.end())
+        walk(item.value(), *it, path + ".");
+      else if (it == got.end() || !Fits(item.value(), *it))
+        Check(false, name + " " + path + " " + (it == got.end() ? std::string("missing") : ShownValue(*it)));
+    }
+  };
+  walk(rule.expect, fields, "");
 }
 
 void DevServer::Handle(int id, const std::string& payload) {
@@ -218,68 +227,25 @@ void DevServer::Handle(int id, const std::string& payload) {
   Log("recv " + std::to_string(id) + " " + r.name + (r.complete ? " " : " (incomplete) ") + r.text);
   received_.push_back(r);
 
-  switch (id) {
-    case MSGID::CLIENT_2_LOGIN_CONNECT: {
-      auto connect = Decode<CProtoClient2LoginConnect>(payload);
-      Check(connect.has_value(), "the connect request does not decode");
-      if (connect) {
-        Check(connect->ServerID.value() == account_.server_id,
-              "connect ServerID " + std::to_string(connect->ServerID.value()));
-        Check(connect->Version.value() == account_.protocol_version,
-              "connect Version " + std::to_string(connect->Version.value()));
-      }
-      if (account_.session == "reply") SendSession();
+  const game::MsgBinding* binding = game::g_fnFindMsgBinding(id);
+  bool complete = true;
+  const json fields = binding ? DecodeFields(binding->record, payload, &complete) : json::object();
+  if (id == kAnswerId && !Authenticated(fields)) {
+    // The line names no value: neither the answer given nor the one expected.
+    Log("refused login: the verify answer is wrong");
+    Queue(account_.refusal, Seconds());
+  } else {
+    // The first rule that fits and has uses left; without one the request is left unanswered.
+    for (std::size_t i = 0; i < account_.rules.size(); ++i) {
+      const Rule& rule = account_.rules[i];
+      if (rule.on != id || (rule.times && uses_[i] >= *rule.times) || !Fits(rule.match, fields)) continue;
+      ++uses_[i];
+      CheckExpected(rule, fields, complete);
+      for (const Message& message : rule.send) Queue(message, Seconds());
       break;
     }
-    case MSGID::CLIENT_2_LOGIN_LOGIN: {
-      auto login = Decode<CProtoClient2LoginUser3rdLogin>(payload);
-      CProtoLogin2ClientRoleList list = Filled(CProtoLogin2ClientRoleList{});
-      const bool answered = login && login->Parm4.value() == engine::VerifyAnswer(*key_, account_.verify_id);
-      if (!answered) {
-        // The line names no value: neither the answer given nor the one expected.
-        Log("refused login: the verify answer is wrong");
-        list.Result = account_.refused_login_result;
-        Reply(MSGID::LOGIN_2_CLIENT_LOGIN_RESP, Bytes(list));
-        break;
-      }
-      Check(login->ServerId.value() == account_.server_id, "login ServerId " + std::to_string(login->ServerId.value()));
-      list.Result = account_.role_list_result;
-      for (const Role& role : account_.roles) {
-        CProtoRoleBaseInfo& info = list.AddRoleBaseInfo();
-        info.Result = 0;
-        info.UserID = account_.user_id;
-        info.RoleID = role.role_id;
-        info.Name = role.name;
-        info.Profession = role.profession;
-      }
-      Reply(MSGID::LOGIN_2_CLIENT_LOGIN_RESP, Bytes(list));
-      break;
-    }
-    case MSGID::CLIENT_2_LOGIC_ENTER:
-      Reply(MSGID::LOGIC_2_CLIENT_ENTER_RESP, EnterReply());
-      break;
-    case MSGID::C2S_GET_SDKID_2_INVITATION_CODE: {
-      CProtoS2CGetSdkId2InvitationCodeResp code;
-      code.Result = 0;
-      code.InvitationCode = account_.invitation_code;
-      Reply(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP, Bytes(code));
-      break;
-    }
-    case MSGID::C2S_CHECK_PLAYER_NAME: {
-      CProtoS2CCheckPlayerNameResp check;
-      check.Result = Next(account_.name_check_results, name_checks_);
-      Reply(MSGID::S2C_CHECK_PLAYER_NAME_RESP, Bytes(check));
-      break;
-    }
-    case MSGID::CS2_FIRST_INIT_ROLE_DATA: {
-      CProtoS2CFirstInitRoleDataResp done;
-      done.Result = Next(account_.register_results, registers_);
-      Reply(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, Bytes(done));
-      break;
-    }
-    default:
-      break;  // logged, left unanswered
   }
+  SendDue();
 }
 
 }  // namespace devserver

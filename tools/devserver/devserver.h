@@ -1,8 +1,9 @@
-// The local game server: listens on loopback, accepts one client at a time and plays the login
-// road of an account description with the project's own records and id table: session reply,
-// role list, enter reply, invitation code, name checks and first registration. Tests and the
-// app push kicks, probes, clock replies, tracker events and stop notices through it. It is
-// polled from its owner's thread and stops by itself after a bounded time when asked to.
+// The local game server: listens on loopback, accepts one client at a time and plays an account
+// description with the project's own records and id table: each request takes the first rule
+// that fits it, whose messages go out in order on the server's clock, and the pushes follow the
+// enter reply. The login's verify answer is checked before any rule. Tests and the app send
+// further messages through it. It is polled from its owner's thread and stops by itself after a
+// bounded time when asked to.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -46,6 +47,10 @@ class DevServer {
   bool Start(std::string* error);
   uint16_t port() const;
 
+  // The server's clock, in seconds since Start: the steady clock unless one is given here. The
+  // server's time is the account's server_time plus the whole seconds of this clock.
+  void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
+
   // Runs the socket work that is ready; false once the server has stopped.
   bool Poll();
   void Stop();
@@ -53,14 +58,18 @@ class DevServer {
   bool HasClient() const;
   void CloseClient();
 
-  // Pushes to the connected client.
+  // Sends a message of the description's form ({"id", "record", "after", "cut_after"}) to the
+  // connected client; false with the reason when it does not fit.
+  bool Send(const nlohmann::json& message, std::string* error = nullptr);
+  bool Send(int id, const nlohmann::json& record);
   void SendKick(int id, int result, int param1 = 0);
   void SendSpeedProbe();
   void SendServerTime(int result, uint32_t time);
   void SendEventTracker(int event_id);
   void SendShutdown(std::string close_time, std::string open_time);
-  void SendSession();
   void SendRaw(int id, std::string_view payload);
+  // The server's time: server_time plus the whole seconds of its clock.
+  int64_t Now() const;
 
   const std::vector<Received>& received() const { return received_; }
   int CountOf(int id) const;
@@ -68,15 +77,22 @@ class DevServer {
   const std::vector<std::string>& log() const { return log_; }
   // The checks on the client's requests that failed.
   const std::vector<std::string>& failures() const { return failures_; }
-  Account& account() { return account_; }
+  const Account& account() const { return account_; }
 
  private:
+  struct Pending {
+    double due;  // seconds on the server's clock
+    Message message;
+  };
   void Handle(int id, const std::string& payload);
-  void Reply(int id, std::string payload);
+  bool Authenticated(const nlohmann::json& login) const;
+  void CheckExpected(const Rule& rule, const nlohmann::json& fields, bool complete);
+  void Queue(const Message& message, double from);
+  void SendDue();
+  void Deliver(const Message& message);
+  double Seconds() const;
   void Log(std::string line);
   void Check(bool ok, std::string what);
-  std::string EnterReply() const;
-  int Next(std::vector<int>& results, std::size_t& used) const;
 
   Options options_;
   Account account_;
@@ -89,8 +105,11 @@ class DevServer {
   std::vector<Received> received_;
   std::vector<std::string> log_;
   std::vector<std::string> failures_;
-  std::size_t name_checks_ = 0;
-  std::size_t registers_ = 0;
+  std::function<double()> clock_;
+  std::chrono::steady_clock::time_point started_{};
+  std::vector<int64_t> uses_;          // by rule, over the server's life
+  std::vector<Pending> pending_;       // by due time, then in order of queueing
+  std::optional<uint32_t> challenge_;  // of the last session reply to this client
 };
 
 // The record text of an arriving message of the id (secret fields hidden), as the server logs

@@ -1,5 +1,5 @@
-// Sets every unset scalar of a record to zero or empty text, its nested records included; list
-// elements are left as they are. The local server sends records complete this way.
+// Sets every unset scalar of a record to zero or empty text, its nested records and list
+// elements included. The local server sends records complete this way.
 #pragma once
 #include "game/login_res/common/msgprotoclass/record.h"
 
@@ -16,7 +16,8 @@ struct FillUnsetVisitor {
     return true;
   }
   template <game::msgproto::Record Rec>
-  bool operator()(game::msgproto::FieldInfo, std::vector<Rec>&) {
+  bool operator()(game::msgproto::FieldInfo, std::vector<Rec>& list) {
+    for (Rec& e : list) e.Visit(*this);
     return true;
   }
   template <game::msgproto::Record Rec>

@@ -1,0 +1,57 @@
+// Records as JSON, for every record class of the protocol by class name, through the records'
+// one field declaration. A JSON object names fields: scalars by value (whole numbers for N8..U64,
+// which may also be decimal text for N64/U64; numbers for F32; strings for STR/BIGSTR), nested
+// records as objects, lists as arrays of objects. In a sent record a whole-number field may be
+// {"now": s}: the server's time plus s.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+using nlohmann::json;
+
+// Fields laid over a record; path names them in reasons ("rules[0].send[1].record").
+struct RecordLayer {
+  const json* fields;
+  std::string path;
+};
+
+// The time {"now": s} counts from; none for request fields, where times and secret fields are
+// refused.
+using Now = std::optional<int64_t>;
+
+// A value as reasons and checks show it: its JSON (bad UTF-8 replaced), shortened when long.
+std::string ShownValue(const json& v);
+
+bool IsRecordClass(std::string_view cls);
+// Whether cls has a top-level field of that name.
+bool HasField(std::string_view cls, std::string_view field);
+
+// Lays the layers in turn over an empty record of cls (a later layer's list replaces the
+// earlier one), sets every unset field to zero or empty text and writes the record, ending it
+// after the top-level field cut_after when one is named. None with the reason when a layer
+// does not fit the class. The class "" is the empty body.
+std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Now& now,
+                                        std::string_view cut_after, std::string* error);
+
+// The fields as a record of cls holds them once laid (set fields only, 64-bit ones as decimal
+// text); none with the reason when they do not fit.
+std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Now& now, std::string* error);
+
+// The set fields of a payload read as cls; complete tells whether it read whole.
+json DecodeFields(std::string_view cls, std::string_view payload, bool* complete);
+
+// Record text of a payload read as cls, secret fields hidden.
+std::string RecordTextOf(std::string_view cls, std::string_view payload, bool* complete);
+
+// Whether got holds every field of want with its value: objects field by field, lists element by
+// element with the same count, scalars equal.
+bool Fits(const json& want, const json& got);
+
+}  // namespace devserver
