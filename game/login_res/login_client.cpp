@@ -14,6 +14,7 @@
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/loading/load_scripts.h"
+#include "game/login_res/script_modules.h"
 
 namespace game {
 
@@ -142,11 +143,14 @@ void CLoginClient::InitClient() {
     });
   });
   // The exit handler is kept by the listener table, not by this object: it deletes the client.
+  // The game then starts again, after the clean-up the exit's listeners posted and once the
+  // listeners are cleared, so that the player signs in anew in the same run.
   g_fnRegisterNetLoginEventHandler(E::ExitGame, [](E, const auto&, const auto&) {
     Sdk().ResetConnection();
     Sdk().CheckUpdate();
     Eng().states().Request(static_cast<int>(EGameState::Splash));
     g_login_client.reset();
+    Eng().events().Post(&script_modules::Restart);
   });
 }
 
@@ -310,6 +314,7 @@ void CLoginClient::HandleNetSpeed(const CProtoS2CLaunchNetSpeed*, int) {
 
 namespace login_client {
 void Init() { g_login_client = std::make_unique<CLoginClient>(); }
+void Reset() { g_login_client.reset(); }
 }  // namespace login_client
 
 }  // namespace game

@@ -92,6 +92,8 @@ extern std::unique_ptr<CLoginClient> g_login_client;
 namespace login_client {
 // The login stage's module load: makes g_login_client, which installs its exit handler.
 void Init();
+// Deletes the client.
+void Reset();
 }  // namespace login_client
 
 }  // namespace game
