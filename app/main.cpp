@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
 
   // Quitting ends the run rather than the game, whose exit starts it again: a state of the
   // game's own is left, then what the game set up goes while the engine still runs.
-  if (eng.states().HasObject(eng.states().Current())) eng.states().Request(static_cast<int>(game::EGameState::Splash));
+  if (eng.states().HasObject(eng.states().Current()))
+    eng.states().Request(static_cast<int>(game::EGameState::Splash));
   game::script_modules::ResetAll();
   eng.console().Line("client: exit");
   return status;

@@ -70,8 +70,8 @@ void g_fnRegisterNetLoginEventHandler(ENetLoginEvent event, NetLoginListener lis
 std::size_t NetLoginListenerCount(ENetLoginEvent event) {
   auto it = g_listeners.find(event);
   if (it == g_listeners.end()) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(it->second.begin(), it->second.end(), [](const Listener& l) { return !l.has_owner || !l.owner.expired(); }));
+  return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                                [](const Listener& l) { return !l.has_owner || !l.owner.expired(); }));
 }
 
 namespace launch {
