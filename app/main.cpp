@@ -20,10 +20,9 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/script_init_login.h"
-#include "game/script/game_client.h"
+#include "game/login_res/script_modules.h"
 #include "tools/devserver/devserver.h"
 
 namespace {
@@ -220,13 +219,11 @@ int main(int argc, char** argv) {
   }
   if (script_fd >= 0) ::close(script_fd);
 
-  // Leaving the game lets the game and login clients go while the engine still runs.
-  eng.net_login().Exit();
-  for (int frame = 0; frame < 300 && (game::g_game_client || game::g_login_client); ++frame) {
-    if (server) server->Poll();
-    eng.Frame();
-    input.Poll(kFramePeriod / 4);
-  }
+  // Quitting ends the run rather than the game, whose exit starts it again: a state of the
+  // game's own is left, then what the game set up goes while the engine still runs.
+  if (eng.states().HasObject(eng.states().Current()))
+    eng.states().Request(static_cast<int>(game::EGameState::Splash));
+  game::script_modules::ResetAll();
   eng.console().Line("client: exit");
   return status;
 }

@@ -30,7 +30,12 @@ bool GameStates::HasTick(int id) const {
 }
 
 void GameStates::Request(int state) {
-  engine_.events().Post([this, state] { Switch(state); });
+  if (!pending_.empty() && pending_.back() == state) return;
+  pending_.push_back(state);
+  engine_.events().Post([this, state] {
+    pending_.erase(pending_.begin());
+    Switch(state);
+  });
 }
 
 void GameStates::Switch(int state) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -33,7 +34,8 @@ class GameStates {
 
   // Switches to the state: the current state object is left (value 0, then
   // GE_GAME_STATE_LEAVE), the new one entered with the id left (then GE_GAME_STATE_ENTER), and
-  // GE_GAME_STATE_CHANGE_END reports both ids. Asked during an engine call, after that call.
+  // GE_GAME_STATE_CHANGE_END reports both ids. Asked during an engine call, after that call; a
+  // request for the state that the latest switch not yet carried out goes to adds nothing.
   void Request(int state);
   int Current() const { return current_; }
   int switches() const { return switches_; }
@@ -55,6 +57,7 @@ class GameStates {
   std::map<int, Object> objects_;
   int current_ = -1;
   int switches_ = 0;
+  std::vector<int> pending_;  // the switches asked for and not yet carried out, oldest first
 };
 
 }  // namespace engine

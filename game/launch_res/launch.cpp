@@ -1,5 +1,6 @@
 #include "game/launch_res/launch.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -25,6 +26,7 @@ std::map<ENetLoginEvent, std::vector<Listener>> g_listeners;
 void AddListener(ENetLoginEvent event, Listener listener) {
   g_fnDebugAssert(static_cast<bool>(listener.fn), "g_fnRegisterNetLoginEventHandler: no function");
   auto& list = g_listeners[event];
+  std::erase_if(list, [](const Listener& l) { return l.has_owner && l.owner.expired(); });
   list.insert(list.begin(), std::move(listener));
 }
 
@@ -63,6 +65,13 @@ void g_fnRegisterNetLoginEventHandler(ENetLoginEvent event, NetLoginListener lis
 void g_fnRegisterNetLoginEventHandler(ENetLoginEvent event, NetLoginListener listener,
                                       std::weak_ptr<const void> owner) {
   AddListener(event, Listener{std::move(listener), true, std::move(owner)});
+}
+
+std::size_t NetLoginListenerCount(ENetLoginEvent event) {
+  auto it = g_listeners.find(event);
+  if (it == g_listeners.end()) return 0;
+  return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                                [](const Listener& l) { return !l.has_owner || !l.owner.expired(); }));
 }
 
 namespace launch {
@@ -105,7 +114,9 @@ void RunSteps() {
   g_listeners.clear();
   eng.net_login().SetEventCallback(&OnNetLoginEvent);
   eng.net_login().CheckUpdate();
-  eng.states().Request(static_cast<int>(EGameState::Splash));
+  // After an exit the game is in Splash already.
+  if (eng.states().Current() != static_cast<int>(EGameState::Splash))
+    eng.states().Request(static_cast<int>(EGameState::Splash));
   eng.random().Seed(static_cast<uint64_t>(eng.clock().CalendarNow()));
 }
 

@@ -428,6 +428,7 @@ void CLogin3rdPlatform::OnLocalAccountSwitch() {
 
 namespace login_3rd_platform {
 void Init() { g_login_3rd_platform = std::make_unique<CLogin3rdPlatform>(); }
+void Reset() { g_login_3rd_platform.reset(); }
 }  // namespace login_3rd_platform
 
 }  // namespace game

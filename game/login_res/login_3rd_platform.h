@@ -126,6 +126,8 @@ extern std::unique_ptr<CLogin3rdPlatform> g_login_3rd_platform;
 namespace login_3rd_platform {
 // The login stage's module load: makes g_login_3rd_platform, before the login client.
 void Init();
+// Deletes g_login_3rd_platform.
+void Reset();
 }  // namespace login_3rd_platform
 
 }  // namespace game

@@ -17,6 +17,11 @@
 
 namespace game {
 
+namespace {
+// What starts the game again after an exit; installed by the login stage's loader.
+void (*g_restart)() = nullptr;
+}  // namespace
+
 std::unique_ptr<CLoginClient> g_login_client;
 
 namespace {
@@ -142,11 +147,14 @@ void CLoginClient::InitClient() {
     });
   });
   // The exit handler is kept by the listener table, not by this object: it deletes the client.
+  // The game then starts again, after the clean-up the exit's listeners posted and once the
+  // listeners are cleared, so that the player signs in anew in the same run.
   g_fnRegisterNetLoginEventHandler(E::ExitGame, [](E, const auto&, const auto&) {
     Sdk().ResetConnection();
     Sdk().CheckUpdate();
     Eng().states().Request(static_cast<int>(EGameState::Splash));
     g_login_client.reset();
+    if (g_restart) Eng().events().Post(g_restart);
   });
 }
 
@@ -308,7 +316,9 @@ void CLoginClient::HandleNetSpeed(const CProtoS2CLaunchNetSpeed*, int) {
 }
 
 namespace login_client {
+void SetRestart(void (*restart)()) { g_restart = restart; }
 void Init() { g_login_client = std::make_unique<CLoginClient>(); }
+void Reset() { g_login_client.reset(); }
 }  // namespace login_client
 
 }  // namespace game

@@ -92,6 +92,10 @@ extern std::unique_ptr<CLoginClient> g_login_client;
 namespace login_client {
 // The login stage's module load: makes g_login_client, which installs its exit handler.
 void Init();
+// Deletes the client.
+void Reset();
+// What the exit handler posts to start the game again, once the exit's clean-up has run.
+void SetRestart(void (*restart)());
 }  // namespace login_client
 
 }  // namespace game

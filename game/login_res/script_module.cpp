@@ -23,4 +23,9 @@ void LoadModule(const ScriptModule& module) {
 
 void NothingToSetUp() {}
 
+void ResetList(std::span<const ScriptModule> list) {
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (it->reset) it->reset();
+}
+
 }  // namespace game::script_modules

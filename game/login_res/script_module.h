@@ -9,8 +9,9 @@ namespace game {
 
 struct ScriptModule {
   std::string_view path;
-  void (*init)() = nullptr;  // none: not built yet
-  bool is_step = false;      // a step of the stage, not a module: no "load scripts:" line
+  void (*init)() = nullptr;   // none: not built yet
+  void (*reset)() = nullptr;  // none: the set-up leaves nothing to forget
+  bool is_step = false;       // a step of the stage, not a module: no "load scripts:" line
 };
 
 namespace script_modules {
@@ -24,6 +25,9 @@ void LoadModule(const ScriptModule& module);
 
 // The set-up of a module whose definitions are all compiled in.
 void NothingToSetUp();
+
+// Runs the resets of the list, last module first.
+void ResetList(std::span<const ScriptModule> list);
 
 }  // namespace script_modules
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/launch.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -13,7 +14,10 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/ui_tooltip.h"
 #include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/login_res/common/wov_accessor.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login/ui_login_main.h"
 #include "game/login_res/login/ui_login_server.h"
@@ -22,6 +26,7 @@
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
+#include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
 #include "game/script/common/common_interaction.h"
 #include "game/script/common/common_dialog.h"
@@ -54,39 +59,43 @@ namespace {
 
 void BuildMessageNames() { g_msgid2str(); }
 
+constexpr ScriptModule kBootStage[] = {
+    {"launch_res/launch", &launch::Run, &launch::Reset},
+};
+
 constexpr ScriptModule kLoginStage[] = {
-    {"script/common/setting", &setting::Init},
+    {"script/common/setting", &setting::Init, &setting::Init},
     {"login_res/login_enum", &login_enum::Init},
     {"login_res/login_event", &login_event::Init},
     {"login_res/login_config"},
     {"login_res/common/script_common_function", &script_common_function::Init},
     {"script/utils/utils_gui", &NothingToSetUp},
-    {"login_res/common/script_config", &script_config::Init},
-    {"login_res/common/guide_function", &guide_function::Init},
+    {"login_res/common/script_config", &script_config::Init, &net_detail::Reset},
+    {"login_res/common/guide_function", &guide_function::Init, &guide_function::Init},
     {"login_res/common/core", &NothingToSetUp},
     {"login_res/common/base_class", &NothingToSetUp},
-    {"login_res/common/wov_accessor", &NothingToSetUp},
-    {"login_res/common/language", &language::Init},
-    {"login_res/common/uifile_helper", &NothingToSetUp},
-    {"login_res/common/uimanage", &uimanage::Init},
+    {"login_res/common/wov_accessor", &NothingToSetUp, &wov_accessor::Reset},
+    {"login_res/common/language", &language::Init, &CLanguageMgr::Reset},
+    {"login_res/common/uifile_helper", &NothingToSetUp, &CUIFileHelper::Reset},
+    {"login_res/common/uimanage", &uimanage::Init, &CUIManage::Reset},
     {"login_res/common/uibase", &uibase::Init},
-    {"script/common/command", &command::Init},
+    {"script/common/command", &command::Init, &command::Reset},
     {"login_res/common/parameter_def", &NothingToSetUp},
     {"login_res/common/msgid", &NothingToSetUp},
     {"login_res/common/msgprotoclass", &NothingToSetUp},
     {"login_res/common/messagehandler", &NothingToSetUp},
-    {"login_res/common/audio", &audio::Init},
-    {"login_res/common/common_function", &common_function::Init},
-    {"login_res/common/dfa_mask_word", &dfa_mask_word::Init},
+    {"login_res/common/audio", &audio::Init, &audio::Reset},
+    {"login_res/common/common_function", &common_function::Init, &common_function::Reset},
+    {"login_res/common/dfa_mask_word", &dfa_mask_word::Init, &dfa_mask_word::Reset},
     {"login_res/common/ui_tooltip", &ui_tooltip::Init},
-    {"g_fnMsgID2Str", &BuildMessageNames, true},
-    {"login_res/login_3rd_platform", &login_3rd_platform::Init},
+    {"g_fnMsgID2Str", &BuildMessageNames, nullptr, true},
+    {"login_res/login_3rd_platform", &login_3rd_platform::Init, &login_3rd_platform::Reset},
     {"login_res/ui_warn_overwrite_account", &NothingToSetUp},
     {"login_res/login/ui_login_main", &ui_login_main::Init},
     {"login_res/login/ui_login_server", &ui_login_server::Init},
     {"login_res/loading/ui_loading", &ui_loading::Init},
-    {"login_res/login_load_wov", &login_load_wov::Init},
-    {"login_res/login_client", &login_client::Init},
+    {"login_res/login_load_wov", &login_load_wov::Init, &login_load_wov::Release},
+    {"login_res/login_client", &login_client::Init, &login_client::Reset},
 };
 static_assert(std::size(kLoginStage) == 32);
 
@@ -101,7 +110,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/game_state", &NothingToSetUp},
     {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config"},
-    {"script/common/game_wov", &game_wov::Init},
+    {"script/common/game_wov", &game_wov::Init, &game_wov::Release},
     {"script/common/abstract_item"},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
@@ -109,7 +118,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
     {"script/common/ui_tip_item"},
-    {"script/common/ui_timer", &ui_timer::Init},
+    {"script/common/ui_timer", &ui_timer::Init, &CTimerData::Reset},
     {"script/common/common_tab_mgr", &NothingToSetUp},
     {"script/common/common_side_tab", &NothingToSetUp},
     {"script/common/common_dialog", &common_dialog::Init},
@@ -142,16 +151,16 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route"},
     {"script/scene/hexagon_map_content/hexa_transport_route"},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game", &game_client::Init},
+    {"script/client_game", &game_client::Init, &game_client::Reset},
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
-    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr},
+    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/player", &stand_ins::InitPlayerManagers},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
-    {"script/common/static_render_target", &static_render_target::Init},
+    {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
     {"script/ui_setting_notify"},
 };
@@ -160,5 +169,18 @@ constexpr ScriptModule kGameStage[] = {
 
 std::span<const ScriptModule> LoginStage() { return kLoginStage; }
 std::span<const ScriptModule> GameStage() { return kGameStage; }
+std::span<const ScriptModule> BootStage() { return kBootStage; }
+
+void ResetAll() {
+  ResetList(GameStage());
+  ResetList(LoginStage());
+  ResetList(BootStage());
+}
+
+void Restart() {
+  ResetAll();
+  for (const ScriptModule& m : BootStage()) m.init();
+  script_init_login::Run();
+}
 
 }  // namespace game::script_modules

@@ -31,6 +31,20 @@ namespace {
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
+// The owner of the exit handler of the latest game load: a new load drops the earlier one.
+std::shared_ptr<const int> g_exit_owner;
+
+void OnExitGame() {
+  if (!g_game_client) return;
+  // A running state must be left before its object goes: leave it first, then delete.
+  if (g_game_client->GetGameState(g_fnCurrentGameState())) {
+    Eng().states().Request(static_cast<int>(EGameState::Splash));
+    Eng().events().Post([] { g_game_client.reset(); });
+    return;
+  }
+  g_game_client.reset();
+}
+
 }  // namespace
 
 int32_t g_fnTimezoneOffset(int64_t t) {
@@ -251,16 +265,15 @@ void Init() {
       [refused] { return refused() || g_game_client->IsLoadSceneBegin(); },
       [refused] { return refused() || g_game_client->IsLoadSceneEnd(); },
   });
-  g_fnRegisterNetLoginEventHandler(ENetLoginEvent::ExitGame, [](ENetLoginEvent, const auto&, const auto&) {
-    if (!g_game_client) return;
-    // A running state must be left before its object goes: leave it first, then delete.
-    if (g_game_client->GetGameState(g_fnCurrentGameState())) {
-      Eng().states().Request(static_cast<int>(EGameState::Splash));
-      Eng().events().Post([] { g_game_client.reset(); });
-      return;
-    }
-    g_game_client.reset();
-  });
+  g_exit_owner = std::make_shared<const int>(0);
+  g_fnRegisterNetLoginEventHandler(
+      ENetLoginEvent::ExitGame, [](ENetLoginEvent, const auto&, const auto&) { OnExitGame(); }, g_exit_owner);
+}
+
+void Reset() {
+  g_exit_owner.reset();
+  g_game_client.reset();
+  load_scripts::SetGameEntry({});
 }
 
 }  // namespace game_client

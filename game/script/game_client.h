@@ -215,8 +215,10 @@ std::span<const FanOutEntry> EnterGameFanOut();
 
 namespace game_client {
 // The game client's module load: makes g_game_client, hands the loader its enter steps, and
-// deletes the client on the exit event.
+// deletes the client on the exit event (one exit handler, whatever the number of loads).
 void Init();
+// Deletes the client and takes its enter steps back from the loader.
+void Reset();
 }  // namespace game_client
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_view.h"
+#include "support/game_road.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -241,6 +242,36 @@ TEST_F(AppFrontEnd, WaitHoldsTheNextCommandOnTheEngineClock) {
   EXPECT_FALSE(front->quit());
   EXPECT_TRUE(front->Run("quit"));
   EXPECT_TRUE(front->quit());
+}
+
+// The front end over the real login stage: an exit starts the game again, and what the front
+// end shows and taps follows the new run's screens and dialogs.
+class AppFrontEndRestart : public test_support::GameRoad {
+ protected:
+  std::vector<std::string> out_;
+  app::FrontEnd front_{eng_, app::Options{.quiet = true}, [this](const std::string& l) { out_.push_back(l); }};
+};
+
+TEST_F(AppFrontEndRestart, AFailedSignInExitsAndTheNextRunIsTappedThrough) {
+  eng_.net_login().config().sign_in_succeeds = false;
+  BootToLogin();
+  front_.AfterFrame();
+  const std::string dialog = "dialog \"TIP\" \"The login service could not start\"";
+  EXPECT_THAT(out_, testing::Contains(dialog));
+  out_.clear();
+  // Its OK exits; the new run's sign-in fails again and shows the dialog anew.
+  ASSERT_TRUE(front_.Run("tap dialog/ok"));
+  EXPECT_EQ(eng_.net_login().sign_ins(), 2);
+  ASSERT_TRUE(front_.Run("screens"));
+  EXPECT_THAT(out_, testing::Contains(dialog));
+  out_.clear();
+  eng_.net_login().config().sign_in_succeeds = true;
+  ASSERT_TRUE(front_.Run("tap dialog/ok"));
+  front_.AfterFrame();
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Login));
+  EXPECT_THAT(out_, testing::Contains("screen CLoginMainUI"));
+  EXPECT_THAT(out_, testing::Not(testing::Contains(dialog)));
+  EXPECT_TRUE(front_.Run("tap CLoginMainUI/CLoginMainPrefab/1")) << "the new login screen takes the tap";
 }
 
 }  // namespace

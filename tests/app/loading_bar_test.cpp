@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/launch.h"
 #include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
-#include "support/stages.h"
+#include "game/login_res/script_modules.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -29,7 +30,7 @@ class AppLoadingBars : public ::testing::Test {
     game::launch::Run();
     game::script_init_login::Run();
   }
-  ~AppLoadingBars() override { test_support::ResetStages(); }
+  ~AppLoadingBars() override { game::script_modules::ResetAll(); }
 
   std::vector<std::string> Lines(std::string_view prefix) {
     std::vector<std::string> out;

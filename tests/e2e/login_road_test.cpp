@@ -24,8 +24,10 @@
 namespace {
 
 using namespace game;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A parameter table of one row, in the reader's format, as the server sends it.
 constexpr const char* kParameterTable = "wov 1\nId:INT\tValue:INT\n8\t77\nend\n";
@@ -468,15 +470,105 @@ TEST_F(LoginRoadEndToEnd, AServerUnderMaintenanceIsNeverConnected) {
   EXPECT_EQ(dialog->title, "MAINTENANCE") << "titles show in title form";
 }
 
-TEST_F(LoginRoadEndToEnd, ExitDeletesBothClientsAfterLeavingTheGameState) {
+// An exit from the game (the network layer's, or one that an SDK flow asks for) ends the game
+// client, returns to Splash and starts the game again: the player signs in anew and enters again.
+class LoginRoadExit : public LoginRoadEndToEnd {
+ protected:
+  // The network layer's exit, up to the Login state of the restarted game.
+  void ExitToLogin() {
+    Forget();
+    eng_.net_login().Exit();
+    ExpectRestartedInLogin();
+  }
+  // Forgets the events and SDK calls so far.
+  void Forget() {
+    eng_.events().ClearHistory();
+    eng_.net_login().ClearCalls();
+  }
+  void ExpectRestartedInLogin() {
+    ASSERT_TRUE(Pump([&] { return eng_.states().Current() == static_cast<int>(EGameState::Login); }));
+    EXPECT_EQ(EnteredCount(EGameState::Splash), 1) << "Splash once per exit";
+    EXPECT_FALSE(g_game_client);
+    EXPECT_FALSE(eng_.console().HasPart("deleted while running"));
+    EXPECT_FALSE(eng_.net().IsConnected());
+    EXPECT_EQ(eng_.timers().Count(), timers_in_login_) << "the heartbeat went with the client";
+    EXPECT_THAT(eng_.net_login().Calls(), ::testing::Contains("SignInSavedAccount"));
+  }
+  // The road into the game as EnterTheGame goes it, noting the timers of the Login state.
+  void FirstEntry() {
+    BootToLogin();
+    ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
+    timers_in_login_ = eng_.timers().Count();
+    EnterAgain();
+  }
+  void EnterAgain() {
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  }
+  int EnteredCount(EGameState state) {
+    int n = 0;
+    for (const auto& r : eng_.events().History())
+      n += r.id == EVTID::GE_GAME_STATE_ENTER && r.args.i == static_cast<int>(state);
+    return n;
+  }
+  std::vector<std::string> RoleIdsEntered() {
+    std::vector<std::string> ids;
+    for (const auto& r : server_->received())
+      if (r.id == MSGID::CLIENT_2_LOGIC_ENTER) {
+        CProtoClient2LogicEnterGame enter;
+        engine::StreamReader reader(r.payload);
+        EXPECT_TRUE(enter.Read(reader));
+        ids.push_back(enter.RoleID.value_or(""));
+      }
+    return ids;
+  }
+
+  std::size_t timers_in_login_ = 0;
+};
+
+TEST_F(LoginRoadExit, TheSameAccountSignsInAgainAndEntersTheGameOnceMore) {
   StartServer(Account("existing_role.json"));
-  EnterTheGame();
-  eng_.net_login().Exit();
-  ASSERT_TRUE(Pump([&] { return !g_game_client && !g_login_client; }));
-  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Splash));
-  EXPECT_EQ(eng_.timers().Count(), 0u) << "the heartbeat went with the client";
-  EXPECT_FALSE(eng_.console().HasPart("deleted while running"));
-  EXPECT_FALSE(eng_.net().IsConnected());
+  FirstEntry();
+  const std::string user = eng_.settings().GetString("DefaultUser", "");
+  ASSERT_FALSE(user.empty()) << "the first start registered an account";
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ExitToLogin();
+    EXPECT_THAT(eng_.net_login().Calls(), Not(Contains("RegisterAccount"))) << "the saved account signs in";
+    EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), user);
+    EnterAgain();
+    EXPECT_EQ(EnteredCount(EGameState::Main), 1);
+  }
+  EXPECT_THAT(RoleIdsEntered(), ElementsAre("1001", "1001", "1001"));
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIN_CONNECT), 3);
+  EXPECT_EQ(g_game_client->player_attribute->GetRoleIdString(), "1001");
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
+}
+
+TEST_F(LoginRoadExit, AnAccountSwitchFromTheGameRestartsWithTheNewAccount) {
+  // A store channel whose store account is bound to another account of the account centre.
+  eng_.net_login().config().channel_param1 = 17;
+  eng_.store().config().with_ui = {0, "g-77", "store-token", "Ann", "", "ann@example.org"};
+  CLocalAccount{"old-user", "pw-old", "", "g-1"}.Save();
+  StartServer(Account("existing_role.json"));
+  FirstEntry();
+  ASSERT_TRUE(g_login_3rd_platform->LoginPlatform());
+  Settle();
+  EXPECT_EQ(g_login_3rd_platform->login_type, ELoginType::FromGameMainUI);
+  auto reply = [&](engine::NetLoginEvent event, std::vector<std::string> extras) {
+    eng_.net_login().Fire(event, std::to_string(g_login_3rd_platform->request_id), std::move(extras));
+  };
+  reply(engine::NetLoginEvent::QueryBoundUidResponse, {"1", "zorv-5", "2"});
+  Forget();
+  // A bound old account is replaced at once; from the game the switch asks for the exit.
+  reply(engine::NetLoginEvent::QueryBoundUserPasswordResponse, {"1", "new-user", "pw-new", "2"});
+  EXPECT_EQ(eng_.net_login().exits(), 1);
+  ExpectRestartedInLogin();
+  EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), "new-user");
+  EnterAgain();
+  EXPECT_EQ(g_login_3rd_platform->login_type, ELoginType::Background) << "a new binding object";
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
 }
 
 class LoginRoadNewYork : public LoginRoadEndToEnd {

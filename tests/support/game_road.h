@@ -22,7 +22,6 @@
 #include "game/login_res/script_init_login.h"
 #include "game/login_res/script_modules.h"
 #include "game/script/stand_ins/world_map.h"
-#include "support/stages.h"
 #include "support/scoped_time_zone.h"
 
 namespace test_support {
@@ -53,10 +52,7 @@ class GameRoad : public ::testing::Test {
     });
   }
 
-  static void ForgetGlobals() {
-    ResetStages();
-    game::CWovAccessorFinder::Get().Clear();
-  }
+  static void ForgetGlobals() { game::script_modules::ResetAll(); }
 
   ScopedTimeZone tz_;
   engine::Engine eng_{{.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}};

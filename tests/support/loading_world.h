@@ -8,6 +8,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/login_res/script_modules.h"
 #include "game/script/common/command.h"
 #include "support/temp_assets.h"
 
@@ -23,11 +24,7 @@ class LoadingWorldBase {
  protected:
   explicit LoadingWorldBase(const TempAssets& assets) : eng_({.resource_root = assets.root()}) {}
   ~LoadingWorldBase() {
-    game::CUIManage::Reset();
-    game::CUIFileHelper::Reset();
-    game::command::Reset();
-    game::CLanguageMgr::Reset();
-    game::launch::Reset();
+    game::script_modules::ResetAll();
   }
 
   // The boot, the configuration, guide and loader modules, and English; the device is set

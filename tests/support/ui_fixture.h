@@ -13,6 +13,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/login_res/script_modules.h"
 #include "game/script/common/ui_timer.h"
 #include "support/temp_assets.h"
 
@@ -108,11 +109,7 @@ class UiFixture : public ::testing::Test {
     game::guide_function::Init();
   }
   ~UiFixture() override {
-    game::CUIManage::Reset();
-    game::CTimerData::Reset();
-    game::CUIFileHelper::Reset();
-    game::guide_function::Init();
-    game::launch::Reset();
+    game::script_modules::ResetAll();
     eng_.reset();
   }
 

@@ -139,6 +139,12 @@ void Init() {
 
 double Progress() { return g_state.progress; }
 const std::string& Notice() { return g_state.notice; }
-void Reset() { g_state = State{}; }
+void Reset() {
+  if (engine::Engine::Exists()) {
+    engine::Gui& gui = engine::Engine::Get().gui();
+    if (g_state.scene && gui.FindScene(kSceneName) == g_state.scene) gui.DestroyScene(kSceneName);
+  }
+  g_state = State{};
+}
 
 }  // namespace game::launch_preload

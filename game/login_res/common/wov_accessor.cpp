@@ -301,4 +301,8 @@ bool CWovAccessorFinder::ReplaceFromServer(std::string_view file_name, std::stri
 
 void CWovAccessorFinder::Clear() { table_wov_.clear(); }
 
+namespace wov_accessor {
+void Reset() { CWovAccessorFinder::Get().Clear(); }
+}  // namespace wov_accessor
+
 }  // namespace game

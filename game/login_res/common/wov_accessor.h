@@ -195,4 +195,9 @@ class CWovAccessorFinder {
   WovNameMap<std::vector<CWovAccessor*>> table_wov_;
 };
 
+namespace wov_accessor {
+// Forgets every registration of the finder.
+void Reset();
+}  // namespace wov_accessor
+
 }  // namespace game

@@ -40,6 +40,23 @@ TEST_F(EngineStateObjects, SwitchAskedInACallHappensAfterItReturnsWithLeaveBefor
                                 "GE enter 6"));
 }
 
+TEST_F(EngineStateObjects, ARequestForTheStateTheLatestPendingSwitchGoesToAddsNothing) {
+  auto& states = eng_.states();
+  states.Create(4, "Main", Logging("Main"));
+  states.Request(4);
+  eng_.Call("test", [&] {
+    states.Request(0);
+    states.Request(0);  // two exit handlers both ask for Splash
+    states.Request(4);
+    states.Request(0);  // a later switch back is a new one
+  });
+  EXPECT_THAT(log_, ElementsAre("Main enter -1", "Main leave 0", "Main enter 0", "Main leave 0"));
+  EXPECT_EQ(states.switches(), 4);
+  EXPECT_EQ(states.Current(), 0);
+  states.Request(0);  // nothing pending: the state is entered again
+  EXPECT_EQ(states.switches(), 5);
+}
+
 TEST_F(EngineStateObjects, TickAndInputReachOnlyTheCurrentStateObject) {
   auto& states = eng_.states();
   states.Create(5, "Battle", Logging("Battle"));

@@ -139,16 +139,32 @@ TEST_F(LoginClientRoad, KickTextFollowsTheResult) {
   EXPECT_EQ(game::KickNoticeFor(8, 0).button, "OK");
 }
 
-TEST_F(LoginClientRoad, SdkSignInFailureOffersOnlyTheExit) {
+TEST_F(LoginClientRoad, SdkSignInFailureOffersOnlyTheExitWhichStartsTheGameAgain) {
   eng_.net_login().config().sign_in_succeeds = false;
   BootToLogin();
   const engine::DialogRequest* dialog = eng_.dialogs().Shown();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->text, "The login service could not start");
+  EXPECT_EQ(eng_.net_login().sign_ins(), 1);
+  eng_.events().ClearHistory();
   EXPECT_TRUE(eng_.dialogs().TapOk());
   EXPECT_EQ(eng_.net_login().exits(), 1);
-  EXPECT_FALSE(g_login_client) << "the exit deletes the login client";
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Splash));
+  // The exit ran the boot and the login stage again: a new login client signs in anew.
+  EXPECT_EQ(eng_.net_login().sign_ins(), 2);
+  ASSERT_TRUE(g_login_client);
+  dialog = eng_.dialogs().Shown();
+  ASSERT_NE(dialog, nullptr) << "the second sign-in fails as the first did";
+  EXPECT_EQ(dialog->text, "The login service could not start");
+  int splash = 0;
+  for (const auto& r : eng_.events().History())
+    splash += r.id == game::EVTID::GE_GAME_STATE_ENTER && r.args.i == static_cast<int>(game::EGameState::Splash);
+  EXPECT_EQ(splash, 1);
+  // Once the player signs in, the account's server list takes the game to Login.
+  eng_.net_login().config().sign_in_succeeds = true;
+  EXPECT_TRUE(eng_.dialogs().TapOk());
+  EXPECT_EQ(eng_.net_login().sign_ins(), 3);
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Login));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/friends.h"
 #include "support/game_road.h"
 #include "tools/devserver/fill.h"
 
@@ -210,6 +211,36 @@ TEST_F(GameClientRoad, DeletingTheClientLeavesNoTimerAndNoRegistration) {
   const std::size_t with_heartbeat = eng_.timers().Count();
   g_game_client.reset();
   EXPECT_LT(eng_.timers().Count(), with_heartbeat);
+}
+
+TEST_F(GameClientRoad, EachGameLoadHasOneExitHandlerSoOneExitLeavesAndDeletesOnce) {
+  // A manager whose deletion the test counts: it goes with the client that holds it.
+  struct CountedFriendMgr : CFriendMgr {
+    explicit CountedFriendMgr(int* deletions) : deletions(deletions) {}
+    ~CountedFriendMgr() { ++*deletions; }
+    int* deletions;
+  };
+  int deletions = 0;
+  const std::size_t exit_handlers = NetLoginListenerCount(engine::NetLoginEvent::ExitGame);
+  LoadGame();  // a second load, as after a refused entry
+  EXPECT_EQ(NetLoginListenerCount(engine::NetLoginEvent::ExitGame), exit_handlers);
+  g_game_client->mgr_friend.reset(std::make_unique<CountedFriendMgr>(&deletions));
+  eng_.Call("entry", [] { g_game_client->EnterGame(); });
+  eng_.Advance(0);
+  ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  eng_.events().ClearHistory();
+  eng_.net_login().Fire(engine::NetLoginEvent::ExitGame);
+  eng_.Advance(0);
+  auto count = [&](int event, EGameState state) {
+    int n = 0;
+    for (const auto& r : eng_.events().History()) n += r.id == event && r.args.i == static_cast<int>(state);
+    return n;
+  };
+  EXPECT_EQ(count(EVTID::GE_GAME_STATE_LEAVE, EGameState::Main), 1);
+  EXPECT_EQ(count(EVTID::GE_GAME_STATE_ENTER, EGameState::Splash), 1);
+  EXPECT_EQ(deletions, 1);
+  EXPECT_FALSE(g_game_client);
+  EXPECT_FALSE(eng_.console().HasPart("deleted while running"));
 }
 
 TEST(GameClientTimeZone, OffsetIsTheZonesStandardOffsetInSeconds) {

@@ -5,6 +5,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/audio.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config.h"
@@ -13,6 +14,8 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/login_res/login_3rd_platform.h"
+#include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/login_res/script_init_login.h"
@@ -21,7 +24,6 @@
 #include "game/script/common/command.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/game_client.h"
-#include "support/stages.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -51,7 +53,7 @@ std::vector<std::string> BuiltPaths(std::span<const ScriptModule> list) {
 class StagesTest : public ::testing::Test {
  protected:
   StagesTest() : eng_({.resource_root = assets_.root()}) { game::launch::Run(); }
-  ~StagesTest() override { test_support::ResetStages(); }
+  ~StagesTest() override { game::script_modules::ResetAll(); }
 
   // The progress of the last COMMAND_PROGRESS.
   double Bar() {
@@ -88,6 +90,66 @@ TEST_F(LoginStageTest, BuiltModulesLoadInOrderEachWithItsLine) {
   ASSERT_NE(game::wov_bgm, nullptr);
   EXPECT_TRUE(game::wov_bgm->IsDataValid(5));
   EXPECT_EQ(game::g_msgid2str().size(), std::size(game::kMsgIdTable));
+}
+
+TEST(ScriptModuleResets, RunLastModuleFirstAndSkipModulesWithoutOne) {
+  static std::vector<std::string> ran;
+  ran.clear();
+  static constexpr ScriptModule kList[] = {
+      {"test/first", &game::script_modules::NothingToSetUp, [] { ran.push_back("first"); }},
+      {"test/no_state", &game::script_modules::NothingToSetUp},
+      {"test/step", &game::script_modules::NothingToSetUp, nullptr, true},
+      {"test/last", &game::script_modules::NothingToSetUp, [] { ran.push_back("last"); }},
+  };
+  game::script_modules::ResetList(kList);
+  EXPECT_THAT(ran, ElementsAre("last", "first"));
+}
+
+// The login stage and the game stage's modules, without the loader.
+void LoadBothStages() {
+  game::script_init_login::Run();
+  engine::Engine::Get().Call("game stage", [] {
+    for (const ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
+      game::script_modules::LoadModule(m);
+  });
+}
+
+// What a module's set-up leaves behind, the module's reset in the list forgets: the fixtures reset
+// through the lists, so a module listed with its reset is reset in every test.
+TEST_F(LoginStageTest, ResetAllForgetsWhatEveryStageSetUpAndASecondRunLoadsAsTheFirst) {
+  using game::ENetLoginEvent;
+  LoadBothStages();
+  ASSERT_TRUE(game::g_game_client && game::g_login_client && game::g_login_3rd_platform);
+  ASSERT_TRUE(game::load_scripts::GameEntry().IsValid);
+  ASSERT_FALSE(eng_.gui().SceneNames().empty());
+  ASSERT_GT(game::NetLoginListenerCount(ENetLoginEvent::ExitGame), 0u);
+
+  game::script_modules::ResetAll();
+  EXPECT_FALSE(game::g_game_client);
+  EXPECT_FALSE(game::g_login_client);
+  EXPECT_FALSE(game::g_login_3rd_platform);
+  EXPECT_FALSE(game::load_scripts::GameEntry().IsValid) << "the game client's enter steps went with it";
+  EXPECT_THAT(eng_.gui().SceneNames(), ::testing::IsEmpty()) << "every screen went, the preload screen too";
+  EXPECT_EQ(eng_.timers().Count(), 0u);
+  for (ENetLoginEvent e : {ENetLoginEvent::ExitGame, ENetLoginEvent::ServerListSucceeded, ENetLoginEvent::OnConnect})
+    EXPECT_EQ(game::NetLoginListenerCount(e), 0u) << static_cast<int>(e);
+  EXPECT_FALSE(game::CUIManage::Exists());
+  EXPECT_FALSE(game::CTimerData::Exists());
+  EXPECT_EQ(game::wov_bgm, nullptr);
+  EXPECT_FALSE(game::g_enums().Has("EGameState"));
+  EXPECT_EQ(game::CCommandExecutor_Get(), nullptr);
+
+  // Nothing left over trips the next run: it loads and prints as the first did.
+  eng_.console().Clear();
+  game::launch::Run();
+  LoadBothStages();
+  EXPECT_FALSE(eng_.console().HasPart(std::string(38, '!')));
+  EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray([&] {
+                auto paths = BuiltPaths(game::script_modules::LoginStage());
+                for (auto& p : BuiltPaths(game::script_modules::GameStage())) paths.push_back(p);
+                return paths;
+              }()));
+  EXPECT_TRUE(game::g_game_client && game::g_login_client);
 }
 
 TEST_F(LoginStageTest, ModuleRaisingAScriptErrorIsReportedWithItsStackAndLoadingGoesOn) {

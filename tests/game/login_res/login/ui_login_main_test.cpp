@@ -33,14 +33,18 @@ engine::ServerEntry Server(int id, int state = 1, std::optional<int> left_time =
 }
 
 // The boot and the login stage on a channel (17: Google Play, 11: Game Center, 0: none), with the
-// SDK's servers; the login client then stands in the Login state.
+// SDK's servers; the login client then stands in the Login state. Once booted, the game starts
+// again through an exit.
 class LoginScreens : public test_support::GameRoad {
  protected:
   void Boot(std::vector<engine::ServerEntry> servers, int recommended, int channel = 0) {
     eng_.net_login().config().channel_param1 = channel;
     eng_.net_login().config().servers = std::move(servers);
     eng_.net_login().config().recommended_id = recommended;
-    BootToLogin();
+    if (g_login_client)
+      Leave();
+    else
+      BootToLogin();
     ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
   }
   CUIBaseController* Screen(std::string_view name) { return CUIManage::Singleton().GetUIController(name); }
@@ -52,8 +56,7 @@ class LoginScreens : public test_support::GameRoad {
     eng_.Call("test", [&] { eng_.events().Raise(id, args); });
   }
   const engine::DialogRequest* Dialog() { return eng_.dialogs().Shown(); }
-  // The exit back to Splash, as a notice's button asks for it, so that the next boot enters
-  // Login again.
+  // The exit, as a notice's button asks for it: back to Splash, and the game starts again.
   void Leave() {
     eng_.net_login().Exit();
     eng_.Advance(0);
@@ -107,7 +110,7 @@ TEST_F(LoginScreens, AServerUnderMaintenanceShowsItsTimeAndIsNeverConnected) {
     EXPECT_TRUE(eng_.dialogs().TapOk());
     EXPECT_THAT(FirstSdkCalls(), ElementsAre("ResumeTimers", "Exit"));
     eng_.Advance(0);
-    Boot({Server(1, 2)}, 1);
+    ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login)) << "the game started again";
   }
 }
 
@@ -150,7 +153,6 @@ TEST_F(LoginScreens, TheStoreButtonFollowsTheChannel) {
     EXPECT_EQ(login->panel->GetImage(CLoginMainPrefab::k3rdLogo)->image, c.logo);
     for (int id : {CLoginMainPrefab::k3rdButton, CLoginMainPrefab::k3rdLabel, CLoginMainPrefab::k3rdLogo})
       EXPECT_EQ(login->panel->GetControl(id)->visible, c.shown) << id;
-    Leave();
   }
 }
 
