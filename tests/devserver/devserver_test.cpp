@@ -14,6 +14,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "support/temp_dir.h"
+#include "tools/devserver/record_json.h"
 
 namespace {
 
@@ -436,3 +437,14 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
 }
 
 }  // namespace
+
+// The JSON walks stand in one table per few record groups; together they hold every class once.
+TEST(DevServerRecordJson, EveryRecordClassHasItsJsonWalk) {
+  std::vector<std::string_view> missing;
+#define DEVSERVER_CHECK_CLASS(cls) \
+  if (!devserver::IsRecordClass(game::cls::kName)) missing.push_back(game::cls::kName);
+  MSGPROTO_ALL_RECORDS(DEVSERVER_CHECK_CLASS)
+#undef DEVSERVER_CHECK_CLASS
+  EXPECT_THAT(missing, ::testing::IsEmpty());
+  EXPECT_FALSE(devserver::IsRecordClass("CProtoNoSuchRecord"));
+}
