@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -52,7 +54,15 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::string& program, co
   argv.push_back(nullptr);
   std::vector<std::string> env_text(env);
   std::vector<char*> envp;
-  for (char** e = environ; *e; ++e) envp.push_back(*e);
+  // A variable of env replaces the inherited one of its name.
+  auto overridden = [&](std::string_view inherited) {
+    const std::string_view name = inherited.substr(0, inherited.find('='));
+    return std::any_of(env.begin(), env.end(), [&](const std::string& e) {
+      return e.size() > name.size() && e.compare(0, name.size(), name) == 0 && e[name.size()] == '=';
+    });
+  };
+  for (char** e = environ; *e; ++e)
+    if (!overridden(*e)) envp.push_back(*e);
   for (auto& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
 

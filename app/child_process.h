@@ -15,7 +15,8 @@ namespace app {
 class ChildProcess {
  public:
   // Starts program with its arguments; env entries ("NAME=value") are added to this process's
-  // environment. Null, with error set, when it cannot start.
+  // environment, each in place of an inherited one of its name. Null, with error set, when it
+  // cannot start.
   static std::unique_ptr<ChildProcess> Start(const std::string& program, const std::vector<std::string>& args,
                                              const std::vector<std::string>& env, std::string* error);
   ~ChildProcess();

@@ -4,14 +4,19 @@
 // on the frame loop runs on the real clock while commands come from a script file and standard
 // input.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "app/front_end.h"
 #include "app/line_input.h"
@@ -46,9 +51,29 @@ std::string FreshKey() {
   return key;
 }
 
-std::string Env(const char* name, const char* fallback) {
+// An environment variable; none when it is unset or empty.
+std::optional<std::string> EnvValue(const char* name) {
   const char* v = std::getenv(name);
-  return v && *v ? v : fallback;
+  if (!v || !*v) return std::nullopt;
+  return v;
+}
+
+std::string Env(const char* name, const char* fallback) { return EnvValue(name).value_or(fallback); }
+
+// The user data folder, made readable by the user alone when it has to be created. False with
+// the reason when it is not a folder that can be used.
+bool MakeDataDir(const std::filesystem::path& dir, std::string* error) {
+  std::error_code ec;
+  if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    *error = std::strerror(errno);
+    return false;
+  }
+  if (!std::filesystem::is_directory(dir, ec)) {
+    *error = "it is no folder";
+    return false;
+  }
+  return true;
 }
 
 // The server the login SDK lists: the local one, started into server, or the one of the command
@@ -146,7 +171,19 @@ int main(int argc, char** argv) {
     script.emplace(script_fd);
   }
 
-  engine::Engine eng({.manual_clock = false, .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR)});
+  const auto data_dir = app::UserDataDir(*options, EnvValue, &error);
+  if (!data_dir) {
+    std::fprintf(stderr, "client: %s\n", error.c_str());
+    return 2;
+  }
+  if (!MakeDataDir(*data_dir, &error)) {
+    std::fprintf(stderr, "client: cannot use the user data folder \"%s\": %s\n", data_dir->c_str(), error.c_str());
+    return 1;
+  }
+
+  engine::Engine eng({.manual_clock = false,
+                      .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR),
+                      .user_data_dir = *data_dir});
   if (const char* lang = std::getenv("CLIENT_DEVICE_LANG"); lang && *lang) eng.device().language = lang;
   eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "0") == "1";
   app::FrontEnd front(eng, *options, Print);

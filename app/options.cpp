@@ -37,11 +37,17 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       options.help = true;
     } else if (arg == "--quiet") {
       options.quiet = true;
-    } else if (arg == "--script" || arg == "--filter" || arg == "--server") {
+    } else if (arg == "--script" || arg == "--filter" || arg == "--server" || arg == "--data") {
       const char* v = value();
       if (!v) return std::nullopt;
       if (arg == "--script") {
         options.script = v;
+      } else if (arg == "--data") {
+        if (!*v) {
+          *error = "--data needs a folder";
+          return std::nullopt;
+        }
+        options.data = v;
       } else if (arg == "--filter") {
         options.filters.emplace_back(v);
       } else if (!(options.server = ParseServer(v))) {
@@ -56,8 +62,20 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
   return options;
 }
 
+std::optional<std::filesystem::path> UserDataDir(const Options& options, const EnvFn& env, std::string* error) {
+  if (options.data) return std::filesystem::path(*options.data);
+  if (auto dir = env("CLIENT_DATA_DIR")) return std::filesystem::path(*dir);
+  // A relative XDG_DATA_HOME is invalid and ignored.
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute())
+    return std::filesystem::path(*xdg) / kDataFolderName;
+  if (auto home = env("HOME")) return std::filesystem::path(*home) / ".local" / "share" / kDataFolderName;
+  *error = "no user data folder: HOME is not set; give one with --data DIR or CLIENT_DATA_DIR";
+  return std::nullopt;
+}
+
 std::string UsageText() {
-  return "usage: client [--server HOST:PORT] [--script FILE] [--filter TEXT]... [--quiet] [--help]\n"
+  return "usage: client [--server HOST:PORT] [--data DIR] [--script FILE] [--filter TEXT]... [--quiet]\n"
+         "              [--help]\n"
          "\n"
          "Runs the game client in this terminal on the real clock. It prints the client's console\n"
          "lines, draws the loading progress as a bar, and lists the shown screens as text whenever\n"
@@ -69,6 +87,13 @@ std::string UsageText() {
          "                  from CLIENT_VERIFY_KEY). Without it the client starts the local server\n"
          "                  on loopback, playing the account of CLIENT_DEVSERVER_ACCOUNT (by default\n"
          "                  tools/devserver/accounts/existing_role.json)\n"
+         "  --data DIR      keep the user data in DIR: the settings (user_settings.txt, with the\n"
+         "                  saved account's name) and the credential store (credentials.txt, mode\n"
+         "                  0600, with its password). Without it: CLIENT_DATA_DIR, else\n"
+         "                  $XDG_DATA_HOME/" + std::string(kDataFolderName) + ", else ~/.local/share/" +
+         kDataFolderName + ".\n"
+         "                  The first run registers an account and saves it there; later runs\n"
+         "                  sign in with it\n"
          "  --script FILE   run the commands of FILE first; a tap or type there waits up to 10\n"
          "                  seconds for its control, and a command that fails ends the client with\n"
          "                  exit status 1\n"

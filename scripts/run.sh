@@ -5,4 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target client
-CLIENT_DEVSERVER_ACCOUNT=tools/devserver/accounts/new_role.json exec ./build/app/client --script scripts/main_job.txt
+# A fresh user data folder for every run, so that the job starts with no saved account each time.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+CLIENT_DEVSERVER_ACCOUNT=tools/devserver/accounts/new_role.json ./build/app/client --data "$data" \
+  --script scripts/main_job.txt

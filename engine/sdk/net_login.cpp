@@ -68,6 +68,9 @@ void NetLoginSdk::SignInSavedAccount() {
     settings.Save();
     engine_.credentials().Set("DefaultPassword", RandomHex(16));
     Record("RegisterAccount");
+    engine_.console().Line("net_login: no saved account, registered " + user + " and saved it");
+  } else {
+    engine_.console().Line("net_login: signing in with the saved account " + user);
   }
   if (!config_.sign_in_succeeds) {
     FireLater(NetLoginEvent::LoginSdkFailed);

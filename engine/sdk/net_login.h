@@ -125,7 +125,8 @@ class NetLoginSdk {
 
   // The SDK sign-in with the saved account ("DefaultUser" in the settings, "DefaultPassword" in
   // the credential store). Without a saved account the SDK registers one and stores it under
-  // the same names. Then, later: LoginSdkSucceeded (user name; uid), the account-id query
+  // the same names. Either way one console line names the account (never its password). Then,
+  // later: LoginSdkSucceeded (user name; uid), the account-id query
   // QueryUidSucceeded (uid; account-centre uid, request id) and the server list
   // ServerListSucceeded (request id), or LoginSdkFailed.
   void SignInSavedAccount();

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "app/child_process.h"
 #include "support/temp_dir.h"
@@ -19,7 +22,11 @@ constexpr double kTimeout = 30;
 
 class AppClientProgram : public ::testing::Test {
  protected:
+  // The user data stays in data_ unless a test names another folder.
   app::ChildProcess& Start(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    const std::string name = "CLIENT_DATA_DIR=";
+    if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e.rfind(name, 0) == 0; }))
+      env.push_back(name + data_.path().string());
     std::string error;
     child_ = app::ChildProcess::Start(CLIENT_PROGRAM, std::move(args), std::move(env), &error);
     if (!child_) ADD_FAILURE() << error;
@@ -39,6 +46,7 @@ class AppClientProgram : public ::testing::Test {
     return lines;
   }
 
+  test_support::TempDir data_;
   std::unique_ptr<app::ChildProcess> child_;
 };
 
@@ -49,7 +57,21 @@ TEST_F(AppClientProgram, HelpExplainsOptionsAndCommands) {
   EXPECT_THAT(lines, Contains(HasSubstr("--script FILE")));
   for (const char* command : {"tap PATH", "type PATH TEXT", "wait SECONDS", "screens", "quit"})
     EXPECT_THAT(lines, Contains(HasSubstr(command))) << command;
+  // Where the user data goes.
+  for (const char* part : {"--data DIR", "user_settings.txt", "credentials.txt", "CLIENT_DATA_DIR",
+                           "$XDG_DATA_HOME/strategy-client", "~/.local/share/strategy-client"})
+    EXPECT_THAT(lines, Contains(HasSubstr(part))) << part;
   EXPECT_EQ(child_->Wait(kTimeout), 0);
+
+  // A user data folder that is a file.
+  std::ofstream(data_ / "plain") << "x";
+  Start({"--data", (data_ / "plain").string()});
+  EXPECT_THAT(Rest(), Contains(HasSubstr("client: cannot use the user data folder \"" + (data_ / "plain").string())));
+  EXPECT_EQ(child_->Wait(kTimeout), 1);
+  // No folder to be found.
+  Start({}, {"CLIENT_DATA_DIR=", "XDG_DATA_HOME=", "HOME="});
+  EXPECT_THAT(Rest(), Contains(HasSubstr("client: no user data folder")));
+  EXPECT_EQ(child_->Wait(kTimeout), 2);
 
   Start({"--frobnicate"});
   EXPECT_THAT(Rest(), Contains("client: unknown option \"--frobnicate\""));
@@ -75,6 +97,7 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   child_->Write("quit\n");
   EXPECT_THAT(Rest(), Contains("client: exit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(data_ / "credentials.txt")) << "the account is kept in CLIENT_DATA_DIR";
 
   // The end of the input ends the client too.
   Start({"--filter", "client:"});
@@ -157,6 +180,69 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
     EXPECT_EQ(l.find("script error"), std::string::npos) << l;
     EXPECT_EQ(l.find("check failed"), std::string::npos) << l;
   }
+}
+
+// The secret of a key of the credential file; "" when it holds none.
+std::string SecretIn(const std::string& credentials, const std::string& key) {
+  const std::string start = "\n" + key + "\t";
+  const std::size_t at = credentials.find(start);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + start.size();
+  return credentials.substr(from, credentials.find('\n', from) - from);
+}
+
+TEST_F(AppClientProgram, ASecondRunSignsInWithTheSavedAccountAndEntersTheRoleTheFirstNamed) {
+  // A folder that does not exist yet.
+  const std::filesystem::path data = data_ / "user" / "client";
+  const std::vector<std::string> filters = {"--filter", "net_login:", "--filter", "game state"};
+  std::vector<std::string> args = {"--data", data.string(), "--script", std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt"};
+  args.insert(args.end(), filters.begin(), filters.end());
+  Start(args, {kNewRole});
+  const std::vector<std::string> first = Rest();
+  ASSERT_EQ(child_->Wait(kTimeout), 0);
+  const std::string registered = "net_login: no saved account, registered ";
+  const auto line = std::find_if(first.begin(), first.end(),
+                                 [&](const std::string& l) { return l.rfind(registered, 0) == 0; });
+  ASSERT_NE(line, first.end());
+  const std::string user = line->substr(registered.size(), line->find(' ', registered.size()) - registered.size());
+  EXPECT_EQ(user.rfind("guest_", 0), 0u) << user;
+  EXPECT_THAT(first, Contains("screen CRegisterUI"));
+  EXPECT_THAT(first, Contains("game state entered: 4 (Main)"));
+
+  struct stat st {};
+  ASSERT_EQ(::stat(data.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u) << "the folder it made";
+  ASSERT_EQ(::stat((data / "credentials.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  auto read = [&](const char* name) {
+    std::ifstream in(data / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string credentials = read("credentials.txt");
+  const std::string password = SecretIn(credentials, "DefaultPassword");
+  ASSERT_EQ(password.size(), 32u) << "the saved account's password";
+  const std::string settings = read("user_settings.txt");
+  EXPECT_THAT(settings, HasSubstr("string\t\tDefaultUser\t" + user + "\n"));
+  EXPECT_THAT(settings, HasSubstr("string\t\tLastPlayedRole\t1001\n"));
+  // "SavePassword" is only the remember switch.
+  for (const std::string& secret : {password, std::string("DefaultPassword"), std::string("Token"), std::string("token")})
+    EXPECT_THAT(settings, Not(HasSubstr(secret))) << "the settings hold no password or token";
+
+  // The server now plays the account with its role named.
+  Start(filters, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json",
+                  "CLIENT_DATA_DIR=" + data.string()});
+  std::vector<std::string> second = Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  for (const std::string& l : Until("game state entered: 4 (Main)")) second.push_back(l);
+  child_->Write("quit\n");
+  for (const std::string& l : Rest()) second.push_back(l);
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  EXPECT_THAT(second, Contains("net_login: signing in with the saved account " + user));
+  EXPECT_THAT(second, Not(Contains(HasSubstr(registered))));
+  EXPECT_THAT(second, Not(Contains("screen CRegisterUI"))) << "the role is entered, not made";
+  EXPECT_EQ(SecretIn(read("credentials.txt"), "DefaultPassword"), password);
+  for (const std::vector<std::string>& run : {first, second})
+    EXPECT_THAT(run, Not(Contains(HasSubstr(password)))) << "never printed";
 }
 
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
+#include "app/options.h"
 #include "app/screen_view.h"
 #include "support/game_road.h"
 #include "support/ui_fixture.h"
@@ -10,6 +14,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
@@ -71,10 +76,12 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
 
 TEST(AppCommandLines, OptionsOfTheProgram) {
   std::string error;
-  const char* full[] = {"client", "--script", "road.txt", "--filter", "Recv", "--filter", "Send", "--quiet"};
-  auto options = app::ParseOptions(8, full, &error);
+  const char* full[] = {"client", "--script", "road.txt", "--filter", "Recv", "--filter", "Send", "--quiet",
+                        "--data", "/tmp/d"};
+  auto options = app::ParseOptions(10, full, &error);
   ASSERT_TRUE(options.has_value()) << error;
   EXPECT_EQ(options->script, "road.txt");
+  EXPECT_EQ(options->data, "/tmp/d");
   EXPECT_THAT(options->filters, ElementsAre("Recv", "Send"));
   EXPECT_TRUE(options->quiet);
   EXPECT_FALSE(options->help);
@@ -88,6 +95,8 @@ TEST(AppCommandLines, OptionsOfTheProgram) {
   const std::pair<std::vector<const char*>, const char*> bad[] = {
       {{"client", "--script"}, "--script needs a value"},
       {{"client", "--filter"}, "--filter needs a value"},
+      {{"client", "--data"}, "--data needs a value"},
+      {{"client", "--data", ""}, "--data needs a folder"},
       {{"client", "--fast"}, "unknown option \"--fast\""},
       {{"client", "road.txt"}, "unknown option \"road.txt\""},
       {{"client", "--server", "localhost"}, "--server takes HOST:PORT, not \"localhost\""},
@@ -99,6 +108,47 @@ TEST(AppCommandLines, OptionsOfTheProgram) {
   for (const auto& [argv, message] : bad) {
     EXPECT_FALSE(app::ParseOptions(static_cast<int>(argv.size()), argv.data(), &error).has_value()) << message;
     EXPECT_EQ(error, message);
+  }
+}
+
+TEST(AppCommandLines, TheUserDataFolderComesFromTheCommandLineTheEnvironmentOrTheHome) {
+  struct Case {
+    std::optional<std::string> data;
+    std::map<std::string, std::string> env;
+    std::optional<std::string> dir;  // none: an error
+  };
+  const std::map<std::string, std::string> all = {
+      {"CLIENT_DATA_DIR", "/c"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}};
+  const Case cases[] = {
+      {"rel/d", all, "rel/d"},
+      {std::nullopt, all, "/c"},
+      {std::nullopt, {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/strategy-client"},
+      // A relative XDG_DATA_HOME is no valid one.
+      {std::nullopt, {{"XDG_DATA_HOME", "x"}, {"HOME", "/h"}}, "/h/.local/share/strategy-client"},
+      {std::nullopt, {{"HOME", "/h"}}, "/h/.local/share/strategy-client"},
+      {std::nullopt, {{"XDG_DATA_HOME", "x"}}, std::nullopt},
+      {std::nullopt, {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    app::Options options;
+    options.data = c.data;
+    std::string error;
+    const auto dir = app::UserDataDir(
+        options,
+        [&](const char* name) -> std::optional<std::string> {
+          auto it = c.env.find(name);
+          if (it == c.env.end()) return std::nullopt;
+          return it->second;
+        },
+        &error);
+    const std::string what = c.data.value_or("-") + " with " + std::to_string(c.env.size()) + " variables";
+    if (c.dir) {
+      ASSERT_TRUE(dir.has_value()) << what << ": " << error;
+      EXPECT_EQ(dir->string(), *c.dir) << what;
+    } else {
+      EXPECT_FALSE(dir.has_value()) << what;
+      EXPECT_THAT(error, HasSubstr("--data DIR")) << what;
+    }
   }
 }
 

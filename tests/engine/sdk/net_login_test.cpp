@@ -63,6 +63,7 @@ TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialSt
   EXPECT_EQ(user.rfind("guest_", 0), 0u);
   EXPECT_TRUE(eng_.credentials().Has("DefaultPassword"));
   EXPECT_FALSE(eng_.settings().Has("DefaultPassword"));
+  EXPECT_THAT(eng_.console().Lines(), ElementsAre("net_login: no saved account, registered " + user + " and saved it"));
   EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
                                    Ev(NetLoginEvent::QueryUidSucceeded, "42 7 1"),
                                    Ev(NetLoginEvent::ServerListSucceeded, "1")));
@@ -73,6 +74,7 @@ TEST_F(SdkStandIn, FirstSignInRegistersAnAccountWithItsPasswordInTheCredentialSt
   events_.clear();
   sdk.SignInSavedAccount();
   EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), user);
+  EXPECT_EQ(eng_.console().Lines().back(), "net_login: signing in with the saved account " + user);
   EXPECT_THAT(events_, ElementsAre(Ev(NetLoginEvent::LoginSdkSucceeded, user + " 42"),
                                    Ev(NetLoginEvent::QueryUidSucceeded, "42 7 2"),
                                    Ev(NetLoginEvent::ServerListSucceeded, "2")));
