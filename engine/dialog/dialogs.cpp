@@ -60,8 +60,9 @@ void NativeDialogs::Show(DialogRequest request) {
 }
 
 void NativeDialogs::Confirm(int mode, std::string text, std::string title, std::string ok_text,
-                            CallbackHandle ok, TextAlign align) {
-  Show({DialogKind::Confirm, mode, std::move(text), std::move(title), std::move(ok_text), {}, ok, 0, 0, align});
+                            CallbackHandle ok, TextAlign align, CallbackHandle on_background) {
+  Show({DialogKind::Confirm, mode, std::move(text), std::move(title), std::move(ok_text), {}, ok, on_background, 0,
+        align});
 }
 
 void NativeDialogs::OkCancel(int mode, std::string text, std::string title, std::string ok_text,

@@ -53,8 +53,9 @@ class NativeDialogs {
 
   // Each request is recorded at once and the dialog shows in turn with the events raised
   // before it (after the current engine call). A new dialog goes on top of an open one.
+  // A confirm dialog's background tap runs on_background (0: it closes with nothing run).
   void Confirm(int mode, std::string text, std::string title, std::string ok_text, CallbackHandle ok,
-               TextAlign align);
+               TextAlign align, CallbackHandle on_background = 0);
   void OkCancel(int mode, std::string text, std::string title, std::string ok_text, std::string cancel_text,
                 CallbackHandle ok, CallbackHandle cancel, int flag, TextAlign align);
   void EditOkCancel(int mode, std::string text, std::string title, std::string ok_text,

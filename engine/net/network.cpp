@@ -65,12 +65,13 @@ void Network::CancelMsg(int id) {
   callbacks_.erase(id);
 }
 
-Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn) {
+Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout) {
   if (!fn) return 0;
   Record("Wait " + std::to_string(mode) + " " + std::to_string(reply_id));
   const double deadline = wait_timeout_ > 0 ? Now() + wait_timeout_ : 0;
   const WaitTicket ticket = ++last_ticket_;
-  waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, true, ticket}, std::move(fn)});
+  waits_.push_back(
+      {PendingWait{mode, reply_id, wait_timeout_, deadline, true, ticket}, std::move(fn), std::move(on_timeout)});
   return ticket;
 }
 
@@ -221,15 +222,19 @@ void Network::CheckTimeouts() {
     conn_.Close();
     Dropped(NetDrop::ConnectTimeout, fmt::format("{}", connect_timeout_));
   }
+  // The handlers run once every timed-out wait is gone: one may open or cancel waits.
+  std::vector<TimeoutFn> handlers;
   for (auto it = waits_.begin(); it != waits_.end();) {
     if (it->info.deadline > 0 && now >= it->info.deadline) {
       engine_.console().Line(fmt::format("net: wait for message {} timed out after {} s", it->info.reply_id,
                                          it->info.timeout));
+      if (it->on_timeout) handlers.push_back(std::move(it->on_timeout));
       it = waits_.erase(it);
     } else {
       ++it;
     }
   }
+  for (TimeoutFn& fn : handlers) engine_.Call("net", fn);
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class Network {
   using MsgFn = std::function<void(StreamReader* reader, int id)>;
   // Names one wait for as long as it is pending; 0 names none.
   using WaitTicket = uint64_t;
+  // Runs when a wait ends by its time-out.
+  using TimeoutFn = std::function<void()>;
 
   struct PendingWait {
     int mode = 0;
@@ -74,8 +76,8 @@ class Network {
   // Waits for one message of reply_id and delivers it once to fn; the wait holds a waiting
   // mask until it ends. Waits of one id are answered in the order they were made. A waited id
   // that also has a message callback goes to the wait only. Gives the wait's ticket (0 without
-  // a function: no wait).
-  WaitTicket Wait(int mode, int reply_id, MsgFn fn);
+  // a function: no wait). on_timeout runs, as one engine call, when the wait ends by its time-out.
+  WaitTicket Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout = {});
   // Ends the waits of the id (-1: every wait) without delivering anything.
   void CancelWait(int reply_id);
   // Ends the one wait of the ticket without delivering anything; false (and no call recorded)
@@ -112,6 +114,7 @@ class Network {
   struct Waiting {
     PendingWait info;
     MsgFn fn;
+    TimeoutFn on_timeout;
   };
   void Record(std::string call);
   std::vector<Waiting>::const_iterator FindWait(WaitTicket ticket) const;

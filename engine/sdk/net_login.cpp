@@ -187,7 +187,31 @@ std::string NetLoginSdk::LastLoginFailure(bool clear) {
 
 void NetLoginSdk::ShowKickNotice(KickNotice notice) {
   Record("ShowKickNotice");
-  kicks_.push_back(std::move(notice));
+  kicks_.push_back(notice);
+  ShowReconnectDialog(std::move(notice.text), std::move(notice.title), std::move(notice.button));
+}
+
+void NetLoginSdk::OpenServerWindow() {
+  ++server_windows_;
+  Record("OpenServerWindow");
+  const Dictionary& words = engine_.dictionary();
+  ShowReconnectDialog(words.Translate(kServerWindowText), words.Translate(kServerWindowTitle),
+                      words.Translate(kServerWindowButton));
+}
+
+void NetLoginSdk::ShowReconnectDialog(std::string text, std::string title, std::string button) {
+  NativeDialogs& dialogs = engine_.dialogs();
+  // The handle lives as long as its dialog is asked for or shows.
+  if (reconnect_ != 0 && dialogs.HasCallback(reconnect_)) return;
+  reconnect_ = dialogs.AddCallback([this] {
+    Network& net = engine_.net();
+    net.CancelWait(-1);
+    net.CancelAllMasks();
+    net.WithdrawNotice();
+    Exit();
+  });
+  // The background reconnects as the button does: nothing else leads on from a lost connection.
+  dialogs.Confirm(0, std::move(text), std::move(title), std::move(button), reconnect_, TextAlign::Center, reconnect_);
 }
 
 void NetLoginSdk::Exit() {

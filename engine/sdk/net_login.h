@@ -172,10 +172,16 @@ class NetLoginSdk {
   // The description of the last login failure ("" when none).
   std::string LastLoginFailure(bool clear);
   void SetLastLoginFailure(std::string text) { last_failure_ = std::move(text); }
+  // The kick notice and the server window are native dialogs of one button that reconnects: it
+  // ends every wait, mask and waiting notice still up and exits, which starts the game again.
+  // While one of them shows, a later one is recorded and counted but shows no second dialog.
   void ShowKickNotice(KickNotice notice);
   const std::vector<KickNotice>& kick_notices() const { return kicks_; }
-  // The server window opened after a lost connection.
-  void OpenServerWindow() { ++server_windows_; Record("OpenServerWindow"); }
+  // The server window opened after a lost connection; its texts are these dictionary keys.
+  static constexpr const char* kServerWindowText = "server_window_text";
+  static constexpr const char* kServerWindowTitle = "connect_confirm_title";
+  static constexpr const char* kServerWindowButton = "connect_confirm_button";
+  void OpenServerWindow();
   int server_windows() const { return server_windows_; }
 
   // Exit and reset: Exit reports ExitGame later; ResetConnection drops the game connection.
@@ -193,6 +199,8 @@ class NetLoginSdk {
 
  private:
   void Record(std::string call) { calls_.push_back(std::move(call)); }
+  // Shows the reconnecting dialog unless one already shows.
+  void ShowReconnectDialog(std::string text, std::string title, std::string button);
 
   Engine& engine_;
   Callback callback_;
@@ -208,6 +216,7 @@ class NetLoginSdk {
   std::string last_failure_;
   std::vector<KickNotice> kicks_;
   int server_windows_ = 0;
+  uint64_t reconnect_ = 0;  // the callback handle of the reconnecting dialog
   int exits_ = 0;
   std::vector<std::string> calls_;
 };

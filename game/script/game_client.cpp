@@ -105,7 +105,17 @@ void CGameClient::SendMessageEnterGame() {
   enter.LoginCountry = static_cast<int32_t>(server_country);
   enter.LoginIp = "";
   enter.Tracker = 0;
-  SendNetMessage(MSGID::CLIENT_2_LOGIC_ENTER, enter);
+  // The reply stays bound as a push, so that a repeated one still reaches its handler; the first
+  // is awaited here with the network layer's time-out so that the load never waits for ever.
+  SendNetMessage(MSGID::CLIENT_2_LOGIC_ENTER, enter,
+                 SendWait{MSGID::LOGIC_2_CLIENT_ENTER_RESP, 0, [this] { EnterReplyTimedOut(); }});
+}
+
+void CGameClient::EnterReplyTimedOut() {
+  Eng().console().Line("CGameClient: no enter reply came within the wait time-out, the server window opens");
+  // A reply that comes later finds no receiver.
+  UnregNetMessage(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+  Eng().net_login().OpenServerWindow();
 }
 
 void CGameClient::RefuseEntry(int code, std::string_view why) {
@@ -124,9 +134,9 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
   const int result = complete ? reply->Result.value() : -1;
   if (!complete || result != 0) {
     const std::string what = complete ? "has Result " + std::to_string(result) : "is incomplete";
-    // Once a taken reply has let the role in, a refusing or cut reply has no entry left to end: it
-    // must not throw the player out of the game.
-    if (enter_accepted && valid_for_enter) {
+    // Once a reply has been taken (the role is in, or on the role creation screen over this
+    // connection), a refusing or cut one has no entry left to end: it keeps the connection.
+    if (enter_accepted) {
       Eng().console().Line("HandleMessageEnter: the enter reply " + what + " after the role is in, ignored");
       return;
     }

@@ -150,6 +150,8 @@ class CGameClient {
 
   // The enter-game exchange.
   void SendMessageEnterGame();
+  // The enter reply's wait ended by its time-out: the server window opens.
+  void EnterReplyTimedOut();
   void HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id);
   void EnterGame();
   void SendRegisterMessage(std::string_view role_name, std::string_view invitation_code);

@@ -17,6 +17,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/friends.h"
+#include "support/fault_relay.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "tools/devserver/devserver.h"
@@ -80,6 +81,7 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
       if (server_) server_->Poll();
+      if (relay_) relay_->Poll();
       // The loader runs on a 0.01-second timer of the manual clock, whose processor time stands
       // still: a waiting step would be asked again until the call limit of a tick.
       if (CCommandExecutor* loader = CCommandExecutor_Get()) {
@@ -150,6 +152,7 @@ class LoginRoadEndToEnd : public test_support::GameRoad {
   }
 
   std::optional<devserver::DevServer> server_;
+  std::optional<test_support::FaultRelay> relay_;
 };
 
 TEST_F(LoginRoadEndToEnd, ExistingRoleReachesTheMainStateAndKeepsItsHeartbeat) {
@@ -380,7 +383,13 @@ TEST_F(LoginRoadEndToEnd, AWithheldSessionAndALostConnectionLeaveACleanStateToEn
   EXPECT_FALSE(eng_.net().IsInputBlocked());
   EXPECT_TRUE(eng_.net().PendingWaits().empty());
 
-  // The player enters again, and this time the server answers.
+  // The player reconnects through the server window and enters again; the server now answers.
+  ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
+  const int sign_ins = eng_.net_login().sign_ins();
+  ASSERT_TRUE(eng_.dialogs().TapOk());
+  ASSERT_TRUE(Pump([&] {
+    return eng_.net_login().sign_ins() > sign_ins && eng_.states().Current() == static_cast<int>(EGameState::Login);
+  }));
   PressEnter();
   ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
 
@@ -569,6 +578,133 @@ TEST_F(LoginRoadExit, AnAccountSwitchFromTheGameRestartsWithTheNewAccount) {
   EnterAgain();
   EXPECT_EQ(g_login_3rd_platform->login_type, ELoginType::Background) << "a new binding object";
   EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
+}
+
+// The server's bytes pass a relay that drops, cuts, holds back or corrupts one of its frames.
+class LoginRoadFaults : public LoginRoadExit {
+ protected:
+  void StartRelayed(devserver::Account account, test_support::FaultRelay::Fault fault, uint32_t id) {
+    StartServer(std::move(account));
+    relay_.emplace(server_->port());
+    ASSERT_FALSE(relay_->failed());
+    relay_->SetFault(fault, id);
+    ListServer(relay_->port());
+  }
+  bool Showing(const char* screen) {
+    if (!CUIManage::Exists()) return false;
+    auto* ui = CUIManage::Singleton().GetUIController(screen);
+    return ui && ui->IsShowing();
+  }
+  bool ServerWindowShows() {
+    const engine::DialogRequest* d = eng_.dialogs().Shown();
+    return d && d->text == "The connection to the server was lost";
+  }
+  // The player touches the server window's reconnect button: the game starts again and no
+  // screen of the abandoned entry stays.
+  void Reconnect() {
+    const engine::DialogRequest* d = eng_.dialogs().Shown();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->title, "Connection");
+    EXPECT_EQ(d->ok_text, "Reconnect");
+    Forget();
+    const int sign_ins = eng_.net_login().sign_ins();
+    ASSERT_TRUE(eng_.dialogs().TapOk());
+    ASSERT_TRUE(Pump([&] { return eng_.net_login().sign_ins() > sign_ins; }));
+    ExpectRestartedInLogin();
+    EXPECT_FALSE(eng_.dialogs().Shown());
+    EXPECT_FALSE(CCommandExecutor_Get()) << "the load was given up";
+    EXPECT_FALSE(Showing("CLoadingUI"));
+    EXPECT_FALSE(Showing("CRegisterUI"));
+    EXPECT_FALSE(eng_.net().notice());
+    EXPECT_FALSE(eng_.net().IsInputBlocked());
+    EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  }
+};
+
+TEST_F(LoginRoadFaults, AConnectionLostWhileTheGameLoadsShowsTheServerWindowAndReconnectsIntoTheGame) {
+  using Fault = test_support::FaultRelay::Fault;
+  const struct {
+    Fault fault;
+    const char* what;
+  } cases[] = {
+      {Fault::DropBefore, "dropped before the enter reply"},
+      {Fault::CutThenDrop, "dropped during the enter reply"},
+      {Fault::DropAfter, "dropped after the enter reply"},
+      {Fault::BadLength, "an enter reply with a bad length"},
+  };
+  StartRelayed(Account("existing_role.json"), Fault::None, 0);
+  BootToLogin();
+  ASSERT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
+  timers_in_login_ = eng_.timers().Count();
+  const std::string user = eng_.settings().GetString("DefaultUser", "");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    relay_->SetFault(c.fault, MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    const int windows = eng_.net_login().server_windows();
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+    EXPECT_TRUE(relay_->played());
+    EXPECT_FALSE(eng_.net().IsConnected());
+    EXPECT_EQ(eng_.net_login().server_windows(), windows + 1);
+    Reconnect();
+    // The fault played once: this entry goes through, with the same account.
+    EnterAgain();
+    EXPECT_EQ(eng_.settings().GetString("DefaultUser", ""), user);
+    EXPECT_EQ(RoleIdsEntered().back(), "1001");
+    EXPECT_FALSE(ServerWindowShows());
+    ExitToLogin();
+  }
+  EXPECT_EQ(RoleIdsEntered().size(), 8u);
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
+}
+
+TEST_F(LoginRoadFaults, AConnectionLostOnTheRoleCreationScreenLeavesNoNamingScreenBehind) {
+  StartRelayed(Account("new_role.json"), test_support::FaultRelay::Fault::None, 0);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI") && Raised(EVTID::FIRST_REGISTER_CHANGED); })) << Ids();
+  server_->CloseClient();
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+  EXPECT_TRUE(Showing("CRegisterUI")) << "the window shows over the screen";
+  Reconnect();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI"); })) << "the new role is named over the new connection";
+  EXPECT_TRUE(eng_.net().IsConnected());
+}
+
+TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) {
+  using Fault = test_support::FaultRelay::Fault;
+  StartRelayed(Account("existing_role.json"), Fault::None, 0);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  for (Fault fault : {Fault::Hold, Fault::Cut}) {
+    SCOPED_TRACE(fault == Fault::Hold ? "held back" : "cut");
+    relay_->SetFault(fault, MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    eng_.console().Clear();
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
+    Settle();
+    EXPECT_FALSE(ServerWindowShows());
+    EXPECT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
+    eng_.Advance(30);
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+    EXPECT_TRUE(eng_.console().HasPart("net: wait for message 7 timed out after 30 s"));
+    int lines = 0;
+    for (const std::string& line : eng_.console().Lines())
+      lines += line.find("CGameClient: no enter reply came within the wait time-out") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
+    if (fault == Fault::Hold) {
+      // The reply that comes after the time-out finds no receiver.
+      relay_->Release();
+      ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 7 has no receiver"); }));
+      EXPECT_FALSE(g_game_client->IsValid());
+    }
+    Reconnect();
+    EnterAgain();
+    ExitToLogin();
+  }
 }
 
 class LoginRoadNewYork : public LoginRoadEndToEnd {

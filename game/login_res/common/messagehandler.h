@@ -59,7 +59,8 @@ class CMessageHandler {
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
   bool Send(int id, const Rec& record, SendWait wait) {
-    const NetWaitTicket ticket = wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id) : 0;
+    const NetWaitTicket ticket =
+        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout)) : 0;
     if (send_net_msg(id, record)) return true;
     if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
     return false;
@@ -89,7 +90,7 @@ class CMessageHandler {
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   engine::Network::MsgFn Callback();
-  NetWaitTicket OpenWait(int mode, int reply_id);
+  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {});
   // Ends the pending waits this instance opened for the id (-1: all of them).
   void EndOwnWaits(int reply_id);
 

@@ -2,6 +2,7 @@
 // awaits with its wait mode, and whether its handler is registered for every arrival. The
 // managers that send and handle these ids read it; the tables are filled by record group.
 #pragma once
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -55,6 +56,7 @@ const MsgBinding* g_fnFindMsgBinding(int id);
 struct SendWait {
   int reply_id = 0;
   int wait_mode = 0;
+  std::function<void()> on_timeout = {};  // runs when the wait's time-out ends it
 };
 
 // The binding of a request sent under id with a record of the class; an id without a binding, one

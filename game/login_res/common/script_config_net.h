@@ -32,8 +32,9 @@ void g_fnNetMsgCallback(std::optional<int> id, NetMsgFn fn);
 // Writes "net_cancel_msg<id>" and drops the id's callback; nothing without an id.
 void g_fnNetCancelMsg(std::optional<int> id);
 // One reply of reply_id, delivered once to fn under the engine's waiting mask; gives the wait's
-// ticket (0 without a function).
-NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn);
+// ticket (0 without a function). on_timeout runs when the wait's time-out ends it.
+NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn,
+                                     engine::Network::TimeoutFn on_timeout = {});
 // Cancels the wait for reply_id; -1 cancels every wait.
 void g_fnNetCancelWaitMsg(int reply_id);
 // Closes every waiting mask of the engine (the set of open ids is kept).

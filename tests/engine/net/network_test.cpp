@@ -274,13 +274,21 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   ConnectClient();
   net().SetWaitTimeout(10);
   std::vector<Got> got;
-  net().Wait(-1, 3, Keep(got));
+  // The time-out handler runs once, inside the engine boundary, after the wait is gone.
+  std::vector<std::string> timed_out;
+  net().Wait(-1, 3, Keep(got), [&] {
+    timed_out.push_back(std::to_string(net().PendingWaits().size()) + (eng_.InCall() ? " in a call" : " outside"));
+  });
   eng_.Advance(9.5);
   EXPECT_TRUE(net().IsInputBlocked());
+  EXPECT_THAT(timed_out, IsEmpty());
   eng_.Advance(0.5);
   EXPECT_FALSE(net().IsInputBlocked());
   EXPECT_TRUE(net().PendingWaits().empty());
   EXPECT_TRUE(eng_.console().Has("net: wait for message 3 timed out after 10 s"));
+  EXPECT_THAT(timed_out, ElementsAre("0 in a call"));
+  eng_.Advance(20);
+  EXPECT_EQ(timed_out.size(), 1u);
   peer_.SendFrame(3, "late");
   ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 3 has no receiver"); }));
   EXPECT_THAT(got, IsEmpty());

@@ -124,3 +124,44 @@ TEST_F(SdkStandIn, StoreSignInAnswersLaterAndKeepsTheToken) {
 }
 
 }  // namespace
+
+// The server window and the kick notice are one-button dialogs that reconnect: the waits, masks
+// and the waiting notice end, and the exit follows. One shows at a time.
+TEST_F(SdkStandIn, TheServerWindowAndTheKickNoticeReconnectThroughTheirDialog) {
+  auto& sdk = eng_.net_login();
+  auto& dialogs = eng_.dialogs();
+  for (const bool kick : {false, true}) {
+    SCOPED_TRACE(kick ? "kick notice" : "server window");
+    const int exits = sdk.exits();
+    eng_.net().Wait(0, 7, [](engine::StreamReader*, int) {});
+    eng_.net().OpenMask(3);
+    eng_.net().ShowNotice(0, "");
+    if (kick)
+      sdk.ShowKickNotice({"kicked", "Tip", "OK"});
+    else
+      sdk.OpenServerWindow();
+    sdk.OpenServerWindow();
+    eng_.Advance(0);
+    EXPECT_EQ(dialogs.OpenCount(), 1u) << "a second request shows no second dialog";
+    const engine::DialogRequest* d = dialogs.Shown();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->kind, engine::DialogKind::Confirm);
+    EXPECT_EQ(d->text, kick ? "kicked" : engine::NetLoginSdk::kServerWindowText);
+    EXPECT_EQ(d->title, kick ? "Tip" : engine::NetLoginSdk::kServerWindowTitle);
+    EXPECT_EQ(d->ok_text, kick ? "OK" : engine::NetLoginSdk::kServerWindowButton);
+    EXPECT_EQ(sdk.exits(), exits);
+    events_.clear();
+    // The server window answers its button, the kick notice a background tap, the same way.
+    ASSERT_TRUE(kick ? dialogs.TapBackground() : dialogs.TapOk());
+    EXPECT_FALSE(dialogs.Shown());
+    EXPECT_TRUE(eng_.net().PendingWaits().empty());
+    EXPECT_FALSE(eng_.net().IsInputBlocked());
+    EXPECT_FALSE(eng_.net().notice());
+    EXPECT_EQ(sdk.exits(), exits + 1);
+    eng_.Advance(0);
+    EXPECT_THAT(events_, ::testing::ElementsAre(Ev(NetLoginEvent::ExitGame, "-")));
+  }
+  EXPECT_EQ(sdk.server_windows(), 3);
+  EXPECT_EQ(sdk.kick_notices().size(), 1u);
+}
+

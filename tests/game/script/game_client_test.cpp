@@ -24,13 +24,15 @@ class GameClientRoad : public test_support::GameRoad {
     LoadGame();
     ASSERT_TRUE(g_game_client);
   }
-  // Hands a record to the game client's dispatcher as if it had arrived under the id.
+  // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
+  // keeps the first half of its bytes.
   template <class Rec>
-  void Arrive(int id, const Rec& rec) {
+  void Arrive(int id, const Rec& rec, bool cut = false) {
     engine::StreamWriter w;
     rec.Write(w);
+    const std::string bytes = cut ? w.bytes().substr(0, w.bytes().size() / 2) : w.bytes();
     eng_.Call("message", [&] {
-      engine::StreamReader r(w.bytes());
+      engine::StreamReader r(bytes);
       g_game_client->handle_msg->Run(&r, id);
     });
   }
@@ -112,6 +114,20 @@ TEST_F(GameClientRoad, OnlyAFirstRegistrationAnsweredZeroLetsTheRoleIn) {
   EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
 }
 
+TEST_F(GameClientRoad, ACutEnterReplyOnTheRoleCreationScreenKeepsTheScreenAndItsConnection) {
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply(0));
+  auto* creation = CUIManage::Singleton().GetUIController("CRegisterUI");
+  ASSERT_TRUE(creation && creation->IsShowing());
+  eng_.net_login().ClearCalls();
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply(), true);
+  eng_.Advance(0);
+  EXPECT_TRUE(creation->IsShowing());
+  EXPECT_FALSE(g_game_client->enter_refused);
+  EXPECT_EQ(eng_.net_login().login_error_text(), "");
+  EXPECT_THAT(eng_.net_login().Calls(), ::testing::Not(::testing::Contains("ResetConnection")));
+  EXPECT_TRUE(eng_.console().HasPart("is incomplete after the role is in, ignored"));
+}
+
 TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsItIs) {
   Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply());
   ASSERT_TRUE(g_game_client->IsValid());
@@ -121,11 +137,6 @@ TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsIt
   auto refusing = Reply();
   refusing.Result = 3;
   refusing.LogicServerId = 9;
-  engine::StreamWriter whole;
-  refusing.Result = 0;
-  refusing.Write(whole);
-  refusing.Result = 3;
-  const std::string cut = whole.bytes().substr(0, whole.bytes().size() / 2);
   const auto resets = [&] {
     int n = 0;
     for (const std::string& call : eng_.net_login().Calls()) n += call == "ResetConnection";
@@ -133,10 +144,9 @@ TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsIt
   };
   const int resets_before = resets();
   Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, refusing);
-  eng_.Call("message", [&] {
-    engine::StreamReader r(cut);
-    g_game_client->handle_msg->Run(&r, MSGID::LOGIC_2_CLIENT_ENTER_RESP);
-  });
+  auto accepting = refusing;
+  accepting.Result = 0;
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, accepting, true);
   eng_.Advance(0);
   EXPECT_TRUE(g_game_client->IsValid());
   EXPECT_FALSE(g_game_client->enter_refused);
