@@ -1,6 +1,7 @@
 // What the records harness does with bytes read as one record class, and the tables of it per
-// class. The tables are built in a few units by record group, so that none compiles the walks of
-// every class; the harness joins them in the order of MSGPROTO_ALL_RECORDS.
+// class and per record group. The tables are built in a few units by record group, so that none
+// compiles the walks of every class; record_readers.cpp joins them in the order of
+// MSGPROTO_ALL_RECORDS.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/record.h"
+#include "tests/support/record_fill.h"
 
 namespace fuzz_records {
 
@@ -37,18 +39,42 @@ std::optional<std::string> ReadWriteRead(std::string_view bytes) {
   return writer.bytes();
 }
 
+// The bytes of a record with every field set.
+template <class R>
+std::string FilledBytes() {
+  engine::StreamWriter writer;
+  test_support::FilledRecord<R>().Write(writer);
+  return writer.bytes();
+}
+
 struct Reader {
   std::string_view record;
   std::optional<std::string> (*read)(std::string_view);
+  std::string (*filled)();
 };
 
-#define FUZZ_RECORD_READER(cls) ::fuzz_records::Reader{::game::cls::kName, &::fuzz_records::ReadWriteRead<::game::cls>},
+// A record group: its name as in MSGPROTO_RECORDS_<name> and its classes' readers in order.
+struct Group {
+  std::string_view name;
+  std::span<const Reader> readers;
+};
+
+#define FUZZ_RECORD_READER(cls)                                                                  \
+  ::fuzz_records::Reader{::game::cls::kName, &::fuzz_records::ReadWriteRead<::game::cls>, \
+                         &::fuzz_records::FilledBytes<::game::cls>},
+// Defines a group's reader table, then names it in a table of groups.
+#define FUZZ_GROUP_READERS(G) static constexpr ::fuzz_records::Reader kReaders##G[] = {MSGPROTO_RECORDS_##G(FUZZ_RECORD_READER)};
+#define FUZZ_GROUP(G) ::fuzz_records::Group{#G, kReaders##G},
 
 // The groups from base to enter game, from mail to friend, from world view to alliance fest, and
 // from rally to role setup.
-std::span<const Reader> BaseToEnterGameReaders();
-std::span<const Reader> MailToFriendReaders();
-std::span<const Reader> WorldViewToAllianceFestReaders();
-std::span<const Reader> RallyToRoleSetupReaders();
+std::span<const Group> BaseToEnterGameGroups();
+std::span<const Group> MailToFriendGroups();
+std::span<const Group> WorldViewToAllianceFestGroups();
+std::span<const Group> RallyToRoleSetupGroups();
+
+// Every group and every class's reader, in the order of MSGPROTO_ALL_RECORDS.
+std::span<const Group> Groups();
+std::span<const Reader> Readers();
 
 }  // namespace fuzz_records

@@ -12,19 +12,15 @@
 
 namespace fuzz_records {
 
-std::span<const Reader> BaseToEnterGameReaders() {
-  static constexpr Reader kReaders[] = {
-      MSGPROTO_RECORDS_BASE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ITEM(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ATTRIBUTE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_CHAT(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_RECHARGE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_BATTLE_RECORD(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_LOGIN(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ACCOUNT(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ENTER_GAME(FUZZ_RECORD_READER)
-  };
-  return kReaders;
+#define GROUPS(X)                                                                       \
+  X(BASE) X(ITEM) X(ATTRIBUTE) X(CHAT) X(RECHARGE) X(BATTLE_RECORD) X(LOGIN) X(ACCOUNT) \
+  X(ENTER_GAME)
+
+GROUPS(FUZZ_GROUP_READERS)
+
+std::span<const Group> BaseToEnterGameGroups() {
+  static constexpr Group kGroups[] = {GROUPS(FUZZ_GROUP)};
+  return kGroups;
 }
 
 }  // namespace fuzz_records

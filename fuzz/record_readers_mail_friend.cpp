@@ -13,20 +13,15 @@
 
 namespace fuzz_records {
 
-std::span<const Reader> MailToFriendReaders() {
-  static constexpr Reader kReaders[] = {
-      MSGPROTO_RECORDS_MAIL(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_TECH_BUILDING(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_HERO(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_BATTLE_ATTR(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_PVE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_PLAYER_PROPERTY(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_TASK(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ACTIVITY(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_PAYMENT(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_FRIEND(FUZZ_RECORD_READER)
-  };
-  return kReaders;
+#define GROUPS(X)                                                                   \
+  X(MAIL) X(TECH_BUILDING) X(HERO) X(BATTLE_ATTR) X(PVE) X(PLAYER_PROPERTY) X(TASK) \
+  X(ACTIVITY) X(PAYMENT) X(FRIEND)
+
+GROUPS(FUZZ_GROUP_READERS)
+
+std::span<const Group> MailToFriendGroups() {
+  static constexpr Group kGroups[] = {GROUPS(FUZZ_GROUP)};
+  return kGroups;
 }
 
 }  // namespace fuzz_records

@@ -13,20 +13,15 @@
 
 namespace fuzz_records {
 
-std::span<const Reader> RallyToRoleSetupReaders() {
-  static constexpr Reader kReaders[] = {
-      MSGPROTO_RECORDS_RALLY(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_TERRITORY(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_FORTRESS(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_LEAGUE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_BADGE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_PROFILE(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_TECH_REQUEST(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ARMY(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_BATTLE_DATA(FUZZ_RECORD_READER)
-      MSGPROTO_RECORDS_ROLE_SETUP(FUZZ_RECORD_READER)
-  };
-  return kReaders;
+#define GROUPS(X)                                                                         \
+  X(RALLY) X(TERRITORY) X(FORTRESS) X(LEAGUE) X(BADGE) X(PROFILE) X(TECH_REQUEST) X(ARMY) \
+  X(BATTLE_DATA) X(ROLE_SETUP)
+
+GROUPS(FUZZ_GROUP_READERS)
+
+std::span<const Group> RallyToRoleSetupGroups() {
+  static constexpr Group kGroups[] = {GROUPS(FUZZ_GROUP)};
+  return kGroups;
 }
 
 }  // namespace fuzz_records

@@ -18,4 +18,12 @@ cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
-ctest --output-on-failure -j "$jobs"
+# ctest's summary is held back and printed last, after how many inputs each fuzz harness executed.
+rm -f fuzz/*.executions
+summary='/% tests passed, [0-9]+ tests failed out of/'
+status=0
+ctest --output-on-failure -j "$jobs" | tee ctest.log | awk "$summary { held = 1 } !held" || status=$?
+echo "== fuzz executions"
+cat fuzz/*.executions 2>/dev/null || echo "no fuzz harness ran"
+awk "$summary { line = \$0; held = 1; next } held { print } END { print line }" ctest.log
+exit "$status"
