@@ -1,5 +1,6 @@
 #include "engine/core/console.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -22,9 +23,22 @@ void Console::Push(std::string line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
   }
-  if (listener_) listener_(line);
+  if (listener_)
+    listener_(line);
+  else
+    ++unheard_;
   lines_.push_back(std::move(line));
   if (lines_.size() > kMaxLines) lines_.pop_front();
+  unheard_ = std::min(unheard_, lines_.size());
+}
+
+void Console::SetListener(std::function<void(const std::string&)> listener) {
+  listener_ = std::move(listener);
+  if (!listener_) return;
+  // A copy: the listener may print lines of its own.
+  const std::vector<std::string> unheard(lines_.end() - static_cast<std::ptrdiff_t>(unheard_), lines_.end());
+  unheard_ = 0;
+  for (const std::string& line : unheard) listener_(line);
 }
 
 std::vector<std::string> Console::Lines() const { return {lines_.begin(), lines_.end()}; }

@@ -11,6 +11,7 @@ namespace engine {
 
 class Console {
  public:
+  explicit Console(bool echo = false) : echo_(echo) {}
   // Prints text; a text holding line breaks becomes one line per break.
   void Line(std::string_view text);
   // Every line kept, oldest first (a long run keeps only the newest kMaxLines).
@@ -20,11 +21,16 @@ class Console {
   bool Has(std::string_view text) const;
   // True when some kept line contains part.
   bool HasPart(std::string_view part) const;
-  void Clear() { lines_.clear(); }
+  void Clear() {
+    lines_.clear();
+    unheard_ = 0;
+  }
   // Also writes every line to standard output (the app does; tests do not).
   void SetEcho(bool echo) { echo_ = echo; }
-  // Hands every new line to a listener as well (the app filters and prints them).
-  void SetListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+  // Hands every line to a listener as well (the app filters and prints them): first the kept
+  // lines that no listener has heard yet (those printed before it was installed), then each new
+  // one.
+  void SetListener(std::function<void(const std::string&)> listener);
 
   static constexpr std::size_t kMaxLines = 100000;
 
@@ -32,6 +38,7 @@ class Console {
   void Push(std::string line);
   std::deque<std::string> lines_;
   bool echo_ = false;
+  std::size_t unheard_ = 0;  // the newest kept lines that no listener was given
   std::function<void(const std::string&)> listener_;
 };
 

@@ -1,8 +1,6 @@
 #include "engine/core/engine.h"
 
 #include <cassert>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -18,16 +16,6 @@ std::filesystem::path UserFile(const std::filesystem::path& dir, const char* nam
   return dir.empty() ? std::filesystem::path() : dir / name;
 }
 }  // namespace
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
-}
 
 void Random::Seed(uint64_t seed) {
   seed_ = seed;
@@ -52,6 +40,7 @@ int64_t Random::Range(int64_t lo, int64_t hi) {
 
 Engine::Engine(Options options)
     : resource_root_(std::move(options.resource_root)),
+      console_(options.echo_console),  // before the stores, whose loads may report
       clock_(MakeClock(options.manual_clock)),
       manual_(options.manual_clock ? static_cast<ManualClock*>(clock_.get()) : nullptr),
       server_clock_(*clock_),
@@ -72,7 +61,6 @@ Engine::Engine(Options options)
       http_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;
-  console_.SetEcho(options.echo_console);
 }
 
 Engine::~Engine() {
@@ -95,10 +83,20 @@ std::optional<std::filesystem::path> Engine::ResolveResource(std::string_view pa
   return resource_root_ / rel;
 }
 
-std::optional<std::string> Engine::ReadResource(std::string_view path) const {
+FileRead Engine::ReadResourceFile(std::string_view path, std::size_t max_bytes) const {
   auto full = ResolveResource(path);
-  if (!full) return std::nullopt;
-  return ReadFileBytes(*full);
+  if (!full) {
+    FileRead outside;
+    outside.why = "outside the resource root";
+    return outside;
+  }
+  return ReadFileBounded(*full, max_bytes);
+}
+
+std::optional<std::string> Engine::ReadResource(std::string_view path) const {
+  FileRead read = ReadResourceFile(path, kMaxResourceBytes);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 void Engine::ReportError(std::string_view where, const std::string& message) {

@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
+#include "engine/core/file_read.h"
 #include "engine/core/script_error.h"
 #include "engine/core/timers.h"
 #include "engine/device/clipboard.h"
@@ -30,9 +31,6 @@
 #include "engine/table/table.h"
 
 namespace engine {
-
-// The bytes of a file, or none when it is missing or unreadable.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 // Small stand-ins the boot touches: the main camera's clear colour and the cosmetic random
 // generator.
@@ -110,8 +108,12 @@ class Engine {
 
   // Resolves a resource path ("/gui/x.gui") under the resource root; none when it would leave it.
   std::optional<std::filesystem::path> ResolveResource(std::string_view path) const;
-  // The bytes of a resource, or none (missing, unreadable or outside the root).
+  // A resource's file read within max_bytes (ReadFileBounded); a path outside the root is
+  // Missing.
+  FileRead ReadResourceFile(std::string_view path, std::size_t max_bytes) const;
+  // The bytes of a resource of at most kMaxResourceBytes, or none (refused, or outside the root).
   std::optional<std::string> ReadResource(std::string_view path) const;
+  static constexpr std::size_t kMaxResourceBytes = 64u << 20;
 
   // One call from the engine into the game: a script error is caught and reported, and the
   // events it raised are delivered when the outermost call returns.

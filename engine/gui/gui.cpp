@@ -393,13 +393,13 @@ void Gui::InitAllScenes() {
 
 const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {
   if (auto it = files_.find(path); it != files_.end()) return &it->second;
-  auto bytes = engine_.ReadResource(path);
-  if (!bytes) {
-    engine_.console().Line("gui: layout \"" + std::string(path) + "\" not found");
+  FileRead read = engine_.ReadResourceFile(path, kMaxFileBytes);
+  if (!read.ok()) {
+    engine_.console().Line("gui: layout \"" + std::string(path) + "\" " + NotReadText(read));
     return nullptr;
   }
   std::string error;
-  auto file = ParseLayout(*bytes, &error);
+  auto file = ParseLayout(read.bytes, &error);
   if (!file) {
     engine_.console().Line("gui: layout \"" + std::string(path) + "\": " + error);
     return nullptr;
@@ -409,13 +409,13 @@ const LayoutFile* Gui::LoadLayoutFile(std::string_view path) {
 
 std::optional<double> Gui::LoadCurveDuration(std::string_view path) {
   if (auto it = curves_.find(path); it != curves_.end()) return it->second;
-  auto bytes = engine_.ReadResource(path);
-  if (!bytes) {
-    engine_.console().Line("gui: curve \"" + std::string(path) + "\" not found");
+  FileRead read = engine_.ReadResourceFile(path, kMaxFileBytes);
+  if (!read.ok()) {
+    engine_.console().Line("gui: curve \"" + std::string(path) + "\" " + NotReadText(read));
     return std::nullopt;
   }
   std::string error;
-  auto curve = ParseCurve(*bytes, &error);
+  auto curve = ParseCurve(read.bytes, &error);
   if (!curve) {
     engine_.console().Line("gui: curve \"" + std::string(path) + "\": " + error);
     return std::nullopt;

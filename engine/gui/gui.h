@@ -236,6 +236,8 @@ class Gui {
 
   // Parsed layout files, cached by path; null (with a console line) when missing or malformed.
   const LayoutFile* LoadLayoutFile(std::string_view path);
+  // Layout and curve files larger than this are not read.
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
   // The length of a curve animation file, cached by path; none (with a console line) when it
   // is missing or malformed.
   std::optional<double> LoadCurveDuration(std::string_view path);

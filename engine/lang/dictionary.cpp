@@ -57,26 +57,25 @@ bool Dictionary::LoadBytes(std::string_view source_name, std::string_view bytes,
   return Apply(source_name, *source, lang, safe, {});
 }
 
-bool Dictionary::LoadRead(std::string_view name, const std::optional<std::string>& bytes, std::string_view lang,
-                          bool safe) {
+bool Dictionary::LoadRead(std::string_view name, const FileRead& read, std::string_view lang, bool safe) {
   loads_.push_back({std::string(name), std::string(lang), safe});
-  if (!bytes) {
-    engine_.console().Line("dictionary \"" + std::string(name) + "\" not found");
+  if (!read.ok()) {
+    engine_.console().Line("dictionary \"" + std::string(name) + "\" " + NotReadText(read));
     return false;
   }
-  return LoadBytes(name, *bytes, lang, safe);
+  return LoadBytes(name, read.bytes, lang, safe);
 }
 
 bool Dictionary::Load(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResource(path), lang, false);
+  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes), lang, false);
 }
 
 bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResource(path), lang, true);
+  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes), lang, true);
 }
 
 bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe) {
-  return LoadRead(file.string(), ReadFileBytes(file), lang, safe);
+  return LoadRead(file.string(), ReadFileBounded(file, kMaxFileBytes), lang, safe);
 }
 
 std::string Dictionary::Translate(std::string_view key) const {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/file_read.h"
+
 namespace engine {
 
 class Engine;
@@ -30,8 +32,9 @@ class Dictionary {
   // None, with the reason in error, when the bytes are not a dictionary.
   static std::optional<Source> Parse(std::string_view bytes, std::string* error = nullptr);
 
-  // Adds the texts of lang from the dictionary at a resource path. A file that is missing or not
-  // a dictionary gives one console line and changes nothing. Plain loads report a file that holds
+  // Adds the texts of lang from the dictionary at a resource path. A file that is missing, not
+  // a regular file of at most kMaxFileBytes, or not a dictionary gives one console line and
+  // changes nothing. Plain loads report a file that holds
   // no text of lang; safe loads (the overlay of a second language) tolerate it.
   bool Load(std::string_view path, std::string_view lang);
   bool LoadSafe(std::string_view path, std::string_view lang);
@@ -59,6 +62,7 @@ class Dictionary {
   static constexpr int kDownloadTooLarge = 3;
   static constexpr int kDownloadNotADictionary = 4;
   static constexpr std::size_t kMaxDownloadBytes = 256 * 1024;
+  static constexpr std::size_t kMaxFileBytes = 16u << 20;
   static constexpr double kDefaultDownloadTimeout = 15;  // seconds on the engine clock
 
   // done receives the result and, with kDownloadOk, the downloaded dictionary's bytes (already
@@ -87,7 +91,7 @@ class Dictionary {
  private:
   bool Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
              std::string_view key_suffix);
-  bool LoadRead(std::string_view name, const std::optional<std::string>& bytes, std::string_view lang, bool safe);
+  bool LoadRead(std::string_view name, const FileRead& read, std::string_view lang, bool safe);
 
   Engine& engine_;
   std::unordered_map<std::string, std::string> texts_;

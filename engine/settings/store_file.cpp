@@ -5,10 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/console.h"
+#include "engine/core/file_read.h"
 
 namespace engine {
 
@@ -173,16 +172,13 @@ std::vector<StoreFile::Record> StoreFile::Load(const RecordCheck& check) {
   if (!std::filesystem::exists(path_, ec)) return records;
 
   std::string why;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
-    why = "it cannot be read";
+  FileRead read = ReadFileBounded(path_, kMaxBytes);
+  if (!read.ok()) {
+    why = read.why;
   } else {
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (Parse(bytes.str(), check, records, why)) return records;
+    if (Parse(read.bytes, check, records, why)) return records;
     records.clear();
   }
-  in.close();
   const std::optional<std::filesystem::path> aside = FreeDamagedPath();
   if (aside)
     std::filesystem::rename(path_, *aside, ec);

@@ -33,15 +33,18 @@ class StoreFile {
   StoreFile(Console& console, std::filesystem::path path, std::string what, std::string header,
             std::size_t fields, bool private_file);
 
+  // A larger file is damaged and is not read.
+  static constexpr std::size_t kMaxBytes = 4u << 20;
+
   bool in_memory() const { return path_.empty(); }
   const std::filesystem::path& path() const { return path_; }
   // Where a damaged file is kept aside; when an earlier one is kept there, the first free of
   // damaged_path() and ".1", ".2" ... after it.
   std::filesystem::path damaged_path() const;
 
-  // The file's records. A missing file gives none; a damaged one (not of the form, or a record
-  // that fails check) is renamed to damaged_path(), reported with one console line, and gives
-  // none. When it cannot be kept aside, later saves are refused so that it is never overwritten.
+  // The file's records. A missing file gives none; a damaged one (not a regular file, over
+  // kMaxBytes, not of the form, or a record that fails check) is renamed to damaged_path(),
+  // reported with one console line, and gives none. When it cannot be kept aside, later saves are refused so that it is never overwritten.
   std::vector<Record> Load(const RecordCheck& check = {});
   // Writes every record; false (with one console line) when the file could not be replaced.
   bool Save(const std::vector<Record>& records);

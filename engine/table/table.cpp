@@ -291,9 +291,12 @@ TableLoad TableReader::LoadFile(std::string_view file_name) {
   if (file_name.empty() || file_name.find('/') != std::string_view::npos ||
       file_name.find('\\') != std::string_view::npos || file_name == "." || file_name == "..")
     return report({nullptr, "table " + QuoteText(file_name) + ": not a plain file name"});
-  auto bytes = engine_.ReadResource("/wov/" + std::string(file_name));
-  if (!bytes) return report({nullptr, "table " + QuoteText(file_name) + ": file not found"});
-  return report(Parse(file_name, *bytes));
+  FileRead read = engine_.ReadResourceFile("/wov/" + std::string(file_name), kMaxBytes);
+  if (read.ok()) return report(Parse(file_name, read.bytes));
+  const std::string fault = read.status == FileRead::Status::Missing    ? "file not found"
+                            : read.status == FileRead::Status::TooLarge ? "larger than the reader's limit"
+                                                                        : read.why;
+  return report({nullptr, "table " + QuoteText(file_name) + ": " + fault});
 }
 
 TableLoad TableReader::LoadBytes(std::string_view file_name, std::string_view bytes) {

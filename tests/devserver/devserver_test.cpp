@@ -1,7 +1,11 @@
 #include "tools/devserver/devserver.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -350,6 +354,35 @@ TEST_F(DevServerRoad, AnEnterReplyCutAfterItsTablesStopsDecodingThere) {
   ASSERT_EQ(reply.GameWovArray.GameWov.size(), 1u);
   EXPECT_EQ(reply.GameWovArray.GameWov[0].WovData.value(), "bytes");
   EXPECT_FALSE(reply.FirstInitRole.has_value());
+}
+
+TEST_F(DevServerRoad, NamesEveryClientItAcceptsEvenWithinOnePoll) {
+  server_.emplace(devserver::Options{kKey, 0, 5, false}, Existing());
+  std::string error;
+  ASSERT_TRUE(server_->Start(&error)) << error;
+  // Two clients wait in the listen queue before the server polls once.
+  std::vector<std::string> peers;
+  std::vector<int> sockets;
+  for (int i = 0; i < 2; ++i) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockets.push_back(fd);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(server_->port());
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    sockaddr_in mine{};
+    socklen_t size = sizeof mine;
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&mine), &size), 0);
+    peers.push_back("client connected from 127.0.0.1:" + std::to_string(ntohs(mine.sin_port)));
+  }
+  server_->Poll();
+  std::vector<std::string> connected;
+  for (const std::string& line : server_->log())
+    if (line.starts_with("client connected")) connected.push_back(line);
+  EXPECT_EQ(connected, peers);
+  for (int fd : sockets) ::close(fd);
 }
 
 TEST_F(DevServerRoad, StopsByItselfWhenItsTimeIsUp) {

@@ -56,13 +56,13 @@ bool DevServer::Poll() {
     return false;
   }
   listener_->Poll();
-  if (listener_->clients() != clients_seen_) {
-    clients_seen_ = listener_->clients();
+  const std::vector<std::string> accepted = listener_->TakeAccepted();
+  if (!accepted.empty()) {
     pending_.clear();
     challenge_.reset();
     closed_logged_ = false;
-    Log("client connected");
   }
+  for (const std::string& peer : accepted) Log("client connected from " + peer);
   if (listener_->Malformed() && listener_->HasClient()) {
     Log("malformed frame from the client, connection dropped");
     listener_->CloseClient();

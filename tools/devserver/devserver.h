@@ -98,7 +98,6 @@ class DevServer {
   Account account_;
   std::optional<engine::VerifyKey> key_;
   std::unique_ptr<LoopbackListener> listener_;
-  uint64_t clients_seen_ = 0;
   bool closed_logged_ = false;
   bool stopped_ = false;
   std::chrono::steady_clock::time_point deadline_{};

@@ -1,6 +1,7 @@
 #include "tools/devserver/loopback_listener.h"
 
 #include <array>
+#include <utility>
 
 #include <asio.hpp>
 
@@ -15,6 +16,7 @@ struct LoopbackListener::Io {
   std::array<char, 8192> buf{};
   uint64_t generation = 0;  // of the accepted client
   uint64_t accepted = 0;
+  std::vector<std::string> accepted_peers;  // not taken yet
 };
 
 LoopbackListener::LoopbackListener(int backlog, uint16_t port) : io_(std::make_unique<Io>()) {
@@ -45,6 +47,8 @@ void LoopbackListener::StartAccept() {
   io_->acceptor.async_accept(io_->incoming, [this](const std::error_code& ec) {
     if (ec) return;
     std::error_code ignored;
+    const auto peer = io_->incoming.remote_endpoint(ignored);
+    io_->accepted_peers.push_back(peer.address().to_string() + ":" + std::to_string(peer.port()));
     io_->client.close(ignored);
     io_->client = std::move(io_->incoming);
     io_->incoming = asio::ip::tcp::socket(io_->ctx);
@@ -89,6 +93,8 @@ void LoopbackListener::Poll() {
 bool LoopbackListener::HasClient() const { return io_->client.is_open() && !client_closed_; }
 
 uint64_t LoopbackListener::clients() const { return io_->accepted; }
+
+std::vector<std::string> LoopbackListener::TakeAccepted() { return std::exchange(io_->accepted_peers, {}); }
 
 bool LoopbackListener::Write(std::string_view bytes) {
   std::error_code ec;  // a client that went away shows in ClientClosed()

@@ -32,6 +32,9 @@ class LoopbackListener {
   bool ClientClosed() const { return client_closed_; }
   // Counts the clients accepted so far.
   uint64_t clients() const;
+  // The peers ("127.0.0.1:<port>") of the clients accepted since the last call, in order; a
+  // client replaced within the same poll is listed too.
+  std::vector<std::string> TakeAccepted();
 
   // Raw bytes to the client, written whole before returning; false when that failed.
   bool Write(std::string_view bytes);

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
 
 #include "engine/core/engine.h"
+#include "engine/core/file_read.h"
 #include "support/temp_assets.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,6 +20,70 @@ TEST(EngineConsole, SplitsLinesAndKeepsThemInOrder) {
   EXPECT_THAT(eng.console().Lines(), ElementsAre("a", "b", ""));
   EXPECT_TRUE(eng.console().Has("b"));
   EXPECT_FALSE(eng.console().Has("a\nb"));
+}
+
+TEST(EngineConsole, AListenerHearsEveryLineOnceEvenThosePrintedBeforeIt) {
+  engine::Engine eng({});
+  eng.console().Line("before");
+  std::vector<std::string> first, second;
+  eng.console().SetListener([&](const std::string& line) { first.push_back(line); });
+  eng.console().Line("while first");
+  eng.console().SetListener({});
+  eng.console().Line("between");
+  eng.console().SetListener([&](const std::string& line) { second.push_back(line); });
+  eng.console().Line("while second");
+  EXPECT_THAT(first, ElementsAre("before", "while first"));
+  EXPECT_THAT(second, ElementsAre("between", "while second"));
+  EXPECT_THAT(eng.console().Lines(), ElementsAre("before", "while first", "between", "while second"));
+}
+
+TEST(EngineFileRead, OnlyRegularFilesWithinTheLimitAreReadAndNothingWaits) {
+  test_support::TempDir dir;
+  constexpr std::size_t kLimit = 1u << 20;
+  dir.Write("small", "bytes");
+  dir.Write("empty", "");
+  dir.Write("at_limit", "");
+  std::filesystem::resize_file(dir / "at_limit", kLimit);
+  dir.Write("over", "");
+  std::filesystem::resize_file(dir / "over", std::uintmax_t{1} << 36);  // sparse: 64 GiB of nothing
+  std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  std::filesystem::create_symlink(dir / "small", dir / "link");
+  std::filesystem::create_symlink(dir / "gone", dir / "dangling");
+
+  using Status = engine::FileRead::Status;
+  struct Case {
+    const char* name;
+    Status status;
+    std::string why;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"small", Status::Ok, "", 5},
+      {"empty", Status::Ok, "", 0},
+      {"at_limit", Status::Ok, "", kLimit},
+      {"link", Status::Ok, "", 5},
+      {"over", Status::TooLarge, "larger than 1048576 bytes", 0},
+      {"folder", Status::Folder, "a folder", 0},
+      {"fifo", Status::NotRegular, "not a regular file", 0},
+      {"zero", Status::NotRegular, "not a regular file", 0},
+      {"missing", Status::Missing, "not found", 0},
+      {"dangling", Status::Missing, "not found", 0},
+      {"small/below", Status::Missing, "not found", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = std::chrono::steady_clock::now();
+    const engine::FileRead read = engine::ReadFileBounded(dir / c.name, kLimit);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.why, c.why);
+    EXPECT_EQ(read.bytes.size(), c.size);
+    EXPECT_EQ(engine::NotReadText(read), c.status == Status::Missing ? "not found" : "not read: " + c.why);
+  }
+  EXPECT_EQ(engine::ReadFileBounded(dir / "small", kLimit).bytes, "bytes");
+  EXPECT_EQ(engine::ReadFileBounded(dir / "small", 4).status, Status::TooLarge);
 }
 
 TEST(EngineEvents, RaisedDuringACallAreDeliveredAfterItInOrder) {
@@ -130,6 +199,8 @@ TEST(EngineResources, PathsStayUnderTheRoot) {
   EXPECT_FALSE(eng.ReadResource("/a/../../x").has_value());
   EXPECT_FALSE(eng.ReadResource("/a").has_value());  // a folder
   EXPECT_FALSE(eng.ReadResource("/missing").has_value());
+  EXPECT_EQ(eng.ReadResourceFile("/a/b.txt", 4).status, engine::FileRead::Status::TooLarge);
+  EXPECT_EQ(eng.ReadResourceFile("/../etc/passwd", 1 << 20).status, engine::FileRead::Status::Missing);
 }
 
 TEST(EngineGui, LayoutFilesAndTheirFaults) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/engine.h"
 #include "support/temp_assets.h"
@@ -103,6 +104,36 @@ TEST_F(GuiModelTest, LayoutFileFaultsAreOneLineAndNoLayout) {
   assets_.Write("/gui/deep.gui", "<layout>" + deep + "</layout>");
   EXPECT_EQ(scene_->LoadLayout("/gui/deep.gui", "deep"), nullptr);
   EXPECT_TRUE(eng_.console().HasPart("nested too deep"));
+  EXPECT_EQ(scene_->layouts().size(), 1u);
+}
+
+TEST_F(GuiModelTest, LayoutAndCurveFilesAreReadOnlyWhenRegularAndWithinTheLimit) {
+  const std::filesystem::path root = assets_.root();
+  std::filesystem::create_directories(root / "gui/folder.gui");
+  ASSERT_EQ(::mkfifo((root / "gui/fifo.gui").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", root / "curve_anim/zero.ca");
+  // Sparse files one byte over the limit; a well-formed start shows they are refused unread.
+  for (const char* path : {"/gui/huge.gui", "/curve_anim/huge.ca"}) {
+    assets_.Write(path, std::string(path).ends_with(".gui") ? "<layout/>" : "<curve duration=\"1\"/>");
+    std::filesystem::resize_file(root / std::filesystem::path(path).relative_path(), engine::Gui::kMaxFileBytes + 1);
+  }
+  eng_.console().Clear();
+  for (const char* path : {"/gui/folder.gui", "/gui/fifo.gui", "/gui/huge.gui"})
+    EXPECT_EQ(scene_->LoadLayout(path, "x"), nullptr) << path;
+  for (const char* path : {"/curve_anim/zero.ca", "/curve_anim/huge.ca"})
+    EXPECT_FALSE(eng_.gui().LoadCurveDuration(path).has_value()) << path;
+  EXPECT_THAT(eng_.console().Lines(),
+              ::testing::ElementsAre("gui: layout \"/gui/folder.gui\" not read: a folder",
+                                     "gui: layout \"/gui/fifo.gui\" not read: not a regular file",
+                                     "gui: layout \"/gui/huge.gui\" not read: larger than 4194304 bytes",
+                                     "gui: curve \"/curve_anim/zero.ca\" not read: not a regular file",
+                                     "gui: curve \"/curve_anim/huge.ca\" not read: larger than 4194304 bytes"));
+
+  // At the limit the file is read.
+  std::string at_limit = "<curve duration=\"1.5\"/>";
+  at_limit.resize(engine::Gui::kMaxFileBytes, ' ');
+  assets_.Write("/curve_anim/at_limit.ca", at_limit);
+  EXPECT_EQ(eng_.gui().LoadCurveDuration("/curve_anim/at_limit.ca"), 1.5);
   EXPECT_EQ(scene_->layouts().size(), 1u);
 }
 

@@ -45,7 +45,20 @@ TEST(EngineDictionary, FullFilePathsAndTheDeviceTag) {
   EXPECT_EQ(eng.dictionary().Translate("a"), "Á");
   EXPECT_FALSE(eng.dictionary().LoadFile(dir / "none.xml", "EN", false));
   EXPECT_TRUE(eng.console().HasPart("none.xml\" not found"));
-  ASSERT_EQ(eng.dictionary().loads().size(), 3u);
+  std::filesystem::create_directory(dir / "folder.xml");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.xml");
+  dir.Write("huge.xml", kBase);
+  std::filesystem::resize_file(dir / "huge.xml", engine::Dictionary::kMaxFileBytes + 1);  // sparse
+  for (const char* name : {"folder.xml", "zero.xml", "huge.xml"}) EXPECT_FALSE(eng.dictionary().LoadFile(dir / name, "EN", false));
+  const auto lines = eng.console().Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(lines.end() - 3, lines.end()),
+              ::testing::ElementsAre("dictionary \"" + (dir / "folder.xml").string() + "\" not read: a folder",
+                                     "dictionary \"" + (dir / "zero.xml").string() + "\" not read: not a regular file",
+                                     "dictionary \"" + (dir / "huge.xml").string() +
+                                         "\" not read: larger than 16777216 bytes"));
+  EXPECT_EQ(eng.dictionary().Translate("a"), "Á");
+  ASSERT_EQ(eng.dictionary().loads().size(), 6u);
   EXPECT_EQ(eng.dictionary().loads()[0].path, (dir / "d.xml").string());
 
   for (auto [tag, expected] : {std::pair<std::optional<std::string>, std::optional<std::string>>{"pt_BR", "pt_BR"},

@@ -1,11 +1,20 @@
 #include "engine/settings/settings.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <memory>
 #include <system_error>
+
+#include "engine/settings/store_file.h"
 
 #include "engine/core/engine.h"
 #include "support/temp_dir.h"
@@ -141,6 +150,70 @@ TEST_F(UserDataTest, ADamagedFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
   ASSERT_TRUE(eng_->settings().Save());
   eng_ = Boot();
   EXPECT_EQ(eng_->settings().GetInt("k", 0), 3);
+}
+
+TEST_F(UserDataTest, WhatIsNotARegularFileWithinTheLimitIsDamagedAndNeverWaitedOn) {
+  struct Case {
+    const char* file;
+    const char* what;
+    const char* why;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {Engine::kSettingsFile, "user settings", "not a regular file",
+       [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {Engine::kCredentialsFile, "credentials", "not a regular file",
+       [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {Engine::kSettingsFile, "user settings", "not a regular file",
+       [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {Engine::kCredentialsFile, "credentials", "a folder",
+       [](const auto& p) { std::filesystem::create_directories(p / "inside"); }},
+      {Engine::kSettingsFile, "user settings", "larger than 4194304 bytes",
+       [](const auto& p) {
+         std::ofstream{p}.close();
+         std::filesystem::resize_file(p, engine::StoreFile::kMaxBytes + 1);  // sparse
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.why);
+    eng_.reset();
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
+    const std::filesystem::path path = dir_ / c.file;
+    c.make(path);
+    // A load that waited on the FIFO is freed by a writer, so that the test fails instead of hanging.
+    auto boot = std::async(std::launch::async, [this] { return Boot(); });
+    if (boot.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      ADD_FAILURE() << "the load waited on the file";
+    }
+    eng_ = boot.get();
+    const std::string aside = path.string() + ".damaged";
+    EXPECT_THAT(eng_->console().Lines(),
+                ::testing::ElementsAre(std::string(c.what) + " file \"" + path.string() + "\" is damaged (" + c.why +
+                                       "); kept as \"" + aside + "\", starting empty"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    // The store saves afresh in place.
+    eng_->settings().SetInt("k", 1);
+    ASSERT_TRUE(eng_->credentials().Set("key", "secret"));
+    EXPECT_TRUE(eng_->settings().Save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  }
+}
+
+TEST_F(UserDataTest, TheDamagedFileLineIsEchoedLikeAnyOther) {
+  dir_.Write(Engine::kSettingsFile, "garbage\n");
+  ::testing::internal::CaptureStdout();
+  {
+    Engine eng(Engine::Options{.echo_console = true, .user_data_dir = dir_.path()});
+    eng.console().Line("later");
+  }
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "user settings file \"" + SettingsPath().string() +
+                     "\" is damaged (no \"user-settings 1\" header); kept as \"" + SettingsPath().string() +
+                     ".damaged\", starting empty\nlater\n");
 }
 
 TEST_F(UserDataTest, AFailedRenameLeavesThePreviousFileIntact) {

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "support/temp_assets.h"
@@ -149,6 +153,67 @@ TEST(TableReader, RefusesBytesOverTheLimitBeforeReadingThem) {
   EXPECT_EQ(load.error, "table \"big.wov\": larger than the reader's limit");
   bytes.resize(TableReader::kMaxBytes);
   EXPECT_TRUE(TableReader::Parse("big.wov", bytes).table);
+}
+
+// Resident memory in KiB ("VmRSS" or the peak "VmHWM") of this process.
+std::optional<long> MemoryKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return std::nullopt;
+}
+
+// Restarts the peak count at the present resident memory; false where the system has no such reset.
+bool ResetPeakMemory() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
+TEST(TableReader, AFileOverTheLimitIsRefusedWithoutReadingIt) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  const std::filesystem::path file = assets.root() / "wov/huge.wov";
+  assets.Write("/wov/huge.wov", "wov 1\nId:INT\nend\n");
+  std::filesystem::resize_file(file, TableReader::kMaxBytes + 1);  // sparse: no disk spent
+
+  const bool peak_known = ResetPeakMemory();
+  const std::optional<long> before = MemoryKiB("VmRSS");
+  EXPECT_FALSE(eng.tables().LoadFile("huge.wov").table);
+  EXPECT_THAT(eng.console().Lines(), ::testing::ElementsAre("table \"huge.wov\": larger than the reader's limit"));
+  const std::optional<long> peak = MemoryKiB("VmHWM");
+  if (peak_known && before && peak) {
+    EXPECT_LT(*peak - *before, 4 * 1024) << "KiB spent on a refused table";
+  }
+
+  // One byte less is read whole (and is a table: a comment line of zero bytes after "end").
+  std::filesystem::resize_file(file, 0);
+  assets.Write("/wov/huge.wov", "wov 1\nId:INT\nend\n#");
+  std::filesystem::resize_file(file, TableReader::kMaxBytes);
+  eng.console().Clear();
+  EXPECT_TRUE(eng.tables().LoadFile("huge.wov").table);
+  EXPECT_EQ(eng.console().Count(), 0u);
+  if (!peak_known || !before || !peak) GTEST_SKIP() << "the peak memory cannot be measured here";
+}
+
+TEST(TableReader, OnlyRegularFilesAreReadAndNoneWaits) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  const std::filesystem::path dir = assets.root() / "wov";
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.wov");
+  ASSERT_EQ(::mkfifo((dir / "fifo.wov").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder.wov");
+  assets.Write("/wov/real.wov", "wov 1\nId:INT\n7\nend\n");
+  std::filesystem::create_symlink(dir / "real.wov", dir / "link.wov");
+  for (const char* name : {"zero.wov", "fifo.wov", "folder.wov"}) EXPECT_FALSE(eng.tables().LoadFile(name).table) << name;
+  EXPECT_THAT(eng.console().Lines(), ::testing::ElementsAre("table \"zero.wov\": not a regular file",
+                                                            "table \"fifo.wov\": not a regular file",
+                                                            "table \"folder.wov\": a folder"));
+  auto linked = eng.tables().LoadFile("link.wov");
+  ASSERT_TRUE(linked.table);
+  EXPECT_EQ(linked.table->GetRowId(0), 7);
 }
 
 TEST(TableReader, FilesComeOnlyFromTheTableFolderAndFailuresPrintOneLine) {
