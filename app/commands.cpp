@@ -1,6 +1,9 @@
 #include "app/commands.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <cmath>
 
 namespace app {
@@ -22,22 +25,44 @@ std::string_view Word(std::string_view& rest) {
   return word;
 }
 
-// A text given in double quotes keeps its blanks; \" and \\ stand for a quote and a backslash.
-std::optional<std::string> Text(std::string_view raw, std::string* error) {
-  raw = Trim(raw);
-  if (raw.empty() || raw.front() != '"') return std::string(raw);
+// A text in double quotes at the start of rest, which then keeps what follows its closing quote;
+// \" and \\ stand for a quote and a backslash.
+std::optional<std::string> QuotedText(std::string_view& rest, std::string* error) {
+  rest = Trim(rest);
   std::string out;
-  for (std::size_t i = 1; i < raw.size(); ++i) {
-    const char c = raw[i];
+  for (std::size_t i = 1; i < rest.size(); ++i) {
+    const char c = rest[i];
     if (c == '"') {
-      if (i + 1 != raw.size()) break;
+      rest.remove_prefix(i + 1);
       return out;
     }
-    if (c == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) ++i;
-    out += raw[i];
+    if (c == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\')) ++i;
+    out += rest[i];
   }
   *error = "the quoted text does not end with its quote";
   return std::nullopt;
+}
+
+// The rest of a line as a text: as it stands, or given in double quotes to keep its blanks.
+std::optional<std::string> Text(std::string_view raw, std::string* error) {
+  raw = Trim(raw);
+  if (raw.empty() || raw.front() != '"') return std::string(raw);
+  auto out = QuotedText(raw, error);
+  if (out && !Trim(raw).empty()) {
+    *error = "the quoted text does not end with its quote";
+    return std::nullopt;
+  }
+  return out;
+}
+
+// A number of seconds from 0 to kMaxWaitSeconds.
+std::optional<double> Seconds(std::string_view word) {
+  double seconds = 0;
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+  if (word.empty() || ec != std::errc() || p != word.data() + word.size() || !std::isfinite(seconds) ||
+      seconds < 0 || seconds > kMaxWaitSeconds)
+    return std::nullopt;
+  return seconds;
 }
 
 std::optional<Command> Fail(std::string* error, std::string message) {
@@ -67,14 +92,36 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     return cmd;
   }
   if (name == "wait") {
-    const std::string_view number = Word(rest);
-    double seconds = 0;
-    auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), seconds);
-    if (number.empty() || ec != std::errc() || p != number.data() + number.size() || !std::isfinite(seconds) ||
-        seconds < 0 || seconds > kMaxWaitSeconds || !Trim(rest).empty())
-      return Fail(error, "wait takes a number of seconds from 0 to 3600");
     cmd.kind = CommandKind::Wait;
-    cmd.seconds = seconds;
+    const std::string_view what = Word(rest);
+    const std::pair<std::string_view, WaitFor> conditions[] = {
+        {"state", WaitFor::State}, {"screen", WaitFor::Screen}, {"line", WaitFor::Line}};
+    const auto condition = std::find_if(std::begin(conditions), std::end(conditions),
+                                        [&](const auto& c) { return c.first == what; });
+    if (condition == std::end(conditions)) {
+      const std::optional<double> seconds = Seconds(what);
+      if (!seconds || !Trim(rest).empty())
+        return Fail(error, "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME or line TEXT");
+      cmd.seconds = *seconds;
+      return cmd;
+    }
+    cmd.wait = condition->second;
+    const std::string usage = "wait " + std::string(what) +
+                              (cmd.wait == WaitFor::Line ? " takes a word or a quoted text" : " takes a name") +
+                              ", then at most a time-out of 0 to 3600 seconds";
+    rest = Trim(rest);
+    if (cmd.wait == WaitFor::Line && !rest.empty() && rest.front() == '"') {
+      auto text = QuotedText(rest, error);
+      if (!text) return std::nullopt;
+      cmd.text = std::move(*text);
+    } else {
+      cmd.text = std::string(Word(rest));
+    }
+    if (cmd.text.empty()) return Fail(error, usage);
+    const std::string_view timeout = Word(rest);
+    const std::optional<double> seconds = timeout.empty() ? kDefaultWaitTimeout : Seconds(timeout);
+    if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
+    cmd.seconds = *seconds;
     return cmd;
   }
   if (name == "screens" || name == "quit") {
@@ -92,6 +139,19 @@ std::string_view CommandHelp() {
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
          "  wait SECONDS      let the client run that long before the next command (up to 3600)\n"
+         "  wait state NAME [TIMEOUT]\n"
+         "                    hold the next command until the game state NAME (Splash, Login,\n"
+         "                    Loading, Main ...: the names the console prints) is current or\n"
+         "                    was entered since the last tap or type\n"
+         "  wait screen NAME [TIMEOUT]\n"
+         "                    ... until the screen NAME shows, as the screens list it\n"
+         "  wait line TEXT [TIMEOUT]\n"
+         "                    ... until a console line holding TEXT was printed since the last\n"
+         "                    tap or type, whether or not the filter prints it; TEXT is one word\n"
+         "                    or quoted: wait line \"game state entered: 4 (Main)\" 20\n"
+         "                    A condition that holds passes at once. TIMEOUT is in seconds (10\n"
+         "                    when left out, up to 3600); when it runs out the wait prints what it\n"
+         "                    waited for, and in a script it fails\n"
          "  screens           list every shown screen with its pieces and controls\n"
          "  quit              leave the client\n";
 }

@@ -1,5 +1,5 @@
 // The front end's commands, one a line, as a person types them or a script file holds them:
-// tap a control, type into an edit, wait, list the screens, quit.
+// tap a control, type into an edit, wait for a time or a condition, list the screens, quit.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,15 +9,21 @@ namespace app {
 
 enum class CommandKind { Tap, Type, Wait, Screens, Quit };
 
+// What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
+enum class WaitFor { Time, State, Screen, Line };
+
 struct Command {
   CommandKind kind = CommandKind::Screens;
-  std::string path;    // tap, type
-  std::string text;    // type
-  double seconds = 0;  // wait
+  std::string path;              // tap, type
+  std::string text;              // type; wait: the state's or screen's name, the line's text
+  WaitFor wait = WaitFor::Time;  // wait
+  double seconds = 0;            // wait: the time, or a condition's time-out
 };
 
 // The longest wait a command may ask for, in seconds.
 inline constexpr double kMaxWaitSeconds = 3600;
+// How long a condition is waited for when its wait names no time-out, in seconds.
+inline constexpr double kDefaultWaitTimeout = 10;
 
 // The command of a line; none for a blank line or a "#" comment, and none with error set for a
 // line that is no command.

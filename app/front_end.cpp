@@ -1,6 +1,11 @@
 #include "app/front_end.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "app/screen_view.h"
+#include "game/launch_res/common/launch_enum.h"
+#include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/ui_touch.h"
 
 namespace app {
@@ -15,17 +20,36 @@ bool Passes(const Options& options, const std::string& line) {
   return false;
 }
 
+std::string SecondsText(double seconds) {
+  std::ostringstream out;
+  out << seconds;
+  return out.str();
+}
+
 }  // namespace
+
+std::string StateName(int id) {
+  for (const auto& m : game::EGameState_members)
+    if (m.value == id) return std::string(m.name);
+  return "?";
+}
 
 FrontEnd::FrontEnd(engine::Engine& eng, const Options& options, Out out)
     : eng_(eng), out_(std::move(out)), bars_(eng, out_) {
   eng_.console().SetEcho(false);
   eng_.console().SetListener([this, options](const std::string& line) {
     if (Passes(options, line)) out_(line);
+    heard_.push_back(line);
+    if (heard_.size() > kMaxHeardLines) heard_.pop_front();
   });
+  state_receiver_ = eng_.events().Register(game::EVTID::GE_GAME_STATE_ENTER,
+                                           [this](int, const engine::EventArgs& a) { entered_.insert(a.i); });
 }
 
-FrontEnd::~FrontEnd() { eng_.console().SetListener({}); }
+FrontEnd::~FrontEnd() {
+  eng_.events().Unregister(state_receiver_);
+  eng_.console().SetListener({});
+}
 
 void FrontEnd::AfterFrame() {
   bars_.Preload();
@@ -56,17 +80,81 @@ bool FrontEnd::Run(std::string_view line) {
   return Execute(*command) == Outcome::Done;
 }
 
-bool FrontEnd::Waiting() const { return wait_until_ && eng_.clock().Now() < *wait_until_; }
+FrontEnd::Outcome FrontEnd::StartWait(const Command& command) {
+  ActiveWait wait{command, eng_.clock().Now() + command.seconds};
+  if (command.wait == WaitFor::State) {
+    const auto& states = game::EGameState_members;
+    const auto it = std::find_if(std::begin(states), std::end(states),
+                                 [&](const auto& m) { return m.name == command.text; });
+    if (it == std::end(states)) {
+      std::string names;
+      for (const auto& m : states) names += (names.empty() ? "" : ", ") + std::string(m.name);
+      Error("no game state \"" + command.text + "\" (the states: " + names + ")");
+      return Outcome::Failed;
+    }
+    wait.state = it->value;
+  }
+  wait_ = std::move(wait);
+  return Outcome::Done;
+}
+
+bool FrontEnd::Holds() const {
+  const std::string& text = wait_->command.text;
+  switch (wait_->command.wait) {
+    case WaitFor::Time:
+      return false;
+    case WaitFor::State:
+      return eng_.states().Current() == wait_->state || entered_.count(wait_->state) != 0;
+    case WaitFor::Screen: {
+      const engine::Scene* scene = text == engine::NativeDialogs::kScene ? nullptr : eng_.gui().FindScene(text);
+      return scene && scene->IsShown();
+    }
+    case WaitFor::Line:
+      return std::any_of(heard_.begin(), heard_.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+  return false;
+}
+
+FrontEnd::Outcome FrontEnd::Wait() {
+  if (!wait_) return Outcome::Done;
+  if (Holds()) {
+    wait_.reset();
+    return Outcome::Done;
+  }
+  if (eng_.clock().Now() < wait_->until) return Outcome::NotReady;
+  const Command command = std::move(wait_->command);
+  wait_.reset();
+  const std::string within = " within " + SecondsText(command.seconds) + " s";
+  switch (command.wait) {
+    case WaitFor::Time:
+      return Outcome::Done;
+    case WaitFor::State:
+      Error("the game state " + command.text + " was not entered" + within);
+      break;
+    case WaitFor::Screen:
+      Error("the screen " + command.text + " did not show" + within);
+      break;
+    case WaitFor::Line:
+      Error("no console line with " + Quoted(command.text) + " came" + within);
+      break;
+  }
+  return Outcome::Failed;
+}
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
+  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type) {
+    // What a later wait looks for comes from here on.
+    heard_.clear();
+    entered_.clear();
+  }
   switch (command.kind) {
     case CommandKind::Tap:
       return Tap(command.path, report_not_ready);
     case CommandKind::Type:
       return Type(command.path, command.text, report_not_ready);
     case CommandKind::Wait:
-      wait_until_ = eng_.clock().Now() + command.seconds;
-      return Outcome::Done;
+      return StartWait(command);
     case CommandKind::Screens:
       PrintScreens(DescribeScreens(eng_, false));
       return Outcome::Done;

@@ -2,8 +2,10 @@
 // loading bars and the shown screens whenever they change, and carries out the commands a person
 // or a script gives.
 #pragma once
+#include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "engine/core/engine.h"
 
 namespace app {
+
+// The name of a game state as the console prints it; "?" for an id without one.
+std::string StateName(int id);
 
 class FrontEnd {
  public:
@@ -35,25 +40,42 @@ class FrontEnd {
   bool Run(std::string_view line);
   // The error line of NotReady is printed only when report_not_ready is set.
   Outcome Execute(const Command& command, bool report_not_ready = true);
-  // A wait holds the next command until its time has passed on the engine clock.
-  bool Waiting() const;
+  // The wait a command started, checked after every frame: Done when there is none or it is
+  // over, NotReady while it holds the next command, Failed (with its error line) when its
+  // condition did not hold within its time-out. Its time counts on the engine clock.
+  Outcome Wait();
   bool quit() const { return quit_; }
 
   // Prints an error line.
   void Error(std::string_view message);
 
  private:
+  static constexpr std::size_t kMaxHeardLines = 10000;
+
   Outcome Tap(const std::string& path, bool report_not_ready);
   Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
   Outcome NotReady(bool report, std::string_view message);
   void PrintScreens(const std::vector<std::string>& lines);
+  Outcome StartWait(const Command& command);
+  bool Holds() const;
+
+  struct ActiveWait {
+    Command command;
+    double until = 0;
+    int state = 0;  // wait state: the id of the state
+  };
 
   engine::Engine& eng_;
   Out out_;
   LoadingBars bars_;
   std::vector<std::string> shown_;
   bool printed_once_ = false;
-  std::optional<double> wait_until_;
+  std::optional<ActiveWait> wait_;
+  // What happened since the last tap or type: the console lines printed (the newest
+  // kMaxHeardLines) and the game states entered.
+  std::deque<std::string> heard_;
+  std::set<int> entered_;
+  engine::ReceiverId state_receiver_ = 0;
   bool quit_ = false;
 };
 

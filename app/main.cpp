@@ -141,12 +141,6 @@ void Boot(engine::Engine& eng, app::FrontEnd& front) {
   game::script_init_login::Run();
 }
 
-std::string StateName(int id) {
-  for (const auto& m : game::EGameState_members)
-    if (m.value == id) return std::string(m.name);
-  return "?";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,13 +189,14 @@ int main(int argc, char** argv) {
   eng.events().Register(game::EVTID::COMMAND_END,
                         [&](int, const engine::EventArgs&) { eng.console().Line("loading complete"); });
   eng.events().Register(game::EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
-    eng.console().Line("game state entered: " + std::to_string(a.i) + " (" + StateName(a.i) + ")");
+    eng.console().Line("game state entered: " + std::to_string(a.i) + " (" + app::StateName(a.i) + ")");
   });
   Boot(eng, front);
 
   app::LineInput input(STDIN_FILENO);
   std::optional<app::Command> pending;  // a script command waiting for its control
   double pending_since = 0;
+  bool script_waits = false;  // the wait in progress is the script's
   std::size_t server_lines = 0;
   int status = 0;
   while (!front.quit()) {
@@ -212,15 +207,23 @@ int main(int argc, char** argv) {
     }
     eng.Frame();
     front.AfterFrame();
-    if (front.Waiting()) {
+    const auto wait = front.Wait();
+    if (wait == app::FrontEnd::Outcome::NotReady) {
       input.Poll(kFramePeriod);
       continue;
     }
+    if (wait == app::FrontEnd::Outcome::Failed && script_waits) {
+      status = 1;
+      break;
+    }
+    script_waits = false;
     if (pending) {
       const bool last_try = eng.clock().Now() - pending_since >= kScriptPatience;
       const auto outcome = front.Execute(*pending, last_try);
       if (outcome == app::FrontEnd::Outcome::Done) {
+        script_waits = pending->kind == app::CommandKind::Wait;
         pending.reset();
+        continue;
       } else if (outcome == app::FrontEnd::Outcome::Failed || last_try) {
         status = 1;
         break;

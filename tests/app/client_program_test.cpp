@@ -55,7 +55,8 @@ TEST_F(AppClientProgram, HelpExplainsOptionsAndCommands) {
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains(HasSubstr("usage: client")));
   EXPECT_THAT(lines, Contains(HasSubstr("--script FILE")));
-  for (const char* command : {"tap PATH", "type PATH TEXT", "wait SECONDS", "screens", "quit"})
+  for (const char* command : {"tap PATH", "type PATH TEXT", "wait SECONDS", "wait state NAME [TIMEOUT]",
+                              "wait screen NAME [TIMEOUT]", "wait line TEXT [TIMEOUT]", "screens", "quit"})
     EXPECT_THAT(lines, Contains(HasSubstr(command))) << command;
   // Where the user data goes.
   for (const char* part : {"--data DIR", "user_settings.txt", "credentials.txt", "CLIENT_DATA_DIR",
@@ -92,8 +93,11 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   Until("    preload/launch_preload/1 progress 100%");
   child_->Write("tap preload/launch_preload/99\n");
   Until("error: no control at \"preload/launch_preload/99\"");
-  child_->Write("wait 0.2\nbounce\n");
+  child_->Write("wait state Login\nbounce\n");
   Until("error: unknown command \"bounce\"");
+  // A wait of its input that runs out says so; the client goes on.
+  child_->Write("wait line \"never printed\" 0.2\nscreens\n");
+  EXPECT_THAT(Until("--- screens"), Contains("error: no console line with \"never printed\" came within 0.2 s"));
   child_->Write("quit\n");
   EXPECT_THAT(Rest(), Contains("client: exit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -109,10 +113,11 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
 
 TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
   test_support::TempDir dir;
-  std::ofstream(dir / "road.txt") << "# the road\nscreens\nwait 0.1\ntype preload/launch_preload/2 x\nscreens\n";
+  std::ofstream(dir / "road.txt")
+      << "# the road\nscreens\nwait screen CLoginMainUI\ntype preload/launch_preload/2 x\nscreens\n";
   Start({"--script", (dir / "road.txt").string(), "--filter", "load scripts:"});
   std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains("> wait 0.1"));
+  EXPECT_THAT(lines, Contains("> wait screen CLoginMainUI"));
   EXPECT_THAT(lines, Contains("error: \"preload/launch_preload/2\" is no edit"));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "> screens"), 1);
   // Only the console lines that pass the filter.
@@ -120,10 +125,25 @@ TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
   EXPECT_THAT(lines, Not(Contains("preload lang = EN")));
   EXPECT_EQ(child_->Wait(kTimeout), 1);
 
-  std::ofstream(dir / "quit.txt") << "wait 0.1\nquit\n";
+  std::ofstream(dir / "quit.txt") << "wait state Login\nquit\n";
   Start({"--script", (dir / "quit.txt").string(), "--quiet"});
   EXPECT_THAT(Rest(), Contains("> quit"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
+
+  // A condition that never holds fails the script with its time-out line; so does a state the
+  // game does not know, at once.
+  const std::pair<const char*, const char*> never[] = {
+      {"wait screen CNowhereUI 0.3", "error: the screen CNowhereUI did not show within 0.3 s"},
+      {"wait state Mian", "error: no game state \"Mian\" (the states: "},
+  };
+  for (const auto& [wait, message] : never) {
+    std::ofstream(dir / "never.txt") << wait << "\nquit\n";
+    Start({"--script", (dir / "never.txt").string(), "--quiet"});
+    lines = Rest();
+    EXPECT_THAT(lines, Contains(HasSubstr(message))) << wait;
+    EXPECT_THAT(lines, Not(Contains("> quit"))) << wait;
+    EXPECT_EQ(child_->Wait(kTimeout), 1) << wait;
+  }
 }
 
 // The local server plays an account whose role was never named.

@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
 #include "app/options.h"
 #include "app/screen_view.h"
+#include "game/launch_res/common/launch_enum.h"
 #include "support/game_road.h"
 #include "support/ui_fixture.h"
 
@@ -18,13 +20,17 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
+  const char* kWaitUsage = "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME or line TEXT";
+  using app::WaitFor;
   struct Case {
     const char* line;
     app::CommandKind kind;
     const char* path;
     const char* text;
     double seconds;
+    WaitFor wait = WaitFor::Time;
   };
+  const double dflt = app::kDefaultWaitTimeout;
   const Case good[] = {
       {"tap A/B/1", app::CommandKind::Tap, "A/B/1", "", 0},
       {"  tap   A/B/4[2]/1  ", app::CommandKind::Tap, "A/B/4[2]/1", "", 0},
@@ -34,6 +40,15 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"type A/B/3 \"say \\\"hi\\\" \\\\ \"", app::CommandKind::Type, "A/B/3", "say \"hi\" \\ ", 0},
       {"wait 2.5", app::CommandKind::Wait, "", "", 2.5},
       {"wait 0", app::CommandKind::Wait, "", "", 0},
+      {"wait state Main", app::CommandKind::Wait, "", "Main", dflt, WaitFor::State},
+      {"wait state Main 20", app::CommandKind::Wait, "", "Main", 20, WaitFor::State},
+      {"wait  screen  CRegisterUI 0.5 ", app::CommandKind::Wait, "", "CRegisterUI", 0.5, WaitFor::Screen},
+      {"wait line loading", app::CommandKind::Wait, "", "loading", dflt, WaitFor::Line},
+      {"wait line 20", app::CommandKind::Wait, "", "20", dflt, WaitFor::Line},
+      {"wait line 20 20", app::CommandKind::Wait, "", "20", 20, WaitFor::Line},
+      {"wait line \"game state entered: 4 (Main)\" 20", app::CommandKind::Wait, "", "game state entered: 4 (Main)",
+       20, WaitFor::Line},
+      {"wait line \" a \\\"b\\\"\"", app::CommandKind::Wait, "", " a \"b\"", dflt, WaitFor::Line},
       {"screens", app::CommandKind::Screens, "", "", 0},
       {"quit\r", app::CommandKind::Quit, "", "", 0},
   };
@@ -45,6 +60,7 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
     EXPECT_EQ(cmd->path, c.path) << c.line;
     EXPECT_EQ(cmd->text, c.text) << c.line;
     EXPECT_EQ(cmd->seconds, c.seconds) << c.line;
+    EXPECT_EQ(cmd->wait, c.wait) << c.line;
   }
   for (const char* skipped : {"", "   ", "# a comment", "  #tap x"}) {
     std::string error = "x";
@@ -58,12 +74,22 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"type", "type needs the path of a control"},
       {"type A/B/3 \"open", "the quoted text does not end with its quote"},
       {"type A/B/3 \"a\" b", "the quoted text does not end with its quote"},
-      {"wait", "wait takes a number of seconds from 0 to 3600"},
-      {"wait -1", "wait takes a number of seconds from 0 to 3600"},
-      {"wait 3601", "wait takes a number of seconds from 0 to 3600"},
-      {"wait 2s", "wait takes a number of seconds from 0 to 3600"},
-      {"wait nan", "wait takes a number of seconds from 0 to 3600"},
-      {"wait 1 2", "wait takes a number of seconds from 0 to 3600"},
+      {"wait", kWaitUsage},
+      {"wait -1", kWaitUsage},
+      {"wait 3601", kWaitUsage},
+      {"wait 2s", kWaitUsage},
+      {"wait nan", kWaitUsage},
+      {"wait 1 2", kWaitUsage},
+      {"wait states Main", kWaitUsage},
+      {"wait state", "wait state takes a name, then at most a time-out of 0 to 3600 seconds"},
+      {"wait state Main -1", "wait state takes a name, then at most a time-out of 0 to 3600 seconds"},
+      {"wait state Main 20 1", "wait state takes a name, then at most a time-out of 0 to 3600 seconds"},
+      {"wait screen A 3601", "wait screen takes a name, then at most a time-out of 0 to 3600 seconds"},
+      {"wait line", "wait line takes a word or a quoted text, then at most a time-out of 0 to 3600 seconds"},
+      {"wait line \"\" 5", "wait line takes a word or a quoted text, then at most a time-out of 0 to 3600 seconds"},
+      // Blanks in the text need its quotes.
+      {"wait line loading complete", "wait line takes a word or a quoted text, then at most a time-out of 0 to 3600 seconds"},
+      {"wait line \"loading complete", "the quoted text does not end with its quote"},
       {"screens all", "screens takes nothing more"},
       {"quit now", "quit takes nothing more"},
   };
@@ -281,17 +307,100 @@ TEST_F(AppFrontEnd, ConsoleLinesPassTheFilter) {
 }
 
 TEST_F(AppFrontEnd, WaitHoldsTheNextCommandOnTheEngineClock) {
+  using Outcome = app::FrontEnd::Outcome;
   auto front = Make({.quiet = true});
-  EXPECT_FALSE(front->Waiting());
+  EXPECT_EQ(front->Wait(), Outcome::Done);
   EXPECT_TRUE(front->Run("wait 1.5"));
-  EXPECT_TRUE(front->Waiting());
+  EXPECT_EQ(front->Wait(), Outcome::NotReady);
   eng_->Advance(1.4);
-  EXPECT_TRUE(front->Waiting());
+  EXPECT_EQ(front->Wait(), Outcome::NotReady);
   eng_->Advance(0.1);
-  EXPECT_FALSE(front->Waiting());
+  EXPECT_EQ(front->Wait(), Outcome::Done);
+  EXPECT_EQ(front->Wait(), Outcome::Done);
   EXPECT_FALSE(front->quit());
   EXPECT_TRUE(front->Run("quit"));
   EXPECT_TRUE(front->quit());
+  EXPECT_THAT(TakeOut(), IsEmpty());
+}
+
+TEST_F(AppFrontEnd, AConditionWaitHoldsUntilItsConditionOrFailsAtItsTimeOut) {
+  using Outcome = app::FrontEnd::Outcome;
+  const int main = static_cast<int>(game::EGameState::Main);
+  const int login = static_cast<int>(game::EGameState::Login);
+  struct Case {
+    const char* wait;
+    std::function<void()> bring;  // makes the condition hold
+    const char* timed_out;
+  };
+  const Case cases[] = {
+      {"wait state Main 2", [&] { eng_->states().Request(main); },
+       "error: the game state Main was not entered within 2 s"},
+      // Entered and left again before the wait looks.
+      {"wait state Main 2", [&] {
+         eng_->states().Request(main);
+         eng_->states().Request(login);
+       },
+       "error: the game state Main was not entered within 2 s"},
+      {"wait screen CAUI 2", [&] { Open(); }, "error: the screen CAUI did not show within 2 s"},
+      // Printed whether or not the filter lets it through.
+      {"wait line \"scene loaded\" 2", [&] { eng_->console().Line("CGameStateMain: scene loaded"); },
+       "error: no console line with \"scene loaded\" came within 2 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wait);
+    eng_->states().Request(login);
+    auto front = Make({.filters = {"nothing"}});
+    // Never holding: the wait runs out and says what it waited for and how long.
+    ASSERT_TRUE(front->Run(c.wait));
+    EXPECT_EQ(front->Wait(), Outcome::NotReady);
+    eng_->Advance(1.9);
+    EXPECT_EQ(front->Wait(), Outcome::NotReady);
+    EXPECT_THAT(TakeOut(), IsEmpty());
+    eng_->Advance(0.1);
+    EXPECT_EQ(front->Wait(), Outcome::Failed);
+    EXPECT_THAT(TakeOut(), ElementsAre(c.timed_out));
+    EXPECT_EQ(front->Wait(), Outcome::Done) << "a failed wait holds nothing more";
+    // Coming while it waits.
+    ASSERT_TRUE(front->Run(c.wait));
+    eng_->Advance(1);
+    c.bring();
+    EXPECT_EQ(front->Wait(), Outcome::Done);
+    // Holding already: at once.
+    ASSERT_TRUE(front->Run(c.wait));
+    EXPECT_EQ(front->Wait(), Outcome::Done);
+    EXPECT_THAT(TakeOut(), IsEmpty());
+  }
+}
+
+TEST_F(AppFrontEnd, LinesAndStatesCountFromTheLastTapOrType) {
+  using Outcome = app::FrontEnd::Outcome;
+  auto front = Make({.quiet = true});
+  Open();
+  eng_->console().Line("before the tap");
+  eng_->states().Request(static_cast<int>(game::EGameState::Main));
+  eng_->states().Request(static_cast<int>(game::EGameState::Login));
+  ASSERT_TRUE(front->Run("type CAUI/CAUIPanel/3 x"));
+  for (const char* wait : {"wait line before 1", "wait state Main 1"}) {
+    ASSERT_TRUE(front->Run(wait));
+    EXPECT_EQ(front->Wait(), Outcome::NotReady) << wait;
+    eng_->Advance(1);
+    EXPECT_EQ(front->Wait(), Outcome::Failed) << wait;
+  }
+  eng_->console().Line("after the type");
+  ASSERT_TRUE(front->Run("wait line after 0"));
+  EXPECT_EQ(front->Wait(), Outcome::Done);
+  // The time-out of 0 looks once.
+  ASSERT_TRUE(front->Run("wait screen Elsewhere 0"));
+  EXPECT_EQ(front->Wait(), Outcome::Failed);
+  EXPECT_THAT(TakeOut(), ElementsAre("error: no console line with \"before\" came within 1 s",
+                                     "error: the game state Main was not entered within 1 s",
+                                     "error: the screen Elsewhere did not show within 0 s"));
+  // A state the game does not know fails at once, naming the ones it knows.
+  EXPECT_FALSE(front->Run("wait state Mian"));
+  const std::vector<std::string> out = TakeOut();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_THAT(out[0], HasSubstr("error: no game state \"Mian\" (the states: None, Splash, Preloading, Login"));
+  EXPECT_EQ(front->Wait(), Outcome::Done);
 }
 
 // The front end over the real login stage: an exit starts the game again, and what the front
