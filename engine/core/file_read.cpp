@@ -65,8 +65,9 @@ FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_byte
   } else if (auto refused = CheckKind(st, max_bytes)) {
     result = *refused;
   } else {
-    // One sized read; a file that grew since is read on up to one byte over the limit.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // One sized read: the room holds one byte more than the size, so the read that meets the
+    // end needs no second buffer. A file that grew since is read on up to one byte over the limit.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t done = 0;
     bool failed = false;
     while (true) {
