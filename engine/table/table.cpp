@@ -173,6 +173,10 @@ std::size_t CountLines(std::string_view bytes) {
   return n;
 }
 
+// The rows whose text sizes the room for the rest, and the room given before them.
+constexpr int kSampleRows = 64;
+constexpr std::size_t kTextSampleBytes = 1u << 16;
+
 uint64_t HashId(int64_t id) { return static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15u; }
 
 }  // namespace
@@ -264,7 +268,17 @@ void Table::Rehash(std::size_t rows) {
 }
 
 std::optional<int> Table::RowIndex(int64_t id) const {
-  if (by_id_.empty()) return std::nullopt;
+  if (by_id_.empty()) {
+    // Rows in ascending id order keep no index: they are searched by halves.
+    int low = 0, high = rows_;
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (IdOf(static_cast<uint32_t>(mid)) < id) low = mid + 1;
+      else high = mid;
+    }
+    if (low < rows_ && IdOf(static_cast<uint32_t>(low)) == id) return low;
+    return std::nullopt;
+  }
   const uint32_t row = by_id_[Slot(id)];
   if (row == kNoRow) return std::nullopt;
   return static_cast<int>(row);
@@ -319,6 +333,8 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
   table->file_name_ = std::string(file_name);
   std::vector<Kind> kinds;
   std::vector<std::string_view> parts;
+  std::size_t rows_start = 0;  // where the rows begin
+  std::size_t row_room = 0;    // the most rows the bytes can hold
   const char* const end = bytes.data() + bytes.size();
   std::size_t pos = 0;
   enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
@@ -363,8 +379,9 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
         const std::string_view rest = bytes.substr(pos);
         const std::size_t rows = std::min(CountLines(rest), rest.size() / kinds.size() + 1);
         table->cells_.reserve(rows * kinds.size());
-        table->Rehash(rows);
-        table->text_.reserve(rest.size());
+        row_room = rows;
+        table->text_.reserve(std::min(rest.size(), kTextSampleBytes));
+        rows_start = pos;
         stage = Stage::Rows;
         break;
       }
@@ -413,10 +430,25 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           table->cells_.push_back(cell);
         }
         const int64_t id = table->cells_[first].i;
-        if (static_cast<std::size_t>(table->rows_ + 1) * 2 > table->by_id_.size()) table->Rehash(table->rows_ + 1);
-        const std::size_t slot = table->Slot(id);
-        if (table->by_id_[slot] != Table::kNoRow) return fail("row id " + std::to_string(id) + " repeated");
-        table->by_id_[slot] = static_cast<uint32_t>(table->rows_++);
+        // While the ids ascend no repeat is possible and no index is kept; the first one out
+        // of order indexes the rows so far.
+        if (table->by_id_.empty() && table->rows_ > 0 && id <= table->IdOf(static_cast<uint32_t>(table->rows_ - 1)))
+          table->Rehash(std::max(row_room, static_cast<std::size_t>(table->rows_) + 1));
+        if (table->by_id_.empty()) {
+          ++table->rows_;
+        } else {
+          if (static_cast<std::size_t>(table->rows_ + 1) * 2 > table->by_id_.size()) table->Rehash(table->rows_ + 1);
+          const std::size_t slot = table->Slot(id);
+          if (table->by_id_[slot] != Table::kNoRow) return fail("row id " + std::to_string(id) + " repeated");
+          table->by_id_[slot] = static_cast<uint32_t>(table->rows_++);
+        }
+        if (table->rows_ == kSampleRows) {
+          // The text of the first rows sizes the room for all of it, past which it grows.
+          const std::size_t read = pos - rows_start, total = bytes.size() - rows_start;
+          // Both counts stay under the byte limit, so the product fits in 64 bits.
+          const uint64_t guess = uint64_t{table->text_.size()} * total / std::max<std::size_t>(read, 1);
+          table->text_.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)));
+        }
         break;
       }
       case Stage::End:
@@ -430,7 +462,8 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
   auto fits = [](std::size_t capacity, std::size_t size) { return capacity - size <= size / 8 + 64; };
   if (!fits(table->text_.capacity(), table->text_.size())) table->text_.shrink_to_fit();
   if (!fits(table->cells_.capacity(), table->cells_.size())) table->cells_.shrink_to_fit();
-  if (table->by_id_.size() > 4 * static_cast<std::size_t>(table->rows_) + 16) table->Rehash(table->rows_);
+  if (!table->by_id_.empty() && table->by_id_.size() > 4 * static_cast<std::size_t>(table->rows_) + 16)
+    table->Rehash(table->rows_);
   return TableLoad{std::move(table), {}};
 }
 
@@ -442,8 +475,16 @@ TableLoad TableReader::LoadFile(std::string_view file_name) {
   if (file_name.empty() || file_name.find('/') != std::string_view::npos ||
       file_name.find('\\') != std::string_view::npos || file_name == "." || file_name == "..")
     return report({nullptr, "table " + QuoteText(file_name) + ": not a plain file name"});
-  FileRead read = engine_.ReadResourceFile("/wov/" + std::string(file_name), kMaxBytes);
-  if (read.ok()) return report(Parse(file_name, read.bytes));
+  auto path = engine_.ResolveResource("/wov/" + std::string(file_name));
+  FileRead read;
+  if (path) read = ReadFileBounded(*path, kMaxBytes, std::move(scratch_));
+  else read.why = "outside the resource root";
+  if (read.ok()) {
+    TableLoad load = Parse(file_name, read.bytes);
+    // Tables load one after another at start: their bytes reuse one buffer, unless it is large.
+    if (read.bytes.capacity() <= kScratchKeepBytes) scratch_ = std::move(read.bytes);
+    return report(std::move(load));
+  }
   const std::string fault = read.status == FileRead::Status::Missing    ? "file not found"
                             : read.status == FileRead::Status::TooLarge ? "larger than the reader's limit"
                                                                         : read.why;

@@ -96,7 +96,8 @@ class Table {
   std::vector<Column> columns_;
   std::string text_;           // the text cells' bytes, back to back
   std::vector<Cell> cells_;    // row-major; column 0 holds the row ids
-  std::vector<uint32_t> by_id_;  // open-addressed: row index per slot, kNoRow when empty
+  // Open-addressed row index per slot, kNoRow when empty; none while the ids ascend.
+  std::vector<uint32_t> by_id_;
   int rows_ = 0;
 };
 
@@ -118,9 +119,13 @@ class TableReader {
 
   // Bytes larger than this are refused; it also keeps every cell offset within 32 bits.
   static constexpr std::size_t kMaxBytes = 64u << 20;
+  // The largest read buffer kept between file loads.
+  static constexpr std::size_t kScratchKeepBytes = 16u << 20;
 
  private:
   Engine& engine_;
+  // The bytes of the last file read, kept as room for the next one when it is small enough.
+  std::string scratch_;
 };
 
 }  // namespace engine

@@ -255,6 +255,30 @@ TEST(TableReader, AFileOverTheLimitIsRefusedWithoutReadingIt) {
   if (!peak_known || !before || !peak) GTEST_SKIP() << "the peak memory cannot be measured here";
 }
 
+TEST(TableReader, FilesReadOneAfterAnotherKeepOnlyTheirOwnBytes) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  std::string big = "wov 1\nId:INT\tN:STRING\n";
+  for (int i = 1; i <= 500; ++i) big += std::to_string(i) + "\tname " + std::to_string(i) + "\n";
+  assets.Write("/wov/big.wov", big + "end\n");
+  assets.Write("/wov/small.wov", "wov 1\nId:INT\n9\nend\n");
+  assets.Write("/wov/cut.wov", "wov 1\nId:INT\n");
+  for (int round = 0; round < 2; ++round) {
+    auto first = eng.tables().LoadFile("big.wov");
+    ASSERT_TRUE(first.table) << first.error;
+    EXPECT_EQ(first.table->RowCount(), 500);
+    // A shorter file read into the room of a longer one holds none of the longer one's bytes.
+    auto second = eng.tables().LoadFile("small.wov");
+    ASSERT_TRUE(second.table) << second.error;
+    EXPECT_EQ(second.table->RowCount(), 1);
+    EXPECT_EQ(second.table->GetRowId(0), 9);
+    EXPECT_FALSE(eng.tables().LoadFile("cut.wov").table);
+    EXPECT_EQ(first.table->GetString(500, 1), "name 500");
+  }
+  EXPECT_THAT(eng.console().Lines(), ::testing::ElementsAre("table \"cut.wov\": truncated: no \"end\" line",
+                                                            "table \"cut.wov\": truncated: no \"end\" line"));
+}
+
 TEST(TableReader, OnlyRegularFilesAreReadAndNoneWaits) {
   test_support::TempAssets assets;
   engine::Engine eng({.resource_root = assets.root()});
