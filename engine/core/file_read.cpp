@@ -49,7 +49,7 @@ std::string NotReadText(const FileRead& read) {
   return read.status == FileRead::Status::Missing ? "not found" : "not read: " + read.why;
 }
 
-FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_bytes) {
+FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_bytes, std::string buffer) {
   // The kind is checked before opening, so a FIFO or a device is never opened at all; the
   // non-blocking open and the second check cover a swap in between.
   struct stat st {};
@@ -65,8 +65,10 @@ FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_byte
   } else if (auto refused = CheckKind(st, max_bytes)) {
     result = *refused;
   } else {
-    // One sized read; a file that grew since is read on up to one byte over the limit.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // One sized read: the room holds one byte more than the size, so the read that meets the
+    // end needs no second buffer. A file that grew since is read on up to one byte over the limit.
+    std::string bytes = std::move(buffer);
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t done = 0;
     bool failed = false;
     while (true) {

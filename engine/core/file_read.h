@@ -22,7 +22,9 @@ struct FileRead {
 // else "not read: " and why.
 std::string NotReadText(const FileRead& read);
 
-// Links are followed; what they lead to must be a regular file of at most max_bytes.
-FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_bytes);
+// Links are followed; what they lead to must be a regular file of at most max_bytes. The bytes
+// are read into buffer, whose room is kept: a caller reading file after file passes back the
+// bytes of the last one.
+FileRead ReadFileBounded(const std::filesystem::path& file, std::size_t max_bytes, std::string buffer = {});
 
 }  // namespace engine

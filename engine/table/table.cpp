@@ -1,8 +1,12 @@
 #include "engine/table/table.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/engine.h"
@@ -31,12 +35,19 @@ bool IsIntegerType(ColumnType t) {
          t == ColumnType::BIGINT;
 }
 
+// Exactly what std::from_chars accepts for int64 over the whole text: an optional '-', then
+// decimal digits, within range.
 std::optional<int64_t> ParseInt(std::string_view s) {
-  int64_t v = 0;
-  if (s.empty()) return std::nullopt;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-  return v;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (s.size() == static_cast<std::size_t>(negative)) return std::nullopt;
+  const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+  uint64_t v = 0;
+  for (std::size_t i = negative; i < s.size(); ++i) {
+    const uint64_t digit = static_cast<uint64_t>(static_cast<unsigned char>(s[i])) - '0';
+    if (digit > 9 || v > (limit - digit) / 10) return std::nullopt;
+    v = v * 10 + digit;
+  }
+  return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
 }
 
 // "inf" and "nan" are refused: a table number is always finite.
@@ -75,40 +86,98 @@ std::string QuoteText(std::string_view s) {
 
 namespace {
 
-// Splits one line at tabs, appending each cell's unescaped bytes to text and its place to
-// cells. Runs without escapes are copied in one piece. False on an unknown or cut escape.
-template <class Ref>
-bool AppendCells(std::string_view line, std::string& text, std::vector<Ref>& cells) {
-  std::size_t cell_start = text.size();
-  std::size_t run = 0;  // start of the bytes not yet copied
-  auto flush = [&](std::size_t end) { text.append(line.data() + run, end - run); };
-  auto close = [&] {
-    cells.push_back(Ref{static_cast<uint32_t>(cell_start), static_cast<uint32_t>(text.size() - cell_start)});
-    cell_start = text.size();
-  };
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '\t') {
-      flush(i);
-      run = i + 1;
-      close();
-    } else if (c == '\\') {
-      flush(i);
-      if (++i >= line.size()) return false;
-      switch (line[i]) {
-        case 't': text += '\t'; break;
-        case 'n': text += '\n'; break;
-        case 'r': text += '\r'; break;
-        case '\\': text += '\\'; break;
-        default: return false;
-      }
-      run = i + 1;
-    }
+enum class Kind { Int, Float, Text };
+
+Kind KindOf(ColumnType t) {
+  if (IsIntegerType(t)) return Kind::Int;
+  return t == ColumnType::FLOAT ? Kind::Float : Kind::Text;
+}
+
+const char* Find(const char* from, const char* end, char c) {
+  return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
+}
+
+// True when every backslash of the line starts a known escape: \t \n \r or \\.
+bool EscapesValid(std::string_view line) {
+  const char* end = line.data() + line.size();
+  for (const char* p = Find(line.data(), end, '\\'); p; p = Find(p + 2, end, '\\')) {
+    if (p + 1 == end) return false;
+    const char c = p[1];
+    if (c != 't' && c != 'n' && c != 'r' && c != '\\') return false;
+    if (p + 2 == end) break;
   }
-  flush(line.size());
-  close();
   return true;
 }
+
+// Appends the unescaped bytes of a cell whose escapes are valid; runs between escapes are
+// copied in one piece.
+void AppendUnescaped(std::string_view cell, std::string& out) {
+  std::size_t run = 0;
+  for (std::size_t k = cell.find('\\'); k != std::string_view::npos; k = cell.find('\\', run)) {
+    out.append(cell.data() + run, k - run);
+    const char c = cell[k + 1];
+    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : '\\';
+    run = k + 2;
+  }
+  out.append(cell.data() + run, cell.size() - run);
+}
+
+std::string Unescaped(std::string_view cell) {
+  std::string out;
+  AppendUnescaped(cell, out);
+  return out;
+}
+
+// The high bit of every byte of x that equals the byte repeated in pattern.
+uint64_t BytesEqual(uint64_t x, uint64_t pattern) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  const uint64_t y = x ^ pattern;
+  return ~(((y & kLow7) + kLow7) | y | kLow7);
+}
+
+// Splits a line at tabs, eight bytes at a time; the views point into the line. Gives whether
+// the line holds a backslash.
+bool SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
+  const char* p = line.data();
+  const std::size_t n = line.size();
+  std::size_t start = 0, i = 0;
+  bool backslash = false;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kTabs = 0x0909090909090909u, kBackslashes = 0x5C5C5C5C5C5C5C5Cu;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t x;
+      std::memcpy(&x, p + i, 8);
+      backslash |= BytesEqual(x, kBackslashes) != 0;
+      for (uint64_t tabs = BytesEqual(x, kTabs); tabs; tabs &= tabs - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(tabs)) / 8;
+        cells.emplace_back(p + start, at - start);
+        start = at + 1;
+      }
+    }
+  }
+  for (; i < n; ++i) {
+    if (p[i] == '\\') backslash = true;
+    if (p[i] != '\t') continue;
+    cells.emplace_back(p + start, i - start);
+    start = i + 1;
+  }
+  cells.emplace_back(p + start, n - start);
+  return backslash;
+}
+
+std::size_t CountLines(std::string_view bytes) {
+  std::size_t n = 1;
+  const char* end = bytes.data() + bytes.size();
+  for (const char* p = Find(bytes.data(), end, '\n'); p; p = Find(p + 1, end, '\n')) ++n;
+  return n;
+}
+
+// The rows whose text sizes the room for the rest, and the room given before them.
+constexpr int kSampleRows = 64;
+constexpr std::size_t kTextSampleBytes = 1u << 16;
+
+uint64_t HashId(int64_t id) { return static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15u; }
 
 }  // namespace
 
@@ -140,27 +209,86 @@ std::optional<int> Table::ColIndex(std::string_view name) const {
   return std::nullopt;
 }
 
-std::optional<int> Table::RowIndex(int64_t id) const {
-  auto it = by_id_.find(id);
-  if (it == by_id_.end()) return std::nullopt;
-  return it->second;
+const Table::Cell* Table::CellAt(int row_index, int col) const {
+  if (row_index < 0 || row_index >= RowCount() || col < 0 || col >= ColCount()) return nullptr;
+  return &cells_[static_cast<std::size_t>(row_index) * columns_.size() + static_cast<std::size_t>(col)];
 }
 
 std::optional<std::string_view> Table::TextAt(int row_index, int col) const {
-  if (row_index < 0 || row_index >= RowCount() || col < 0 || col >= ColCount()) return std::nullopt;
-  const CellRef& c =
-      cells_[static_cast<std::size_t>(row_index) * columns_.size() + static_cast<std::size_t>(col)];
-  return std::string_view(text_).substr(c.offset, c.size);
+  const Cell* c = CellAt(row_index, col);
+  if (!c || KindOf(columns_[static_cast<std::size_t>(col)].type) != Kind::Text) return std::nullopt;
+  return std::string_view(text_).substr(c->text.offset, c->text.size);
 }
 
 std::optional<int64_t> Table::IntAt(int row_index, int col) const {
-  auto text = TextAt(row_index, col);
-  return text ? ParseInt(*text) : std::nullopt;
+  const Cell* c = CellAt(row_index, col);
+  if (!c) return std::nullopt;
+  switch (KindOf(columns_[static_cast<std::size_t>(col)].type)) {
+    case Kind::Int:
+      return c->i;
+    case Kind::Float: {
+      // A real answers as an integer only when it is one.
+      constexpr double kTwo63 = 9223372036854775808.0;
+      if (c->f != std::trunc(c->f) || c->f < -kTwo63 || c->f >= kTwo63) return std::nullopt;
+      return static_cast<int64_t>(c->f);
+    }
+    case Kind::Text:
+      return ParseInt(std::string_view(text_).substr(c->text.offset, c->text.size));
+  }
+  return std::nullopt;
 }
 
 std::optional<double> Table::FloatAt(int row_index, int col) const {
-  auto text = TextAt(row_index, col);
-  return text ? ParseFloat(*text) : std::nullopt;
+  const Cell* c = CellAt(row_index, col);
+  if (!c) return std::nullopt;
+  switch (KindOf(columns_[static_cast<std::size_t>(col)].type)) {
+    case Kind::Int:
+      return static_cast<double>(c->i);
+    case Kind::Float:
+      return c->f;
+    case Kind::Text:
+      return ParseFloat(std::string_view(text_).substr(c->text.offset, c->text.size));
+  }
+  return std::nullopt;
+}
+
+std::size_t Table::Slot(int64_t id) const {
+  const std::size_t mask = by_id_.size() - 1;
+  for (std::size_t slot = HashId(id) >> 32 & mask;; slot = (slot + 1) & mask)
+    if (by_id_[slot] == kNoRow || IdOf(by_id_[slot]) == id) return slot;
+}
+
+void Table::Rehash(std::size_t rows) {
+  // At most half the slots are used, so every probe ends soon at an empty one.
+  std::size_t size = 16;
+  while (size < 2 * rows) size *= 2;
+  by_id_.assign(size, kNoRow);
+  by_id_.shrink_to_fit();
+  for (int row = 0; row < rows_; ++row) by_id_[Slot(IdOf(static_cast<uint32_t>(row)))] = static_cast<uint32_t>(row);
+}
+
+std::optional<int> Table::RowIndex(int64_t id) const {
+  if (by_id_.empty()) {
+    // Rows in ascending id order keep no index: they are searched by halves.
+    int low = 0, high = rows_;
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (IdOf(static_cast<uint32_t>(mid)) < id) low = mid + 1;
+      else high = mid;
+    }
+    if (low < rows_ && IdOf(static_cast<uint32_t>(low)) == id) return low;
+    return std::nullopt;
+  }
+  const uint32_t row = by_id_[Slot(id)];
+  if (row == kNoRow) return std::nullopt;
+  return static_cast<int>(row);
+}
+
+std::size_t Table::MemoryBytes() const {
+  std::size_t bytes = sizeof(Table) + file_name_.capacity() + columns_.capacity() * sizeof(Column) +
+                      text_.capacity() + cells_.capacity() * sizeof(Cell) + by_id_.capacity() * sizeof(uint32_t);
+  for (const Column& c : columns_) bytes += c.name.capacity();
+  return bytes;
 }
 
 std::optional<int64_t> Table::GetInt(int64_t id, int col) const {
@@ -182,7 +310,7 @@ std::optional<std::string> Table::GetString(int64_t id, int col) const {
 
 std::optional<int64_t> Table::GetRowId(int row_index) const {
   if (row_index < 0 || row_index >= RowCount()) return std::nullopt;
-  return row_ids_[static_cast<std::size_t>(row_index)];
+  return IdOf(static_cast<uint32_t>(row_index));
 }
 
 std::optional<std::string> Table::GetStringAt(int row_index, std::string_view col_name) const {
@@ -203,15 +331,18 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
 
   auto table = std::make_shared<Table>();
   table->file_name_ = std::string(file_name);
-  // Unescaped cells never take more room than the bytes they come from.
-  table->text_.reserve(bytes.size());
+  std::vector<Kind> kinds;
+  std::vector<std::string_view> parts;
+  std::size_t rows_start = 0;  // where the rows begin
+  std::size_t row_room = 0;    // the most rows the bytes can hold
+  const char* const end = bytes.data() + bytes.size();
   std::size_t pos = 0;
   enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
   while (pos < bytes.size()) {
-    std::size_t nl = bytes.find('\n', pos);
-    bool has_break = nl != std::string_view::npos;
-    std::string_view line = bytes.substr(pos, has_break ? nl - pos : std::string_view::npos);
-    pos = has_break ? nl + 1 : bytes.size();
+    const char* nl = Find(bytes.data() + pos, end, '\n');
+    const std::size_t stop = nl ? static_cast<std::size_t>(nl - bytes.data()) : bytes.size();
+    std::string_view line = bytes.substr(pos, stop - pos);
+    pos = nl ? stop + 1 : bytes.size();
     ++line_no;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || (stage != Stage::Magic && line[0] == '#')) continue;
@@ -221,15 +352,17 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
         stage = Stage::Header;
         break;
       case Stage::Header: {
-        std::string names_text;
-        std::vector<Table::CellRef> refs;
-        if (!AppendCells(line, names_text, refs)) return fail("bad escape in the header");
+        if (!EscapesValid(line)) return fail("bad escape in the header");
+        SplitCells(line, parts);
+        std::vector<std::string> cells;
+        cells.reserve(parts.size());
+        for (std::string_view part : parts) cells.push_back(Unescaped(part));
         // A set keeps the repeat check linear: a hostile header may hold millions of columns.
         std::unordered_set<std::string_view> names;
-        names.reserve(refs.size());
-        table->columns_.reserve(refs.size());
-        for (const auto& ref : refs) {
-          const std::string_view c = std::string_view(names_text).substr(ref.offset, ref.size);
+        names.reserve(cells.size());
+        table->columns_.reserve(cells.size());
+        for (const std::string& cell : cells) {
+          const std::string_view c = cell;
           auto colon = c.rfind(':');
           if (colon == std::string_view::npos || colon == 0)
             return fail("column " + QuoteText(c) + " has no name:TYPE form");
@@ -238,8 +371,17 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           if (!type) return fail("column " + QuoteText(col_name) + " has the unknown type " + QuoteText(c.substr(colon + 1)));
           if (!names.insert(col_name).second) return fail("column " + QuoteText(col_name) + " repeated");
           table->columns_.push_back({std::string(col_name), *type});
+          kinds.push_back(KindOf(*type));
         }
         if (!IsIntegerType(table->columns_[0].type)) return fail("column 0 is not an integer id column");
+        // Room for every row at once: at most one per line left, and a row takes at least one
+        // byte per column. Text cells never take more room than the bytes they come from.
+        const std::string_view rest = bytes.substr(pos);
+        const std::size_t rows = std::min(CountLines(rest), rest.size() / kinds.size() + 1);
+        table->cells_.reserve(rows * kinds.size());
+        row_room = rows;
+        table->text_.reserve(std::min(rest.size(), kTextSampleBytes));
+        rows_start = pos;
         stage = Stage::Rows;
         break;
       }
@@ -248,29 +390,65 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           stage = Stage::End;
           break;
         }
+        const bool escaped = SplitCells(line, parts);
+        if (escaped && !EscapesValid(line)) return fail("bad escape in a cell");
+        if (parts.size() != kinds.size())
+          return fail("row has " + std::to_string(parts.size()) + " cells for " + std::to_string(kinds.size()) +
+                      " columns");
         const std::size_t first = table->cells_.size();
-        if (!AppendCells(line, table->text_, table->cells_)) return fail("bad escape in a cell");
-        const std::size_t count = table->cells_.size() - first;
-        if (count != table->columns_.size())
-          return fail("row has " + std::to_string(count) + " cells for " +
-                      std::to_string(table->columns_.size()) + " columns");
-        const std::string_view text = table->text_;
-        for (std::size_t i = 0; i < count; ++i) {
-          const ColumnType t = table->columns_[i].type;
-          const Table::CellRef& ref = table->cells_[first + i];
-          const std::string_view cell = text.substr(ref.offset, ref.size);
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+          const std::string_view part = parts[i];
+          Table::Cell cell{};
           bool ok = true;
-          if (IsIntegerType(t)) ok = ParseInt(cell).has_value();
-          else if (t == ColumnType::FLOAT) ok = ParseFloat(cell).has_value();
-          if (!ok)
-            return fail("cell " + QuoteText(cell) + " of column " + QuoteText(table->columns_[i].name) + " is not " +
-                        std::string(ColumnTypeName(t)));
+          switch (kinds[i]) {
+            case Kind::Int: {
+              auto v = ParseInt(part);
+              ok = v.has_value();
+              cell.i = v.value_or(0);
+              break;
+            }
+            case Kind::Float: {
+              auto v = ParseFloat(part);
+              ok = v.has_value();
+              cell.f = v.value_or(0.0);
+              break;
+            }
+            case Kind::Text: {
+              std::string& text = table->text_;
+              cell.text.offset = static_cast<uint32_t>(text.size());
+              if (escaped) AppendUnescaped(part, text);
+              else text.append(part);
+              cell.text.size = static_cast<uint32_t>(text.size() - cell.text.offset);
+              break;
+            }
+          }
+          if (!ok) {
+            table->cells_.resize(first);
+            return fail("cell " + QuoteText(Unescaped(part)) + " of column " + QuoteText(table->columns_[i].name) +
+                        " is not " + std::string(ColumnTypeName(table->columns_[i].type)));
+          }
+          table->cells_.push_back(cell);
         }
-        const Table::CellRef& id_ref = table->cells_[first];
-        const int64_t id = *ParseInt(text.substr(id_ref.offset, id_ref.size));
-        if (!table->by_id_.emplace(id, table->RowCount()).second)
-          return fail("row id " + std::to_string(id) + " repeated");
-        table->row_ids_.push_back(id);
+        const int64_t id = table->cells_[first].i;
+        // While the ids ascend no repeat is possible and no index is kept; the first one out
+        // of order indexes the rows so far.
+        if (table->by_id_.empty() && table->rows_ > 0 && id <= table->IdOf(static_cast<uint32_t>(table->rows_ - 1)))
+          table->Rehash(std::max(row_room, static_cast<std::size_t>(table->rows_) + 1));
+        if (table->by_id_.empty()) {
+          ++table->rows_;
+        } else {
+          if (static_cast<std::size_t>(table->rows_ + 1) * 2 > table->by_id_.size()) table->Rehash(table->rows_ + 1);
+          const std::size_t slot = table->Slot(id);
+          if (table->by_id_[slot] != Table::kNoRow) return fail("row id " + std::to_string(id) + " repeated");
+          table->by_id_[slot] = static_cast<uint32_t>(table->rows_++);
+        }
+        if (table->rows_ == kSampleRows) {
+          // The text of the first rows sizes the room for all of it, past which it grows.
+          const std::size_t read = pos - rows_start, total = bytes.size() - rows_start;
+          // Both counts stay under the byte limit, so the product fits in 64 bits.
+          const uint64_t guess = uint64_t{table->text_.size()} * total / std::max<std::size_t>(read, 1);
+          table->text_.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)));
+        }
         break;
       }
       case Stage::End:
@@ -280,6 +458,12 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
   line_no = 0;
   if (stage == Stage::Magic) return fail("empty");
   if (stage != Stage::End) return fail("truncated: no \"end\" line");
+  // The room reserved from the byte count is given back where the cells took much less.
+  auto fits = [](std::size_t capacity, std::size_t size) { return capacity - size <= size / 8 + 64; };
+  if (!fits(table->text_.capacity(), table->text_.size())) table->text_.shrink_to_fit();
+  if (!fits(table->cells_.capacity(), table->cells_.size())) table->cells_.shrink_to_fit();
+  if (!table->by_id_.empty() && table->by_id_.size() > 4 * static_cast<std::size_t>(table->rows_) + 16)
+    table->Rehash(table->rows_);
   return TableLoad{std::move(table), {}};
 }
 
@@ -291,8 +475,16 @@ TableLoad TableReader::LoadFile(std::string_view file_name) {
   if (file_name.empty() || file_name.find('/') != std::string_view::npos ||
       file_name.find('\\') != std::string_view::npos || file_name == "." || file_name == "..")
     return report({nullptr, "table " + QuoteText(file_name) + ": not a plain file name"});
-  FileRead read = engine_.ReadResourceFile("/wov/" + std::string(file_name), kMaxBytes);
-  if (read.ok()) return report(Parse(file_name, read.bytes));
+  auto path = engine_.ResolveResource("/wov/" + std::string(file_name));
+  FileRead read;
+  if (path) read = ReadFileBounded(*path, kMaxBytes, std::move(scratch_));
+  else read.why = "outside the resource root";
+  if (read.ok()) {
+    TableLoad load = Parse(file_name, read.bytes);
+    // Tables load one after another at start: their bytes reuse one buffer, unless it is large.
+    if (read.bytes.capacity() <= kScratchKeepBytes) scratch_ = std::move(read.bytes);
+    return report(std::move(load));
+  }
   const std::string fault = read.status == FileRead::Status::Missing    ? "file not found"
                             : read.status == FileRead::Status::TooLarge ? "larger than the reader's limit"
                                                                         : read.why;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -38,18 +37,20 @@ class Table {
  public:
   const std::string& file_name() const { return file_name_; }
   int ColCount() const { return static_cast<int>(columns_.size()); }
-  int RowCount() const { return static_cast<int>(row_ids_.size()); }
+  int RowCount() const { return rows_; }
   // Name and type of a column by 0-based index; none when out of range.
   std::optional<std::string> ColName(int col) const;
   std::optional<ColumnType> ColType(int col) const;
   std::optional<int> ColIndex(std::string_view name) const;
 
-  bool HasRow(int64_t id) const { return by_id_.count(id) != 0; }
+  bool HasRow(int64_t id) const { return RowIndex(id).has_value(); }
   // 0-based index of the row with the id.
   std::optional<int> RowIndex(int64_t id) const;
 
   // Typed cells by (row id, 0-based column). None when the row or column is missing or the
-  // cell does not read as that type.
+  // cell does not read as that type. Cells are parsed once, at load, into their column's type:
+  // integer columns answer as integers and, widened, as reals; FLOAT columns as reals; text
+  // columns as text, and as numbers when their text reads as one. Number cells keep no text.
   std::optional<int64_t> GetInt(int64_t id, int col) const;
   std::optional<double> GetFloat(int64_t id, int col) const;
   std::optional<std::string> GetString(int64_t id, int col) const;
@@ -63,23 +64,41 @@ class Table {
   std::optional<double> FloatAt(int row_index, int col) const;
   std::optional<std::string_view> TextAt(int row_index, int col) const;
 
+  // Bytes the table holds (every buffer's capacity and the column list).
+  std::size_t MemoryBytes() const;
+
  private:
   friend class TableReader;
   struct Column {
     std::string name;
     ColumnType type;
   };
-  // A cell's unescaped bytes inside text_.
-  struct CellRef {
-    uint32_t offset;
-    uint32_t size;
+  // One parsed cell: the value of an integer or FLOAT column, or the place of a text cell's
+  // unescaped bytes inside text_.
+  union Cell {
+    int64_t i;
+    double f;
+    struct {
+      uint32_t offset;
+      uint32_t size;
+    } text;
   };
+  static constexpr uint32_t kNoRow = 0xFFFFFFFFu;
+
+  const Cell* CellAt(int row_index, int col) const;
+  int64_t IdOf(uint32_t row) const { return cells_[static_cast<std::size_t>(row) * columns_.size()].i; }
+  // The slot of the id in by_id_: the one holding its row, or the empty one where it would go.
+  std::size_t Slot(int64_t id) const;
+  // Sizes by_id_ for at least rows rows and enters every row already read.
+  void Rehash(std::size_t rows);
+
   std::string file_name_;
   std::vector<Column> columns_;
-  std::string text_;             // every cell's bytes, back to back
-  std::vector<CellRef> cells_;   // row-major
-  std::vector<int64_t> row_ids_;
-  std::unordered_map<int64_t, int> by_id_;  // row id -> row index
+  std::string text_;           // the text cells' bytes, back to back
+  std::vector<Cell> cells_;    // row-major; column 0 holds the row ids
+  // Open-addressed row index per slot, kNoRow when empty; none while the ids ascend.
+  std::vector<uint32_t> by_id_;
+  int rows_ = 0;
 };
 
 struct TableLoad {
@@ -100,9 +119,13 @@ class TableReader {
 
   // Bytes larger than this are refused; it also keeps every cell offset within 32 bits.
   static constexpr std::size_t kMaxBytes = 64u << 20;
+  // The largest read buffer kept between file loads.
+  static constexpr std::size_t kScratchKeepBytes = 16u << 20;
 
  private:
   Engine& engine_;
+  // The bytes of the last file read, kept as room for the next one when it is small enough.
+  std::string scratch_;
 };
 
 }  // namespace engine

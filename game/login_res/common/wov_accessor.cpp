@@ -219,7 +219,7 @@ WovRecordPtr CWovAccessor::CreateData(int64_t id) {
   std::shared_ptr<CWovRecord> record(new CWovRecord(id, index_table_));
   const auto& read = index_table_->read();
   record->fields_.reserve(read.size());
-  // The reader has checked every INT and FLOAT cell, so the getters below always answer.
+  // The reader has parsed every cell into its column's type: the getters below only read it.
   for (int col : read) {
     switch (index_table_->At(col)->type) {
       case WOV_ITEM_TYPE::INT:

@@ -77,6 +77,63 @@ TEST(TableReader, ReadsTypedCellsCommentsEscapesAndLineEnds) {
   EXPECT_EQ(t.FloatAt(0, -1), std::nullopt);
 }
 
+TEST(TableReader, CellsAreReadAsParsedAtLoadByTheirColumnType) {
+  const std::string bytes =
+      "wov 1\nId:INT\tF:FLOAT\tS:STRING\n"
+      "007\t3\t12\n"
+      "-0\t2.5\t-4.75\n"
+      "5\t1e2\tword\n"
+      "end\n";
+  auto load = TableReader::Parse("c.wov", bytes);
+  ASSERT_TRUE(load.table) << load.error;
+  const engine::Table& t = *load.table;
+  struct Case {
+    int row, col;
+    std::optional<int64_t> as_int;
+    std::optional<double> as_float;
+    std::optional<std::string_view> as_text;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 7, 7.0, std::nullopt},     // integer cells keep their value, not their text
+      {1, 0, 0, 0.0, std::nullopt},
+      {0, 1, 3, 3.0, std::nullopt},     // a real answers as an integer only when it is one
+      {1, 1, std::nullopt, 2.5, std::nullopt},
+      {2, 1, 100, 100.0, std::nullopt},
+      {0, 2, 12, 12.0, "12"},           // a text cell reads as a number when its text is one
+      {1, 2, std::nullopt, -4.75, "-4.75"},
+      {2, 2, std::nullopt, std::nullopt, "word"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(t.IntAt(c.row, c.col), c.as_int) << c.row << "," << c.col;
+    EXPECT_EQ(t.FloatAt(c.row, c.col), c.as_float) << c.row << "," << c.col;
+    EXPECT_EQ(t.TextAt(c.row, c.col), c.as_text) << c.row << "," << c.col;
+  }
+  EXPECT_EQ(t.RowIndex(7), 0);
+  EXPECT_EQ(t.RowIndex(0), 1);
+  // The loaded table holds its cells, not a copy of its input beside them.
+  EXPECT_LT(t.MemoryBytes(), sizeof(engine::Table) + 1024);
+}
+
+TEST(TableReader, ManyRowsInAnyIdOrderAreAllFoundAndRepeatsCaught) {
+  std::string bytes = "wov 1\nId:BIGINT\tN:STRING\n";
+  constexpr int kRows = 5000;
+  for (int i = 0; i < kRows; ++i) {
+    const int64_t id = (i % 2 ? -1 : 1) * (int64_t{i} * 2654435761 % 1000003) * 1000000007;
+    bytes += std::to_string(id) + "\tn" + std::to_string(i) + "\n";
+  }
+  auto load = TableReader::Parse("m.wov", bytes + "end\n");
+  ASSERT_TRUE(load.table) << load.error;
+  for (int i = 0; i < kRows; ++i) {
+    const int64_t id = *load.table->GetRowId(i);
+    ASSERT_EQ(load.table->RowIndex(id), i);
+    ASSERT_EQ(load.table->GetString(id, 1), "n" + std::to_string(i));
+  }
+  EXPECT_FALSE(load.table->HasRow(1));
+  auto repeated = TableReader::Parse("m.wov", bytes + std::to_string(*load.table->GetRowId(1234)) + "\tx\nend\n");
+  EXPECT_EQ(repeated.error, "table \"m.wov\": row id " + std::to_string(*load.table->GetRowId(1234)) +
+                                " repeated (line " + std::to_string(kRows + 3) + ")");
+}
+
 TEST(TableReader, EmptyTableAndIdColumnsOfEveryIntegerType) {
   for (const char* type : {"INT", "INDEX", "V_INDEX", "BIGINT"}) {
     auto load = TableReader::Parse("e.wov", std::string("wov 1\nId:") + type + "\nend");
@@ -196,6 +253,30 @@ TEST(TableReader, AFileOverTheLimitIsRefusedWithoutReadingIt) {
   EXPECT_TRUE(eng.tables().LoadFile("huge.wov").table);
   EXPECT_EQ(eng.console().Count(), 0u);
   if (!peak_known || !before || !peak) GTEST_SKIP() << "the peak memory cannot be measured here";
+}
+
+TEST(TableReader, FilesReadOneAfterAnotherKeepOnlyTheirOwnBytes) {
+  test_support::TempAssets assets;
+  engine::Engine eng({.resource_root = assets.root()});
+  std::string big = "wov 1\nId:INT\tN:STRING\n";
+  for (int i = 1; i <= 500; ++i) big += std::to_string(i) + "\tname " + std::to_string(i) + "\n";
+  assets.Write("/wov/big.wov", big + "end\n");
+  assets.Write("/wov/small.wov", "wov 1\nId:INT\n9\nend\n");
+  assets.Write("/wov/cut.wov", "wov 1\nId:INT\n");
+  for (int round = 0; round < 2; ++round) {
+    auto first = eng.tables().LoadFile("big.wov");
+    ASSERT_TRUE(first.table) << first.error;
+    EXPECT_EQ(first.table->RowCount(), 500);
+    // A shorter file read into the room of a longer one holds none of the longer one's bytes.
+    auto second = eng.tables().LoadFile("small.wov");
+    ASSERT_TRUE(second.table) << second.error;
+    EXPECT_EQ(second.table->RowCount(), 1);
+    EXPECT_EQ(second.table->GetRowId(0), 9);
+    EXPECT_FALSE(eng.tables().LoadFile("cut.wov").table);
+    EXPECT_EQ(first.table->GetString(500, 1), "name 500");
+  }
+  EXPECT_THAT(eng.console().Lines(), ::testing::ElementsAre("table \"cut.wov\": truncated: no \"end\" line",
+                                                            "table \"cut.wov\": truncated: no \"end\" line"));
 }
 
 TEST(TableReader, OnlyRegularFilesAreReadAndNoneWaits) {
