@@ -14,7 +14,7 @@ namespace {
 
 void MustBuild(const devserver::Message& m, const devserver::Account& a) {
   std::vector<devserver::RecordLayer> layers;
-  if (m.id == devserver::kEnterReplyId) {
+  if (m.id == a.enter_id) {
     layers.push_back({&devserver::EnterReplyDefaults(), "defaults"});
     layers.push_back({&a.enter_reply, "enter.reply"});
   }
@@ -38,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const devserver::Message& m : rule.send) MustBuild(m, *account);
   }
   for (const devserver::Message& m : account->pushes) MustBuild(m, *account);
-  MustBuild(account->refusal, *account);
+  if (account->gate) MustBuild(account->gate->refusal, *account);
   return 0;
 }

@@ -264,8 +264,9 @@ TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
 TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   Start(Parsed(R"({
     "server_time": 1000,
-    "enter": {"reply": {"RoleID": "77"}},
-    "refusal": {"record": {"Result": 9}},
+    "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": "77"}},
+    "gate": {"challenge": "LOGIN_2_CLIENT_CONNECT_RESP", "challenge_field": "VerifyID",
+             "answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4", "refusal": {"record": {"Result": 9}}},
     "rules": [
       {"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Taken"}, "send": [{"record": {"Result": 2}}]},
       {"on": "C2S_CHECK_PLAYER_NAME", "times": 2,
@@ -342,7 +343,7 @@ TEST_F(DevServerRoad, AnOmittedIdIsTheReplyTheBindingAwaits) {
 }
 
 TEST_F(DevServerRoad, AnEnterReplyCutAfterItsTablesStopsDecodingThere) {
-  Start(Parsed(R"({"enter": {"tables": [{"file": "parameter.wov", "data": "bytes"}]},
+  Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "parameter.wov", "data": "bytes"}]},
                    "rules": [{"on": "CLIENT_2_LOGIC_ENTER",
                               "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "cut_after": "GameWovArray"}]}]})"));
   client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
@@ -418,7 +419,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"pushes": [{"id": "CLIENT_2_LOGIC_ENTER"}]})", "CLIENT_2_LOGIC_ENTER is not a message the server sends"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"Nope": 1}}]}]})",
        R"("rules[0].send[0].record.Nope" is no field of CProtoLogin2ClientSessionCreated)"},
-      {R"({"enter": {"reply": {"Attribute": {"Nope": 1}}}})",
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Nope": 1}}}})",
        R"("enter.reply.Attribute.Nope" is no field of CProtoAttribute)"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"Nope": 1}}]})",
        R"("rules[0].match.Nope" is no field)"},
@@ -427,16 +428,16 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT"}, {"on": "CLIENT_2_LOGIN_CONNECT"},
                      {"on": "CLIENT_2_LOGIN_LOGIN", "send": [{"record": {"Result": 3000000000}}]}]})",
        R"("rules[2].send[0].record.Result": 3000000000 is out of range for N32)"},
-      {R"({"enter": {"reply": {"FirstInitRole": 128}}})", R"("enter.reply.FirstInitRole": 128 is out of range for N8)"},
-      {R"({"enter": {"reply": {"RoleID": "-1"}}})", R"("enter.reply.RoleID": "-1" is out of range for U64)"},
-      {R"({"enter": {"reply": {"RoleID": "12x"}}})", R"("enter.reply.RoleID": "12x" is not a whole number)"},
-      {R"({"enter": {"reply": {"Result": "1"}}})", R"("enter.reply.Result": "1" is not a whole number)"},
-      {R"({"enter": {"reply": {"Result": 1.5}}})", R"("enter.reply.Result": 1.5 is not a whole number)"},
-      {R"({"enter": {"reply": {"GuideProcessBitArray": 3}}})",
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"FirstInitRole": 128}}})", R"("enter.reply.FirstInitRole": 128 is out of range for N8)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": "-1"}}})", R"("enter.reply.RoleID": "-1" is out of range for U64)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": "12x"}}})", R"("enter.reply.RoleID": "12x" is not a whole number)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Result": "1"}}})", R"("enter.reply.Result": "1" is not a whole number)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Result": 1.5}}})", R"("enter.reply.Result": 1.5 is not a whole number)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"GuideProcessBitArray": 3}}})",
        R"("enter.reply.GuideProcessBitArray": 3 is not a text)"},
-      {R"({"enter": {"reply": {"Attribute": []}}})", R"("enter.reply.Attribute": [] is not an object)"},
-      {R"({"enter": {"reply": {"Inventory": {}}}})", R"("enter.reply.Inventory": {} is not a list of objects)"},
-      {R"({"enter": {"reply": {"Inventory": [1]}}})", R"("enter.reply.Inventory[0]": 1 is not an object)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": []}}})", R"("enter.reply.Attribute": [] is not an object)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Inventory": {}}}})", R"("enter.reply.Inventory": {} is not a list of objects)"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Inventory": [1]}}})", R"("enter.reply.Inventory[0]": 1 is not an object)"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"now": 0}}}]})",
        "only a sent record holds"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_LOGIN", "expect": {"Parm4": 1}}]})", "is a secret field"},
@@ -449,10 +450,25 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"rules": [{"on": "CLIENT_2_LOGIC_ENTER", "send": [{}]}]})",
        R"("rules[0].send[0]" has no "id", and CLIENT_2_LOGIC_ENTER awaits no reply)"},
       {R"({"pushes": [{"record": {}}]})", R"("pushes[0]" has no "id")"},
+      // The enter reply and the gate name their messages and fields.
+      {R"({"enter": {"reply": {}}})", R"("enter" has no "id")"},
+      {R"({"enter": {"id": "CLIENT_2_LOGIC_ENTER"}})", "CLIENT_2_LOGIC_ENTER is not a message the server sends"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER"}]})", R"("pushes" follow the enter reply, and "enter" names none)"},
+      {R"({"gate": {"challenge": "LOGIN_2_CLIENT_CONNECT_RESP", "challenge_field": "VerifyID",
+                    "answer": "LOGIN_2_CLIENT_LOGIN_RESP", "answer_field": "Result", "refusal": {}}})",
+       R"("gate.answer": LOGIN_2_CLIENT_LOGIN_RESP is not a request)"},
+      {R"({"gate": {"challenge": "LOGIN_2_CLIENT_CONNECT_RESP", "challenge_field": "Nope",
+                    "answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4", "refusal": {}}})",
+       R"("gate.challenge_field": Nope is no field of CProtoLogin2ClientSessionCreated)"},
+      {R"({"gate": {"challenge": "LOGIN_2_CLIENT_CONNECT_RESP", "challenge_field": "VerifyID",
+                    "answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4"}})",
+       R"("gate" has no "refusal")"},
+      {R"({"gate": {"answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4", "refusal": {}}})",
+       R"("gate" has no "challenge" or no "answer")"},
       // Tables below the description's folder only.
-      {R"({"enter": {"tables": [{"file": "a.wov", "path": "../table.wov"}]}})", "cannot be read below"},
-      {R"({"enter": {"tables": [{"file": "a.wov", "path": "/etc/hostname"}]}})", "cannot be read below"},
-      {R"({"enter": {"tables": [{"path": "table.wov"}]}})", R"("enter.tables[0]" has no "file")"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "../table.wov"}]}})", "cannot be read below"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "/etc/hostname"}]}})", "cannot be read below"},
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"path": "table.wov"}]}})", R"("enter.tables[0]" has no "file")"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -460,7 +476,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
     EXPECT_THAT(error, HasSubstr(c.reason)) << c.json;
   }
   std::string error;
-  auto fine = devserver::ParseAccount(R"({"enter": {"reply": {"RoleID": 5, "SilenceTime": "18446744073709551615"},
+  auto fine = devserver::ParseAccount(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": 5, "SilenceTime": "18446744073709551615"},
                                                     "tables": [{"file": "a.wov", "path": "table.wov"}]},
                                           "pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"EventId": {"now": 1}}}]})",
                                       dir.path(), &error);

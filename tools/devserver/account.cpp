@@ -1,11 +1,11 @@
 #include "tools/devserver/account.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 
+#include "engine/core/file_read.h"
+#include "game/login_res/common/msgid.h"
 #include "tools/devserver/record_json.h"
 
 namespace devserver {
@@ -60,12 +60,42 @@ const game::MsgBinding* BindingOf(const json& name, BindingLookup lookup) {
   return nullptr;
 }
 
+// The binding of the message named under key, which must travel the way dir says; null when
+// the key is absent; none, with the reason, when it names no such message.
+std::optional<const game::MsgBinding*> NamedMessage(const json& object, const std::string& path, std::string_view key,
+                                                    game::MsgDir dir, std::string* error, BindingLookup lookup) {
+  auto name = Get(object, path, key, &json::is_string, "a message name", error);
+  if (!name) return std::nullopt;
+  if (!*name) return static_cast<const game::MsgBinding*>(nullptr);
+  const game::MsgBinding* binding = BindingOf(**name, lookup);
+  if (!binding)
+    return Refuse(error, Quoted(Key(path, key)) + ": " + ShownValue(**name) + " names no message of the binding table");
+  if (binding->dir != dir)
+    return Refuse(error, Quoted(Key(path, key)) + ": " + (*name)->get<std::string>() +
+                             (dir == game::MsgDir::ToServer ? " is not a request" : " is not a message the server sends"));
+  return binding;
+}
+
+// A field name under key that the record class has.
+std::optional<std::string> FieldName(const json& object, const std::string& path, std::string_view key,
+                                     std::string_view record_class, std::string* error) {
+  auto name = Get(object, path, key, &json::is_string, "a field name", error);
+  if (!name) return std::nullopt;
+  if (!*name) return Refuse(error, Quoted(path) + " has no \"" + std::string(key) + "\"");
+  std::string field = (*name)->get<std::string>();
+  if (!HasField(record_class, field))
+    return Refuse(error, Quoted(Key(path, key)) + ": " + field + " is no field of " + std::string(record_class));
+  return field;
+}
+
+// A description and the tables it names are read like every local file: regular files within a
+// bound only.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
 std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return std::move(out).str();
+  engine::FileRead read = engine::ReadFileBounded(file, kMaxFileBytes);
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 // The file of a table, under base_dir only.
@@ -152,14 +182,11 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
                            BindingLookup lookup) {
   if (!r.is_object()) return Refuse(error, Quoted(path) + " is not an object");
   if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send"}, error)) return std::nullopt;
-  auto on = Get(r, path, "on", &json::is_string, "a message name", error);
+  auto on = NamedMessage(r, path, "on", game::MsgDir::ToServer, error, lookup);
   if (!on) return std::nullopt;
   if (!*on) return Refuse(error, Quoted(path) + " has no \"on\"");
-  const game::MsgBinding* request = BindingOf(**on, lookup);
-  if (!request)
-    return Refuse(error, Quoted(Key(path, "on")) + ": " + ShownValue(**on) + " names no message of the binding table");
-  if (request->dir != game::MsgDir::ToServer)
-    return Refuse(error, Quoted(Key(path, "on")) + ": " + (*on)->get<std::string>() + " is not a request");
+  const game::MsgBinding* request = *on;
+  const std::string on_name = game::g_fnMsgID2Str(request->id);
   Rule rule;
   rule.on = request->id;
   if (!RequestFields(r, path, "match", *request, &rule.match, error) ||
@@ -174,7 +201,7 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
       return Refuse(error, Quoted(Key(path, "times")) + " is not a count of at least 1");
     rule.times = static_cast<int64_t>(std::min<uint64_t>(t.get<uint64_t>(), std::numeric_limits<int64_t>::max()));
   }
-  auto send = Messages(r, path, "send", request->reply_id, ", and " + (*on)->get<std::string>() + " awaits no reply",
+  auto send = Messages(r, path, "send", request->reply_id, ", and " + on_name + " awaits no reply",
                        now, error, lookup);
   if (!send) return std::nullopt;
   rule.send = std::move(*send);
@@ -188,9 +215,12 @@ bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t no
   if (!enter) return false;
   if (!*enter) return true;
   const json& e = **enter;
-  if (!OnlyKeys(e, "enter", {"reply", "tables"}, error)) return false;
-  const game::MsgBinding* binding = lookup(kEnterReplyId);
-  if (!binding) return Fail(error, "the enter reply has no binding");
+  if (!OnlyKeys(e, "enter", {"id", "reply", "tables"}, error)) return false;
+  auto id = NamedMessage(e, "enter", "id", game::MsgDir::FromServer, error, lookup);
+  if (!id) return false;
+  if (!*id) return Fail(error, "\"enter\" has no \"id\"");
+  const game::MsgBinding* binding = *id;
+  a->enter_id = binding->id;
   auto reply = Get(e, "enter", "reply", &json::is_object, "an object", error);
   auto tables = Get(e, "enter", "tables", &json::is_array, "a list", error);
   if (!reply || !tables) return false;
@@ -230,6 +260,39 @@ bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t no
   return true;
 }
 
+// The gate object: challenge and answer by message name, their fields, and the refusal, whose
+// id may be left out for the reply the answer's binding awaits.
+bool GateOf(const json& root, int64_t now, Account* a, std::string* error, BindingLookup lookup) {
+  auto gate = Get(root, "", "gate", &json::is_object, "an object", error);
+  if (!gate) return false;
+  if (!*gate) return true;
+  const json& g = **gate;
+  if (!OnlyKeys(g, "gate", {"challenge", "challenge_field", "answer", "answer_field", "refusal"}, error)) return false;
+  auto challenge = NamedMessage(g, "gate", "challenge", game::MsgDir::FromServer, error, lookup);
+  if (!challenge) return false;
+  auto answer = NamedMessage(g, "gate", "answer", game::MsgDir::ToServer, error, lookup);
+  if (!answer) return false;
+  if (!*challenge || !*answer) return Fail(error, "\"gate\" has no \"challenge\" or no \"answer\"");
+  Gate out;
+  out.challenge_id = (*challenge)->id;
+  out.answer_id = (*answer)->id;
+  auto challenge_field = FieldName(g, "gate", "challenge_field", (*challenge)->record, error);
+  if (!challenge_field) return false;
+  auto answer_field = FieldName(g, "gate", "answer_field", (*answer)->record, error);
+  if (!answer_field) return false;
+  out.challenge_field = std::move(*challenge_field);
+  out.answer_field = std::move(*answer_field);
+  auto refusal = Get(g, "gate", "refusal", &json::is_object, "an object", error);
+  if (!refusal) return false;
+  if (!*refusal) return Fail(error, "\"gate\" has no \"refusal\"");
+  auto msg = MessageOf(**refusal, "gate.refusal", (*answer)->reply_id,
+                       ", and " + game::g_fnMsgID2Str(out.answer_id) + " awaits no reply", now, error, lookup);
+  if (!msg) return false;
+  out.refusal = std::move(*msg);
+  a->gate = std::move(out);
+  return true;
+}
+
 }  // namespace
 
 const json& EnterReplyDefaults() {
@@ -247,7 +310,7 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
                                     BindingLookup lookup) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
-  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "refusal"}, error))
+  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate"}, error))
     return std::nullopt;
   Account a;
   auto server_id = Get(root, "", "server_id", &json::is_number_integer, "a whole number", error);
@@ -282,15 +345,9 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   if (!pushes) return std::nullopt;
   a.pushes = std::move(*pushes);
 
-  const game::MsgBinding* login = lookup(kAnswerId);
-  const int refusal_id = login ? login->reply_id : 0;
-  auto refusal = Get(root, "", "refusal", &json::is_object, "an object", error);
-  if (!refusal) return std::nullopt;
-  static const json kDefaultRefusal = {{"record", {{"Result", 1}}}};
-  auto msg = MessageOf(*refusal ? **refusal : kDefaultRefusal, "refusal", refusal_id, ", and the login awaits no reply",
-                       now, error, lookup);
-  if (!msg) return std::nullopt;
-  a.refusal = std::move(*msg);
+  if (!a.pushes.empty() && a.enter_id == 0)
+    return Refuse(error, "\"pushes\" follow the enter reply, and \"enter\" names none");
+  if (!GateOf(root, now, &a, error, lookup)) return std::nullopt;
   return a;
 }
 

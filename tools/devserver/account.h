@@ -13,18 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/login_res/common/msgbind.h"
-#include "game/login_res/common/msgid.h"
 
 namespace devserver {
-
-// The reply the enter-reply fields and tables are laid under, and after which the pushes go.
-inline constexpr int kEnterReplyId = game::MSGID::LOGIC_2_CLIENT_ENTER_RESP;
-// The authentication gate: the login request's answer field must be the verify answer to the
-// challenge field of the last session reply sent to the client.
-inline constexpr int kChallengeId = game::MSGID::LOGIN_2_CLIENT_CONNECT_RESP;
-inline constexpr std::string_view kChallengeField = "VerifyID";
-inline constexpr int kAnswerId = game::MSGID::CLIENT_2_LOGIN_LOGIN;
-inline constexpr std::string_view kAnswerField = "Parm4";
 
 // One message the server sends: its id, the class of its record, the fields laid over it and
 // when it goes.
@@ -44,13 +34,24 @@ struct Rule {
   std::vector<Message> send;
 };
 
+// The authentication gate: a request of answer_id must carry in answer_field the verify answer
+// to challenge_field of the last message of challenge_id sent to the client, or it gets refusal.
+struct Gate {
+  int challenge_id = 0;
+  std::string challenge_field;
+  int answer_id = 0;
+  std::string answer_field;
+  Message refusal;
+};
+
 struct Account {
   int server_id = 1;                                      // the id the app lists the local server under
   uint32_t server_time = 1700000100;                      // the server's time at its start
+  int enter_id = 0;                                       // the enter reply's id; 0: none
   nlohmann::json enter_reply = nlohmann::json::object();  // enter.reply with enter.tables in it
   std::vector<Rule> rules;
-  std::vector<Message> pushes;
-  Message refusal;  // the answer to a login whose verify answer is wrong
+  std::vector<Message> pushes;                            // after each enter reply
+  std::optional<Gate> gate;                               // none: requests pass unchecked
   // The role the enter reply enters, as the app lists it ("" when the reply names none).
   std::string role_id;
   std::string role_name;

@@ -43,6 +43,7 @@ bool DevServer::Start(std::string* error) {
                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                     std::chrono::duration<double>(options_.max_seconds));
   Log("devserver listening on 127.0.0.1:" + std::to_string(listener_->port()));
+  if (!account_.gate) Log("the account description has no gate: requests pass unchecked");
   return true;
 }
 
@@ -171,7 +172,7 @@ void DevServer::SendDue() {
 // Builds the record when it goes, so that {"now": s} is the time of sending.
 void DevServer::Deliver(const Message& message) {
   std::vector<RecordLayer> layers;
-  if (message.id == kEnterReplyId) {
+  if (message.id == account_.enter_id) {
     layers.push_back({&EnterReplyDefaults(), "enter reply"});
     layers.push_back({&account_.enter_reply, "enter.reply"});
   }
@@ -183,18 +184,18 @@ void DevServer::Deliver(const Message& message) {
     return;
   }
   SendRaw(message.id, *bytes);
-  if (message.id == kChallengeId) {
+  if (account_.gate && message.id == account_.gate->challenge_id) {
     bool complete = true;
     const json fields = DecodeFields(message.record_class, *bytes, &complete);
-    auto it = fields.find(kChallengeField);
+    auto it = fields.find(account_.gate->challenge_field);
     if (it != fields.end() && it->is_number_unsigned()) challenge_ = it->get<uint32_t>();
   }
-  if (message.id == kEnterReplyId)
+  if (message.id == account_.enter_id)
     for (const Message& push : account_.pushes) Queue(push, Seconds());
 }
 
 bool DevServer::Authenticated(const json& login) const {
-  auto it = login.find(kAnswerField);
+  auto it = login.find(account_.gate->answer_field);
   return challenge_ && it != login.end() && it->is_number_unsigned() &&
          it->get<uint64_t>() == engine::VerifyAnswer(*key_, *challenge_);
 }
@@ -230,10 +231,10 @@ void DevServer::Handle(int id, const std::string& payload) {
   const game::MsgBinding* binding = game::g_fnFindMsgBinding(id);
   bool complete = true;
   const json fields = binding ? DecodeFields(binding->record, payload, &complete) : json::object();
-  if (id == kAnswerId && !Authenticated(fields)) {
+  if (account_.gate && id == account_.gate->answer_id && !Authenticated(fields)) {
     // The line names no value: neither the answer given nor the one expected.
     Log("refused login: the verify answer is wrong");
-    Queue(account_.refusal, Seconds());
+    Queue(account_.gate->refusal, Seconds());
   } else {
     // The first rule that fits and has uses left; without one the request is left unanswered.
     for (std::size_t i = 0; i < account_.rules.size(); ++i) {
