@@ -224,6 +224,18 @@ TEST_F(InteractiveMenuTest, AClickClosesTheMenuBeforeAQueuedEntryActs) {
   EXPECT_THAT(eng_->net().Calls(), ElementsAre("Wait -1 1152", "Send 1011", "EndWait 1152"));
 }
 
+TEST_F(InteractiveMenuTest, ANameFromTheCacheShowsInTheDialogAsTextNeverAsMarkup) {
+  game::COtherPlayerRoleInfo mate = Mate();
+  mate.role_name = "Ann/l:run/c#FFFF0000<";
+  Known(mate);
+  Open("200");
+  Tap("CInteractiveMenuEvict");
+  const engine::DialogRequest* dialog = eng_->dialogs().Shown();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->text.find("/l:"), std::string::npos) << dialog->text;
+  EXPECT_NE(dialog->text.find("Ann"), std::string::npos) << dialog->text;
+}
+
 TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
   struct Case {
     game::COtherPlayerRoleInfo target;
