@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 #include <initializer_list>
 #include <limits>
 
@@ -214,11 +215,9 @@ std::optional<FieldPath> IdField(const std::string& dotted, const std::string& p
 
 // Checks every summary of the collection against one message of the rule and gives the layers
 // by id: the summary with the key field set to its id, nested as the key's parents are.
-bool EachLayers(const Message& message, const std::string& key_path, const json& summaries, EachId* each,
-                int64_t now, std::string* error) {
-  std::string dotted;
-  for (const std::string& p : each->key) dotted += (dotted.empty() ? "" : ".") + p;
-  auto key = IdField(dotted, key_path, message.record_class, false, error);
+bool EachLayers(const Message& message, const std::string& key_path, const std::string& key_text,
+                const json& summaries, EachId* each, int64_t now, std::string* error) {
+  auto key = IdField(key_text, key_path, message.record_class, false, error);
   if (!key) return false;
   const std::string& leaf = each->key.back();
   std::map<std::string, json> layers;
@@ -268,7 +267,7 @@ bool EachOf(const json& r, const std::string& path, const game::MsgBinding& requ
   static const json kNone = json::object();
   const json& summaries = collection->second.summaries ? *collection->second.summaries : kNone;
   for (std::size_t i = 0; i < rule->send.size(); ++i)
-    if (!EachLayers(rule->send[i], Key(at, "key"), summaries, &out, now, error))
+    if (!EachLayers(rule->send[i], Key(at, "key"), (*key)->get<std::string>(), summaries, &out, now, error))
       return false;
   rule->each = std::move(out);
   return true;
@@ -394,12 +393,12 @@ bool GateOf(const json& root, int64_t now, Account* a, std::string* error, Bindi
 
 std::vector<std::string> EachIdsOf(const EachId& each, const json& request) {
   std::vector<std::string> ids;
+  std::unordered_set<std::string> seen;
   std::function<void(const json&, std::size_t)> walk = [&](const json& v, std::size_t depth) {
     if (v.is_array()) {
       for (const json& e : v) walk(e, depth);
     } else if (depth == each.ids.size()) {
-      if (v.is_string() && std::find(ids.begin(), ids.end(), v.get_ref<const std::string&>()) == ids.end())
-        ids.push_back(v.get<std::string>());
+      if (v.is_string() && seen.insert(v.get<std::string>()).second) ids.push_back(v.get<std::string>());
     } else if (v.is_object()) {
       if (auto it = v.find(each.ids[depth]); it != v.end()) walk(*it, depth + 1);
     }
