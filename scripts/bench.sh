@@ -29,6 +29,7 @@ PAIRS = [
     ("1M 64-bit values: encode", "BM_EncodeValues", "BM_MemcpyValues", None),
     ("1M short texts: decode", "BM_DecodeTexts", "BM_MemcpyTexts", None),
     ("1M short texts: encode", "BM_EncodeTexts", "BM_MemcpyTexts", None),
+    ("role cache: 100,000 lookups / hash map", "BM_CacheLookup", "BM_HashMapLookup", 5),
 ]
 for rows in (10000, 100000, 500000):
     main = rows == 100000

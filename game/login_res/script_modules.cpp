@@ -43,6 +43,8 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/other_alliance_info.h"
+#include "game/script/other_role_info.h"
 #include "game/script/ui_loading_custom.h"
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
@@ -155,6 +157,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
+    {"script/other_alliance_info", &other_alliance_info::Init},
+    {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/player", &stand_ins::InitPlayerManagers},

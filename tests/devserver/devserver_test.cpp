@@ -261,6 +261,38 @@ TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
 
 // The first fitting rule with uses left answers, its messages in order; "after" counts on the
 // server's clock, and the pushes follow the enter reply.
+TEST_F(DevServerRoad, AnEachRuleAnswersEveryKnownIdOfTheListOnce) {
+  Start(Sample("existing_role.json"));
+  CProtoC2SQuerryRoleListInfo roles;
+  for (const char* id : {"2001", "4242", "2002", "2001"}) roles.AddRoleID().Value = id;
+  client_->Send(MSGID::C2S_QUERY_ROLE_LIST_INFO, roles);
+  ASSERT_THAT(client_->Next(2), ElementsAre(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP));
+  EXPECT_TRUE(client_->Next(1, std::chrono::milliseconds(50)).empty()) << "one reply per known id";
+  bool complete = false;
+  auto archer = client_->Read<CProtoS2CQuerryRoleListInfoResp>(client_->taken()[0], &complete);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(archer.RoleID.value(), "2001");
+  EXPECT_EQ(archer.RoleName.value(), "Archer");
+  EXPECT_EQ(archer.AllianceID.value(), "3001");
+  EXPECT_EQ(archer.BaseLevel.value(), 9);
+  auto baron = client_->Read<CProtoS2CQuerryRoleListInfoResp>(client_->taken()[1]);
+  EXPECT_EQ(baron.RoleID.value(), "2002");
+  EXPECT_EQ(baron.RoleName.value(), "Baron");
+  EXPECT_EQ(baron.KillEnemyCount.value(), "0") << "what the summary leaves out is zero";
+  EXPECT_THAT(server_->log(), ::testing::Contains(HasSubstr("C2S_QUERY_ROLE_LIST_INFO: 4242 has no summary in \"players\"")));
+
+  CProtoC2SQueryBatchAllianceBase alliances;
+  alliances.AddMessageU64().Value = "3001";
+  client_->Send(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE, alliances);
+  auto wolves = client_->Await(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP);
+  ASSERT_TRUE(wolves);
+  auto base = client_->Read<CProtoS2CQueryBatchAllianceBaseResp>(*wolves).BatchAllianceBase;
+  EXPECT_EQ(base.Uid.value(), "3001");
+  EXPECT_EQ(base.Name.value(), "Wolves");
+  EXPECT_EQ(base.AtkPower.value(), "240000");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   Start(Parsed(R"({
     "server_time": 1000,
@@ -465,6 +497,53 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
        R"("gate" has no "refusal")"},
       {R"({"gate": {"answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4", "refusal": {}}})",
        R"("gate" has no "challenge" or no "answer")"},
+      // Answers by id: the request's id list, the collection, the reply's key and the summaries.
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Nope", "from": "players", "key": "RoleID"}}]})",
+       R"("rules[0].each.ids": RoleID.Nope is no 64-bit id field of CProtoC2SQuerryRoleListInfo)"},
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID", "from": "players", "key": "RoleID"}}]})",
+       "RoleID is no 64-bit id field"},
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "others", "key": "RoleID"}}]})",
+       R"("rules[0].each.from": "others", and the collections are "players" and "alliances")"},
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players"}}]})",
+       R"("rules[0].each" has no "ids" or no "key")"},
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID", "by": 1}}]})",
+       R"("rules[0].each.by" is not a key)"},
+      {R"({"rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleName"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("rules[0].each.key": RoleName is no 64-bit id field of CProtoS2CQuerryRoleListInfoResp outside its lists)"},
+      {R"({"rules": [{"on": "C2S_QUERY_BATCH_ALLIANCE_BASE", "each": {"ids": "MessageU64.Value", "from": "alliances", "key": "MessageU64.Value"},
+                      "send": [{"id": "S2C_QUERY_BATCH_ALLIANCE_BASE_RESP"}]}]})",
+       "MessageU64.Value is no 64-bit id field of CProtoS2CQueryBatchAllianceBaseResp"},
+      {R"({"players": {"2001": {"Nope": 1}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.2001.Nope" is no field of CProtoS2CQuerryRoleListInfoResp)"},
+      {R"({"players": {"2001": {"VipLevel": "3"}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.2001.VipLevel": "3" is not a whole number)"},
+      {R"({"players": {"2001": {"IsOnline": 300}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.2001.IsOnline": 300 is out of range for N8)"},
+      {R"({"players": {"Archer": {}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.Archer.RoleID": "Archer" is not a whole number)"},
+      {R"({"players": {"2001": {"RoleID": "2001"}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.2001.RoleID" is given by the summary's id)"},
+      {R"({"players": {"2001": {}, "02001": {}},
+           "rules": [{"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+                      "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]})",
+       R"("players.2001" names the same id as another summary of "players")"},
+      {R"({"alliances": {"3001": []}, "rules": [{"on": "C2S_QUERY_BATCH_ALLIANCE_BASE",
+           "each": {"ids": "MessageU64.Value", "from": "alliances", "key": "BatchAllianceBase.Uid"},
+           "send": [{"id": "S2C_QUERY_BATCH_ALLIANCE_BASE_RESP"}]}]})",
+       R"("alliances.3001" is not an object)"},
+      {R"({"alliances": {"3001": {"Name": "Wolves"}}})", R"("alliances" is answered from by no rule's "each")"},
+      {R"({"players": []})", R"("players" is not an object of summaries by id)"},
       // Tables below the description's folder only.
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "../table.wov"}]}})", "cannot be read below"},
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "/etc/hostname"}]}})", "cannot be read below"},

@@ -14,6 +14,8 @@
 #include "game/login_res/script_modules.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
+#include "game/script/other_alliance_info.h"
+#include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/friends.h"
@@ -338,6 +340,52 @@ TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
   // A lost connection during play opens the server window.
   server_->CloseClient();
   ASSERT_TRUE(Pump([&] { return eng_.net_login().server_windows() == 1; }));
+}
+
+TEST_F(LoginRoadEndToEnd, TheCachesAskTheServerInOneQueryPerFrameAndShowItsSummaries) {
+  StartServer(Account("existing_role.json"));
+  EnterTheGame();
+  Settle();
+  COtherPlayerRoleInfoMgr& roles = *g_game_client->mgr_other_role_info;
+  COtherAllianceBaseMgr& alliances = *g_game_client->mgr_other_alliance_info;
+  // The caches tick on the frame timer, which the manual clock moves.
+  auto frames_until = [&](const std::function<bool()>& done) {
+    return Pump([&] {
+      eng_.Advance(COtherPlayerRoleInfoMgr::kFramePeriod);
+      return done();
+    });
+  };
+  roles.GetInfoArray({"2001", "2002", "4242"});
+  const auto wolves = alliances.GetInfo("3001");
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(frames_until([&] { return roles.GetInfo("2002")->IsValid() && wolves->IsValid(); }));
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERY_ROLE_LIST_INFO), 1);
+  const auto query = Sent<CProtoC2SQuerryRoleListInfo>(MSGID::C2S_QUERY_ROLE_LIST_INFO);
+  std::set<std::string> asked;
+  for (const auto& id : query.RoleID) asked.insert(id.Value.value());
+  EXPECT_THAT(asked, ElementsAre("2001", "2002", "4242"));
+  ASSERT_TRUE(frames_until([&] { return Raised(EVTID::ROLE_INFO_UPDATE) && Raised(EVTID::ALLIANCE_BASE_INFO_UPDATE); }));
+
+  const auto archer = roles.GetInfo("2001");
+  EXPECT_EQ(archer->GetRoleName(), "Archer");
+  EXPECT_EQ(archer->GetAllianceUid(), "3001");
+  EXPECT_EQ(archer->GetBaseLevel(), "9");
+  EXPECT_EQ(archer->GetPowerVal(), 18000);
+  EXPECT_EQ(roles.GetInfo("2002")->GetRoleName(), "Baron (guest)") << "an unbound name";
+  EXPECT_EQ(wolves->GetAllianceName(), "Wolves");
+  EXPECT_EQ(wolves->GetMemberNum(), 12);
+  EXPECT_FALSE(roles.GetInfo("4242")->IsValid()) << "the server knows no such role";
+  EXPECT_TRUE(AnyLineHas("4242 has no summary in \"players\""));
+
+  // The interaction menu of a role asked for the first time opens on the server's answer.
+  eng_.events().Raise(EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, "100", "100", "2003"));
+  ASSERT_TRUE(frames_until([&] { return server_->CountOf(MSGID::C2S_QUERY_ROLE_LIST_INFO) == 2; }));
+  Settle();
+  eng_.Advance(1);
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CInteractiveMenuUI")->IsShowing()) << "2003 is unknown";
+  eng_.events().Raise(EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, "100", "100", "2001"));
+  ASSERT_TRUE(frames_until([] { return CUIManage::Singleton().GetUIController("CInteractiveMenuUI")->IsShowing(); }));
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 TEST_F(LoginRoadEndToEnd, RoleListFailureShowsTheCodeAndEntersNothing) {

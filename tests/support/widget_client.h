@@ -1,9 +1,10 @@
 // A game client holding what the shared widgets use of it: the player attribute, the friend
-// manager's stand-in and the widget stand-ins. Made after the engine, gone before it.
+// manager's stand-in, the role cache and the widget stand-ins. Made after the engine, gone before it.
 #pragma once
 #include <memory>
 
 #include "game/script/game_client.h"
+#include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/friends.h"
@@ -20,6 +21,7 @@ class WidgetClient {
     game::player_attribute::Init();
     game::stand_ins::InitFriendMgr();
     game::stand_ins::InitPlayerManagers();
+    game::other_role_info::Init();
     game::stand_ins::InitAllianceManagers();
   }
   ~WidgetClient() {

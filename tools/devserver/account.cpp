@@ -1,6 +1,8 @@
 #include "tools/devserver/account.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 #include <initializer_list>
 #include <limits>
 
@@ -178,10 +180,103 @@ bool RequestFields(const json& rule, const std::string& path, std::string_view k
   return true;
 }
 
-std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, std::string* error,
-                           BindingLookup lookup) {
+// The summaries by id that rules answer lists of ids from, by the description's key; each
+// collection notes whether a rule uses it.
+constexpr std::string_view kCollections[] = {"players", "alliances"};
+struct Collection {
+  const json* summaries = nullptr;
+  bool used = false;
+};
+using Collections = std::map<std::string, Collection, std::less<>>;
+
+std::vector<std::string> SplitPath(const std::string& dotted) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = dotted.find('.', start);
+    parts.push_back(dotted.substr(start, dot - start));
+    if (dot == std::string::npos) return parts;
+    start = dot + 1;
+  }
+}
+
+bool IsIdKind(engine::WireKind kind) { return kind == engine::WireKind::N64 || kind == engine::WireKind::U64; }
+
+// The 64-bit id field a dotted path names in cls (through no list unless lists are allowed);
+// none with the reason, which path names.
+std::optional<FieldPath> IdField(const std::string& dotted, const std::string& path, std::string_view cls, bool lists,
+                                 std::string* error) {
+  auto at = FieldAt(cls, SplitPath(dotted));
+  if (!at || !IsIdKind(at->kind) || (at->through_list && !lists))
+    return Refuse(error, Quoted(path) + ": " + dotted + " is no 64-bit id field of " + std::string(cls) +
+                             (lists ? "" : " outside its lists"));
+  return at;
+}
+
+// Checks every summary of the collection against one message of the rule and gives the layers
+// by id: the summary with the key field set to its id, nested as the key's parents are.
+bool EachLayers(const Message& message, const std::string& key_path, const std::string& key_text,
+                const json& summaries, EachId* each, int64_t now, std::string* error) {
+  auto key = IdField(key_text, key_path, message.record_class, false, error);
+  if (!key) return false;
+  const std::string& leaf = each->key.back();
+  std::map<std::string, json> layers;
+  for (const auto& [id, summary] : summaries.items()) {
+    const std::string at = Key(each->from, id);
+    if (!summary.is_object()) return Fail(error, Quoted(at) + " is not an object");
+    if (summary.contains(leaf)) return Fail(error, Quoted(Key(at, leaf)) + " is given by the summary's id");
+    json fields = summary;
+    fields[leaf] = id;
+    auto normal = NormalFields(key->parent, {&fields, at}, now, error);
+    if (!normal) return false;
+    const std::string canonical = (*normal)[leaf].get<std::string>();
+    fields[leaf] = canonical;
+    json layer = std::move(fields);
+    for (auto p = each->key.rbegin() + 1; p != each->key.rend(); ++p) layer = json{{*p, std::move(layer)}};
+    if (!layers.emplace(canonical, std::move(layer)).second)
+      return Fail(error, Quoted(at) + " names the same id as another summary of \"" + each->from + "\"");
+  }
+  each->layers = std::move(layers);
+  return true;
+}
+
+// The rule's "each": the request's id list, the collection and the replies' key field.
+bool EachOf(const json& r, const std::string& path, const game::MsgBinding& request, Rule* rule,
+            Collections* collections, int64_t now, std::string* error) {
+  auto each = Get(r, path, "each", &json::is_object, "an object", error);
+  if (!each) return false;
+  if (!*each) return true;
+  const std::string at = Key(path, "each");
+  const json& e = **each;
+  if (!OnlyKeys(e, at, {"ids", "from", "key"}, error)) return false;
+  EachId out;
+  auto ids = Get(e, at, "ids", &json::is_string, "a field path", error);
+  auto from = Get(e, at, "from", &json::is_string, "a collection name", error);
+  auto key = Get(e, at, "key", &json::is_string, "a field path", error);
+  if (!ids || !from || !key) return false;
+  if (!*ids || !*key) return Fail(error, Quoted(at) + " has no \"ids\" or no \"key\"");
+  if (!IdField((*ids)->get<std::string>(), Key(at, "ids"), request.record, true, error)) return false;
+  out.ids = SplitPath((*ids)->get<std::string>());
+  auto collection = *from ? collections->find((*from)->get_ref<const std::string&>()) : collections->end();
+  if (collection == collections->end())
+    return Fail(error, Quoted(Key(at, "from")) + (*from ? ": " + ShownValue(**from) : std::string(" is missing")) +
+                           ", and the collections are \"players\" and \"alliances\"");
+  out.from = collection->first;
+  collection->second.used = true;
+  out.key = SplitPath((*key)->get<std::string>());
+  static const json kNone = json::object();
+  const json& summaries = collection->second.summaries ? *collection->second.summaries : kNone;
+  for (std::size_t i = 0; i < rule->send.size(); ++i)
+    if (!EachLayers(rule->send[i], Key(at, "key"), (*key)->get<std::string>(), summaries, &out, now, error))
+      return false;
+  rule->each = std::move(out);
+  return true;
+}
+
+std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, Collections* collections,
+                           std::string* error, BindingLookup lookup) {
   if (!r.is_object()) return Refuse(error, Quoted(path) + " is not an object");
-  if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send"}, error)) return std::nullopt;
+  if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send", "each"}, error)) return std::nullopt;
   auto on = NamedMessage(r, path, "on", game::MsgDir::ToServer, error, lookup);
   if (!on) return std::nullopt;
   if (!*on) return Refuse(error, Quoted(path) + " has no \"on\"");
@@ -205,6 +300,7 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
                        now, error, lookup);
   if (!send) return std::nullopt;
   rule.send = std::move(*send);
+  if (!EachOf(r, path, *request, &rule, collections, now, error)) return std::nullopt;
   return rule;
 }
 
@@ -295,6 +391,28 @@ bool GateOf(const json& root, int64_t now, Account* a, std::string* error, Bindi
 
 }  // namespace
 
+std::vector<std::string> EachIdsOf(const EachId& each, const json& request) {
+  std::vector<std::string> ids;
+  std::unordered_set<std::string> seen;
+  std::function<void(const json&, std::size_t)> walk = [&](const json& v, std::size_t depth) {
+    if (v.is_array()) {
+      for (const json& e : v) walk(e, depth);
+    } else if (depth == each.ids.size()) {
+      if (v.is_string() && seen.insert(v.get<std::string>()).second) ids.push_back(v.get<std::string>());
+    } else if (v.is_object()) {
+      if (auto it = v.find(each.ids[depth]); it != v.end()) walk(*it, depth + 1);
+    }
+  };
+  walk(request, 0);
+  return ids;
+}
+
+Message ForId(const Message& message, const json& layer) {
+  Message m = message;
+  m.record.merge_patch(layer);
+  return m;
+}
+
 const json& EnterReplyDefaults() {
   static const json defaults = json::parse(R"({"RoleID": "0", "CreateTime": 1690000000, "Attribute": {"BindName": 1},
                                                "FirstInitRole": 1, "LogicServerId": 7})");
@@ -310,7 +428,8 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
                                     BindingLookup lookup) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
-  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate"}, error))
+  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances"},
+                error))
     return std::nullopt;
   Account a;
   auto server_id = Get(root, "", "server_id", &json::is_number_integer, "a whole number", error);
@@ -333,14 +452,23 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   const int64_t now = a.server_time;
   if (!EnterOf(root, base_dir, now, &a, error, lookup)) return std::nullopt;
 
+  Collections collections;
+  for (std::string_view name : kCollections) {
+    auto summaries = Get(root, "", name, &json::is_object, "an object of summaries by id", error);
+    if (!summaries) return std::nullopt;
+    collections[std::string(name)].summaries = *summaries;
+  }
   auto rules = Get(root, "", "rules", &json::is_array, "a list", error);
   if (!rules) return std::nullopt;
   if (*rules)
     for (std::size_t i = 0; i < (*rules)->size(); ++i) {
-      auto rule = RuleOf((**rules)[i], At("rules", i), now, error, lookup);
+      auto rule = RuleOf((**rules)[i], At("rules", i), now, &collections, error, lookup);
       if (!rule) return std::nullopt;
       a.rules.push_back(std::move(*rule));
     }
+  for (const auto& [name, c] : collections)
+    if (c.summaries && !c.summaries->empty() && !c.used)
+      return Refuse(error, Quoted(name) + " is answered from by no rule's \"each\"");
   auto pushes = Messages(root, "", "pushes", 0, "", now, error, lookup);
   if (!pushes) return std::nullopt;
   a.pushes = std::move(*pushes);

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,23 @@ struct Message {
   std::string cut_after;  // the record ends after this top-level field; "" whole
 };
 
+// A rule's answer to each id of a request's list: each message of the rule goes once for every
+// distinct id at ids that has a summary in the named collection, with that summary laid under
+// the record that holds key, and key set to the id.
+struct EachId {
+  std::vector<std::string> ids;  // a field path through the request's lists ({"RoleID", "Value"})
+  std::string from;              // "players" or "alliances"
+  std::vector<std::string> key;  // a field path in each message's record ({"BatchAllianceBase", "Uid"})
+  std::map<std::string, nlohmann::json> layers;  // by id: what its messages are laid with
+};
+
 struct Rule {
   int on = 0;
   nlohmann::json match = nlohmann::json::object();   // as the request's record holds the fields
   nlohmann::json expect = nlohmann::json::object();  // fields whose other values are failed checks
   std::optional<int64_t> times;                      // none: without limit
   std::vector<Message> send;
+  std::optional<EachId> each;  // none: the messages go once
 };
 
 // The authentication gate: a request of answer_id must carry in answer_field the verify answer
@@ -69,6 +81,12 @@ std::optional<Account> LoadAccount(const std::filesystem::path& file, std::strin
 // path naming it in the reason; default_id stands for an absent "id" (0: it is required).
 std::optional<Message> ParseMessage(const nlohmann::json& message, const std::string& path, int default_id, int64_t now,
                                     std::string* error, BindingLookup lookup = &game::g_fnFindMsgBinding);
+
+// The distinct ids of a request (its fields as DecodeFields gives them) at the rule's ids path,
+// in the request's order.
+std::vector<std::string> EachIdsOf(const EachId& each, const nlohmann::json& request);
+// The message for one id: its record with the id's layer laid over it.
+Message ForId(const Message& message, const nlohmann::json& layer);
 
 // The fields the server lays under every enter reply, before the description's.
 const nlohmann::json& EnterReplyDefaults();

@@ -242,7 +242,18 @@ void DevServer::Handle(int id, const std::string& payload) {
       if (rule.on != id || (rule.times && uses_[i] >= *rule.times) || !Fits(rule.match, fields)) continue;
       ++uses_[i];
       CheckExpected(rule, fields, complete);
-      for (const Message& message : rule.send) Queue(message, Seconds());
+      if (!rule.each) {
+        for (const Message& message : rule.send) Queue(message, Seconds());
+        break;
+      }
+      for (const std::string& each_id : EachIdsOf(*rule.each, fields)) {
+        auto layer = rule.each->layers.find(each_id);
+        if (layer == rule.each->layers.end()) {
+          Log(r.name + ": " + each_id + " has no summary in \"" + rule.each->from + "\", no reply");
+          continue;
+        }
+        for (const Message& message : rule.send) Queue(ForId(message, layer->second), Seconds());
+      }
       break;
     }
   }

@@ -48,6 +48,12 @@ bool HasField(std::string_view cls, std::string_view field) {
   return std::find(names.begin(), names.end(), field) != names.end();
 }
 
+std::optional<FieldPath> FieldAt(std::string_view cls, std::span<const std::string> parts) {
+  const Ops* ops = Find(cls);
+  if (!ops || parts.empty()) return std::nullopt;
+  return ops->path(parts);
+}
+
 std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Now& now,
                                         std::string_view cut_after, std::string* error) {
   if (cls.empty()) return EmptyBodyFits(layers, error) ? std::optional<std::string>("") : std::nullopt;

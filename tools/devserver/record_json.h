@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/stream.h"
+
 namespace devserver {
 
 using nlohmann::json;
@@ -30,6 +32,16 @@ using Now = std::optional<int64_t>;
 std::string ShownValue(const json& v);
 
 bool IsRecordClass(std::string_view cls);
+
+// Where a field path ({"BatchAllianceBase", "Uid"}) leads in a record class: the class of the
+// record that holds its last field, the field's kind, and whether a list lies on the way.
+struct FieldPath {
+  std::string parent;
+  engine::WireKind kind;
+  bool through_list = false;
+};
+// None when the path names no scalar field of cls.
+std::optional<FieldPath> FieldAt(std::string_view cls, std::span<const std::string> parts);
 // Whether cls has a top-level field of that name.
 bool HasField(std::string_view cls, std::string_view field);
 

@@ -306,17 +306,51 @@ std::vector<std::string_view> FieldNames() {
   return n.names;
 }
 
+// Where a dotted field path leads in a record class: the class of the record holding its last
+// field, that field's kind and whether a list lies on the way.
+template <Record Rec>
+std::optional<FieldPath> PathIn(std::span<const std::string> parts);
+
+struct PathVisitor {
+  std::span<const std::string> parts;
+  std::string_view cls;
+  std::optional<FieldPath> found;
+  template <WireKind K>
+  bool operator()(FieldInfo f, const Scalar<K>&) {
+    if (parts.size() == 1 && f.name == parts[0]) found = FieldPath{std::string(cls), K, false};
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo f, const std::vector<R>&) {
+    if (parts.size() > 1 && f.name == parts[0] && (found = PathIn<R>(parts.subspan(1)))) found->through_list = true;
+    return true;
+  }
+  template <Record R>
+  bool operator()(FieldInfo f, const R&) {
+    if (parts.size() > 1 && f.name == parts[0]) found = PathIn<R>(parts.subspan(1));
+    return true;
+  }
+};
+
+template <Record Rec>
+std::optional<FieldPath> PathIn(std::span<const std::string> parts) {
+  PathVisitor v{parts, Rec::kName, std::nullopt};
+  Rec{}.Visit(v);
+  return v.found;
+}
+
 struct Ops {
   std::optional<std::string> (*encode)(std::span<const RecordLayer>, const Now&, std::string_view, std::string*);
   std::optional<json> (*normal)(const RecordLayer&, const Now&, std::string*);
   json (*decode)(std::string_view, bool*);
   std::string (*text)(std::string_view, bool*);
   std::vector<std::string_view> (*names)();
+  std::optional<FieldPath> (*path)(std::span<const std::string>);
 };
 
 template <Record Rec>
 constexpr Ops OpsOf() {
-  return {&Encode<Rec>, &Normal<Rec>, &Decode<Rec>, &Text<Rec>, &FieldNames<Rec>};
+  return {&Encode<Rec>, &Normal<Rec>, &Decode<Rec>, &Text<Rec>, &FieldNames<Rec>, &PathIn<Rec>};
 }
 
 // One record class's walks by name.

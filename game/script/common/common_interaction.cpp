@@ -9,6 +9,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/stand_ins/mail.h"
@@ -128,7 +129,7 @@ class CInteractiveMenuViewPlayerAlliance final : public CInteractiveMenuItemOf<E
     return !IsSelf() && role_info.HaveAlliance() && !SameAlliance() && !alliance_screen_on_top;
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, role_info.GetAllianceUid().value_or("")));
+    Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, role_info.GetAllianceUid()));
   }
 };
 
@@ -204,7 +205,7 @@ class CInteractiveMenuEvict final : public CInteractiveMenuItemOf<EInteractiveTy
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override { return !IsSelf() && SameAlliance() && HoldsPower(EAlliancePowerID::ExpelMember); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Confirm("alliance_ask_evict_title", g_fnStringFormat("alliance_ask_evict_content", role_info.GetRoleName()),
+    Confirm("alliance_ask_evict_title", g_fnStringFormat("alliance_ask_evict_content", g_fnRichTextPlain(role_info.GetRoleName())),
             [role_id = role_info.GetRoleId()] { Members().SendExpulsion(role_id); });
   }
 };
@@ -384,9 +385,8 @@ void CInteractiveMenuUI::OnOpen(const engine::EventArgs& args) {
   const std::string& role_id = args.Text(3);
   if (role_id.empty() || role_id == "0") return;
   Need(Client().mgr_other_role_info, "mgr_other_role_info").GetRoleInfoAsyn(
-      role_id, [this, serial, alive = std::weak_ptr<const int>(alive_), x = args.Text(1),
-                y = args.Text(2)](const COtherPlayerRoleInfo& info) {
-        if (alive.expired() || serial != open_serial_) return;
+      role_id, alive_, [this, serial, x = args.Text(1), y = args.Text(2)](const COtherPlayerRoleInfo& info) {
+        if (serial != open_serial_) return;
         OnRoleInfo(x, y, info);
       });
 }

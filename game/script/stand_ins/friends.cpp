@@ -10,6 +10,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/player.h"
 

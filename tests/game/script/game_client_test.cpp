@@ -212,7 +212,7 @@ TEST_F(GameClientRoad, DeletingTheClientLeavesNoTimerAndNoRegistration) {
   ASSERT_TRUE(g_game_client->static_render_target) << "the game stage's render target is the client's";
   g_game_client.reset();
   EXPECT_EQ(static_render_target::Get(), nullptr);
-  EXPECT_EQ(eng_.timers().Count(), timers) << "no heartbeat was started";
+  EXPECT_EQ(eng_.timers().Count(), timers - 2) << "the two caches' frame timers go with it; no heartbeat was started";
   for (int id : {MSGID::LOGIC_2_CLIENT_ENTER_RESP, MSGID::S2C_EVENT_TRACKER, MSGID::S2C_SHUTDOWN_MSG_SYN,
                  MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP})
     EXPECT_FALSE(eng_.net().HasMsgCallback(id)) << id;

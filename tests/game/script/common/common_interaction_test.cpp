@@ -6,6 +6,8 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
 #include "support/click_sound.h"
 #include "support/ui_fixture.h"
@@ -52,13 +54,24 @@ class InteractiveMenuTest : public test_support::UiFixture {
     game::COtherPlayerRoleInfo info;
     info.role_id = std::move(role_id);
     info.role_name = "Ann";
-    info.alliance_uid = "7";
+    info.alliance_id = "7";
     info.alliance_team_id = "70";
     info.position = 0;
     info.base_level = 5;
     return info;
   }
-  void Known(const game::COtherPlayerRoleInfo& info) { Client().mgr_other_role_info->OnRoleInfo(info); }
+  // The server's reply for the role, as the role cache takes it.
+  void Known(const game::COtherPlayerRoleInfo& info) {
+    game::CProtoS2CQuerryRoleListInfoResp reply;
+    reply.RoleID = info.role_id;
+    reply.RoleName = info.role_name;
+    reply.BindName = info.role_bind_name;
+    reply.AllianceID = info.alliance_id;
+    reply.AlliancePosition = info.position;
+    reply.AllianceTeamID = info.alliance_team_id;
+    if (info.base_level) reply.BaseLevel = *info.base_level;
+    Client().mgr_other_role_info->HandleRoleInfo(&reply, game::MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP);
+  }
   void Open(const std::string& role_id, std::string x = "100", std::string y = "100") {
     eng_->events().Raise(game::EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, x, y, role_id));
   }
@@ -129,8 +142,8 @@ TEST_F(InteractiveMenuTest, EachEntryFollowsItsRule) {
   EXPECT_FALSE(has(other_team, "IntoTheTeam"));  // only a plain member goes into a team
 
   game::COtherPlayerRoleInfo loner = Mate("300");
-  loner.alliance_uid = "0";
-  loner.alliance_team_id.reset();
+  loner.alliance_id = "0";
+  loner.alliance_team_id = "0";
   EXPECT_TRUE(has(loner, "AllianceInvite"));
   EXPECT_FALSE(has(loner, "ViewPlayerAlliance"));
   EXPECT_FALSE(has(loner, "Evict"));
@@ -142,7 +155,7 @@ TEST_F(InteractiveMenuTest, EachEntryFollowsItsRule) {
   EXPECT_TRUE(has(loner, "AllianceInvite"));
 
   game::COtherPlayerRoleInfo stranger = Mate("400");
-  stranger.alliance_uid = "8";
+  stranger.alliance_id = "8";
   EXPECT_TRUE(has(stranger, "ViewPlayerAlliance"));
   EXPECT_FALSE(has(stranger, "Appointment"));
   Register(std::string(game::kMyAllianceMainUI), {.open = 9201});
@@ -211,6 +224,18 @@ TEST_F(InteractiveMenuTest, AClickClosesTheMenuBeforeAQueuedEntryActs) {
   EXPECT_THAT(eng_->net().Calls(), ElementsAre("Wait -1 1152", "Send 1011", "EndWait 1152"));
 }
 
+TEST_F(InteractiveMenuTest, ANameFromTheCacheShowsInTheDialogAsTextNeverAsMarkup) {
+  game::COtherPlayerRoleInfo mate = Mate();
+  mate.role_name = "Ann/l:run/c#FFFF0000<";
+  Known(mate);
+  Open("200");
+  Tap("CInteractiveMenuEvict");
+  const engine::DialogRequest* dialog = eng_->dialogs().Shown();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->text.find("/l:"), std::string::npos) << dialog->text;
+  EXPECT_NE(dialog->text.find("Ann"), std::string::npos) << dialog->text;
+}
+
 TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
   struct Case {
     game::COtherPlayerRoleInfo target;
@@ -220,7 +245,7 @@ TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
   game::COtherPlayerRoleInfo other_team = Mate();
   other_team.alliance_team_id = "71";
   game::COtherPlayerRoleInfo loner = Mate("300");
-  loner.alliance_uid.reset();
+  loner.alliance_id = "0";
   const Case cases[] = {
       {Mate(), "FriendApply", {"Send 1122"}},
       {Mate(), "RemoveTheTeam", {"Wait -1 1158", "Send 1018", "EndWait 1158"}},
@@ -245,14 +270,14 @@ TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
 TEST_F(InteractiveMenuTest, MailAppointmentAndAllianceEntriesRaiseTheirScreens) {
   game::COtherPlayerRoleInfo mate = Mate();
   mate.position = static_cast<int>(EAlliancePosition::Diplomat);
-  mate.bind_name = 1;
+  mate.role_bind_name = 1;
   Known(mate);
   Open("200");
   Tap("CInteractiveMenuSendMail");
   Open("200");
   Tap("CInteractiveMenuAppointment");
   game::COtherPlayerRoleInfo stranger = Mate("400");
-  stranger.alliance_uid = "8";
+  stranger.alliance_id = "8";
   Known(stranger);
   Open("400");
   Tap("CInteractiveMenuViewPlayerAlliance");
@@ -262,10 +287,12 @@ TEST_F(InteractiveMenuTest, MailAppointmentAndAllianceEntriesRaiseTheirScreens) 
 }
 
 TEST_F(InteractiveMenuTest, OnlyTheLatestOpenBuildsAMenuAndAShownMenuClosesBeforeItGoes) {
-  // Neither role is known: both wait for the server.
+  // Neither role is known: both wait for the server, asked in the frame's one query.
   Open("200");
   Open("300");
-  EXPECT_THAT(Client().mgr_other_role_info->QueuedRoles(), ElementsAre("200", "300"));
+  eng_->net().ClearCalls();
+  eng_->Advance(game::COtherPlayerRoleInfoMgr::kFramePeriod);
+  EXPECT_THAT(eng_->net().Calls(), ElementsAre("Send 210"));
   Known(Mate("200"));  // the superseded answer builds nothing
   EXPECT_FALSE(ui_->IsShowing());
   EXPECT_EQ(ui_->ui_main, nullptr);

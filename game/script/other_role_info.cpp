@@ -1,0 +1,96 @@
+#include "game/script/other_role_info.h"
+
+#include <cstdlib>
+
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+int64_t ServerNow() { return engine::Engine::Get().server_clock().Now(); }
+
+}  // namespace
+
+std::string COtherPlayerRoleInfo::GetRoleName() const { return g_fnMakeRoleName(role_name, role_bind_name); }
+
+int64_t COtherPlayerRoleInfo::GetKillEnemyCount() const { return read_through_cache::DecimalValue(kill_enemy); }
+int64_t COtherPlayerRoleInfo::GetDevelopmentVal() const { return read_through_cache::DecimalValue(development_val); }
+int64_t COtherPlayerRoleInfo::GetPowerVal() const { return read_through_cache::DecimalValue(power_val); }
+
+GridMapXY COtherPlayerRoleInfo::GetGridOffset() const {
+  return g_fnSpotIdToGridMapXY(spot_id).value_or(GridMapXY{});
+}
+
+std::string COtherPlayerRoleInfo::GetBaseLevel() const {
+  return base_level ? std::to_string(*base_level) : std::string();
+}
+
+bool COtherPlayerRoleInfo::IsExpired() const {
+  return std::llabs(ServerNow() - data_timestamp) >= COtherPlayerRoleInfoMgr::kFreshSeconds;
+}
+
+COtherPlayerRoleInfoMgr::COtherPlayerRoleInfoMgr()
+    : CReadThroughCache("COtherPlayerRoleInfoMgr", "role id", EVTID::ROLE_INFO_UPDATE) {
+  if (g_game_client)
+    g_game_client->RegNetMessage<CProtoS2CQuerryRoleListInfoResp>(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, this,
+                                                                  &COtherPlayerRoleInfoMgr::HandleRoleInfo);
+}
+
+COtherPlayerRoleInfoMgr::~COtherPlayerRoleInfoMgr() = default;
+
+std::shared_ptr<COtherPlayerRoleInfo> COtherPlayerRoleInfoMgr::MakePlaceholder(const std::string& id) const {
+  auto entry = std::make_shared<COtherPlayerRoleInfo>();
+  entry->role_id = id;
+  return entry;
+}
+
+void COtherPlayerRoleInfoMgr::SendQuery(const std::vector<std::string>& ids) {
+  CProtoC2SQuerryRoleListInfo request;
+  request.RoleID.reserve(ids.size());
+  for (const std::string& id : ids) request.AddRoleID().Value = id;
+  game_client::Client().SendNetMessage(MSGID::C2S_QUERY_ROLE_LIST_INFO, request);
+}
+
+// A reply cut off part-way is still stored, with what it carried, as a valid entry.
+void COtherPlayerRoleInfoMgr::HandleRoleInfo(const CProtoS2CQuerryRoleListInfoResp* reply, int) {
+  if (!reply) return;
+  const std::string role_id = reply->RoleID.value_or("");
+  if (!g_fnIsU64Id(role_id)) {
+    engine::Engine::Get().console().Line("COtherPlayerRoleInfoMgr: a role reply without a role id is dropped");
+    return;
+  }
+  auto entry = std::make_shared<COtherPlayerRoleInfo>();
+  entry->role_id = role_id;
+  entry->role_name = reply->RoleName.value_or("");
+  entry->vip_level = reply->VipLevel.value_or(0);
+  entry->role_bind_name = reply->BindName.value_or(0);
+  entry->is_online = reply->IsOnline.value_or(0) != 0;
+  entry->alliance_id = reply->AllianceID.value_or("0");
+  entry->position = reply->AlliancePosition.value_or(0);
+  entry->face_id = reply->FaceId.value_or(0);
+  entry->kill_enemy = reply->KillEnemyCount.value_or("0");
+  entry->development_val = reply->DevelopmentVal.value_or("0");
+  entry->power_val = reply->PowerVal.value_or("0");
+  entry->last_offline = reply->LastOfflineTime.value_or(0);
+  entry->spot_id = reply->SpotId.value_or("0");
+  entry->base_level = reply->BaseLevel.has_value() ? std::optional<int32_t>(reply->BaseLevel.value()) : std::nullopt;
+  entry->alliance_team_id = reply->AllianceTeamID.value_or("0");
+  entry->is_valid = true;
+  entry->data_timestamp = ServerNow();
+  Store(role_id, std::move(entry));
+  Arrived(role_id);
+}
+
+namespace other_role_info {
+void Init() {
+  if (g_game_client) g_game_client->mgr_other_role_info.reset(std::make_unique<COtherPlayerRoleInfoMgr>());
+}
+}  // namespace other_role_info
+
+}  // namespace game

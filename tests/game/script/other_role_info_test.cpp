@@ -1,0 +1,221 @@
+#include "game/script/other_role_info.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/game_event.h"
+#include "support/cache_client.h"
+
+namespace {
+
+using game::CProtoC2SQuerryRoleListInfo;
+using game::CProtoS2CQuerryRoleListInfoResp;
+namespace MSGID = game::MSGID;
+using Ids = std::set<std::string>;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class RoleCacheTest : public test_support::CacheClient {
+ protected:
+  std::vector<Ids> Queries() { return Sent(MSGID::C2S_QUERY_ROLE_LIST_INFO, &CProtoC2SQuerryRoleListInfo::RoleID); }
+
+  static CProtoS2CQuerryRoleListInfoResp Reply(const std::string& role_id, const std::string& name = "Ann") {
+    CProtoS2CQuerryRoleListInfoResp r;
+    r.RoleID = role_id;
+    r.RoleName = name;
+    r.VipLevel = 3;
+    r.BindName = 1;
+    r.IsOnline = 1;
+    r.AllianceID = "7";
+    r.AlliancePosition = 2;
+    r.FaceId = 1001;
+    r.KillEnemyCount = "9007199254740993";  // not a double
+    r.DevelopmentVal = 120;
+    r.PowerVal = 4500;
+    r.LastOfflineTime = 1699990000u;
+    r.SpotId = "1010010005";  // (100, 5)
+    r.BaseLevel = 12;
+    r.AllianceTeamID = "70";
+    return r;
+  }
+  void Answer(const CProtoS2CQuerryRoleListInfoResp& r, std::optional<std::size_t> cut = std::nullopt) {
+    Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, r, cut);
+  }
+};
+
+TEST_F(RoleCacheTest, OneFramesLookupsLeaveInOneRequestAndAnIdInFlightIsNotResent) {
+  const auto blank = Roles().GetInfo("200");
+  EXPECT_EQ(blank->GetRoleId(), "200");
+  EXPECT_EQ(blank->GetRoleName(), "") << "binding flag 1: the empty name as it stands";
+  EXPECT_FALSE(blank->IsValid());
+  EXPECT_TRUE(blank->IsExpired());
+  EXPECT_FALSE(blank->HaveAlliance());
+  Roles().GetInfo("300");
+  Roles().GetInfo("200");
+  EXPECT_THAT(Queries(), IsEmpty()) << "nothing leaves before the frame's tick";
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200", "300"}));
+
+  Roles().GetInfoArray({"400", "200"});  // 200 is in flight
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"400"}));
+  Roles().GetInfo("300");
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty());
+  EXPECT_EQ(Roles().GetInfo("200"), blank) << "the placeholder was stored";
+}
+
+TEST_F(RoleCacheTest, ARoleIsAskedAgainOnlyAfterFiveSecondsAndALookup) {
+  Roles().GetInfo("200");
+  NextFrame();
+  Answer(Reply("200"));
+  Queries();
+  eng_.Advance(4.9);
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty()) << "fresh for 5 seconds";
+  eng_.Advance(1);
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty()) << "stale, but nobody looked";
+  EXPECT_TRUE(Roles().GetInfo("200")->IsExpired());
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200"}));
+
+  // A clock set back leaves a timestamp ahead of it: 6 seconds ahead is expired as well.
+  Answer(Reply("200"));
+  eng_.server_clock().Set(eng_.server_clock().Now() - 6);
+  EXPECT_TRUE(Roles().GetInfo("200")->IsExpired());
+}
+
+TEST_F(RoleCacheTest, RepliesOfOneFrameAreAnnouncedOnceOnTheNextTick) {
+  for (const char* id : {"200", "300", "400"}) Roles().GetInfo(id);
+  NextFrame();
+  eng_.events().ClearHistory();
+  for (const char* id : {"200", "300", "400"}) Answer(Reply(id));
+  EXPECT_EQ(Raised(game::EVTID::ROLE_INFO_UPDATE), 0);
+  EXPECT_FALSE(Roles().IsRoleNew("200")) << "not announced yet";
+  NextFrame();
+  EXPECT_EQ(Raised(game::EVTID::ROLE_INFO_UPDATE), 1);
+  EXPECT_THAT(Roles().GetNewRoleIdTable(), UnorderedElementsAre("200", "300", "400"));
+  EXPECT_TRUE(Roles().IsRoleNew("300"));
+  NextFrame();
+  EXPECT_EQ(Raised(game::EVTID::ROLE_INFO_UPDATE), 1) << "nothing new arrived";
+  EXPECT_FALSE(Roles().IsRoleNew("300"));
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200", "300", "400"})) << "answered ids are not asked again";
+}
+
+TEST_F(RoleCacheTest, CallbacksRunAtOnceWhenFreshAndInOrderOnTheOneReply) {
+  std::vector<std::string> seen;
+  Roles().GetRoleInfoAsyn("200", [&](const game::COtherPlayerRoleInfo& e) { seen.push_back("a " + e.role_name); });
+  Roles().GetRoleInfoAsyn("200", [&](const game::COtherPlayerRoleInfo& e) {
+    seen.push_back("b " + e.role_name);
+    // The answered id is fresh inside the callback.
+    Roles().GetRoleInfoAsyn("200", [&](const game::COtherPlayerRoleInfo&) { seen.push_back("c fresh"); });
+  });
+  auto owner = std::make_shared<int>(0);
+  Roles().GetRoleInfoAsyn("200", owner, [&](const game::COtherPlayerRoleInfo&) { seen.push_back("gone owner"); });
+  owner.reset();
+  EXPECT_THAT(seen, IsEmpty());
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200"})) << "one query for all the waiting callbacks";
+  Answer(Reply("200", "Bob"));
+  EXPECT_THAT(seen, ElementsAre("a Bob", "b Bob", "c fresh"));
+
+  seen.clear();
+  auto live = std::make_shared<int>(0);
+  Roles().GetRoleInfoAsyn("200", live, [&](const game::COtherPlayerRoleInfo&) { seen.push_back("now"); });
+  EXPECT_THAT(seen, ElementsAre("now")) << "called back before it returned";
+  Answer(Reply("200"));
+  EXPECT_THAT(seen, ElementsAre("now")) << "a waiting list runs once";
+}
+
+TEST_F(RoleCacheTest, AnEntryHeldBeforeAReplyKeepsItsValuesAndTheReplyIsStoredAsItCame) {
+  Roles().GetInfo("200");
+  Answer(Reply("200", "Ann"));
+  const auto held = Roles().GetInfo("200");
+  Answer(Reply("200", "Bob"));
+  EXPECT_EQ(held->role_name, "Ann");
+  EXPECT_TRUE(held->IsDeleted());
+  const auto now = Roles().GetInfo("200");
+  EXPECT_EQ(now->role_name, "Bob");
+  EXPECT_FALSE(now->IsDeleted());
+  EXPECT_TRUE(now->IsValid());
+  EXPECT_EQ(now->GetVipLevel(), 3);
+  EXPECT_TRUE(now->IsOnline());
+  EXPECT_EQ(now->GetPosition(), 2);
+  EXPECT_EQ(now->GetFaceId(), 1001);
+  EXPECT_EQ(now->GetKillEnemyCount(), 9007199254740993);
+  EXPECT_EQ(now->GetDevelopmentVal(), 120);
+  EXPECT_EQ(now->GetPowerVal(), 4500);
+  EXPECT_EQ(now->GetLastOfflineTime(), 1699990000);
+  EXPECT_EQ(now->GetGridOffset(), (game::GridMapXY{100, 5}));
+  EXPECT_EQ(now->GetBaseLevel(), "12");
+  EXPECT_TRUE(now->HaveAlliance());
+  EXPECT_TRUE(now->HaveTeam());
+
+  // A reply cut off after its name is stored as valid with what it carried; one for a role
+  // nobody asked for is stored too; one without a role id is dropped.
+  Answer(Reply("500", "Cid"), 8 + 2 + 3);  // RoleID, then RoleName with its length
+  const auto cut = Roles().GetInfo("500");
+  EXPECT_TRUE(cut->IsValid());
+  EXPECT_EQ(cut->role_name, "Cid");
+  EXPECT_EQ(cut->GetBindName(), 0);
+  EXPECT_EQ(cut->GetBaseLevel(), "") << "no base level came";
+  EXPECT_FALSE(cut->HaveTeam());
+  eng_.console().Clear();
+  Answer(CProtoS2CQuerryRoleListInfoResp{});
+  EXPECT_TRUE(eng_.console().HasPart("a role reply without a role id is dropped"));
+}
+
+TEST_F(RoleCacheTest, TheNameShowsThroughTheGuestTextWhileUnbound) {
+  eng_.dictionary().Load("/language/lang_login.xml", "EN");
+  CProtoS2CQuerryRoleListInfoResp r = Reply("200", "Ann");
+  r.BindName = 0;
+  r.AllianceID = "0";
+  Answer(r);
+  const auto e = Roles().GetInfo("200");
+  EXPECT_EQ(e->GetRoleName(), "Ann (guest)");
+  EXPECT_EQ(e->GetBindName(), 0);
+  EXPECT_FALSE(e->HaveAlliance());
+}
+
+TEST_F(RoleCacheTest, AnIdThatIsNoIdIsReportedAndNeitherStoredNorQueried) {
+  for (const char* bad : {"", "0", "00", "abc", "-5", "12a", "18446744073709551616"}) {
+    eng_.console().Clear();
+    const auto a = Roles().GetInfo(bad);
+    EXPECT_TRUE(eng_.console().HasPart(std::string("\"") + bad + "\" is no role id")) << bad;
+    EXPECT_EQ(a->GetRoleId(), bad);
+    EXPECT_FALSE(a->IsValid());
+    EXPECT_NE(Roles().GetInfo(bad), a) << bad << ": nothing was stored";
+    bool called = false;
+    Roles().GetRoleInfoAsyn(bad, [&](const game::COtherPlayerRoleInfo&) { called = true; });
+    EXPECT_FALSE(called) << bad;
+  }
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty());
+  EXPECT_TRUE(game::g_fnIsU64Id("18446744073709551615"));
+}
+
+TEST_F(RoleCacheTest, AnIdNeverAnsweredIsAskedAgainByALookupAfterItsTimeOut) {
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200"}));
+  eng_.Advance(game::COtherPlayerRoleInfoMgr::kInFlightTimeout - 1);
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty()) << "still in flight";
+  eng_.Advance(1);
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty()) << "no retry by itself";
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200"}));
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty()) << "in flight again";
+}
+
+}  // namespace
