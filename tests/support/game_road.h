@@ -2,6 +2,8 @@
 // manual clock, the boot and the login stage run, and every global of the road forgotten again
 // at the end. The time zone is set per fixture.
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,10 +73,12 @@ class GameRoad : public ::testing::Test {
     for (const auto& r : eng_.events().History()) n += r.id == event;
     return n;
   }
-  // The ids of the events raised since the history was last cleared, in order.
-  std::vector<int> RaisedIds() {
+  // The ids of the events raised since the history was last cleared, in order; with only given,
+  // those among them.
+  std::vector<int> RaisedIds(std::initializer_list<int> only = {}) {
     std::vector<int> ids;
-    for (const auto& r : eng_.events().History()) ids.push_back(r.id);
+    for (const auto& r : eng_.events().History())
+      if (only.size() == 0 || std::find(only.begin(), only.end(), r.id) != only.end()) ids.push_back(r.id);
     return ids;
   }
 

@@ -65,16 +65,13 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
   EXPECT_THAT(Chat().cleared, ElementsAre(EChatChannelType::Alliance, EChatChannelType::Team));
   EXPECT_EQ(g_game_client->mgr_alliance->assist_deletes, 1);
   EXPECT_EQ(g_game_client->mgr_alliance_gift->clears, 1);
-  std::vector<int> order;
   for (const auto& r : eng_.events().History())
-    if (r.id == EVTID::ALLIANCE_NEED_UPDATE || r.id == EVTID::ALLIANCE_MAIN_CLOSE ||
-        r.id == EVTID::ALLIANCE_HUDONG_CLOSE || r.id == EVTID::PLAYER_ALLIANCE_UPDATE) {
-      order.push_back(r.id);
-      if (r.id == EVTID::ALLIANCE_NEED_UPDATE) {
-        EXPECT_EQ(r.args.Text(1), "5001") << "the alliance left";
-      }
+    if (r.id == EVTID::ALLIANCE_NEED_UPDATE) {
+      EXPECT_EQ(r.args.Text(1), "5001") << "the alliance left";
     }
-  EXPECT_THAT(order, ElementsAre(EVTID::ALLIANCE_NEED_UPDATE, EVTID::ALLIANCE_MAIN_CLOSE, EVTID::ALLIANCE_HUDONG_CLOSE,
+  EXPECT_THAT(RaisedIds({EVTID::ALLIANCE_NEED_UPDATE, EVTID::ALLIANCE_MAIN_CLOSE, EVTID::ALLIANCE_HUDONG_CLOSE,
+                         EVTID::PLAYER_ALLIANCE_UPDATE}),
+              ElementsAre(EVTID::ALLIANCE_NEED_UPDATE, EVTID::ALLIANCE_MAIN_CLOSE, EVTID::ALLIANCE_HUDONG_CLOSE,
                                  EVTID::PLAYER_ALLIANCE_UPDATE));
 }
 
