@@ -282,4 +282,30 @@ TEST_F(PlayerStateRoad, MarchRangeCountsTheBoundaryIn) {
   EXPECT_FALSE(player.IsGridInMarchRange(3, 4));
 }
 
+TEST_F(PlayerStateRoad, TheEnterFillBuildsThePropertiesBeforeItsListAndAddsEachHatredEntryWithItsEvent) {
+  CProtoLogic2ClientPickRoleEnterGameResp reply;
+  reply.RoleID = "1001";
+  reply.Attribute.Res1 = "100";
+  reply.Attribute.Res1Inc = 50;
+  CProtoPlayerProperties& storage = reply.PlayerPropertiesList.AddPlayerProperties();
+  storage.PropertyId = 1112;
+  storage.Val = "2000";
+  reply.S2CSynPlayerAlliance.AllianceUid = "5001";
+  for (const char* role : {"3003", "3004"}) {
+    CProtoRoleHatred& hatred = reply.AddRoleHatred();
+    hatred.RoleId = role;
+    hatred.UpTime = 1u;
+  }
+  eng_.events().ClearHistory();
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  eng_.Call("enter", [&] { player.InitFromGameMessage(reply); });
+  EXPECT_EQ(player.GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::actual_storage_1_production), 2000);
+  EXPECT_EQ(player.GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::actual_resource_1_production), 50);
+  EXPECT_EQ(player.GetAllianceUid(), "5001");
+  EXPECT_EQ(player.arr_hatred_role.size(), 2u);
+  EXPECT_EQ(RaisedIds({EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_ALLIANCE_UPDATE, EVTID::ROLE_HATRED_UPDATE}),
+            (std::vector<int>{EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_ALLIANCE_UPDATE, EVTID::ROLE_HATRED_UPDATE,
+                              EVTID::ROLE_HATRED_UPDATE}));
+}
+
 }  // namespace
