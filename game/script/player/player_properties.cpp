@@ -123,8 +123,9 @@ void CPlayerPropertiesDisplay::CalculateValue(std::optional<double> value) {
     error.what = "the result is too large";
   }
   val = 0;
-  engine::Engine::Get().console().Line("CPlayerPropertiesDisplay " + std::to_string(id) + ": the formula \"" +
-                                       calculation + "\" gives 0: " + error.what);
+  const std::string shown = calculation.size() > 80 ? calculation.substr(0, 80) + "..." : calculation;
+  engine::Engine::Get().console().Line("CPlayerPropertiesDisplay " + std::to_string(id) + ": the formula \"" + shown +
+                                       "\" gives 0: " + error.what);
 }
 
 }  // namespace game
