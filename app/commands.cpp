@@ -124,6 +124,29 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.seconds = *seconds;
     return cmd;
   }
+  if (name == "raise") {
+    cmd.kind = CommandKind::Raise;
+    const std::string usage = "raise takes an event name, then at most an integer and five texts";
+    cmd.path = std::string(Word(rest));
+    if (cmd.path.empty()) return Fail(error, usage);
+    const std::string_view integer = Word(rest);
+    if (!integer.empty()) {
+      auto [p, ec] = std::from_chars(integer.data(), integer.data() + integer.size(), cmd.integer);
+      if (ec != std::errc() || p != integer.data() + integer.size())
+        return Fail(error, "raise: \"" + std::string(integer) + "\" is no integer");
+    }
+    for (rest = Trim(rest); !rest.empty(); rest = Trim(rest)) {
+      if (cmd.texts.size() == kMaxEventTexts) return Fail(error, usage);
+      if (rest.front() == '"') {
+        auto text = QuotedText(rest, error);
+        if (!text) return std::nullopt;
+        cmd.texts.push_back(std::move(*text));
+      } else {
+        cmd.texts.emplace_back(Word(rest));
+      }
+    }
+    return cmd;
+  }
   if (name == "screens" || name == "quit") {
     if (!Trim(rest).empty()) return Fail(error, std::string(name) + " takes nothing more");
     cmd.kind = name == "screens" ? CommandKind::Screens : CommandKind::Quit;
@@ -138,17 +161,21 @@ std::string_view CommandHelp() {
          "                    (dialog/ok, dialog/cancel, dialog/background answer a dialog)\n"
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
+         "  raise NAME [INTEGER [TEXT ...]]\n"
+         "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"
+         "                    ...) with the integer (0 when left out) and up to five texts, each one\n"
+         "                    word or quoted: raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n"
          "  wait SECONDS      let the client run that long before the next command (up to 3600)\n"
          "  wait state NAME [TIMEOUT]\n"
          "                    hold the next command until the game state NAME (Splash, Login,\n"
          "                    Loading, Main ...: the names the console prints) is current or\n"
-         "                    was entered since the last tap or type\n"
+         "                    was entered since the last tap, type or raise\n"
          "  wait screen NAME [TIMEOUT]\n"
          "                    ... until the screen NAME shows, as the screens list it\n"
          "  wait line TEXT [TIMEOUT]\n"
          "                    ... until a console line holding TEXT was printed since the last\n"
-         "                    tap or type, whether or not the filter prints it; TEXT is one word\n"
-         "                    or quoted: wait line \"game state entered: 4 (Main)\" 20\n"
+         "                    tap, type or raise, whether or not the filter prints it; TEXT is one\n"
+         "                    word or quoted: wait line \"game state entered: 4 (Main)\" 20\n"
          "                    A condition that holds passes at once. TIMEOUT is in seconds (10\n"
          "                    when left out, up to 3600); when it runs out the wait prints what it\n"
          "                    waited for, and in a script it fails\n"

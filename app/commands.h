@@ -1,25 +1,31 @@
 // The front end's commands, one a line, as a person types them or a script file holds them:
-// tap a control, type into an edit, wait for a time or a condition, list the screens, quit.
+// tap a control, type into an edit, raise a game event, wait for a time or a condition, list the
+// screens, quit.
 #pragma once
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Wait, Screens, Quit };
+enum class CommandKind { Tap, Type, Raise, Wait, Screens, Quit };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
 enum class WaitFor { Time, State, Screen, Line };
 
 struct Command {
   CommandKind kind = CommandKind::Screens;
-  std::string path;              // tap, type
+  std::string path;              // tap, type; raise: the event's name
   std::string text;              // type; wait: the state's or screen's name, the line's text
+  int integer = 0;               // raise
+  std::vector<std::string> texts;  // raise: text 1 to text 5
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out
 };
 
+// The most texts a raised event carries.
+inline constexpr std::size_t kMaxEventTexts = 5;
 // The longest wait a command may ask for, in seconds.
 inline constexpr double kMaxWaitSeconds = 3600;
 // How long a condition is waited for when its wait names no time-out, in seconds.

@@ -74,7 +74,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, wait, screens, quit)");
+    Error(error + " (commands: tap, type, raise, wait, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -143,7 +143,7 @@ FrontEnd::Outcome FrontEnd::Wait() {
 }
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
-  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type) {
+  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -153,6 +153,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Tap(command.path, report_not_ready);
     case CommandKind::Type:
       return Type(command.path, command.text, report_not_ready);
+    case CommandKind::Raise:
+      return Raise(command);
     case CommandKind::Wait:
       return StartWait(command);
     case CommandKind::Screens:
@@ -186,6 +188,16 @@ FrontEnd::Outcome FrontEnd::Tap(const std::string& path, bool report_not_ready) 
   if (!eng_.gui().Touch(*control))
     return NotReady(report_not_ready,
                     "\"" + path + "\" takes no touch now (hidden, disabled or behind a waiting mask)");
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Raise(const Command& command) {
+  const std::optional<int> id = eng_.events().IdOf(command.path);
+  if (!id) {
+    Error("no game event is named \"" + command.path + "\"");
+    return Outcome::Failed;
+  }
+  eng_.Call("raise", [&] { eng_.events().Raise(*id, engine::EventArgs{command.integer, 0, command.texts}); });
   return Outcome::Done;
 }
 

@@ -54,6 +54,8 @@ class FrontEnd {
 
   Outcome Tap(const std::string& path, bool report_not_ready);
   Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
+  // Raises the named game event as one engine call.
+  Outcome Raise(const Command& command);
   Outcome NotReady(bool report, std::string_view message);
   void PrintScreens(const std::vector<std::string>& lines);
   Outcome StartWait(const Command& command);
@@ -71,7 +73,7 @@ class FrontEnd {
   std::vector<std::string> shown_;
   bool printed_once_ = false;
   std::optional<ActiveWait> wait_;
-  // What happened since the last tap or type: the console lines printed (the newest
+  // What happened since the last tap, type or raise: the console lines printed (the newest
   // kMaxHeardLines) and the game states entered.
   std::deque<std::string> heard_;
   std::set<int> entered_;

@@ -49,8 +49,11 @@
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/player/player_statistic.h"
+#include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/stand_ins/player.h"
 #include "game/script/stand_ins/tutorial.h"
@@ -157,9 +160,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
+    {"script/player/player_statistic", &player_statistic::Init},
+    {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/player", &stand_ins::InitPlayerManagers},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},

@@ -56,7 +56,8 @@ TEST_F(AppClientProgram, HelpExplainsOptionsAndCommands) {
   EXPECT_THAT(lines, Contains(HasSubstr("usage: client")));
   EXPECT_THAT(lines, Contains(HasSubstr("--script FILE")));
   for (const char* command : {"tap PATH", "type PATH TEXT", "wait SECONDS", "wait state NAME [TIMEOUT]",
-                              "wait screen NAME [TIMEOUT]", "wait line TEXT [TIMEOUT]", "screens", "quit"})
+                              "wait screen NAME [TIMEOUT]", "wait line TEXT [TIMEOUT]", "screens", "quit",
+                              "raise NAME [INTEGER [TEXT ...]]"})
     EXPECT_THAT(lines, Contains(HasSubstr(command))) << command;
   // Where the user data goes.
   for (const char* part : {"--data DIR", "user_settings.txt", "credentials.txt", "CLIENT_DATA_DIR",
@@ -263,6 +264,25 @@ TEST_F(AppClientProgram, ASecondRunSignsInWithTheSavedAccountAndEntersTheRoleThe
   EXPECT_EQ(SecretIn(read("credentials.txt"), "DefaultPassword"), password);
   for (const std::vector<std::string>& run : {first, second})
     EXPECT_THAT(run, Not(Contains(HasSubstr(password)))) << "never printed";
+}
+
+TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise PLAYER_NO_SUCH_EVENT\n");
+  Until("error: no game event is named \"PLAYER_NO_SUCH_EVENT\"");
+  child_->Write("raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n");
+  std::vector<std::string> lines = Until("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[7]/2 label \"12,345\"");
+  EXPECT_THAT(lines, Contains("screen CPlayerStatisticTipUI"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[0]/1 label \"Battle\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[1]/2 label \"98,765\"")));
+  child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/2\nscreens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CPlayerStatisticTipUI"))) << "closed by its button";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {

@@ -100,6 +100,42 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
   }
 }
 
+TEST(AppCommandLines, RaiseTakesAnEventNameAnIntegerAndUpToFiveTexts) {
+  struct Case {
+    const char* line;
+    const char* name;
+    int integer;
+    std::vector<std::string> texts;
+  };
+  const Case good[] = {
+      {"raise PLAYER_STATISTIC_TIP_OPEN", "PLAYER_STATISTIC_TIP_OPEN", 0, {}},
+      {"raise PLAYER_STATISTIC_TIP_OPEN 0 1001", "PLAYER_STATISTIC_TIP_OPEN", 0, {"1001"}},
+      {"raise X -3 a \"b c\" d e f", "X", -3, {"a", "b c", "d", "e", "f"}},
+  };
+  for (const Case& c : good) {
+    std::string error;
+    auto cmd = app::ParseCommand(c.line, &error);
+    ASSERT_TRUE(cmd.has_value()) << c.line << ": " << error;
+    EXPECT_EQ(cmd->kind, app::CommandKind::Raise) << c.line;
+    EXPECT_EQ(cmd->path, c.name) << c.line;
+    EXPECT_EQ(cmd->integer, c.integer) << c.line;
+    EXPECT_EQ(cmd->texts, c.texts) << c.line;
+  }
+  const char* kUsage = "raise takes an event name, then at most an integer and five texts";
+  const std::pair<const char*, const char*> bad[] = {
+      {"raise", kUsage},
+      {"raise X 1 a b c d e f", kUsage},
+      {"raise X one", "raise: \"one\" is no integer"},
+      {"raise X 99999999999", "raise: \"99999999999\" is no integer"},
+      {"raise X 1 \"open", "the quoted text does not end with its quote"},
+  };
+  for (const auto& [line, message] : bad) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommand(line, &error).has_value()) << line;
+    EXPECT_EQ(error, message) << line;
+  }
+}
+
 TEST(AppCommandLines, OptionsOfTheProgram) {
   std::string error;
   const char* full[] = {"client", "--script", "road.txt", "--filter", "Recv", "--filter", "Send", "--quiet",
@@ -258,7 +294,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, wait, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, raise, wait, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -266,6 +302,21 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
   }
   EXPECT_TRUE(front->Run("# nothing"));
   EXPECT_TRUE(front->Run(""));
+}
+
+TEST_F(AppFrontEnd, RaiseRaisesTheNamedEventInOneEngineCall) {
+  auto front = Make({.quiet = true});
+  eng_->events().Define(kOpen, "CAUI_OPEN");
+  std::vector<engine::EventArgs> heard;
+  eng_->events().Register(kOpen, [&](int, const engine::EventArgs& a) { heard.push_back(a); });
+  EXPECT_TRUE(front->Run("raise CAUI_OPEN 7 tag \"two words\""));
+  EXPECT_TRUE(screen_->IsShowing());
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].i, 7);
+  EXPECT_EQ(heard[0].texts, (std::vector<std::string>{"tag", "two words"}));
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  EXPECT_FALSE(front->Run("raise NO_SUCH_EVENT 0"));
+  EXPECT_THAT(TakeOut(), ElementsAre("error: no game event is named \"NO_SUCH_EVENT\""));
 }
 
 TEST_F(AppFrontEnd, DialogsAreAnsweredByTheirButtons) {

@@ -2,12 +2,16 @@
 // manual clock, the boot and the login stage run, and every global of the road forgotten again
 // at the end. The time zone is set per fixture.
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/net/stream.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -50,6 +54,32 @@ class GameRoad : public ::testing::Test {
       for (const game::ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
         game::script_modules::LoadModule(m);
     });
+  }
+
+  // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
+  // keeps the first half of its bytes.
+  template <class Rec>
+  void Arrive(int id, const Rec& rec, bool cut = false) {
+    engine::StreamWriter w;
+    rec.Write(w);
+    const std::string bytes = cut ? w.bytes().substr(0, w.bytes().size() / 2) : w.bytes();
+    eng_.Call("message", [&] {
+      engine::StreamReader r(bytes);
+      game::g_game_client->handle_msg->Run(&r, id);
+    });
+  }
+  int RaisedCount(int event) {
+    int n = 0;
+    for (const auto& r : eng_.events().History()) n += r.id == event;
+    return n;
+  }
+  // The ids of the events raised since the history was last cleared, in order; with only given,
+  // those among them.
+  std::vector<int> RaisedIds(std::initializer_list<int> only = {}) {
+    std::vector<int> ids;
+    for (const auto& r : eng_.events().History())
+      if (only.size() == 0 || std::find(only.begin(), only.end(), r.id) != only.end()) ids.push_back(r.id);
+    return ids;
   }
 
   static void ForgetGlobals() { game::script_modules::ResetAll(); }

@@ -79,6 +79,10 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Request<CProtoC2SSetNotificationSwitch>(
         C2S_SET_NOTIFICATION_SWITCH, S2C_SET_NOTIFICATION_SWITCH_RESP, -1),
     Awaited<CProtoS2CSetNotificationSwitchResp>(S2C_SET_NOTIFICATION_SWITCH_RESP),
+    // The player attribute's pushes.
+    Push<CProtoAttribute>(S2C_PLAYER_ATTR_SYN),
+    Push<CProtoPlayerIntro>(S2C_PLAYER_INTRO_SYN),
+    Push<CProtoPlayerPropertiesList>(S2C_SYN_PLAYER_PROPERTIES_INFO),
     // Profile, role look-ups, statistics, rankings and the item shop.
     Request<CProtoC2SReceiveVipReward>(C2S_RECEIVE_VIP_REWARD, S2C_RECEIVE_VIP_REWARD_RESP, -1),
     Awaited<CProtoS2CReceiveVipRewardResp>(S2C_RECEIVE_VIP_REWARD_RESP),

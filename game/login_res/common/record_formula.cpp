@@ -1,5 +1,7 @@
-// The formulas of player properties: "return" and one arithmetic expression over numbers and
-// parentheses, parsed and computed here, never run.
+// The formulas of record text ("return" and one arithmetic expression over numbers and
+// parentheses) and of player display values (the expression alone, with <id> operands), parsed
+// and computed here, never run.
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -25,6 +27,8 @@ int64_t Wrap(uint64_t v) { return static_cast<int64_t>(v); }
 class Formula {
  public:
   explicit Formula(std::string_view text) : s_(text) {}
+  // The display-value form: no "return", only + - * / over numbers, parentheses and <id>.
+  Formula(std::string_view text, const record_text::OperandFn& operand) : s_(text), operand_(&operand) {}
 
   std::optional<Number> Whole(record_text::Error* error) {
     std::optional<Number> n = Run();
@@ -35,6 +39,7 @@ class Formula {
  private:
   std::optional<Number> Run() {
     SkipBlanks();
+    if (operand_) return Rest();
     constexpr std::string_view kReturn = "return";
     if (s_.substr(pos_, kReturn.size()) != kReturn) return Fail("\"return\" expected");
     pos_ += kReturn.size();
@@ -43,6 +48,10 @@ class Formula {
     };
     if (pos_ < s_.size() && name_char(s_[pos_]))
       return Fail("\"return\" expected");
+    return Rest();
+  }
+
+  std::optional<Number> Rest() {
     auto n = Sum(0);
     if (!n) return std::nullopt;
     SkipBlanks();
@@ -94,7 +103,7 @@ class Formula {
     while (a) {
       char op = 0;
       for (char c : {'*', '/', '%'})
-        if (!op && Take(c)) op = c;
+        if (!op && (c != '%' || !operand_) && Take(c)) op = c;
       if (!op) break;
       const std::size_t at = pos_;
       auto b = Unary(depth);
@@ -142,7 +151,7 @@ class Formula {
   // right-associative through the unary on its right.
   std::optional<Number> Power(int depth) {
     auto a = Operand(depth);
-    if (!a || !Take('^')) return a;
+    if (!a || operand_ || !Take('^')) return a;
     auto b = Unary(depth + 1);
     if (!b) return std::nullopt;
     return Finite(Real(std::pow(a->Real(), b->Real())));
@@ -159,6 +168,7 @@ class Formula {
       if (!Take(')')) return Fail(pos_ >= s_.size() ? "unexpected end of the formula" : "\")\" expected");
       return a;
     }
+    if (operand_ && s_[pos_] == '<') return Placeholder();
     const std::size_t at = pos_;
     auto v = record_text::ScanNumber(s_, pos_, false);
     if (!v) {
@@ -171,7 +181,23 @@ class Formula {
     return Real(*v->AsNumber());
   }
 
+  // placeholder := "<" digits ">", the operand's value as a real
+  std::optional<Number> Placeholder() {
+    const std::size_t close = s_.find('>', pos_);
+    if (close == std::string_view::npos) return Fail("\"<\" without \">\"");
+    const std::string_view digits = s_.substr(pos_ + 1, close - pos_ - 1);
+    int64_t id = 0;
+    const auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || ec != std::errc() || p != digits.data() + digits.size())
+      return Fail("\"<" + std::string(digits) + ">\" is no id");
+    const std::optional<double> v = (*operand_)(id);
+    if (!v) return Fail("no property " + std::string(digits));
+    pos_ = close + 1;
+    return Finite(Real(*v));
+  }
+
   std::string_view s_;
+  const record_text::OperandFn* operand_ = nullptr;
   std::size_t pos_ = 0;
   std::string why_;
 };
@@ -185,6 +211,12 @@ std::optional<Value> Compute(std::string_view formula, Error* error) {
   if (!n) return std::nullopt;
   if (n->is_int) return Value(static_cast<long long>(n->i));
   return Value(n->d);
+}
+
+std::optional<double> ComputeWith(std::string_view formula, const OperandFn& operand, Error* error) {
+  auto n = Formula(formula, operand).Whole(error);
+  if (!n) return std::nullopt;
+  return n->Real();
 }
 
 }  // namespace record_text

@@ -3,6 +3,8 @@
 // the numeric formulas of player properties, parsed the same way.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,6 +56,13 @@ struct Error {
 // Pure forms of reading and computing: no console lines.
 std::optional<Value> Parse(std::string_view text, Error* error = nullptr);
 std::optional<Value> Compute(std::string_view formula, Error* error = nullptr);
+
+// The value of an <id> operand, or none for an id that has none.
+using OperandFn = std::function<std::optional<double>(int64_t id)>;
+// A display-value formula: + - * / (of reals), parentheses, unary minus, numbers and <id>
+// operands, with no "return"; the real result, or none (with error) when the text is outside
+// that grammar, names an id without a value, divides by zero or is not finite.
+std::optional<double> ComputeWith(std::string_view formula, const OperandFn& operand, Error* error = nullptr);
 
 // Reads a number of the record form at text[pos] (an optional "-" when minus is allowed, digits,
 // an optional fraction and exponent): an integer without point or exponent unless it does not

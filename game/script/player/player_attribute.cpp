@@ -1,13 +1,21 @@
 #include "game/script/player/player_attribute.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 #include "engine/core/engine.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/parameter_def.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/resource_growth.h"
+#include "game/script/stand_ins/city.h"
 #include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/world_map.h"
 
 namespace game {
 
@@ -24,6 +32,34 @@ int64_t Number(const msgproto::Scalar<engine::WireKind::N64>& field) {
   return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0;
 }
 
+// Stock, base time, rate and the display id of the cap of each resource kind, with its currency
+// kind and icon.
+struct ResourceKind {
+  int64_t CPlayerAttribute::*stock64;
+  int32_t CPlayerAttribute::*stock32;
+  int64_t CPlayerAttribute::*base_time;
+  int32_t CPlayerAttribute::*rate;
+  int cap_display;
+  ECurrencyType currency;
+  std::string_view icon;
+};
+
+const ResourceKind* KindOf(int kind) {
+  static const ResourceKind kKinds[] = {
+      {&CPlayerAttribute::res_1, nullptr, &CPlayerAttribute::res_1_last_time, &CPlayerAttribute::res_1_inc,
+       ZPlayerPropertiesDisplay::actual_storage_1_production, ECurrencyType::Resource1, CPlayerAttribute::GetCrystalIcon()},
+      {&CPlayerAttribute::res_2, nullptr, &CPlayerAttribute::res_2_last_time, &CPlayerAttribute::res_2_inc,
+       ZPlayerPropertiesDisplay::actual_storage_2_production, ECurrencyType::Resource2, CPlayerAttribute::GetGasIcon()},
+      {&CPlayerAttribute::res_3, nullptr, &CPlayerAttribute::res_3_last_time, &CPlayerAttribute::res_3_inc,
+       ZPlayerPropertiesDisplay::actual_storage_3_production, ECurrencyType::Resource3, CPlayerAttribute::GetMetalIcon()},
+      {nullptr, &CPlayerAttribute::reserve, &CPlayerAttribute::reserve_last_time, &CPlayerAttribute::reserve_inc,
+       ZPlayerPropertiesDisplay::reserve, ECurrencyType::Reserve, CPlayerAttribute::GetReserveIcon()},
+  };
+  if (kind < static_cast<int>(EResourceInBackpackType::Res1) || kind > static_cast<int>(EResourceInBackpackType::Reserve))
+    return nullptr;
+  return &kKinds[kind - 1];
+}
+
 }  // namespace
 
 int64_t g_fnDayPassTime(int64_t create_time) {
@@ -33,12 +69,41 @@ int64_t g_fnDayPassTime(int64_t create_time) {
   return std::max<int64_t>(0, create_time - local.tm_min * 60 - local.tm_sec);
 }
 
+std::string g_fnDailyRefreshText(int64_t day_pass_time) {
+  const std::time_t t = static_cast<std::time_t>(day_pass_time);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return "00:00";
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:00", local.tm_hour);
+  return text;
+}
+
+bool g_fnIsInMarchDistance(int64_t distance) {
+  return distance <= g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_MARCH_MAX_DISTANCE, 0).AsInt();
+}
+
 CPlayerAttribute::CPlayerAttribute() {
   const int64_t now = Eng().server_clock().Now();
   res_1_last_time = res_2_last_time = res_3_last_time = reserve_last_time = tili_last_time = now;
-  if (g_game_client)
-    g_game_client->RegNetMessage<CProtoLogic2ClientAskServerTimeResp>(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, this,
-                                                                     &CPlayerAttribute::HandleServerTime);
+  if (!g_game_client) return;
+  CGameClient& client = *g_game_client;
+  client.RegNetMessage<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN, this, &CPlayerAttribute::HandleSynAttribute);
+  client.RegNetMessage<CProtoPlayerPropertiesList>(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, this,
+                                                   &CPlayerAttribute::HandleSynProperties);
+  client.RegNetMessage<CProtoPlayerIntro>(MSGID::S2C_PLAYER_INTRO_SYN, this, &CPlayerAttribute::SynIntroduction);
+  client.RegNetMessage<CProtoS2CSynPlayerAlliance>(MSGID::S2C_SYN_PLAYER_ALLIANCE, this, &CPlayerAttribute::SynAlliance);
+  client.RegNetMessage<CProtoLogic2ClientAskServerTimeResp>(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, this,
+                                                            &CPlayerAttribute::HandleServerTime);
+  client.RegNetMessage<CProtoRoleHatred>(MSGID::S2C_ADD_ROLE_HATRED, this, &CPlayerAttribute::HandleAddRoleHatred);
+  client.RegNetMessage<CProtoMessageU64>(MSGID::S2C_DEL_ROLE_HATRED, this, &CPlayerAttribute::HandleDelRoleHatred);
+}
+
+CPlayerAttribute::~CPlayerAttribute() = default;
+
+bool CPlayerAttribute::Whole(std::string_view handler) {
+  if (!g_game_client || !g_game_client->handle_msg || g_game_client->handle_msg->RecordComplete()) return true;
+  Eng().console().Line(std::string(handler) + ": the record is incomplete and changes nothing");
+  return false;
 }
 
 void CPlayerAttribute::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {
@@ -47,10 +112,12 @@ void CPlayerAttribute::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnter
   day_pass_time = g_fnDayPassTime(create_time);
   HandleInitAttribute(reply.Attribute);
   stand_ins::PlayerSynVipRewards(*this, reply.VipRewardList);
-  stand_ins::PlayerSynProperties(*this, reply.PlayerPropertiesList);
+  GetPlayerPropertiesWOV();
+  GetPlayerPropertiesDisplayWOV();
+  HandleSynProperties(&reply.PlayerPropertiesList);
   intro = reply.PlayerIntro.Intro.value_or("");
-  stand_ins::PlayerSynAlliance(*this, reply.S2CSynPlayerAlliance);
-  for (const CProtoRoleHatred& hatred : reply.RoleHatred) stand_ins::PlayerAddRoleHatred(*this, hatred);
+  SynAlliance(&reply.S2CSynPlayerAlliance);
+  for (const CProtoRoleHatred& hatred : reply.RoleHatred) HandleAddRoleHatred(&hatred);
 }
 
 void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
@@ -85,8 +152,15 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
   res_3_last_time = res_3_time_offset;
   tili_last_time = tili_time_offset;
   reserve_last_time = reserve_time_offset;
-  stand_ins::PlayerValuesAndVipFromRecord(*this, r);
+  CalculateVal();
+  stand_ins::PlayerVipFromRecord(*this, r);
   total_recharge_money = Number(r.TotalRechargeMoney);
+}
+
+void CPlayerAttribute::HandleSynAttribute(const CProtoAttribute* record, int) {
+  if (!record || !Whole("CPlayerAttribute_HandleSynAttribute")) return;
+  HandleInitAttribute(*record);
+  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }
 
 void CPlayerAttribute::HandleServerTime(const CProtoLogic2ClientAskServerTimeResp* record, int) {
@@ -94,13 +168,145 @@ void CPlayerAttribute::HandleServerTime(const CProtoLogic2ClientAskServerTimeRes
   Eng().server_clock().Set(record->Time.value());
 }
 
+void CPlayerAttribute::SetIntroduction(const CProtoPlayerIntro& record) { intro = record.Intro.value_or(""); }
+
+void CPlayerAttribute::SynIntroduction(const CProtoPlayerIntro* record, int) {
+  if (!record) return;
+  SetIntroduction(*record);
+  Eng().events().Raise(EVTID::PLAYER_INTRO_UPDATE);
+}
+
 std::string CPlayerAttribute::GetRoleName() const { return g_fnMakeRoleName(name, bind_name); }
+
+std::string CPlayerAttribute::GetFaceIcon(int64_t face) {
+  if (face == 0) return "/image/icon/hero_head/head_default_1.png";
+  if (face == -1) return "/image/icon/hero_head/head_default_2.png";
+  return "/image/icon/hero_head/head_" + std::to_string(face) + ".png";
+}
+
+std::string CPlayerAttribute::GetFaceIcon(std::string_view face) {
+  int64_t id = 0;
+  const auto [p, ec] = std::from_chars(face.data(), face.data() + face.size(), id);
+  if (face.empty() || ec != std::errc() || p != face.data() + face.size()) {
+    Eng().console().Line("CPlayerAttribute_GetFaceIcon: \"" + std::string(face.substr(0, 40)) +
+                         "\" is no face id; the first default portrait shows");
+    id = 0;
+  }
+  return GetFaceIcon(id);
+}
+
+int32_t CPlayerAttribute::GetLevel() {
+  if (std::optional<int> post = stand_ins::CommandPostLevel()) level = *post;
+  return level;
+}
+
+std::optional<int64_t> CPlayerAttribute::GetResource(int kind) const {
+  return GetResourceAt(kind, Eng().server_clock().Now());
+}
+
+std::optional<int64_t> CPlayerAttribute::GetResourceAt(int kind, int64_t now) const {
+  const ResourceKind* k = KindOf(kind);
+  if (!k) return std::nullopt;
+  const double stock = static_cast<double>(k->stock64 ? this->*(k->stock64) : this->*(k->stock32));
+  return g_fnCalcCurResAt(stock, this->*(k->base_time), this->*(k->rate), GetPropertiesDisplayValById(k->cap_display),
+                          now);
+}
+
+std::optional<ECurrencyType> CPlayerAttribute::GetResourceCont(int kind) {
+  const ResourceKind* k = KindOf(kind);
+  return k ? std::optional(k->currency) : std::nullopt;
+}
+
+std::optional<std::string_view> CPlayerAttribute::GetResourceIcon(int kind) {
+  const ResourceKind* k = KindOf(kind);
+  return k ? std::optional(k->icon) : std::nullopt;
+}
+
+bool CPlayerAttribute::IsGridInMarchRange(int x, int y) const {
+  if (!base_grid_x || !base_grid_y) return false;
+  const std::optional<int64_t> distance = stand_ins::g_fnCalcHexagonMapOffsetGridDistance(*base_grid_x, *base_grid_y, x, y);
+  return distance && g_fnIsInMarchDistance(*distance);
+}
 
 std::string CPlayerAttribute::GetInvitationCode() const { return Eng().net_login().CodeFromRoleId(role_id); }
 
 bool CPlayerAttribute::CheckInvitationCode(std::string_view code) {
   const std::string id = Eng().net_login().RoleIdFromCode(code);
   return !id.empty() && id != "0";
+}
+
+// ---------------------------------------------------------------- properties
+
+void CPlayerAttribute::GetPlayerPropertiesWOV() {
+  if (!wov_player_properties) return;
+  const int rows = wov_player_properties->GetRowCount().value_or(0);
+  for (int row = 1; row <= rows; ++row)
+    if (std::optional<int64_t> id = wov_player_properties->GetRowId(row))
+      arr_player_properties[static_cast<int>(*id)] = std::make_unique<CPlayerPropertiesInfo>(static_cast<int>(*id));
+}
+
+void CPlayerAttribute::GetPlayerPropertiesDisplayWOV() {
+  if (!wov_player_properties_display) return;
+  const int rows = wov_player_properties_display->GetRowCount().value_or(0);
+  for (int row = 1; row <= rows; ++row)
+    if (WovRecordPtr record = wov_player_properties_display->GetRowDataSafe(row))
+      arr_player_properties_display[static_cast<int>(record->id())] = std::make_unique<CPlayerPropertiesDisplay>(*record);
+}
+
+void CPlayerAttribute::HandleSynProperties(const CProtoPlayerPropertiesList* list, int) {
+  if (list) {
+    SetProperties(*list);
+  } else {
+    CalculateVal();
+  }
+  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+}
+
+void CPlayerAttribute::SetProperties(const CProtoPlayerPropertiesList& list) {
+  for (const CProtoPlayerProperties& entry : list.PlayerProperties) {
+    if (!entry.PropertyId.has_value()) continue;
+    auto it = arr_player_properties.find(entry.PropertyId.value());
+    if (it != arr_player_properties.end()) it->second->InitFromGameMessage(entry);
+  }
+  CalculateVal();
+}
+
+void CPlayerAttribute::CalculateVal() {
+  for (auto& [id, display] : arr_player_properties_display) {
+    switch (id) {
+      case ZPlayerPropertiesDisplay::actual_resource_1_production: display->CalculateValue(res_1_inc); break;
+      case ZPlayerPropertiesDisplay::actual_resource_2_production: display->CalculateValue(res_2_inc); break;
+      case ZPlayerPropertiesDisplay::actual_resource_3_production: display->CalculateValue(res_3_inc); break;
+      default: display->CalculateValue();
+    }
+  }
+}
+
+const CPlayerPropertiesInfo* CPlayerAttribute::GetPropertiesInfoById(int64_t property_id) const {
+  if (property_id < INT32_MIN || property_id > INT32_MAX) return nullptr;
+  auto it = arr_player_properties.find(static_cast<int>(property_id));
+  return it == arr_player_properties.end() ? nullptr : it->second.get();
+}
+
+int64_t CPlayerAttribute::GetPropertiesValById(int64_t property_id) const {
+  const CPlayerPropertiesInfo* info = GetPropertiesInfoById(property_id);
+  return info ? info->GetVal() : 0;
+}
+
+const CPlayerPropertiesDisplay* CPlayerAttribute::GetPropertiesDisplayInfoById(int64_t display_id) const {
+  if (display_id < INT32_MIN || display_id > INT32_MAX) return nullptr;
+  auto it = arr_player_properties_display.find(static_cast<int>(display_id));
+  return it == arr_player_properties_display.end() ? nullptr : it->second.get();
+}
+
+double CPlayerAttribute::GetPropertiesDisplayValById(int64_t display_id) const {
+  const CPlayerPropertiesDisplay* display = GetPropertiesDisplayInfoById(display_id);
+  return display ? display->GetValue() : 0;
+}
+
+std::string CPlayerAttribute::GetPropertiesDisplayUnitValById(int64_t display_id) const {
+  const CPlayerPropertiesDisplay* display = GetPropertiesDisplayInfoById(display_id);
+  return display ? display->GetUnitValue() : std::string();
 }
 
 bool g_fnIsSetId(const std::optional<std::string>& id) { return id && !id->empty() && *id != "0"; }

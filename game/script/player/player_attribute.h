@@ -1,34 +1,66 @@
 // The own player's state as the server reports it: identity, currencies, the three resources and
-// the reserve with their growth, the city position, invitation codes, the introduction and the
-// server-time push. Stamina, VIP, properties and alliance membership come with their own parts.
+// the reserve with their growth, the city position, invitation codes, the introduction, the
+// server-time push, the properties with their display values, the alliance membership, the
+// hatred list and how another role relates to the player. Stamina and VIP come with their part.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/script/game_enum.h"
+#include "game/script/player/player_properties.h"
 
 namespace game {
 
 struct CProtoLogic2ClientPickRoleEnterGameResp;
 struct CProtoAttribute;
 struct CProtoLogic2ClientAskServerTimeResp;
+struct CProtoPlayerPropertiesList;
+struct CProtoPlayerIntro;
+struct CProtoS2CSynPlayerAlliance;
+struct CProtoRoleHatred;
+struct CProtoMessageU64;
 
 // An alliance or team id text that is set: none, "", "0" stand for none.
 bool g_fnIsSetId(const std::optional<std::string>& id);
 
+// A colour of a role's name, each component from 0 to 1.
+struct RoleColor {
+  double r = 0, g = 0, b = 0;
+  friend bool operator==(const RoleColor&, const RoleColor&) = default;
+};
+// The colour of a name colour class; that of Other for a value that is no class.
+RoleColor g_fnGetRoleDisplayColor(int color_class);
+// The colour of a relation: Self and SameAlliance have their own, every other relation Other's.
+RoleColor g_fnGetRoleDisplayColorViaRelation(int relation);
+
 class CPlayerAttribute {
  public:
+  // The latest alliance that an alliance-change push gave a role, if any (the caches of other
+  // players know it).
+  using PushedAllianceFn = std::function<std::optional<std::string>(const std::string& role_id)>;
+
   // Registers the handlers of the pushes it keeps current.
   CPlayerAttribute();
-  ~CPlayerAttribute() = default;
+  ~CPlayerAttribute();
 
   // Fills the object from the enter reply, without events for the attribute record.
   void InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply);
   // Applies an attribute record without an event.
   void HandleInitAttribute(const CProtoAttribute& record);
+  // The attribute push: applies a whole record and raises PLAYER_ATTRIBUTE_UPDATE; a record cut
+  // off part-way is refused with a console line, as it would zero kept values.
+  void HandleSynAttribute(const CProtoAttribute* record, int id);
   // Sets the server clock to the record's time, whatever its Result.
   void HandleServerTime(const CProtoLogic2ClientAskServerTimeResp* record, int id);
+  void SetIntroduction(const CProtoPlayerIntro& record);
+  // Sets the introduction and raises PLAYER_INTRO_UPDATE.
+  void SynIntroduction(const CProtoPlayerIntro* record, int id);
 
   const std::string& GetRoleIdString() const { return role_id; }
   int64_t GetCreateTime() const { return create_time; }
@@ -39,19 +71,96 @@ class CPlayerAttribute {
   int32_t GetExp() const { return exp; }
   // The name as shown: through "no_bind_role_name" while the binding flag is 0.
   std::string GetRoleName() const;
+  // The portrait of the own face id, of a face id, or of one given as text.
+  std::string GetFaceIcon() const { return GetFaceIcon(int64_t{face_id}); }
+  static std::string GetFaceIcon(int64_t face);
+  static std::string GetFaceIcon(std::string_view face);
   const std::string& GetIntro() const { return intro; }
-  int32_t GetLevel() const { return level; }
-  // Alliance membership; its part fills these fields.
-  const std::optional<std::string>& GetAllianceUid() const { return alliance_uid; }
-  bool HasInAlliance() const { return g_fnIsSetId(alliance_uid); }
-  int32_t GetAlliancePosition() const { return alliance_position; }
-  const std::optional<std::string>& GetAllianceTeamUid() const { return alliance_team_uid; }
-  // The role ids the player invited to the alliance today.
-  const std::vector<std::string>& GetInviteRoleList() const { return invite_role_list; }
+  // The Command Post's level, kept in level; the record's level until the city knows one.
+  int32_t GetLevel();
+  int64_t GetDevelopmentVal() const { return development_val; }
+  int64_t GetKillEnemyCount() const { return kill_enemy_count; }
+  int64_t GetPowerVal() const { return power_val; }
+  int64_t GetTotalRechargeMoney() const { return total_recharge_money; }
+  int64_t GetGold() const { return gold; }
+  int64_t GetDiamond() const { return diamond_sys + diamond_buy; }
+  // The current amount of a resource kind (grown to now, up to its cap); none for another value.
+  std::optional<int64_t> GetResource(int kind) const;
+  std::optional<int64_t> GetResourceAt(int kind, int64_t now) const;
+  // The currency kind and the icon of a resource kind; none for another value.
+  static std::optional<ECurrencyType> GetResourceCont(int kind);
+  static std::optional<std::string_view> GetResourceIcon(int kind);
+  static std::string_view GetCrystalIcon() { return "/image/gui_2/zjm_icon_3.png"; }
+  static std::string_view GetGasIcon() { return "/image/gui_2/zjm_icon_2.png"; }
+  static std::string_view GetMetalIcon() { return "/image/gui_2/zjm_icon_1.png"; }
+  static std::string_view GetReserveIcon() { return "/image/gui_2/zjm_icon_6.png"; }
+  static std::string_view GetTiliIcon() { return "/image/gui_2/zjm_icon_4.png"; }
+  static std::string_view GetDiamondIcon() { return "/image/gui_2/icon_0_zuanshi.png"; }
+  static std::string_view GetGoldIcon() { return "/image/gui_2/icon_0_jinbi.png"; }
+  static std::string_view GetVipIcon() { return "/image/gui_2/icon_0_v.png"; }
+  // The own city's cell.
+  std::pair<std::optional<int32_t>, std::optional<int32_t>> GetBaseGrid() const { return {base_grid_x, base_grid_y}; }
+  // True when the cell is at most the march distance from the own city; false while the distance
+  // is not known.
+  bool IsGridInMarchRange(int x, int y) const;
   // The own role id written as an invitation code.
   std::string GetInvitationCode() const;
   // True when the code names a role.
   static bool CheckInvitationCode(std::string_view code);
+
+  // Properties and display values.
+  void GetPlayerPropertiesWOV();
+  void GetPlayerPropertiesDisplayWOV();
+  // Sets the listed values (other ids are skipped), recomputes and raises PLAYER_ATTRIBUTE_UPDATE,
+  // also without a list.
+  void HandleSynProperties(const CProtoPlayerPropertiesList* list, int id = 0);
+  void SetProperties(const CProtoPlayerPropertiesList& list);
+  void CalculateVal();
+  const CPlayerPropertiesInfo* GetPropertiesInfoById(int64_t property_id) const;
+  int64_t GetPropertiesValById(int64_t property_id) const;
+  const CPlayerPropertiesDisplay* GetPropertiesDisplayInfoById(int64_t display_id) const;
+  double GetPropertiesDisplayValById(int64_t display_id) const;
+  std::string GetPropertiesDisplayUnitValById(int64_t display_id) const;
+  const std::map<int, std::unique_ptr<CPlayerPropertiesInfo>>& GetProperties() const { return arr_player_properties; }
+  const std::map<int, std::unique_ptr<CPlayerPropertiesDisplay>>& GetPropertiesDisplay() const {
+    return arr_player_properties_display;
+  }
+
+  // Alliance membership.
+  // The membership push; a record cut off part-way is refused with a console line.
+  void SynAlliance(const CProtoS2CSynPlayerAlliance* record, int id = 0);
+  void SetAllianceName(std::string value) { alliance_name = std::move(value); }
+  void SetAllianceFlag(int32_t value) { alliance_flag = value; }
+  void SetAlliancePosition(int32_t value) { alliance_position = value; }
+  void SetAllianceJoinTime(int64_t value) { alliance_join_time = value; }
+  // A new id empties the alliance chat; "0" is leaving. Raises ALLIANCE_NEED_UPDATE with the
+  // alliance left or joined.
+  void SetAllianceUid(const std::string& uid);
+  // A new team id empties the team chat.
+  void SetAllianceTeamUid(const std::string& uid);
+  void SetInviteRoleList(const std::vector<CProtoMessageU64>& list);
+  // Drops the alliance help list and the alliance gifts.
+  void OnExitAlliance();
+  const std::optional<std::string>& GetAllianceUid() const { return alliance_uid; }
+  const std::string& GetAllianceName() const { return alliance_name; }
+  int32_t GetAllianceFlag() const { return alliance_flag; }
+  int32_t GetAlliancePosition() const { return alliance_position; }
+  const std::optional<std::string>& GetAllianceTeamUid() const { return alliance_team_uid; }
+  std::optional<int64_t> GetAllianceJoinTime() const { return alliance_join_time; }
+  // The role ids the player invited to the alliance today.
+  const std::vector<std::string>& GetInviteRoleList() const { return invite_role_list; }
+  bool HasInAlliance() const { return g_fnIsSetId(alliance_uid); }
+  bool HaveTeam() const { return g_fnIsSetId(alliance_team_uid); }
+
+  // The hatred list. Both pushes raise ROLE_HATRED_UPDATE with the role id.
+  void HandleAddRoleHatred(const CProtoRoleHatred* record, int id = 0);
+  void HandleDelRoleHatred(const CProtoMessageU64* record, int id = 0);
+  // The entry's time while it lasts; an entry VANO_PARM_ID_ROLE_HATRED_MAX_TIME seconds old or
+  // older is removed (raising ROLE_HATRED_UPDATE) and gives none.
+  std::optional<int64_t> GetRoleHatred(const std::string& role_id);
+  // How a role relates to the player; without a role id (none or "0") by the alliance alone.
+  ERoleRelation GetRoleRelation(const std::optional<std::string>& role_id, const std::optional<std::string>& alliance_uid,
+                                const PushedAllianceFn& pushed_alliance = {});
 
   std::string role_id = "0";
   int64_t create_time = 0;
@@ -74,14 +183,29 @@ class CPlayerAttribute {
   int64_t development_val = 0, kill_enemy_count = 0, power_val = 0;
   std::optional<int32_t> base_grid_x, base_grid_y;
   int64_t total_recharge_money = 0;
-  std::optional<std::string> alliance_uid;
+  std::map<int, std::unique_ptr<CPlayerPropertiesInfo>> arr_player_properties;
+  std::map<int, std::unique_ptr<CPlayerPropertiesDisplay>> arr_player_properties_display;
+  std::optional<std::string> alliance_uid = "0";
   int32_t alliance_position = -1;  // none before the first alliance data
-  std::optional<std::string> alliance_team_uid;
+  std::optional<std::string> alliance_team_uid = "0";
+  std::string alliance_name;
+  int32_t alliance_flag = 0;
+  std::optional<int64_t> alliance_join_time;
   std::vector<std::string> invite_role_list;
+  std::map<std::string, int64_t> arr_hatred_role;
+
+ private:
+  // False, with a console line, when the record being handled was cut off part-way.
+  static bool Whole(std::string_view handler);
 };
 
 // The start of the local hour in which a role was created, and at least 0.
 int64_t g_fnDayPassTime(int64_t create_time);
+// The daily refresh as shown: the local hour of the daily cycle's start and the minutes 00.
+std::string g_fnDailyRefreshText(int64_t day_pass_time);
+// The march-range rule: a distance (1000 units a grid step) of at most
+// VANO_PARM_ID_MARCH_MAX_DISTANCE is in range.
+bool g_fnIsInMarchDistance(int64_t distance);
 
 namespace player_attribute {
 // The module load: attaches the player attribute to the game client.

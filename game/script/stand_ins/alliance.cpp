@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/engine.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
 
 namespace game {
 
@@ -27,6 +29,16 @@ bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) c
 
 void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
   SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id);
+}
+
+void CAllianceDataMgr::DeleteAssistInfo() {
+  ++assist_deletes;
+  engine::Engine::Get().events().Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
+}
+
+EAllianceRelation CAllianceRelationMgr::GetAllianceInfo(const std::string& alliance_uid) const {
+  auto it = relations.find(alliance_uid);
+  return it == relations.end() ? EAllianceRelation::None : it->second;
 }
 
 void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
@@ -56,6 +68,8 @@ void InitAllianceManagers() {
   client.mgr_alliance.reset(std::make_unique<CAllianceDataMgr>());
   client.mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
   client.mgr_alliance_privilege.reset(std::make_unique<CAlliancePrivilegeMgr>());
+  client.mgr_alliance_gift.reset(std::make_unique<CAllianceGiftMgr>());
+  client.mgr_alliance_relation.reset(std::make_unique<CAllianceRelationMgr>());
 }
 
 }  // namespace stand_ins

@@ -1,12 +1,14 @@
 // Stands in for alliance membership and management: privileges, data, members and powers.
 // The feature that builds alliance membership and management deletes this file.
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/script/game_enum.h"
 
 namespace game {
 
@@ -39,10 +41,28 @@ class CAlliancePrivilegeMgr {
   std::set<std::pair<int, int>> granted_;
 };
 
-// Until built: answers the invitation request alone, sent awaiting its reply.
+// Until built: answers the invitation request alone, sent awaiting its reply, and the drop of the
+// help list on leaving, counted here and raising ALLIANCE_ASSIST_UPDATE, as no help list is kept.
 class CAllianceDataMgr {
  public:
   void SendAllianceInviteJoin(const std::string& role_id);
+  void DeleteAssistInfo();
+  int assist_deletes = 0;
+};
+
+// Until built: answers the clear of the alliance gifts by counting it, as no gift is kept.
+class CAllianceGiftMgr {
+ public:
+  void ClearAllianceGift() { ++clears; }
+  int clears = 0;
+};
+
+// Until built: answers from what is set here, as nothing reads the server's relations yet; an
+// alliance without an entry is None.
+class CAllianceRelationMgr {
+ public:
+  std::map<std::string, EAllianceRelation> relations;
+  EAllianceRelation GetAllianceInfo(const std::string& alliance_uid) const;
 };
 
 // Until built: answers the member requests of the interaction menu alone, each sent awaiting its
@@ -57,8 +77,8 @@ class CAllianceMemberListMgr {
 };
 
 namespace stand_ins {
-// Until built: answers the module set-up by putting the alliance data, member list and privilege
-// managers on the game client.
+// Until built: answers the module set-up by putting the alliance data, member list, privilege,
+// gift and relation managers on the game client.
 void InitAllianceManagers();
 }  // namespace stand_ins
 

@@ -15,9 +15,6 @@ namespace game {
 
 struct CProtoAttribute;
 struct CProtoVipRewardList;
-struct CProtoPlayerPropertiesList;
-struct CProtoS2CSynPlayerAlliance;
-struct CProtoRoleHatred;
 
 // Until built: answers the counts put here, as nothing fills them; how many of each item id the
 // player holds.
@@ -31,13 +28,10 @@ class CBackPack {
 namespace stand_ins {
 
 // Until built: each answers nothing and leaves the player attribute as it is; the steps of
-// stamina, VIP, properties and alliance membership.
+// stamina and VIP.
 inline void PlayerStaminaFromRecord(CPlayerAttribute&, const CProtoAttribute&) {}
-inline void PlayerValuesAndVipFromRecord(CPlayerAttribute&, const CProtoAttribute&) {}
+inline void PlayerVipFromRecord(CPlayerAttribute&, const CProtoAttribute&) {}
 inline void PlayerSynVipRewards(CPlayerAttribute&, const CProtoVipRewardList&) {}
-inline void PlayerSynProperties(CPlayerAttribute&, const CProtoPlayerPropertiesList&) {}
-inline void PlayerSynAlliance(CPlayerAttribute&, const CProtoS2CSynPlayerAlliance&) {}
-inline void PlayerAddRoleHatred(CPlayerAttribute&, const CProtoRoleHatred&) {}
 
 // Until built: answers the module set-up by putting the backpack on the game client.
 void InitPlayerManagers();

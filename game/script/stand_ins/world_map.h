@@ -33,4 +33,10 @@ class CGameStateMain : public CStandInState {
   int hexa_content_loads_ = 0;
 };
 
+namespace stand_ins {
+// Until built: answers none, as a map that is not loaded; the distance between two cells in
+// offset hexagon coordinates, 1000 units per grid step.
+inline std::optional<int64_t> g_fnCalcHexagonMapOffsetGridDistance(int, int, int, int) { return std::nullopt; }
+}  // namespace stand_ins
+
 }  // namespace game

@@ -24,18 +24,6 @@ class GameClientRoad : public test_support::GameRoad {
     LoadGame();
     ASSERT_TRUE(g_game_client);
   }
-  // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
-  // keeps the first half of its bytes.
-  template <class Rec>
-  void Arrive(int id, const Rec& rec, bool cut = false) {
-    engine::StreamWriter w;
-    rec.Write(w);
-    const std::string bytes = cut ? w.bytes().substr(0, w.bytes().size() / 2) : w.bytes();
-    eng_.Call("message", [&] {
-      engine::StreamReader r(bytes);
-      g_game_client->handle_msg->Run(&r, id);
-    });
-  }
   CProtoLogic2ClientPickRoleEnterGameResp Reply(int first_init_role = 1) {
     auto reply = devserver::Filled(CProtoLogic2ClientPickRoleEnterGameResp{});
     reply.RoleID = "1001";
@@ -48,11 +36,6 @@ class GameClientRoad : public test_support::GameRoad {
     for (const std::string& call : eng_.net().Calls())
       if (call.rfind("Send ", 0) == 0) ids.push_back(std::stoi(call.substr(5)));
     return ids;
-  }
-  int RaisedCount(int event) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == event;
-    return n;
   }
 };
 

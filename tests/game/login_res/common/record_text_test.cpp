@@ -295,4 +295,38 @@ TEST(RunScriptStr, HostileNestingFailsWithoutExhaustingTheStack) {
   EXPECT_EQ(game::record_text::Compute("return " + std::string(50, '(') + "2" + std::string(50, ')')), Value(2));
 }
 
+TEST(DisplayFormula, ComputesRealsOverIdOperandsOrSaysWhereItFailed) {
+  const game::record_text::OperandFn operand = [](int64_t id) -> std::optional<double> {
+    if (id == 1112) return 5000;
+    if (id == 1114) return 250;
+    if (id == 7) return 0;
+    return std::nullopt;
+  };
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"<1112> * (1000 + <1114>) / 1000", 6250, ""},
+      {" <1112>+<1114>*2 ", 5500, ""},
+      {"-<1114> - -1", -249, ""},
+      {"5 / 2", 2.5, ""},
+      {"12 - 3 - 4", 5, ""},
+      {"<1112> / <7>", std::nullopt, "division by zero"},
+      {"<999>", std::nullopt, "no property 999"},
+      {"<11a2>", std::nullopt, "\"<11a2>\" is no id"},
+      {"<1112", std::nullopt, "\"<\" without \">\""},
+      {"return <1112>", std::nullopt, "unexpected symbol"},
+      {"<1112> % 3", std::nullopt, "unexpected symbol"},
+      {"2 ^ 3", std::nullopt, "unexpected symbol"},
+      {"", std::nullopt, "unexpected end of the formula"},
+  };
+  for (const Case& c : cases) {
+    game::record_text::Error error;
+    EXPECT_EQ(game::record_text::ComputeWith(c.text, operand, &error), c.value) << c.text;
+    EXPECT_EQ(error.what, c.why) << c.text;
+  }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/common/rich_text.h"
+#include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
@@ -149,6 +151,161 @@ TEST(PlayerAttributeDay, DailyCycleStartsAtTheLocalHourOfCreation) {
   const int64_t created = 1700000000 - (1700000000 % 86400) + 8 * 3600 + 17 * 60 + 12;
   EXPECT_EQ(g_fnDayPassTime(created), created - 47 * 60 - 12);
   EXPECT_EQ(g_fnDayPassTime(10), 0) << "never below 0";
+}
+
+TEST(PlayerAttributeDay, TheDailyRefreshShowsTheLocalHourOfTheCycleStart) {
+  test_support::ScopedTimeZone tz("Asia/Kolkata");
+  const int64_t created = 1700000000 - (1700000000 % 86400) + 8 * 3600 + 17 * 60 + 12;  // 13:47:12 local
+  EXPECT_EQ(g_fnDailyRefreshText(g_fnDayPassTime(created)), "13:00");
+}
+
+TEST_F(PlayerStateRoad, ResourcesGrowFromTheirBaseTimeUpToTheirCapAndNoFurther) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.GetPlayerPropertiesDisplayWOV();
+  player.arr_player_properties_display.at(ZPlayerPropertiesDisplay::actual_storage_1_production)->CalculateValue(1000);
+  constexpr int kRes1 = static_cast<int>(EResourceInBackpackType::Res1);
+  struct Case {
+    int64_t stock, base_time, now;
+    int32_t rate;
+    int64_t amount;
+  };
+  const Case cases[] = {
+      {990, 5000, 5000, 3600, 990},    // no time passed
+      {990, 5000, 5001, 3600, 991},    // one a second at 3600 an hour
+      {990, 5000, 5009, 3600, 999},
+      {990, 5000, 5010, 3600, 1000},   // at the cap after 10 seconds
+      {990, 5000, 8600, 3600, 1000},   // and no further
+      {990, 5000, 5001, 1800, 990},    // half a unit is rounded down
+      {990, 6000, 5000, 3600, 990},    // a base time after the clock: the stock
+      {1000, 5000, 8600, 3600, 1000},  // at the cap: no growth
+      {1500, 5000, 8600, 3600, 1500},  // above it: neither growth nor loss
+  };
+  for (const Case& c : cases) {
+    player.res_1 = c.stock;
+    player.res_1_last_time = c.base_time;
+    player.res_1_inc = c.rate;
+    EXPECT_EQ(player.GetResourceAt(kRes1, c.now), c.amount) << c.stock << " at " << c.now - c.base_time;
+  }
+  // Each read asks the server clock again.
+  player.res_1 = 990;
+  player.res_1_inc = 3600;
+  player.res_1_last_time = eng_.server_clock().Now();
+  eng_.Advance(4);
+  EXPECT_EQ(player.GetResource(kRes1), 994);
+}
+
+TEST_F(PlayerStateRoad, ResourceKindsCurrenciesIconsAndDiamonds) {
+  struct Case {
+    int kind;
+    std::optional<ECurrencyType> currency;
+    std::optional<std::string_view> icon;
+  };
+  const Case cases[] = {
+      {1, ECurrencyType::Resource1, "/image/gui_2/zjm_icon_3.png"},
+      {2, ECurrencyType::Resource2, "/image/gui_2/zjm_icon_2.png"},
+      {3, ECurrencyType::Resource3, "/image/gui_2/zjm_icon_1.png"},
+      {4, ECurrencyType::Reserve, "/image/gui_2/zjm_icon_6.png"},
+      {0, std::nullopt, std::nullopt},
+      {5, std::nullopt, std::nullopt},
+  };
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  for (const Case& c : cases) {
+    EXPECT_EQ(CPlayerAttribute::GetResourceCont(c.kind), c.currency) << c.kind;
+    EXPECT_EQ(CPlayerAttribute::GetResourceIcon(c.kind), c.icon) << c.kind;
+    EXPECT_EQ(player.GetResource(c.kind).has_value(), c.icon.has_value()) << c.kind;
+  }
+  CProtoAttribute record;
+  record.DiamondSys = "30";
+  record.DiamondBuy = "70";
+  record.Gold = "9000000000";
+  player.HandleInitAttribute(record);
+  EXPECT_EQ(player.GetDiamond(), 100);
+  EXPECT_EQ(player.GetGold(), 9000000000) << "64-bit amounts keep every digit";
+}
+
+TEST(PlayerAttributeFace, FaceIdsGiveTheDefaultsOrTheHerosPortrait) {
+  engine::Engine eng({.manual_clock = true});
+  EXPECT_EQ(CPlayerAttribute::GetFaceIcon(int64_t{0}), "/image/icon/hero_head/head_default_1.png");
+  EXPECT_EQ(CPlayerAttribute::GetFaceIcon(int64_t{-1}), "/image/icon/hero_head/head_default_2.png");
+  EXPECT_EQ(CPlayerAttribute::GetFaceIcon(std::string_view("7")), "/image/icon/hero_head/head_7.png");
+  EXPECT_EQ(CPlayerAttribute::GetFaceIcon(std::string_view("-1")), "/image/icon/hero_head/head_default_2.png");
+  EXPECT_EQ(CPlayerAttribute::GetFaceIcon(std::string_view("../x")), "/image/icon/hero_head/head_default_1.png");
+  EXPECT_TRUE(eng.console().HasPart("\"../x\" is no face id"));
+}
+
+TEST_F(PlayerStateRoad, TheAttributePushRaisesItsUpdateAndACutOneChangesNothing) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  CProtoAttribute record;
+  record.Name = "Knight";
+  record.Gold = "500";
+  record.Res2 = "1234567890123";
+  record.Res2Inc = 60;
+  record.Res2TimeOffset = 1700000000;
+  record.Level = 4;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, record);
+  EXPECT_EQ(player.GetGold(), 500);
+  EXPECT_EQ(player.res_2, 1234567890123);
+  EXPECT_EQ(player.res_2_last_time, 1700000000);
+  EXPECT_EQ(player.GetLevel(), 4) << "the record's level while the city knows none";
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_ATTRIBUTE_UPDATE), 1);
+
+  // Cut off part-way, the record would zero what it did not reach.
+  CProtoAttribute later = record;
+  later.Gold = "600";
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, later, true);
+  EXPECT_EQ(player.GetGold(), 500);
+  EXPECT_EQ(player.res_2, 1234567890123);
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_ATTRIBUTE_UPDATE), 0);
+  EXPECT_TRUE(eng_.console().HasPart("CPlayerAttribute_HandleSynAttribute: the record is incomplete and changes nothing"));
+}
+
+TEST_F(PlayerStateRoad, TheIntroductionPushReplacesTheIntroduction) {
+  CProtoPlayerIntro intro;
+  intro.Intro = "new words";
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PLAYER_INTRO_SYN, intro);
+  EXPECT_EQ(g_game_client->player_attribute->GetIntro(), "new words");
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_INTRO_UPDATE), 1);
+}
+
+TEST_F(PlayerStateRoad, MarchRangeCountsTheBoundaryIn) {
+  // VANO_PARM_ID_MARCH_MAX_DISTANCE of the sample parameter table.
+  EXPECT_TRUE(g_fnIsInMarchDistance(0));
+  EXPECT_TRUE(g_fnIsInMarchDistance(20000));
+  EXPECT_FALSE(g_fnIsInMarchDistance(20001));
+  // Until the world map measures cells, no cell counts as in range.
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.base_grid_x = 3;
+  player.base_grid_y = 4;
+  EXPECT_FALSE(player.IsGridInMarchRange(3, 4));
+}
+
+TEST_F(PlayerStateRoad, TheEnterFillBuildsThePropertiesBeforeItsListAndAddsEachHatredEntryWithItsEvent) {
+  CProtoLogic2ClientPickRoleEnterGameResp reply;
+  reply.RoleID = "1001";
+  reply.Attribute.Res1 = "100";
+  reply.Attribute.Res1Inc = 50;
+  CProtoPlayerProperties& storage = reply.PlayerPropertiesList.AddPlayerProperties();
+  storage.PropertyId = 1112;
+  storage.Val = "2000";
+  reply.S2CSynPlayerAlliance.AllianceUid = "5001";
+  for (const char* role : {"3003", "3004"}) {
+    CProtoRoleHatred& hatred = reply.AddRoleHatred();
+    hatred.RoleId = role;
+    hatred.UpTime = 1u;
+  }
+  eng_.events().ClearHistory();
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  eng_.Call("enter", [&] { player.InitFromGameMessage(reply); });
+  EXPECT_EQ(player.GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::actual_storage_1_production), 2000);
+  EXPECT_EQ(player.GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::actual_resource_1_production), 50);
+  EXPECT_EQ(player.GetAllianceUid(), "5001");
+  EXPECT_EQ(player.arr_hatred_role.size(), 2u);
+  EXPECT_EQ(RaisedIds({EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_ALLIANCE_UPDATE, EVTID::ROLE_HATRED_UPDATE}),
+            (std::vector<int>{EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_ALLIANCE_UPDATE, EVTID::ROLE_HATRED_UPDATE,
+                              EVTID::ROLE_HATRED_UPDATE}));
 }
 
 }  // namespace

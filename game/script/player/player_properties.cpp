@@ -1,0 +1,131 @@
+#include "game/script/player/player_properties.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/record_text.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/game_client.h"
+#include "game/script/player/player_attribute.h"
+
+namespace game {
+
+namespace {
+
+// Slots by soldier type 1 to 6.
+constexpr int kSlotOfType[] = {4, 3, 6, 5, 1, 2};
+
+std::string Text(const CWovRecord& row, std::string_view column) {
+  if (const WovValue* v = row.Get(column)) {
+    if (const auto* s = std::get_if<std::string>(v)) return *s;
+    if (auto n = row.GetNumber(column)) return n->ToString();
+  }
+  return {};
+}
+
+// A whole number shows as an integer (15, not 15.0), as the rounded display values are.
+std::string UnitNumberText(double value) {
+  if (std::nearbyint(value) == value && std::fabs(value) < 9.0e15)
+    return g_fnConvertUnitByDigit(static_cast<int64_t>(value), 10);
+  return g_fnConvertUnitByDigit(value, 10);
+}
+
+}  // namespace
+
+std::optional<int> ESoldierId(int soldier_type) {
+  if (soldier_type < 1 || soldier_type > 6) return std::nullopt;
+  return kSlotOfType[soldier_type - 1];
+}
+
+std::optional<int> ESoldierIdReverse(int slot) {
+  for (int type = 1; type <= 6; ++type)
+    if (kSlotOfType[type - 1] == slot) return type;
+  return std::nullopt;
+}
+
+std::optional<int> g_fnSoldierPropertyId(int family_base, int soldier_type) {
+  const std::optional<int> slot = ESoldierId(soldier_type);
+  if (!slot) return std::nullopt;
+  return family_base + *slot;
+}
+
+std::string g_fnPropertyUnitText(std::string_view unit, double value) {
+  // A tenth by division, so that 125 shows 12.5 exactly.
+  if (unit == "0.1") return UnitNumberText(value / 10);
+  if (unit == "%") return UnitNumberText(value) + "%";
+  if (unit == "0.1%") return UnitNumberText(value / 10) + "%";
+  return UnitNumberText(value);
+}
+
+// ---------------------------------------------------------------- property
+
+CPlayerPropertiesInfo::CPlayerPropertiesInfo(int property_id) : id(property_id) {
+  WovRecordPtr row = wov_player_properties ? wov_player_properties->GetDataSafe(property_id) : nullptr;
+  if (!row) return;
+  name = Text(*row, "Name_lang_id");
+  category = row->GetInt("Category").value_or(0);
+  display = row->GetInt("Display").value_or(0);
+  sort = Text(*row, "Sort");
+  type = row->GetInt("Type").value_or(0);
+  unit = Text(*row, "Unit");
+  max_value = row->GetFloat("Max_value").value_or(0);
+  original_value = row->GetFloat("Original_value").value_or(0);
+}
+
+bool CPlayerPropertiesInfo::InitFromGameMessage(const CProtoPlayerProperties& entry) {
+  if (!entry.Val.has_value()) return false;
+  const std::string& text = entry.Val.value();
+  int64_t v = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size()) return false;
+  val = v;
+  return true;
+}
+
+std::optional<std::pair<double, std::string>> CPlayerPropertiesInfo::GetUnitCoe(bool show_percent) const {
+  if (unit == "0.1") return std::pair{0.1, std::string()};
+  if (unit == "%") return show_percent ? std::pair{1.0, std::string("%")} : std::pair{0.01, std::string()};
+  if (unit == "0.1%") return show_percent ? std::pair{0.1, std::string("%")} : std::pair{0.001, std::string()};
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- display value
+
+CPlayerPropertiesDisplay::CPlayerPropertiesDisplay(const CWovRecord& row) : id(static_cast<int>(row.id())) {
+  name = Text(row, "Name_lang_id");
+  category = row.GetInt("Category").value_or(0);
+  calculation = Text(row, "Calculation");
+  unit = Text(row, "Unit");
+}
+
+void CPlayerPropertiesDisplay::CalculateValue(std::optional<double> value) {
+  if (value) {
+    val = *value;
+    return;
+  }
+  const CPlayerAttribute* player = g_game_client ? g_game_client->player_attribute.get() : nullptr;
+  const record_text::OperandFn property = [player](int64_t property_id) -> std::optional<double> {
+    const CPlayerPropertiesInfo* info = player ? player->GetPropertiesInfoById(property_id) : nullptr;
+    if (!info) return std::nullopt;
+    return static_cast<double>(info->GetVal());
+  };
+  record_text::Error error;
+  std::optional<double> result = record_text::ComputeWith(calculation, property, &error);
+  if (result) {
+    const double rounded = std::floor(*result + 0.5);
+    if (std::fabs(rounded) < 9.0e15) {
+      val = rounded;
+      return;
+    }
+    error.what = "the result is too large";
+  }
+  val = 0;
+  const std::string shown = calculation.size() > 80 ? calculation.substr(0, 80) + "..." : calculation;
+  engine::Engine::Get().console().Line("CPlayerPropertiesDisplay " + std::to_string(id) + ": the formula \"" + shown +
+                                       "\" gives 0: " + error.what);
+}
+
+}  // namespace game
