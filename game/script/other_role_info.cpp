@@ -8,6 +8,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ int64_t ServerNow() { return engine::Engine::Get().server_clock().Now(); }
 }  // namespace
 
 std::string COtherPlayerRoleInfo::GetRoleName() const { return g_fnMakeRoleName(role_name, role_bind_name); }
+
+std::string COtherPlayerRoleInfo::GetFaceIcon() const { return CPlayerAttribute::GetFaceIcon(int64_t{face_id}); }
 
 int64_t COtherPlayerRoleInfo::GetKillEnemyCount() const { return read_through_cache::DecimalValue(kill_enemy); }
 int64_t COtherPlayerRoleInfo::GetDevelopmentVal() const { return read_through_cache::DecimalValue(development_val); }

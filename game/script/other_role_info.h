@@ -48,6 +48,8 @@ struct COtherPlayerRoleInfo {
   const std::string& GetAllianceTeamId() const { return alliance_team_id; }
   bool HaveTeam() const { return g_fnIsU64Id(alliance_team_id); }
   int32_t GetFaceId() const { return face_id; }
+  // The avatar image of the face id, by the player attribute's face-icon rule.
+  std::string GetFaceIcon() const;
   int32_t GetPosition() const { return position; }
   int64_t GetKillEnemyCount() const;
   int64_t GetDevelopmentVal() const;

@@ -43,7 +43,6 @@ class CPlayerAttribute {
  public:
   // The latest alliance that an alliance-change push gave a role, if any (the caches of other
   // players know it).
-  using PushedAllianceFn = std::function<std::optional<std::string>(const std::string& role_id)>;
 
   // Registers the handlers of the pushes it keeps current.
   CPlayerAttribute();
@@ -158,9 +157,9 @@ class CPlayerAttribute {
   // The entry's time while it lasts; an entry VANO_PARM_ID_ROLE_HATRED_MAX_TIME seconds old or
   // older is removed (raising ROLE_HATRED_UPDATE) and gives none.
   std::optional<int64_t> GetRoleHatred(const std::string& role_id);
-  // How a role relates to the player; without a role id (none or "0") by the alliance alone.
-  ERoleRelation GetRoleRelation(const std::optional<std::string>& role_id, const std::optional<std::string>& alliance_uid,
-                                const PushedAllianceFn& pushed_alliance = {});
+  // How a role relates to the player; without a role id (none or "0") by the alliance alone. A
+  // role's alliance that the alliance cache heard of from a push wins over the one given.
+  ERoleRelation GetRoleRelation(const std::optional<std::string>& role_id, const std::optional<std::string>& alliance_uid);
 
   std::string role_id = "0";
   int64_t create_time = 0;

@@ -1,10 +1,14 @@
 // The player attribute's alliance membership, hatred list, role relations and name colours.
+#include <charconv>
+#include <cstdint>
+
 #include "engine/core/engine.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
@@ -85,13 +89,25 @@ void CPlayerAttribute::OnExitAlliance() {
   Need(Client().mgr_alliance_gift, "mgr_alliance_gift").ClearAllianceGift();
 }
 
+namespace {
+// The add push carries the role id as a signed 64-bit field, the removal as an unsigned one:
+// the list is keyed by the unsigned text of the same bits, so that an id above 2^63 matches.
+std::string UnsignedIdText(const std::string& text) {
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc() && end == text.data() + text.size() && value < 0)
+    return std::to_string(static_cast<uint64_t>(value));
+  return text;
+}
+}  // namespace
+
 void CPlayerAttribute::HandleAddRoleHatred(const CProtoRoleHatred* record, int) {
   if (!record) return;
   if (!record->RoleId.has_value() || !record->UpTime.has_value()) {
     Eng().console().Line("CPlayerAttribute_HandleAddRoleHatred: an entry without a role or a time changes nothing");
     return;
   }
-  const std::string& role = record->RoleId.value();
+  const std::string role = UnsignedIdText(record->RoleId.value());
   arr_hatred_role[role] = record->UpTime.value();
   RaiseHatredUpdate(role);
 }
@@ -116,14 +132,13 @@ std::optional<int64_t> CPlayerAttribute::GetRoleHatred(const std::string& role) 
 }
 
 ERoleRelation CPlayerAttribute::GetRoleRelation(const std::optional<std::string>& role,
-                                                const std::optional<std::string>& alliance,
-                                                const PushedAllianceFn& pushed_alliance) {
+                                                const std::optional<std::string>& alliance) {
   const bool has_role = g_fnIsSetId(role);
   if (has_role && *role == role_id) return ERoleRelation::Self;
   if (has_role && GetRoleHatred(*role)) return ERoleRelation::Hatred;
   std::optional<std::string> theirs = alliance;
-  if (has_role && pushed_alliance)
-    if (std::optional<std::string> pushed = pushed_alliance(*role)) theirs = std::move(pushed);
+  if (has_role && Client().mgr_other_alliance_info)
+    theirs = Client().mgr_other_alliance_info->GetRoleAlliance(*role, alliance.value_or(""));
   if (!g_fnIsSetId(theirs)) return ERoleRelation::NoAlliance;
   if (theirs == alliance_uid) return ERoleRelation::SameAlliance;
   switch (Need(Client().mgr_alliance_relation, "mgr_alliance_relation").GetAllianceInfo(*theirs)) {

@@ -170,16 +170,21 @@ TEST_F(RoleCacheTest, AnEntryHeldBeforeAReplyKeepsItsValuesAndTheReplyIsStoredAs
   EXPECT_TRUE(eng_.console().HasPart("a role reply without a role id is dropped"));
 }
 
-TEST_F(RoleCacheTest, TheNameShowsThroughTheGuestTextWhileUnbound) {
+TEST_F(RoleCacheTest, TheNameShowsThroughTheGuestTextWhileUnboundAndTheFaceByThePlayersRule) {
   eng_.dictionary().Load("/language/lang_login.xml", "EN");
   CProtoS2CQuerryRoleListInfoResp r = Reply("200", "Ann");
   r.BindName = 0;
   r.AllianceID = "0";
+  r.FaceId = -1;
   Answer(r);
   const auto e = Roles().GetInfo("200");
   EXPECT_EQ(e->GetRoleName(), "Ann (guest)");
   EXPECT_EQ(e->GetBindName(), 0);
   EXPECT_FALSE(e->HaveAlliance());
+  EXPECT_EQ(e->GetFaceIcon(), "/image/icon/hero_head/head_default_2.png");
+  EXPECT_EQ(Roles().GetInfo("201")->GetFaceIcon(), "/image/icon/hero_head/head_default_1.png") << "a blank entry";
+  Answer(Reply("202", "Bo"));
+  EXPECT_EQ(Roles().GetInfo("202")->GetFaceIcon(), "/image/icon/hero_head/head_1001.png");
 }
 
 TEST_F(RoleCacheTest, AnIdThatIsNoIdIsReportedAndNeitherStoredNorQueried) {

@@ -103,11 +103,16 @@ TEST_F(PlayerAlliance, RelationsFollowTheirRulesInOrder) {
   Arrive(MSGID::S2C_ADD_ROLE_HATRED, Hatred("3003", eng_.server_clock().Now()));
   g_game_client->mgr_alliance_relation->relations = {{"6001", EAllianceRelation::Hatred},
                                                      {"6002", EAllianceRelation::Friendly}};
-  // Role 4004 moved to alliance 6002, which its caches know from a push.
-  const CPlayerAttribute::PushedAllianceFn pushed = [](const std::string& role) -> std::optional<std::string> {
-    if (role == "4004") return "6002";
-    return std::nullopt;
-  };
+  // Role 4004 moved to alliance 6002 and role 4005 left its alliance, as the pushes told the
+  // alliance cache.
+  CProtoS2CSynRoleAllianceChange moved;
+  auto& to_friend = moved.AddRoleAllianceInfo();
+  to_friend.RoleId = "4004";
+  to_friend.AllianceUid = "6002";
+  auto& left = moved.AddRoleAllianceInfo();
+  left.RoleId = "4005";
+  left.AllianceUid = "0";
+  Arrive(MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, moved);
   struct Case {
     std::optional<std::string> role, alliance;
     ERoleRelation relation;
@@ -122,11 +127,13 @@ TEST_F(PlayerAlliance, RelationsFollowTheirRulesInOrder) {
       {"2002", "6002", ERoleRelation::FriendAlliance},
       {"2002", "6003", ERoleRelation::NeutralAlliance},
       {"4004", "5001", ERoleRelation::FriendAlliance},  // the pushed alliance wins
+      {"4005", "5001", ERoleRelation::NoAlliance},      // a pushed "0" wins too
+      {"0", "5001", ERoleRelation::SameAlliance},       // no role: no push looked up
       {std::nullopt, "5001", ERoleRelation::SameAlliance},
       {"0", "6001", ERoleRelation::HostileAlliance},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(player_->GetRoleRelation(c.role, c.alliance, pushed), c.relation)
+    EXPECT_EQ(player_->GetRoleRelation(c.role, c.alliance), c.relation)
         << c.role.value_or("none") << " in " << c.alliance.value_or("none");
 
   // Without an alliance, another role without one is no alliance, never the same.
@@ -162,6 +169,12 @@ TEST_F(PlayerAlliance, HatredPushesAddReplaceAndRemoveEachWithItsUpdate) {
   del.Value = "9009";
   Arrive(MSGID::S2C_DEL_ROLE_HATRED, del);
   EXPECT_EQ(RaisedCount(EVTID::ROLE_HATRED_UPDATE), 4) << "a removal of no entry still raises it";
+  // An id above 2^63 comes signed in the add push and unsigned in the removal.
+  Arrive(MSGID::S2C_ADD_ROLE_HATRED, Hatred("-2", now));
+  EXPECT_EQ(player_->GetRoleHatred("18446744073709551614"), now);
+  del.Value = "18446744073709551614";
+  Arrive(MSGID::S2C_DEL_ROLE_HATRED, del);
+  EXPECT_TRUE(player_->arr_hatred_role.empty());
   CProtoRoleHatred no_time;
   no_time.RoleId = "3003";
   eng_.events().ClearHistory();
