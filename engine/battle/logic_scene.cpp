@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kBucketCells = 4;
 constexpr double kBucketWidth = kBucketCells * kCellWidth;
-constexpr int kMaxTeamActors = 100;
 
 double Dist2(double ax, double ay, double bx, double by) {
   const double dx = ax - bx, dy = ay - by;
@@ -205,8 +204,8 @@ Handle LogicScene::CreateTeam(const TeamSpec& spec) {
   team->formation = spec.formation;
   team->x = spec.x;
   team->y = spec.y;
-  const int count = spec.empty ? 0 : std::clamp(spec.count, 0, kMaxTeamActors);
-  team->ceiling = spec.count > 0 ? std::min(spec.count, kMaxTeamActors) : kMaxTeamActors;
+  const int count = spec.empty ? 0 : std::clamp(spec.count, 0, LogicScene::kTeamCeiling);
+  team->ceiling = LogicScene::kTeamCeiling;
   Enter(std::move(t));
   for (int i = 0; i < count; ++i)
     MakeActor(team, spec.attrs, spec.actor_id, spec.camp, spec.player_id, kActorSoldier, spec.summoned, spec.skills,
@@ -798,6 +797,12 @@ std::vector<Handle> LogicScene::LiveActors() const {
   for (const Actor* a : actors_)
     if (!a->gone && a->born && !a->dead) out.push_back(a->handle);
   return out;
+}
+
+std::size_t LogicScene::LiveActorCount() const {
+  std::size_t n = 0;
+  for (const Actor* a : actors_) n += !a->gone && a->born && !a->dead;
+  return n;
 }
 
 // ---- messages ----

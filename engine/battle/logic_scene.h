@@ -169,6 +169,8 @@ class LogicScene {
   Point ValidPosition(Handle actor, double x, double y) const;
 
   // Teams.
+  // Every team may hold up to kTeamCeiling actors.
+  static constexpr int kTeamCeiling = 100;
   Handle TeamAppendActor(Handle team);  // unborn; 0 at the ceiling
   void TeamMoveTo(Handle team, double x, double y);
   bool TeamUseFormation(Handle team, const FormationParam& param, std::optional<Point> at);
@@ -185,6 +187,7 @@ class LogicScene {
   Handle FindContainerById(int64_t id) const;
   Handle FindActorByGuid(int64_t guid) const;
   std::vector<Handle> LiveActors() const;
+  std::size_t LiveActorCount() const;
 
   // Messages: delivered at once to the object's message slot, or to the scene callback for 0.
   void SendMessage(const Message& message);

@@ -429,6 +429,7 @@ TEST_F(Scene, AppendedActorsStayUnbornUntilBornAndTheCeilingHolds) {
   scene.Born(team);
   const Handle a = scene.TeamAppendActor(team);
   const Handle b = scene.TeamAppendActor(team);
+  for (int i = 2; i < LogicScene::kTeamCeiling; ++i) ASSERT_NE(scene.TeamAppendActor(team), 0);
   EXPECT_EQ(scene.TeamAppendActor(team), 0);
   EXPECT_FALSE(scene.IsActive(a));
   scene.Born(a);
