@@ -80,6 +80,8 @@ void LogicScene::Reset(int grid_width, int grid_height) {
   timers_.clear();
   triggers_.clear();
   hits_.clear();
+  buffs_.clear();
+  damage_stats_.clear();
   pending_destroy_.clear();
   grid_ = LogicGrid(grid_width, grid_height);
   random_.Reset();
@@ -388,7 +390,11 @@ void LogicScene::Kill(Handle h) {
   LeaveIndex(a);
   pending_destroy_.insert(h);
   const Handle container = a.container;
+  const int64_t dead_skill = a.dead_skill;
+  const double ax = a.x, ay = a.y, az = a.z;
+  const int camp = a.camp;
   NotifyBornOrDead(a, kMsgObjectDead);
+  if (dead_skill) Cast(h, dead_skill, camp, ax, ay, az, {});
   LogicObject* c = Find(container);
   if (!c || c->dead) return;
   bool any_alive = false;
@@ -1059,14 +1065,95 @@ void LogicScene::StepActor(Actor& a) {
 }
 
 void LogicScene::ApplyHits() {
-  for (const Hit& hit : hits_) {
+  // Blows struck while this runs (a dead skill) land in the same pass.
+  for (std::size_t i = 0; i < hits_.size(); ++i) {
+    const Hit hit = hits_[i];
     Actor* t = FindActor(hit.target);
     if (!t || t->dead || !t->born) continue;
     if (t->selectable & kSelectInvincible) continue;
+    const int64_t dealt = std::min(hit.damage, t->attrs[kAttrHp]);
     t->attrs[kAttrHp] -= hit.damage;
+    damage_stats_.push_back({t->container, dealt});
     if (t->attrs[kAttrHp] <= 0) Kill(hit.target);
   }
   hits_.clear();
+}
+
+std::vector<DamageRecord> LogicScene::TakeDamageStats() {
+  std::vector<DamageRecord> out;
+  out.swap(damage_stats_);
+  return out;
+}
+
+const SkillDef* LogicScene::Skill(int64_t id) const {
+  auto it = skills_.find(id);
+  return it == skills_.end() ? nullptr : &it->second;
+}
+
+bool LogicScene::CastFieldSkill(int64_t skill_id, int camp, double x, double y, double z,
+                                const std::vector<Handle>& targets) {
+  return Cast(0, skill_id, camp, x, y, z, targets);
+}
+
+bool LogicScene::ForceCastSkill(Handle attacker, int64_t skill_id, const std::vector<Handle>& targets, double x,
+                                double y, double z) {
+  const Actor* a = FindActor(attacker);
+  if (!a) return false;
+  return Cast(attacker, skill_id, a->camp, x, y, z, targets);
+}
+
+bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, double y, double z,
+                      const std::vector<Handle>& targets) {
+  const SkillDef* skill = Skill(skill_id);
+  if (!skill) return false;
+  SkillContext context{skill_id, attacker, x, y, z, camp, {}};
+  if (!targets.empty()) {
+    for (Handle t : targets)
+      if (const Actor* a = FindActor(t); a && a->born && !a->dead) context.victims.push_back(t);
+    std::sort(context.victims.begin(), context.victims.end());
+    context.victims.erase(std::unique(context.victims.begin(), context.victims.end()), context.victims.end());
+  } else if (skill->radius > 0) {
+    context.victims = QueryRange(x, y, skill->radius, 0, camp, SelectFlag::FullCheck, MakeActorFlag(0, kCampHostile),
+                                 false);
+  }
+  switch (skill->kind) {
+    case SkillKind::Damage:
+      for (Handle v : context.victims) hits_.push_back({attacker, v, skill->damage});
+      if (!stepping_) ApplyHits();
+      break;
+    case SkillKind::Buff:
+      for (Handle v : context.victims) {
+        Actor* a = FindActor(v);
+        a->attrs[skill->buff_attr] += skill->buff_value;
+        if (a->attrs[kAttrHp] > a->attrs[kAttrMaxHp]) a->attrs[kAttrHp] = a->attrs[kAttrMaxHp];
+        buffs_.push_back({v, skill->buff_attr, skill->buff_value, frame_ + 1 + skill->buff_frames});
+      }
+      break;
+    case SkillKind::Script:
+      if (script_skill_) {
+        auto fn = script_skill_;
+        const SkillDef def = *skill;
+        fn(context, def);
+      }
+      break;
+  }
+  return true;
+}
+
+void LogicScene::EndBuffs() {
+  if (buffs_.empty()) return;
+  std::vector<Buff> kept;
+  for (const Buff& b : buffs_) {
+    if (b.until > frame_) {
+      kept.push_back(b);
+      continue;
+    }
+    if (Actor* a = FindActor(b.actor)) {
+      a->attrs[b.attr] -= b.value;
+      if (a->attrs[kAttrHp] > a->attrs[kAttrMaxHp]) a->attrs[kAttrHp] = a->attrs[kAttrMaxHp];
+    }
+  }
+  buffs_.swap(kept);
 }
 
 void LogicScene::DestroyDead() {
@@ -1089,6 +1176,7 @@ bool LogicScene::Step() {
   if (!tick_) return false;
   stepping_ = true;
   ++frame_;
+  EndBuffs();
   FireTimers();
   // Actors created during the frame (by timers or messages) act from the next frame on.
   const std::size_t count = actors_.size();
@@ -1177,6 +1265,12 @@ uint64_t LogicScene::StateHash() const {
     h.Int(t.created);
     h.Int(t.fired);
     h.Int(t.loops);
+  }
+  for (const Buff& b : buffs_) {
+    h.Int(b.actor);
+    h.Int(b.attr);
+    h.Int(b.value);
+    h.Int(b.until);
   }
   for (const auto& [id, t] : triggers_) {
     h.Int(id);

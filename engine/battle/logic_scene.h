@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/battle/battle_files.h"
 #include "engine/battle/battle_random.h"
 #include "engine/battle/logic_grid.h"
 #include "engine/battle/logic_types.h"
@@ -96,6 +97,23 @@ struct Facility : LogicObject {
   int camp = 0;
   std::string player_id;
   int grid_x = 0, grid_y = 0;
+};
+
+// The skill being resolved, as script callbacks see it: the casting actor (0 for a field skill),
+// the point, the camp and the victims in ascending handle order.
+struct SkillContext {
+  int64_t skill_id = 0;
+  Handle attacker = 0;
+  double x = 0, y = 0, z = 0;
+  int camp = 0;
+  std::vector<Handle> victims;
+};
+
+// Damage dealt in one frame's blow phase: (container id of the victim, hit points taken).
+struct DamageRecord {
+  int64_t container_id = 0;
+  int64_t amount = 0;
+  bool operator==(const DamageRecord&) const = default;
 };
 
 class LogicScene {
@@ -205,6 +223,19 @@ class LogicScene {
   void SetTriggerActive(int id, bool active);
   void RemoveTrigger(int id);
 
+  // Skills. A cast takes its victims from the targets given (live actors), else every
+  // selectable hostile actor within the skill's radius of the point. Damage lands in the blow
+  // phase of the frame (at once outside a frame); a buff raises an attribute for its frames; a
+  // script skill calls the script callback synchronously. False for an unknown skill.
+  void SetSkillTable(SkillTable table) { skills_ = std::move(table); }
+  const SkillDef* Skill(int64_t id) const;
+  void SetScriptSkill(std::function<void(const SkillContext&, const SkillDef&)> fn) { script_skill_ = std::move(fn); }
+  bool CastFieldSkill(int64_t skill_id, int camp, double x, double y, double z, const std::vector<Handle>& targets);
+  bool ForceCastSkill(Handle attacker, int64_t skill_id, const std::vector<Handle>& targets, double x, double y,
+                      double z);
+  // The damage records since the last call, in the order the blows landed.
+  std::vector<DamageRecord> TakeDamageStats();
+
   // FNV-1a (64-bit words) over the whole logic state; see docs/architecture.md.
   uint64_t StateHash() const;
 
@@ -228,6 +259,15 @@ class LogicScene {
     Handle attacker, target;
     int64_t damage;
   };
+  struct Buff {
+    Handle actor;
+    int attr;
+    int64_t value;
+    int64_t until;  // the frame at whose start it ends
+  };
+  bool Cast(Handle attacker, int64_t skill_id, int camp, double x, double y, double z,
+            const std::vector<Handle>& targets);
+  void EndBuffs();
 
   Handle NextHandle() { return ++last_handle_; }
   void Enter(std::unique_ptr<LogicObject> object);
@@ -274,6 +314,10 @@ class LogicScene {
   std::map<int, Timer> timers_;
   std::map<int, Trigger> triggers_;
   std::vector<Hit> hits_;
+  std::vector<Buff> buffs_;
+  std::vector<DamageRecord> damage_stats_;
+  SkillTable skills_;
+  std::function<void(const SkillContext&, const SkillDef&)> script_skill_;
   std::set<Handle> pending_destroy_;
   std::function<void(const Message&)> scene_message_;
   std::function<void(const TimerFiring&)> scene_timer_;

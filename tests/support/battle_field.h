@@ -7,11 +7,22 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/battle/battle_logic_scene.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/stand_ins/battle.h"
 #include "support/temp_assets.h"
 
 namespace test_support {
+
+// A team of the actor id with count soldiers at (x, y), built through its parameter record.
+inline game::CLogicTeam* MakeTeam(int64_t actor_id, int64_t count, double x, double y, int camp) {
+  game::STeamParam p;
+  p.actor_id = actor_id;
+  p.actor_count = count;
+  p.position = {x, y};
+  p.camp_id = camp;
+  return game::CLogicObject::New<game::CLogicTeam>(p);
+}
 
 class BattleField {
  public:

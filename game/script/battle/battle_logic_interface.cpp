@@ -2,6 +2,7 @@
 
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/logic_actor.h"
+#include "game/script/battle/script_skill_table.h"
 
 namespace game {
 
@@ -123,6 +124,34 @@ engine::battle::DetectorSpec g_fnCreateTriggerActorArriveGrid(const CLogicActor&
   spec.grid_x = gx;
   spec.grid_y = gy;
   return spec;
+}
+
+bool g_fnCastFieldSkill(int64_t skill_id, int camp_id, double x, double y, double z,
+                        const std::vector<CLogicActor*>& targets) {
+  std::vector<LogicHandle> handles;
+  for (const CLogicActor* t : targets)
+    if (t && t->GetObject()) handles.push_back(*t->GetHandle());
+  return Logic().CastFieldSkill(skill_id, camp_id, x, y, z, handles);
+}
+
+CLogicActor* g_fnGetSkillScriptCurrentAttacker() {
+  const auto* c = g_fnCurrentSkillContext();
+  return c && c->attacker ? CLogicActor::GetActor(c->attacker) : nullptr;
+}
+
+std::tuple<double, double, double> g_fnGetSkillScriptCurrentPosition() {
+  const auto* c = g_fnCurrentSkillContext();
+  return c ? std::tuple(c->x, c->y, c->z) : std::tuple(0.0, 0.0, 0.0);
+}
+
+int g_fnGetSkillScriptCurrentCampId() {
+  const auto* c = g_fnCurrentSkillContext();
+  return c ? c->camp : 0;
+}
+
+std::vector<CLogicActor*> g_fnGetSkillScriptCurrentVictims() {
+  const auto* c = g_fnCurrentSkillContext();
+  return c ? ScriptObjectsOf<CLogicActor>(c->victims) : std::vector<CLogicActor*>{};
 }
 
 }  // namespace game

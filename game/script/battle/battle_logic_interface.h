@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,5 +60,16 @@ bool g_fnExamineLogicGridMapFlag(int gx, int gy, int radius, uint32_t mask, uint
 engine::battle::DetectorSpec g_fnCreateTriggerActorGridDetector(const CLogicActor& actor, uint32_t mask, uint32_t value,
                                                                 bool final);
 engine::battle::DetectorSpec g_fnCreateTriggerActorArriveGrid(const CLogicActor& actor, int gx, int gy);
+
+// Casts a field skill for the camp at the point, on the targets when given (objects without
+// their native object are left out). False for a skill the table does not have.
+bool g_fnCastFieldSkill(int64_t skill_id, int camp_id, double x, double y, double z,
+                        const std::vector<CLogicActor*>& targets = {});
+// The skill being resolved: its casting actor (null for a field skill or outside a skill), its
+// point, camp and victims.
+CLogicActor* g_fnGetSkillScriptCurrentAttacker();
+std::tuple<double, double, double> g_fnGetSkillScriptCurrentPosition();
+int g_fnGetSkillScriptCurrentCampId();
+std::vector<CLogicActor*> g_fnGetSkillScriptCurrentVictims();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/logic_object.h"
+#include "game/script/battle/script_skill_table.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ CBattleLogicScene* g_fnGetBattleField() { return g_battle_field; }
 void g_fnSetBattleField(CBattleLogicScene* field) { g_battle_field = field; }
 
 CBattleLogicScene::CBattleLogicScene(int grid_width, int grid_height)
-    : logic_(std::make_unique<engine::battle::LogicScene>(grid_width, grid_height)) {}
+    : logic_(std::make_unique<engine::battle::LogicScene>(grid_width, grid_height)) {
+  logic_->SetScriptSkill(&g_fnRunScriptSkill);
+}
 
 CBattleLogicScene::~CBattleLogicScene() {
   std::vector<CLogicObject*> indexed;

@@ -213,6 +213,25 @@ void CLogicActor::SetSkillPriorToMovement(bool flag) {
   if (auto* a = GetActor()) a->skill_before_move = flag;
 }
 
+void CLogicActor::ForceCastSkill(int64_t skill_id, const CLogicActor* target) {
+  if (!GetHandle() || !target || !target->GetHandle()) return;
+  const auto [x, y, z] = target->GetPosition();
+  logic().ForceCastSkill(*GetHandle(), skill_id, {*target->GetHandle()}, x, y, z);
+}
+
+void CLogicActor::ForceCastSkillWithTargetArray(int64_t skill_id, const std::vector<CLogicActor*>& targets) {
+  std::vector<LogicHandle> handles;
+  for (const CLogicActor* t : targets)
+    if (t && t->GetHandle()) handles.push_back(*t->GetHandle());
+  if (!GetHandle() || handles.empty()) return;
+  const auto [x, y, z] = targets.front()->GetPosition();
+  logic().ForceCastSkill(*GetHandle(), skill_id, handles, x, y, z);
+}
+
+void CLogicActor::ForceCastSkillAtPosition(int64_t skill_id, double x, double y, double z) {
+  if (GetHandle()) logic().ForceCastSkill(*GetHandle(), skill_id, {}, x, y, z);
+}
+
 CLogicActor* CLogicActor::GetMarkTarget() const {
   const auto* a = GetActor();
   return a ? GetActor(a->mark_target) : nullptr;

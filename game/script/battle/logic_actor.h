@@ -81,6 +81,12 @@ class CLogicActor : public CLogicObject {
   int64_t GetAttackPeriod() const;
   void SetSkillPriorToMovement(bool flag);
 
+  // Casts at the target and its position; with a list, at every target (nothing for an empty
+  // list); at a position without a target.
+  void ForceCastSkill(int64_t skill_id, const CLogicActor* target);
+  void ForceCastSkillWithTargetArray(int64_t skill_id, const std::vector<CLogicActor*>& targets);
+  void ForceCastSkillAtPosition(int64_t skill_id, double x, double y, double z);
+
   CLogicActor* GetMarkTarget() const;
   void SetMarkTarget(const CLogicActor* target);
   CLogicActor* GetNearestEnemyInScout() const;

@@ -35,4 +35,6 @@ std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer() { re
 
 void g_fnAttachDefaultTeamAi(CLogicTeam&, const char*, std::optional<int64_t>) {}
 
+void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
+
 }  // namespace game

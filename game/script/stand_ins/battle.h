@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/script/stand_ins/states.h"
 
@@ -44,5 +45,9 @@ std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer();
 // Until built: the default team AI attaches nothing; it receives the state class that the team
 // chose and the parameter param0.
 void g_fnAttachDefaultTeamAi(CLogicTeam& team, const char* state_class, std::optional<int64_t> param0);
+
+// Until built: the script skills that summon, convert, change the energy or warn of a boss do
+// nothing.
+void g_fnScriptSkillNotBuilt(const std::vector<double>& args);
 
 }  // namespace game

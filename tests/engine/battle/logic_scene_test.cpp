@@ -438,4 +438,53 @@ TEST_F(Scene, AppendedActorsStayUnbornUntilBornAndTheCeilingHolds) {
   EXPECT_NE(b, 0);
 }
 
+TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
+  SkillTable table = ReadSkillTable("battle_skills 1\n"
+                                    "1\t0\t30\t50\t0\t0\t0\t-\t-\n"
+                                    "2\t1\t0\t0\t2\t15\t3\t-\t-\n"
+                                    "3\t2\t0\t100\t0\t0\t0\tcb\t7\n"
+                                    "end\n")
+                         .table.value();
+  scene.SetSkillTable(table);
+  const Handle near = scene.CreateTeam(Spec(2, 100, 100, -1));
+  const Handle far = scene.CreateTeam(Spec(1, 200, 100, -1));
+  const Handle mine = scene.CreateTeam(Spec(1, 110, 100, 1));
+  for (Handle t : {near, far, mine}) scene.Born(t);
+  const auto n = scene.FindTeam(near)->actors;
+  const Handle m = scene.FindTeam(mine)->actors[0];
+  // A field skill of camp 1 hits the hostile actors within 50 only, at once outside a frame.
+  EXPECT_TRUE(scene.CastFieldSkill(1, 1, 100, 100, 0, {}));
+  EXPECT_EQ(scene.Attr(n[0], kAttrHp), 70);
+  EXPECT_EQ(scene.Attr(n[1], kAttrHp), 70);
+  EXPECT_EQ(scene.Attr(m, kAttrHp), 100);
+  EXPECT_EQ(scene.Attr(scene.FindTeam(far)->actors[0], kAttrHp), 100);
+  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{near, 30}, DamageRecord{near, 30}));
+  EXPECT_TRUE(scene.TakeDamageStats().empty());
+  EXPECT_FALSE(scene.CastFieldSkill(99, 1, 0, 0, 0, {}));
+  // A buff on the targets given lasts its frames.
+  scene.SetTick(true);
+  EXPECT_TRUE(scene.ForceCastSkill(m, 2, {m}, 0, 0, 0));
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 35);
+  Run(3);
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 35);
+  Run(1);
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 20);
+  // A script skill hands its context over.
+  std::vector<SkillContext> seen;
+  scene.SetScriptSkill([&](const SkillContext& c, const SkillDef& d) {
+    seen.push_back(c);
+    EXPECT_EQ(d.callback, "cb");
+  });
+  EXPECT_TRUE(scene.ForceCastSkill(m, 3, {}, 100, 100, 5));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].attacker, m);
+  EXPECT_EQ(seen[0].camp, 1);
+  EXPECT_EQ(seen[0].z, 5);
+  EXPECT_THAT(seen[0].victims, ElementsAre(n[0], n[1], scene.FindTeam(far)->actors[0]));
+  // A dead skill is cast where the actor fell.
+  scene.FindActor(n[0])->dead_skill = 1;
+  scene.Kill(n[0]);
+  EXPECT_EQ(scene.Attr(m, kAttrHp), 70);
+}
+
 }  // namespace

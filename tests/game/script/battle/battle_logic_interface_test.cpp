@@ -18,14 +18,7 @@ using ::testing::ElementsAre;
 
 class BattleLogicInterfaceTest : public ::testing::Test {
  protected:
-  CLogicTeam* Team(int count, double x, int camp) {
-    STeamParam p;
-    p.actor_id = 1001;
-    p.actor_count = count;
-    p.position = {x, 300};
-    p.camp_id = camp;
-    return CLogicObject::New<CLogicTeam>(p);
-  }
+  CLogicTeam* Team(int count, double x, int camp) { return test_support::MakeTeam(1001, count, x, 300, camp); }
   test_support::BattleField bf;
 };
 

@@ -16,12 +16,7 @@ using ::testing::Contains;
 class LogicActorTest : public ::testing::Test {
  protected:
   CLogicTeam* Team(int64_t actor_id, int count, int camp) {
-    STeamParam p;
-    p.actor_id = actor_id;
-    p.actor_count = count;
-    p.position = {300, 300};
-    p.camp_id = camp;
-    return CLogicObject::New<CLogicTeam>(p);
+    return test_support::MakeTeam(actor_id, count, 300, 300, camp);
   }
   test_support::BattleField bf;
 };
