@@ -75,6 +75,8 @@ LogicScene::~LogicScene() = default;
 void LogicScene::Reset(int grid_width, int grid_height) {
   objects_.clear();
   by_handle_.clear();
+  log_id_.reset();
+  log_.clear();
   graveyard_.clear();
   actors_.clear();
   timers_.clear();
@@ -321,6 +323,7 @@ void LogicScene::Notify(LogicObject& o, const Message& m) {
 }
 
 void LogicScene::NotifyBornOrDead(LogicObject& o, int id) {
+  Log(id == kMsgObjectBorn ? "born" : "dead", o.handle, static_cast<int64_t>(o.type));
   Message m;
   m.first = o.handle;
   m.id = id;
@@ -517,6 +520,7 @@ void LogicScene::TryMove(Handle h, double x, double y) {
   Actor* a = FindActor(h);
   if (!a || a->dead) return;
   a->move = {true, x, y, false, 0, 0, 0};
+  Log("move", h, static_cast<int64_t>(x) * 100000 + static_cast<int64_t>(y));
   Message m;
   m.first = h;
   m.id = kMsgMoveOrdered;
@@ -1106,6 +1110,7 @@ bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, dou
                       const std::vector<Handle>& targets) {
   const SkillDef* skill = Skill(skill_id);
   if (!skill) return false;
+  Log("cast", attacker, skill_id);
   SkillContext context{skill_id, attacker, x, y, z, camp, {}};
   if (!targets.empty()) {
     for (Handle t : targets)
@@ -1126,7 +1131,7 @@ bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, dou
         Actor* a = FindActor(v);
         a->attrs[skill->buff_attr] += skill->buff_value;
         if (a->attrs[kAttrHp] > a->attrs[kAttrMaxHp]) a->attrs[kAttrHp] = a->attrs[kAttrMaxHp];
-        buffs_.push_back({v, skill->buff_attr, skill->buff_value, frame_ + 1 + skill->buff_frames});
+        buffs_.push_back({v, skill_id, skill->buff_attr, skill->buff_value, frame_ + 1 + skill->buff_frames});
       }
       break;
     case SkillKind::Script:
@@ -1138,6 +1143,37 @@ bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, dou
       break;
   }
   return true;
+}
+
+bool LogicScene::AppendBuff(Handle actor, Handle source, int camp, int64_t buff_id) {
+  const SkillDef* skill = Skill(buff_id);
+  if (!skill || skill->kind != SkillKind::Buff || !FindActor(actor)) return false;
+  return Cast(FindActor(source) ? source : 0, buff_id, camp, 0, 0, 0, {actor});
+}
+
+void LogicScene::RemoveBuff(Handle actor, int64_t buff_id) {
+  std::vector<Buff> kept;
+  for (const Buff& b : buffs_) {
+    if (b.actor != actor || b.skill_id != buff_id) {
+      kept.push_back(b);
+      continue;
+    }
+    if (Actor* a = FindActor(b.actor)) {
+      a->attrs[b.attr] -= b.value;
+      if (a->attrs[kAttrHp] > a->attrs[kAttrMaxHp]) a->attrs[kAttrHp] = a->attrs[kAttrMaxHp];
+    }
+  }
+  buffs_.swap(kept);
+}
+
+void LogicScene::InitBattleLog(int64_t sync_id) {
+  log_id_ = sync_id;
+  log_.clear();
+}
+
+void LogicScene::Log(const char* what, Handle handle, int64_t value) {
+  if (!log_id_) return;
+  log_.push_back(std::to_string(frame_) + " " + what + " " + std::to_string(handle) + " " + std::to_string(value));
 }
 
 void LogicScene::EndBuffs() {
@@ -1268,6 +1304,7 @@ uint64_t LogicScene::StateHash() const {
   }
   for (const Buff& b : buffs_) {
     h.Int(b.actor);
+    h.Int(b.skill_id);
     h.Int(b.attr);
     h.Int(b.value);
     h.Int(b.until);

@@ -233,8 +233,18 @@ class LogicScene {
   bool CastFieldSkill(int64_t skill_id, int camp, double x, double y, double z, const std::vector<Handle>& targets);
   bool ForceCastSkill(Handle attacker, int64_t skill_id, const std::vector<Handle>& targets, double x, double y,
                       double z);
+  // A buff is a skill of the buff kind on one actor; removing takes off every running buff of
+  // that skill from the actor. False for an unknown or non-buff skill.
+  bool AppendBuff(Handle actor, Handle source, int camp, int64_t buff_id);
+  void RemoveBuff(Handle actor, int64_t buff_id);
   // The damage records since the last call, in the order the blows landed.
   std::vector<DamageRecord> TakeDamageStats();
+
+  // The battle log: opened under a numeric sync id, it keeps one line per born, dead, move
+  // order and cast, "<frame> <what> <handle> <value>".
+  void InitBattleLog(int64_t sync_id);
+  std::optional<int64_t> BattleLogId() const { return log_id_; }
+  const std::vector<std::string>& BattleLog() const { return log_; }
 
   // FNV-1a (64-bit words) over the whole logic state; see docs/architecture.md.
   uint64_t StateHash() const;
@@ -261,6 +271,7 @@ class LogicScene {
   };
   struct Buff {
     Handle actor;
+    int64_t skill_id;
     int attr;
     int64_t value;
     int64_t until;  // the frame at whose start it ends
@@ -315,6 +326,9 @@ class LogicScene {
   std::map<int, Trigger> triggers_;
   std::vector<Hit> hits_;
   std::vector<Buff> buffs_;
+  std::optional<int64_t> log_id_;
+  std::vector<std::string> log_;
+  void Log(const char* what, Handle handle, int64_t value);
   std::vector<DamageRecord> damage_stats_;
   SkillTable skills_;
   std::function<void(const SkillContext&, const SkillDef&)> script_skill_;

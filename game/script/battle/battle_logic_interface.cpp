@@ -29,7 +29,7 @@ void g_fnSetInBattle(bool flag) { Field().in_battle = flag; }
 bool g_fnGetInBattle() { return g_fnGetBattleField() && g_fnGetBattleField()->in_battle; }
 void g_fnSetLogicTick(bool flag) { Logic().SetTick(flag); }
 double g_fnGetLogicRunningTime() { return Logic().RunningTime(); }
-void g_fnInitBattleLog(int64_t battle_sync_id) { Field().battle_log_id = battle_sync_id; }
+void g_fnInitBattleLog(int64_t battle_sync_id) { Logic().InitBattleLog(battle_sync_id); }
 
 void g_fnBattleRandomSeed(int64_t seed) { Logic().Random().Seed(seed); }
 int64_t g_fnBattleRandomInt(int64_t low, int64_t high) { return Logic().Random().Int(low, high); }

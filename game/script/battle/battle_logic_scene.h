@@ -1,6 +1,6 @@
 // What the battle's script objects need of the running battle field: the logic scene, the
 // handle table (handle -> script object), the indexed-object table, the road point and trigger
-// managers, the in-battle flag and the battle log's sync id. The battle field wraps it; whoever
+// managers and the in-battle flag. The battle field wraps it; whoever
 // runs a battle installs it for g_fnGetBattleField.
 #pragma once
 #include <cstdint>
@@ -43,7 +43,6 @@ class CBattleLogicScene {
   void Delete(CLogicObject* obj);
 
   bool in_battle = false;
-  std::optional<int64_t> battle_log_id;
   CRoadPointManager mgr_roadpoint;
   CGameTriggerManager mgr_gametrigger;
   CForbiddenZoneMgr mgr_forbidden;

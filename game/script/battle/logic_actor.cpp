@@ -145,6 +145,14 @@ void CLogicActor::SetAttrInt(int index, int64_t value) {
   if (GetHandle()) logic().SetAttr(*GetHandle(), index, value);
 }
 
+void CLogicActor::AppendBuff(int camp_id, const CLogicActor* source, int64_t buff_id) {
+  if (GetHandle()) logic().AppendBuff(*GetHandle(), source ? source->GetHandle().value_or(0) : 0, camp_id, buff_id);
+}
+
+void CLogicActor::RemoveBuff(int64_t buff_id) {
+  if (GetHandle()) logic().RemoveBuff(*GetHandle(), buff_id);
+}
+
 void CLogicActor::TryMove(double x, double y) {
   if (GetHandle()) logic().TryMove(*GetHandle(), x, y);
 }

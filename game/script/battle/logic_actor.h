@@ -61,6 +61,10 @@ class CLogicActor : public CLogicObject {
   int64_t GetAttrInt(int index) const;
   void SetAttrInt(int index, int64_t value);
 
+  // A buff is a skill of the buff kind; the source goes to the logic as its handle or none.
+  void AppendBuff(int camp_id, const CLogicActor* source, int64_t buff_id);
+  void RemoveBuff(int64_t buff_id);
+
   void TryMove(double x, double y);
   void TryMoveWithRange(double x, double y, double range, double target_x, double target_y);
   void CancelMove();

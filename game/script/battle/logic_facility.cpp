@@ -49,6 +49,8 @@ CLogicFacility::CLogicFacility(const SFacilityParam& param)
   index_ = field().EnterIndexed(param.index, this);
 }
 
+void CLogicFacility::VirtualPreload() { g_fnPreloadActorResource(actor_id_, GetCampId(), array_skill_); }
+
 CLogicFacility::~CLogicFacility() { field().LeaveIndexed(index_, this); }
 
 CLogicActor* CLogicFacility::GetActor() const {

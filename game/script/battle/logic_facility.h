@@ -29,6 +29,10 @@ class CLogicFacility : public CLogicObject {
   explicit CLogicFacility(const SFacilityParam& param);
   ~CLogicFacility() override;
 
+  bool HasPreload() const override { return true; }
+  // Preloads the look of its actors.
+  void VirtualPreload() override;
+
   int64_t index() const { return index_; }
   int64_t actor_id() const { return actor_id_; }
   const std::vector<int64_t>& array_skill() const { return array_skill_; }

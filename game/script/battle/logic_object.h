@@ -77,6 +77,11 @@ class CLogicObject {
   void SetStateMachine(std::unique_ptr<CLogicStateMachine> machine);
   CLogicStateMachine* GetStateMachine() const { return state_machine_.get(); }
 
+  // The preload hook of indexed objects (teams and facilities have one): the battle state calls
+  // VirtualPreload, as a loader step, for every indexed object whose HasPreload holds.
+  virtual bool HasPreload() const { return false; }
+  virtual void VirtualPreload() {}
+
   CBattleLogicScene& field() const { return *field_; }
   bool HasMessageDelegate(int msg_id) const { return table_message_.count(msg_id) != 0; }
 

@@ -145,6 +145,8 @@ CLogicTeam::CLogicTeam(const STeamParam& param, Native_ native)
   index_ = field().EnterIndexed(param.index, this);
 }
 
+void CLogicTeam::VirtualPreload() { g_fnPreloadActorResource(actor_id_, GetCampId(), array_skill_); }
+
 CLogicTeam::~CLogicTeam() { field().LeaveIndexed(index_, this); }
 
 engine::battle::Team* CLogicTeam::Native() const { return GetHandle() ? logic().FindTeam(*GetHandle()) : nullptr; }

@@ -61,6 +61,10 @@ class CLogicTeam : public CLogicObject {
   explicit CLogicTeam(const STeamParam& param);
   ~CLogicTeam() override;
 
+  bool HasPreload() const override { return true; }
+  // Preloads the look of its actors.
+  void VirtualPreload() override;
+
   int64_t index() const { return index_; }
   const std::vector<int64_t>& array_skill() const { return array_skill_; }
 

@@ -37,4 +37,10 @@ void g_fnAttachDefaultTeamAi(CLogicTeam&, const char*, std::optional<int64_t>) {
 
 void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
 
+namespace {
+int g_preloads = 0;
+}
+void g_fnPreloadActorResource(int64_t, int, const std::vector<int64_t>&) { ++g_preloads; }
+int PreloadedActorResources() { return g_preloads; }
+
 }  // namespace game

@@ -46,6 +46,10 @@ std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer();
 // chose and the parameter param0.
 void g_fnAttachDefaultTeamAi(CLogicTeam& team, const char* state_class, std::optional<int64_t> param0);
 
+// Until built: preloading an actor's look only counts the request (nothing is drawn).
+void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::vector<int64_t>& skills);
+int PreloadedActorResources();
+
 // Until built: the script skills that summon, convert, change the energy or warn of a boss do
 // nothing.
 void g_fnScriptSkillNotBuilt(const std::vector<double>& args);

@@ -102,7 +102,13 @@ TEST_F(BattleLogicInterfaceTest, TheSeededGeneratorAndTheClockGoThroughTheField)
   g_fnSetInBattle(true);
   EXPECT_TRUE(g_fnGetInBattle());
   g_fnInitBattleLog(77);
-  EXPECT_EQ(bf.field().battle_log_id, 77);
+  EXPECT_EQ(bf.logic().BattleLogId(), 77);
+  CLogicTeam* team = Team(1, 300, 1);
+  team->MoveToPoint(400, 300);
+  EXPECT_THAT(bf.logic().BattleLog(), ElementsAre("45 born " + std::to_string(*team->GetActorAt(0)->GetHandle()) + " 1",
+                                                  "45 born " + std::to_string(*team->GetHandle()) + " 2",
+                                                  "45 move " + std::to_string(*team->GetActorAt(0)->GetHandle()) +
+                                                      " 40000300"));
 }
 
 TEST_F(BattleLogicInterfaceTest, BattleParametersReadTheirFourRows) {

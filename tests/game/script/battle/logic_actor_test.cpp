@@ -82,6 +82,17 @@ TEST_F(LogicActorTest, OperationsForwardToTheLogic) {
   EXPECT_FALSE(a->SelectableCheck(-1, static_cast<int>(engine::battle::SelectFlag::FullCheck)));
   EXPECT_TRUE(a->SelectableCheck(1, static_cast<int>(engine::battle::SelectFlag::FullCheck)));
   EXPECT_EQ(b->GetNearestEnemyInScout(), nullptr);
+  // Buffs are buff skills of the table; removing one takes off every running copy.
+  bf.logic().SetSkillTable(engine::battle::ReadSkillTable("battle_skills 1\n5\t1\t0\t0\t2\t10\t600\t-\t-\n"
+                                                          "6\t0\t5\t0\t0\t0\t0\t-\t-\nend\n")
+                               .table.value());
+  b->AppendBuff(1, a, 5);
+  b->AppendBuff(1, nullptr, 5);
+  b->AppendBuff(1, a, 6);  // not a buff: nothing
+  EXPECT_EQ(b->GetAttrInt(engine::battle::kAttrAtkBase), 45);
+  EXPECT_EQ(b->GetHP(), 300);
+  b->RemoveBuff(5);
+  EXPECT_EQ(b->GetAttrInt(engine::battle::kAttrAtkBase), 25);
   // Once its team is gone, an actor's ever-container is absent.
   a->Dead();
   bf.Steps(1);
