@@ -29,8 +29,9 @@ void BattleFrames(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["ns/actor-frame"] = benchmark::Counter(
-      static_cast<double>(actor_frames) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // Time per actor-frame, shown with its unit ("76.3ns").
+  state.counters["per-actor-frame"] = benchmark::Counter(static_cast<double>(actor_frames),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BattleFrames)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
