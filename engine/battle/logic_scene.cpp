@@ -1210,6 +1210,14 @@ void LogicScene::DestroyDead() {
 
 bool LogicScene::Step() {
   if (!tick_) return false;
+  // A callback that raises leaves the frame where it stood, but the scene consistent.
+  struct EndOfStep {
+    LogicScene& scene;
+    ~EndOfStep() {
+      scene.stepping_ = false;
+      scene.Compact();
+    }
+  } end_of_step{*this};
   stepping_ = true;
   ++frame_;
   EndBuffs();
@@ -1224,8 +1232,6 @@ bool LogicScene::Step() {
   ApplyHits();
   EvaluateTriggers();
   DestroyDead();
-  stepping_ = false;
-  Compact();
   return true;
 }
 

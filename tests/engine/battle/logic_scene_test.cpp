@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,29 @@ TEST_F(Scene, TimersFireInCreationOrderAndMayDestroyThemselvesOrOthers) {
   EXPECT_THAT(fired, ElementsAre(first, second, second));
   EXPECT_DOUBLE_EQ(scene.TimerRunningTime(second), 6 / 30.0);
   EXPECT_EQ(scene.TimerRunningTime(first), 0.0);
+}
+
+TEST_F(Scene, ACallbackThatThrowsLeavesTheSceneUsable) {
+  const Handle obj = scene.CreatePlain();
+  ObjectCallbacks cb;
+  cb.frame_timer = [&](const TimerFiring&) {
+    scene.Destroy(obj);
+    throw std::runtime_error("script error");
+  };
+  scene.SetCallbacks(obj, cb);
+  scene.CreateFrameTimer(obj, 1.0 / 30, 1, false, false);
+  scene.SetTick(true);
+  EXPECT_THROW(scene.Step(), std::runtime_error);
+  EXPECT_EQ(scene.Find(obj), nullptr);
+  // Outside a frame again: a damage skill lands at once; and the next frame runs.
+  scene.SetSkillTable(ReadSkillTable("battle_skills 1\n1\t0\t30\t0\t0\t0\t0\t-\t-\nend\n").table.value());
+  const Handle team = scene.CreateTeam(Spec(1, 100, 100, -1));
+  scene.Born(team);
+  const Handle a = scene.FindTeam(team)->actors[0];
+  scene.CastFieldSkill(1, 1, 0, 0, 0, {a});
+  EXPECT_EQ(scene.Attr(a, kAttrHp), 70);
+  EXPECT_TRUE(scene.Step());
+  EXPECT_EQ(scene.Frame(), 2);
 }
 
 TEST_F(Scene, TheClockRunsOnlyWhileTheTickIsOn) {
