@@ -22,7 +22,14 @@ void LogicGrid::Write(std::size_t index, uint32_t flags) {
   flags_[index] = flags;
 }
 
-int WorldToGrid(double world) { return static_cast<int>(std::floor(world / kCellWidth)); }
+int WorldToGrid(double world) {
+  // Far outside any map (and not a number) stays far outside, without overflow.
+  constexpr double kFar = 1 << 30;
+  const double cell = std::floor(world / kCellWidth);
+  if (!(cell > -kFar)) return -(1 << 30);
+  if (!(cell < kFar)) return 1 << 30;
+  return static_cast<int>(cell);
+}
 
 double GridToWorld(int cell) { return cell * kCellWidth + kCellWidth / 2; }
 

@@ -22,6 +22,7 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// floor(world / 24); beyond ±2^30 cells (or not a number) it answers ±2^30.
 int WorldToGrid(double world);
 double GridToWorld(int cell);  // the cell's centre
 

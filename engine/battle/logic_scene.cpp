@@ -13,6 +13,16 @@ namespace {
 constexpr int kBucketCells = 4;
 constexpr double kBucketWidth = kBucketCells * kCellWidth;
 
+// The bucket index of a coordinate, clamped to 0..n-1 before any conversion.
+int BucketOf(double v, int n) {
+  const double b = std::floor(v / kBucketWidth);
+  if (!(b > 0)) return 0;
+  if (b >= n - 1) return n - 1;
+  return static_cast<int>(b);
+}
+
+double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
 double Dist2(double ax, double ay, double bx, double by) {
   const double dx = ax - bx, dy = ay - by;
   return dx * dx + dy * dy;
@@ -203,17 +213,18 @@ Handle LogicScene::CreateTeam(const TeamSpec& spec) {
   team->player_id = spec.player_id;
   team->attrs = spec.attrs;
   team->skills = spec.skills;
-  team->orientation = spec.orientation;
+  team->orientation =
+      spec.orientation >= 0 && spec.orientation < static_cast<int>(Orientation::Count) ? spec.orientation : 0;
   team->summoned = spec.summoned;
   team->formation = spec.formation;
-  team->x = spec.x;
-  team->y = spec.y;
+  team->x = Finite(spec.x);
+  team->y = Finite(spec.y);
   const int count = spec.empty ? 0 : std::clamp(spec.count, 0, LogicScene::kTeamCeiling);
   team->ceiling = LogicScene::kTeamCeiling;
   Enter(std::move(t));
   for (int i = 0; i < count; ++i)
     MakeActor(team, spec.attrs, spec.actor_id, spec.camp, spec.player_id, kActorSoldier, spec.summoned, spec.skills,
-              spec.orientation);
+              team->orientation);
   LayoutTeam(*team);
   for (Handle h : team->actors) {
     Actor* a = FindActor(h);
@@ -292,7 +303,7 @@ void LogicScene::Compact() {
 
 void LogicScene::SetPosition(Handle h, double x, double y, double z) {
   LogicObject* o = Find(h);
-  if (!o) return;
+  if (!o || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
   if (o->type == ObjectType::Actor) {
     auto& a = static_cast<Actor&>(*o);
     a.z = z;
@@ -418,9 +429,7 @@ void LogicScene::EnterIndex(Actor& a) {
   if (a.bucket >= 0 || !a.born || a.dead || a.gone) return;
   a.cell = {WorldToGrid(a.x), WorldToGrid(a.y)};
   grid_.AddOccupant(a.cell.x, a.cell.y);
-  const int bx = std::clamp(static_cast<int>(std::floor(a.x / kBucketWidth)), 0, buckets_x_ - 1);
-  const int by = std::clamp(static_cast<int>(std::floor(a.y / kBucketWidth)), 0, buckets_y_ - 1);
-  a.bucket = by * buckets_x_ + bx;
+  a.bucket = BucketOf(a.y, buckets_y_) * buckets_x_ + BucketOf(a.x, buckets_x_);
   buckets_[a.bucket].push_back(&a);
 }
 
@@ -441,9 +450,7 @@ void LogicScene::PlaceActor(Actor& a, double x, double y) {
   a.y = y;
   if (a.bucket < 0) return;
   const Cell cell{WorldToGrid(x), WorldToGrid(y)};
-  const int bx = std::clamp(static_cast<int>(std::floor(x / kBucketWidth)), 0, buckets_x_ - 1);
-  const int by = std::clamp(static_cast<int>(std::floor(y / kBucketWidth)), 0, buckets_y_ - 1);
-  if (cell == a.cell && by * buckets_x_ + bx == a.bucket) return;
+  if (cell == a.cell && BucketOf(y, buckets_y_) * buckets_x_ + BucketOf(x, buckets_x_) == a.bucket) return;
   LeaveIndex(a);
   EnterIndex(a);
 }
@@ -451,15 +458,8 @@ void LogicScene::PlaceActor(Actor& a, double x, double y) {
 template <typename Fn>
 void LogicScene::ForActorsNear(double x, double y, double range, Fn&& fn) const {
   if (!(range >= 0)) return;
-  auto clampb = [](double v, int n) {
-    if (!(v > 0)) return 0;
-    if (v >= n - 1) return n - 1;
-    return static_cast<int>(v);
-  };
-  const int x0 = clampb(std::floor((x - range) / kBucketWidth), buckets_x_);
-  const int x1 = clampb(std::floor((x + range) / kBucketWidth), buckets_x_);
-  const int y0 = clampb(std::floor((y - range) / kBucketWidth), buckets_y_);
-  const int y1 = clampb(std::floor((y + range) / kBucketWidth), buckets_y_);
+  const int x0 = BucketOf(x - range, buckets_x_), x1 = BucketOf(x + range, buckets_x_);
+  const int y0 = BucketOf(y - range, buckets_y_), y1 = BucketOf(y + range, buckets_y_);
   for (int by = y0; by <= y1; ++by)
     for (int bx = x0; bx <= x1; ++bx)
       for (Actor* a : buckets_[static_cast<std::size_t>(by) * buckets_x_ + bx]) fn(*a);
@@ -518,7 +518,7 @@ void LogicScene::SetMotion(Actor& a, MotionState motion) {
 
 void LogicScene::TryMove(Handle h, double x, double y) {
   Actor* a = FindActor(h);
-  if (!a || a->dead) return;
+  if (!a || a->dead || !std::isfinite(x) || !std::isfinite(y)) return;
   a->move = {true, x, y, false, 0, 0, 0};
   Log("move", h, static_cast<int64_t>(x) * 100000 + static_cast<int64_t>(y));
   Message m;
@@ -529,8 +529,8 @@ void LogicScene::TryMove(Handle h, double x, double y) {
 
 void LogicScene::TryMoveWithRange(Handle h, double x, double y, double range, double tx, double ty) {
   Actor* a = FindActor(h);
-  if (!a || a->dead) return;
-  a->move = {true, x, y, true, range > 0 ? range : 0, tx, ty};
+  if (!a || a->dead || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(tx) || !std::isfinite(ty)) return;
+  a->move = {true, x, y, true, range > 0 && std::isfinite(range) ? range : 0, tx, ty};
   Message m;
   m.first = h;
   m.id = kMsgMoveOrdered;
@@ -679,7 +679,7 @@ Handle LogicScene::TeamAppendActor(Handle h) {
 
 void LogicScene::TeamMoveTo(Handle h, double x, double y) {
   Team* team = FindTeam(h);
-  if (!team) return;
+  if (!team || !std::isfinite(x) || !std::isfinite(y)) return;
   team->x = x;
   team->y = y;
   const std::vector<Handle> actors = team->actors;

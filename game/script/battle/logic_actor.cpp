@@ -1,5 +1,6 @@
 #include "game/script/battle/logic_actor.h"
 
+#include <cmath>
 #include <string>
 
 #include "game/launch_res/debug/launch_debug.h"
@@ -29,6 +30,14 @@ std::map<int, double> g_fnActorRowAttributes(const CWovRecord& row) {
   for (int i = 0; i < engine::battle::kInitialAttrCount; ++i)
     if (auto v = row.GetFloat(kAttrColumns[i])) attrs[i] = *v;
   return attrs;
+}
+
+int64_t g_fnAttrToLogic(double value) {
+  constexpr double kLimit = 1e12;
+  if (!(value == value)) return 0;
+  if (value > kLimit) return static_cast<int64_t>(kLimit);
+  if (value < -kLimit) return static_cast<int64_t>(-kLimit);
+  return static_cast<int64_t>(std::floor(value));
 }
 
 std::vector<int64_t> g_fnActorRowSkills(const CWovRecord& row) {
@@ -315,7 +324,10 @@ void CLogicActor::SetFaceOrientation(int orientation) {
     a->orientation = orientation;
 }
 
-std::pair<double, double> CLogicActor::GetOrientVectUnit() const { return kFacing[GetFaceOrientation()]; }
+std::pair<double, double> CLogicActor::GetOrientVectUnit() const {
+  const int o = GetFaceOrientation();
+  return o >= 0 && o < static_cast<int>(engine::battle::Orientation::Count) ? kFacing[o] : kFacing[0];
+}
 
 // Actors turn at once: the logic has no turning.
 double CLogicActor::GetStandbyTurnSpeed() const { return 0; }

@@ -17,6 +17,8 @@ class CWovRecord;
 // The initial attributes an actor row gives, by attribute index (Hp, Atk_Range, Atk,
 // Scout_Range, Atk_Spd, Max_Atk_Spd, Move, Def, Min_Range, Def_Type); missing cells are absent.
 std::map<int, double> g_fnActorRowAttributes(const CWovRecord& row);
+// An attribute as the logic takes it: rounded down, within ±10^12; not a number gives 0.
+int64_t g_fnAttrToLogic(double value);
 // The row's attack skill ids, without the empty ones.
 std::vector<int64_t> g_fnActorRowSkills(const CWovRecord& row);
 

@@ -27,11 +27,12 @@ LogicHandle CLogicFacility::CreateNative(const SFacilityParam& param) {
   for (int i = 0; i < engine::battle::kInitialAttrCount; ++i) {
     auto it = param.attr_arr.find(i);
     g_fnDebugAssert(it != param.attr_arr.end(), "CLogicFacility: attribute " + std::to_string(i) + " has no value");
-    spec.attrs[i] = static_cast<int64_t>(std::floor(it->second));
+    spec.attrs[i] = g_fnAttrToLogic(it->second);
   }
   spec.skills = param.skill_arr;
-  spec.grid_x = static_cast<int>(std::floor(param.position.x));
-  spec.grid_y = static_cast<int>(std::floor(param.position.y));
+  // Cells as the grid counts them; a position far outside (or not a number) stays outside.
+  spec.grid_x = engine::battle::WorldToGrid(param.position.x * engine::battle::kCellWidth);
+  spec.grid_y = engine::battle::WorldToGrid(param.position.y * engine::battle::kCellWidth);
   spec.bottom_left = true;
   spec.camp = param.camp_id;
   spec.player_id = param.player_id;

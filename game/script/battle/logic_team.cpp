@@ -91,7 +91,7 @@ CLogicTeam::Native_ CLogicTeam::CreateNative(const STeamParam& param) {
   for (const auto& [index, value] : param.custom_attr) attrs[index] = value;
   for (int i = 0; i < engine::battle::kInitialAttrCount; ++i) {
     g_fnDebugAssert(attrs.count(i) != 0, "CLogicTeam: attribute " + std::to_string(i) + " has no value");
-    spec.attrs[i] = static_cast<int64_t>(std::floor(attrs[i]));
+    spec.attrs[i] = g_fnAttrToLogic(attrs[i]);
   }
   if (param.custom_skill) {
     skills = *param.custom_skill;

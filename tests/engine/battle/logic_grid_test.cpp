@@ -1,6 +1,9 @@
 // The logic grid: conversions, radius writes and tests, and cells outside the map.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/battle/logic_grid.h"
 
 namespace {
@@ -19,6 +22,14 @@ TEST(LogicGrid, ConvertsWorldToCellsAndBackToCellCentres) {
     // Cell to world to cell is the identity, so snapping twice changes nothing.
     EXPECT_EQ(WorldToGrid(GridToWorld(c.cell)), c.cell);
   }
+}
+
+TEST(LogicGrid, CoordinatesFarOutsideStayFarOutsideWithoutOverflow) {
+  EXPECT_EQ(WorldToGrid(1e300), 1 << 30);
+  EXPECT_EQ(WorldToGrid(-1e300), -(1 << 30));
+  EXPECT_EQ(WorldToGrid(std::numeric_limits<double>::infinity()), 1 << 30);
+  EXPECT_EQ(WorldToGrid(std::nan("")), -(1 << 30));
+  EXPECT_FALSE(LogicGrid(10, 10).InMap(WorldToGrid(1e300), 0));
 }
 
 int CountSet(const LogicGrid& g, uint32_t flag) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/script/battle/battle_logic_interface.h"
 #include "support/battle_field.h"
 
@@ -64,6 +66,24 @@ TEST_F(LogicFacilityTest, OwnersGoByCampAndEveryOtherCampBelongsToTheRobot) {
   CIndexedFacilityObject* indexed = g_fnCreatePvpIndexedFacility(pvp);
   EXPECT_EQ(indexed->GetActor()->GetPlayerId(), "1024");
   EXPECT_EQ(indexed->GetActor()->GetGridPosition(), std::pair(3, 4));
+}
+
+TEST_F(LogicFacilityTest, OutlandishRecordsStayWithinTheLogicsRange) {
+  SFacilityParam p = Pve(30001, 0, 0, -1);
+  p.attr_arr = {{0, 1e300}, {1, NAN}, {2, -1e300}, {3, 2.9}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}};
+  p.position = {1e300, NAN};
+  CIndexedFacilityObject* f = g_fnCreatePvpIndexedFacility(p);
+  CLogicActor* a = f->GetActor();
+  EXPECT_EQ(a->GetAttrInt(0), 1000000000000);
+  EXPECT_EQ(a->GetAttrInt(1), 0);
+  EXPECT_EQ(a->GetAttrInt(2), -1000000000000);
+  EXPECT_EQ(a->GetAttrInt(3), 2);
+  EXPECT_FALSE(bf.logic().Grid().InMap(a->GetGridPosition().first, a->GetGridPosition().second));
+  a->SetPosition(NAN, 0, 0);  // refused: the actor stays
+  a->TryMove(INFINITY, 0);
+  EXPECT_FALSE(a->HasMovingPath());
+  bf.Steps(3);
+  EXPECT_EQ(a->GetOrientVectUnit(), std::pair(-1.0, 0.0));
 }
 
 TEST_F(LogicFacilityTest, AnUnknownActorIdBuildsNothing) {
