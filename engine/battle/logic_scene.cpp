@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/battle/logic_formation.h"
 
@@ -519,7 +520,7 @@ void LogicScene::SetMotion(Actor& a, MotionState motion) {
 void LogicScene::TryMove(Handle h, double x, double y) {
   Actor* a = FindActor(h);
   if (!a || a->dead || !std::isfinite(x) || !std::isfinite(y)) return;
-  a->move = {true, x, y, false, 0, 0, 0};
+  OrderMove(*a, {true, x, y, false, 0, 0, 0, {}, 0});
   Log("move", h, static_cast<int64_t>(x) * 100000 + static_cast<int64_t>(y));
   Message m;
   m.first = h;
@@ -530,7 +531,7 @@ void LogicScene::TryMove(Handle h, double x, double y) {
 void LogicScene::TryMoveWithRange(Handle h, double x, double y, double range, double tx, double ty) {
   Actor* a = FindActor(h);
   if (!a || a->dead || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(tx) || !std::isfinite(ty)) return;
-  a->move = {true, x, y, true, range > 0 && std::isfinite(range) ? range : 0, tx, ty};
+  OrderMove(*a, {true, x, y, true, range > 0 && std::isfinite(range) ? range : 0, tx, ty, {}, 0});
   Message m;
   m.first = h;
   m.id = kMsgMoveOrdered;
@@ -1031,6 +1032,89 @@ bool LogicScene::StepToward(Actor& a, double x, double y, double stop_distance) 
   return go >= d - stop_distance;
 }
 
+void LogicScene::OrderMove(Actor& a, const MoveOrder& order) {
+  a.move = order;
+  a.move.path = FindPath(a, order.x, order.y);
+}
+
+// Cell by cell along the path (cell centres, the destination itself last), else straight on.
+bool LogicScene::WalkMove(Actor& a) {
+  MoveOrder& m = a.move;
+  if (m.path.empty()) return StepToward(a, m.x, m.y, 0);
+  while (m.next < m.path.size()) {
+    const bool last = m.next + 1 == m.path.size();
+    const double wx = last ? m.x : GridToWorld(m.path[m.next].x);
+    const double wy = last ? m.y : GridToWorld(m.path[m.next].y);
+    if (!StepToward(a, wx, wy, 0)) return false;
+    if (!a.move.active) return true;  // blocked on the way
+    if (a.x != wx || a.y != wy) return false;
+    ++m.next;
+    if (last) return true;
+    return false;
+  }
+  return true;
+}
+
+std::vector<Cell> LogicScene::FindPath(const Actor& a, double x, double y) {
+  const Cell from{WorldToGrid(a.x), WorldToGrid(a.y)}, to{WorldToGrid(x), WorldToGrid(y)};
+  const uint32_t mask = a.path_mask & ~kGridOccupied;
+  auto open_cell = [&](int cx, int cy) { return grid_.InMap(cx, cy) && (grid_.Flags(cx, cy) & mask) == 0; };
+  if (from == to || !open_cell(from.x, from.y) || !open_cell(to.x, to.y)) return {};
+  const std::size_t cells = static_cast<std::size_t>(grid_.Width()) * grid_.Height();
+  if (path_stamp_.size() != cells) {
+    path_stamp_.assign(cells, 0);
+    path_cost_.assign(cells, 0);
+    path_parent_.assign(cells, -1);
+    path_generation_ = 0;
+  }
+  if (++path_generation_ == 0) {
+    std::fill(path_stamp_.begin(), path_stamp_.end(), 0);
+    path_generation_ = 1;
+  }
+  const int w = grid_.Width();
+  auto index = [w](int cx, int cy) { return cy * w + cx; };
+  auto estimate = [&](int cx, int cy) {
+    const int dx = std::abs(cx - to.x), dy = std::abs(cy - to.y);
+    return 10 * std::max(dx, dy) + 4 * std::min(dx, dy);
+  };
+  // (estimated total, estimate, cell index): the smallest first, ties by estimate then index.
+  using Node = std::tuple<int32_t, int32_t, int32_t>;
+  std::priority_queue<Node, std::vector<Node>, std::greater<Node>> open;
+  const int start = index(from.x, from.y), goal = index(to.x, to.y);
+  path_stamp_[start] = path_generation_;
+  path_cost_[start] = 0;
+  path_parent_[start] = -1;
+  open.push({estimate(from.x, from.y), estimate(from.x, from.y), start});
+  static constexpr int kSteps[8][3] = {{1, 0, 10}, {-1, 0, 10}, {0, 1, 10}, {0, -1, 10},
+                                       {1, 1, 14}, {-1, 1, 14}, {1, -1, 14}, {-1, -1, 14}};
+  int searched = 0;
+  while (!open.empty()) {
+    const auto [f, h, at] = open.top();
+    open.pop();
+    const int cx = at % w, cy = at / w;
+    if (f - h != path_cost_[at]) continue;  // a stale entry
+    if (at == goal) break;
+    if (++searched > kPathSearchLimit) return {};
+    for (const auto& st : kSteps) {
+      const int nx = cx + st[0], ny = cy + st[1];
+      if (!open_cell(nx, ny)) continue;
+      if (st[0] && st[1] && (!open_cell(cx + st[0], cy) || !open_cell(cx, cy + st[1]))) continue;
+      const int n = index(nx, ny);
+      const int32_t cost = path_cost_[at] + st[2];
+      if (path_stamp_[n] == path_generation_ && path_cost_[n] <= cost) continue;
+      path_stamp_[n] = path_generation_;
+      path_cost_[n] = cost;
+      path_parent_[n] = at;
+      open.push({cost + estimate(nx, ny), estimate(nx, ny), n});
+    }
+  }
+  if (path_stamp_[goal] != path_generation_) return {};
+  std::vector<Cell> path;
+  for (int at = goal; at != start; at = path_parent_[at]) path.push_back({at % w, at / w});
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 void LogicScene::StepActor(Actor& a) {
   const int64_t period = PeriodOf(a);
   if (period > 0 && a.cooldown < period) ++a.cooldown;
@@ -1058,7 +1142,7 @@ void LogicScene::StepActor(Actor& a) {
     if (a.move.ranged && Dist2(a.x, a.y, a.move.target_x, a.move.target_y) <= a.move.range * a.move.range)
       arrived = true;
     else
-      arrived = StepToward(a, a.move.x, a.move.y, 0);
+      arrived = WalkMove(a);
     if (arrived) {
       a.move.active = false;
       SetMotion(a, MotionState::Standby);
@@ -1272,6 +1356,8 @@ uint64_t LogicScene::StateHash() const {
       h.Int(a.cooldown);
       h.Int(a.move.active | (a.move.ranged << 1));
       if (a.move.active) {
+        h.Int(static_cast<int64_t>(a.move.next));
+        for (const Cell& c : a.move.path) h.Int(int64_t{c.x} << 32 | static_cast<uint32_t>(c.y));
         h.Real(a.move.x);
         h.Real(a.move.y);
         h.Real(a.move.range);

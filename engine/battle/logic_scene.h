@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ struct MoveOrder {
   double x = 0, y = 0;
   bool ranged = false;
   double range = 0, target_x = 0, target_y = 0;
+  std::vector<Cell> path;  // cells to pass, the destination's last; empty: straight on
+  std::size_t next = 0;    // the path cell walked to now
 };
 
 struct Actor : LogicObject {
@@ -295,6 +298,12 @@ class LogicScene {
   void LayoutTeam(Team& team);
   void StepActor(Actor& actor);
   bool StepToward(Actor& actor, double x, double y, double stop_distance);
+  // A shortest 8-way path of cells from the actor's cell to the destination's over cells its
+  // path mask allows (no corner cutting), or empty when there is none within kPathSearchLimit
+  // cells searched or the destination is its own cell.
+  std::vector<Cell> FindPath(const Actor& actor, double x, double y);
+  void OrderMove(Actor& actor, const MoveOrder& order);
+  bool WalkMove(Actor& actor);
   Actor* ChooseTarget(Actor& actor);
   bool Hostile(const Actor& a, const Actor& b) const;
   bool CanSee(const Actor& seer, const Actor& target) const;
@@ -309,6 +318,11 @@ class LogicScene {
   template <typename Fn>
   void ForActorsNear(double x, double y, double range, Fn&& fn) const;
 
+  static constexpr int kPathSearchLimit = 20000;
+  // Search scratch by cell, reset by generation.
+  std::vector<uint32_t> path_stamp_;
+  std::vector<int32_t> path_cost_, path_parent_;
+  uint32_t path_generation_ = 0;
   LogicGrid grid_;
   SeededRandom random_;
   CosmeticRandom cosmetic_;

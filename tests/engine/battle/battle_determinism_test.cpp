@@ -17,7 +17,7 @@ using test_support::TwoSidesBattle;
 
 constexpr int64_t kFrames = 900 * 30;
 // The fixed battle's fold of its 27,000 per-frame state hashes; the same for g++ and clang.
-constexpr uint64_t kGoldenHash = 0xa4d2ef16208f6026ull;
+constexpr uint64_t kGoldenHash = 0xefcba6638462a1caull;
 
 uint64_t GoldenRun(int64_t reseed_at = -1) {
   TwoSidesBattle battle;

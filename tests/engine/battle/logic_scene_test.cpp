@@ -392,18 +392,30 @@ TEST_F(Scene, HoldingStaysAndNothingNeverStrikesFirst) {
   EXPECT_LT(scene.Attr(a2, kAttrHp), 100);
 }
 
-TEST_F(Scene, MovesStopAtImpassableCellsAndRangedMovesStopInRange) {
-  const Handle t = scene.CreateTeam(Spec(2, GridToWorld(2), GridToWorld(2), 1));
+TEST_F(Scene, MovesWalkAroundWhatTheyMayNotCrossAndStopAtAClosedWay) {
+  const Handle t = scene.CreateTeam(Spec(3, GridToWorld(2), GridToWorld(2), 1));
   const auto actors = scene.FindTeam(t)->actors;
   scene.Born(t);
+  // A post at (6, 2) on the way, and a wall at x = 30 across the whole map.
   scene.Grid().SetFlags(6, 2, kGridImpassable);
+  scene.Grid().SetRect(30, 0, 30, 99, kGridUnaccessible, kGridUnaccessible);
   scene.SetTick(true);
-  scene.TryMove(actors[0], GridToWorld(10), GridToWorld(2));
+  scene.TryMove(actors[0], GridToWorld(10) + 5, GridToWorld(2));
   scene.TryMoveWithRange(actors[1], GridToWorld(2), GridToWorld(20), 48, GridToWorld(2), GridToWorld(12));
-  Run(300);
-  EXPECT_EQ(WorldToGrid(scene.FindActor(actors[0])->x), 5);
+  scene.TryMove(actors[2], GridToWorld(40), GridToWorld(2));
+  ASSERT_FALSE(scene.FindActor(actors[0])->move.path.empty());
+  EXPECT_TRUE(scene.FindActor(actors[2])->move.path.empty());  // no way through: straight on
+  for (int i = 0; i < 600; ++i) {
+    scene.Step();
+    const Actor* a = scene.FindActor(actors[0]);
+    ASSERT_FALSE(WorldToGrid(a->x) == 6 && WorldToGrid(a->y) == 2) << "frame " << i;
+  }
+  EXPECT_EQ(scene.FindActor(actors[0])->x, GridToWorld(10) + 5);
+  EXPECT_EQ(scene.FindActor(actors[0])->y, GridToWorld(2));
   EXPECT_FALSE(scene.FindActor(actors[0])->move.active);
   EXPECT_NEAR(scene.FindActor(actors[1])->y, GridToWorld(12) - 48, 2.01);
+  EXPECT_EQ(WorldToGrid(scene.FindActor(actors[2])->x), 5);  // straight on, it stops before the post
+  EXPECT_FALSE(scene.FindActor(actors[2])->move.active);
   const Point p = scene.ValidPosition(actors[0], GridToWorld(6), GridToWorld(2));
   EXPECT_NE(WorldToGrid(p.x) * 1000 + WorldToGrid(p.y), 6 * 1000 + 2);
   scene.SetCanMove(actors[0], false, MoveRestriction::Skill);
