@@ -22,6 +22,7 @@
 #include "support/fault_relay.h"
 #include "support/loopback_peer.h"
 #include "support/loopback_road.h"
+#include "support/pvp_battle.h"
 #include "tools/devserver/devserver.h"
 
 namespace {
@@ -652,3 +653,31 @@ TEST_F(LoginRoadNewYork, DaylightSavingTimeReportsTheStandardOffset) {
 }
 
 }  // namespace
+
+// A PvP battle fetched from the local server and replayed on the logic: the same data, seed and
+// orders give the same battle, to the last bit, on every build.
+TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) {
+  StartServer(Account("pvp_battles.json"));
+  EnterTheGame();
+  std::optional<CProtoS2CGetPvpBattleDataResp> reply;
+  g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(
+      MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, false);
+  CProtoC2SGetPvpBattleData request;
+  request.BattleId = "900001";
+  ASSERT_TRUE(g_game_client->SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request));
+  ASSERT_TRUE(Pump([&] { return reply.has_value(); })) << Ids();
+  ASSERT_EQ(reply->Result, 0);
+  ASSERT_EQ(reply->BattleStartData.size(), 1u);
+  EXPECT_EQ(reply->BattleStartData[0].RandSeed, 12345);
+  SetBattleLocalPlayer("1001", 1);
+  test_support::PvpBattle battle;
+  ASSERT_TRUE(battle.Build(reply->BattleStartData[0]));
+  EXPECT_EQ(battle.TeamCount(), 6u);  // the record without soldiers adds no team
+  const uint64_t folded = battle.Run(900 * 30);
+  std::printf("pvp golden hash 0x%016llx\n", static_cast<unsigned long long>(folded));
+  EXPECT_EQ(folded, 0x3d1c7c4ad0a70552ull);
+  const auto alive = battle.Alive();
+  EXPECT_LT(alive[0], 30) << "nobody of the first army fell";
+  EXPECT_LT(alive[1], 30) << "nobody of the second army fell";
+  SetBattleLocalPlayer("0", 1);
+}

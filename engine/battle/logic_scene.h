@@ -1,0 +1,357 @@
+// One battle logic scene: its objects (plain carriers, actors, teams, facilities), grid, frame
+// clock, frame timers, detectors, seeded generator and messages. Scenes share nothing, so any
+// number can run at once. Everything is deterministic: no clock, no hash-order walks, objects
+// and timers in ascending handle and id order. docs/architecture.md gives the frame order.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/battle/battle_files.h"
+#include "engine/battle/battle_random.h"
+#include "engine/battle/logic_grid.h"
+#include "engine/battle/logic_types.h"
+
+namespace engine::battle {
+
+struct Guid {
+  ContainerType container_type = ContainerType::None;
+  int64_t container_id = 0;
+  int64_t serial = 0;
+};
+// container type in bits 56..59, container id in bits 16..55, serial in bits 0..15.
+int64_t PackGuid(const Guid& guid);
+Guid AnalyseGuid(int64_t guid);
+
+CampRelation RelationOf(int camp_a, int camp_b);
+
+struct LogicObject {
+  Handle handle = 0;
+  ObjectType type = ObjectType::Plain;
+  double x = 0, y = 0, z = 0;
+  bool born = false;
+  bool dead = false;
+  bool gone = false;  // destroyed; memory kept until the frame's end
+  ObjectCallbacks callbacks;
+  virtual ~LogicObject() = default;
+};
+
+struct MoveOrder {
+  bool active = false;
+  double x = 0, y = 0;
+  bool ranged = false;
+  double range = 0, target_x = 0, target_y = 0;
+  std::vector<Cell> path;  // cells to pass, the destination's last; empty: straight on
+  std::size_t next = 0;    // the path cell walked to now
+};
+
+struct Actor : LogicObject {
+  int64_t actor_id = 0;
+  int64_t guid = 0;
+  int camp = 0;
+  std::string player_id;
+  Handle container = 0;
+  uint32_t kind = kActorSoldier;
+  bool summoned = false;
+  bool visible = true;
+  std::array<int64_t, kAttrCount> attrs{};
+  std::vector<int64_t> skills;
+  int64_t dead_skill = 0;
+  ActionState action = ActionState::Alert;
+  MotionState motion = MotionState::Standby;
+  Handle mark_target = 0;
+  Handle target = 0;
+  int64_t cooldown = 0;  // frames since the last attack, up to the attack period
+  MoveOrder move;
+  uint32_t move_blocks = 0;  // MoveRestriction bits
+  uint32_t selectable = 0;   // SelectableFlag bits
+  uint32_t occupied_mask = 0, occupied_flag = 0;
+  uint32_t path_mask = kGridImpassable | kGridUnaccessible;
+  bool skill_before_move = false;
+  int orientation = 0;
+  double radius = 10;
+  int grid_radius = 0;
+  Point offset;  // formation offset within its team
+  Cell cell{-1, -1};
+  int bucket = -1;
+};
+
+struct Team : LogicObject {
+  int64_t actor_id = 0;
+  int camp = 0;
+  std::string player_id;
+  InitialAttributes attrs{};
+  std::vector<int64_t> skills;
+  int orientation = 0;
+  int ceiling = 0;
+  bool summoned = false;
+  FormationParam formation;
+  std::vector<Handle> actors;  // held actors in team order
+  int64_t next_serial = 0;
+};
+
+struct Facility : LogicObject {
+  Handle actor = 0;
+  int camp = 0;
+  std::string player_id;
+  int grid_x = 0, grid_y = 0;
+};
+
+// The skill being resolved, as script callbacks see it: the casting actor (0 for a field skill),
+// the point, the camp and the victims in ascending handle order.
+struct SkillContext {
+  int64_t skill_id = 0;
+  Handle attacker = 0;
+  double x = 0, y = 0, z = 0;
+  int camp = 0;
+  std::vector<Handle> victims;
+};
+
+// Damage dealt in one frame's blow phase: (container id of the victim, hit points taken).
+struct DamageRecord {
+  int64_t container_id = 0;
+  int64_t amount = 0;
+  bool operator==(const DamageRecord&) const = default;
+};
+
+class LogicScene {
+ public:
+  explicit LogicScene(int grid_width = 200, int grid_height = 200);
+  LogicScene(const LogicScene&) = delete;
+  LogicScene& operator=(const LogicScene&) = delete;
+  ~LogicScene();
+
+  // Drops every object, timer and detector without callbacks, clears the grid to the given size
+  // and puts the generator back to its fixed default state.
+  void Reset(int grid_width, int grid_height);
+  LogicGrid& Grid() { return grid_; }
+  const LogicGrid& Grid() const { return grid_; }
+  // Replaces the grid's static flags; actors keep standing where they are.
+  void LoadGrid(const LogicGrid& grid);
+
+  SeededRandom& Random() { return random_; }
+  CosmeticRandom& Cosmetic() { return cosmetic_; }
+
+  // Clock: frames advance only while the tick is on.
+  void SetTick(bool on) { tick_ = on; }
+  bool Tick() const { return tick_; }
+  int64_t Frame() const { return frame_; }
+  double RunningTime() const { return static_cast<double>(frame_) / kFramesPerSecond; }
+  // Runs one frame when the tick is on; answers whether it ran.
+  bool Step();
+
+  // Scene-wide callbacks: messages posted to handle 0 and engine events after the object's own
+  // slot; frame timers owned by the scene (owner 0).
+  void SetSceneMessage(std::function<void(const Message&)> fn) { scene_message_ = std::move(fn); }
+  void SetSceneFrameTimer(std::function<void(const TimerFiring&)> fn) { scene_timer_ = std::move(fn); }
+
+  // Objects.
+  Handle CreatePlain();
+  Handle CreateTeam(const TeamSpec& spec);  // 0 when the formation is out of range
+  Handle CreateFacility(const FacilitySpec& spec);
+  LogicObject* Find(Handle handle);
+  const LogicObject* Find(Handle handle) const;
+  Actor* FindActor(Handle handle);
+  const Actor* FindActor(Handle handle) const;
+  Team* FindTeam(Handle handle);
+  Facility* FindFacility(Handle handle);
+  void SetCallbacks(Handle handle, ObjectCallbacks callbacks);
+  // Destroys at once: a team or facility takes its actors with it (each actor first). The
+  // object's destroy callback runs after the object is gone from lookups.
+  void Destroy(Handle handle);
+  void SetPosition(Handle handle, double x, double y, double z);
+  bool IsActive(Handle handle) const;
+  // Makes an actor, a team (with its unborn actors) or a facility enter the battle.
+  void Born(Handle handle);
+  void Kill(Handle handle);
+
+  // Actors.
+  void SetHp(Handle actor, int64_t hp);
+  int64_t Attr(Handle actor, int index) const;
+  void SetAttr(Handle actor, int index, int64_t value);
+  int64_t AttackPeriod(Handle actor) const;  // frames between attacks; 0 when it cannot attack
+  void TryMove(Handle actor, double x, double y);
+  void TryMoveWithRange(Handle actor, double x, double y, double range, double target_x, double target_y);
+  void CancelMove(Handle actor);
+  void SetCanMove(Handle actor, bool allowed, MoveRestriction reason);
+  bool CanMove(Handle actor) const;
+  void SetAction(Handle actor, ActionState action);
+  void SetMarkTarget(Handle actor, Handle target);
+  Handle NearestEnemyInScout(Handle actor) const;
+  bool SelectableCheck(Handle actor, int camp, SelectFlag flag) const;
+  bool InAttackRange(Handle attacker, Handle target) const;
+  // A free position near (x, y): the point itself when its cell is in the map and passable
+  // for the actor, else the centre of the nearest such cell (rings outward, row order).
+  Point ValidPosition(Handle actor, double x, double y) const;
+
+  // Teams.
+  // Every team may hold up to kTeamCeiling actors.
+  static constexpr int kTeamCeiling = 100;
+  Handle TeamAppendActor(Handle team);  // unborn; 0 at the ceiling
+  void TeamMoveTo(Handle team, double x, double y);
+  bool TeamUseFormation(Handle team, const FormationParam& param, std::optional<Point> at);
+  bool TeamUseCustomFormation(Handle team, const std::string& bytes, double x, double y);
+  void TeamResetOffset(Handle team);
+  void Reform(const std::vector<Handle>& teams);
+
+  // Queries, all in ascending handle order.
+  std::vector<Handle> QueryRange(double x, double y, double range, double min_range, int camp, SelectFlag select,
+                                 int64_t actor_flag, bool final) const;
+  Handle PickAt(double x, double y, int64_t actor_flag, int camp) const;
+  std::vector<Handle> ObjectsInGridRect(int x1, int y1, int x2, int y2) const;
+  std::vector<Handle> Containers() const;
+  Handle FindContainerById(int64_t id) const;
+  Handle FindActorByGuid(int64_t guid) const;
+  std::vector<Handle> LiveActors() const;
+  std::size_t LiveActorCount() const;
+
+  // Messages: delivered at once to the object's message slot, or to the scene callback for 0.
+  void SendMessage(const Message& message);
+
+  // Frame timers: period max(1, round(interval * 30)) frames, rounding halves away from zero;
+  // firing k at created + k * period. -1 for interval <= 0 or not finite, loops 0, or an owner
+  // that is gone; nothing is stored then.
+  int CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2);
+  void DestroyFrameTimer(int id);
+  bool HasFrameTimer(int id) const { return timers_.count(id) != 0; }
+  double TimerRunningTime(int id) const;
+
+  // Detectors: -1 when the host or the subject is gone or the radius is negative.
+  int AddTrigger(Handle host, const DetectorSpec& spec, bool active);
+  void SetTriggerActive(int id, bool active);
+  void RemoveTrigger(int id);
+
+  // Skills. A cast takes its victims from the targets given (live actors), else every
+  // selectable hostile actor within the skill's radius of the point. Damage lands in the blow
+  // phase of the frame (at once outside a frame); a buff raises an attribute for its frames; a
+  // script skill calls the script callback synchronously. False for an unknown skill.
+  void SetSkillTable(SkillTable table) { skills_ = std::move(table); }
+  const SkillDef* Skill(int64_t id) const;
+  void SetScriptSkill(std::function<void(const SkillContext&, const SkillDef&)> fn) { script_skill_ = std::move(fn); }
+  bool CastFieldSkill(int64_t skill_id, int camp, double x, double y, double z, const std::vector<Handle>& targets);
+  bool ForceCastSkill(Handle attacker, int64_t skill_id, const std::vector<Handle>& targets, double x, double y,
+                      double z);
+  // A buff is a skill of the buff kind on one actor; removing takes off every running buff of
+  // that skill from the actor. False for an unknown or non-buff skill.
+  bool AppendBuff(Handle actor, Handle source, int camp, int64_t buff_id);
+  void RemoveBuff(Handle actor, int64_t buff_id);
+  // The damage records since the last call, in the order the blows landed.
+  std::vector<DamageRecord> TakeDamageStats();
+
+  // The battle log: opened under a numeric sync id, it keeps one line per born, dead, move
+  // order and cast, "<frame> <what> <handle> <value>".
+  void InitBattleLog(int64_t sync_id);
+  std::optional<int64_t> BattleLogId() const { return log_id_; }
+  const std::vector<std::string>& BattleLog() const { return log_; }
+
+  // FNV-1a (64-bit words) over the whole logic state; see docs/architecture.md.
+  uint64_t StateHash() const;
+
+ private:
+  struct Timer {
+    Handle owner = 0;
+    double interval = 0;
+    int64_t loops = 0;
+    int64_t period = 1;
+    int64_t created = 0;
+    int64_t fired = 0;
+    bool option1 = false, option2 = false;
+  };
+  struct Trigger {
+    Handle host = 0;
+    DetectorSpec spec;
+    bool active = true;
+    std::vector<Handle> inside;  // ascending
+  };
+  struct Hit {
+    Handle attacker, target;
+    int64_t damage;
+  };
+  struct Buff {
+    Handle actor;
+    int64_t skill_id;
+    int attr;
+    int64_t value;
+    int64_t until;  // the frame at whose start it ends
+  };
+  bool Cast(Handle attacker, int64_t skill_id, int camp, double x, double y, double z,
+            const std::vector<Handle>& targets);
+  void EndBuffs();
+
+  Handle NextHandle() { return ++last_handle_; }
+  void Enter(std::unique_ptr<LogicObject> object);
+  static int64_t PeriodOf(const Actor& actor);
+  static bool InRange(const Actor& attacker, const LogicObject& target);
+  Actor* MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp, const std::string& player,
+                   uint32_t kind, bool summoned, const std::vector<int64_t>& skills, int orientation);
+  void PlaceActor(Actor& actor, double x, double y);
+  void EnterIndex(Actor& actor);
+  void LeaveIndex(Actor& actor);
+  void Notify(LogicObject& object, const Message& message);
+  void NotifyBornOrDead(LogicObject& object, int id);
+  void SetMotion(Actor& actor, MotionState motion);
+  void LayoutTeam(Team& team);
+  void StepActor(Actor& actor);
+  bool StepToward(Actor& actor, double x, double y, double stop_distance);
+  // A shortest 8-way path of cells from the actor's cell to the destination's over cells its
+  // path mask allows (no corner cutting), or empty when there is none within kPathSearchLimit
+  // cells searched or the destination is its own cell.
+  std::vector<Cell> FindPath(const Actor& actor, double x, double y);
+  void OrderMove(Actor& actor, const MoveOrder& order);
+  bool WalkMove(Actor& actor);
+  Actor* ChooseTarget(Actor& actor);
+  bool Hostile(const Actor& a, const Actor& b) const;
+  bool CanSee(const Actor& seer, const Actor& target) const;
+  bool ValidTarget(const Actor& actor, Handle target) const;
+  void ApplyHits();
+  void EvaluateTriggers();
+  void EvaluateTrigger(int id, Trigger& trigger, std::vector<Handle>& now);
+  void FireTimers();
+  void DestroyDead();
+  void Erase(LogicObject& object, bool notify);
+  void Compact();
+  template <typename Fn>
+  void ForActorsNear(double x, double y, double range, Fn&& fn) const;
+
+  static constexpr int kPathSearchLimit = 20000;
+  // Search scratch by cell, reset by generation.
+  std::vector<uint32_t> path_stamp_;
+  std::vector<int32_t> path_cost_, path_parent_;
+  uint32_t path_generation_ = 0;
+  LogicGrid grid_;
+  SeededRandom random_;
+  CosmeticRandom cosmetic_;
+  bool tick_ = false;
+  int64_t frame_ = 0;
+  bool stepping_ = false;
+  Handle last_handle_ = 0;
+  int last_timer_ = 0;
+  int last_trigger_ = 0;
+  std::map<Handle, std::unique_ptr<LogicObject>> objects_;  // ascending handle: the walks
+  std::vector<LogicObject*> by_handle_;                      // index = handle: the lookups
+  std::vector<std::unique_ptr<LogicObject>> graveyard_;
+  std::vector<Actor*> actors_;  // every actor, ascending handle (gone ones until compaction)
+  std::map<int, Timer> timers_;
+  std::map<int, Trigger> triggers_;
+  std::vector<Hit> hits_;
+  std::vector<Buff> buffs_;
+  std::optional<int64_t> log_id_;
+  std::vector<std::string> log_;
+  void Log(const char* what, Handle handle, int64_t value);
+  std::vector<DamageRecord> damage_stats_;
+  SkillTable skills_;
+  std::function<void(const SkillContext&, const SkillDef&)> script_skill_;
+  std::set<Handle> pending_destroy_;
+  std::function<void(const Message&)> scene_message_;
+  std::function<void(const TimerFiring&)> scene_timer_;
+  // Actors by bucket of kBucketCells x kBucketCells cells, for range searches.
+  int buckets_x_ = 0, buckets_y_ = 0;
+  std::vector<std::vector<Actor*>> buckets_;
+};
+
+}  // namespace engine::battle

@@ -1,0 +1,23 @@
+#include "game/script/battle/battle_enum.h"
+
+#include "engine/battle/logic_grid.h"
+#include "game/script/battle/battle_logic_interface.h"
+#include "game/script/stand_ins/battle.h"
+
+namespace game {
+
+CForbiddenZoneMgr::CForbiddenZoneMgr() : displayer_(g_fnCreateForbiddenZoneDisplayer()) {}
+
+CForbiddenZoneMgr::~CForbiddenZoneMgr() = default;
+
+bool CForbiddenZoneMgr::CheckSendArmyPosValide(double x, double y, double) const {
+  const auto [gx, gy] = g_fnWorldToGridPosition(x, y);
+  return g_fnExamineLogicGridMapFlag(gx, gy, 0, engine::battle::kGridLanding, engine::battle::kGridLanding, true);
+}
+
+bool CForbiddenZoneMgr::CheckPosPassable(double x, double y) const {
+  const auto [gx, gy] = g_fnWorldToGridPosition(x, y);
+  return g_fnExamineLogicGridMapFlag(gx, gy, 0, engine::battle::kGridUnaccessible, 0, true);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/script/battle/battle_files.h"
+
+#include <string>
+
+#include "engine/battle/battle_files.h"
+#include "engine/core/engine.h"
+#include "engine/core/file_read.h"
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/script/battle/battle_logic_scene.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kMaxBattleFileBytes = 16 * 1024 * 1024;
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+
+CBattleLogicScene& Field() {
+  CBattleLogicScene* field = g_fnGetBattleField();
+  g_fnDebugAssert(field != nullptr, "no battle field is running");
+  return *field;
+}
+
+// The file's bytes, or a console line and nothing.
+std::optional<std::string> Read(std::string_view what, std::string_view path) {
+  engine::FileRead read = Eng().ReadResourceFile(path, kMaxBattleFileBytes);
+  if (read.ok()) return std::move(read.bytes);
+  Eng().console().Line(std::string(what) + " \"" + std::string(path) + "\": " + engine::NotReadText(read));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool g_fnLoadBattleSkillTable(std::string_view path) {
+  const auto bytes = Read("battle skill table", path);
+  if (!bytes) return false;
+  engine::battle::SkillTableRead read = engine::battle::ReadSkillTable(*bytes);
+  if (!read.table) {
+    Eng().console().Line("battle skill table \"" + std::string(path) + "\" refused: " + read.error);
+    return false;
+  }
+  Field().logic().SetSkillTable(std::move(*read.table));
+  return true;
+}
+
+bool g_fnLoadBattleSceneGrid(std::string_view path) {
+  const auto bytes = Read("scene grid", path);
+  if (!bytes) return false;
+  engine::battle::GridRead read = engine::battle::ReadSceneGrid(*bytes);
+  if (!read.grid) {
+    Eng().console().Line("scene grid \"" + std::string(path) + "\" refused: " + read.error);
+    return false;
+  }
+  Field().logic().LoadGrid(*read.grid);
+  return true;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// Loads the battle's skill table and a scene's grid from the resource root into the running
+// battle field. A file that is missing or bad gives one console line and loads nothing.
+#pragma once
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kBattleSkillTable = "/battle/battle_skill.txt";
+
+bool g_fnLoadBattleSkillTable(std::string_view path = kBattleSkillTable);
+// The grid of a scene, for example "/scene_config/nation_war.grid".
+bool g_fnLoadBattleSceneGrid(std::string_view path);
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/script/battle/battle_logic_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "game/launch_res/debug/launch_debug.h"
+#include "game/script/battle/logic_object.h"
+#include "game/script/battle/script_skill_table.h"
+
+namespace game {
+
+namespace {
+CBattleLogicScene* g_battle_field = nullptr;
+}
+
+CBattleLogicScene* g_fnGetBattleField() { return g_battle_field; }
+void g_fnSetBattleField(CBattleLogicScene* field) { g_battle_field = field; }
+
+CBattleLogicScene::CBattleLogicScene(int grid_width, int grid_height)
+    : logic_(std::make_unique<engine::battle::LogicScene>(grid_width, grid_height)) {
+  logic_->SetScriptSkill(&g_fnRunScriptSkill);
+}
+
+CBattleLogicScene::~CBattleLogicScene() {
+  std::vector<CLogicObject*> indexed;
+  for (const auto& [index, obj] : tbl_indexed_object_) indexed.push_back(obj);
+  for (CLogicObject* obj : indexed)
+    if (owned_.count(obj)) Delete(obj);
+  while (!table_logic_object_.empty()) {
+    CLogicObject* obj = table_logic_object_.begin()->second;
+    if (owned_.count(obj))
+      Delete(obj);
+    else
+      table_logic_object_.erase(table_logic_object_.begin());
+  }
+  g_fnDebugAssert(table_logic_object_.empty(), "the handle table is not empty after the teardown");
+  owned_.clear();
+  mgr_roadpoint.Cleanup();
+  if (g_battle_field == this) g_battle_field = nullptr;
+}
+
+CLogicObject* CBattleLogicScene::ScriptObjectOf(LogicHandle handle) const {
+  auto it = table_logic_object_.find(handle);
+  return it == table_logic_object_.end() ? nullptr : it->second;
+}
+
+int64_t CBattleLogicScene::EnterIndexed(std::optional<int64_t> index, CLogicObject* obj) {
+  const int64_t i = index ? *index : next_index_++;
+  g_fnDebugAssert(!tbl_indexed_object_.count(i), "indexed object " + std::to_string(i) + " repeated");
+  tbl_indexed_object_.emplace(i, obj);
+  return i;
+}
+
+void CBattleLogicScene::LeaveIndexed(int64_t index, const CLogicObject* obj) {
+  auto it = tbl_indexed_object_.find(index);
+  if (it != tbl_indexed_object_.end() && it->second == obj) tbl_indexed_object_.erase(it);
+}
+
+CLogicObject* CBattleLogicScene::GetIndexedObject(int64_t index) const {
+  auto it = tbl_indexed_object_.find(index);
+  return it == tbl_indexed_object_.end() ? nullptr : it->second;
+}
+
+void CBattleLogicScene::Own(std::unique_ptr<CLogicObject> obj) {
+  const CLogicObject* key = obj.get();
+  owned_.emplace(key, std::move(obj));
+}
+
+void CBattleLogicScene::Delete(CLogicObject* obj) {
+  auto it = owned_.find(obj);
+  if (it == owned_.end()) return;
+  std::unique_ptr<CLogicObject> gone = std::move(it->second);
+  owned_.erase(it);
+  gone.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "game/script/battle/logic_object.h"
+
+#include <vector>
+
+#include "game/launch_res/debug/launch_debug.h"
+
+namespace game {
+
+namespace {
+
+// Registration keys: each message registration is its own entry, found by its id alone.
+const void* KeyOf(int64_t registration_id) { return reinterpret_cast<const void*>(static_cast<intptr_t>(registration_id)); }
+
+CBattleLogicScene& Running() {
+  CBattleLogicScene* field = g_fnGetBattleField();
+  g_fnDebugAssert(field != nullptr, "no battle field is running");
+  return *field;
+}
+
+}  // namespace
+
+CLogicObject::CLogicObject(PlainTag) : CLogicObject(Running().logic().CreatePlain()) {}
+
+CLogicObject::CLogicObject(LogicHandle native) : field_(&Running()) {
+  logic_handle_ = native;
+  g_fnDebugAssert(!field_->table_logic_object_.count(native),
+                  "CLogicObject: handle " + std::to_string(native) + " already has a script object");
+  field_->table_logic_object_.emplace(native, this);
+  engine::battle::ObjectCallbacks callbacks;
+  callbacks.destroy = [this] { Delete(); };
+  callbacks.message = [this](const Message& m) { OnMessage(m); };
+  callbacks.trigger = [this](const TriggerReport& r) { OnTrigger(r); };
+  callbacks.frame_timer = [this](const TimerFiring& f) { OnTimer(f); };
+  logic().SetCallbacks(native, std::move(callbacks));
+}
+
+CLogicObject::~CLogicObject() {
+  SetStateMachine(nullptr);
+  if (logic_handle_) {
+    const LogicHandle h = *logic_handle_;
+    if (logic().Find(h)) {
+      logic().SetCallbacks(h, {});
+      logic().Destroy(h);
+    }
+    auto it = field_->table_logic_object_.find(h);
+    if (it != field_->table_logic_object_.end() && it->second == this) field_->table_logic_object_.erase(it);
+  }
+  delegate_destroy_.Run();
+  logic_handle_.reset();
+  table_frame_timer_.clear();
+  table_message_.clear();
+  table_trigger_.clear();
+  table_msg_delegate_item_.clear();
+}
+
+CLogicObject* CLogicObject::GetScriptObject(std::optional<LogicHandle> handle) {
+  CBattleLogicScene* field = g_fnGetBattleField();
+  if (!handle || !field) return nullptr;
+  return field->ScriptObjectOf(*handle);
+}
+
+void CLogicObject::Delete() { field_->Delete(this); }
+
+engine::battle::LogicObject* CLogicObject::GetObject() const {
+  return logic_handle_ ? logic().Find(*logic_handle_) : nullptr;
+}
+
+std::optional<engine::battle::ObjectType> CLogicObject::GetType() const {
+  const auto* o = GetObject();
+  return o ? std::optional(o->type) : std::nullopt;
+}
+
+std::tuple<double, double, double> CLogicObject::GetPosition() const {
+  const auto* o = GetObject();
+  return o ? std::tuple(o->x, o->y, o->z) : std::tuple(0.0, 0.0, 0.0);
+}
+
+void CLogicObject::SetPosition(double x, double y, double z) {
+  if (logic_handle_) logic().SetPosition(*logic_handle_, x, y, z);
+}
+
+bool CLogicObject::IsActived() const { return logic_handle_ && logic().IsActive(*logic_handle_); }
+
+bool CLogicObject::IsDead() const {
+  const auto* o = GetObject();
+  return o && o->dead;
+}
+
+void CLogicObject::RegisterDestroy(const void* owner, const void* key, std::function<void()> fn) {
+  delegate_destroy_.AddFunction(owner, key, std::move(fn));
+}
+
+void CLogicObject::UnregisterDestroy(const void* owner, const void* key) { delegate_destroy_.SubFunction(owner, key); }
+
+int64_t CLogicObject::RegisterMessage(int msg_id, const void* owner, std::function<void(const Message&)> fn) {
+  const int64_t id = max_msg_delegate_item_id_ + 1;
+  auto& d = table_message_[msg_id];
+  if (!d) d = std::make_unique<MessageDelegate>();
+  table_msg_delegate_item_[id] = d->AddFunction(owner, KeyOf(id), std::move(fn));
+  max_msg_delegate_item_id_ = id;
+  return id;
+}
+
+void CLogicObject::UnregisterMessage(int64_t registration_id) {
+  auto it = table_msg_delegate_item_.find(registration_id);
+  if (it == table_msg_delegate_item_.end()) return;
+  it->second->valid = false;
+  table_msg_delegate_item_.erase(it);
+}
+
+int CLogicObject::RegisterTrigger(const engine::battle::DetectorSpec& trigger, const void* owner,
+                                  std::function<void(const TriggerReport&)> fn, bool active) {
+  if (!logic_handle_) return -1;
+  const int id = logic().AddTrigger(*logic_handle_, trigger, active);
+  if (id < 0) return id;
+  auto d = std::make_unique<TriggerDelegate>();
+  d->AddFunction(owner, nullptr, std::move(fn));
+  table_trigger_[id] = std::move(d);
+  return id;
+}
+
+void CLogicObject::UnregisterTrigger(int trigger_id) {
+  auto it = table_trigger_.find(trigger_id);
+  if (it == table_trigger_.end()) return;
+  logic().RemoveTrigger(trigger_id);
+  table_trigger_.erase(it);
+}
+
+int CLogicObject::CreateFrameTimer(double interval, int64_t loops, const void* owner,
+                                   std::function<void(const TimerFiring&)> fn, bool option1, bool option2) {
+  if (!logic_handle_) return -1;
+  const int id = logic().CreateFrameTimer(*logic_handle_, interval, loops, option1, option2);
+  if (id < 0) return id;
+  auto d = std::make_unique<TimerDelegate>();
+  d->AddFunction(owner, nullptr, std::move(fn));
+  table_frame_timer_[id] = std::move(d);
+  return id;
+}
+
+void CLogicObject::UnregisterFrameTimer(int timer_id) {
+  auto it = table_frame_timer_.find(timer_id);
+  if (it == table_frame_timer_.end()) return;
+  logic().DestroyFrameTimer(timer_id);
+  table_frame_timer_.erase(it);
+}
+
+double CLogicObject::GetTimerRunningTime(int timer_id) const {
+  return table_frame_timer_.count(timer_id) ? logic().TimerRunningTime(timer_id) : 0.0;
+}
+
+void CLogicObject::UnregisterAll() {
+  for (const auto& [id, d] : table_frame_timer_) logic().DestroyFrameTimer(id);
+  for (const auto& [id, d] : table_trigger_) logic().RemoveTrigger(id);
+  // A delegate running now survives its removal: its run ends after the current call.
+  table_frame_timer_.clear();
+  table_message_.clear();
+  table_trigger_.clear();
+  table_msg_delegate_item_.clear();
+}
+
+void CLogicObject::SetStateMachine(std::unique_ptr<CLogicStateMachine> machine) {
+  state_machine_.reset();
+  state_machine_ = std::move(machine);
+}
+
+void CLogicObject::OnMessage(const Message& m) {
+  auto it = table_message_.find(m.id);
+  if (it == table_message_.end()) return;
+  MessageDelegate* d = it->second.get();
+  const std::weak_ptr<int> alive = alive_;
+  const int called = d->Run(m);
+  if (alive.expired() || called > 0) return;
+  // Every registration of the id was withdrawn: drop its delegate.
+  auto again = table_message_.find(m.id);
+  if (again != table_message_.end() && again->second.get() == d) table_message_.erase(again);
+}
+
+void CLogicObject::OnTrigger(const TriggerReport& r) {
+  auto it = table_trigger_.find(r.trigger_id);
+  if (it != table_trigger_.end()) it->second->Run(r);
+}
+
+void CLogicObject::OnTimer(const TimerFiring& f) {
+  auto it = table_frame_timer_.find(f.id);
+  if (it == table_frame_timer_.end()) return;
+  it->second->Run(f);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/script/battle/script_skill_table.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/stand_ins/battle.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::pair<std::string_view, ScriptSkillFn> kScriptSkills[] = {
+    {"g_fnScriptSkill_SetCanMoveFalse", &g_fnScriptSkill_SetCanMoveFalse},
+    {"g_fnScriptSkill_OnDashVehicleBron", &g_fnScriptSkill_OnDashVehicleBron},
+    {"g_fnScriptSkill_CreateRefractingCrystal", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_CreateDashVehicle", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_CreateMachineGun", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_CreateScarecrow", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_Prepare_Defectation", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_Defectation", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_ChangeEnergy", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_BossPrewarningStart", &g_fnScriptSkillNotBuilt},
+    {"g_fnScriptSkill_BossPrewarningEnd", &g_fnScriptSkillNotBuilt},
+};
+
+std::vector<const engine::battle::SkillContext*> g_contexts;
+
+}  // namespace
+
+ScriptSkillFn g_fnFindScriptSkill(std::string_view name) {
+  for (const auto& [n, fn] : kScriptSkills)
+    if (n == name) return fn;
+  return nullptr;
+}
+
+void g_fnRunScriptSkill(const engine::battle::SkillContext& context, const engine::battle::SkillDef& skill) {
+  const ScriptSkillFn fn = g_fnFindScriptSkill(skill.callback);
+  if (!fn) {
+    engine::Engine::Get().console().Line("battle skill " + std::to_string(skill.id) + ": \"" + skill.callback +
+                                         "\" is no script skill; nothing done");
+    return;
+  }
+  g_contexts.push_back(&context);
+  struct Pop {
+    ~Pop() { g_contexts.pop_back(); }
+  } pop;
+  fn(skill.args);
+}
+
+const engine::battle::SkillContext* g_fnCurrentSkillContext() { return g_contexts.empty() ? nullptr : g_contexts.back(); }
+
+void g_fnScriptSkill_SetCanMoveFalse(const std::vector<double>&) {
+  const engine::battle::SkillContext* context = g_fnCurrentSkillContext();
+  if (!context) return;
+  for (LogicHandle h : context->victims)
+    if (CLogicActor* actor = CLogicActor::GetActor(h)) actor->SetCanMove(false, engine::battle::MoveRestriction::Skill);
+}
+
+void g_fnScriptSkill_OnDashVehicleBron(const std::vector<double>&) {}
+
+}  // namespace game

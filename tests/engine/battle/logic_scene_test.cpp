@@ -1,0 +1,526 @@
+// The logic scene: handles, messages and their order, death and destruction at frame end,
+// frame timers, detectors, queries, camps, formations and the fight itself.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/battle/logic_formation.h"
+#include "engine/battle/logic_scene.h"
+
+namespace {
+
+using namespace engine::battle;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+InitialAttributes Soldier() { return {100, 30, 20, 150, 100, 0, 60, 0, 0, 0}; }
+
+TeamSpec Spec(int count, double x, double y, int camp) {
+  TeamSpec s;
+  s.actor_id = 1001;
+  s.count = count;
+  s.attrs = Soldier();
+  s.x = x;
+  s.y = y;
+  s.camp = camp;
+  s.player_id = "7";
+  return s;
+}
+
+class Scene : public ::testing::Test {
+ protected:
+  LogicScene scene{100, 100};
+  std::vector<std::string> log;
+
+  void Listen(Handle h, const std::string& name) {
+    ObjectCallbacks cb;
+    cb.message = [this, name](const Message& m) { log.push_back(name + ":" + std::to_string(m.id)); };
+    cb.destroy = [this, name, h] { log.push_back(name + ":destroy:" + (scene.Find(h) ? "found" : "gone")); };
+    cb.frame_timer = [this, name](const TimerFiring& f) {
+      log.push_back(name + ":timer" + std::to_string(f.id) + "#" + std::to_string(f.firing));
+    };
+    cb.trigger = [this, name](const TriggerReport& r) {
+      log.push_back(name + ":" + (r.kind == static_cast<int>(TriggerEvent::Entered) ? "in:" : "out:") +
+                    std::to_string(r.v1));
+    };
+    scene.SetCallbacks(h, cb);
+  }
+  void ListenScene() {
+    scene.SetSceneMessage([this](const Message& m) { log.push_back("scene:" + std::to_string(m.id)); });
+  }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) scene.Step();
+  }
+};
+
+TEST_F(Scene, HandlesGrowAndAreNeverReused) {
+  const Handle a = scene.CreatePlain();
+  const Handle team = scene.CreateTeam(Spec(3, 100, 100, 1));
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(team, 2);
+  EXPECT_THAT(scene.FindTeam(team)->actors, ElementsAre(3, 4, 5));
+  scene.Destroy(a);
+  EXPECT_EQ(scene.Find(a), nullptr);
+  EXPECT_EQ(scene.Find(0), nullptr);
+  EXPECT_EQ(scene.CreatePlain(), 6);
+  // Destroying a team takes its actors with it.
+  scene.Destroy(team);
+  for (Handle h : {2, 3, 4, 5}) EXPECT_EQ(scene.Find(h), nullptr) << h;
+  EXPECT_TRUE(scene.LiveActors().empty());
+}
+
+TEST_F(Scene, ScenesShareNothing) {
+  LogicScene other(10, 10);
+  scene.CreatePlain();
+  scene.Random().Seed(5);
+  EXPECT_EQ(other.CreatePlain(), 1);
+  EXPECT_EQ(other.Random().Seed(), 0u);
+}
+
+TEST_F(Scene, BornAndDeadGoToTheObjectFirstThenTheSceneAndTheTeamFollowsItsLastActor) {
+  const Handle team = scene.CreateTeam(Spec(2, 100, 100, 1));
+  const auto actors = scene.FindTeam(team)->actors;
+  Listen(team, "team");
+  Listen(actors[0], "a");
+  Listen(actors[1], "b");
+  ListenScene();
+  scene.Born(team);
+  EXPECT_THAT(log, ElementsAre("a:1", "scene:1", "b:1", "scene:1", "team:1", "scene:1"));
+  log.clear();
+  scene.Kill(actors[0]);
+  scene.Kill(actors[1]);
+  EXPECT_THAT(log, ElementsAre("a:2", "scene:2", "b:2", "scene:2", "team:2", "scene:2"));
+  // Dead but not destroyed until the frame's end; the destroy listeners find the handle gone.
+  EXPECT_NE(scene.FindActor(actors[0]), nullptr);
+  EXPECT_TRUE(scene.FindActor(actors[0])->dead);
+  log.clear();
+  scene.SetTick(true);
+  scene.Step();
+  EXPECT_THAT(log, ElementsAre("a:destroy:gone", "b:destroy:gone", "team:destroy:gone"));
+  EXPECT_EQ(scene.Find(team), nullptr);
+}
+
+TEST_F(Scene, BornAndDeadValuesCarryTypeGuidCampActorIdAndPlayer) {
+  const Handle team = scene.CreateTeam(Spec(1, 100, 100, -1));
+  const Handle actor = scene.FindTeam(team)->actors[0];
+  std::vector<Message> seen;
+  scene.SetSceneMessage([&](const Message& m) { seen.push_back(m); });
+  scene.Born(team);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, actor);
+  EXPECT_EQ(seen[0].second, 0);
+  EXPECT_EQ(seen[0].i1, static_cast<int64_t>(ObjectType::Actor));
+  EXPECT_EQ(seen[0].i2, scene.FindActor(actor)->guid);
+  EXPECT_EQ(seen[0].i3, -1);
+  EXPECT_EQ(seen[0].i4, 1001);
+  EXPECT_EQ(seen[0].text, "7");
+  const Guid g = AnalyseGuid(seen[0].i2);
+  EXPECT_EQ(g.container_type, ContainerType::Team);
+  EXPECT_EQ(g.container_id, team);
+  EXPECT_EQ(scene.FindActorByGuid(seen[0].i2), actor);
+  EXPECT_EQ(scene.FindActorByGuid(0), 0);
+  EXPECT_EQ(scene.FindContainerById(team), team);
+  EXPECT_EQ(scene.FindContainerById(actor), 0);
+}
+
+TEST_F(Scene, DestroyingAnObjectInsideItsOwnDeadMessageWaitsForNothing) {
+  const Handle team = scene.CreateTeam(Spec(1, 100, 100, 1));
+  const Handle actor = scene.FindTeam(team)->actors[0];
+  scene.Born(team);
+  ObjectCallbacks cb;
+  bool destroyed = false;
+  cb.destroy = [&] { destroyed = true; };
+  cb.message = [&](const Message& m) {
+    if (m.id == kMsgObjectDead) scene.Destroy(actor);  // as a script object deleting itself
+  };
+  scene.SetCallbacks(actor, cb);
+  scene.Kill(actor);
+  EXPECT_TRUE(destroyed);
+  EXPECT_EQ(scene.Find(actor), nullptr);
+  scene.SetTick(true);
+  scene.Step();  // the frame's end finds nothing left to destroy
+  EXPECT_EQ(scene.Find(team), nullptr);
+}
+
+TEST_F(Scene, PostedMessagesReachTheObjectOrTheScene) {
+  const Handle obj = scene.CreatePlain();
+  Listen(obj, "obj");
+  ListenScene();
+  scene.SendMessage({obj, obj, 500, 9, 0, 0, 0, ""});
+  scene.SendMessage({0, 0, 501, 0, 0, 0, 0, ""});
+  scene.SendMessage({999, 0, 500, 0, 0, 0, 0, ""});
+  EXPECT_THAT(log, ElementsAre("obj:500", "scene:501"));
+}
+
+TEST_F(Scene, FramePeriodsRoundToWholeFramesOfAtLeastOne) {
+  struct Case {
+    double interval;
+    int64_t first_frame;
+  };
+  for (const Case& c : {Case{1.0 / 60, 1}, Case{1.0 / 30, 1}, Case{0.1, 3}, Case{1.0, 30}, Case{0.05, 2}}) {
+    LogicScene s(4, 4);
+    const Handle obj = s.CreatePlain();
+    std::vector<TimerFiring> firings;
+    ObjectCallbacks cb;
+    cb.frame_timer = [&](const TimerFiring& f) { firings.push_back(f); };
+    s.SetCallbacks(obj, cb);
+    const int id = s.CreateFrameTimer(obj, c.interval, 2, false, false);
+    s.SetTick(true);
+    for (int i = 0; i < 100; ++i) s.Step();
+    ASSERT_EQ(firings.size(), 2u) << c.interval;
+    EXPECT_EQ(firings[0].id, id);
+    EXPECT_EQ(firings[0].firing, 1);
+    EXPECT_EQ(firings[1].firing, 2);
+    EXPECT_EQ(firings[1].loops, 2);
+    EXPECT_DOUBLE_EQ(firings[0].time, c.first_frame / 30.0) << c.interval;
+    EXPECT_DOUBLE_EQ(firings[1].time, 2 * c.first_frame / 30.0);
+    EXPECT_FALSE(s.HasFrameTimer(id));  // gone after its last firing
+  }
+}
+
+TEST_F(Scene, RefusedTimersAnswerMinusOneAndStoreNothing) {
+  const Handle obj = scene.CreatePlain();
+  for (auto [interval, loops] : std::vector<std::pair<double, int64_t>>{{0, 1}, {-1, 1}, {1, 0}, {1, -2}, {NAN, 1}})
+    EXPECT_EQ(scene.CreateFrameTimer(obj, interval, loops, false, false), -1);
+  EXPECT_EQ(scene.CreateFrameTimer(12345, 1, 1, false, false), -1);
+  const uint64_t before = scene.StateHash();
+  EXPECT_EQ(scene.CreateFrameTimer(obj, 0, 1, false, false), -1);
+  EXPECT_EQ(scene.StateHash(), before);
+  EXPECT_EQ(scene.CreateFrameTimer(obj, 1, 1, false, false), 1);  // no id was spent
+}
+
+TEST_F(Scene, TimersFireInCreationOrderAndMayDestroyThemselvesOrOthers) {
+  const Handle obj = scene.CreatePlain();
+  std::vector<int> fired;
+  int first = 0, second = 0, third = 0;
+  ObjectCallbacks cb;
+  cb.frame_timer = [&](const TimerFiring& f) {
+    fired.push_back(f.id);
+    if (f.id == first) scene.DestroyFrameTimer(first);   // itself
+    if (f.id == second) scene.DestroyFrameTimer(third);  // a later one due in the same frame
+  };
+  scene.SetCallbacks(obj, cb);
+  first = scene.CreateFrameTimer(obj, 0.1, -1, false, false);
+  second = scene.CreateFrameTimer(obj, 0.1, -1, false, false);
+  third = scene.CreateFrameTimer(obj, 0.1, -1, false, false);
+  scene.SetTick(true);
+  Run(6);
+  EXPECT_THAT(fired, ElementsAre(first, second, second));
+  EXPECT_DOUBLE_EQ(scene.TimerRunningTime(second), 6 / 30.0);
+  EXPECT_EQ(scene.TimerRunningTime(first), 0.0);
+}
+
+TEST_F(Scene, ACallbackThatThrowsLeavesTheSceneUsable) {
+  const Handle obj = scene.CreatePlain();
+  ObjectCallbacks cb;
+  cb.frame_timer = [&](const TimerFiring&) {
+    scene.Destroy(obj);
+    throw std::runtime_error("script error");
+  };
+  scene.SetCallbacks(obj, cb);
+  scene.CreateFrameTimer(obj, 1.0 / 30, 1, false, false);
+  scene.SetTick(true);
+  EXPECT_THROW(scene.Step(), std::runtime_error);
+  EXPECT_EQ(scene.Find(obj), nullptr);
+  // Outside a frame again: a damage skill lands at once; and the next frame runs.
+  scene.SetSkillTable(ReadSkillTable("battle_skills 1\n1\t0\t30\t0\t0\t0\t0\t-\t-\nend\n").table.value());
+  const Handle team = scene.CreateTeam(Spec(1, 100, 100, -1));
+  scene.Born(team);
+  const Handle a = scene.FindTeam(team)->actors[0];
+  scene.CastFieldSkill(1, 1, 0, 0, 0, {a});
+  EXPECT_EQ(scene.Attr(a, kAttrHp), 70);
+  EXPECT_TRUE(scene.Step());
+  EXPECT_EQ(scene.Frame(), 2);
+}
+
+TEST_F(Scene, TheClockRunsOnlyWhileTheTickIsOn) {
+  EXPECT_FALSE(scene.Step());
+  EXPECT_EQ(scene.Frame(), 0);
+  scene.SetTick(true);
+  Run(45);
+  EXPECT_EQ(scene.Frame(), 45);
+  EXPECT_DOUBLE_EQ(scene.RunningTime(), 1.5);
+}
+
+TEST_F(Scene, CampRelationGoesBySignAlone) {
+  struct Case {
+    int a, b;
+    CampRelation r;
+  };
+  for (const Case& c : {Case{1, 2, CampRelation::Ally}, Case{1, -1, CampRelation::Hostile},
+                        Case{-2, -1, CampRelation::Ally}, Case{0, 1, CampRelation::Neutral},
+                        Case{-1, 0, CampRelation::Neutral}, Case{2, -3, CampRelation::Hostile}})
+    EXPECT_EQ(RelationOf(c.a, c.b), c.r) << c.a << " " << c.b;
+}
+
+TEST_F(Scene, RangeQueriesAndPicksAnswerInAscendingHandleOrder) {
+  const Handle far = scene.CreateTeam(Spec(1, 300, 100, -1));
+  const Handle mine = scene.CreateTeam(Spec(1, 110, 100, 1));
+  const Handle near = scene.CreateTeam(Spec(2, 100, 100, -1));
+  for (Handle t : {far, mine, near}) scene.Born(t);
+  const Handle f = scene.FindTeam(far)->actors[0];
+  const Handle m = scene.FindTeam(mine)->actors[0];
+  const auto n = scene.FindTeam(near)->actors;
+  const int64_t hostile = MakeActorFlag(kActorSoldier, kCampHostile);
+  EXPECT_THAT(scene.QueryRange(100, 100, 1000, 0, 1, SelectFlag::FullCheck, hostile, false),
+              ElementsAre(f, n[0], n[1]));
+  EXPECT_THAT(scene.QueryRange(100, 100, 50, 0, 1, SelectFlag::None, MakeActorFlag(0, 0), false),
+              ElementsAre(m, n[0], n[1]));
+  EXPECT_THAT(scene.QueryRange(100, 100, 1000, 150, -1, SelectFlag::None, hostile, false), ElementsAre());
+  EXPECT_THAT(scene.QueryRange(100, 100, 185, 0, 1, SelectFlag::None, hostile, false), ElementsAre(n[0], n[1]));
+  EXPECT_THAT(scene.QueryRange(100, 100, 195, 0, 1, SelectFlag::None, hostile, true), ElementsAre(f, n[0], n[1]));
+  // Untargetable actors drop out of full checks by hostile camps only.
+  scene.FindActor(n[0])->selectable = kSelectUntargetable;
+  EXPECT_THAT(scene.QueryRange(100, 100, 1000, 0, 1, SelectFlag::FullCheck, hostile, false), ElementsAre(f, n[1]));
+  EXPECT_TRUE(scene.SelectableCheck(n[0], -1, SelectFlag::FullCheck));
+  // Both near actors stand on the point: the lower handle is picked.
+  EXPECT_EQ(scene.PickAt(100, 100, hostile, 1), n[0]);
+  EXPECT_EQ(scene.PickAt(100, 100, MakeActorFlag(kActorTower, 0), 1), 0);
+  EXPECT_EQ(scene.PickAt(200, 200, 0, 1), 0);
+  EXPECT_THAT(scene.ObjectsInGridRect(0, 0, 5, 5), ElementsAre(m, n[0], n[1]));
+  EXPECT_THAT(scene.Containers(), ElementsAre(far, mine, near));
+}
+
+TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
+  const Handle host = scene.CreatePlain();
+  Listen(host, "host");
+  const Handle walker_team = scene.CreateTeam(Spec(1, 100, 500, -1));
+  const Handle walker = scene.FindTeam(walker_team)->actors[0];
+  scene.FindActor(walker)->action = ActionState::Nothing;
+  scene.Born(walker_team);
+  DetectorSpec range;
+  range.kind = DetectorKind::ActorInRange;
+  range.x = 500;
+  range.y = 500;
+  range.radius = 100;
+  range.camp = 1;
+  const int in_range = scene.AddTrigger(host, range, true);
+  DetectorSpec teams = range;
+  teams.kind = DetectorKind::TeamInRange;
+  const int team_range = scene.AddTrigger(host, teams, true);
+  DetectorSpec arrive;
+  arrive.kind = DetectorKind::ActorArriveGrid;
+  arrive.subject = walker;
+  arrive.grid_x = WorldToGrid(500);
+  arrive.grid_y = WorldToGrid(500);
+  const int arrived = scene.AddTrigger(host, arrive, true);
+  EXPECT_GT(in_range, 0);
+  EXPECT_GT(team_range, in_range);
+  EXPECT_GT(arrived, team_range);
+  EXPECT_EQ(scene.AddTrigger(host, DetectorSpec{DetectorKind::ActorGrid, 9999}, true), -1);
+  DetectorSpec negative = range;
+  negative.radius = -1;
+  EXPECT_EQ(scene.AddTrigger(host, negative, true), -1);
+  scene.SetTick(true);
+  // Walk across the circle and back twice, stepping 2 units a frame.
+  for (double target : {900.0, 100.0}) {
+    scene.TryMove(walker, target, 500);
+    Run(400);
+  }
+  const std::string w = std::to_string(walker), t = std::to_string(walker_team);
+  EXPECT_THAT(log, ElementsAre("host:in:" + w, "host:in:" + t, "host:in:" + w, "host:out:" + w,
+                               "host:out:" + w, "host:out:" + t, "host:in:" + w, "host:in:" + t,
+                               "host:in:" + w, "host:out:" + w, "host:out:" + w, "host:out:" + t));
+}
+
+TEST_F(Scene, GridDetectorReportsCellsThatFailItsTest) {
+  const Handle team = scene.CreateTeam(Spec(1, GridToWorld(2), GridToWorld(2), 1));
+  const Handle a = scene.FindTeam(team)->actors[0];
+  scene.Born(team);
+  Listen(team, "team");
+  scene.Grid().SetFlags(4, 2, kGridLanding);
+  DetectorSpec grid;
+  grid.kind = DetectorKind::ActorGrid;
+  grid.subject = a;
+  grid.mask = kGridLanding;
+  grid.value = 0;
+  ASSERT_GT(scene.AddTrigger(team, grid, true), 0);
+  scene.SetTick(true);
+  scene.TryMove(a, GridToWorld(7), GridToWorld(2));
+  Run(200);
+  EXPECT_THAT(log, ElementsAre("team:in:" + std::to_string(a), "team:out:" + std::to_string(a)));
+}
+
+TEST_F(Scene, AlertActorsFightToTheDeathAndTheTeamsDieAfterTheirLastActor) {
+  TeamSpec one = Spec(1, 100, 100, 1);
+  TeamSpec two = Spec(1, 400, 100, -1);
+  two.attrs[kAttrAtkBase] = 10;
+  const Handle t1 = scene.CreateTeam(one), t2 = scene.CreateTeam(two);
+  const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
+  scene.Born(t1);
+  scene.Born(t2);
+  scene.SetTick(true);
+  Run(60);  // out of scout range (150): nobody moves
+  EXPECT_EQ(scene.FindActor(a1)->x, 100);
+  scene.TeamMoveTo(t1, 300, 100);
+  int64_t first_hit = 0;
+  while (scene.Find(t2) && scene.Frame() < 2000) {
+    scene.Step();
+    if (!first_hit && scene.Attr(a2, kAttrHp) < 100) first_hit = scene.Frame();
+  }
+  EXPECT_EQ(scene.Find(t2), nullptr);
+  // 100 hit points at 20 a blow take five blows, one a second; blows of one frame land together,
+  // so a2 strikes back five times at 10.
+  EXPECT_EQ(scene.Attr(a1, kAttrHp), 50);
+  EXPECT_EQ(scene.AttackPeriod(a1), 30);
+  EXPECT_GT(first_hit, 0);
+}
+
+TEST_F(Scene, HoldingStaysAndNothingNeverStrikesFirst) {
+  TeamSpec one = Spec(1, 100, 100, 1), two = Spec(1, 120, 100, -1), three = Spec(1, 240, 100, -1);
+  const Handle t1 = scene.CreateTeam(one), t2 = scene.CreateTeam(two), t3 = scene.CreateTeam(three);
+  const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
+  const Handle a3 = scene.FindTeam(t3)->actors[0];
+  for (Handle t : {t1, t2, t3}) scene.Born(t);
+  scene.SetAction(a1, ActionState::Nothing);
+  scene.SetAction(a2, ActionState::Nothing);
+  scene.SetAction(a3, ActionState::Holding);
+  scene.SetTick(true);
+  Run(90);
+  EXPECT_EQ(scene.Attr(a1, kAttrHp), 100);
+  EXPECT_EQ(scene.Attr(a2, kAttrHp), 100);
+  EXPECT_EQ(scene.FindActor(a3)->x, 240);  // a1 is in scout range but holding does not chase
+  scene.TryMove(a3, 100, 100);
+  Run(30);
+  EXPECT_EQ(scene.FindActor(a3)->x, 240);
+  // A mark target is struck whatever the action.
+  scene.SetMarkTarget(a1, a2);
+  Run(31);
+  EXPECT_LT(scene.Attr(a2, kAttrHp), 100);
+}
+
+TEST_F(Scene, MovesWalkAroundWhatTheyMayNotCrossAndStopAtAClosedWay) {
+  const Handle t = scene.CreateTeam(Spec(3, GridToWorld(2), GridToWorld(2), 1));
+  const auto actors = scene.FindTeam(t)->actors;
+  scene.Born(t);
+  // A post at (6, 2) on the way, and a wall at x = 30 across the whole map.
+  scene.Grid().SetFlags(6, 2, kGridImpassable);
+  scene.Grid().SetRect(30, 0, 30, 99, kGridUnaccessible, kGridUnaccessible);
+  scene.SetTick(true);
+  scene.TryMove(actors[0], GridToWorld(10) + 5, GridToWorld(2));
+  scene.TryMoveWithRange(actors[1], GridToWorld(2), GridToWorld(20), 48, GridToWorld(2), GridToWorld(12));
+  scene.TryMove(actors[2], GridToWorld(40), GridToWorld(2));
+  ASSERT_FALSE(scene.FindActor(actors[0])->move.path.empty());
+  EXPECT_TRUE(scene.FindActor(actors[2])->move.path.empty());  // no way through: straight on
+  for (int i = 0; i < 600; ++i) {
+    scene.Step();
+    const Actor* a = scene.FindActor(actors[0]);
+    ASSERT_FALSE(WorldToGrid(a->x) == 6 && WorldToGrid(a->y) == 2) << "frame " << i;
+  }
+  EXPECT_EQ(scene.FindActor(actors[0])->x, GridToWorld(10) + 5);
+  EXPECT_EQ(scene.FindActor(actors[0])->y, GridToWorld(2));
+  EXPECT_FALSE(scene.FindActor(actors[0])->move.active);
+  EXPECT_NEAR(scene.FindActor(actors[1])->y, GridToWorld(12) - 48, 2.01);
+  EXPECT_EQ(WorldToGrid(scene.FindActor(actors[2])->x), 5);  // straight on, it stops before the post
+  EXPECT_FALSE(scene.FindActor(actors[2])->move.active);
+  const Point p = scene.ValidPosition(actors[0], GridToWorld(6), GridToWorld(2));
+  EXPECT_NE(WorldToGrid(p.x) * 1000 + WorldToGrid(p.y), 6 * 1000 + 2);
+  scene.SetCanMove(actors[0], false, MoveRestriction::Skill);
+  EXPECT_FALSE(scene.CanMove(actors[0]));
+  scene.SetCanMove(actors[0], true, MoveRestriction::Skill);
+  EXPECT_TRUE(scene.CanMove(actors[0]));
+}
+
+TEST_F(Scene, FormationsPlaceActorsAndRefuseDirectionsOutOfRange) {
+  FormationParam line;
+  line.kind = FormationKind::Line;
+  line.row_count = 2;
+  const auto offsets = FormationOffsets(line, 4);
+  ASSERT_EQ(offsets.size(), 4u);
+  EXPECT_EQ(offsets[0].x, -12);
+  EXPECT_EQ(offsets[1].x, 12);
+  EXPECT_EQ(offsets[2].y, 12);
+  FormationParam bad = line;
+  bad.line_kind = 2;
+  EXPECT_FALSE(FormationValid(bad));
+  TeamSpec spec = Spec(3, 100, 100, 1);
+  spec.formation.kind = FormationKind::Rectangle;
+  spec.formation.direction = 4;
+  EXPECT_EQ(scene.CreateTeam(spec), 0);
+  spec.formation.direction = static_cast<int>(FormationDirection::Left);
+  spec.formation.width = 3;
+  const Handle team = scene.CreateTeam(spec);
+  ASSERT_NE(team, 0);
+  EXPECT_EQ(scene.FindActor(scene.FindTeam(team)->actors[2])->y - 100, 24);
+  // Custom formations travel as bytes; broken bytes apply nothing.
+  const std::string bytes = WriteCustomFormation({{1, 0}, {0, -2}, {-3, 1}});
+  const auto read = ReadCustomFormation(bytes);
+  ASSERT_TRUE(read);
+  EXPECT_THAT(read->custom, ElementsAreArray(std::vector<std::array<int, 2>>{{1, 0}, {0, -2}, {-3, 1}}));
+  for (const std::string& broken : {std::string("CF"), bytes.substr(0, bytes.size() - 1), "XF" + bytes.substr(2)})
+    EXPECT_FALSE(scene.TeamUseCustomFormation(team, broken, 0, 0));
+  EXPECT_TRUE(scene.TeamUseCustomFormation(team, bytes, 200, 200));
+  EXPECT_EQ(scene.FindActor(scene.FindTeam(team)->actors[1])->offset.y, -48);
+  EXPECT_TRUE(scene.FindActor(scene.FindTeam(team)->actors[1])->move.active);
+}
+
+TEST_F(Scene, AppendedActorsStayUnbornUntilBornAndTheCeilingHolds) {
+  TeamSpec spec = Spec(2, 100, 100, 1);
+  spec.empty = true;
+  const Handle team = scene.CreateTeam(spec);
+  EXPECT_TRUE(scene.FindTeam(team)->actors.empty());
+  scene.Born(team);
+  const Handle a = scene.TeamAppendActor(team);
+  const Handle b = scene.TeamAppendActor(team);
+  for (int i = 2; i < LogicScene::kTeamCeiling; ++i) ASSERT_NE(scene.TeamAppendActor(team), 0);
+  EXPECT_EQ(scene.TeamAppendActor(team), 0);
+  EXPECT_FALSE(scene.IsActive(a));
+  scene.Born(a);
+  EXPECT_TRUE(scene.IsActive(a));
+  EXPECT_THAT(scene.LiveActors(), ElementsAre(a));
+  EXPECT_NE(b, 0);
+}
+
+TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
+  SkillTable table = ReadSkillTable("battle_skills 1\n"
+                                    "1\t0\t30\t50\t0\t0\t0\t-\t-\n"
+                                    "2\t1\t0\t0\t2\t15\t3\t-\t-\n"
+                                    "3\t2\t0\t100\t0\t0\t0\tcb\t7\n"
+                                    "end\n")
+                         .table.value();
+  scene.SetSkillTable(table);
+  const Handle near = scene.CreateTeam(Spec(2, 100, 100, -1));
+  const Handle far = scene.CreateTeam(Spec(1, 200, 100, -1));
+  const Handle mine = scene.CreateTeam(Spec(1, 110, 100, 1));
+  for (Handle t : {near, far, mine}) scene.Born(t);
+  const auto n = scene.FindTeam(near)->actors;
+  const Handle m = scene.FindTeam(mine)->actors[0];
+  // A field skill of camp 1 hits the hostile actors within 50 only, at once outside a frame.
+  EXPECT_TRUE(scene.CastFieldSkill(1, 1, 100, 100, 0, {}));
+  EXPECT_EQ(scene.Attr(n[0], kAttrHp), 70);
+  EXPECT_EQ(scene.Attr(n[1], kAttrHp), 70);
+  EXPECT_EQ(scene.Attr(m, kAttrHp), 100);
+  EXPECT_EQ(scene.Attr(scene.FindTeam(far)->actors[0], kAttrHp), 100);
+  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{near, 30}, DamageRecord{near, 30}));
+  EXPECT_TRUE(scene.TakeDamageStats().empty());
+  EXPECT_FALSE(scene.CastFieldSkill(99, 1, 0, 0, 0, {}));
+  // A buff on the targets given lasts its frames.
+  scene.SetTick(true);
+  EXPECT_TRUE(scene.ForceCastSkill(m, 2, {m}, 0, 0, 0));
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 35);
+  Run(3);
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 35);
+  Run(1);
+  EXPECT_EQ(scene.Attr(m, kAttrAtkBase), 20);
+  // A script skill hands its context over.
+  std::vector<SkillContext> seen;
+  scene.SetScriptSkill([&](const SkillContext& c, const SkillDef& d) {
+    seen.push_back(c);
+    EXPECT_EQ(d.callback, "cb");
+  });
+  EXPECT_TRUE(scene.ForceCastSkill(m, 3, {}, 100, 100, 5));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].attacker, m);
+  EXPECT_EQ(seen[0].camp, 1);
+  EXPECT_EQ(seen[0].z, 5);
+  EXPECT_THAT(seen[0].victims, ElementsAre(n[0], n[1], scene.FindTeam(far)->actors[0]));
+  // A dead skill is cast where the actor fell.
+  scene.FindActor(n[0])->dead_skill = 1;
+  scene.Kill(n[0]);
+  EXPECT_EQ(scene.Attr(m, kAttrHp), 70);
+}
+
+}  // namespace
