@@ -97,9 +97,26 @@ class StreamWriter {
       bytes_.reserve(std::max(bytes_.size() + more, 2 * bytes_.capacity()));
   }
 
+  // Starts an empty writer's buffer with room for a frame header, so that the frame leaves from
+  // this one buffer (TakeFrame) instead of being copied behind a new header.
+  void ReserveFrameHeader() {
+    if (bytes_.empty() && header_ == 0) {
+      bytes_.resize(wire_limits::kFrameHeaderBytes);
+      header_ = wire_limits::kFrameHeaderBytes;
+    }
+  }
+  bool has_frame_header() const { return header_ != 0; }
+  // The frame of what was written, under the id; the writer is left empty, without header room.
+  std::string TakeFrame(uint32_t id);
+
+  // What was written; a writer with header room has it in front (payload() leaves it out).
   const std::string& bytes() const { return bytes_; }
-  std::size_t size() const { return bytes_.size(); }
-  void Clear() { bytes_.clear(); }
+  std::string_view payload() const { return std::string_view(bytes_).substr(header_); }
+  std::size_t size() const { return bytes_.size() - header_; }
+  void Clear() {
+    bytes_.clear();
+    header_ = 0;
+  }
 
  private:
   void Put(uint64_t value, int width) {
@@ -117,6 +134,7 @@ class StreamWriter {
     return true;
   }
   std::string bytes_;
+  std::size_t header_ = 0;  // bytes of frame header room at the front
 };
 
 // Reads scalars from bytes. Each read gives a status: 0 on success, below 0 on failure (past
@@ -163,6 +181,12 @@ class StreamReader {
   }
   CLIENT_WIRE_INLINE int ReadStr(std::string& out) { return ReadSized(out, 2); }
   CLIENT_WIRE_INLINE int ReadBigStr(std::string& out) { return ReadSized(out, 4); }
+  // The same reads as views of the bytes, for a caller that copies them straight into storage.
+  CLIENT_WIRE_INLINE int ReadStrView(std::string_view& out) { return ReadSizedView(out, 2); }
+  CLIENT_WIRE_INLINE int ReadBigStrView(std::string_view& out) { return ReadSizedView(out, 4); }
+
+  // Fails the reader as a read past the end does, for a caller that knows the next read cannot fit.
+  int FailShort() { return Fail(); }
 
   std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
   bool failed() const { return failed_; }
@@ -177,16 +201,22 @@ class StreamReader {
   }
   // The length is checked against what is there before anything is copied; both prefixes are
   // within their kind's limit by their width (a u32 BIGSTR length is tested against it too).
-  int ReadSized(std::string& out, int prefix) {
+  int ReadSizedView(std::string_view& out, int prefix) {
     const char* p = Take(static_cast<std::size_t>(prefix));
     const std::size_t n = p ? static_cast<std::size_t>(wire_detail::LoadLE(p, prefix)) : 0;
     const char* data = p && (prefix == 2 || n <= wire_limits::kMaxBigStrBytes) ? Take(n) : nullptr;
     if (!data) {
-      out.clear();
+      out = {};
       return Fail();
     }
-    out.assign(data, n);
+    out = std::string_view(data, n);
     return 0;
+  }
+  int ReadSized(std::string& out, int prefix) {
+    std::string_view data;
+    const int status = ReadSizedView(data, prefix);
+    out.assign(data);
+    return status;
   }
   int Fail() {
     failed_ = true;
@@ -204,6 +234,9 @@ struct Frame {
   uint32_t id = 0;
   std::string payload;
 };
+
+// Writes the frame header of a payload of `payload_bytes` under the id at `out`.
+void PutFrameHeader(char* out, uint32_t id, std::size_t payload_bytes);
 
 // The bytes of a whole frame: length (id + payload), id, payload.
 std::string EncodeFrame(uint32_t id, std::string_view payload);
