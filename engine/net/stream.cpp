@@ -41,14 +41,16 @@ void PutFrameHeader(char* out, uint32_t id, std::size_t payload_bytes) {
 }
 
 std::string StreamWriter::TakeFrame(uint32_t id) {
+  std::string frame;
   if (header_ == 0) {
-    std::string frame = EncodeFrame(id, bytes_);
-    Clear();
-    return frame;
+    frame = EncodeFrame(id, payload());
+  } else {
+    bytes();
+    PutFrameHeader(buf_.data(), id, size());
+    frame = std::exchange(buf_, {});
   }
-  PutFrameHeader(bytes_.data(), id, bytes_.size() - header_);
-  header_ = 0;
-  return std::exchange(bytes_, {});
+  Clear();
+  return frame;
 }
 
 std::string EncodeFrame(uint32_t id, std::string_view payload) {

@@ -93,48 +93,61 @@ class StreamWriter {
 
   // Makes room for `more` bytes beyond those written, growing at least twofold.
   void Reserve(std::size_t more) {
-    if (bytes_.capacity() - bytes_.size() < more)
-      bytes_.reserve(std::max(bytes_.size() + more, 2 * bytes_.capacity()));
+    if (buf_.size() - size_ < more) Grow(more);
   }
 
   // Starts an empty writer's buffer with room for a frame header, so that the frame leaves from
   // this one buffer (TakeFrame) instead of being copied behind a new header.
   void ReserveFrameHeader() {
-    if (bytes_.empty() && header_ == 0) {
-      bytes_.resize(wire_limits::kFrameHeaderBytes);
-      header_ = wire_limits::kFrameHeaderBytes;
+    if (size_ == 0) {
+      Reserve(wire_limits::kFrameHeaderBytes);
+      size_ = header_ = wire_limits::kFrameHeaderBytes;
     }
   }
   bool has_frame_header() const { return header_ != 0; }
   // The frame of what was written, under the id; the writer is left empty, without header room.
   std::string TakeFrame(uint32_t id);
 
-  // What was written; a writer with header room has it in front (payload() leaves it out).
-  const std::string& bytes() const { return bytes_; }
-  std::string_view payload() const { return std::string_view(bytes_).substr(header_); }
-  std::size_t size() const { return bytes_.size() - header_; }
+  // What was written; a writer with header room has it in front (payload() leaves it out). The
+  // reference is valid until the next write.
+  const std::string& bytes() const {
+    buf_.resize(size_);
+    return buf_;
+  }
+  std::string_view payload() const { return std::string_view(buf_.data() + header_, size_ - header_); }
+  std::size_t size() const { return size_ - header_; }
   void Clear() {
-    bytes_.clear();
-    header_ = 0;
+    buf_.clear();
+    size_ = header_ = 0;
   }
 
  private:
-  void Put(uint64_t value, int width) {
-    char raw[8];
-    wire_detail::StoreLE(raw, value, width);
-    bytes_.append(raw, static_cast<std::size_t>(width));
+  // Bytes go straight into the buffer behind size_; the room past it is made by Grow, which
+  // keeps the buffer's length at its capacity so that no write pays for a string append.
+  [[gnu::noinline]] void Grow(std::size_t more) {
+    const std::size_t need = size_ + more;
+    buf_.resize(std::max(need, buf_.capacity() >= need ? buf_.capacity() : 2 * buf_.capacity()));
   }
-  bool PutSized(std::string_view data, int prefix, std::size_t limit) {
+  CLIENT_WIRE_INLINE void Put(uint64_t value, int width) {
+    const auto n = static_cast<std::size_t>(width);
+    if (buf_.size() - size_ < n) Grow(n);
+    wire_detail::StoreLE(buf_.data() + size_, value, width);
+    size_ += n;
+  }
+  CLIENT_WIRE_INLINE bool PutSized(std::string_view data, int prefix, std::size_t limit) {
     if (data.size() > limit) {
       Put(0, prefix);
       return false;
     }
     Put(data.size(), prefix);
-    bytes_.append(data);
+    if (buf_.size() - size_ < data.size()) Grow(data.size());
+    if (!data.empty()) std::memcpy(buf_.data() + size_, data.data(), data.size());
+    size_ += data.size();
     return true;
   }
-  std::string bytes_;
-  std::size_t header_ = 0;  // bytes of frame header room at the front
+  mutable std::string buf_;  // its length is the room made; bytes() cuts it to what was written
+  std::size_t size_ = 0;     // bytes written, header room included
+  std::size_t header_ = 0;   // bytes of frame header room at the front
 };
 
 // Reads scalars from bytes. Each read gives a status: 0 on success, below 0 on failure (past

@@ -186,8 +186,14 @@ class Scalar {
   // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
   const value_type& value() const;
   value_type value_or(value_type fallback) const { return v_.has_value() ? *v_ : fallback; }
-  // Sets the field to an empty value and gives it for filling in place.
+  // Sets the field to an empty value, or one made of the arguments, and gives it for filling in
+  // place.
   value_type& emplace() { return v_.emplace(); }
+  template <class... A>
+    requires(!kIsDecimal<K> && sizeof...(A) > 0)
+  value_type& emplace(A&&... args) {
+    return v_.emplace(std::forward<A>(args)...);
+  }
   void reset() { v_.reset(); }
 
   // What the codec uses of a 64-bit field: the bits a read gave, kept until the text is asked for.
@@ -369,7 +375,7 @@ class ReadVisitor {
       // Straight into the field's own string: one allocation for a long text, none for a short one.
       std::string_view data;
       if ((K == WireKind::STR ? r_.ReadStrView(data) : r_.ReadBigStrView(data)) < 0) return false;
-      f.emplace().assign(data);
+      f.emplace(data.data(), data.size());
     } else if constexpr (kIsDecimal<K>) {
       int64_t bits = 0;
       if (r_.ReadInt(K, bits) < 0) return false;
@@ -423,9 +429,10 @@ class WriteVisitor {
  public:
   explicit WriteVisitor(engine::StreamWriter& w) : w_(w) {}
 
-  // An unset field goes out as zero or empty text (docs/protocol.md).
+  // An unset field goes out as zero or empty text (docs/protocol.md). Scalars are inlined into
+  // their record's walk, so that each is a few moves into the buffer.
   template <WireKind K>
-  bool operator()(FieldInfo, const Scalar<K>& f) {
+  [[gnu::always_inline]] bool operator()(FieldInfo, const Scalar<K>& f) {
     if constexpr (K == WireKind::STR) {
       w_.WriteStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
     } else if constexpr (K == WireKind::BIGSTR) {
