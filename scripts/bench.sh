@@ -21,7 +21,8 @@ python3 - "$out" <<'PY'
 import glob, json, os, sys
 
 # (case, figure, baseline, target): a figure or baseline is "benchmark" for its best time, or
-# "benchmark:counter" for a counter of it. A target is the highest ratio allowed.
+# "benchmark:counter" for a counter of it. A target is the highest ratio allowed: a codec that
+# must run at 0.08 of memcpy's rate may take 12.5 times its time.
 PAIRS = [
     ("mail box (4,000 mails): decode", "BM_Decode", "BM_Memcpy", 12.5),
     ("mail box (4,000 mails): encode", "BM_Encode", "BM_Memcpy", 12.5),
