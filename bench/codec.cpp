@@ -14,6 +14,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "support/allocation_count.h"
 
 namespace {
 
@@ -95,6 +96,13 @@ void BM_Decode(benchmark::State& state) {
     benchmark::DoNotOptimize(box.MailInfo.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MailBytes().size()));
+  // What a decoded box holds, every heap block it owns counted, beside its wire bytes.
+  game::CProtoMailList box;
+  engine::StreamReader r(MailBytes());
+  test_support::AllocationCount count;
+  box.Read(r);
+  state.counters["held_bytes"] = static_cast<double>(sizeof box + count.bytes());
+  state.counters["wire_bytes"] = static_cast<double>(MailBytes().size());
 }
 
 void BM_Memcpy(benchmark::State& state) {

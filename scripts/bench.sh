@@ -21,11 +21,13 @@ python3 - "$out" <<'PY'
 import glob, json, os, sys
 
 # (case, figure, baseline, target): a figure or baseline is "benchmark" for its best time, or
-# "benchmark:counter" for a counter of it. A target is the highest ratio allowed.
+# "benchmark:counter" for a counter of it. A target is the highest ratio allowed: a codec that
+# must run at 0.08 of memcpy's rate may take 12.5 times its time.
 PAIRS = [
-    ("mail box (4,000 mails): decode", "BM_Decode", "BM_Memcpy", None),
-    ("mail box (4,000 mails): encode", "BM_Encode", "BM_Memcpy", None),
-    ("1M 64-bit values: decode", "BM_DecodeValues", "BM_MemcpyValues", None),
+    ("mail box (4,000 mails): decode", "BM_Decode", "BM_Memcpy", 12.5),
+    ("mail box (4,000 mails): encode", "BM_Encode", "BM_Memcpy", 12.5),
+    ("mail box (4,000 mails): held bytes / wire", "BM_Decode:held_bytes", "BM_Decode:wire_bytes", 2),
+    ("1M 64-bit values: decode", "BM_DecodeValues", "BM_MemcpyValues", 33.3),
     ("1M 64-bit values: encode", "BM_EncodeValues", "BM_MemcpyValues", None),
     ("1M short texts: decode", "BM_DecodeTexts", "BM_MemcpyTexts", None),
     ("1M short texts: encode", "BM_EncodeTexts", "BM_MemcpyTexts", None),

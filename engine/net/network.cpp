@@ -36,7 +36,7 @@ void Network::Disconnect() {
   EndWaits("disconnect");
 }
 
-bool Network::Send(int id, std::string_view payload) {
+bool Network::MaySend(int id, std::size_t payload_bytes) {
   Record("Send " + std::to_string(id));
   if (id < 0) {
     engine_.console().Line("net: send of message " + std::to_string(id) + " refused: not a message id");
@@ -46,12 +46,24 @@ bool Network::Send(int id, std::string_view payload) {
     engine_.console().Line("net: send of message " + std::to_string(id) + " refused: not connected");
     return false;
   }
-  if (payload.size() + 4 > wire_limits::kMaxFrameBytes) {
+  if (payload_bytes + 4 > wire_limits::kMaxFrameBytes) {
     engine_.console().Line("net: send of message " + std::to_string(id) + " refused: " +
-                           std::to_string(payload.size()) + " bytes pass the frame limit");
+                           std::to_string(payload_bytes) + " bytes pass the frame limit");
     return false;
   }
-  return conn_.Send(EncodeFrame(static_cast<uint32_t>(id), payload));
+  return true;
+}
+
+bool Network::Send(int id, std::string_view payload) {
+  return MaySend(id, payload.size()) && conn_.Send(EncodeFrame(static_cast<uint32_t>(id), payload));
+}
+
+bool Network::Send(int id, StreamWriter&& writer) {
+  if (!MaySend(id, writer.size())) {
+    writer.Clear();
+    return false;
+  }
+  return conn_.Send(writer.TakeFrame(static_cast<uint32_t>(id)));
 }
 
 void Network::SetMsgCallback(int id, MsgFn fn) {

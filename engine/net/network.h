@@ -66,7 +66,10 @@ class Network {
   // Sends the payload as one frame under the id; false (with a console line) when not connected
   // or when the frame would pass the size limit.
   bool Send(int id, std::string_view payload);
-  bool Send(int id, const StreamWriter& writer) { return Send(id, writer.bytes()); }
+  bool Send(int id, const StreamWriter& writer) { return Send(id, writer.payload()); }
+  // The same from the writer's own buffer: a writer with frame header room leaves as it stands.
+  // The writer is left empty.
+  bool Send(int id, StreamWriter&& writer);
 
   // Per-id message callback for every arrival of the id (a later one replaces the earlier).
   void SetMsgCallback(int id, MsgFn fn);
@@ -111,6 +114,8 @@ class Network {
   void Poll();
 
  private:
+  // Records the send and refuses it, with its console line, when it cannot go out.
+  bool MaySend(int id, std::size_t payload_bytes);
   struct Waiting {
     PendingWait info;
     MsgFn fn;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -34,11 +35,29 @@ bool StreamWriter::WriteInt64Text(WireKind kind, std::string_view decimal) {
   return ok;
 }
 
+void PutFrameHeader(char* out, uint32_t id, std::size_t payload_bytes) {
+  wire_detail::StoreLE(out, static_cast<uint32_t>(payload_bytes + 4), 4);
+  wire_detail::StoreLE(out + 4, id, 4);
+}
+
+std::string StreamWriter::TakeFrame(uint32_t id) {
+  std::string frame;
+  if (header_ == 0) {
+    frame = EncodeFrame(id, payload());
+  } else {
+    bytes();
+    PutFrameHeader(buf_.data(), id, size());
+    frame = std::exchange(buf_, {});
+  }
+  Clear();
+  return frame;
+}
+
 std::string EncodeFrame(uint32_t id, std::string_view payload) {
-  StreamWriter w;
-  w.WriteInt(WireKind::U32, static_cast<int64_t>(payload.size() + 4));
-  w.WriteInt(WireKind::U32, id);
-  std::string out = w.bytes();
+  std::string out;
+  out.reserve(wire_limits::kFrameHeaderBytes + payload.size());
+  out.resize(wire_limits::kFrameHeaderBytes);
+  PutFrameHeader(out.data(), id, payload.size());
   out.append(payload);
   return out;
 }

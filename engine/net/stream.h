@@ -93,30 +93,61 @@ class StreamWriter {
 
   // Makes room for `more` bytes beyond those written, growing at least twofold.
   void Reserve(std::size_t more) {
-    if (bytes_.capacity() - bytes_.size() < more)
-      bytes_.reserve(std::max(bytes_.size() + more, 2 * bytes_.capacity()));
+    if (buf_.size() - size_ < more) Grow(more);
   }
 
-  const std::string& bytes() const { return bytes_; }
-  std::size_t size() const { return bytes_.size(); }
-  void Clear() { bytes_.clear(); }
+  // Starts an empty writer's buffer with room for a frame header, so that the frame leaves from
+  // this one buffer (TakeFrame) instead of being copied behind a new header.
+  void ReserveFrameHeader() {
+    if (size_ == 0) {
+      Reserve(wire_limits::kFrameHeaderBytes);
+      size_ = header_ = wire_limits::kFrameHeaderBytes;
+    }
+  }
+  bool has_frame_header() const { return header_ != 0; }
+  // The frame of what was written, under the id; the writer is left empty, without header room.
+  std::string TakeFrame(uint32_t id);
+
+  // What was written; a writer with header room has it in front (payload() leaves it out). The
+  // reference is valid until the next write.
+  const std::string& bytes() const {
+    buf_.resize(size_);
+    return buf_;
+  }
+  std::string_view payload() const { return std::string_view(buf_.data() + header_, size_ - header_); }
+  std::size_t size() const { return size_ - header_; }
+  void Clear() {
+    buf_.clear();
+    size_ = header_ = 0;
+  }
 
  private:
-  void Put(uint64_t value, int width) {
-    char raw[8];
-    wire_detail::StoreLE(raw, value, width);
-    bytes_.append(raw, static_cast<std::size_t>(width));
+  // Bytes go straight into the buffer behind size_; the room past it is made by Grow, which
+  // keeps the buffer's length at its capacity so that no write pays for a string append.
+  [[gnu::noinline]] void Grow(std::size_t more) {
+    const std::size_t need = size_ + more;
+    buf_.resize(std::max(need, buf_.capacity() >= need ? buf_.capacity() : 2 * buf_.capacity()));
   }
-  bool PutSized(std::string_view data, int prefix, std::size_t limit) {
+  CLIENT_WIRE_INLINE void Put(uint64_t value, int width) {
+    const auto n = static_cast<std::size_t>(width);
+    if (buf_.size() - size_ < n) Grow(n);
+    wire_detail::StoreLE(buf_.data() + size_, value, width);
+    size_ += n;
+  }
+  CLIENT_WIRE_INLINE bool PutSized(std::string_view data, int prefix, std::size_t limit) {
     if (data.size() > limit) {
       Put(0, prefix);
       return false;
     }
     Put(data.size(), prefix);
-    bytes_.append(data);
+    if (buf_.size() - size_ < data.size()) Grow(data.size());
+    if (!data.empty()) std::memcpy(buf_.data() + size_, data.data(), data.size());
+    size_ += data.size();
     return true;
   }
-  std::string bytes_;
+  mutable std::string buf_;  // its length is the room made; bytes() cuts it to what was written
+  std::size_t size_ = 0;     // bytes written, header room included
+  std::size_t header_ = 0;   // bytes of frame header room at the front
 };
 
 // Reads scalars from bytes. Each read gives a status: 0 on success, below 0 on failure (past
@@ -163,6 +194,12 @@ class StreamReader {
   }
   CLIENT_WIRE_INLINE int ReadStr(std::string& out) { return ReadSized(out, 2); }
   CLIENT_WIRE_INLINE int ReadBigStr(std::string& out) { return ReadSized(out, 4); }
+  // The same reads as views of the bytes, for a caller that copies them straight into storage.
+  CLIENT_WIRE_INLINE int ReadStrView(std::string_view& out) { return ReadSizedView(out, 2); }
+  CLIENT_WIRE_INLINE int ReadBigStrView(std::string_view& out) { return ReadSizedView(out, 4); }
+
+  // Fails the reader as a read past the end does, for a caller that knows the next read cannot fit.
+  int FailShort() { return Fail(); }
 
   std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
   bool failed() const { return failed_; }
@@ -177,16 +214,22 @@ class StreamReader {
   }
   // The length is checked against what is there before anything is copied; both prefixes are
   // within their kind's limit by their width (a u32 BIGSTR length is tested against it too).
-  int ReadSized(std::string& out, int prefix) {
+  int ReadSizedView(std::string_view& out, int prefix) {
     const char* p = Take(static_cast<std::size_t>(prefix));
     const std::size_t n = p ? static_cast<std::size_t>(wire_detail::LoadLE(p, prefix)) : 0;
     const char* data = p && (prefix == 2 || n <= wire_limits::kMaxBigStrBytes) ? Take(n) : nullptr;
     if (!data) {
-      out.clear();
+      out = {};
       return Fail();
     }
-    out.assign(data, n);
+    out = std::string_view(data, n);
     return 0;
+  }
+  int ReadSized(std::string& out, int prefix) {
+    std::string_view data;
+    const int status = ReadSizedView(data, prefix);
+    out.assign(data);
+    return status;
   }
   int Fail() {
     failed_ = true;
@@ -204,6 +247,9 @@ struct Frame {
   uint32_t id = 0;
   std::string payload;
 };
+
+// Writes the frame header of a payload of `payload_bytes` under the id at `out`.
+void PutFrameHeader(char* out, uint32_t id, std::size_t payload_bytes);
 
 // The bytes of a whole frame: length (id + payload), id, payload.
 std::string EncodeFrame(uint32_t id, std::string_view payload);

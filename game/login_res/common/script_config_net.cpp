@@ -68,7 +68,7 @@ void ReportIncomplete(int id, std::string_view record_class) {
   Console().Line("Recv incomplete record" + IdColumns(id) + "\t" + std::string(record_class));
 }
 
-bool Send(int id, const engine::StreamWriter& writer) { return Net().Send(id, writer); }
+bool Send(int id, engine::StreamWriter&& writer) { return Net().Send(id, std::move(writer)); }
 
 bool IsWaitPending(NetWaitTicket ticket) { return Net().IsWaitPending(ticket); }
 

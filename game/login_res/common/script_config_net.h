@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/net/stream.h"
@@ -52,7 +53,7 @@ namespace net_detail {
 void LogSend(int id);
 // The console line of a record that stopped decoding part-way.
 void ReportIncomplete(int id, std::string_view record_class);
-bool Send(int id, const engine::StreamWriter& writer);
+bool Send(int id, engine::StreamWriter&& writer);
 bool IsWaitPending(NetWaitTicket ticket);
 // Ends the wait of the ticket, delivering nothing; false when it has already ended.
 bool EndWait(NetWaitTicket ticket);
@@ -71,8 +72,9 @@ bool send_net_msg(int id, const Rec& record) {
   g_fnCheckSendBinding(id, Rec::kName);
   net_detail::LogSend(id);
   engine::StreamWriter writer;
+  writer.ReserveFrameHeader();
   record.Write(writer);
-  return net_detail::Send(id, writer);
+  return net_detail::Send(id, std::move(writer));
 }
 
 // A new record read from the bytes, whatever the read reports.

@@ -73,7 +73,13 @@ TEST_F(NetTest, FramesTravelWholeBothWaysAcrossReadChunks) {
   EXPECT_TRUE(net().Send(7, std::string("\x01\x00\x02", 3)));
   EXPECT_TRUE(net().Send(8, big));
   EXPECT_TRUE(net().Send(0, ""));
-  ASSERT_TRUE(Pump([&] { return peer_.Frames().size() == 3; }));
+  engine::StreamWriter framed;
+  framed.ReserveFrameHeader();
+  framed.WriteStr("framed");
+  EXPECT_TRUE(net().Send(6, std::move(framed)));
+  ASSERT_TRUE(Pump([&] { return peer_.Frames().size() == 4; }));
+  EXPECT_EQ(peer_.Frames()[3].id, 6u);
+  EXPECT_EQ(peer_.Frames()[3].payload, std::string("\x06\x00" "framed", 8));
   EXPECT_EQ(peer_.Frames()[0].id, 7u);
   EXPECT_EQ(peer_.Frames()[0].payload, std::string("\x01\x00\x02", 3));
   EXPECT_EQ(peer_.Frames()[1].payload, big);

@@ -119,6 +119,30 @@ TEST(Frames, ArriveWholeAlsoOneByteAtATime) {
   EXPECT_EQ(d.buffered(), 0u);
 }
 
+// A writer with header room gives, from its own buffer, the bytes EncodeFrame makes of its payload.
+TEST(Frames, WriterWithHeaderRoomGivesTheSameFrameFromItsOwnBuffer) {
+  const std::string texts[] = {"", "hello", std::string(1000, 'z')};
+  for (const std::string& text : texts) {
+    StreamWriter plain, framed;
+    framed.ReserveFrameHeader();
+    for (StreamWriter* w : {&plain, &framed}) {
+      w->WriteInt(WireKind::U16, 513);
+      w->WriteStr(text);
+    }
+    EXPECT_EQ(framed.payload(), plain.bytes());
+    EXPECT_EQ(framed.size(), plain.size());
+    const char* buffer = framed.bytes().data();
+    const std::string frame = framed.TakeFrame(300);
+    EXPECT_EQ(frame, engine::EncodeFrame(300, plain.bytes()));
+    if (text.size() > 100) {
+      EXPECT_EQ(frame.data(), buffer) << "the frame is the writer's heap buffer, not a copy";
+    }
+    EXPECT_EQ(plain.TakeFrame(300), frame) << "a writer without header room copies once";
+    EXPECT_EQ(framed.size(), 0u);
+    EXPECT_FALSE(framed.has_frame_header());
+  }
+}
+
 TEST(Frames, LengthsOutsideTheLimitsAreMalformed) {
   const std::string cases[] = {
       std::string("\x03\x00\x00\x00", 4),              // shorter than its id

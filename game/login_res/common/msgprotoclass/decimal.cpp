@@ -20,11 +20,14 @@ std::optional<T> Parse(std::string_view text) {
 std::optional<uint64_t> ParseDecimalU64(std::string_view text) { return Parse<uint64_t>(text); }
 std::optional<int64_t> ParseDecimalN64(std::string_view text) { return Parse<int64_t>(text); }
 
+// A field that holds bits gives them without making its text.
 std::optional<uint64_t> NumberOf(const Scalar<WireKind::U64>& field) {
+  if (const auto bits = field.WireBits()) return *bits;
   return field.has_value() ? ParseDecimalU64(field.value()) : std::nullopt;
 }
 
 std::optional<int64_t> NumberOf(const Scalar<WireKind::N64>& field) {
+  if (const auto bits = field.WireBits()) return static_cast<int64_t>(*bits);
   return field.has_value() ? ParseDecimalN64(field.value()) : std::nullopt;
 }
 

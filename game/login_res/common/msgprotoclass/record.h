@@ -38,9 +38,11 @@ using engine::WireKind;
 // end, and no real message comes near it.
 inline constexpr int64_t kMaxListCount = int64_t{1} << 20;
 
-// A list read reserves at most this many times the bytes left in memory (docs/protocol.md);
-// a record in memory takes a few times its wire bytes.
-inline constexpr std::size_t kReserveFactor = 4;
+// The most bytes a record class takes in memory (its own size, before its texts' heap blocks) for
+// each of the fewest bytes it takes on the wire; a record with no wire bytes counts as one. The
+// short text sets it: 40 bytes for its 2-byte length. Every record class keeps within it (a test
+// walks them all), which bounds what a list read reserves from a count off the wire.
+inline constexpr std::size_t kMemoryPerWireByte = 20;
 
 // What record text shows in place of a secret field's value.
 inline constexpr std::string_view kHiddenText = "<hidden>";
@@ -65,57 +67,88 @@ std::string DecimalText(I value) {
   return std::string(buf, r.ptr);
 }
 
-// Storage of a 64-bit field: decimal text, or the bits a read gave, which become their decimal
-// text when the value is first asked for. Most 64-bit fields of a message are never looked at,
-// so a read does not pay for the text, and a field that was read writes its bits straight back.
+// Storage of a 64-bit field in two words: the bits a read or a number gave, and decimal text on
+// the heap, made when the value is first asked for (most 64-bit fields of a message are never
+// looked at) or given as text. A field that holds bits writes them straight back. The text is
+// only ever made from the bits by <charconv>, and the reference value() gives stays valid until
+// the field is changed or destroyed.
 template <WireKind K>
 class DecimalSlot {
  public:
-  bool has_value() const { return state_ != State::Unset; }
+  DecimalSlot() = default;
+  // A copy takes the bits, or the text when there are no bits; a cached text is made again.
+  DecimalSlot(const DecimalSlot& o) : bits_(o.bits_), word_(o.word_ & kHasBits) {
+    if (!(o.word_ & kHasBits) && o.text()) SetText(new std::string(*o.text()), false);
+  }
+  DecimalSlot(DecimalSlot&& o) noexcept : bits_(o.bits_), word_(std::exchange(o.word_, 0)) {}
+  DecimalSlot& operator=(const DecimalSlot& o) {
+    if (this != &o) *this = DecimalSlot(o);
+    return *this;
+  }
+  DecimalSlot& operator=(DecimalSlot&& o) noexcept {
+    if (this != &o) {
+      delete text();
+      bits_ = o.bits_;
+      word_ = std::exchange(o.word_, 0);
+    }
+    return *this;
+  }
+  ~DecimalSlot() { delete text(); }
+
+  bool has_value() const { return word_ != 0; }
   const std::string& operator*() const {
-    if (state_ == State::Bits) {
+    if (!text()) {
       char buf[24];
       const auto r = K == WireKind::U64 ? std::to_chars(buf, buf + sizeof buf, bits_)
                                         : std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(bits_));
-      text_.assign(buf, r.ptr);
-      state_ = State::Text;
+      SetText(new std::string(buf, r.ptr), true);
     }
-    return text_;
+    return *text();
   }
   std::string& emplace() {
-    text_.clear();
-    state_ = State::Text;
-    return text_;
+    std::string* t = text();
+    if (t) t->clear();
+    else t = new std::string;
+    SetText(t, false);
+    return *t;
   }
   void reset() {
-    text_.clear();
-    state_ = State::Unset;
+    delete text();
+    word_ = 0;
   }
   DecimalSlot& operator=(std::string text) {
-    text_ = std::move(text);
-    state_ = State::Text;
+    std::string* t = this->text();
+    if (t) *t = std::move(text);
+    else t = new std::string(std::move(text));
+    SetText(t, false);
     return *this;
   }
   void SetBits(uint64_t bits) {
+    delete text();
     bits_ = bits;
-    state_ = State::Bits;
+    word_ = kHasBits;
   }
-  // The bits as read, while the text has not been made.
+  // The bits, when the value came as bits (a read or a number) rather than as text.
   std::optional<uint64_t> bits() const {
-    return state_ == State::Bits ? std::optional<uint64_t>(bits_) : std::nullopt;
+    return word_ & kHasBits ? std::optional<uint64_t>(bits_) : std::nullopt;
   }
 
   friend bool operator==(const DecimalSlot& a, const DecimalSlot& b) {
     if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
-    if (a.state_ == State::Bits && b.state_ == State::Bits) return a.bits_ == b.bits_;
+    if ((a.word_ & kHasBits) && (b.word_ & kHasBits)) return a.bits_ == b.bits_;
     return *a == *b;
   }
 
  private:
-  enum class State : uint8_t { Unset, Bits, Text };
-  mutable std::string text_;
+  // word_: 0 when unset; bit 0 set when bits_ hold the value; the other bits the owned text.
+  static constexpr uintptr_t kHasBits = 1;
+  static_assert(alignof(std::string) > 1);
+  std::string* text() const { return reinterpret_cast<std::string*>(word_ & ~kHasBits); }
+  void SetText(std::string* t, bool keep_bits) const {
+    word_ = reinterpret_cast<uintptr_t>(t) | (keep_bits ? (word_ & kHasBits) : 0);
+  }
   uint64_t bits_ = 0;
-  mutable State state_ = State::Unset;
+  mutable uintptr_t word_ = 0;
 };
 
 // One scalar field: unset until a value is given. 64-bit kinds hold decimal text; a whole number
@@ -153,8 +186,14 @@ class Scalar {
   // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
   const value_type& value() const;
   value_type value_or(value_type fallback) const { return v_.has_value() ? *v_ : fallback; }
-  // Sets the field to an empty value and gives it for filling in place.
+  // Sets the field to an empty value, or one made of the arguments, and gives it for filling in
+  // place.
   value_type& emplace() { return v_.emplace(); }
+  template <class... A>
+    requires(!kIsDecimal<K> && sizeof...(A) > 0)
+  value_type& emplace(A&&... args) {
+    return v_.emplace(std::forward<A>(args)...);
+  }
   void reset() { v_.reset(); }
 
   // What the codec uses of a 64-bit field: the bits a read gave, kept until the text is asked for.
@@ -317,11 +356,12 @@ std::size_t MinWireBytes() {
 }
 
 // How many elements a list read reserves room for: the count, but no more than the bytes left
-// can hold and no more memory than kReserveFactor times those bytes.
+// can hold, each element taking at least its fewest wire bytes. Every record class takes at most
+// kMemoryPerWireByte times those bytes in memory, so the reservation stays within that factor of
+// the bytes left, and a list that reads whole never grows again.
 template <Record Rec>
 std::size_t ReserveFor(std::size_t count, std::size_t bytes_left) {
-  const std::size_t fit = bytes_left / std::max<std::size_t>(MinWireBytes<Rec>(), 1);
-  return std::min({count, fit, kReserveFactor * bytes_left / sizeof(Rec)});
+  return std::min(count, bytes_left / std::max<std::size_t>(MinWireBytes<Rec>(), 1));
 }
 
 class ReadVisitor {
@@ -331,26 +371,24 @@ class ReadVisitor {
   // A field whose read fails keeps its earlier (constructor) state.
   template <WireKind K>
   bool operator()(FieldInfo, Scalar<K>& f) {
-    typename Scalar<K>::value_type v{};
-    int status;
-    if constexpr (K == WireKind::STR) {
-      status = r_.ReadStr(v);
-    } else if constexpr (K == WireKind::BIGSTR) {
-      status = r_.ReadBigStr(v);
+    if constexpr (kIsText<K>) {
+      // Straight into the field's own string: one allocation for a long text, none for a short one.
+      std::string_view data;
+      if ((K == WireKind::STR ? r_.ReadStrView(data) : r_.ReadBigStrView(data)) < 0) return false;
+      f.emplace(data.data(), data.size());
     } else if constexpr (kIsDecimal<K>) {
       int64_t bits = 0;
       if (r_.ReadInt(K, bits) < 0) return false;
       f.SetWireBits(static_cast<uint64_t>(bits));
-      return true;
     } else if constexpr (K == WireKind::F32) {
-      status = r_.ReadF32(v);
+      float v = 0;
+      if (r_.ReadF32(v) < 0) return false;
+      f = v;
     } else {
       int64_t wide = 0;
-      status = r_.ReadInt(K, wide);
-      v = static_cast<typename Scalar<K>::value_type>(wide);
+      if (r_.ReadInt(K, wide) < 0) return false;
+      f = static_cast<typename Scalar<K>::value_type>(wide);
     }
-    if (status < 0) return false;
-    f = std::move(v);
     return true;
   }
 
@@ -362,7 +400,14 @@ class ReadVisitor {
     if (r_.ReadInt(WireKind::N32, count) < 0 || count > kMaxListCount) return false;
     if (count <= 0) return true;
     list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), r_.remaining()));
+    const std::size_t least = MinWireBytes<Rec>();
     for (int64_t i = 0; i < count; ++i) {
+      // An element that cannot fit in what is left fails before it is made, so the list never
+      // grows past its reservation.
+      if (r_.remaining() < least) {
+        r_.FailShort();
+        return false;
+      }
       if (!list.emplace_back().Visit(*this)) {
         list.pop_back();
         return false;
@@ -384,9 +429,10 @@ class WriteVisitor {
  public:
   explicit WriteVisitor(engine::StreamWriter& w) : w_(w) {}
 
-  // An unset field goes out as zero or empty text (docs/protocol.md).
+  // An unset field goes out as zero or empty text (docs/protocol.md). Scalars are inlined into
+  // their record's walk, so that each is a few moves into the buffer.
   template <WireKind K>
-  bool operator()(FieldInfo, const Scalar<K>& f) {
+  [[gnu::always_inline]] bool operator()(FieldInfo, const Scalar<K>& f) {
     if constexpr (K == WireKind::STR) {
       w_.WriteStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
     } else if constexpr (K == WireKind::BIGSTR) {
