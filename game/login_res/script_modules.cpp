@@ -55,6 +55,9 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/stand_ins/heroes.h"
 #include "game/script/stand_ins/player.h"
 #include "game/script/stand_ins/tutorial.h"
 
@@ -167,7 +170,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
-    {"script/stand_ins/player", &stand_ins::InitPlayerManagers},
+    {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/buff/buff_mgr", &buff_mgr::Init},
+    {"script/backpack/back_pack", &back_pack::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
