@@ -56,6 +56,7 @@
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/stand_ins/heroes.h"
 #include "game/script/stand_ins/player.h"
@@ -119,7 +120,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config"},
     {"script/common/game_wov", &game_wov::Init, &game_wov::Release},
-    {"script/common/abstract_item"},
+    {"script/common/abstract_item", &NothingToSetUp},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
     {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
@@ -173,6 +174,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
+    {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
