@@ -5,6 +5,8 @@
 
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
@@ -63,6 +65,21 @@ TEST_F(ItemsEndToEnd, ABuffItemUsedFromTheBackpackStartsItsBuff) {
   ASSERT_TRUE(Pump([&] { return Buffs().IsBuffActive(3001) && Pack().GetItemCountById(1601) == 1; }));
   EXPECT_THAT(Tooltips(), Contains("Attack +10% active for 01h 00m 00s"));
   EXPECT_GT(*Buffs().GetBuffById(3001)->GetTime(), 3500);
+}
+
+TEST_F(ItemsEndToEnd, ABuffStartedFromTheBuffListTurnsItsRowActive) {
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUFF_LIST_OPEN); });
+  const std::string row = "CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/";
+  ASSERT_EQ(ui_touch::Lookup(row + "5")->text, "Not active");
+  ASSERT_TRUE(ui_touch::Touch(row + "2"));
+  ASSERT_TRUE(ui_touch::Touch("CItemUseTipUI/CItemUseTipPrefab/2[0]/3"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(row + "5")->text != "Not active"; }));
+  // The server's push ends the buff an hour after its own clock.
+  EXPECT_THAT(ui_touch::Lookup(row + "5")->text, ::testing::AnyOf("01:00:00", ::testing::StartsWith("59:")));
+  EXPECT_THAT(Tooltips(), Contains("Attack +10% active for 01h 00m 00s"));
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CItemUseTipUI")->IsShowing());
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_USE_ITEM_ADD_BUFF), 1);
+  EXPECT_EQ(Pack().GetItemCountById(1601), 1);
 }
 
 }  // namespace
