@@ -56,25 +56,24 @@ std::optional<std::pair<int32_t, int32_t>> g_fnParseTwoWholeNumbers(std::string_
 CItemOne::CItemOne(int32_t id, int32_t count, WovRecordPtr row) : item_id(id), item_num(count), item_wov(std::move(row)) {
   unit_price[static_cast<int>(EPriceType::Gold)] = Int("Value");
   unit_price[static_cast<int>(EPriceType::Diamond)] = Int("Value_diamonds");
+  for (int k = EPriceTypeBounds::First; k <= EPriceTypeBounds::Count; ++k) price_discount[k] = 1;
   const std::string mult = Text("Shop_mult");
-  if (const auto m = g_fnParseTwoWholeNumbers(mult)) {
-    const int32_t entries[] = {m->first, m->second};
-    for (int k = EPriceTypeBounds::First; k <= EPriceTypeBounds::Count; ++k) {
-      const int32_t e = entries[k - 1];
-      if (e > 0) price_valid[k] = true;
-      price_discount[k] = e > 0 ? e : 1;
-    }
-  } else {
-    BadRow(id, "Shop_mult", mult);
-    for (int k = EPriceTypeBounds::First; k <= EPriceTypeBounds::Count; ++k) price_discount[k] = 1;
-  }
   const std::string type_text = Text("Type");
-  if (const auto t = g_fnParseTwoWholeNumbers(type_text)) {
-    type = t->first;
-    sub_type = t->second;
-  } else {
-    BadRow(id, "Type", type_text);
+  const auto m = g_fnParseTwoWholeNumbers(mult);
+  const auto t = g_fnParseTwoWholeNumbers(type_text);
+  if (!m) BadRow(id, "Shop_mult", mult);
+  if (!t) BadRow(id, "Type", type_text);
+  // A malformed row is neither typed nor priced: it cannot be sorted into a list or sold by
+  // mistake.
+  if (!m || !t) return;
+  const int32_t entries[] = {m->first, m->second};
+  for (int k = EPriceTypeBounds::First; k <= EPriceTypeBounds::Count; ++k) {
+    const int32_t e = entries[k - 1];
+    if (e > 0) price_valid[k] = true;
+    price_discount[k] = e > 0 ? e : 1;
   }
+  type = t->first;
+  sub_type = t->second;
 }
 
 std::string CItemOne::Text(std::string_view column) const {

@@ -65,7 +65,7 @@ class CItemOne {
   static constexpr int32_t RandomTeleporter = 1502;
 
   // The row must be the item table's row of the id. A Type or Shop_mult that is not two whole
-  // numbers gives type 0 and no valid price, with a console line.
+  // numbers gives type 0 and no valid price, with a console line for each.
   CItemOne(int32_t id, int32_t count, WovRecordPtr row);
 
   int32_t GetItemId() const { return item_id; }

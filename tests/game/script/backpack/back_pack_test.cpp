@@ -139,6 +139,28 @@ TEST_F(BackPackTest, LookupsAndOrderedLists) {
   EXPECT_EQ(Pack().GetRecommendUseItemById(2001, 3500), 3);
 }
 
+TEST_F(BackPackTest, OrderedGroupsRunBySubTypeOneToFiveWithIdsAscending) {
+  ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
+      "item.wov", "wov 1\nId:INT\tType:STRING\tShop_mult:STRING\n"
+                  "9\t1,3\t1,1\n5\t1,1\t1,1\n3\t1,1\t1,1\n7\t1,7\t1,1\n8\t2,1\t1,1\nend\n"));
+  Pack().InitFromGameMessage(Inventory({{9, 1}, {5, 1}, {3, 1}, {7, 1}, {8, 1}}));
+  const auto groups = Pack().GetOrderTypeItemList(1);
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_THAT(Ids(groups[0]), ElementsAre(3, 5));
+  EXPECT_THAT(Ids(groups[1]), ElementsAre(9));
+}
+
+TEST_F(BackPackTest, AShieldRowWithoutABuffStillPassesItsChecksAndIsSent) {
+  ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
+      "item.wov", "wov 1\nId:INT\tType:STRING\tShop_mult:STRING\tBuff_ID:INT\n1\t1,1\t1,1\t0\nend\n"));
+  Map().content_kinds[{0, 0}] = 2;
+  Call([&] { EXPECT_FALSE(Pack().SendItemUse(1)); });
+  EXPECT_THAT(Sent(), IsEmpty());
+  Map().content_kinds.clear();
+  Call([&] { EXPECT_TRUE(Pack().SendItemUse(1)); });
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));
+}
+
 TEST_F(BackPackTest, UseListsOfferTheItemsUpToTheFirstThatCoversTheNeed) {
   ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
       "item.wov",

@@ -76,17 +76,26 @@ TEST_F(ItemOneTest, PricesFollowTheMultipliersAndTheSellValueRoundsUpOnce) {
 TEST_F(ItemOneTest, MalformedTypeOrMultiplierGivesTypeZeroAndNoPriceWithALine) {
   Items("1\t2\t1\t0\t1\t100\t10\t5\t1,1\ti\tn\td\t2\t1\n"
         "2\t2,1\t1\t0\t1\t100\t10\t5\t2;3\ti\tn\td\t2\t1\n"
-        "3\tx,4\t1\t0\t1\t100\t10\t5\t,1\ti\tn\td\t2\t1\n");
+        "3\tx,4\t1\t0\t1\t100\t10\t5\t,1\ti\tn\td\t2\t1\n"
+        "4\t2,1\t1\t0\t1\t100\t10\t5\t1,1\ti\tn\td\t2\t1\n");
   eng_.console().Clear();
-  EXPECT_EQ(Item(1)->GetType(), 0);
-  EXPECT_TRUE(Item(1)->IsPriceTypeValid(static_cast<int>(EPriceType::Gold)));
-  EXPECT_EQ(Item(2)->GetType(), 2);
-  EXPECT_FALSE(Item(2)->IsPriceTypeValid(static_cast<int>(EPriceType::Gold)));
-  EXPECT_FALSE(Item(2)->IsPriceTypeValid(static_cast<int>(EPriceType::Diamond)));
-  EXPECT_EQ(Item(3)->GetType(), 0);
-  EXPECT_EQ(Item(3)->GetSubType(), 0);
+  const int gold = static_cast<int>(EPriceType::Gold), diamond = static_cast<int>(EPriceType::Diamond);
+  for (int id : {1, 2, 3}) {
+    ItemPtr item = Item(id);
+    EXPECT_EQ(item->GetType(), 0) << id;
+    EXPECT_EQ(item->GetSubType(), 0) << id;
+    EXPECT_FALSE(item->IsPriceTypeValid(gold)) << id;
+    EXPECT_FALSE(item->IsPriceTypeValid(diamond)) << id;
+  }
+  EXPECT_EQ(Item(4)->GetType(), 2);
+  EXPECT_TRUE(Item(4)->IsPriceTypeValid(gold));
   EXPECT_THAT(eng_.console().Lines(), ::testing::Contains("CItemOne: item 1 Type \"2\" is not two whole numbers"));
   EXPECT_THAT(eng_.console().Lines(), ::testing::Contains("CItemOne: item 2 Shop_mult \"2;3\" is not two whole numbers"));
+  // A malformed row is in no typed list.
+  g_game_client->mgr_back_pack->InitFromGameMessage({});
+  g_game_client->mgr_back_pack->CreateItem(2, 1);
+  g_game_client->mgr_back_pack->CreateItem(4, 1);
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemList(static_cast<int>(EItemType::Material)).size(), 1u);
 }
 
 TEST_F(ItemOneTest, RecipesAreReadFromAGetThatBeginsWithThree) {
