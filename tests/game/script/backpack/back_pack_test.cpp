@@ -8,6 +8,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/common/game_state.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "support/game_road.h"
@@ -255,6 +256,16 @@ TEST_F(BackPackTest, ARandomTeleportWithAMarchUnderWayShowsArmyNotInBase) {
   Call([&] { Pack().SendItemUse(3001); });
   Arrive(MSGID::S2C_ITEM_USE_RESP, reply);
   EXPECT_EQ(Tooltips().back(), "Item error: EItemUseErr.RandomDeliveryErr");
+}
+
+TEST_F(BackPackTest, ARandomTeleportFromTheCityViewEntersTheWorldMapAndGoesAtOnce) {
+  g_game_client->EnterGameState(EGameState::MainBase);
+  eng_.Advance(0.1);
+  ASSERT_EQ(g_fnCurrentGameState(), EGameState::MainBase);
+  Call([&] { EXPECT_TRUE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));
+  eng_.Advance(0.1);
+  EXPECT_EQ(g_fnCurrentGameState(), EGameState::Main);
 }
 
 TEST_F(BackPackTest, TheSupplementRemembersItsRequestUntilASuccessfulReply) {

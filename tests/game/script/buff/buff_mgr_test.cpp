@@ -10,6 +10,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 
@@ -153,6 +154,17 @@ TEST_F(BuffMgrTest, TheReplaceCheckGoesOnAtOnceOnlyWhenTheGroupHasNoActiveBuff) 
   Push(kAdd, {{3002, kNow + 60}});
   eng_.Call("touch", [&] { Buffs().CheckCurBuff(*item, attack, [&] { ++ran; }); });
   EXPECT_EQ(ran, 1);
+}
+
+TEST_F(BuffMgrTest, EffectsOfAPropertyTakeItsUnitCoefficient) {
+  g_game_client->player_attribute->GetPlayerPropertiesWOV();
+  // Shield: protection (unit "%") 100; attack 2301 has no property row and keeps its value.
+  const auto shield = Buffs().GetBuffById(kShieldBuffId)->GetBuffContent();
+  ASSERT_EQ(shield.size(), 6u);
+  EXPECT_EQ(shield[0].first, 1201);
+  EXPECT_DOUBLE_EQ(shield[0].second, 1.0);
+  EXPECT_EQ(shield[1], std::make_pair(int64_t{0}, 0.0));
+  EXPECT_DOUBLE_EQ(Buffs().GetBuffById(3001)->GetBuffContent()[0].second, 10.0);
 }
 
 TEST_F(BuffMgrTest, ATableReplacedAtEntryLeavesTheHeldRowsIntact) {
