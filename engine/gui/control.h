@@ -73,6 +73,8 @@ class ScrollList {
   // permutation of 0..Count()-1.
   bool Rearrange(const std::vector<int>& order);
   int Count() const { return static_cast<int>(items_.size()); }
+  // How far the rows are scrolled down from the top, in design units.
+  double offset = 0;
   bool HasTemplate(int number) const;
   // Registers the layout file at path as the row template of that number, replacing one of the
   // number; rows made before keep what they were made from. False (with the loader's console

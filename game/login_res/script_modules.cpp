@@ -55,6 +55,14 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/bonus/bonus_mgr.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/buff/ui_buff_main.h"
+#include "game/script/buff/ui_buff_tip.h"
+#include "game/script/common/ui_item_use_tip.h"
+#include "game/script/common/ui_tip_item.h"
+#include "game/script/stand_ins/heroes.h"
 #include "game/script/stand_ins/player.h"
 #include "game/script/stand_ins/tutorial.h"
 
@@ -116,19 +124,19 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config"},
     {"script/common/game_wov", &game_wov::Init, &game_wov::Release},
-    {"script/common/abstract_item"},
+    {"script/common/abstract_item", &NothingToSetUp},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
     {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
     {"script/common/ui_tip_get_gold"},
     {"script/common/ui_tip_get_diamond"},
-    {"script/common/ui_tip_item"},
+    {"script/common/ui_tip_item", &ui_tip_item::Init},
     {"script/common/ui_timer", &ui_timer::Init, &CTimerData::Reset},
     {"script/common/common_tab_mgr", &NothingToSetUp},
     {"script/common/common_side_tab", &NothingToSetUp},
     {"script/common/common_dialog", &common_dialog::Init},
     {"script/common/ui_tip_get_reward"},
-    {"script/common/ui_item_use_tip"},
+    {"script/common/ui_item_use_tip", &ui_item_use_tip::Init},
     {"script/common/ui_tip_upgrade"},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
@@ -167,7 +175,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
-    {"script/stand_ins/player", &stand_ins::InitPlayerManagers},
+    {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/buff/buff_mgr", &buff_mgr::Init},
+    {"script/backpack/back_pack", &back_pack::Init},
+    {"script/bonus/bonus_mgr", &bonus_mgr::Init},
+    {"script/buff/ui_buff_main", &ui_buff_main::Init},
+    {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -1,5 +1,7 @@
 // The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/buff/buff_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -23,7 +25,10 @@ constexpr FanOutEntry kFanOut[] = {
        if (c.player_attribute) c.player_attribute->InitFromGameMessage(r);
      }},
     {"mgr_hero_info", "CHeroInfoMgr_InitFromGameMessage", nullptr},
-    {"mgr_back_pack", "CBackPack_InitFromGameMessage", nullptr},
+    {"mgr_back_pack", "CBackPack_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_back_pack) c.mgr_back_pack->InitFromGameMessage(r.Inventory);
+     }},
     {"mgr_tech", "CTechMgr_InitFromGameMessage", nullptr},
     {"mgr_building_info", "CBuildingInfoMgr_InitFromGameMessage", nullptr},
     {"mgr_army_info", "CArmyInfoMgr_InitFromGameMessage", nullptr},
@@ -39,7 +44,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
     {"mgr_task", "CTaskMgr_InitFromGameMessage", nullptr},
     {"mgr_corner", "CCornerMgr_InitFromGameMessage", nullptr},
-    {"mgr_buff", "CBuffMgr_InitFromGameMessage", nullptr},
+    {"mgr_buff", "CBuffMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_buff) c.mgr_buff->InitFromGameMessage(r.PlayerBuffList);
+     }},
     {"mgr_alliance_gift", "CAllianceGiftMgr_InitFromGameMessage", nullptr},
     {"mgr_alliance_relation", "CAllianceRelationMgr_InitFromGameMessage", nullptr},
     {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},

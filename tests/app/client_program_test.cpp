@@ -285,6 +285,25 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise BUFF_LIST_OPEN\n");
+  Until("CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/5 label \"Not active\"");
+  child_->Write("tap CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/2\n");
+  Until("CItemUseTipUI/CItemUseTipPrefab/2[0]/4 label \"Attack boost (1h)  (owned 2)\"");
+  child_->Write("tap CItemUseTipUI/CItemUseTipPrefab/2[0]/3\n");
+  std::vector<std::string> lines = Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"Attack +10% active for 01h 00m 00s\"");
+  for (const std::string& l : Until("CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/5 label \"59:")) lines.push_back(l);
+  child_->Write("screens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CItemUseTipUI"))) << "closed once the item was sent";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   const std::string key = "00112233445566778899aabbccddeeff";
   std::string error;

@@ -20,6 +20,7 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
+#include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
@@ -80,6 +81,14 @@ class GameRoad : public ::testing::Test {
     for (const auto& r : eng_.events().History())
       if (only.size() == 0 || std::find(only.begin(), only.end(), r.id) != only.end()) ids.push_back(r.id);
     return ids;
+  }
+
+  // The texts of the floating tooltips shown since the history was last cleared.
+  std::vector<std::string> Tooltips() {
+    std::vector<std::string> out;
+    for (const auto& r : eng_.events().History())
+      if (r.id == game::EVTID::TOOLTIP_ADD_MSG) out.push_back(r.args.Text(1));
+    return out;
   }
 
   static void ForgetGlobals() { game::script_modules::ResetAll(); }

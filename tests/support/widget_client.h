@@ -8,7 +8,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/friends.h"
-#include "game/script/stand_ins/player.h"
+#include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace test_support {
@@ -20,7 +20,7 @@ class WidgetClient {
     game::g_game_client = std::make_unique<game::CGameClient>();
     game::player_attribute::Init();
     game::stand_ins::InitFriendMgr();
-    game::stand_ins::InitPlayerManagers();
+    game::back_pack::Init();
     game::other_role_info::Init();
     game::stand_ins::InitAllianceManagers();
   }

@@ -148,6 +148,11 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Request<CProtoC2SSupplementResources>(
         C2S_SUPPLEMENT_RESOURCE, S2C_SUPPLEMENT_RESOURCE_RESP, -1),
     Awaited<CProtoS2CSupplementResourcesResp>(S2C_SUPPLEMENT_RESOURCE_RESP),
+    Push<CProtoLogic2ClientNotifyItem>(LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM),
+    Request<CProtoClient2LogicSellItem>(CLIENT_2_LOGIC_SELL_ITEM, LOGIC_2_CLIENT_SELL_ITEM_RESP, -1),
+    Awaited<CProtoLogic2ClientSellItemResp>(LOGIC_2_CLIENT_SELL_ITEM_RESP),
+    Request<CProtoC2SItemUse>(C2S_ITEM_USE, S2C_ITEM_USE_RESP, -1),
+    Awaited<CProtoS2CItemUseResp>(S2C_ITEM_USE_RESP),
     Request<CProtoC2SItemCompose>(C2S_ITEM_COMPOSE, S2C_ITEM_COMPOSE_RESP, -1),
     Awaited<CProtoS2CItemComposeResp>(S2C_ITEM_COMPOSE_RESP),
     Push<CProtoS2CSynPlayerBuffChange>(S2C_SYN_BUFF_CHANGE),

@@ -14,8 +14,8 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/friends.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/other_role_info.h"
-#include "game/script/stand_ins/player.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_event.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins/player.h"
+#include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
 
 #include <fmt/format.h>

@@ -12,7 +12,6 @@
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/player.h"
 
 namespace game {
 

@@ -1,8 +1,12 @@
-// Stands in for the world map: its game state.
+// Stands in for the world map: its game state and the services the player's items use.
 // The feature that builds the world map deletes this file.
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/login_res/common/uimanage.h"
 #include "game/script/stand_ins/states.h"
@@ -25,6 +29,20 @@ class CGameStateMain : public CStandInState {
   // Until built: answers none, as a map that is not loaded; its range in offset grid coordinates.
   std::optional<int> map_min_x, map_max_x, map_min_y, map_max_y;
 
+  // Until built: answers the content kinds put here by grid, nothing elsewhere; the static map
+  // content at a grid (EHexaContentInfoType, RestrictedZone 2).
+  std::map<std::pair<int, int>, int> content_kinds;
+  // Until built: answers the count put here, none by default; the player's marches, gatherings,
+  // scouting runs and transports under way.
+  int armies_under_way = 0;
+  // Until built: answers the nest put here, none by default; the nest's table id and level.
+  std::optional<std::pair<int64_t, int>> nest;
+  // Until built: records what was asked, showing nothing; particles played ("file x y"), camera
+  // moves, moves to the nest.
+  std::vector<std::string> particles;
+  std::vector<std::pair<int, int>> camera_moves;
+  int nest_moves = 0;
+
  protected:
   void VirtualOnEnter(EGameState last_state) override;
   void VirtualOnLeave(int64_t value) override;
@@ -34,6 +52,15 @@ class CGameStateMain : public CStandInState {
 };
 
 namespace stand_ins {
+// Until built: each answers through the world-map state object's fields above, "nothing" when
+// there is none.
+std::optional<int> ContentKindInGrid(int x, int y);
+bool AnyArmyUnderWay();
+std::optional<std::pair<int64_t, int>> NestInfo();
+void PlayPar(const std::string& file, int x, int y);
+void MoveMainCamera(int x, int y);
+void GotoNest();
+
 // Until built: answers none, as a map that is not loaded; the distance between two cells in
 // offset hexagon coordinates, 1000 units per grid step.
 inline std::optional<int64_t> g_fnCalcHexagonMapOffsetGridDistance(int, int, int, int) { return std::nullopt; }

@@ -8,7 +8,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/player.h"
+#include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "support/framed_screen.h"
 #include "support/script_error.h"
@@ -242,7 +242,8 @@ class MaterialRowTest : public test_support::UiFixture {
                   "</control>"
                   "</layout>");
     game::game_wov::Init();
-    client_->mgr_back_pack->counts = {{101, 5}, {999, 3}};
+    client_->mgr_back_pack->CreateItem(101, 5);
+    client_->mgr_back_pack->CreateItem(999, 3);
     scene_ = eng_->gui().CreateScene("owner");
     owner_ = std::make_unique<test_support::TestPanel>(scene_, "Owner");
     owner_->Load(scene_, kRowsLayout, "Owner");

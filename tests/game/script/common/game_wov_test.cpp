@@ -47,7 +47,7 @@ TEST_F(GameWovTest, OpensEveryTableOfTheSampleAssets) {
     EXPECT_EQ(finder.GetAll(t.file).back(), finder.GetWov(t.file)) << t.global;
   }
   EXPECT_FALSE(game::wov_recharge->GetRowCount().has_value());
-  EXPECT_EQ(game::wov_item->GetData(701)->GetInt("Type"), 5);
+  EXPECT_EQ(game::wov_item->GetData(701)->GetString("Type"), "5,2");
 
   // The later of two accessors on one file is the one the finder names.
   EXPECT_EQ(finder.GetWov("map_buff.wov"), game::wov_map_buff);
@@ -60,10 +60,10 @@ TEST_F(GameWovTest, OpensEveryTableOfTheSampleAssets) {
 TEST_F(GameWovTest, ServerTablesAtEntryReachTwiceOpenedFilesAndTheUnloadedOne) {
   game_wov::Init();
   auto& finder = CWovAccessorFinder::Get();
-  ASSERT_TRUE(finder.ReplaceFromServer("map_buff.wov", "wov 1\nId:INT\tName:STRING\n3\tfog\nend\n"));
-  EXPECT_EQ(game::wov_map_buff->GetData(3)->GetString("Name"), "fog");
-  EXPECT_EQ(game::wov_buff_list->GetData(3)->GetString("Name"), "fog");
-  EXPECT_FALSE(game::wov_buff_category->IsDataValid(3));
+  ASSERT_TRUE(finder.ReplaceFromServer("map_buff.wov", "wov 1\nId:INT\tName:STRING\n9\tfog\nend\n"));
+  EXPECT_EQ(game::wov_map_buff->GetData(9)->GetString("Name"), "fog");
+  EXPECT_EQ(game::wov_buff_list->GetData(9)->GetString("Name"), "fog");
+  EXPECT_FALSE(game::wov_buff_category->IsDataValid(9));
 
   ASSERT_TRUE(finder.ReplaceFromServer("recharge.wov", "wov 1\nID:INT\n60\nend\n"));
   EXPECT_EQ(game::wov_recharge->GetRowCount(), 1);

@@ -1,0 +1,230 @@
+#include "game/script/buff/ui_buff_main.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/common/ui_item_use_tip.h"
+#include "game/script/game_client.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/stand_ins/world_map.h"
+
+namespace game {
+
+namespace {
+
+CBuffMgr* Buffs() { return g_game_client ? g_game_client->mgr_buff.get() : nullptr; }
+
+constexpr engine::Color kActive{0.35, 0.85, 0.35, 1};
+constexpr engine::Color kGrey{0.5, 0.5, 0.5, 1};
+
+// Opens the item-use tip on the items that give the buff; a picked item goes through the replace
+// check, then its use is sent and the tip closes.
+void GetByItem(CBuffInfo* buff) {
+  auto* tip = dynamic_cast<CItemUseTipUI*>(CUIManage::Singleton().GetUIController(CItemUseTipUI::kTypeName));
+  if (!tip) return;
+  const int32_t buff_id = buff->GetId();
+  tip->OpenWithItemList(buff->GetItemUse(), [buff_id](const CItemOne& item) {
+    CBuffMgr* buffs = Buffs();
+    CBuffInfo* target = buffs ? buffs->GetBuffById(buff_id) : nullptr;
+    if (!target) return;
+    const int32_t item_id = item.GetItemId();
+    const int64_t seconds = item.GetItemParameter();
+    buffs->CheckCurBuff(item, *target, [buff_id, item_id, seconds] {
+      CBuffMgr* mgr = Buffs();
+      CBuffInfo* b = mgr ? mgr->GetBuffById(buff_id) : nullptr;
+      if (!b) return;
+      mgr->SendItemUse(item_id, b->GetName(), seconds);
+      engine::Engine::Get().events().Raise(EVTID::ITEM_USE_TIP_CLOSE);
+    });
+  });
+}
+
+}  // namespace
+
+CBuffItemPrefab::CBuffItemPrefab(CBuffInfo* buff, int row_parity)
+    : CPrefabGui(kTypeName), buff_id(buff->GetId()), parity(row_parity) {}
+
+void CBuffItemPrefab::VirtualScrollListInitFinish() {
+  CBuffInfo* buff_info = Buffs() ? Buffs()->GetBuffById(buff_id) : nullptr;
+  if (!buff_info) return;
+  SetName(std::string(kTypeName) + "_" + std::to_string(buff_info->category) + "_" + std::to_string(buff_info->GetId()));
+  lb_name = GetLabel(1);
+  btn_action = GetButton(2);
+  lb_desc = GetLabel(3);
+  img_icon = GetImage(4);
+  lb_state = GetLabel(5);
+  img_bg_1 = GetImage(6);
+  img_bg_2 = GetImage(7);
+  img_bg_1->visible = parity == 1;
+  img_bg_2->visible = parity != 1;
+  lb_name->text = buff_info->GetName();
+  lb_desc->text = buff_info->GetDesc();
+  img_icon->image = buff_info->GetIcon();
+  switch (static_cast<EBuffGetWay>(buff_info->GetWay())) {
+    case EBuffGetWay::Item:
+      btn_action->visible = true;
+      btn_action->text = g_fnStringFormat("buff_get");
+      SetButton(btn_action, [id = buff_id](const engine::ControlInput&) {
+        if (CBuffInfo* buff = Buffs() ? Buffs()->GetBuffById(id) : nullptr) GetByItem(buff);
+      });
+      break;
+    case EBuffGetWay::Nest: {
+      const auto nest = stand_ins::NestInfo();
+      const bool has_nest = nest && nest->first != 0;
+      btn_action->visible = has_nest;
+      btn_action->text = g_fnStringFormat(buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add) ? "buff_promote"
+                                                                                                        : "buff_goto");
+      if (nest) lb_name->text = buff_info->GetName(has_nest ? std::max(nest->second - 1, 1) : nest->second);
+      SetButton(btn_action, [](const engine::ControlInput&) {
+        engine::Engine::Get().events().Raise(EVTID::BUFF_LIST_CLOSE);
+        stand_ins::GotoNest();
+      });
+      break;
+    }
+    default:
+      btn_action->visible = false;
+  }
+  RefreshState();
+}
+
+void CBuffItemPrefab::RefreshState() {
+  const CBuffInfo* buff_info = Buffs() ? Buffs()->GetBuffById(buff_id) : nullptr;
+  if (!buff_info || !lb_state) return;
+  bool active = false;
+  std::string text;
+  if (buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add)) {
+    switch (static_cast<EBuffRemainType>(buff_info->GetRemainType())) {
+      case EBuffRemainType::TimeRemain: {
+        const int64_t left = buff_info->GetTime().value_or(0);
+        active = left > 0;
+        if (active) text = g_convert_time_to_str(static_cast<double>(left));
+        break;
+      }
+      case EBuffRemainType::Forever:
+        active = true;
+        text = g_fnStringFormat("buff_forever");
+        break;
+      default:
+        active = true;
+        text = g_fnStringFormat("buff_activated");
+    }
+  }
+  lb_state->text = active ? text : g_fnStringFormat("buff_not_active");
+  lb_state->foreground = active ? kActive : kGrey;
+  img_icon->grey = !active;
+}
+
+CBuffCategoryPrefab::CBuffCategoryPrefab(int32_t category, std::vector<int32_t> buffs)
+    : CPrefabGui(kTypeName), category_id(category), buff_ids(std::move(buffs)) {}
+
+void CBuffCategoryPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + std::to_string(category_id));
+  lb_title = GetLabel(1);
+  scl_list = GetScrollList(2);
+  img_bg = GetImage(3);
+  scl_list->list()->SetTemplate(0, kItemLayout);
+  CBuffMgr* buffs = Buffs();
+  if (const CBuffCategory* category = buffs ? buffs->GetBuffCategory(category_id) : nullptr)
+    lb_title->text = category->GetName();
+  int shown = 0;
+  for (int32_t id : buff_ids) {
+    CBuffInfo* buff = buffs ? buffs->GetBuffById(id) : nullptr;
+    if (!buff || !buff->IsShow()) continue;
+    ++shown;
+    AddScrollListNode<CBuffItemPrefab>(scl_list, 0, buff, shown % 2);
+  }
+  const double rows = shown * CBuffItemPrefab::kHeight;
+  scl_list->height = rows;
+  img_bg->height = rows + 20;
+  SetSize(GetSize().first, rows + 60);
+}
+
+void CBuffCategoryPrefab::RefreshRows() {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
+    if (auto* row = dynamic_cast<CBuffItemPrefab*>(GetScrollListItem(scl_list, i))) row->RefreshState();
+}
+
+std::optional<int> CBuffCategoryPrefab::RowOf(int32_t buff_id) {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
+    if (auto* row = dynamic_cast<CBuffItemPrefab*>(GetScrollListItem(scl_list, i)); row && row->buff_id == buff_id)
+      return i;
+  return std::nullopt;
+}
+
+CBuffMainPrefab::CBuffMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list = GetScrollList(1);
+  scl_list->list()->SetTemplate(0, kBlockLayout);
+}
+
+void CBuffMainPrefab::Build(std::optional<int32_t> focus) {
+  ClearScrollList(scl_list);
+  CBuffMgr* buffs = Buffs();
+  if (!buffs) return;
+  std::optional<double> focus_offset;
+  double top = 0;
+  const auto& hierarchy = buffs->GetBuffHierachy();
+  for (int c = 1; c <= static_cast<int>(hierarchy.size()); ++c) {
+    auto it = hierarchy.find(c);
+    const CBuffCategory* category = buffs->GetBuffCategory(c);
+    if (it == hierarchy.end() || it->second.empty() || !category || !category->IsShow()) continue;
+    auto* block = AddScrollListNode<CBuffCategoryPrefab>(scl_list, 0, c, it->second);
+    if (!block) continue;
+    if (focus && !focus_offset)
+      if (const auto row = block->RowOf(*focus))
+        focus_offset = top + CBuffCategoryPrefab::kTitleHeight + *row * CBuffItemPrefab::kHeight;
+    top += block->GetSize().second;
+  }
+  if (focus) scl_list->list()->offset = focus_offset.value_or(0);
+}
+
+void CBuffMainPrefab::RefreshRows() {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
+    if (auto* block = dynamic_cast<CBuffCategoryPrefab*>(GetScrollListItem(scl_list, i))) block->RefreshRows();
+}
+
+CBuffMainUI::CBuffMainUI(std::string name) : CUIBaseController(std::move(name)) {
+  ui_main = CreatePrefab<CBuffMainPrefab>(gui_scene);
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
+      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+  SetEventCallback(EVTID::BUFF_LIST_OPEN, [this](const engine::EventArgs& args) {
+    focus_ = args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt;
+    Init();
+  });
+  SetEventCallback(EVTID::BUFF_LIST_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::BUFF_LIST_UPDATE, [this](const engine::EventArgs&) { ui_main->Build(std::nullopt); }, false);
+}
+
+void CBuffMainUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  ui_main->Visible(true, true);
+  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  ui_bg->SetTitle(g_fnStringFormat("buff"));
+  ui_main->Build(focus_);
+  focus_.reset();
+  if (refresh_timer == -1) refresh_timer = CreateTimer(1.0);
+}
+
+void CBuffMainUI::VirtualHide() {
+  if (refresh_timer != -1) DestroyTimer(refresh_timer);
+  refresh_timer = -1;
+  ui_main->Visible(false);
+  ui_bg->Visible(false);
+}
+
+void CBuffMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == refresh_timer && ui_main->GetVisible()) ui_main->RefreshRows();
+}
+
+void CBuffMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
+
+namespace ui_buff_main {
+void Init() { g_fnCheckCallUI<CBuffMainUI>(); }
+}  // namespace ui_buff_main
+
+}  // namespace game

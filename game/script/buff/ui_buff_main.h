@@ -1,0 +1,103 @@
+// The buff list: a block per shown category with a row per shown buff, its state and countdown
+// refreshed every second, and a button that gets the buff by an item or leads to the nest.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CBuffInfo;
+
+class CBuffItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuffItemPrefab";
+  static constexpr double kHeight = 126;
+  CBuffItemPrefab(CBuffInfo* buff, int parity);
+
+  // The state text and colours by the buff's status and remaining time.
+  void RefreshState();
+
+  // Looked up by id on every refresh, so a row never reads a buff the manager no longer holds.
+  int32_t buff_id;
+  int parity;
+  engine::Control* lb_name = nullptr;     // 1
+  engine::Control* btn_action = nullptr;  // 2
+  engine::Control* lb_desc = nullptr;     // 3
+  engine::Control* img_icon = nullptr;    // 4
+  engine::Control* lb_state = nullptr;    // 5
+  engine::Control* img_bg_1 = nullptr;    // 6
+  engine::Control* img_bg_2 = nullptr;    // 7
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuffCategoryPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuffCategoryPrefab";
+  static constexpr const char* kItemLayout = "/gui/condition_main_item2.gui";
+  // Where the inner list starts below the block's top: the title's height.
+  static constexpr double kTitleHeight = 50;
+  CBuffCategoryPrefab(int32_t category, std::vector<int32_t> buffs);
+
+  void RefreshRows();
+  // The position of the buff's row among the shown rows, or none.
+  std::optional<int> RowOf(int32_t buff_id);
+
+  int32_t category_id;
+  std::vector<int32_t> buff_ids;
+  engine::Control* lb_title = nullptr;  // 1
+  engine::Control* scl_list = nullptr;  // 2
+  engine::Control* img_bg = nullptr;    // 3
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuffMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuffMainPrefab";
+  static constexpr const char* kLayout = "/gui/condition_main.gui";
+  static constexpr const char* kBlockLayout = "/gui/condition_main_item1.gui";
+  explicit CBuffMainPrefab(engine::Scene* scene);
+
+  // Rebuilds the blocks; with a focus buff the list scrolls to its row (to the top when it is
+  // not listed).
+  void Build(std::optional<int32_t> focus);
+  void RefreshRows();
+
+  engine::Control* scl_list = nullptr;  // 1
+};
+
+class CBuffMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBuffMainUI";
+  explicit CBuffMainUI(std::string name);
+
+  CBuffMainPrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  engine::TimerId refresh_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  std::optional<int32_t> focus_;
+};
+
+namespace ui_buff_main {
+// The module's load: registers CBuffMainUI.
+void Init();
+}  // namespace ui_buff_main
+
+}  // namespace game

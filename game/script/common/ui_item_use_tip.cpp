@@ -1,0 +1,101 @@
+#include "game/script/common/ui_item_use_tip.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+CBackPack* Pack() { return g_game_client ? g_game_client->mgr_back_pack.get() : nullptr; }
+
+}  // namespace
+
+CItemUseTipItemPrefab::CItemUseTipItemPrefab(std::shared_ptr<CItemOne> shown, ItemUseFn use)
+    : CPrefabGui(kTypeName), item(std::move(shown)), use_action(std::move(use)) {}
+
+void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
+  lb_desc = GetLabel(1);
+  img_icon = GetImage(2);
+  btn_use = GetButton(3);
+  lb_name = GetLabel(4);
+  lb_value = GetLabel(5);
+  lb_desc->text = item->GetItemDesc();
+  img_icon->image = item->GetItemIcon();
+  lb_value->text = item->GetItemConnerMark();
+  lb_name->text = item->GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(int64_t{item->GetItemNum()}, 6));
+  const int32_t id = item->GetItemId();
+  if (item->GetItemNum() < 1 && item->GetItemGetSourceCategory() == "2") {
+    btn_use->text = g_fnStringFormat("common_item_buy");
+    btn_use->image = btn_use->pressed_image = "/image/gui_2/button_02_lv.png";
+    btn_use->effect_color = engine::Color{183.0 / 255, 234.0 / 255, 8.0 / 255, 1};
+    SetButton(btn_use, [id](const engine::ControlInput&) {
+      engine::Engine::Get().events().Raise(EVTID::SHOP_MAIN_OPEN, id);
+    }, EBtnSoundType::Normal);
+    return;
+  }
+  btn_use->text = g_fnStringFormat("common_item_use");
+  btn_use->image = btn_use->pressed_image = "/image/gui_2/button_02_lan.png";
+  btn_use->effect_color = engine::Color{89.0 / 255, 191.0 / 255, 200.0 / 255, 1};
+  SetButton(btn_use, [this, id](const engine::ControlInput&) {
+    // The count at the moment of the press decides.
+    CBackPack* pack = Pack();
+    std::shared_ptr<CItemOne> now = pack ? pack->FindItemById(id) : nullptr;
+    if (now && now->GetItemNum() > 0) {
+      if (use_action) use_action(*now);
+    } else {
+      g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("common_item_not_enough"));
+    }
+  }, EBtnSoundType::Normal);
+}
+
+CItemUseTipPrefab::CItemUseTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_title = GetLabel(1);
+  scl_list = GetScrollList(2);
+  btn_close = GetButton(6);
+  scl_list->list()->SetTemplate(0, kItemLayout);
+  SetButton(btn_close, [](const engine::ControlInput&) {
+    engine::Engine::Get().events().Raise(EVTID::ITEM_USE_TIP_CLOSE);
+  }, EBtnSoundType::Close);
+}
+
+void CItemUseTipPrefab::Refresh() {
+  lb_title->text = g_fnStringFormat("common_item_use");
+  ClearScrollList(scl_list);
+  CBackPack* pack = Pack();
+  if (!pack) return;
+  for (int32_t id : item_ids)
+    if (std::shared_ptr<CItemOne> item = pack->FindItemById(id))
+      AddScrollListNode<CItemUseTipItemPrefab>(scl_list, 0, std::move(item), use_action);
+}
+
+CItemUseTipUI::CItemUseTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
+  ui_main = CreatePrefab<CItemUseTipPrefab>(gui_scene);
+  popup_piece = ui_main;
+  SetEventCallback(EVTID::ITEM_USE_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
+}
+
+void CItemUseTipUI::OpenWithItemList(std::vector<int32_t> ids, ItemUseFn use) {
+  ui_main->item_ids = std::move(ids);
+  ui_main->use_action = std::move(use);
+  Init();
+}
+
+void CItemUseTipUI::VirtualShow() {
+  ui_main->Refresh();
+  CCommonPopupUI::VirtualShow();
+}
+
+namespace ui_item_use_tip {
+void Init() { g_fnCheckCallUI<CItemUseTipUI>(); }
+}  // namespace ui_item_use_tip
+
+}  // namespace game

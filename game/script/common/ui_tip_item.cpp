@@ -1,0 +1,90 @@
+#include "game/script/common/ui_tip_item.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/number_text.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/stand_ins/heroes.h"
+
+namespace game {
+
+namespace {
+
+double Coordinate(const std::string& text) {
+  const auto n = ParseNumber(text);
+  const double v = n ? n->AsDouble() : 0;
+  return std::isfinite(v) ? v : 0;
+}
+
+}  // namespace
+
+CItemTipPrefab::CItemTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  btn_close = GetButton(0);
+  lb_title = GetLabel(1);
+  img_item = GetImage(2);
+  lb_desc = GetLabel(3);
+  img_check = GetImage(4);
+  lb_name = GetLabel(5);
+  lb_num = GetLabel(6);
+  lb_value = GetLabel(7);
+  btn_hero = GetButton(8);
+  img_bg = GetImage(9);
+  btn_hero->visible = false;
+  SetButton(btn_close, [](const engine::ControlInput&) {
+    engine::Engine::Get().events().Raise(EVTID::ITEM_TIP_CLOSE);
+  }, EBtnSoundType::Close);
+  SetButton(btn_hero, [this](const engine::ControlInput&) {
+    if (!item_info) return;
+    const int64_t hero_id = item_info->GetItemParameter();
+    const CHeroInfoMgr* heroes = stand_ins::Heroes();
+    if (heroes && heroes->GetHeroMaxInfoById(hero_id))
+      engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
+  }, EBtnSoundType::Empty);
+}
+
+void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
+  item_info = std::move(item);
+  lb_title->text = g_fnStringFormat("common_item_desc_title");
+  img_item->image = item_info->GetItemIcon();
+  lb_name->text = item_info->GetItemName();
+  lb_num->text = g_fnStringFormat("common_item_have_num", g_fnConvertUnitByDigit(int64_t{item_info->GetItemNum()}));
+  lb_value->text = item_info->GetItemConnerMark();
+  lb_desc->text = item_info->GetItemDesc();
+  const bool shard = item_info->MatchType(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Fragment);
+  img_check->visible = shard;
+  btn_hero->visible = shard;
+  const auto& gui = engine::Engine::Get().gui();
+  const double w = img_bg->width, h = img_bg->height;
+  if (y + h > gui.DesignHeight()) y = gui.DesignHeight() - h;
+  if (x + w > gui.DesignWidth()) x = gui.DesignWidth() - w;
+  SetPosition(x, y);
+}
+
+CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_TIP_CLOSE) {
+  item_tip = CreatePrefab<CItemTipPrefab>(gui_scene);
+  popup_piece = item_tip;
+  SetEventCallback(EVTID::ITEM_TIP_OPEN, [this](const engine::EventArgs& args) {
+    CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+    std::shared_ptr<CItemOne> item = pack ? pack->FindItemById(args.i) : nullptr;
+    if (!item) {
+      engine::Engine::Get().console().Line("ITEM_TIP_OPEN: item " + std::to_string(args.i) +
+                                           " has no row in item.wov; no tip");
+      return;
+    }
+    Init();
+    item_tip->Fill(std::move(item), Coordinate(args.Text(1)), Coordinate(args.Text(2)));
+  });
+}
+
+namespace ui_tip_item {
+void Init() { g_fnCheckCallUI<CItemTipUI>(); }
+}  // namespace ui_tip_item
+
+}  // namespace game

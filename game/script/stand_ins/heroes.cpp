@@ -1,0 +1,15 @@
+#include "game/script/stand_ins/heroes.h"
+
+#include <memory>
+
+#include "game/script/game_client.h"
+
+namespace game::stand_ins {
+
+void InitHeroManager() {
+  if (g_game_client) g_game_client->mgr_hero_info.reset(std::make_unique<CHeroInfoMgr>());
+}
+
+const CHeroInfoMgr* Heroes() { return g_game_client ? g_game_client->mgr_hero_info.get() : nullptr; }
+
+}  // namespace game::stand_ins

@@ -1,0 +1,85 @@
+// Items and buffs end to end: the sample account's enter reply fills the backpack and the buffs,
+// and the local server answers an item used and sold through the backpack with its pushes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/game_event.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+
+class ItemsEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("existing_role.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_buff.xml");
+  }
+  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
+  CBuffMgr& Buffs() { return *g_game_client->mgr_buff; }
+};
+
+TEST_F(ItemsEndToEnd, TheEnterReplyFillsTheBackpackAndStartsTheShield) {
+  EXPECT_EQ(Pack().GetItemCountById(2001), 10);
+  EXPECT_EQ(Pack().GetItemCountById(1601), 2);
+  EXPECT_EQ(Pack().items().size(), 14u);
+  EXPECT_EQ(Buffs().GetBuffById(kShieldBuffId)->GetStatus(), static_cast<int>(EBuffStatus::Add));
+  EXPECT_GT(*Buffs().GetBuffById(kShieldBuffId)->GetTime(), 7000);
+  EXPECT_EQ(Buffs().GetBuffById(3001)->GetStatus(), static_cast<int>(EBuffStatus::Delete));
+}
+
+TEST_F(ItemsEndToEnd, AnItemUsedAndAnItemSoldComeBackAsRepliesAndPushes) {
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SendItemUse(3001)); });
+  ASSERT_TRUE(Pump([&] { return Pack().GetItemCountById(3001) == 5; }));
+  EXPECT_THAT(Tooltips(), Contains("Used Speed-up (5m)"));
+  EXPECT_EQ(RaisedCount(EVTID::BACKPACK_ITEM_UPDATE), 1);
+
+  eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SellItem(2001, 3)); });
+  ASSERT_TRUE(Pump([&] { return Pack().GetItemCountById(2001) == 7; }));
+  EXPECT_THAT(Tooltips(), Contains("Sold Crystal pack x3 for 11 gold"));
+  EXPECT_EQ(RaisedCount(EVTID::BACKPACK_ITEM_SELL_CLOSE), 1);
+
+  // A sell the server refuses still closes the sell dialog and changes no count.
+  eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SellItem(2002, 1)); });
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::BACKPACK_ITEM_SELL_CLOSE) == 2; }));
+  EXPECT_THAT(Tooltips(), Contains("Item error: EPackageErr.NumError"));
+  EXPECT_EQ(Pack().GetItemCountById(2002), 4);
+  EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_SELL_ITEM), 2);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(ItemsEndToEnd, ABuffItemUsedFromTheBackpackStartsItsBuff) {
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { EXPECT_TRUE(Buffs().SendItemUse(1601, Buffs().GetBuffById(3001)->GetName(), 3600)); });
+  ASSERT_TRUE(Pump([&] { return Buffs().IsBuffActive(3001) && Pack().GetItemCountById(1601) == 1; }));
+  EXPECT_THAT(Tooltips(), Contains("Attack +10% active for 01h 00m 00s"));
+  EXPECT_GT(*Buffs().GetBuffById(3001)->GetTime(), 3500);
+}
+
+TEST_F(ItemsEndToEnd, ABuffStartedFromTheBuffListTurnsItsRowActive) {
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUFF_LIST_OPEN); });
+  const std::string row = "CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/";
+  ASSERT_EQ(ui_touch::Lookup(row + "5")->text, "Not active");
+  ASSERT_TRUE(ui_touch::Touch(row + "2"));
+  ASSERT_TRUE(ui_touch::Touch("CItemUseTipUI/CItemUseTipPrefab/2[0]/3"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(row + "5")->text != "Not active"; }));
+  // The server's push ends the buff an hour after its own clock.
+  EXPECT_THAT(ui_touch::Lookup(row + "5")->text, ::testing::AnyOf("01:00:00", ::testing::StartsWith("59:")));
+  EXPECT_THAT(Tooltips(), Contains("Attack +10% active for 01h 00m 00s"));
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CItemUseTipUI")->IsShowing());
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_USE_ITEM_ADD_BUFF), 1);
+  EXPECT_EQ(Pack().GetItemCountById(1601), 1);
+}
+
+}  // namespace
