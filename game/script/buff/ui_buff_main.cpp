@@ -78,7 +78,9 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       btn_action->visible = has_nest;
       btn_action->text = g_fnStringFormat(buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add) ? "buff_promote"
                                                                                                         : "buff_goto");
-      if (nest) lb_name->text = buff_info->GetName(has_nest ? std::max(nest->second - 1, 1) : nest->second);
+      // Without any nest record the level is 0, so the name never shows its bare placeholder.
+      const int level = nest ? nest->second : 0;
+      lb_name->text = buff_info->GetName(has_nest ? std::max(level - 1, 1) : level);
       SetButton(btn_action, [](const engine::ControlInput&) {
         engine::Engine::Get().events().Raise(EVTID::BUFF_LIST_CLOSE);
         stand_ins::GotoNest();

@@ -111,6 +111,7 @@ TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelow
   const std::string name = Row(2, 0, 1), button = Row(2, 0, 2);
   Raise(EVTID::BUFF_LIST_OPEN);
   EXPECT_FALSE(ui_touch::Lookup(button)->visible);
+  EXPECT_EQ(ui_touch::Lookup(name)->text, "Nest bonus Lv.0") << "no nest record at all";
   struct Case {
     int level;
     const char* shown;
