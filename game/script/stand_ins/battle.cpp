@@ -35,6 +35,16 @@ std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer() { re
 
 void g_fnAttachDefaultTeamAi(CLogicTeam&, const char*, std::optional<int64_t>) {}
 
+EBattleSkillRealseState CBSRMgr_CheckReleaseSkill(int64_t, const SSkillReleaseContext&) {
+  return EBattleSkillRealseState::SkillInvalid;
+}
+void CBSRMgr_ReleaseSkill(int64_t, const SSkillReleaseContext&) {}
+
+int64_t g_fnOutdoorBuildingColumn(int64_t, const char*) { return 0; }
+
+void g_fnInitializeScriptSkillData() {}
+void g_fnClearScriptSkillData() {}
+
 void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/script/battle/battle_enum.h"
 #include "game/script/stand_ins/states.h"
 
 namespace game {
@@ -49,6 +50,26 @@ void g_fnAttachDefaultTeamAi(CLogicTeam& team, const char* state_class, std::opt
 // Until built: preloading an actor's look only counts the request (nothing is drawn).
 void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::vector<int64_t>& skills);
 int PreloadedActorResources();
+
+// The context of a field-skill release or check.
+struct SSkillReleaseContext {
+  double pos_x = 0, pos_y = 0, pos_z = 0;
+  int camp_id = 0;
+  EBattleSkillRealserType releaser = EBattleSkillRealserType::Player;
+};
+
+// Until built: the skill release manager answers SkillInvalid for every check and releases
+// nothing.
+EBattleSkillRealseState CBSRMgr_CheckReleaseSkill(int64_t skill_id, const SSkillReleaseContext& context);
+void CBSRMgr_ReleaseSkill(int64_t skill_id, const SSkillReleaseContext& context);
+
+// Until built: the outdoor building table is not read; every column of a tower's row answers 0
+// (no release cooldown, no energy cost).
+int64_t g_fnOutdoorBuildingColumn(int64_t actor_type, const char* column);
+
+// Until built: the script skills keep no scratch data, so preparing and clearing it do nothing.
+void g_fnInitializeScriptSkillData();
+void g_fnClearScriptSkillData();
 
 // Until built: the script skills that summon, convert, change the energy or warn of a boss do
 // nothing.
