@@ -16,6 +16,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/battle/ai_state/ai_state_team.h"
 #include "game/script/stand_ins/battle.h"
 
 namespace game {
@@ -289,7 +290,7 @@ CLogicTeam* CBattleFieldInstance::CreateTeam(const std::string& role, int64_t un
     if (CLogicActor* a = CLogicActor::GetActor(m.i1); a && player) RegisterPlayerActorMessages(*a);
     (void)team;
   });
-  if (state_class) g_fnAttachDefaultTeamAi(*team, state_class, ai_param);
+  if (state_class) g_fnAttachTeamAi(*team, state_class, ai_param);
   team->Born();
   for (CLogicActor* a : team->GetActorArray()) {
     a->SetOccupiedMask(kStandingMask);

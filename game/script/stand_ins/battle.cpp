@@ -33,8 +33,6 @@ int64_t g_fnGetSlotActorId(int64_t slot_id) {
 
 std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer() { return nullptr; }
 
-void g_fnAttachDefaultTeamAi(CLogicTeam&, const char*, std::optional<int64_t>) {}
-
 EBattleSkillRealseState CBSRMgr_CheckReleaseSkill(int64_t, const SSkillReleaseContext&) {
   return EBattleSkillRealseState::SkillInvalid;
 }

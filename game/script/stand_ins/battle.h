@@ -1,5 +1,6 @@
 // Stands in for the battle presentation and the battle field: its game state, the client glue's
-// local player and enemy slots, the forbidden-zone display and the teams' default AI.
+// local player and enemy slots, the forbidden-zone display, the skill release manager, the
+// outdoor building table and the script skills.
 // The feature that builds the battle game state deletes this file.
 #pragma once
 #include <cstdint>
@@ -42,10 +43,6 @@ int64_t g_fnGetSlotActorId(int64_t slot_id);
 
 // Until built: answers no forbidden-zone displayer (nothing is drawn).
 std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer();
-
-// Until built: the default team AI attaches nothing; it receives the state class that the team
-// chose and the parameter param0.
-void g_fnAttachDefaultTeamAi(CLogicTeam& team, const char* state_class, std::optional<int64_t> param0);
 
 // Until built: preloading an actor's look only counts the request (nothing is drawn).
 void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::vector<int64_t>& skills);

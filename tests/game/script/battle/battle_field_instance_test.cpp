@@ -52,11 +52,12 @@ TEST_F(BattleFieldInstanceTest, TheSameSceneAgainResetsTheBattleAndStillSeeds) {
   fi.Load();
   ASSERT_NE(field().GetPlayerTeamByIndex(1), nullptr);
   const int64_t team_index = field().GetPlayerTeamByIndex(1)->index();
+  const uint32_t seed_after_load = fi.logic().Random().Seed();  // 7, then the AI's start delays
   fi.logic().Random().Int(0, 100);
-  ASSERT_NE(fi.logic().Random().Seed(), 7u);
+  ASSERT_NE(fi.logic().Random().Seed(), seed_after_load);
   const auto objects = field().GetLogicObjectTable().size();
   fi.Load();
-  EXPECT_EQ(fi.logic().Random().Seed(), 7u) << "seeded again";
+  EXPECT_EQ(fi.logic().Random().Seed(), seed_after_load) << "seeded again";
   EXPECT_EQ(field().GetLogicObjectTable().size(), objects) << "the first battle's objects are gone";
   EXPECT_EQ(field().GetPlayerUnitAliveCountByIndex(1), 2);
   EXPECT_EQ(field().GetPlayerTeamByIndex(1)->index(), team_index) << "automatic indexes start again";
