@@ -104,6 +104,15 @@ class FieldInstance {
     init_->unit_instance_init->push_back(
         {record.PlayerId, record.ActorId.value_or(0), record.HeroTid.value_or(0), std::move(at), index});
   }
+  // The PvP end conditions: 900 s, the player's camp gone, or the foe's camp gone (won).
+  void PvpEnd() {
+    init_->can_timeout_end = true;
+    init_->time_init = 900;
+    init_->can_campdead_end = true;
+    game::SSettleParam settle;
+    settle.succeed_param.input_signal_on[0] = game::SIGNAL::BATTLE_FIELD_ENEMY_ELIMINATED;
+    init_->manual_settle_param = settle;
+  }
   // Every loading step and the start.
   void Load() { game::g_fnBattleFieldLoadData(*field_, init_, Callback()); }
   void Steps(int n) {

@@ -47,7 +47,10 @@ CAiStateMachine* CAiStateMachine::CreateStateMachine(CLogicObject* object, const
   machine->state_object_ = factory(*object, param);
   machine->state_object_->BuildTable();
   g_fnDebugAssert(machine->HasState("default"), "CAiState: a state table has no default state");
-  if (!object->IsDead()) {
+  // A team or actor that has not entered the battle yet (manual born) counts as dead until born.
+  const engine::battle::LogicObject* native = object->GetObject();
+  const bool unborn = native && native->type != engine::battle::ObjectType::Plain && !native->born;
+  if (!object->IsDead() && !unborn) {
     machine->Start();
   } else {
     const engine::battle::Handle handle = object->GetHandle().value_or(0);

@@ -211,12 +211,7 @@ TEST_F(BattleFieldInstanceTest, TheFoeCampReachingZeroSendsItsSignalEachTime) {
 }
 
 TEST_F(BattleFieldInstanceTest, TheResultIsStoredAfterTheEndSignalAndSeenByTheCallback) {
-  fi.init().can_timeout_end = true;
-  fi.init().time_init = 900;
-  fi.init().can_campdead_end = true;
-  SSettleParam settle;
-  settle.succeed_param.input_signal_on[0] = SIGNAL::BATTLE_FIELD_ENEMY_ELIMINATED;
-  fi.init().manual_settle_param = settle;
+  fi.PvpEnd();
   fi.AddUnit(Soldier("10001", 1, 1001, 1), {{480, 480}});
   fi.AddUnit(Soldier("20002", -1, 1001, 1), {{2400, 480}});
   fi.Load();
