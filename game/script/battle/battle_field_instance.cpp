@@ -17,7 +17,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/battle/ai_state/ai_state_team.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/script/battle/battle_files.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

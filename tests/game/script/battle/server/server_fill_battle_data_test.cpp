@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/script/battle/server/host_battle.h"
 #include "game/script/battle/server/server_scene_factory.h"
 #include "support/field_instance.h"
 #include "support/script_error.h"
@@ -79,6 +80,23 @@ TEST_F(ServerFillBattleDataTest, TheHostPlaysTheBattleToItsResult) {
   }
   ASSERT_TRUE(fi.field().GetBattleResult().has_value());
   EXPECT_TRUE(*fi.field().GetBattleResult()) << "two against one within reach";
+}
+
+TEST_F(ServerFillBattleDataTest, SeenFromTheSecondArmyTheBattleEndsMirroredInTheSameFrameAndSeed) {
+  const CProtoS2SBattleDataReq request = Request();
+  const SHostBattleResult first = g_fnRunHostBattle(request);
+  auto mirrored = g_fnServerFillBattleData(request);
+  mirrored->player_id = "20002";
+  SParsedBattleActorData parsed = g_fnParseBattleActorData(request.BattleStartData.BattleStartArmy, "20002");
+  mirrored->unit_data_init = parsed.unit_data;
+  mirrored->unit_instance_init = parsed.unit_instance;
+  const SHostBattleResult second = g_fnRunHostBattle(mirrored);
+  ASSERT_EQ(first.win, true);
+  EXPECT_EQ(second.win, false);
+  EXPECT_EQ(second.frame, first.frame);
+  EXPECT_EQ(second.end_seed, first.end_seed);
+  EXPECT_LT(first.frame, 900 * 30);
+  EXPECT_EQ(fi.field().GetLogicObjectTable().size(), 0u) << "the running field is left as it was";
 }
 
 }  // namespace
