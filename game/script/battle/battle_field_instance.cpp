@@ -650,12 +650,17 @@ CLogicObject* CBattleFieldInstance::GetInputFocusTeam() const {
 void CBattleFieldInstance::SendEvent(int event_id, engine::EventArgs args) { glue_->SendGameEvent(event_id, args); }
 
 #ifndef NDEBUG
-bool CBattleFieldInstance::SaveInitData(const std::string& folder) const {
+bool CBattleFieldInstance::SaveInitData() const {
   namespace fs = std::filesystem;
+  const fs::path folder = "battle_diagnostics";
   std::error_code ec;
+  if (fs::is_symlink(folder, ec)) {
+    Eng().console().Line("CBattleFieldInstance_SaveInitData: battle_diagnostics is a link; nothing written");
+    return false;
+  }
   fs::create_directories(folder, ec);
-  const fs::path target = fs::path(folder) / "battle_init_data.data";
-  const fs::path temp = fs::path(folder) / "battle_init_data.data.tmp";
+  const fs::path target = folder / "battle_init_data.data";
+  const fs::path temp = folder / "battle_init_data.data.tmp";
   if (fs::is_symlink(target, ec) || fs::is_symlink(temp, ec)) {
     Eng().console().Line("CBattleFieldInstance_SaveInitData: " + target.string() + " is a link; nothing written");
     return false;

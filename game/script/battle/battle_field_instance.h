@@ -165,9 +165,10 @@ class CBattleFieldInstance : public CBattleLogicScene {
   CGameTimer* battle_timer() const { return battle_timer_; }
 
 #ifndef NDEBUG
-  // Writes "init_battle_data = " and the init data to battle_init_data.data in the folder, through
-  // a temporary file and a rename; false with a console line when it cannot.
-  bool SaveInitData(const std::string& folder) const;
+  // Debug builds only: writes "init_battle_data = " and the init data to battle_init_data.data in
+  // the fixed folder battle_diagnostics of the working directory, through a temporary file and a
+  // rename, never through a link; false with a console line when it cannot.
+  bool SaveInitData() const;
 #endif
 
   CGameTimerManager mgr_gametimer;

@@ -6,13 +6,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/game_event.h"
 #include "support/field_instance.h"
 #include "support/script_error.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -262,3 +266,25 @@ TEST_F(BattleFieldInstanceTest, MessageHandlersUnregisterOneByOneAndTimersWithou
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+TEST(BattleFieldInstanceDumpTest, TheInitDataGoesToTheFixedFolderByRename) {
+  test_support::FieldInstance fi;
+  test_support::TempDir dir;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  fi.init().battle_syn_id = 900001;
+  EXPECT_TRUE(fi.field().SaveInitData());
+  std::ifstream in(dir.path() / "battle_diagnostics" / "battle_init_data.data");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_THAT(text.str(), ::testing::StartsWith("init_battle_data = {"));
+  EXPECT_THAT(text.str(), ::testing::HasSubstr("battle_syn_id = 900001"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "battle_diagnostics" / "battle_init_data.data.tmp"));
+  std::filesystem::current_path(previous);
+}
+
+}  // namespace
+#endif

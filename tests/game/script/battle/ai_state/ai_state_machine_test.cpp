@@ -142,6 +142,22 @@ TEST_F(AiTeamStateTest, AnActorThatSeesNoEnemyTakesTheNearestOfItsTeammatesEnemi
   EXPECT_EQ(g_fnAi_FindEnemyInTeam(*actors[0]), actors[0]->GetMarkTarget()) << "a mark target comes first";
 }
 
+TEST_F(AiTeamStateTest, OfTwoTeammatesEnemiesAtTheSameDistanceTheFirstInTeamOrderWins) {
+  fi.AddUnit(Soldier("10001", 1, 1001, 3), {{960, 960}, {1260, 960}, {660, 960}});
+  fi.AddUnit(Soldier("20002", -1, 1001, 1), {{510, 960}});
+  fi.AddUnit(Soldier("20002", -1, 2001, 1), {{1410, 960}});
+  fi.Load();
+  auto actors = fi.field().GetPlayerTeamByIndex(1)->GetActorArray();
+  for (auto* a : actors) a->SetPosition(std::get<0>(a->GetPosition()), 960, 0);
+  CLogicActor* right = fi.field().GetTeamByIndex("20002", 2)->GetActorAt(0);
+  CLogicActor* left = fi.field().GetTeamByIndex("20002", 1)->GetActorAt(0);
+  right->SetPosition(1410, 960, 0);
+  left->SetPosition(510, 960, 0);
+  ASSERT_EQ(actors[1]->GetNearestEnemyInScout(), right);
+  ASSERT_EQ(actors[2]->GetNearestEnemyInScout(), left);
+  EXPECT_EQ(g_fnAi_FindEnemyInTeam(*actors[0]), right) << "the second actor comes before the third";
+}
+
 TEST_F(AiTeamStateTest, ThePositionToAttackLiesAtAttackRangeOnTheWayAndNoneWithinReach) {
   fi.AddUnit(Soldier("10001", 1, 1001, 1), {{480, 480}});
   fi.AddUnit(Soldier("20002", -1, 1001, 1), {{1080, 480}});
