@@ -35,6 +35,9 @@ int64_t g_fnOutdoorBuildingColumn(int64_t, const char*) { return 0; }
 void g_fnInitializeScriptSkillData() {}
 void g_fnClearScriptSkillData() {}
 
+void g_fnCreateNpcGenerator(std::optional<int64_t>) {}
+void g_fnCreateTriggeredFieldSkill(std::optional<int64_t>) {}
+
 void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
 
 namespace {

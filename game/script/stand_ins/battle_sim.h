@@ -1,7 +1,7 @@
 // Stands in for what the battle simulation reaches of later features: the client glue's local
 // player and enemy slots, the forbidden-zone display, actor look preloading, the skill release
-// manager, the outdoor building table and the script skills.
-// The features that build the battle presentation and the field skills delete this file.
+// manager, the outdoor building table, the script skills, NPC generators and triggered field
+// skills. The features that build the battle presentation and the field skills delete this file.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -56,6 +56,11 @@ int64_t g_fnOutdoorBuildingColumn(int64_t actor_type, const char* column);
 // Until built: the script skills keep no scratch data, so preparing and clearing it do nothing.
 void g_fnInitializeScriptSkillData();
 void g_fnClearScriptSkillData();
+
+// Until built: NPC generators and triggered field skills of a scene build nothing; each receives
+// the scene object's index.
+void g_fnCreateNpcGenerator(std::optional<int64_t> index);
+void g_fnCreateTriggeredFieldSkill(std::optional<int64_t> index);
 
 // Until built: the script skills that summon, convert, change the energy or warn of a boss do
 // nothing.

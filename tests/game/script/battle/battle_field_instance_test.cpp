@@ -68,7 +68,8 @@ TEST_F(BattleFieldInstanceTest, TheSameSceneAgainResetsTheBattleAndStillSeeds) {
   EXPECT_EQ(fi.logic().Grid().Width(), 200) << "the scene's grid is kept";
 }
 
-TEST_F(BattleFieldInstanceTest, TowersOfOneUnitAtSeveralPositionsTakeTheIndexOnceAndAutomaticOnes) {
+// One field (and engine) per case.
+TEST(BattleFieldInstanceCasesTest, TowersOfOneUnitAtSeveralPositionsTakeTheIndexOnceAndAutomaticOnes) {
   for (const std::optional<int64_t> index : {std::optional<int64_t>(), std::optional<int64_t>(500)}) {
     test_support::FieldInstance f;
     f.AddUnit(Soldier("10001", 1, 30001, 3), {{480, 480}, {960, 480}, {1440, 480}}, index);
@@ -150,7 +151,7 @@ TEST_F(BattleFieldInstanceTest, BothEliminationFlagsBuildThePlayerEliminatedTrig
   EXPECT_THAT(fi.Lines(), Contains(HasSubstr("can_alldead_end and can_campdead_end are both set")));
 }
 
-TEST_F(BattleFieldInstanceTest, ClocksRunFromTheStartWithoutPreparationElseFromItsEndOrTheArmy) {
+TEST(BattleFieldInstanceCasesTest, ClocksRunFromTheStartWithoutPreparationElseFromItsEndOrTheArmy) {
   struct Case {
     std::optional<double> prepare;
     bool send_army;

@@ -141,7 +141,8 @@ class SettleTest : public ::testing::Test {
   test_support::FieldInstance fi;
 };
 
-TEST_F(SettleTest, TheFirstOfSuccessAndFailureDecidesOnce) {
+// One field (and engine) per case.
+TEST(SettleCasesTest, TheFirstOfSuccessAndFailureDecidesOnce) {
   struct Case {
     std::vector<int64_t> signals;
     std::vector<bool> results;
