@@ -1,8 +1,13 @@
 // Battle logic speed: two sides fighting (the fixed battle of the determinism tests) at 50, 200
 // and 800 actors in all, timed over the first 30 s of battle (900 frames) after the armies have
-// met. Reports frames per second and nanoseconds per actor-frame.
+// met; and whole PvP battles on the server host (AI, timers, triggers, statistics) at the same
+// sizes, from the start data to the result or 30 s. Reports frames per second and nanoseconds per
+// actor-frame.
 #include <benchmark/benchmark.h>
 
+#include "engine/core/engine.h"
+#include "game/script/battle/server/host_battle.h"
+#include "game/script/common/game_wov.h"
 #include "tests/support/two_sides_battle.h"
 
 namespace {
@@ -34,6 +39,51 @@ void BattleFrames(benchmark::State& state) {
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BattleFrames)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+
+// Two armies of units of 10 soldiers facing each other 150 units apart, one unit a row.
+game::CProtoS2SBattleDataReq PvpRequest(int actors) {
+  game::CProtoS2SBattleDataReq r;
+  r.BattleId = "1";
+  r.BattleStartData.RandSeed = 4242;
+  for (int side = 0; side < 2; ++side) {
+    game::CProtoBattleStartArmy army;
+    army.RoleId = side == 0 ? "1001" : "2002";
+    for (int unit = 0; unit < actors / 20; ++unit) {
+      game::CProtoBattleSoldier s;
+      s.HeroTid = unit + 1;
+      s.ActorId = 1001;
+      s.ActorNum = 10;
+      s.X = side == 0 ? 1200 : 1350;
+      s.Y = 120 + 48 * unit;
+      auto& a = s.BattleAttr;
+      a.MaxHp = 300;
+      a.AttackRange = 36;
+      a.Sight = 200;
+      a.Attack = 25;
+      a.AttackFrequency = 100;
+      a.MoveSpeed = 60;
+      a.Defense = 5;
+      army.BattleSoldier.push_back(s);
+    }
+    r.BattleStartData.BattleStartArmy.push_back(army);
+  }
+  return r;
+}
+
+void HostPvpBattleFrames(benchmark::State& state) {
+  engine::Engine eng({.resource_root = CLIENT_ASSETS_DIR});
+  game::game_wov::Init();
+  const game::CProtoS2SBattleDataReq request = PvpRequest(static_cast<int>(state.range(0)));
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const game::SHostBattleResult r = game::g_fnRunHostBattle(request, 900);
+    frames += r.win ? r.frame : 900;
+    benchmark::DoNotOptimize(r.hash);
+  }
+  game::game_wov::Release();
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(HostPvpBattleFrames)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // The layers of the build: every file of the game belongs to one library, and no file includes a
 // header of a layer above its own. The engine stands below everything; the local server sees
-// only the engine and the protocol.
+// only the engine and the protocol, and the server host's side of the battle simulation.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Lowest first; a layer may include its own headers and those of the layers before it.
-const std::vector<std::string> kOrder = {"engine", "protocol", "framework", "features", "game"};
+const std::vector<std::string> kOrder = {"engine", "protocol", "framework", "battle_sim", "features", "game"};
 
 int Rank(const std::string& layer) {
   for (std::size_t i = 0; i < kOrder.size(); ++i)
@@ -87,7 +87,7 @@ TEST_F(Layers, EveryGameFileBelongsToOneLayer) {
   EXPECT_THAT(unassigned, ::testing::IsEmpty());
   std::set<std::string> layers;
   for (const auto& [file, layer] : map_) layers.insert(layer);
-  EXPECT_THAT(layers, ::testing::UnorderedElementsAre("protocol", "framework", "features", "game"));
+  EXPECT_THAT(layers, ::testing::UnorderedElementsAre("protocol", "framework", "battle_sim", "features", "game"));
 }
 
 TEST_F(Layers, NoFileIncludesAHeaderOfAHigherLayer) {
@@ -99,13 +99,30 @@ TEST_F(Layers, NoFileIncludesAHeaderOfAHigherLayer) {
   EXPECT_THAT(bad, ::testing::IsEmpty());
 }
 
-TEST_F(Layers, TheLocalServerSeesOnlyTheEngineAndTheProtocol) {
+// The server host's side of the battle simulation is the local server's one way past the
+// protocol: it runs PvP battles as a server host does.
+bool IsServerHostBattle(const std::string& header) { return header.rfind("game/script/battle/server/", 0) == 0; }
+
+TEST_F(Layers, TheLocalServerSeesOnlyTheEngineTheProtocolAndTheServerHostBattle) {
   std::vector<std::string> bad;
   for (const std::string& file : SourcesUnder("tools/devserver"))
     for (const std::string& inc : QuotedIncludes(fs::path(CLIENT_SOURCE_DIR) / file)) {
       if (inc.rfind("game/", 0) != 0) continue;
-      if (LayerOf(inc) != "protocol") bad.push_back(file + " -> " + inc);
+      if (LayerOf(inc) != "protocol" && !(LayerOf(inc) == "battle_sim" && IsServerHostBattle(inc)))
+        bad.push_back(file + " -> " + inc);
     }
+  EXPECT_THAT(bad, ::testing::IsEmpty());
+}
+
+TEST_F(Layers, TheBattleSimulationHoldsNoScreenAndNoStage) {
+  std::vector<std::string> bad;
+  for (const auto& [file, layer] : map_) {
+    if (layer != "battle_sim") continue;
+    for (const std::string& inc : QuotedIncludes(fs::path(CLIENT_SOURCE_DIR) / file))
+      if (inc.find("/uibase/") != std::string::npos || inc.find("uimanage") != std::string::npos ||
+          inc.find("engine/gui/") != std::string::npos || inc.find("stand_ins/states") != std::string::npos)
+        bad.push_back(file + " -> " + inc);
+  }
   EXPECT_THAT(bad, ::testing::IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
+#include "game/script/battle/server/host_battle.h"
 #include "tools/devserver/record_json.h"
 
 namespace devserver {
@@ -37,6 +38,7 @@ bool DevServer::Start(std::string* error) {
     listener_.reset();
     return false;
   }
+  PlayPvpBattles();
   started_ = std::chrono::steady_clock::now();
   if (options_.max_seconds > 0)
     deadline_ = std::chrono::steady_clock::now() +
@@ -89,6 +91,35 @@ void DevServer::CloseClient() {
   if (!listener_) return;
   listener_->CloseClient();
   Log("client connection closed by the server");
+}
+
+void DevServer::PlayPvpBattles() {
+  for (const Rule& rule : account_.rules)
+    for (const Message& message : rule.send) {
+      if (message.id != game::MSGID::S2C_GET_PVP_BATTLE_DATA_RESP) continue;
+      const std::vector<RecordLayer> layers = {{&message.record, "record"}};
+      std::string why;
+      const auto bytes = EncodeRecord(message.record_class, layers, Now(), "", &why);
+      game::CProtoS2CGetPvpBattleDataResp reply;
+      const std::string body = bytes.value_or(std::string());
+      engine::StreamReader reader(body);
+      if (!bytes || !reply.Read(reader) || reply.Result.value_or(1) != 0) continue;
+      const std::string id = reply.BattleId.has_value() ? std::string(reply.BattleId.value()) : std::string("0");
+      for (const game::CProtoBattleStartData& start : reply.BattleStartData) {
+        game::CProtoS2SBattleDataReq request;
+        request.BattleId = id;
+        request.BattleStartData = start;
+        const game::SHostBattleResult r = game::g_fnRunHostBattle(request);
+        if (!r.error.empty() || !r.win) {
+          Log("pvp battle " + id + " not played: " + (r.error.empty() ? "no result within its time" : r.error));
+          continue;
+        }
+        char hash[24];
+        std::snprintf(hash, sizeof hash, "0x%016llx", static_cast<unsigned long long>(r.hash));
+        Log("pvp battle " + id + (*r.win ? " won" : " lost") + " frame " + std::to_string(r.frame) + " seed " +
+            std::to_string(r.end_seed) + " hash " + hash);
+      }
+    }
 }
 
 void DevServer::Log(std::string line) {

@@ -92,6 +92,8 @@ class DevServer {
   void Deliver(const Message& message);
   double Seconds() const;
   void Log(std::string line);
+  // Plays every PvP battle that the rules' replies carry on the server host and logs its end.
+  void PlayPvpBattles();
   void Check(bool ok, std::string what);
 
   Options options_;

@@ -13,7 +13,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: devserver --account FILE [--port N] [--max-seconds S]\n"
+               "usage: devserver --account FILE [--port N] [--max-seconds S] [--resources DIR]\n"
                "the verify key (32 hexadecimal digits) comes from --verify-key or DEVSERVER_VERIFY_KEY\n");
   return 2;
 }
@@ -23,6 +23,7 @@ int Usage() {
 int main(int argc, char** argv) {
   devserver::Options options;
   std::string account_file;
+  std::string resources;  // the data tables of the PvP battles it plays
   if (const char* key = std::getenv("DEVSERVER_VERIFY_KEY")) options.verify_key = key;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
       else if (arg == "--verify-key") options.verify_key = value;
       else if (arg == "--port") options.port = static_cast<uint16_t>(std::stoul(value));
       else if (arg == "--max-seconds") options.max_seconds = std::stod(value);
+      else if (arg == "--resources") resources = value;
       else return Usage();
     } catch (const std::exception&) {
       return Usage();
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The record layer reports on the engine's console.
-  engine::Engine eng({.manual_clock = false, .echo_console = true});
+  engine::Engine eng({.manual_clock = false, .resource_root = resources, .echo_console = true});
   options.echo = true;
   devserver::DevServer server(options, std::move(*account));
   if (!server.Start(&error)) {

@@ -2,7 +2,7 @@
 
 #include "engine/battle/logic_grid.h"
 #include "game/script/battle/battle_logic_interface.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

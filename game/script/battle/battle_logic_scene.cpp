@@ -46,7 +46,7 @@ CLogicObject* CBattleLogicScene::ScriptObjectOf(LogicHandle handle) const {
 
 int64_t CBattleLogicScene::EnterIndexed(std::optional<int64_t> index, CLogicObject* obj) {
   const int64_t i = index ? *index : next_index_++;
-  g_fnDebugAssert(!tbl_indexed_object_.count(i), "indexed object " + std::to_string(i) + " repeated");
+  g_fnDebugAssert(i > 0 && !tbl_indexed_object_.count(i), "index " + std::to_string(i) + " is repeated.");
   tbl_indexed_object_.emplace(i, obj);
   return i;
 }

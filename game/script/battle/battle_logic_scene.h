@@ -23,7 +23,7 @@ class CBattleLogicScene {
   explicit CBattleLogicScene(int grid_width = 200, int grid_height = 200);
   // Deletes every indexed object, then every script object left in the handle table (asserting
   // that none is left), then the managers, then the logic scene.
-  ~CBattleLogicScene();
+  virtual ~CBattleLogicScene();
   CBattleLogicScene(const CBattleLogicScene&) = delete;
   CBattleLogicScene& operator=(const CBattleLogicScene&) = delete;
 
@@ -32,10 +32,14 @@ class CBattleLogicScene {
   CLogicObject* ScriptObjectOf(LogicHandle handle) const;
 
   // Enters obj under index, or under the next free index above SIGNAL.CUSTOMIZED when absent;
-  // a repeated index fails the assertion. Answers the index.
+  // an index that is taken or not positive fails the assertion. Answers the index.
   int64_t EnterIndexed(std::optional<int64_t> index, CLogicObject* obj);
   void LeaveIndexed(int64_t index, const CLogicObject* obj);
   CLogicObject* GetIndexedObject(int64_t index) const;
+  // The next automatic index (taken by the caller).
+  int64_t ApplyForValidIndex() { return next_index_++; }
+  // Automatic indexes start again from SIGNAL.CUSTOMIZED + 1 (a new battle on this field).
+  void ResetValidIndex() { next_index_ = SIGNAL::CUSTOMIZED + 1; }
   const std::map<int64_t, CLogicObject*>& GetIndexedObjectTable() const { return tbl_indexed_object_; }
 
   // Script objects are owned here from their construction until they are deleted.

@@ -8,7 +8,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

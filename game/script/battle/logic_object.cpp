@@ -9,7 +9,6 @@ namespace game {
 namespace {
 
 // Registration keys: each message registration is its own entry, found by its id alone.
-const void* KeyOf(int64_t registration_id) { return reinterpret_cast<const void*>(static_cast<intptr_t>(registration_id)); }
 
 CBattleLogicScene& Running() {
   CBattleLogicScene* field = g_fnGetBattleField();
@@ -48,9 +47,8 @@ CLogicObject::~CLogicObject() {
   delegate_destroy_.Run();
   logic_handle_.reset();
   table_frame_timer_.clear();
-  table_message_.clear();
+  messages_.Clear();
   table_trigger_.clear();
-  table_msg_delegate_item_.clear();
 }
 
 CLogicObject* CLogicObject::GetScriptObject(std::optional<LogicHandle> handle) {
@@ -93,20 +91,10 @@ void CLogicObject::RegisterDestroy(const void* owner, const void* key, std::func
 void CLogicObject::UnregisterDestroy(const void* owner, const void* key) { delegate_destroy_.SubFunction(owner, key); }
 
 int64_t CLogicObject::RegisterMessage(int msg_id, const void* owner, std::function<void(const Message&)> fn) {
-  const int64_t id = max_msg_delegate_item_id_ + 1;
-  auto& d = table_message_[msg_id];
-  if (!d) d = std::make_unique<MessageDelegate>();
-  table_msg_delegate_item_[id] = d->AddFunction(owner, KeyOf(id), std::move(fn));
-  max_msg_delegate_item_id_ = id;
-  return id;
+  return messages_.Register(msg_id, owner, std::move(fn));
 }
 
-void CLogicObject::UnregisterMessage(int64_t registration_id) {
-  auto it = table_msg_delegate_item_.find(registration_id);
-  if (it == table_msg_delegate_item_.end()) return;
-  it->second->valid = false;
-  table_msg_delegate_item_.erase(it);
-}
+void CLogicObject::UnregisterMessage(int64_t registration_id) { messages_.Unregister(registration_id); }
 
 int CLogicObject::RegisterTrigger(const engine::battle::DetectorSpec& trigger, const void* owner,
                                   std::function<void(const TriggerReport&)> fn, bool active) {
@@ -153,9 +141,8 @@ void CLogicObject::UnregisterAll() {
   for (const auto& [id, d] : table_trigger_) logic().RemoveTrigger(id);
   // A delegate running now survives its removal: its run ends after the current call.
   table_frame_timer_.clear();
-  table_message_.clear();
+  messages_.Clear();
   table_trigger_.clear();
-  table_msg_delegate_item_.clear();
 }
 
 void CLogicObject::SetStateMachine(std::unique_ptr<CLogicStateMachine> machine) {
@@ -163,17 +150,7 @@ void CLogicObject::SetStateMachine(std::unique_ptr<CLogicStateMachine> machine) 
   state_machine_ = std::move(machine);
 }
 
-void CLogicObject::OnMessage(const Message& m) {
-  auto it = table_message_.find(m.id);
-  if (it == table_message_.end()) return;
-  MessageDelegate* d = it->second.get();
-  const std::weak_ptr<int> alive = alive_;
-  const int called = d->Run(m);
-  if (alive.expired() || called > 0) return;
-  // Every registration of the id was withdrawn: drop its delegate.
-  auto again = table_message_.find(m.id);
-  if (again != table_message_.end() && again->second.get() == d) table_message_.erase(again);
-}
+void CLogicObject::OnMessage(const Message& m) { messages_.Dispatch(m); }
 
 void CLogicObject::OnTrigger(const TriggerReport& r) {
   auto it = table_trigger_.find(r.trigger_id);

@@ -12,6 +12,7 @@
 #include "engine/battle/logic_scene.h"
 #include "game/login_res/common/base_class.h"
 #include "game/script/battle/battle_logic_scene.h"
+#include "game/script/battle/logic_message_bus.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ class CLogicObject {
   virtual void VirtualPreload() {}
 
   CBattleLogicScene& field() const { return *field_; }
-  bool HasMessageDelegate(int msg_id) const { return table_message_.count(msg_id) != 0; }
+  bool HasMessageDelegate(int msg_id) const { return messages_.Has(msg_id); }
 
  protected:
   struct PlainTag {};
@@ -91,6 +92,8 @@ class CLogicObject {
   // Wraps a native object already made by a derived class's factory step.
   explicit CLogicObject(LogicHandle native);
   engine::battle::LogicScene& logic() const { return field_->logic(); }
+  // Expires when this object is deleted (for code that runs callbacks which may delete it).
+  std::weak_ptr<int> AliveToken() const { return alive_; }
 
  private:
   void OnMessage(const Message& m);
@@ -100,10 +103,8 @@ class CLogicObject {
   CBattleLogicScene* field_;
   std::optional<LogicHandle> logic_handle_;
   std::map<int, std::unique_ptr<TimerDelegate>> table_frame_timer_;
-  std::map<int, std::unique_ptr<MessageDelegate>> table_message_;
+  CLogicMessageBus messages_;
   std::map<int, std::unique_ptr<TriggerDelegate>> table_trigger_;
-  std::map<int64_t, MessageDelegate::EntryPtr> table_msg_delegate_item_;
-  int64_t max_msg_delegate_item_id_ = 0;
   CDelegate<void()> delegate_destroy_;
   std::unique_ptr<CLogicStateMachine> state_machine_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -10,7 +10,8 @@
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_message.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/battle/ai_state/ai_state_team.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
@@ -140,7 +141,7 @@ CLogicTeam::CLogicTeam(const STeamParam& param, Native_ native)
       actor->SetPosition(wx, wy, z);
     }
   }
-  if (!param.custom_ai) g_fnAttachDefaultTeamAi(*this, DefaultAiStateClass(param.ai), param.ai_param1);
+  if (!param.custom_ai) g_fnAttachTeamAi(*this, DefaultAiStateClass(param.ai), param.ai_param1);
   if (!param.manual_born) Born();
   index_ = field().EnterIndexed(param.index, this);
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "game/script/battle/logic_actor.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

@@ -1,9 +1,5 @@
 #include "game/script/stand_ins/battle.h"
 
-#include <utility>
-
-#include "game/launch_res/debug/launch_debug.h"
-
 namespace game {
 
 CGameStateBattle::CGameStateBattle() : CStandInState(EGameState::Battle, "CGameStateBattle") { EnableTick(); }
@@ -13,34 +9,5 @@ void CGameStateBattle::VirtualOnEnter(EGameState) {
   CallLoadSceneComplete();
   LoadSceneLater([this] { CallEnterStateEnd(); });
 }
-
-namespace {
-std::string g_local_role_id = "0";
-int g_local_camp_id = 1;
-}  // namespace
-
-std::string g_fnGetPlayerId() { return g_local_role_id; }
-int g_fnGetPlayerCampId() { return g_local_camp_id; }
-void SetBattleLocalPlayer(std::string role_id, int camp_id) {
-  g_local_role_id = std::move(role_id);
-  g_local_camp_id = camp_id;
-}
-
-int64_t g_fnGetSlotActorId(int64_t slot_id) {
-  g_fnDebugAssert(false, "g_fnGetSlotActorId: the battle has no enemy slot " + std::to_string(slot_id));
-  return 0;
-}
-
-std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer() { return nullptr; }
-
-void g_fnAttachDefaultTeamAi(CLogicTeam&, const char*, std::optional<int64_t>) {}
-
-void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
-
-namespace {
-int g_preloads = 0;
-}
-void g_fnPreloadActorResource(int64_t, int, const std::vector<int64_t>&) { ++g_preloads; }
-int PreloadedActorResources() { return g_preloads; }
 
 }  // namespace game

@@ -1,13 +1,9 @@
-// Stands in for the battle presentation and the battle field: its game state, the client glue's
-// local player and enemy slots, the forbidden-zone display and the teams' default AI.
+// Stands in for the battle presentation: its game state. The simulation's stand-ins (the client
+// glue's local player and enemy slots, the forbidden-zone display, the skill release manager, the
+// outdoor building table and the script skills) are in battle_sim.h.
 // The feature that builds the battle game state deletes this file.
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
+#include "game/script/stand_ins/battle_sim.h"
 #include "game/script/stand_ins/states.h"
 
 namespace game {
@@ -21,37 +17,5 @@ class CGameStateBattle : public CStandInState {
  protected:
   void VirtualOnEnter(EGameState last_state) override;
 };
-
-class CLogicTeam;
-
-// Until built: the forbidden-zone displayer shows nothing.
-class CForbiddenZoneDisplayer {
- public:
-  virtual ~CForbiddenZoneDisplayer() = default;
-};
-
-// Until built: answers the local player's role id and camp id that the battle's runner set with
-// SetBattleLocalPlayer ("0" and camp 1 before that).
-std::string g_fnGetPlayerId();
-int g_fnGetPlayerCampId();
-void SetBattleLocalPlayer(std::string role_id, int camp_id);
-
-// Until built: a battle has no enemy slots, so every slot fails the slot lookup's assertion.
-int64_t g_fnGetSlotActorId(int64_t slot_id);
-
-// Until built: answers no forbidden-zone displayer (nothing is drawn).
-std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer();
-
-// Until built: the default team AI attaches nothing; it receives the state class that the team
-// chose and the parameter param0.
-void g_fnAttachDefaultTeamAi(CLogicTeam& team, const char* state_class, std::optional<int64_t> param0);
-
-// Until built: preloading an actor's look only counts the request (nothing is drawn).
-void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::vector<int64_t>& skills);
-int PreloadedActorResources();
-
-// Until built: the script skills that summon, convert, change the energy or warn of a boss do
-// nothing.
-void g_fnScriptSkillNotBuilt(const std::vector<double>& args);
 
 }  // namespace game

@@ -1,0 +1,59 @@
+#include "game/script/battle/server/battle_glue_server.h"
+
+#include "engine/core/engine.h"
+#include "game/script/battle/battle_files.h"
+#include "game/script/stand_ins/battle_sim.h"
+
+namespace game {
+
+bool CBattleGlueServer::LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) {
+  std::string grid = path;
+  if (grid.size() > 4 && grid.compare(grid.size() - 4, 4, ".xml") == 0) grid.replace(grid.size() - 4, 4, ".grid");
+  CBattleLogicScene* running = g_fnGetBattleField();
+  g_fnSetBattleField(&field);
+  const bool ok = g_fnLoadBattleSceneGrid(grid);
+  g_fnSetBattleField(running);
+  if (ok)
+    grid_ = field.logic().Grid();
+  else
+    grid_.reset();
+  return ok;
+}
+
+void CBattleGlueServer::ResetBattleScene(CBattleFieldInstance& field) {
+  const auto& g = field.logic().Grid();
+  field.logic().Reset(g.Width(), g.Height());
+  if (grid_) field.logic().LoadGrid(*grid_);
+}
+
+void CBattleGlueServer::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
+  engine::Engine::Get().console().Line("CBattleGlueServer: logic file " + name +
+                                       " is not read; the host has no scene-object loader");
+}
+
+void CBattleGlueServer::CleanBattleFieldData(CBattleFieldInstance& field) {
+  const auto& g = field.logic().Grid();
+  field.logic().Reset(g.Width(), g.Height());
+}
+
+std::string CBattleGlueServer::GetPlayerId(const CBattleFieldInstance& field) const {
+  return field.init_battle_data().player_id;
+}
+
+void g_fnBattleFieldLoadData(CBattleFieldInstance& field, std::shared_ptr<SBattleInitData> init_data,
+                             CBattleFieldInstance::ResultCallback result_callback) {
+  g_fnSetBattleField(&field);
+  field.SetInitData(std::move(init_data), std::move(result_callback));
+  field.LoadSceneFile();
+  field.InitBattleLog();
+  field.InitStatistics();
+  field.LoadLogicFile();
+  field.LoadForbiddenFile();
+  field.LoadUnitData();
+  field.LoadUnitInstance();
+  g_fnInitializeScriptSkillData();
+  field.LoadFieldSkillData();
+  field.StartBattle();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The server host's side of a battle: no display, no game events, the local player in camp 1 and
+// the init data's role, no enemy slots; scenes come from the resource root's scene grids. And the
+// loading of a whole battle in one go.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/battle/logic_grid.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_glue.h"
+
+namespace game {
+
+class CBattleGlueServer : public CBattleGlue {
+ public:
+  // A scene file "/scene_config/<name>.xml" is read as its grid "/scene_config/<name>.grid".
+  bool LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) override;
+  void ResetBattleScene(CBattleFieldInstance& field) override;
+  // No logic file reader on the host yet: one console line, nothing loaded.
+  void LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) override;
+  void CleanBattleFieldData(CBattleFieldInstance& field) override;
+  std::string GetPlayerId(const CBattleFieldInstance& field) const override;
+  int GetPlayerCampId() const override { return 1; }
+  std::optional<int64_t> GetSlotActorId(int64_t) const override { return std::nullopt; }
+  void SendGameEvent(int, const engine::EventArgs&) override {}
+  void LogicObjectPlaySoundGroup(const std::string&, const CLogicObject&) override {}
+  void BattleEndSetSoldierCannotMove(CBattleFieldInstance&) override {}
+
+ private:
+  std::optional<engine::battle::LogicGrid> grid_;
+};
+
+// Sets the init data and result callback and runs every loading step in order, then starts the
+// battle. The field is installed for g_fnGetBattleField from here on.
+void g_fnBattleFieldLoadData(CBattleFieldInstance& field, std::shared_ptr<SBattleInitData> init_data,
+                             CBattleFieldInstance::ResultCallback result_callback);
+
+}  // namespace game

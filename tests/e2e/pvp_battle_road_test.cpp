@@ -1,0 +1,86 @@
+// PvP battles end to end: the local server plays each battle of its account on the server host
+// when it loads the account and logs its end; the client fetches the battles over TCP and plays
+// them in its own process through the host's side, to the same end. Seen from the second army
+// (every camp negated) the same battle ends mirrored, in the same frame, with the same seed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/battle/server/host_battle.h"
+#include "game/script/battle/server/server_fill_battle_data.h"
+#include "game/script/game_client.h"
+#include "support/loopback_road.h"
+#include "tools/devserver/devserver.h"
+
+namespace {
+
+using namespace game;
+
+std::string LogLine(const std::string& id, const SHostBattleResult& r) {
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "0x%016llx", static_cast<unsigned long long>(r.hash));
+  return "pvp battle " + id + (r.win.value_or(false) ? " won" : " lost") + " frame " + std::to_string(r.frame) +
+         " seed " + std::to_string(r.end_seed) + " hash " + hash;
+}
+
+class PvpBattleRoad : public test_support::LoopbackRoad {
+ protected:
+  PvpBattleRoad() : LoopbackRoad("UTC") {}
+
+  CProtoS2CGetPvpBattleDataResp Fetch(const std::string& id) {
+    std::optional<CProtoS2CGetPvpBattleDataResp> reply;
+    g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(
+        MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, false);
+    CProtoC2SGetPvpBattleData request;
+    request.BattleId = id;
+    EXPECT_TRUE(g_game_client->SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request));
+    EXPECT_TRUE(Pump([&] { return reply.has_value(); })) << Ids();
+    return reply.value_or(CProtoS2CGetPvpBattleDataResp{});
+  }
+};
+
+TEST_F(PvpBattleRoad, TheClientPlaysEachServerBattleToTheServersEndAndItsMirror) {
+  StartServer(Account("pvp_battles.json"));
+  std::vector<std::string> logged;
+  for (const std::string& line : server_->log())
+    if (line.rfind("pvp battle ", 0) == 0) logged.push_back(line);
+  ASSERT_EQ(logged.size(), 2u) << "the account's two battles" << ::testing::PrintToString(server_->log());
+  EnterTheGame();
+  int index = 0;
+  // The sample armies stand 4000 units apart and, without orders, run out of time.
+  for (const std::string id : {"900001", "900002"}) {
+    const CProtoS2CGetPvpBattleDataResp reply = Fetch(id);
+    ASSERT_EQ(reply.Result, 0);
+    ASSERT_EQ(reply.BattleStartData.size(), 1u);
+    CProtoS2SBattleDataReq request;
+    request.BattleId = id;
+    request.BattleStartData = reply.BattleStartData[0];
+    const SHostBattleResult mine = g_fnRunHostBattle(request);
+    ASSERT_TRUE(mine.error.empty()) << mine.error;
+    ASSERT_TRUE(mine.win.has_value()) << id;
+    EXPECT_EQ(LogLine(id, mine), logged[index++]);
+    std::printf("%s\n", LogLine(id, mine).c_str());
+
+    // The second army's view: the same armies in the same order, its role the local one.
+    auto mirrored = g_fnServerFillBattleData(request);
+    const auto& armies = request.BattleStartData.BattleStartArmy;
+    ASSERT_GE(armies.size(), 2u);
+    mirrored->player_id = armies[1].RoleId.value();
+    SParsedBattleActorData parsed = g_fnParseBattleActorData(armies, mirrored->player_id);
+    mirrored->unit_data_init = parsed.unit_data;
+    mirrored->unit_instance_init = parsed.unit_instance;
+    const SHostBattleResult theirs = g_fnRunHostBattle(mirrored);
+    ASSERT_TRUE(theirs.win.has_value()) << id;
+    // Time running out fails both sides; a side wiped out wins one view and loses the other.
+    if (mine.frame < 900 * 30)
+      EXPECT_NE(*theirs.win, *mine.win) << id;
+    else
+      EXPECT_FALSE(*theirs.win || *mine.win) << id;
+    EXPECT_EQ(theirs.frame, mine.frame) << id;
+    EXPECT_EQ(theirs.end_seed, mine.end_seed) << id;
+  }
+}
+
+}  // namespace
