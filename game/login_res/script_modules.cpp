@@ -63,7 +63,8 @@
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/stand_ins/heroes.h"
-#include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/city.h"
+#include "game/script/stand_ins/main_screen.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -176,6 +177,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/stand_ins/main_screen", &stand_ins::InitNotifyDataMgr},
+    {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
