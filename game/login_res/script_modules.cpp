@@ -46,6 +46,7 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/ui_loading_custom.h"
+#include "game/script/ui_player_tili.h"
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -171,6 +172,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/shut_down", &shut_down::Init},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
+    {"script/ui_player_tili", &ui_player_tili::Init},
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},

@@ -54,4 +54,14 @@ int PreloadedActorResources();
 // nothing.
 void g_fnScriptSkillNotBuilt(const std::vector<double>& args);
 
+namespace stand_ins {
+// Until built: answers from the day start alone, as the campaign manager will; the seconds until
+// the daily counters reset, from 86400 down to 1 (CPveMgr_GetSweepTimeRecoverLeft).
+inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
+  constexpr int64_t kDay = 86400;
+  const int64_t into = ((now - day_pass_time) % kDay + kDay) % kDay;
+  return kDay - into;
+}
+}  // namespace stand_ins
+
 }  // namespace game
