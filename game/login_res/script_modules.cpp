@@ -37,6 +37,8 @@
 #include "game/script/common/ui_timer.h"
 #include "game/script/common/update_add_or_sub.h"
 #include "game/script/common/ui_tip_dialog.h"
+#include "game/script/common/ui_tip_get_diamond.h"
+#include "game/script/common/ui_tip_get_gold.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -130,8 +132,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
     {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
-    {"script/common/ui_tip_get_gold"},
-    {"script/common/ui_tip_get_diamond"},
+    {"script/common/ui_tip_get_gold", &ui_tip_get_gold::Init, &ui_tip_get_gold::Reset},
+    {"script/common/ui_tip_get_diamond", &ui_tip_get_diamond::Init},
     {"script/common/ui_tip_item", &ui_tip_item::Init},
     {"script/common/ui_timer", &ui_timer::Init, &CTimerData::Reset},
     {"script/common/common_tab_mgr", &NothingToSetUp},
