@@ -42,10 +42,10 @@ class ShortfallTipsTest : public test_support::GameRoad {
 
 TEST_F(ShortfallTipsTest, TheGoldTipPricesTheMissingGoldAndPaysOnConfirm) {
   const std::pair<int64_t, std::string> cases[] = {{250, "3"}, {200, "2"}};
-  for (const auto& [missing, price] : cases) {
-    Call([&] { g_fnOpenGoldTip(missing, Pay()); });
+  for (const auto& c : cases) {
+    Call([&] { g_fnOpenGoldTip(c.first, Pay()); });
     ASSERT_TRUE(Showing("CGetGoldTipUI"));
-    EXPECT_EQ(ui_touch::Lookup(std::string(kGold) + "6")->text, price) << missing;
+    EXPECT_EQ(ui_touch::Lookup(std::string(kGold) + "6")->text, c.second) << c.first;
     ASSERT_TRUE(ui_touch::Touch(std::string(kGold) + "50"));
     EXPECT_FALSE(Showing("CGetGoldTipUI"));
   }
