@@ -37,6 +37,8 @@
 #include "game/script/common/ui_timer.h"
 #include "game/script/common/update_add_or_sub.h"
 #include "game/script/common/ui_tip_dialog.h"
+#include "game/script/common/ui_tip_get_diamond.h"
+#include "game/script/common/ui_tip_get_gold.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -46,6 +48,7 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/ui_loading_custom.h"
+#include "game/script/ui_player_tili.h"
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -63,7 +66,8 @@
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/stand_ins/heroes.h"
-#include "game/script/stand_ins/player.h"
+#include "game/script/stand_ins/city.h"
+#include "game/script/stand_ins/main_screen.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -128,8 +132,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
     {"script/common/ui_numeric_keyboard", &ui_numeric_keyboard::Init},
-    {"script/common/ui_tip_get_gold"},
-    {"script/common/ui_tip_get_diamond"},
+    {"script/common/ui_tip_get_gold", &ui_tip_get_gold::Init, &ui_tip_get_gold::Reset},
+    {"script/common/ui_tip_get_diamond", &ui_tip_get_diamond::Init},
     {"script/common/ui_tip_item", &ui_tip_item::Init},
     {"script/common/ui_timer", &ui_timer::Init, &CTimerData::Reset},
     {"script/common/common_tab_mgr", &NothingToSetUp},
@@ -170,12 +174,15 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/shut_down", &shut_down::Init},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
+    {"script/ui_player_tili", &ui_player_tili::Init},
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/stand_ins/main_screen", &stand_ins::InitNotifyDataMgr},
+    {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},

@@ -304,6 +304,26 @@ TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise PLAYER_TILI_OPEN\n");
+  Until("CPlayerTiliUI/CPlayerTiliPrefab/8 rich_label \"/l:6/c#FF#2E#FF#00</8\"");
+  child_->Write("tap CPlayerTiliUI/CPlayerTiliPrefab/9\n");
+  Until("CTiliBuyUI/CTiliBuyPrefab/4 label \"50\"");
+  child_->Write("tap CTiliBuyUI/CTiliBuyPrefab/5\n");
+  Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"Stamina bought\"");
+  Until("CPlayerTiliUI/CPlayerTiliPrefab/4 label \"Full\"");
+  child_->Write("screens\nquit\n");
+  std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CTiliBuyUI"))) << "closed once the push had filled stamina";
+  EXPECT_THAT(lines, Contains("screen CPlayerTiliUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   const std::string key = "00112233445566778899aabbccddeeff";
   std::string error;

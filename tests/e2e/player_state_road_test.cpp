@@ -7,6 +7,8 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/chat.h"
@@ -93,6 +95,45 @@ TEST_F(PlayerStateEndToEnd, TheStatisticsTipShowsTheServersFigures) {
   EXPECT_THAT(ui_touch::Shown(), Contains("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[0]/1: Battle"));
   EXPECT_THAT(ui_touch::Shown(), Contains("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[1]/2: 98,765"));
   EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class StaminaVipEndToEnd : public PlayerStateEndToEnd {};
+
+TEST_F(StaminaVipEndToEnd, AStaminaPurchaseFillsStaminaBeforeItsReply) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
+  EXPECT_EQ(player_->GetTiliMax(), 120) << "VIP 2";
+  EXPECT_EQ(player_->GetTiliCount(), std::make_pair(int32_t{2}, int64_t{8}));
+  EXPECT_LT(player_->GetTili().whole, 120);
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { player_->SendTiliBuy(); });
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::PLAYER_TILI_BUY_UPDATE) == 1; }));
+  EXPECT_EQ(player_->GetTili().whole, 120);
+  EXPECT_EQ(player_->GetTiliCount().first, 3);
+  EXPECT_EQ(player_->GetDiamond(), 50);
+  EXPECT_THAT(Tooltips(), Contains("Stamina bought"));
+  const std::vector<int> order = RaisedIds({EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_TILI_BUY_UPDATE});
+  EXPECT_EQ(order, (std::vector<int>{EVTID::PLAYER_ATTRIBUTE_UPDATE, EVTID::PLAYER_TILI_BUY_UPDATE}));
+
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { player_->SendTiliBuy(); });
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::PLAYER_TILI_BUY_UPDATE) == 1; }));
+  EXPECT_THAT(Tooltips(), Contains("No stamina purchases left today"));
+}
+
+TEST_F(StaminaVipEndToEnd, AVipRewardClaimEndsInTheRewardTip) {
+  EXPECT_TRUE(player_->GetRewardsByVipLevel(1)->taken) << "taken before, by the enter reply";
+  ASSERT_FALSE(player_->GetRewardsByVipLevel(2)->taken);
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { player_->ReceiveVipReward(2); });
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::TIP_GET_REWARD_OPEN) == 1; }));
+  EXPECT_TRUE(player_->GetRewardsByVipLevel(2)->taken);
+  std::vector<std::pair<int, int64_t>> tip;
+  for (const CAbstractItem& r : g_game_client->mgr_tip_get_reward->GetRewardArray()) tip.emplace_back(r.Type, r.GetNum());
+  EXPECT_EQ(tip, (std::vector<std::pair<int, int64_t>>{{3, 2}, {3, 5}, {1, 2000}}));
 }
 
 }  // namespace

@@ -91,6 +91,15 @@ class GameRoad : public ::testing::Test {
     return out;
   }
 
+  // The ids of the records sent since the net calls were last cleared, each as "Send <id>".
+  std::vector<std::string> Sent() {
+    std::vector<std::string> sends;
+    for (const std::string& call : eng_.net().Calls())
+      if (call.rfind("Send ", 0) == 0) sends.push_back(call.substr(0, call.find(' ', 5)));
+    return sends;
+  }
+  static std::string SendOf(int id) { return "Send " + std::to_string(id); }
+
   static void ForgetGlobals() { game::script_modules::ResetAll(); }
 
   ScopedTimeZone tz_;

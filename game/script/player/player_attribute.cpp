@@ -14,7 +14,6 @@
 #include "game/script/game_event.h"
 #include "game/script/resource_growth.h"
 #include "game/script/stand_ins/city.h"
-#include "game/script/stand_ins/player.h"
 #include "game/script/stand_ins/world_map.h"
 
 namespace game {
@@ -96,6 +95,9 @@ CPlayerAttribute::CPlayerAttribute() {
                                                             &CPlayerAttribute::HandleServerTime);
   client.RegNetMessage<CProtoRoleHatred>(MSGID::S2C_ADD_ROLE_HATRED, this, &CPlayerAttribute::HandleAddRoleHatred);
   client.RegNetMessage<CProtoMessageU64>(MSGID::S2C_DEL_ROLE_HATRED, this, &CPlayerAttribute::HandleDelRoleHatred);
+  client.RegNetMessage<CProtoS2CBuyTiliResp>(MSGID::S2C_BUY_TILI_RESP, this, &CPlayerAttribute::HandleTiliBuy, false);
+  client.RegNetMessage<CProtoS2CReceiveVipRewardResp>(MSGID::S2C_RECEIVE_VIP_REWARD_RESP, this,
+                                                      &CPlayerAttribute::HandleReceiveVipRewards, false);
 }
 
 CPlayerAttribute::~CPlayerAttribute() = default;
@@ -111,7 +113,7 @@ void CPlayerAttribute::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnter
   create_time = reply.CreateTime.value_or(0);
   day_pass_time = g_fnDayPassTime(create_time);
   HandleInitAttribute(reply.Attribute);
-  stand_ins::PlayerSynVipRewards(*this, reply.VipRewardList);
+  HandleSynVipRewards(reply.VipRewardList);
   GetPlayerPropertiesWOV();
   GetPlayerPropertiesDisplayWOV();
   HandleSynProperties(&reply.PlayerPropertiesList);
@@ -138,7 +140,9 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
   res_1_time_offset = r.Res1TimeOffset.value_or(0);
   res_2_time_offset = r.Res2TimeOffset.value_or(0);
   res_3_time_offset = r.Res3TimeOffset.value_or(0);
-  stand_ins::PlayerStaminaFromRecord(*this, r);
+  SetTiliFromRecord(r.TiliVal.value_or(0));
+  tili_inc = r.TiliInc.value_or(0);
+  tili_time_offset = r.TiliTimeOffset.value_or(0);
   development_val = Number(r.DevelopmentVal);
   kill_enemy_count = Number(r.KillEnemyCount);
   power_val = Number(r.PowerVal);
@@ -153,7 +157,7 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
   tili_last_time = tili_time_offset;
   reserve_last_time = reserve_time_offset;
   CalculateVal();
-  stand_ins::PlayerVipFromRecord(*this, r);
+  HandleSynVipLevel(r);
   total_recharge_money = Number(r.TotalRechargeMoney);
 }
 

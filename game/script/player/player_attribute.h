@@ -1,17 +1,20 @@
 // The own player's state as the server reports it: identity, currencies, the three resources and
 // the reserve with their growth, the city position, invitation codes, the introduction, the
 // server-time push, the properties with their display values, the alliance membership, the
-// hatred list and how another role relates to the player. Stamina and VIP come with their part.
+// hatred list and how another role relates to the player, stamina with its buying, and VIP with its
+// benefits and rewards.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/script/common/abstract_item.h"
 #include "game/script/game_enum.h"
 #include "game/script/player/player_properties.h"
 
@@ -25,6 +28,9 @@ struct CProtoPlayerIntro;
 struct CProtoS2CSynPlayerAlliance;
 struct CProtoRoleHatred;
 struct CProtoMessageU64;
+struct CProtoVipRewardList;
+struct CProtoS2CBuyTiliResp;
+struct CProtoS2CReceiveVipRewardResp;
 
 // An alliance or team id text that is set: none, "", "0" stand for none.
 bool g_fnIsSetId(const std::optional<std::string>& id);
@@ -161,6 +167,63 @@ class CPlayerAttribute {
   // role's alliance that the alliance cache heard of from a push wins over the one given.
   ERoleRelation GetRoleRelation(const std::optional<std::string>& role_id, const std::optional<std::string>& alliance_uid);
 
+  // Stamina. The whole and the exact stamina at the server clock's now; below the maximum it grows
+  // from tili_last_time (a base time in the future counts as now) up to the maximum, and crossing
+  // the maximum raises TILI_TO_MAX once.
+  struct Tili {
+    int64_t whole = 0;
+    double exact = 0;
+  };
+  Tili GetTili();
+  int64_t GetTiliMax() const { return tili_max; }
+  // Seconds until the stamina reaches the target, rounded up; none while the recovery rate is 0 or
+  // less, as no time gets there.
+  std::optional<int64_t> GetTiliRecoveryTime(int64_t target);
+  // Buys used today and buys allowed per day.
+  std::pair<int32_t, int64_t> GetTiliCount() const { return {buy_tili_times, buy_tili_times_max}; }
+  struct TiliBuyLimit {
+    bool left = false;
+    int32_t used = 0;
+    int64_t allowed = 0;
+  };
+  TiliBuyLimit BuyTiliCountLimit() const;
+  // The price first: too few diamonds raise GET_DIAMOND_TIP_OPEN; then the daily limit: no buy left
+  // raises PLAYER_TILI_BUY_LIMIT_COUNT; else C2S_BUY_TILI goes out.
+  void SendTiliBuy();
+  // The buy reply: its tooltip (results 0, 3, 4), then PLAYER_TILI_BUY_UPDATE.
+  void HandleTiliBuy(const CProtoS2CBuyTiliResp* record, int id = 0);
+
+  // VIP.
+  int32_t GetVipLevel() const { return vip_level; }
+  int32_t GetVipExp() const { return vip_exp; }
+  int32_t GetVipActive() const { return vip_active; }
+  // The levels of the VIP table's first and last rows; none for an empty table.
+  std::pair<std::optional<int64_t>, std::optional<int64_t>> GetMinMaxVipLevel() const;
+  bool IsVipLevelMax() const;
+  // Points of the level (the own one by default); the highest level gives those of the level below.
+  std::optional<int64_t> GetVipLevelUpPoints(std::optional<int64_t> level = std::nullopt) const;
+  // Free speed-up seconds of the level; 0 for a level without a row.
+  int64_t GetVipFreeTime(std::optional<int64_t> level = std::nullopt) const;
+  int64_t GetVipSweepTimes(std::optional<int64_t> level = std::nullopt) const;
+  std::string GetVipDesc(std::optional<int64_t> level = std::nullopt) const;
+  // Whether the level's reward was taken and up to three rewards (hero, items, gold in that order);
+  // none for a level without a row.
+  struct VipRewards {
+    bool taken = false;
+    std::vector<CAbstractItem> rewards;
+  };
+  std::optional<VipRewards> GetRewardsByVipLevel(int64_t level) const;
+  // Sends the claim of a level's reward, remembering what it brings; a level without a row or
+  // already taken sends nothing.
+  void ReceiveVipReward(int64_t level);
+  void HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardResp* record, int id = 0);
+  // The VIP values of an attribute record, the stamina maximum and buys they give, the full-stamina
+  // notice, a level-up popup once entry has completed, and PLAYER_ATTRIBUTE_VIP_UPDATE.
+  void HandleSynVipLevel(const CProtoAttribute& record);
+  void HandleSynVipRewards(const CProtoVipRewardList& list);
+  const std::set<int64_t>& GetVipReceivedRewards() const { return vip_received_rewards; }
+  const std::vector<CAbstractItem>& GetVipRewardGetting() const { return vip_reward_getting; }
+
   std::string role_id = "0";
   int64_t create_time = 0;
   int64_t day_pass_time = 0;
@@ -179,6 +242,13 @@ class CPlayerAttribute {
   int64_t reserve_time_offset = 0, reserve_last_time;
   int32_t tili_val = 0, tili_inc = 0;
   int64_t tili_time_offset = 0, tili_last_time;
+  int64_t tili_max = 0;
+  int32_t buy_tili_times = 0;
+  int64_t buy_tili_times_max = 0;
+  std::optional<int64_t> last_tili_val;
+  int32_t vip_level = 0, vip_exp = 0, vip_active = 0;
+  std::set<int64_t> vip_received_rewards;
+  std::vector<CAbstractItem> vip_reward_getting;
   int64_t development_val = 0, kill_enemy_count = 0, power_val = 0;
   std::optional<int32_t> base_grid_x, base_grid_y;
   int64_t total_recharge_money = 0;
@@ -196,6 +266,10 @@ class CPlayerAttribute {
  private:
   // False, with a console line, when the record being handled was cut off part-way.
   static bool Whole(std::string_view handler);
+  // The full-stamina check of a record's stamina, before its VIP values.
+  void SetTiliFromRecord(int32_t value);
+  // Schedules the full-stamina notice at the time the maximum is reached, or cancels it.
+  void SetTiliNotify();
 };
 
 // The start of the local hour in which a role was created, and at least 0.

@@ -3,6 +3,8 @@
 // outdoor building table and the script skills) are in battle_sim.h.
 // The feature that builds the battle game state deletes this file.
 #pragma once
+#include <cstdint>
+
 #include "game/script/stand_ins/battle_sim.h"
 #include "game/script/stand_ins/states.h"
 
@@ -17,5 +19,15 @@ class CGameStateBattle : public CStandInState {
  protected:
   void VirtualOnEnter(EGameState last_state) override;
 };
+
+namespace stand_ins {
+// Until built: answers from the day start alone, as the campaign manager will; the seconds until
+// the daily counters reset, from 86400 down to 1 (CPveMgr_GetSweepTimeRecoverLeft).
+inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
+  constexpr int64_t kDay = 86400;
+  const int64_t into = ((now - day_pass_time) % kDay + kDay) % kDay;
+  return kDay - into;
+}
+}  // namespace stand_ins
 
 }  // namespace game

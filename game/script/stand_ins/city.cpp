@@ -1,5 +1,9 @@
 #include "game/script/stand_ins/city.h"
 
+#include <memory>
+
+#include "game/script/game_client.h"
+
 namespace game {
 
 CGameStateMainBase::CGameStateMainBase() : CStandInState(EGameState::MainBase, "CGameStateMainBase") { EnableTick(); }
@@ -19,3 +23,11 @@ void CGameStateMainBase::VirtualOnLeave(int64_t value) {
 }
 
 }  // namespace game
+
+namespace game::stand_ins {
+
+void InitUpgradeEffectMgr() {
+  if (g_game_client) g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
+}
+
+}  // namespace game::stand_ins

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/login_res/common/uimanage.h"
 #include "game/script/stand_ins/states.h"
@@ -23,7 +25,24 @@ class CGameStateMainBase : public CStandInState {
   void VirtualOnLeave(int64_t value) override;
 };
 
+// Until built: answers by recording each level-up popup asked for (kind of ETipUpgradeType and its
+// values), as there is no level-up queue to show it; the level-up popup queue.
+class CUpgradeEffectMgr {
+ public:
+  static constexpr int kVip = 4;
+  void AddEffect(int upgrade_type, std::vector<std::string> values) {
+    effects.push_back({upgrade_type, std::move(values)});
+  }
+  struct Effect {
+    int upgrade_type;
+    std::vector<std::string> values;
+  };
+  std::vector<Effect> effects;
+};
+
 namespace stand_ins {
+// Until built: answers the module set-up by putting a recording level-up queue on the game client.
+void InitUpgradeEffectMgr();
 // Until built: answers none, as if the Command Post had no level; the building manager's level of
 // the Command Post.
 inline std::optional<int> CommandPostLevel() { return std::nullopt; }

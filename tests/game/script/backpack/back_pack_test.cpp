@@ -50,13 +50,6 @@ class BackPackTest : public test_support::GameRoad {
       if (r.id == EVTID::BACKPACK_ITEM_UPDATE) ids.push_back(r.args.i);
     return ids;
   }
-  std::vector<std::string> Sent() {
-    std::vector<std::string> sends;
-    for (const std::string& call : eng_.net().Calls())
-      if (call.rfind("Send ", 0) == 0) sends.push_back(call.substr(0, call.find(' ', 5)));
-    return sends;
-  }
-  static std::string SendOf(int id) { return "Send " + std::to_string(id); }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
   void WarFever() {
     CProtoS2CSynPlayerBuffChange push;

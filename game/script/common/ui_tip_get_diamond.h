@@ -1,0 +1,50 @@
+// The not-enough-diamonds tip: says that diamonds are short and leads to the store's products.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// The one text row with the diamond image.
+class CGetDiamondTipItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CGetDiamondTipItemPrefab";
+  explicit CGetDiamondTipItemPrefab(std::string text);
+  std::string text;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CGetDiamondTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CGetDiamondTipPrefab";
+  static constexpr const char* kLayout = "/gui/tip_warehouse_2.gui";
+  static constexpr const char* kRowLayout = "/gui/tip_warehouse_2_item_2.gui";
+  explicit CGetDiamondTipPrefab(engine::Scene* scene);
+  void Fill();
+
+  engine::Control* btn_close = nullptr;    // 0
+  engine::Control* lb_title = nullptr;     // 1
+  engine::Control* scl_content = nullptr;  // 3
+  engine::Control* btn_ok = nullptr;       // 7
+};
+
+class CGetDiamondTipUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CGetDiamondTipUI";
+  explicit CGetDiamondTipUI(std::string name);
+  CGetDiamondTipPrefab* get_diamond_tip = nullptr;
+
+ protected:
+  void VirtualShow() override;
+};
+
+namespace ui_tip_get_diamond {
+// The module's load: registers CGetDiamondTipUI.
+void Init();
+}  // namespace ui_tip_get_diamond
+
+}  // namespace game
