@@ -1126,7 +1126,7 @@ void LogicScene::StepActor(Actor& a) {
       a.cooldown = 0;
       int64_t damage = a.attrs[kAttrAtkBase] - target->attrs[kAttrDefBase];
       if (damage < 1) damage = 1;
-      hits_.push_back({a.handle, target->handle, damage});
+      hits_.push_back({a.handle, target->handle, damage, a.container});
     }
     return;
   }
@@ -1161,7 +1161,7 @@ void LogicScene::ApplyHits() {
     if (t->selectable & kSelectInvincible) continue;
     const int64_t dealt = std::min(hit.damage, t->attrs[kAttrHp]);
     t->attrs[kAttrHp] -= hit.damage;
-    damage_stats_.push_back({t->container, dealt});
+    damage_stats_.push_back({t->container, dealt, hit.attacker_container});
     if (t->attrs[kAttrHp] <= 0) Kill(hit.target);
   }
   hits_.clear();
@@ -1206,10 +1206,12 @@ bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, dou
                                  false);
   }
   switch (skill->kind) {
-    case SkillKind::Damage:
-      for (Handle v : context.victims) hits_.push_back({attacker, v, skill->damage});
+    case SkillKind::Damage: {
+      const Actor* striker = FindActor(attacker);
+      for (Handle v : context.victims) hits_.push_back({attacker, v, skill->damage, striker ? striker->container : 0});
       if (!stepping_) ApplyHits();
       break;
+    }
     case SkillKind::Buff:
       for (Handle v : context.victims) {
         Actor* a = FindActor(v);

@@ -112,10 +112,12 @@ struct SkillContext {
   std::vector<Handle> victims;
 };
 
-// Damage dealt in one frame's blow phase: (container id of the victim, hit points taken).
+// Damage dealt in one frame's blow phase: (container id of the victim, hit points taken, container
+// id of the striker when the blow was struck; 0 for a field skill or a striker outside a container).
 struct DamageRecord {
   int64_t container_id = 0;
   int64_t amount = 0;
+  int64_t attacker_container_id = 0;
   bool operator==(const DamageRecord&) const = default;
 };
 
@@ -271,6 +273,7 @@ class LogicScene {
   struct Hit {
     Handle attacker, target;
     int64_t damage;
+    Handle attacker_container;  // taken at the strike: the striker may be gone when the blow lands
   };
   struct Buff {
     Handle actor;

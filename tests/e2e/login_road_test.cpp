@@ -675,7 +675,7 @@ TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) 
   EXPECT_EQ(battle.TeamCount(), 6u);  // the record without soldiers adds no team
   const uint64_t folded = battle.Run(900 * 30);
   std::printf("pvp golden hash 0x%016llx\n", static_cast<unsigned long long>(folded));
-  EXPECT_EQ(folded, 0x3d1c7c4ad0a70552ull);
+  EXPECT_EQ(folded, 0x47940e805c9db66eull);
   const auto alive = battle.Alive();
   EXPECT_LT(alive[0], 30) << "nobody of the first army fell";
   EXPECT_LT(alive[1], 30) << "nobody of the second army fell";

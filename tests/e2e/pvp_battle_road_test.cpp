@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/battle/server/host_battle.h"
@@ -41,16 +42,29 @@ class PvpBattleRoad : public test_support::LoopbackRoad {
   }
 };
 
+// The devserver's end of each sample battle, the same on every build: both are decided long
+// before the 900-second limit, the first won by the first army, the second lost.
+struct SPinnedEnd {
+  const char* id;
+  const char* line;
+};
+constexpr SPinnedEnd kPinnedEnds[] = {
+    {"900001", "pvp battle 900001 won frame 591 seed 2952753320 hash 0x8b6fc2d7aa3512a9"},
+    {"900002", "pvp battle 900002 lost frame 608 seed 2731666104 hash 0x4e18226b2abd58b1"},
+};
+constexpr int64_t kDecidedWithin = 300 * 30;
+
 TEST_F(PvpBattleRoad, TheClientPlaysEachServerBattleToTheServersEndAndItsMirror) {
   StartServer(Account("pvp_battles.json"));
   std::vector<std::string> logged;
   for (const std::string& line : server_->log())
     if (line.rfind("pvp battle ", 0) == 0) logged.push_back(line);
-  ASSERT_EQ(logged.size(), 2u) << "the account's two battles" << ::testing::PrintToString(server_->log());
+  ASSERT_EQ(logged.size(), std::size(kPinnedEnds)) << ::testing::PrintToString(server_->log());
   EnterTheGame();
-  int index = 0;
-  // The sample armies stand 4000 units apart and, without orders, run out of time.
-  for (const std::string id : {"900001", "900002"}) {
+  for (std::size_t index = 0; index < std::size(kPinnedEnds); ++index) {
+    const std::string id = kPinnedEnds[index].id;
+    SCOPED_TRACE(id);
+    EXPECT_EQ(logged[index], kPinnedEnds[index].line);
     const CProtoS2CGetPvpBattleDataResp reply = Fetch(id);
     ASSERT_EQ(reply.Result, 0);
     ASSERT_EQ(reply.BattleStartData.size(), 1u);
@@ -59,9 +73,10 @@ TEST_F(PvpBattleRoad, TheClientPlaysEachServerBattleToTheServersEndAndItsMirror)
     request.BattleStartData = reply.BattleStartData[0];
     const SHostBattleResult mine = g_fnRunHostBattle(request);
     ASSERT_TRUE(mine.error.empty()) << mine.error;
-    ASSERT_TRUE(mine.win.has_value()) << id;
-    EXPECT_EQ(LogLine(id, mine), logged[index++]);
+    ASSERT_TRUE(mine.win.has_value());
+    EXPECT_EQ(LogLine(id, mine), logged[index]);
     std::printf("%s\n", LogLine(id, mine).c_str());
+    EXPECT_LT(mine.frame, kDecidedWithin) << "decided by a side wiped out, not by the time limit";
 
     // The second army's view: the same armies in the same order, its role the local one.
     auto mirrored = g_fnServerFillBattleData(request);
@@ -72,14 +87,10 @@ TEST_F(PvpBattleRoad, TheClientPlaysEachServerBattleToTheServersEndAndItsMirror)
     mirrored->unit_data_init = parsed.unit_data;
     mirrored->unit_instance_init = parsed.unit_instance;
     const SHostBattleResult theirs = g_fnRunHostBattle(mirrored);
-    ASSERT_TRUE(theirs.win.has_value()) << id;
-    // Time running out fails both sides; a side wiped out wins one view and loses the other.
-    if (mine.frame < 900 * 30)
-      EXPECT_NE(*theirs.win, *mine.win) << id;
-    else
-      EXPECT_FALSE(*theirs.win || *mine.win) << id;
-    EXPECT_EQ(theirs.frame, mine.frame) << id;
-    EXPECT_EQ(theirs.end_seed, mine.end_seed) << id;
+    ASSERT_TRUE(theirs.win.has_value());
+    EXPECT_NE(*theirs.win, *mine.win) << "one army's win is the other's loss";
+    EXPECT_EQ(theirs.frame, mine.frame);
+    EXPECT_EQ(theirs.end_seed, mine.end_seed);
   }
 }
 

@@ -89,6 +89,7 @@ void CBattleFieldInstance::CleanupBattle() {
   glue_->CleanBattleFieldData(*this);
   tbl_unit_camp_alive_.clear();
   table_robot_actor_consumption_.clear();
+  damage_dealt_.clear();
   damage_taken_.clear();
   map_release_tower_.clear();
   table_frame_timer_.clear();
@@ -552,7 +553,13 @@ void CBattleFieldInstance::OnStatistics(const Message& m) {
 
 std::map<std::string, std::map<int64_t, SUnitDamage>> CBattleFieldInstance::GetDamageStatistics() {
   std::map<std::string, std::map<int64_t, SUnitDamage>> out;
-  for (const engine::battle::DamageRecord& r : logic().TakeDamageStats()) damage_taken_[r.container_id] += r.amount;
+  for (const engine::battle::DamageRecord& r : logic().TakeDamageStats()) {
+    damage_taken_[r.container_id] += r.amount;
+    if (r.attacker_container_id != 0) damage_dealt_[r.attacker_container_id] += r.amount;
+  }
+  for (const auto& [container_id, amount] : damage_dealt_)
+    if (const CBattleUnitData* u = GetUnitDataByContainerId(container_id))
+      out[u->GetRoleId()][u->GetUnitId()].damage += amount;
   for (const auto& [container_id, amount] : damage_taken_)
     if (const CBattleUnitData* u = GetUnitDataByContainerId(container_id))
       out[u->GetRoleId()][u->GetUnitId()].damage_take += amount;

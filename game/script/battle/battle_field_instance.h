@@ -201,6 +201,7 @@ class CBattleFieldInstance : public CBattleLogicScene {
   std::map<int, int64_t> tbl_unit_camp_alive_;
   std::map<int64_t, std::vector<std::optional<SScenePosition>>> table_robot_actor_consumption_;
   std::map<int64_t, int64_t> map_release_tower_;
+  std::map<int64_t, int64_t> damage_dealt_;  // container id -> hit points its actors dealt, over the battle
   std::map<int64_t, int64_t> damage_taken_;  // container id -> hit points taken, over the battle
   std::optional<bool> battle_result_win_;
   bool battle_result_retreat_ = false;

@@ -369,6 +369,26 @@ TEST_F(Scene, AlertActorsFightToTheDeathAndTheTeamsDieAfterTheirLastActor) {
   EXPECT_GT(first_hit, 0);
 }
 
+// Blows struck in one frame land together, each naming the striker's team as it stood at the
+// strike: two actors that fell each other in one frame are both credited; a cast skill names its caster's.
+TEST_F(Scene, DamageRecordsNameTheStrikersTeamEvenWhenTheStrikerFallsInTheSameFrame) {
+  SkillTable table = ReadSkillTable("battle_skills 1\n1\t0\t7\t50\t0\t0\t0\t-\t-\n" "end\n").table.value();
+  scene.SetSkillTable(table);
+  const Handle t1 = scene.CreateTeam(Spec(1, 100, 100, 1)), t2 = scene.CreateTeam(Spec(1, 120, 100, -1));
+  const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
+  scene.Born(t1);
+  scene.Born(t2);
+  EXPECT_TRUE(scene.ForceCastSkill(a1, 1, {a2}, 120, 100, 0));
+  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{t2, 7, t1}));
+  scene.SetAttr(a1, kAttrHp, 20);
+  scene.SetAttr(a2, kAttrHp, 20);
+  scene.SetTick(true);
+  while (scene.Find(a1) && scene.Frame() < 300) scene.Step();
+  EXPECT_EQ(scene.Find(a1), nullptr);
+  EXPECT_EQ(scene.Find(a2), nullptr);
+  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{t2, 20, t1}, DamageRecord{t1, 20, t2}));
+}
+
 TEST_F(Scene, HoldingStaysAndNothingNeverStrikesFirst) {
   TeamSpec one = Spec(1, 100, 100, 1), two = Spec(1, 120, 100, -1), three = Spec(1, 240, 100, -1);
   const Handle t1 = scene.CreateTeam(one), t2 = scene.CreateTeam(two), t3 = scene.CreateTeam(three);
@@ -494,7 +514,8 @@ TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
   EXPECT_EQ(scene.Attr(n[1], kAttrHp), 70);
   EXPECT_EQ(scene.Attr(m, kAttrHp), 100);
   EXPECT_EQ(scene.Attr(scene.FindTeam(far)->actors[0], kAttrHp), 100);
-  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{near, 30}, DamageRecord{near, 30}));
+  // No actor cast it: the damage is taken, dealt by no container.
+  EXPECT_THAT(scene.TakeDamageStats(), ElementsAre(DamageRecord{near, 30, 0}, DamageRecord{near, 30, 0}));
   EXPECT_TRUE(scene.TakeDamageStats().empty());
   EXPECT_FALSE(scene.CastFieldSkill(99, 1, 0, 0, 0, {}));
   // A buff on the targets given lasts its frames.

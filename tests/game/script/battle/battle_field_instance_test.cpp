@@ -215,6 +215,29 @@ TEST_F(BattleFieldInstanceTest, TheFoeCampReachingZeroSendsItsSignalEachTime) {
   EXPECT_EQ(eliminated, 2);
 }
 
+// Each blow counts as taken for the victim's unit and as dealt for the striker's; a unit that
+// strikes and takes nothing has no entry.
+TEST_F(BattleFieldInstanceTest, DamageStatisticsCountEachBlowDealtAndTaken) {
+  fi.AddUnit(Soldier("10001", 1, 1001, 2), {{480, 480}, {480, 504}});
+  fi.AddUnit(Soldier("20002", -1, 2001, 1), {{504, 480}});
+  fi.AddUnit(Soldier("20002", -1, 1001, 1), {{1920, 1920}});  // out of sight of everyone
+  fi.Load();
+  fi.Steps(30 * 20);
+  const auto stats = field().GetDamageStatistics();
+  ASSERT_EQ(stats.count("10001"), 1u);
+  ASSERT_EQ(stats.count("20002"), 1u);
+  const SUnitDamage mine = stats.at("10001").at(field().GetUnitIdByIndex("10001", 1).value());
+  const SUnitDamage foe = stats.at("20002").at(field().GetUnitIdByIndex("20002", 1).value());
+  EXPECT_GT(mine.damage, 0);
+  EXPECT_GT(foe.damage, 0);
+  EXPECT_EQ(mine.damage, foe.damage_take);
+  EXPECT_EQ(foe.damage, mine.damage_take);
+  EXPECT_EQ(stats.at("20002").count(field().GetUnitIdByIndex("20002", 2).value()), 0u) << "no blow, no entry";
+  // Collected damage is kept: asking again gives the same table.
+  const auto again = field().GetDamageStatistics();
+  EXPECT_EQ(again.at("10001").at(field().GetUnitIdByIndex("10001", 1).value()).damage, mine.damage);
+}
+
 TEST_F(BattleFieldInstanceTest, TheResultIsStoredAfterTheEndSignalAndSeenByTheCallback) {
   fi.PvpEnd();
   fi.AddUnit(Soldier("10001", 1, 1001, 1), {{480, 480}});
