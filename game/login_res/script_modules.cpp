@@ -39,6 +39,7 @@
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/ui_tip_get_diamond.h"
 #include "game/script/common/ui_tip_get_gold.h"
+#include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -139,7 +140,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_tab_mgr", &NothingToSetUp},
     {"script/common/common_side_tab", &NothingToSetUp},
     {"script/common/common_dialog", &common_dialog::Init},
-    {"script/common/ui_tip_get_reward"},
+    {"script/common/ui_tip_get_reward", &ui_tip_get_reward::Init},
     {"script/common/ui_item_use_tip", &ui_item_use_tip::Init},
     {"script/common/ui_tip_upgrade"},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},

@@ -134,6 +134,10 @@ TEST_F(StaminaVipEndToEnd, AVipRewardClaimEndsInTheRewardTip) {
   std::vector<std::pair<int, int64_t>> tip;
   for (const CAbstractItem& r : g_game_client->mgr_tip_get_reward->GetRewardArray()) tip.emplace_back(r.Type, r.GetNum());
   EXPECT_EQ(tip, (std::vector<std::pair<int, int64_t>>{{3, 2}, {3, 5}, {1, 2000}}));
+  ASSERT_TRUE(CUIManage::Singleton().GetUIController("CTipGetRewardUI")->IsShowing());
+  EXPECT_EQ(ui_touch::Lookup("CTipGetRewardUI/CTipGetRewardPrefab_Small/1[0]/1")->list()->Count(), 3);
+  ASSERT_TRUE(ui_touch::Touch("CTipGetRewardUI/CTipGetRewardPrefab_Small/2"));
+  EXPECT_TRUE(g_game_client->mgr_tip_get_reward->GetRewardArray().empty());
 }
 
 }  // namespace

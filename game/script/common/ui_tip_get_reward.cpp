@@ -1,6 +1,16 @@
 #include "game/script/common/ui_tip_get_reward.h"
 
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/item_one.h"
+#include "game/script/common/ui_timer.h"
+#include "game/script/game_client.h"
 #include "game/script/game_enum.h"
+#include "game/script/game_event.h"
 #include "game/script/stand_ins/heroes.h"
 
 namespace game {
@@ -10,6 +20,11 @@ namespace {
 using K = EbstractItemType;
 
 constexpr int64_t kShardOffset = 700;
+constexpr int kCellsPerLine = 3;
+
+void Raise(int event) { engine::Engine::Get().events().Raise(event); }
+
+CTipGetRewardMgr* Queue() { return g_game_client ? g_game_client->mgr_tip_get_reward.get() : nullptr; }
 
 std::optional<std::string_view> RewardIcon(int kind) {
   switch (static_cast<K>(kind)) {
@@ -48,5 +63,149 @@ void CTipGetRewardMgr::AddReward(int kind, int64_t count, std::optional<int64_t>
   if (std::optional<std::string_view> icon = RewardIcon(kind)) item.Icon = std::string(*icon);
   array_reward.push_back(std::move(item));
 }
+
+CTipGetRewardItemPrefab::CTipGetRewardItemPrefab(CAbstractItem shown) : CPrefabGui(kTypeName), reward(std::move(shown)) {}
+
+void CTipGetRewardItemPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(1);
+  img_bg = GetImage(2);
+  lb_count = GetLabel(3);
+  lb_value = GetLabel(4);
+  btn_details = GetButton(5);
+  img_icon->image = reward.Icon;
+  lb_count->text = "\u00d7" + g_fnConvertUnitByDigit(reward.GetNum(), 5);
+  lb_value->text.clear();
+  if (reward.Type != static_cast<int>(K::ITEM)) return;
+  const int64_t id = reward.TableId.value_or(0);
+  if (id != 0 && g_game_client && g_game_client->mgr_back_pack)
+    if (auto item = g_game_client->mgr_back_pack->FindItemById(id)) lb_value->text = item->GetItemConnerMark();
+  SetButton(btn_details, [this, id](const engine::ControlInput&) {
+    const auto [x, y] = g_fnGetControlsScreenPosition(btn_details).value_or(std::pair{0.0, 0.0});
+    g_fnOptenItemTip(static_cast<int>(K::ITEM), id, x, y);
+  });
+}
+
+CTipGetRewardLinePrefab::CTipGetRewardLinePrefab(int rows) : CPrefabGui(kTypeName), row_count(rows) {}
+
+void CTipGetRewardLinePrefab::VirtualScrollListInitFinish() {
+  scl_cells = GetScrollList(1);
+  ClearScrollList(scl_cells);
+  scl_cells->list()->SetTemplate(0, kCellLayout);
+  x0 = scl_cells->x, y0 = scl_cells->y;
+}
+
+void CTipGetRewardLinePrefab::AddReward(const CAbstractItem& reward) {
+  AddScrollListNode<CTipGetRewardItemPrefab>(scl_cells, 0, reward);
+  const int cells = CellCount();
+  scl_cells->x = x0, scl_cells->y = y0;
+  if (cells < kCellsPerLine && row_count == 1) {
+    const double w = GetScrollListItem(scl_cells, 0)->GetSize().first;
+    scl_cells->x = x0 + static_cast<double>(static_cast<int64_t>(w / cells));
+  }
+}
+
+CTipGetRewardOpenParPrefab::CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout, std::move(name));
+  par_open = GetParticle(10);
+}
+
+CTipGetRewardPrefab::CTipGetRewardPrefab(engine::Scene* scene, bool big) : CPrefabGui(kTypeName) {
+  const std::string name = big ? "CTipGetRewardPrefab_Big" : "CTipGetRewardPrefab_Small";
+  Load(scene, big ? kBigLayout : kSmallLayout, name);
+  root = GetImage(kRoot);
+  lb_title = GetLabel(101);
+  scl_lines = GetScrollList(1);
+  btn_ok = GetButton(2);
+  par_bg = GetParticle(20);
+  scl_lines->list()->SetTemplate(0, kLineLayout);
+  open_par = std::make_unique<CTipGetRewardOpenParPrefab>(scene, name + "_" + CTipGetRewardOpenParPrefab::kTypeName);
+  open_par->Visible(false);
+  back_btn = std::make_unique<CPimBackBtnPrefab>(scene, name + "_" + CPimBackBtnPrefab::kTypeName);
+  back_btn->Back_Clicked.AddFunction(this, this, std::function<void()>([] { Raise(EVTID::TIP_GET_REWARD_CLOSE); }));
+  back_btn->DisableThis();
+  if (root->AddCurve(kCurve, engine::CurveKind::Plain) != 0)
+    engine::Engine::Get().console().Line(name + ": the opening curve " + kCurve + " did not load");
+  SetButton(btn_ok, [](const engine::ControlInput&) { Raise(EVTID::TIP_GET_REWARD_CLOSE); }, EBtnSoundType::Normal);
+}
+
+void CTipGetRewardPrefab::VirtualShowed() {
+  const uint64_t h = GetHandle();
+  if (table_drama.empty()) {
+    table_drama.push_back({h, -1, 0.11, "empty", ""});
+    table_drama.push_back({h, 1, 0, "visible", "1"});
+    table_drama.push_back({h, -1, 0.2, "empty", ""});
+    table_drama.push_back({h, 20, 0, "visible", "1"});
+    table_drama.push_back({h, 20, 0, "par_fire", ""});
+  }
+  back_btn->EnableThis();
+  lb_title->text = g_fnStringFormat("tip_get_reward_title");
+  btn_ok->text = g_fnStringFormat("confirm");
+  par_bg->visible = false;
+  scl_lines->visible = false;
+  open_par->Visible(true);
+  open_par->par_open->visible = false;
+  open_par->par_open->fired = false;
+
+  ClearScrollList(scl_lines);
+  const CTipGetRewardMgr* queue = Queue();
+  const std::vector<CAbstractItem> none;
+  const std::vector<CAbstractItem>& rewards = queue ? queue->GetRewardArray() : none;
+  const int rows = static_cast<int>((rewards.size() + kCellsPerLine - 1) / kCellsPerLine);
+  CTipGetRewardLinePrefab* line = nullptr;
+  for (const CAbstractItem& reward : rewards) {
+    if (!line || line->CellCount() >= kCellsPerLine) line = AddScrollListNode<CTipGetRewardLinePrefab>(scl_lines, 0, rows);
+    line->AddReward(reward);
+  }
+
+  root->PlayCurve(0, false, false);
+  // A refill restarts the curve, so its end comes once.
+  CTimerData::Singleton().RemoveFun(curve_end_call);
+  curve_end_call = CTimerData::Singleton().AddFun(root->CurveDuration(0).value_or(0),
+                                 [](const std::vector<Value>&) { Raise(EVTID::CURVE_ANIME_END); });
+  PlayUIDrama(table_drama);
+  open_par->par_open->visible = true;
+  open_par->par_open->fired = true;
+  g_audio.fnPlaySfx(kSound);
+}
+
+void CTipGetRewardPrefab::VirtualHided() {
+  // A hidden form's curve has no end to report.
+  CTimerData::Singleton().RemoveFun(curve_end_call);
+  curve_end_call.reset();
+  back_btn->DisableThis();
+  open_par->Visible(false);
+}
+
+CTipGetRewardUI::CTipGetRewardUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_GET_REWARD_CLOSE) {
+  big_reward = CreatePrefab<CTipGetRewardPrefab>(gui_scene, true);
+  small_reward = CreatePrefab<CTipGetRewardPrefab>(gui_scene, false);
+  big_reward->Visible(false);
+  small_reward->Visible(false);
+  show_prefab = small_reward;
+  popup_piece = show_prefab;
+  // The close empties the queue before the screen closes.
+  SetEventCallback(EVTID::TIP_GET_REWARD_CLOSE, [this](const engine::EventArgs&) {
+    if (CTipGetRewardMgr* queue = Queue()) queue->ResetData();
+    Close();
+  }, false);
+  SetEventCallback(EVTID::TIP_GET_REWARD_OPEN, [this](const engine::EventArgs&) {
+    const CTipGetRewardMgr* queue = Queue();
+    if (!queue || queue->GetRewardArray().empty()) return;
+    big_reward->Visible(false);
+    small_reward->Visible(false);
+    show_prefab = queue->GetRewardArray().size() > kCellsPerLine ? big_reward : small_reward;
+    popup_piece = show_prefab;
+    Init();
+  });
+}
+
+void CTipGetRewardUI::VirtualHide() {
+  if (const CTipGetRewardMgr* queue = Queue()) queue->Callback();
+  CCommonPopupUI::VirtualHide();
+}
+
+namespace ui_tip_get_reward {
+void Init() { g_fnCheckCallUI<CTipGetRewardUI>(); }
+}  // namespace ui_tip_get_reward
 
 }  // namespace game

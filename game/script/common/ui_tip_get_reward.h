@@ -1,5 +1,5 @@
 // The shared reward queue: rewards gathered from one confirmation, like rewards merged and hero
-// rewards turned into shards, until the reward tip shows them and is closed.
+// rewards turned into shards, until the reward tip shows them, three to a line, and is closed.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/gui.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/abstract_item.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -38,5 +41,97 @@ class CTipGetRewardMgr {
   std::vector<CAbstractItem> array_reward;
   std::function<void()> callback;
 };
+
+// One reward of the tip.
+class CTipGetRewardItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTipGetRewardItemPrefab";
+  explicit CTipGetRewardItemPrefab(CAbstractItem reward);
+
+  CAbstractItem reward;
+  engine::Control* img_icon = nullptr;     // 1
+  engine::Control* img_bg = nullptr;       // 2
+  engine::Control* lb_count = nullptr;     // 3
+  engine::Control* lb_value = nullptr;     // 4
+  engine::Control* btn_details = nullptr;  // 5
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// One line of up to three rewards; a short line stands centred when it is the tip's only line.
+class CTipGetRewardLinePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTipGetRewardLinePrefab";
+  static constexpr const char* kCellLayout = "/gui/renwu_tip_item.gui";
+  explicit CTipGetRewardLinePrefab(int row_count);
+
+  void AddReward(const CAbstractItem& reward);
+  int CellCount() { return GetScrollListItemCount(scl_cells); }
+
+  int row_count = 0;
+  double x0 = 0, y0 = 0;
+  engine::Control* scl_cells = nullptr;  // 1
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// The opening particle, on its own layer that lets touches through.
+class CTipGetRewardOpenParPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTipGetRewardOpenParPrefab";
+  static constexpr const char* kLayout = "/gui/renwu_open_par.gui";
+  CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name);
+  engine::Control* par_open = nullptr;  // 10
+};
+
+// One form of the tip: big (more than three rewards) or small.
+class CTipGetRewardPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTipGetRewardPrefab";
+  static constexpr const char* kBigLayout = "/gui/renwu_tip1.gui";
+  static constexpr const char* kSmallLayout = "/gui/renwu_tip2.gui";
+  static constexpr const char* kLineLayout = "/gui/renwu_tip_item02.gui";
+  static constexpr const char* kCurve = "/curve_anim/scale_renwu.ca";
+  static constexpr const char* kSound = "/sound/additem.wav";
+  // The layouts have no animated root of their own: the panel behind every control, id 100,
+  // carries the opening curve.
+  static constexpr int kRoot = 100;
+
+  CTipGetRewardPrefab(engine::Scene* scene, bool big);
+
+  engine::Control* root = nullptr;
+  engine::Control* lb_title = nullptr;  // 101
+  engine::Control* scl_lines = nullptr; // 1
+  engine::Control* btn_ok = nullptr;    // 2
+  engine::Control* par_bg = nullptr;    // 20
+  std::unique_ptr<CTipGetRewardOpenParPrefab> open_par;
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+  std::vector<engine::DramaNode> table_drama;
+  std::optional<int> curve_end_call;
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
+};
+
+class CTipGetRewardUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CTipGetRewardUI";
+  explicit CTipGetRewardUI(std::string name);
+
+  CTipGetRewardPrefab* big_reward = nullptr;
+  CTipGetRewardPrefab* small_reward = nullptr;
+  CTipGetRewardPrefab* show_prefab = nullptr;
+
+ protected:
+  void VirtualHide() override;
+};
+
+namespace ui_tip_get_reward {
+// The module's load: registers CTipGetRewardUI.
+void Init();
+}  // namespace ui_tip_get_reward
 
 }  // namespace game
