@@ -203,28 +203,28 @@ Actor* LogicScene::MakeActor(Team* team, const InitialAttributes& attrs, int64_t
   return actor;
 }
 
-Handle LogicScene::CreateTeam(const TeamSpec& spec) {
-  if (!FormationValid(spec.formation)) return 0;
+Handle LogicScene::CreateTeam(const TeamSetup& setup) {
+  if (!FormationValid(setup.formation)) return 0;
   auto t = std::make_unique<Team>();
   Team* team = t.get();
   team->handle = NextHandle();
   team->type = ObjectType::Team;
-  team->actor_id = spec.actor_id;
-  team->camp = spec.camp;
-  team->player_id = spec.player_id;
-  team->attrs = spec.attrs;
-  team->skills = spec.skills;
+  team->actor_id = setup.actor_id;
+  team->camp = setup.camp;
+  team->player_id = setup.player_id;
+  team->attrs = setup.attrs;
+  team->skills = setup.skills;
   team->orientation =
-      spec.orientation >= 0 && spec.orientation < static_cast<int>(Orientation::Count) ? spec.orientation : 0;
-  team->summoned = spec.summoned;
-  team->formation = spec.formation;
-  team->x = Finite(spec.x);
-  team->y = Finite(spec.y);
-  const int count = spec.empty ? 0 : std::clamp(spec.count, 0, LogicScene::kTeamCeiling);
+      setup.orientation >= 0 && setup.orientation < static_cast<int>(Orientation::Count) ? setup.orientation : 0;
+  team->summoned = setup.summoned;
+  team->formation = setup.formation;
+  team->x = Finite(setup.x);
+  team->y = Finite(setup.y);
+  const int count = setup.empty ? 0 : std::clamp(setup.count, 0, LogicScene::kTeamCeiling);
   team->ceiling = LogicScene::kTeamCeiling;
   Enter(std::move(t));
   for (int i = 0; i < count; ++i)
-    MakeActor(team, spec.attrs, spec.actor_id, spec.camp, spec.player_id, kActorSoldier, spec.summoned, spec.skills,
+    MakeActor(team, setup.attrs, setup.actor_id, setup.camp, setup.player_id, kActorSoldier, setup.summoned, setup.skills,
               team->orientation);
   LayoutTeam(*team);
   for (Handle h : team->actors) {
@@ -235,23 +235,23 @@ Handle LogicScene::CreateTeam(const TeamSpec& spec) {
   return team->handle;
 }
 
-Handle LogicScene::CreateFacility(const FacilitySpec& spec) {
+Handle LogicScene::CreateFacility(const FacilitySetup& setup) {
   auto f = std::make_unique<Facility>();
   Facility* facility = f.get();
   facility->handle = NextHandle();
   facility->type = ObjectType::Facility;
-  facility->camp = spec.camp;
-  facility->player_id = spec.player_id;
-  facility->grid_x = spec.grid_x;
-  facility->grid_y = spec.grid_y;
-  const int shift = spec.bottom_left ? std::max(0, spec.grid_radius) : 0;
-  facility->x = GridToWorld(spec.grid_x + shift);
-  facility->y = GridToWorld(spec.grid_y + shift);
+  facility->camp = setup.camp;
+  facility->player_id = setup.player_id;
+  facility->grid_x = setup.grid_x;
+  facility->grid_y = setup.grid_y;
+  const int shift = setup.bottom_left ? std::max(0, setup.grid_radius) : 0;
+  facility->x = GridToWorld(setup.grid_x + shift);
+  facility->y = GridToWorld(setup.grid_y + shift);
   Enter(std::move(f));
-  Actor* a = MakeActor(nullptr, spec.attrs, spec.actor_id, spec.camp, spec.player_id, spec.kind, false, spec.skills, 0);
+  Actor* a = MakeActor(nullptr, setup.attrs, setup.actor_id, setup.camp, setup.player_id, setup.kind, false, setup.skills, 0);
   a->container = facility->handle;
   a->guid = PackGuid({ContainerType::Facility, facility->handle, 1});
-  a->grid_radius = spec.grid_radius;
+  a->grid_radius = setup.grid_radius;
   a->move_blocks |= 1u << static_cast<int>(MoveRestriction::Physical);
   a->x = facility->x;
   a->y = facility->y;
@@ -882,16 +882,16 @@ void LogicScene::FireTimers() {
 
 // ---- detectors ----
 
-int LogicScene::AddTrigger(Handle host, const DetectorSpec& spec, bool active) {
+int LogicScene::AddTrigger(Handle host, const DetectorSetup& setup, bool active) {
   if (!Find(host)) return -1;
-  const bool range_kind = spec.kind == DetectorKind::ActorInRange || spec.kind == DetectorKind::TeamInRange;
-  if (range_kind && (!(spec.radius >= 0) || !std::isfinite(spec.radius))) return -1;
-  if (range_kind && spec.subject != 0 && !Find(spec.subject)) return -1;
-  if (!range_kind && !FindActor(spec.subject)) return -1;
+  const bool range_kind = setup.kind == DetectorKind::ActorInRange || setup.kind == DetectorKind::TeamInRange;
+  if (range_kind && (!(setup.radius >= 0) || !std::isfinite(setup.radius))) return -1;
+  if (range_kind && setup.subject != 0 && !Find(setup.subject)) return -1;
+  if (!range_kind && !FindActor(setup.subject)) return -1;
   const int id = ++last_trigger_;
   Trigger t;
   t.host = host;
-  t.spec = spec;
+  t.setup = setup;
   t.active = active;
   triggers_.emplace(id, std::move(t));
   return id;
@@ -909,7 +909,7 @@ void LogicScene::RemoveTrigger(int id) { triggers_.erase(id); }
 
 void LogicScene::EvaluateTrigger(int id, Trigger& t, std::vector<Handle>& now) {
   now.clear();
-  const DetectorSpec& s = t.spec;
+  const DetectorSetup& s = t.setup;
   if (s.kind == DetectorKind::ActorInRange || s.kind == DetectorKind::TeamInRange) {
     double cx = s.x, cy = s.y;
     if (s.subject != 0) {

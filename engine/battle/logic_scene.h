@@ -154,8 +154,8 @@ class LogicScene {
 
   // Objects.
   Handle CreatePlain();
-  Handle CreateTeam(const TeamSpec& spec);  // 0 when the formation is out of range
-  Handle CreateFacility(const FacilitySpec& spec);
+  Handle CreateTeam(const TeamSetup& setup);  // 0 when the formation is out of range
+  Handle CreateFacility(const FacilitySetup& setup);
   LogicObject* Find(Handle handle);
   const LogicObject* Find(Handle handle) const;
   Actor* FindActor(Handle handle);
@@ -224,7 +224,7 @@ class LogicScene {
   double TimerRunningTime(int id) const;
 
   // Detectors: -1 when the host or the subject is gone or the radius is negative.
-  int AddTrigger(Handle host, const DetectorSpec& spec, bool active);
+  int AddTrigger(Handle host, const DetectorSetup& setup, bool active);
   void SetTriggerActive(int id, bool active);
   void RemoveTrigger(int id);
 
@@ -266,7 +266,7 @@ class LogicScene {
   };
   struct Trigger {
     Handle host = 0;
-    DetectorSpec spec;
+    DetectorSetup setup;
     bool active = true;
     std::vector<Handle> inside;  // ascending
   };

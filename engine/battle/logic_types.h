@@ -125,7 +125,7 @@ struct FormationParam {
   std::vector<std::array<int, 2>> custom;  // custom: cell offsets per actor
 };
 
-struct TeamSpec {
+struct TeamSetup {
   int64_t actor_id = 0;
   int count = 0;
   InitialAttributes attrs{};
@@ -139,7 +139,7 @@ struct TeamSpec {
   bool summoned = false;
 };
 
-struct FacilitySpec {
+struct FacilitySetup {
   int64_t actor_id = 0;
   InitialAttributes attrs{};
   std::vector<int64_t> skills;
@@ -155,7 +155,7 @@ struct FacilitySpec {
 // reports actors, or their teams, that come within the radius; a grid detector reports an actor
 // moving onto cells that fail its test; an arrive detector reports an actor reaching one cell.
 enum class DetectorKind : int { ActorInRange = 0, TeamInRange = 1, ActorGrid = 2, ActorArriveGrid = 3 };
-struct DetectorSpec {
+struct DetectorSetup {
   DetectorKind kind = DetectorKind::ActorInRange;
   Handle subject = 0;  // range: the followed object, 0 for the point; grid kinds: the actor
   double x = 0, y = 0, radius = 0;

@@ -33,21 +33,21 @@ struct TwoSidesBattle {
       const int camp = (side == 0 ? 1 : -1) * sign;
       const int team_count = (per_side + 9) / 10;
       for (int t = 0; t < team_count; ++t) {
-        TeamSpec spec;
+        TeamSetup setup;
         const bool archers = t % 3 == 2;
-        spec.actor_id = archers ? 2001 : 1001;
-        spec.count = t == team_count - 1 ? per_side - t * 10 : 10;
-        spec.attrs = archers ? InitialAttributes{200, 120, 15, 240, 80, 0, 50, 2, 0, 1}
+        setup.actor_id = archers ? 2001 : 1001;
+        setup.count = t == team_count - 1 ? per_side - t * 10 : 10;
+        setup.attrs = archers ? InitialAttributes{200, 120, 15, 240, 80, 0, 50, 2, 0, 1}
                              : InitialAttributes{300, 36, 25, 200, 100, 0, 60, 5, 0, 0};
-        spec.x = side == 0 ? 1700 : 3100;
-        spec.y = 400 + (t % 16) * 250 + (t / 16) * 30;
-        spec.orientation = static_cast<int>(side == 0 ? Orientation::Right : Orientation::Left);
-        spec.camp = camp;
-        spec.player_id = side == 0 ? "10001" : "1024";
-        spec.formation.kind = FormationKind::Rectangle;
-        spec.formation.direction = static_cast<int>(side == 0 ? FormationDirection::Right : FormationDirection::Left);
-        spec.formation.width = 5;
-        const Handle team = scene.CreateTeam(spec);
+        setup.x = side == 0 ? 1700 : 3100;
+        setup.y = 400 + (t % 16) * 250 + (t / 16) * 30;
+        setup.orientation = static_cast<int>(side == 0 ? Orientation::Right : Orientation::Left);
+        setup.camp = camp;
+        setup.player_id = side == 0 ? "10001" : "1024";
+        setup.formation.kind = FormationKind::Rectangle;
+        setup.formation.direction = static_cast<int>(side == 0 ? FormationDirection::Right : FormationDirection::Left);
+        setup.formation.width = 5;
+        const Handle team = scene.CreateTeam(setup);
         for (Handle a : scene.FindTeam(team)->actors) {
           const Actor* actor = scene.FindActor(a);
           const int gx = WorldToGrid(actor->x) + static_cast<int>(scene.Random().Int(-1, 1));

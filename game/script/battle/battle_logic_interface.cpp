@@ -106,24 +106,24 @@ bool g_fnExamineLogicGridMapFlag(int gx, int gy, int radius, uint32_t mask, uint
   return Logic().Grid().Examine(gx, gy, radius, mask, value, final);
 }
 
-engine::battle::DetectorSpec g_fnCreateTriggerActorGridDetector(const CLogicActor& actor, uint32_t mask,
+engine::battle::DetectorSetup g_fnCreateTriggerActorGridDetector(const CLogicActor& actor, uint32_t mask,
                                                                 uint32_t value, bool final) {
-  engine::battle::DetectorSpec spec;
-  spec.kind = engine::battle::DetectorKind::ActorGrid;
-  spec.subject = actor.GetHandle().value_or(0);
-  spec.mask = mask;
-  spec.value = value;
-  spec.final = final;
-  return spec;
+  engine::battle::DetectorSetup setup;
+  setup.kind = engine::battle::DetectorKind::ActorGrid;
+  setup.subject = actor.GetHandle().value_or(0);
+  setup.mask = mask;
+  setup.value = value;
+  setup.final = final;
+  return setup;
 }
 
-engine::battle::DetectorSpec g_fnCreateTriggerActorArriveGrid(const CLogicActor& actor, int gx, int gy) {
-  engine::battle::DetectorSpec spec;
-  spec.kind = engine::battle::DetectorKind::ActorArriveGrid;
-  spec.subject = actor.GetHandle().value_or(0);
-  spec.grid_x = gx;
-  spec.grid_y = gy;
-  return spec;
+engine::battle::DetectorSetup g_fnCreateTriggerActorArriveGrid(const CLogicActor& actor, int gx, int gy) {
+  engine::battle::DetectorSetup setup;
+  setup.kind = engine::battle::DetectorKind::ActorArriveGrid;
+  setup.subject = actor.GetHandle().value_or(0);
+  setup.grid_x = gx;
+  setup.grid_y = gy;
+  return setup;
 }
 
 bool g_fnCastFieldSkill(int64_t skill_id, int camp_id, double x, double y, double z,

@@ -57,9 +57,9 @@ void g_fnSetLogicGridMapFlag(int x1, int y1, int x2, int y2, uint32_t mask, uint
 bool g_fnExamineLogicGridMapFlag(int gx, int gy, int radius, uint32_t mask, uint32_t value, bool final);
 
 // Detectors to add to an object with CLogicObject::RegisterTrigger.
-engine::battle::DetectorSpec g_fnCreateTriggerActorGridDetector(const CLogicActor& actor, uint32_t mask, uint32_t value,
+engine::battle::DetectorSetup g_fnCreateTriggerActorGridDetector(const CLogicActor& actor, uint32_t mask, uint32_t value,
                                                                 bool final);
-engine::battle::DetectorSpec g_fnCreateTriggerActorArriveGrid(const CLogicActor& actor, int gx, int gy);
+engine::battle::DetectorSetup g_fnCreateTriggerActorArriveGrid(const CLogicActor& actor, int gx, int gy);
 
 // Casts a field skill for the camp at the point, on the targets when given (objects without
 // their native object are left out). False for a skill the table does not have.

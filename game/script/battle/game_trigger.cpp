@@ -101,21 +101,21 @@ void CGameTrigger::DecreaseTriggerTimes(int64_t v1, int64_t v2, int64_t v3, int6
 
 CGameTrigger_Cpp::CGameTrigger_Cpp(const STriggerParam& p, engine::battle::DetectorKind kind) : CGameTrigger(p) {
   using namespace engine::battle;
-  DetectorSpec spec;
-  spec.kind = kind;
-  spec.subject = 0;
-  spec.x = p.x;
-  spec.y = p.y;
-  spec.radius = p.trigger_range;
-  spec.camp = p.trigger_camp_id;
+  DetectorSetup setup;
+  setup.kind = kind;
+  setup.subject = 0;
+  setup.x = p.x;
+  setup.y = p.y;
+  setup.radius = p.trigger_range;
+  setup.camp = p.trigger_camp_id;
   const uint32_t own = p.trigger_camp_id == 0 ? kCampNeutral : kCampAlly;
   const uint32_t all = kCampHostile | kCampAlly | kCampNeutral;
-  spec.relations = p.camp_is_include ? own : all & ~own;
-  spec.include_invisible = p.invisible_detectable;
-  spec.exclude_summoned = kind == DetectorKind::TeamInRange ? !p.summoned_include : p.summoned_exclude;
+  setup.relations = p.camp_is_include ? own : all & ~own;
+  setup.include_invisible = p.invisible_detectable;
+  setup.exclude_summoned = kind == DetectorKind::TeamInRange ? !p.summoned_include : p.summoned_exclude;
   // The detector sits on this trigger's own carrier object, placed at the trigger's position.
   SetPosition(p.x, p.y, p.z);
-  trigger_id_ = RegisterTrigger(spec, this, [this](const TriggerReport& r) { OnDetect(r); }, false);
+  trigger_id_ = RegisterTrigger(setup, this, [this](const TriggerReport& r) { OnDetect(r); }, false);
 }
 
 CGameTrigger_Cpp::~CGameTrigger_Cpp() {

@@ -22,23 +22,23 @@ std::string OwnerByCamp(int camp_id) {
 }  // namespace
 
 LogicHandle CLogicFacility::CreateNative(const SFacilityParam& param) {
-  engine::battle::FacilitySpec spec;
-  spec.actor_id = param.actor_id.value_or(0);
+  engine::battle::FacilitySetup setup;
+  setup.actor_id = param.actor_id.value_or(0);
   for (int i = 0; i < engine::battle::kInitialAttrCount; ++i) {
     auto it = param.attr_arr.find(i);
     g_fnDebugAssert(it != param.attr_arr.end(), "CLogicFacility: attribute " + std::to_string(i) + " has no value");
-    spec.attrs[i] = g_fnAttrToLogic(it->second);
+    setup.attrs[i] = g_fnAttrToLogic(it->second);
   }
-  spec.skills = param.skill_arr;
+  setup.skills = param.skill_arr;
   // Cells as the grid counts them; a position far outside (or not a number) stays outside.
-  spec.grid_x = engine::battle::WorldToGrid(param.position.x * engine::battle::kCellWidth);
-  spec.grid_y = engine::battle::WorldToGrid(param.position.y * engine::battle::kCellWidth);
-  spec.bottom_left = true;
-  spec.camp = param.camp_id;
-  spec.player_id = param.player_id;
+  setup.grid_x = engine::battle::WorldToGrid(param.position.x * engine::battle::kCellWidth);
+  setup.grid_y = engine::battle::WorldToGrid(param.position.y * engine::battle::kCellWidth);
+  setup.bottom_left = true;
+  setup.camp = param.camp_id;
+  setup.player_id = param.player_id;
   CBattleLogicScene* field = g_fnGetBattleField();
   g_fnDebugAssert(field != nullptr, "no battle field is running");
-  const LogicHandle h = field->logic().CreateFacility(spec);
+  const LogicHandle h = field->logic().CreateFacility(setup);
   // The actor's script object (and its index) comes before the facility's own.
   New<CLogicActor>(field->logic().FindFacility(h)->actor);
   return h;

@@ -96,7 +96,7 @@ int64_t CLogicObject::RegisterMessage(int msg_id, const void* owner, std::functi
 
 void CLogicObject::UnregisterMessage(int64_t registration_id) { messages_.Unregister(registration_id); }
 
-int CLogicObject::RegisterTrigger(const engine::battle::DetectorSpec& trigger, const void* owner,
+int CLogicObject::RegisterTrigger(const engine::battle::DetectorSetup& trigger, const void* owner,
                                   std::function<void(const TriggerReport&)> fn, bool active) {
   if (!logic_handle_) return -1;
   const int id = logic().AddTrigger(*logic_handle_, trigger, active);

@@ -66,7 +66,7 @@ class CLogicObject {
   int64_t RegisterMessage(int msg_id, const void* owner, std::function<void(const Message&)> fn);
   void UnregisterMessage(int64_t registration_id);
   // The logic's trigger id, negative (and nothing stored) when it refuses the detector.
-  int RegisterTrigger(const engine::battle::DetectorSpec& trigger, const void* owner,
+  int RegisterTrigger(const engine::battle::DetectorSetup& trigger, const void* owner,
                       std::function<void(const TriggerReport&)> fn, bool active);
   void UnregisterTrigger(int trigger_id);
   // The logic's timer id, negative (and nothing stored) when it refuses the timer.

@@ -85,22 +85,22 @@ CLogicTeam::Native_ CLogicTeam::CreateNative(const STeamParam& param) {
   // An invalid id ends here on the table's own assertion.
   const WovRecordPtr row = wov_actor->GetData(id ? *id : param.actor_id.value_or(0));
   actor_id = *id;
-  engine::battle::TeamSpec spec;
-  spec.actor_id = actor_id;
-  spec.formation = BuildFormation(param.formation_info);
+  engine::battle::TeamSetup setup;
+  setup.actor_id = actor_id;
+  setup.formation = BuildFormation(param.formation_info);
   std::map<int, double> attrs = g_fnActorRowAttributes(*row);
   for (const auto& [index, value] : param.custom_attr) attrs[index] = value;
   for (int i = 0; i < engine::battle::kInitialAttrCount; ++i) {
     g_fnDebugAssert(attrs.count(i) != 0, "CLogicTeam: attribute " + std::to_string(i) + " has no value");
-    spec.attrs[i] = g_fnAttrToLogic(attrs[i]);
+    setup.attrs[i] = g_fnAttrToLogic(attrs[i]);
   }
   if (param.custom_skill) {
     skills = *param.custom_skill;
   } else {
     skills = g_fnActorRowSkills(*row);
   }
-  spec.skills = skills;
-  spec.player_id = param.player_id ? *param.player_id : g_fnGetBattleRobotPlayerId();
+  setup.skills = skills;
+  setup.player_id = param.player_id ? *param.player_id : g_fnGetBattleRobotPlayerId();
   const int64_t unit = row->GetInt("Unit").value_or(0);
   g_fnDebugAssert(unit > 0, "team actor <" + std::to_string(actor_id) + "> should not equal zero.\n");
   int64_t count = param.actor_count / unit;
@@ -109,16 +109,16 @@ CLogicTeam::Native_ CLogicTeam::CreateNative(const STeamParam& param) {
                          std::to_string(param.actor_count) + " must larger equal than unit" + std::to_string(unit));
     count = 1;
   }
-  spec.count = static_cast<int>(count);
-  spec.x = param.position.x;
-  spec.y = param.position.y;
-  spec.orientation = param.orientation;
-  spec.camp = param.camp_id;
-  spec.empty = param.empty_team;
-  spec.summoned = param.summoned;
+  setup.count = static_cast<int>(count);
+  setup.x = param.position.x;
+  setup.y = param.position.y;
+  setup.orientation = param.orientation;
+  setup.camp = param.camp_id;
+  setup.empty = param.empty_team;
+  setup.summoned = param.summoned;
   CBattleLogicScene* field = g_fnGetBattleField();
   g_fnDebugAssert(field != nullptr, "no battle field is running");
-  return {field->logic().CreateTeam(spec), actor_id, std::move(skills)};
+  return {field->logic().CreateTeam(setup), actor_id, std::move(skills)};
 }
 
 CLogicTeam::CLogicTeam(const STeamParam& param) : CLogicTeam(param, CreateNative(param)) {}

@@ -18,8 +18,8 @@ using ::testing::ElementsAreArray;
 
 InitialAttributes Soldier() { return {100, 30, 20, 150, 100, 0, 60, 0, 0, 0}; }
 
-TeamSpec Spec(int count, double x, double y, int camp) {
-  TeamSpec s;
+TeamSetup NewTeam(int count, double x, double y, int camp) {
+  TeamSetup s;
   s.actor_id = 1001;
   s.count = count;
   s.attrs = Soldier();
@@ -58,7 +58,7 @@ class Scene : public ::testing::Test {
 
 TEST_F(Scene, HandlesGrowAndAreNeverReused) {
   const Handle a = scene.CreatePlain();
-  const Handle team = scene.CreateTeam(Spec(3, 100, 100, 1));
+  const Handle team = scene.CreateTeam(NewTeam(3, 100, 100, 1));
   EXPECT_EQ(a, 1);
   EXPECT_EQ(team, 2);
   EXPECT_THAT(scene.FindTeam(team)->actors, ElementsAre(3, 4, 5));
@@ -81,7 +81,7 @@ TEST_F(Scene, ScenesShareNothing) {
 }
 
 TEST_F(Scene, BornAndDeadGoToTheObjectFirstThenTheSceneAndTheTeamFollowsItsLastActor) {
-  const Handle team = scene.CreateTeam(Spec(2, 100, 100, 1));
+  const Handle team = scene.CreateTeam(NewTeam(2, 100, 100, 1));
   const auto actors = scene.FindTeam(team)->actors;
   Listen(team, "team");
   Listen(actors[0], "a");
@@ -104,7 +104,7 @@ TEST_F(Scene, BornAndDeadGoToTheObjectFirstThenTheSceneAndTheTeamFollowsItsLastA
 }
 
 TEST_F(Scene, BornAndDeadValuesCarryTypeGuidCampActorIdAndPlayer) {
-  const Handle team = scene.CreateTeam(Spec(1, 100, 100, -1));
+  const Handle team = scene.CreateTeam(NewTeam(1, 100, 100, -1));
   const Handle actor = scene.FindTeam(team)->actors[0];
   std::vector<Message> seen;
   scene.SetSceneMessage([&](const Message& m) { seen.push_back(m); });
@@ -127,7 +127,7 @@ TEST_F(Scene, BornAndDeadValuesCarryTypeGuidCampActorIdAndPlayer) {
 }
 
 TEST_F(Scene, DestroyingAnObjectInsideItsOwnDeadMessageWaitsForNothing) {
-  const Handle team = scene.CreateTeam(Spec(1, 100, 100, 1));
+  const Handle team = scene.CreateTeam(NewTeam(1, 100, 100, 1));
   const Handle actor = scene.FindTeam(team)->actors[0];
   scene.Born(team);
   ObjectCallbacks cb;
@@ -227,7 +227,7 @@ TEST_F(Scene, ACallbackThatThrowsLeavesTheSceneUsable) {
   EXPECT_EQ(scene.Find(obj), nullptr);
   // Outside a frame again: a damage skill lands at once; and the next frame runs.
   scene.SetSkillTable(ReadSkillTable("battle_skills 1\n1\t0\t30\t0\t0\t0\t0\t-\t-\nend\n").table.value());
-  const Handle team = scene.CreateTeam(Spec(1, 100, 100, -1));
+  const Handle team = scene.CreateTeam(NewTeam(1, 100, 100, -1));
   scene.Born(team);
   const Handle a = scene.FindTeam(team)->actors[0];
   scene.CastFieldSkill(1, 1, 0, 0, 0, {a});
@@ -257,9 +257,9 @@ TEST_F(Scene, CampRelationGoesBySignAlone) {
 }
 
 TEST_F(Scene, RangeQueriesAndPicksAnswerInAscendingHandleOrder) {
-  const Handle far = scene.CreateTeam(Spec(1, 300, 100, -1));
-  const Handle mine = scene.CreateTeam(Spec(1, 110, 100, 1));
-  const Handle near = scene.CreateTeam(Spec(2, 100, 100, -1));
+  const Handle far = scene.CreateTeam(NewTeam(1, 300, 100, -1));
+  const Handle mine = scene.CreateTeam(NewTeam(1, 110, 100, 1));
+  const Handle near = scene.CreateTeam(NewTeam(2, 100, 100, -1));
   for (Handle t : {far, mine, near}) scene.Born(t);
   const Handle f = scene.FindTeam(far)->actors[0];
   const Handle m = scene.FindTeam(mine)->actors[0];
@@ -287,21 +287,21 @@ TEST_F(Scene, RangeQueriesAndPicksAnswerInAscendingHandleOrder) {
 TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
   const Handle host = scene.CreatePlain();
   Listen(host, "host");
-  const Handle walker_team = scene.CreateTeam(Spec(1, 100, 500, -1));
+  const Handle walker_team = scene.CreateTeam(NewTeam(1, 100, 500, -1));
   const Handle walker = scene.FindTeam(walker_team)->actors[0];
   scene.FindActor(walker)->action = ActionState::Nothing;
   scene.Born(walker_team);
-  DetectorSpec range;
+  DetectorSetup range;
   range.kind = DetectorKind::ActorInRange;
   range.x = 500;
   range.y = 500;
   range.radius = 100;
   range.camp = 1;
   const int in_range = scene.AddTrigger(host, range, true);
-  DetectorSpec teams = range;
+  DetectorSetup teams = range;
   teams.kind = DetectorKind::TeamInRange;
   const int team_range = scene.AddTrigger(host, teams, true);
-  DetectorSpec arrive;
+  DetectorSetup arrive;
   arrive.kind = DetectorKind::ActorArriveGrid;
   arrive.subject = walker;
   arrive.grid_x = WorldToGrid(500);
@@ -310,8 +310,8 @@ TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
   EXPECT_GT(in_range, 0);
   EXPECT_GT(team_range, in_range);
   EXPECT_GT(arrived, team_range);
-  EXPECT_EQ(scene.AddTrigger(host, DetectorSpec{DetectorKind::ActorGrid, 9999}, true), -1);
-  DetectorSpec negative = range;
+  EXPECT_EQ(scene.AddTrigger(host, DetectorSetup{DetectorKind::ActorGrid, 9999}, true), -1);
+  DetectorSetup negative = range;
   negative.radius = -1;
   EXPECT_EQ(scene.AddTrigger(host, negative, true), -1);
   scene.SetTick(true);
@@ -327,12 +327,12 @@ TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
 }
 
 TEST_F(Scene, GridDetectorReportsCellsThatFailItsTest) {
-  const Handle team = scene.CreateTeam(Spec(1, GridToWorld(2), GridToWorld(2), 1));
+  const Handle team = scene.CreateTeam(NewTeam(1, GridToWorld(2), GridToWorld(2), 1));
   const Handle a = scene.FindTeam(team)->actors[0];
   scene.Born(team);
   Listen(team, "team");
   scene.Grid().SetFlags(4, 2, kGridLanding);
-  DetectorSpec grid;
+  DetectorSetup grid;
   grid.kind = DetectorKind::ActorGrid;
   grid.subject = a;
   grid.mask = kGridLanding;
@@ -345,8 +345,8 @@ TEST_F(Scene, GridDetectorReportsCellsThatFailItsTest) {
 }
 
 TEST_F(Scene, AlertActorsFightToTheDeathAndTheTeamsDieAfterTheirLastActor) {
-  TeamSpec one = Spec(1, 100, 100, 1);
-  TeamSpec two = Spec(1, 400, 100, -1);
+  TeamSetup one = NewTeam(1, 100, 100, 1);
+  TeamSetup two = NewTeam(1, 400, 100, -1);
   two.attrs[kAttrAtkBase] = 10;
   const Handle t1 = scene.CreateTeam(one), t2 = scene.CreateTeam(two);
   const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
@@ -374,7 +374,7 @@ TEST_F(Scene, AlertActorsFightToTheDeathAndTheTeamsDieAfterTheirLastActor) {
 TEST_F(Scene, DamageRecordsNameTheStrikersTeamEvenWhenTheStrikerFallsInTheSameFrame) {
   SkillTable table = ReadSkillTable("battle_skills 1\n1\t0\t7\t50\t0\t0\t0\t-\t-\n" "end\n").table.value();
   scene.SetSkillTable(table);
-  const Handle t1 = scene.CreateTeam(Spec(1, 100, 100, 1)), t2 = scene.CreateTeam(Spec(1, 120, 100, -1));
+  const Handle t1 = scene.CreateTeam(NewTeam(1, 100, 100, 1)), t2 = scene.CreateTeam(NewTeam(1, 120, 100, -1));
   const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
   scene.Born(t1);
   scene.Born(t2);
@@ -390,7 +390,7 @@ TEST_F(Scene, DamageRecordsNameTheStrikersTeamEvenWhenTheStrikerFallsInTheSameFr
 }
 
 TEST_F(Scene, HoldingStaysAndNothingNeverStrikesFirst) {
-  TeamSpec one = Spec(1, 100, 100, 1), two = Spec(1, 120, 100, -1), three = Spec(1, 240, 100, -1);
+  TeamSetup one = NewTeam(1, 100, 100, 1), two = NewTeam(1, 120, 100, -1), three = NewTeam(1, 240, 100, -1);
   const Handle t1 = scene.CreateTeam(one), t2 = scene.CreateTeam(two), t3 = scene.CreateTeam(three);
   const Handle a1 = scene.FindTeam(t1)->actors[0], a2 = scene.FindTeam(t2)->actors[0];
   const Handle a3 = scene.FindTeam(t3)->actors[0];
@@ -413,7 +413,7 @@ TEST_F(Scene, HoldingStaysAndNothingNeverStrikesFirst) {
 }
 
 TEST_F(Scene, MovesWalkAroundWhatTheyMayNotCrossAndStopAtAClosedWay) {
-  const Handle t = scene.CreateTeam(Spec(3, GridToWorld(2), GridToWorld(2), 1));
+  const Handle t = scene.CreateTeam(NewTeam(3, GridToWorld(2), GridToWorld(2), 1));
   const auto actors = scene.FindTeam(t)->actors;
   scene.Born(t);
   // A post at (6, 2) on the way, and a wall at x = 30 across the whole map.
@@ -456,13 +456,13 @@ TEST_F(Scene, FormationsPlaceActorsAndRefuseDirectionsOutOfRange) {
   FormationParam bad = line;
   bad.line_kind = 2;
   EXPECT_FALSE(FormationValid(bad));
-  TeamSpec spec = Spec(3, 100, 100, 1);
-  spec.formation.kind = FormationKind::Rectangle;
-  spec.formation.direction = 4;
-  EXPECT_EQ(scene.CreateTeam(spec), 0);
-  spec.formation.direction = static_cast<int>(FormationDirection::Left);
-  spec.formation.width = 3;
-  const Handle team = scene.CreateTeam(spec);
+  TeamSetup setup = NewTeam(3, 100, 100, 1);
+  setup.formation.kind = FormationKind::Rectangle;
+  setup.formation.direction = 4;
+  EXPECT_EQ(scene.CreateTeam(setup), 0);
+  setup.formation.direction = static_cast<int>(FormationDirection::Left);
+  setup.formation.width = 3;
+  const Handle team = scene.CreateTeam(setup);
   ASSERT_NE(team, 0);
   EXPECT_EQ(scene.FindActor(scene.FindTeam(team)->actors[2])->y - 100, 24);
   // Custom formations travel as bytes; broken bytes apply nothing.
@@ -478,9 +478,9 @@ TEST_F(Scene, FormationsPlaceActorsAndRefuseDirectionsOutOfRange) {
 }
 
 TEST_F(Scene, AppendedActorsStayUnbornUntilBornAndTheCeilingHolds) {
-  TeamSpec spec = Spec(2, 100, 100, 1);
-  spec.empty = true;
-  const Handle team = scene.CreateTeam(spec);
+  TeamSetup setup = NewTeam(2, 100, 100, 1);
+  setup.empty = true;
+  const Handle team = scene.CreateTeam(setup);
   EXPECT_TRUE(scene.FindTeam(team)->actors.empty());
   scene.Born(team);
   const Handle a = scene.TeamAppendActor(team);
@@ -502,9 +502,9 @@ TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
                                     "end\n")
                          .table.value();
   scene.SetSkillTable(table);
-  const Handle near = scene.CreateTeam(Spec(2, 100, 100, -1));
-  const Handle far = scene.CreateTeam(Spec(1, 200, 100, -1));
-  const Handle mine = scene.CreateTeam(Spec(1, 110, 100, 1));
+  const Handle near = scene.CreateTeam(NewTeam(2, 100, 100, -1));
+  const Handle far = scene.CreateTeam(NewTeam(1, 200, 100, -1));
+  const Handle mine = scene.CreateTeam(NewTeam(1, 110, 100, 1));
   for (Handle t : {near, far, mine}) scene.Born(t);
   const auto n = scene.FindTeam(near)->actors;
   const Handle m = scene.FindTeam(mine)->actors[0];

@@ -125,7 +125,7 @@ void CAiStateMachine::ClearCurrentStateContent() {
   set_local_field_msg_delegate_.clear();
 }
 
-int CAiStateMachine::RegisterTrigger(bool local, const engine::battle::DetectorSpec& trigger,
+int CAiStateMachine::RegisterTrigger(bool local, const engine::battle::DetectorSetup& trigger,
                                      std::function<void(CAiStateMachine&, const CLogicObject::TriggerReport&)> handler) {
   const int id = script_object_->RegisterTrigger(
       trigger, this, [this, handler](const CLogicObject::TriggerReport& r) { handler(*this, r); }, true);

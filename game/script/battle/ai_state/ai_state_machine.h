@@ -81,7 +81,7 @@ class CAiStateMachine : public CLogicStateMachine {
   void SetNextState(const std::string& name);
   void ClearCurrentStateContent();
 
-  int RegisterTrigger(bool local, const engine::battle::DetectorSpec& trigger,
+  int RegisterTrigger(bool local, const engine::battle::DetectorSetup& trigger,
                       std::function<void(CAiStateMachine&, const CLogicObject::TriggerReport&)> handler);
   void UnregisterTrigger(int id);
   int CreateTimer(bool local, double interval, int64_t loops,

@@ -45,7 +45,7 @@ TEST_F(BattleLogicInterfaceTest, LookupsAnswerScriptObjectsOnly) {
   CLogicTeam* mine = Team(1, 300, 1);
   CLogicTeam* theirs = Team(2, 330, -1);
   // A native team of the logic without any script object.
-  engine::battle::TeamSpec bare;
+  engine::battle::TeamSetup bare;
   bare.count = 1;
   bare.camp = -1;
   bare.x = 310;

@@ -89,7 +89,7 @@ TEST_F(LogicObjectTest, RefusedTimersAndDetectorsAnswerNegativeAndStoreNothing) 
   int fired = 0;
   EXPECT_LT(obj->CreateFrameTimer(0, 1, this, [&](const auto&) { ++fired; }), 0);
   EXPECT_LT(obj->CreateFrameTimer(1, 0, this, [&](const auto&) { ++fired; }), 0);
-  engine::battle::DetectorSpec bad;
+  engine::battle::DetectorSetup bad;
   bad.kind = engine::battle::DetectorKind::ActorGrid;
   bad.subject = 9999;
   EXPECT_LT(obj->RegisterTrigger(bad, this, [](const auto&) {}, true), 0);
@@ -112,9 +112,9 @@ TEST_F(LogicObjectTest, RefusedTimersAndDetectorsAnswerNegativeAndStoreNothing) 
 }
 
 TEST_F(LogicObjectTest, ASecondScriptObjectForOneHandleFailsTheAssertion) {
-  engine::battle::TeamSpec spec;
-  spec.count = 1;
-  const LogicHandle team = bf.logic().CreateTeam(spec);
+  engine::battle::TeamSetup setup;
+  setup.count = 1;
+  const LogicHandle team = bf.logic().CreateTeam(setup);
   const LogicHandle actor = bf.logic().FindTeam(team)->actors[0];
   CLogicObject::New<CLogicActor>(actor);
   EXPECT_THAT(test_support::ScriptErrorOf([&] { CLogicObject::New<CLogicActor>(actor); }),
