@@ -199,10 +199,10 @@ TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
   eng_.analytics().SetTokens({{"zonline_15", "zo0015"}});
   EnterTheGame();
 
-  server_->SendSpeedProbe();
+  ASSERT_TRUE(server_->Send(MSGID::S2C_LAUNCH_INTERNET_SPEED, nlohmann::json::object()));
   ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_LAUNCH_INTERNET_SPEED_RESPOND) == 1; }));
 
-  server_->SendServerTime(5, 1700009999);
+  ASSERT_TRUE(server_->Send(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, {{"Result", 5}, {"Time", 1700009999u}}));
   ASSERT_TRUE(Pump([&] { return eng_.server_clock().Now() == 1700009999; })) << "set whatever the Result";
 
   server_->SendKick(MSGID::LOGIN_2_CLIENT_KICK, 8);
@@ -213,11 +213,11 @@ TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
   EXPECT_EQ(eng_.net_login().kick_notices()[0].text, "You were disconnected(8)");
 
   eng_.analytics().ClearLog();
-  server_->SendEventTracker(8);
+  ASSERT_TRUE(server_->Send(MSGID::S2C_EVENT_TRACKER, {{"EventId", 8}}));
   ASSERT_TRUE(Pump([&] { return !eng_.analytics().Log().empty(); }));
   EXPECT_THAT(eng_.analytics().Log(), ElementsAre("token zo0015"));
 
-  server_->SendShutdown("1700003600", "1700010800");
+  ASSERT_TRUE(server_->Send(MSGID::S2C_SHUTDOWN_MSG_SYN, {{"CloseTime", "1700003600"}, {"OpenTime", "1700010800"}}));
   ASSERT_TRUE(Pump([&] { return g_game_client->mgr_shutdown->GetStopServerTime() == "1700003600"; }));
   EXPECT_EQ(g_game_client->mgr_shutdown->GetOpenServerTime(), "1700010800");
 

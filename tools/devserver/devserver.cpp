@@ -96,7 +96,8 @@ void DevServer::CloseClient() {
 void DevServer::PlayPvpBattles() {
   for (const Rule& rule : account_.rules)
     for (const Message& message : rule.send) {
-      if (message.id != game::MSGID::S2C_GET_PVP_BATTLE_DATA_RESP) continue;
+      // Every reply that carries PvP battle data, whichever message its binding sends it as.
+      if (message.record_class != game::CProtoS2CGetPvpBattleDataResp::kName) continue;
       const std::vector<RecordLayer> layers = {{&message.record, "record"}};
       std::string why;
       const auto bytes = EncodeRecord(message.record_class, layers, Now(), "", &why);
@@ -172,18 +173,6 @@ bool DevServer::Send(const json& message, std::string* error) {
 bool DevServer::Send(int id, const json& record) { return Send(json{{"id", g_fnMsgID2Str(id)}, {"record", record}}); }
 
 void DevServer::SendKick(int id, int result, int param1) { Send(id, {{"Result", result}, {"Param1", param1}}); }
-
-void DevServer::SendSpeedProbe() { Send(game::MSGID::S2C_LAUNCH_INTERNET_SPEED, json::object()); }
-
-void DevServer::SendServerTime(int result, uint32_t time) {
-  Send(game::MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, {{"Result", result}, {"Time", time}});
-}
-
-void DevServer::SendEventTracker(int event_id) { Send(game::MSGID::S2C_EVENT_TRACKER, {{"EventId", event_id}}); }
-
-void DevServer::SendShutdown(std::string close_time, std::string open_time) {
-  Send(game::MSGID::S2C_SHUTDOWN_MSG_SYN, {{"CloseTime", std::move(close_time)}, {"OpenTime", std::move(open_time)}});
-}
 
 void DevServer::Queue(const Message& message, double from) {
   const double due = from + message.after;

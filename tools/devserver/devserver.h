@@ -63,10 +63,6 @@ class DevServer {
   bool Send(const nlohmann::json& message, std::string* error = nullptr);
   bool Send(int id, const nlohmann::json& record);
   void SendKick(int id, int result, int param1 = 0);
-  void SendSpeedProbe();
-  void SendServerTime(int result, uint32_t time);
-  void SendEventTracker(int event_id);
-  void SendShutdown(std::string close_time, std::string open_time);
   void SendRaw(int id, std::string_view payload);
   // The server's time: server_time plus the whole seconds of its clock.
   int64_t Now() const;
