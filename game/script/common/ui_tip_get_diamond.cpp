@@ -40,7 +40,14 @@ CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene) : CPrefabGui(kT
         Raise(EVTID::GET_DIAMOND_TIP_CLOSE);
       },
       EBtnSoundType::Normal);
+  back_btn = std::make_unique<CPimBackBtnPrefab>(scene, std::string(kTypeName) + "_" + CPimBackBtnPrefab::kTypeName);
+  back_btn->Back_Clicked.AddFunction(this, this, std::function<void()>([] { Raise(EVTID::GET_DIAMOND_TIP_CLOSE); }));
+  back_btn->DisableThis();
 }
+
+void CGetDiamondTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
+
+void CGetDiamondTipPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 void CGetDiamondTipPrefab::Fill() {
   lb_title->text = g_fnStringFormat("get_more_diamond_title");

@@ -65,6 +65,21 @@ TEST_F(ShortfallTipsTest, TooFewDiamondsLeadToTheDiamondTipAndTheActionDoesNotRu
   EXPECT_FALSE(Showing("CGetDiamondTipUI"));
 }
 
+TEST_F(ShortfallTipsTest, TheDiamondTipClosesByItsButtonAndByATapBesideIt) {
+  const std::string back = "CGetDiamondTipUI/CGetDiamondTipPrefab_CPimBackBtnPrefab/0";
+  EXPECT_FALSE(ui_touch::Touch(back)) << "the back layer takes no tap before the tip shows";
+  const std::string closers[] = {std::string(kDiamond) + "0", back};
+  for (const std::string& path : closers) {
+    Call([&] { eng_.events().Raise(EVTID::GET_DIAMOND_TIP_OPEN); });
+    ASSERT_TRUE(Showing("CGetDiamondTipUI")) << path;
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(ui_touch::Touch(path)) << path;
+    EXPECT_FALSE(Showing("CGetDiamondTipUI")) << path;
+    EXPECT_TRUE(RaisedIds({EVTID::PURCHASE_OPEN}).empty()) << path;
+    EXPECT_FALSE(ui_touch::Touch(back)) << "a hidden tip's back layer is off: " << path;
+  }
+}
+
 TEST_F(ShortfallTipsTest, NothingOpensWithoutGoldOrActionOrAPrice) {
   Call([&] { eng_.events().Raise(EVTID::GET_GOLD_TIP_OPEN, 0); });
   EXPECT_FALSE(Showing("CGetGoldTipUI"));
