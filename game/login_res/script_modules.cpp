@@ -43,6 +43,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
+#include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
@@ -173,6 +174,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
+    {"script/corner_mgr", &corner_mgr::Init},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
     {"script/ui_player_tili", &ui_player_tili::Init},
