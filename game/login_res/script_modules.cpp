@@ -28,6 +28,7 @@
 #include "game/login_res/login_load_wov.h"
 #include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
+#include "game/script/common/control_fly_mgr.h"
 #include "game/script/common/common_interaction.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
@@ -184,7 +185,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
-    {"script/stand_ins/main_screen", &stand_ins::InitNotifyDataMgr},
+    {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
