@@ -44,10 +44,15 @@ bool InAlliance() {
 CCornerMgr::CCornerMgr() {
   if (g_game_client)
     g_game_client->RegNetMessage<CProtoS2CSynCornerState>(MSGID::S2C_SYN_CORNER, this, &CCornerMgr::HandleSynCorner);
-  g_guideFuncSetHideAllUIListener([this](bool hide) { SetCornerOpen(!hide); });
+  // A manager made to replace this one takes the switch over before this one goes; one gone
+  // hears nothing.
+  std::weak_ptr<const int> alive = alive_;
+  g_guideFuncSetHideAllUIListener([this, alive](bool hide) {
+    if (!alive.expired()) SetCornerOpen(!hide);
+  });
 }
 
-CCornerMgr::~CCornerMgr() { g_guideFuncSetHideAllUIListener(nullptr); }
+CCornerMgr::~CCornerMgr() = default;
 
 void CCornerMgr::InitFromGameMessage(const std::vector<CProtoCornerData>& list) {
   for (const CProtoCornerData& record : list) Store(record);

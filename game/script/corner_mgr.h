@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,7 @@ class CCornerMgr {
   std::map<int32_t, Stored> stored_;
   bool open_ = true;
   std::map<int32_t, bool> kind_open_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 namespace corner_mgr {

@@ -16,8 +16,8 @@ class CPrefabGui;
 bool g_guideFuncGetHideAllUI();
 // Sets the switch and tells the listener, which then hides the badges while everything is hidden.
 void g_guideFuncSetHideAllUI(bool flag);
-// The one listener of the hide-all switch (the badge manager, from above this layer); none
-// forgets it. The module's load keeps it.
+// The one listener of the hide-all switch (the badge manager, from above this layer); a new one
+// replaces it, none forgets it. The module's load keeps it.
 void g_guideFuncSetHideAllUIListener(std::function<void(bool hide)> listener);
 // Screens that open while everything else is hidden.
 bool g_guideFuncIsExcludeHideUI(std::string_view name);

@@ -160,6 +160,10 @@ TEST_F(CornerMgrTest, TheTutorialsHideAllSwitchDarkensEveryBadgeAndItsReturnRedr
   EXPECT_EQ(RaisedCount(EVTID::CORNER_UPDATE), 3);
   EXPECT_THAT(Marks(), ElementsAre(std::pair{13, ECorner::New}));
   EXPECT_FALSE(Corners().GetCornerOpen(T::ApplyList));
+
+  corner_mgr::Init();
+  Call([] { g_guideFuncSetHideAllUI(true); });
+  EXPECT_FALSE(Corners().GetCornerOpen()) << "a manager that replaces another hears the switch";
 }
 
 TEST_F(CornerMgrTest, ActivityBadgesCompareStartsWithTheLastReadAndRedPointWins) {
