@@ -40,9 +40,7 @@ CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene) : CPrefabGui(kT
         Raise(EVTID::GET_DIAMOND_TIP_CLOSE);
       },
       EBtnSoundType::Normal);
-  back_btn = std::make_unique<CPimBackBtnPrefab>(scene, std::string(kTypeName) + "_" + CPimBackBtnPrefab::kTypeName);
-  back_btn->Back_Clicked.AddFunction(this, this, std::function<void()>([] { Raise(EVTID::GET_DIAMOND_TIP_CLOSE); }));
-  back_btn->DisableThis();
+  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_DIAMOND_TIP_CLOSE);
 }
 
 void CGetDiamondTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
