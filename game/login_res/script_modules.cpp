@@ -28,6 +28,7 @@
 #include "game/login_res/login_load_wov.h"
 #include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
+#include "game/script/common/control_fly_mgr.h"
 #include "game/script/common/common_interaction.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
@@ -43,6 +44,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
+#include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
@@ -173,6 +175,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
+    {"script/corner_mgr", &corner_mgr::Init},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
     {"script/ui_player_tili", &ui_player_tili::Init},
@@ -182,7 +185,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
-    {"script/stand_ins/main_screen", &stand_ins::InitNotifyDataMgr},
+    {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},

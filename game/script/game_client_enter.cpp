@@ -2,6 +2,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -43,7 +44,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg", nullptr},
     {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
     {"mgr_task", "CTaskMgr_InitFromGameMessage", nullptr},
-    {"mgr_corner", "CCornerMgr_InitFromGameMessage", nullptr},
+    {"mgr_corner", "CCornerMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_corner) c.mgr_corner->InitFromGameMessage(r.CornerData);
+     }},
     {"mgr_buff", "CBuffMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_buff) c.mgr_buff->InitFromGameMessage(r.PlayerBuffList);

@@ -29,6 +29,7 @@ struct State {
   std::vector<HiddenPiece> hidden;
 };
 State g_state;
+std::function<void(bool)> g_hide_all_listener;
 
 std::vector<HiddenPiece>::iterator FindHidden(const CPrefabGui* piece) {
   std::erase_if(g_state.hidden, [](const HiddenPiece& h) { return h.alive.expired(); });
@@ -43,7 +44,12 @@ CPrefabGui* PieceAt(std::string_view path) {
 }  // namespace
 
 bool g_guideFuncGetHideAllUI() { return g_state.hide_all; }
-void g_guideFuncSetHideAllUI(bool flag) { g_state.hide_all = flag; }
+void g_guideFuncSetHideAllUI(bool flag) {
+  g_state.hide_all = flag;
+  if (g_hide_all_listener) g_hide_all_listener(flag);
+}
+
+void g_guideFuncSetHideAllUIListener(std::function<void(bool)> listener) { g_hide_all_listener = std::move(listener); }
 
 bool g_guideFuncIsExcludeHideUI(std::string_view name) {
   return std::find(g_state.excluded.begin(), g_state.excluded.end(), name) != g_state.excluded.end();

@@ -2,6 +2,7 @@
 // hide-all switch with its exclude list, pieces that may not be shown, the paused timers, and
 // the path-based calls into the framework.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,11 @@ class CPrefabGui;
 
 // Whether the tutorial hides all screens now; false until set.
 bool g_guideFuncGetHideAllUI();
+// Sets the switch and tells the listener, which then hides the badges while everything is hidden.
 void g_guideFuncSetHideAllUI(bool flag);
+// The one listener of the hide-all switch (the badge manager, from above this layer); a new one
+// replaces it, none forgets it. The module's load keeps it.
+void g_guideFuncSetHideAllUIListener(std::function<void(bool hide)> listener);
 // Screens that open while everything else is hidden.
 bool g_guideFuncIsExcludeHideUI(std::string_view name);
 void g_guideFuncAddExcludeHideUI(std::string name);

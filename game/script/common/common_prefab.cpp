@@ -94,6 +94,16 @@ CPimBackBtnPrefab::CPimBackBtnPrefab(engine::Scene* scene, std::string name) : C
   SetButton(btn_bg, [this](const engine::ControlInput&) { Back_Clicked.Run(); }, EBtnSoundType::Close);
 }
 
+std::unique_ptr<CPimBackBtnPrefab> CPimBackBtnPrefab::Closing(engine::Scene* scene, const std::string& owner,
+                                                               int close_event) {
+  auto layer = std::make_unique<CPimBackBtnPrefab>(scene, owner + "_" + kTypeName);
+  layer->Back_Clicked.AddFunction(layer.get(), layer.get(), std::function<void()>([close_event] {
+    engine::Engine::Get().events().Raise(close_event);
+  }));
+  layer->DisableThis();
+  return layer;
+}
+
 void CPimBackBtnPrefab::EnableThis() { Visible(true, true); }
 
 void CPimBackBtnPrefab::DisableThis() { Visible(false); }

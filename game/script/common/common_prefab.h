@@ -75,6 +75,9 @@ class CPimBackBtnPrefab : public CPrefabGui {
   static constexpr const char* kLayout = "/gui/backbtn.gui";
 
   CPimBackBtnPrefab(engine::Scene* scene, std::string name);
+  // The layer of the piece named owner (named after it) whose tap raises close_event; off until
+  // the owner enables it.
+  static std::unique_ptr<CPimBackBtnPrefab> Closing(engine::Scene* scene, const std::string& owner, int close_event);
 
   engine::Control* btn_bg = nullptr;
   CDelegate<void()> Back_Clicked;

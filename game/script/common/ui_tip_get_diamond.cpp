@@ -40,7 +40,12 @@ CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene) : CPrefabGui(kT
         Raise(EVTID::GET_DIAMOND_TIP_CLOSE);
       },
       EBtnSoundType::Normal);
+  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_DIAMOND_TIP_CLOSE);
 }
+
+void CGetDiamondTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
+
+void CGetDiamondTipPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 void CGetDiamondTipPrefab::Fill() {
   lb_title->text = g_fnStringFormat("get_more_diamond_title");

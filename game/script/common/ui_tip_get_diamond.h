@@ -1,5 +1,6 @@
 // The not-enough-diamonds tip: says that diamonds are short and leads to the store's products.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -30,6 +31,12 @@ class CGetDiamondTipPrefab : public CPrefabGui {
   engine::Control* lb_title = nullptr;     // 1
   engine::Control* scl_content = nullptr;  // 3
   engine::Control* btn_ok = nullptr;       // 7
+  // Laid beneath the tip while it shows; a tap beside the tip closes it.
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
 };
 
 class CGetDiamondTipUI final : public CCommonPopupUI {

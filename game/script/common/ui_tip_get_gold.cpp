@@ -55,7 +55,12 @@ CGetGoldTipPrefab::CGetGoldTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeNam
   SetButton(btn_close, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::GET_GOLD_TIP_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_ok, [this](const engine::ControlInput&) { OnConfirm(); }, EBtnSoundType::Normal);
+  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_GOLD_TIP_CLOSE);
 }
+
+void CGetGoldTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
+
+void CGetGoldTipPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 void CGetGoldTipPrefab::Fill(int64_t missing_gold) {
   gold_num = missing_gold;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,12 @@ class CGetGoldTipPrefab : public CPrefabGui {
   engine::Control* rlb_price = nullptr;  // 6
   engine::Control* img_gold = nullptr;   // 10
   engine::Control* btn_ok = nullptr;     // 50
+  // Laid beneath the tip while it shows; a tap beside the tip closes it.
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
 };
 
 class CGetGoldTipUI final : public CCommonPopupUI {

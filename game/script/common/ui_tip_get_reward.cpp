@@ -120,9 +120,7 @@ CTipGetRewardPrefab::CTipGetRewardPrefab(engine::Scene* scene, bool big) : CPref
   scl_lines->list()->SetTemplate(0, kLineLayout);
   open_par = std::make_unique<CTipGetRewardOpenParPrefab>(scene, name + "_" + CTipGetRewardOpenParPrefab::kTypeName);
   open_par->Visible(false);
-  back_btn = std::make_unique<CPimBackBtnPrefab>(scene, name + "_" + CPimBackBtnPrefab::kTypeName);
-  back_btn->Back_Clicked.AddFunction(this, this, std::function<void()>([] { Raise(EVTID::TIP_GET_REWARD_CLOSE); }));
-  back_btn->DisableThis();
+  back_btn = CPimBackBtnPrefab::Closing(scene, name, EVTID::TIP_GET_REWARD_CLOSE);
   if (root->AddCurve(kCurve, engine::CurveKind::Plain) != 0)
     engine::Engine::Get().console().Line(name + ": the opening curve " + kCurve + " did not load");
   SetButton(btn_ok, [](const engine::ControlInput&) { Raise(EVTID::TIP_GET_REWARD_CLOSE); }, EBtnSoundType::Normal);

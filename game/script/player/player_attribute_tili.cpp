@@ -219,7 +219,7 @@ void CPlayerAttribute::HandleSynVipLevel(const CProtoAttribute& r) {
   buy_tili_times_max = Column(row, "StrengthCount");
   if (vip_level > old_level && g_game_client && g_game_client->valid_for_enter && g_game_client->mgr_upgrade_effect) {
     g_game_client->mgr_upgrade_effect->AddEffect(CUpgradeEffectMgr::kVip,
-                                                 {std::to_string(old_level), std::to_string(vip_level)});
+                                                 {std::to_string(old_level), std::to_string(vip_level), "", "", ""});
   }
   Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE,
                        engine::Args(vip_level - old_level, std::to_string(old_level), std::to_string(vip_level),

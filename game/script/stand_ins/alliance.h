@@ -2,6 +2,7 @@
 // The feature that builds alliance membership and management deletes this file.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,6 +78,13 @@ class CAllianceMemberListMgr {
 };
 
 namespace stand_ins {
+// Until built: answers false, as no help list is kept; whether other members ask for help.
+inline bool AllianceHasOthersHelp() { return false; }
+// Until built: answers false, as no gift is kept; whether the alliance gift manager holds a gift.
+inline bool AllianceHasGift() { return false; }
+// Until built: answers false, as no relation is kept; whether the relation with the alliance (any
+// alliance when none is given) of the kind (any kind when none is given) was made since last read.
+inline bool AllianceRelationIsNew(const std::optional<std::string>&, std::optional<int>) { return false; }
 // Until built: answers the module set-up by putting the alliance data, member list, privilege,
 // gift and relation managers on the game client.
 void InitAllianceManagers();

@@ -1,6 +1,7 @@
 // Stands in for the city: the city view state and the buildings' levels.
 // The feature that builds the city and its buildings deletes this file.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,16 +27,16 @@ class CGameStateMainBase : public CStandInState {
 };
 
 // Until built: answers by recording each level-up popup asked for (kind of ETipUpgradeType and its
-// values), as there is no level-up queue to show it; the level-up popup queue.
+// five values, "" where the kind has none), as there is no level-up queue to show it; the level-up
+// popup queue.
 class CUpgradeEffectMgr {
  public:
   static constexpr int kVip = 4;
-  void AddEffect(int upgrade_type, std::vector<std::string> values) {
-    effects.push_back({upgrade_type, std::move(values)});
-  }
+  using Values = std::array<std::string, 5>;
+  void AddEffect(int upgrade_type, Values values) { effects.push_back({upgrade_type, std::move(values)}); }
   struct Effect {
     int upgrade_type;
-    std::vector<std::string> values;
+    Values values;
   };
   std::vector<Effect> effects;
 };

@@ -37,6 +37,8 @@ class CFriendMgr {
   // Until built: answers after asking the role-info cache: a player of level 1 gets the apply tip,
   // a novice target the error tooltip, anyone else C2S_SEND_FRIEND_APPLY without waiting.
   void SendFriendApply(const std::string& role_id);
+  // Until built: answers false, as no friend application is kept; the friend-application badge flag.
+  bool GetFriendApplyCorner() const { return false; }
 
  private:
   std::string last_invited_code_;

@@ -12,4 +12,6 @@ void InitHeroManager() {
 
 const CHeroInfoMgr* Heroes() { return g_game_client ? g_game_client->mgr_hero_info.get() : nullptr; }
 
+ECorner HeroBadge(std::optional<int64_t>) { return ECorner::None; }
+
 }  // namespace game::stand_ins

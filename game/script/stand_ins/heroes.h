@@ -4,7 +4,10 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "game/login_res/common/msgprotoclass/badge_value.h"
 
 namespace game {
 
@@ -54,6 +57,10 @@ namespace stand_ins {
 void InitHeroManager();
 // The hero manager, or none before the game load.
 const CHeroInfoMgr* Heroes();
+// Until built: answers None, as no hero can grow yet; the hero badge: without an id the hero
+// manager's mark, with the id of an owned hero RedPoint when it can rise in quality, level up or
+// equip, and None for a hero not owned.
+ECorner HeroBadge(std::optional<int64_t> hero_id);
 }  // namespace stand_ins
 
 }  // namespace game

@@ -1,12 +1,34 @@
-// Stands in for mail: what other screens name of it.
+// Stands in for mail: what other screens name of it and the marks the badges ask for.
 // The feature that builds mail deletes this file.
 #pragma once
 #include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/badge_value.h"
 
 namespace game {
 
 // Until built: answers the send types of the compose screen with the numbers the server uses.
 #define ENUM_EMailSendType(X) X(Normal, 0) X(Alliance, 1) X(Team, 2)
 GAME_DECLARE_ENUM(EMailSendType, ENUM_EMailSendType)
+
+// Until built: answers the mail tabs with the numbers the server uses.
+#define ENUM_EMailType(X) X(System, 1) X(Report, 2) X(Alliance, 3) X(Person, 4) X(Favored, 5)
+GAME_DECLARE_ENUM(EMailType, ENUM_EMailType)
+
+// Until built: answers None, as no mail is kept; one mail.
+struct CMailMsg {
+  ECorner ShowCorner() const { return ECorner::None; }
+};
+
+// Until built: answers None, as no thread is kept; one person-mail thread.
+struct CPersonMailMsgListData {
+  ECorner ShowCorner() const { return ECorner::None; }
+};
+
+namespace stand_ins {
+// Until built: answers None, as no mail is kept; the mark of one mail tab (of EMailType).
+inline ECorner MailTabCorner(int) { return ECorner::None; }
+// Until built: answers None, as no mail is kept; the mark of the whole mail box.
+inline ECorner MailBoxCorner() { return ECorner::None; }
+}  // namespace stand_ins
 
 }  // namespace game

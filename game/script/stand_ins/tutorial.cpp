@@ -32,6 +32,8 @@ void g_guideFuncEnterGameState(EGameState state) {
   engine::Engine::Get().gui().InitAllScenes();
 }
 
+bool g_guideFuncCheckShowActivity() { return false; }
+
 bool g_fnGuideIsProductionFinishedQuickly() { return production_finished_quickly; }
 
 namespace stand_ins {

@@ -21,6 +21,10 @@ class CGuideMgr {
 // scene load, then initialising every screen's GUI scene.
 void g_guideFuncEnterGameState(EGameState state);
 
+// Until built: answers false, as the Command Post has no level; whether activities may show
+// during the tutorial.
+bool g_guideFuncCheckShowActivity();
+
 // Until built: answers false unless a test has set it; whether the tutorial has finished the
 // current production quickly.
 bool g_fnGuideIsProductionFinishedQuickly();

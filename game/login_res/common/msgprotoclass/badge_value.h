@@ -8,6 +8,13 @@
 
 namespace game {
 
+// A badge's mark: the CornerState of the badge records. Any other value shows no mark.
+enum class ECorner : int32_t {
+  None = 1,
+  RedPoint = 2,
+  New = 3,
+};
+
 // Badge kinds: the CornerType of the badge records.
 enum class ECornerType : int32_t {
   Task = 1,

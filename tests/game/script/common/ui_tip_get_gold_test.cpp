@@ -65,6 +65,33 @@ TEST_F(ShortfallTipsTest, TooFewDiamondsLeadToTheDiamondTipAndTheActionDoesNotRu
   EXPECT_FALSE(Showing("CGetDiamondTipUI"));
 }
 
+TEST_F(ShortfallTipsTest, BothTipsCloseByTheirButtonAndByATapBesideThemWithoutActing) {
+  struct Case {
+    const char* screen;
+    const char* piece;
+    std::string close_button;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"CGetDiamondTipUI", "CGetDiamondTipPrefab", std::string(kDiamond) + "0", [&] { eng_.events().Raise(EVTID::GET_DIAMOND_TIP_OPEN); }},
+      {"CGetGoldTipUI", "CGetGoldTipPrefab", std::string(kGold) + "0", [&] { g_fnOpenGoldTip(100, Pay()); }},
+  };
+  for (const Case& c : cases) {
+    const std::string back = std::string(c.screen) + "/" + c.piece + "_CPimBackBtnPrefab/0";
+    EXPECT_FALSE(ui_touch::Touch(back)) << "the back layer takes no tap before the tip shows: " << back;
+    for (const std::string& path : {c.close_button, back}) {
+      Call(c.open);
+      ASSERT_TRUE(Showing(c.screen)) << path;
+      eng_.events().ClearHistory();
+      ASSERT_TRUE(ui_touch::Touch(path)) << path;
+      EXPECT_FALSE(Showing(c.screen)) << path;
+      EXPECT_TRUE(RaisedIds({EVTID::PURCHASE_OPEN, EVTID::GET_DIAMOND_TIP_OPEN}).empty()) << path;
+      EXPECT_FALSE(ui_touch::Touch(back)) << "a hidden tip's back layer is off: " << path;
+    }
+  }
+  EXPECT_TRUE(paid.empty()) << "closing the gold tip runs no action";
+}
+
 TEST_F(ShortfallTipsTest, NothingOpensWithoutGoldOrActionOrAPrice) {
   Call([&] { eng_.events().Raise(EVTID::GET_GOLD_TIP_OPEN, 0); });
   EXPECT_FALSE(Showing("CGetGoldTipUI"));

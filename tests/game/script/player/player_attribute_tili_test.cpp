@@ -159,7 +159,7 @@ TEST_F(TiliVipTest, VipSyncTakesTheLevelsBenefitsAndQueuesAPopupOnlyAfterEntry) 
   Push(10, 10, kNow, 3, 2100);
   ASSERT_EQ(popups.effects.size(), 1u);
   EXPECT_EQ(popups.effects[0].upgrade_type, CUpgradeEffectMgr::kVip);
-  EXPECT_THAT(popups.effects[0].values, ElementsAre("2", "3"));
+  EXPECT_THAT(popups.effects[0].values, ElementsAre("2", "3", "", "", ""));
   const auto& raised = eng_.events().History();
   auto vip = std::find_if(raised.begin(), raised.end(), [](auto& r) { return r.id == EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE; });
   ASSERT_NE(vip, raised.end());
