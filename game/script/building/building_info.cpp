@@ -175,7 +175,7 @@ std::pair<int64_t, int64_t> CBuildingInfo::GetResourseNum() const {
   if (type != 3) return {0, 0};
   WovRecordPtr row = LevelRow(level_id);
   if (!row) return {0, 0};
-  return {Int(*row, "Effect_1"), Int(*row, "Effect_2")};
+  return {WholeNumber(Text(*row, "Effect_1")).value_or(0), WholeNumber(Text(*row, "Effect_2")).value_or(0)};
 }
 
 std::vector<std::string> CBuildingInfo::GetEffectTitle() const {
