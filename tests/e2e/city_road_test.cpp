@@ -28,16 +28,7 @@ class CityEndToEnd : public test_support::LoopbackRoad {
   }
   CBuildingInfoMgr& City() { return *g_game_client->mgr_building_info; }
   CTechMgr& Research() { return *g_game_client->mgr_tech; }
-  std::vector<std::string> InfoUpdates() {
-    std::vector<std::string> out;
-    for (const auto& r : eng_.events().History())
-      if (r.id == EVTID::BUILDING_INFO_UPDATE) {
-        std::string line = std::to_string(r.args.i);
-        for (const std::string& t : r.args.texts) line += " " + t;
-        out.push_back(line);
-      }
-    return out;
-  }
+  std::vector<std::string> InfoUpdates() { return RaisedLines(EVTID::BUILDING_INFO_UPDATE); }
 };
 
 TEST_F(CityEndToEnd, TheEnterReplyBuildsTheCityAndTheResearchUnderWay) {
@@ -98,10 +89,7 @@ TEST_F(CityEndToEnd, AResearchFinishedForDiamondsThenANewOneStartedEndWithTheirP
   EXPECT_EQ(command.GetLevel(), 2);
   ASSERT_TRUE(Pump([&] { return command.GetLevel() == 3; }));
   EXPECT_FALSE(command.IsUpgrading());
-  std::vector<std::string> updates;
-  for (const auto& r : eng_.events().History())
-    if (r.id == EVTID::TECH_ITEM_UPDATE) updates.push_back(std::to_string(r.args.i) + " " + r.args.Text(1));
-  EXPECT_THAT(updates, ElementsAre("2000 ", "2000 true"));
+  EXPECT_THAT(RaisedLines(EVTID::TECH_ITEM_UPDATE), ElementsAre("2000", "2000 true"));
   EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), 2);
   EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
   EXPECT_TRUE(server_->failures().empty());

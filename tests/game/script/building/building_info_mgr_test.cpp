@@ -51,16 +51,7 @@ class BuildingInfoMgrTest : public test_support::GameRoad {
     Mgr().InitFromGameMessage(list);
   }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
-  std::vector<std::string> InfoUpdates() {
-    std::vector<std::string> out;
-    for (const auto& r : eng_.events().History())
-      if (r.id == EVTID::BUILDING_INFO_UPDATE) {
-        std::string line = std::to_string(r.args.i);
-        for (const std::string& t : r.args.texts) line += " " + t;
-        out.push_back(line);
-      }
-    return out;
-  }
+  std::vector<std::string> InfoUpdates() { return RaisedLines(EVTID::BUILDING_INFO_UPDATE); }
   std::vector<std::string> Channel2() {
     std::vector<std::string> out;
     for (const std::string& c : eng_.audio().Calls())

@@ -61,12 +61,7 @@ class TechMgrTest : public test_support::GameRoad {
     push.TechTreeData.FinishTime = finish;
     Arrive(MSGID::S2C_TECH_TREE_SYN, push, cut);
   }
-  std::vector<std::string> TechUpdates() {
-    std::vector<std::string> out;
-    for (const auto& r : eng_.events().History())
-      if (r.id == EVTID::TECH_ITEM_UPDATE) out.push_back(std::to_string(r.args.i) + (r.args.HasText(1) ? " " + r.args.Text(1) : ""));
-    return out;
-  }
+  std::vector<std::string> TechUpdates() { return RaisedLines(EVTID::TECH_ITEM_UPDATE); }
   static std::vector<int32_t> Ids(const std::vector<TechPtr>& techs) {
     std::vector<int32_t> ids;
     for (const TechPtr& t : techs) ids.push_back(t->GetId());
