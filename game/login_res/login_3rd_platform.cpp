@@ -12,7 +12,7 @@
 #include "game/login_res/ui_warn_overwrite_account.h"
 #include "game/script/game_client.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/building/building_info_mgr.h"
 
 namespace game {
 
@@ -373,7 +373,9 @@ void CLogin3rdPlatform::QueryZorvSdkIdPwResp(int64_t req, int code, std::string_
       texts[2] = g_fnStringFormat("login_role_level", server->role_level);
       if (g_game_client && g_game_client->player_attribute && !g_game_client->player_attribute->GetName().empty())
         texts[1] = g_game_client->player_attribute->GetRoleName();
-      if (auto level = stand_ins::CommandPostLevel(); level && *level > 0) texts[2] = std::to_string(*level);
+      if (g_game_client && g_game_client->mgr_building_info)
+        if (auto level = g_game_client->mgr_building_info->GetCommandPostLevel(); level && *level > 0)
+          texts[2] = std::to_string(*level);
     }
   }
   g_fnWaitOperate(0, "");

@@ -62,6 +62,7 @@
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/buff/ui_buff_main.h"
@@ -69,6 +70,7 @@
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/stand_ins/heroes.h"
+#include "game/script/tech/tech_mgr.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/stand_ins/tutorial.h"
@@ -190,6 +192,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
+    {"script/building/building_info_mgr", &building_info_mgr::Init},
+    {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},

@@ -2,12 +2,14 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "game/script/tech/tech_mgr.h"
 #include "game/script/stand_ins/world_map.h"
 
 namespace game::game_client {
@@ -30,8 +32,14 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_back_pack) c.mgr_back_pack->InitFromGameMessage(r.Inventory);
      }},
-    {"mgr_tech", "CTechMgr_InitFromGameMessage", nullptr},
-    {"mgr_building_info", "CBuildingInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_tech", "CTechMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_tech) c.mgr_tech->InitFromGameMessage(r.TechTreeList);
+     }},
+    {"mgr_building_info", "CBuildingInfoMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_building_info) c.mgr_building_info->InitFromGameMessage(r.BuildingList);
+     }},
     {"mgr_army_info", "CArmyInfoMgr_InitFromGameMessage", nullptr},
     {"mgr_purchase", "CPurchaseMgr_InitFromGameMessage", nullptr},
     {"mgr_chat", "CChatMsgMgr_InitFromGameMessage", nullptr},

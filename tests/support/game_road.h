@@ -83,6 +83,19 @@ class GameRoad : public ::testing::Test {
     return ids;
   }
 
+  // Each raise of the event since the history was last cleared, as its integer and texts joined
+  // by blanks.
+  std::vector<std::string> RaisedLines(int event) {
+    std::vector<std::string> out;
+    for (const auto& r : eng_.events().History())
+      if (r.id == event) {
+        std::string line = std::to_string(r.args.i);
+        for (const std::string& t : r.args.texts) line += " " + t;
+        out.push_back(line);
+      }
+    return out;
+  }
+
   // The texts of the floating tooltips shown since the history was last cleared.
   std::vector<std::string> Tooltips() {
     std::vector<std::string> out;

@@ -9,11 +9,11 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/resource_growth.h"
-#include "game/script/stand_ins/city.h"
 #include "game/script/stand_ins/world_map.h"
 
 namespace game {
@@ -200,7 +200,8 @@ std::string CPlayerAttribute::GetFaceIcon(std::string_view face) {
 }
 
 int32_t CPlayerAttribute::GetLevel() {
-  if (std::optional<int> post = stand_ins::CommandPostLevel()) level = *post;
+  if (g_game_client && g_game_client->mgr_building_info)
+    if (std::optional<int32_t> post = g_game_client->mgr_building_info->GetCommandPostLevel()) level = *post;
   return level;
 }
 

@@ -1,4 +1,4 @@
-// Stands in for the city: the city view state and the buildings' levels.
+// Stands in for the city: the city view state, the level-up popup queue and the armies' auto supply.
 // The feature that builds the city and its buildings deletes this file.
 #pragma once
 #include <array>
@@ -44,9 +44,11 @@ class CUpgradeEffectMgr {
 namespace stand_ins {
 // Until built: answers the module set-up by putting a recording level-up queue on the game client.
 void InitUpgradeEffectMgr();
-// Until built: answers none, as if the Command Post had no level; the building manager's level of
-// the Command Post.
-inline std::optional<int> CommandPostLevel() { return std::nullopt; }
+// Until built: answers by counting the requests asked for, as there is no army manager to send
+// them; the army manager's auto-supply request after a technology push.
+void SendArmyAutoSupply();
+// The number of auto-supply requests asked for since the program started.
+int ArmyAutoSupplyCount();
 }  // namespace stand_ins
 
 }  // namespace game

@@ -1,0 +1,53 @@
+#include "game/script/building/upgrade_common.h"
+
+#include <algorithm>
+
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info.h"
+#include "game/script/game_client.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/main_screen.h"
+
+namespace game {
+
+int64_t g_fnUpgradeVipFreeTime() {
+  return g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetVipFreeTime() : 0;
+}
+
+int64_t g_fnMaterialShortfallDiamonds(int32_t item_id, int64_t need) {
+  if (!g_game_client || !g_game_client->mgr_back_pack) return 0;
+  ItemPtr item = g_game_client->mgr_back_pack->FindItemById(item_id);
+  if (!item) return 0;
+  const int64_t price = item->GetUnitPrice(static_cast<int>(EPriceType::Diamond)).value_or(0);
+  return std::max<int64_t>(0, (need - item->GetItemNum()) * price);
+}
+
+void g_fnUpgradeFinishNotify(int kind, int64_t time, const std::string& name) {
+  if (!g_game_client || !g_game_client->mgr_notify_data) return;
+  CNotifyDataMgr& notify = *g_game_client->mgr_notify_data;
+  CNotifyData& vip_free = notify.GetNotifyData(static_cast<int>(ENotifyData::VipFree));
+  if (time == 0) {
+    notify.GetNotifyData(kind).CancelNotify();
+    vip_free.CancelNotify(kind);
+    return;
+  }
+  notify.GetNotifyData(kind).OnNotifyTriggered(time);
+  const CPlayerAttribute* player = g_game_client->player_attribute.get();
+  if (!player || !player->GetVipActive()) return;
+  const std::optional<int64_t> moment = vip_free.OnNotifyTriggered(time - player->GetVipFreeTime(), kind, name);
+  if (moment && *moment >= time) vip_free.CancelNotify(kind);
+}
+
+void g_fnShowSpeedItemsUsed(std::optional<int32_t>& item_id, std::optional<int32_t>& amount) {
+  std::string item_name;
+  if (g_game_client && g_game_client->mgr_back_pack)
+    if (ItemPtr item = g_game_client->mgr_back_pack->FindItemById(item_id.value_or(0))) item_name = item->GetItemName();
+  g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("item_use_desc", item_name, int64_t{amount.value_or(0)}));
+  item_id.reset();
+  amount.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// Buildings and research end to end: the sample account's enter reply fills the city and the
+// research tree, and the local server answers a building upgrade and a research with their
+// replies and the pushes that follow.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/city.h"
+#include "game/script/tech/tech_mgr.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+
+class CityEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("existing_role.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
+  }
+  CBuildingInfoMgr& City() { return *g_game_client->mgr_building_info; }
+  CTechMgr& Research() { return *g_game_client->mgr_tech; }
+  std::vector<std::string> InfoUpdates() { return RaisedLines(EVTID::BUILDING_INFO_UPDATE); }
+};
+
+TEST_F(CityEndToEnd, TheEnterReplyBuildsTheCityAndTheResearchUnderWay) {
+  EXPECT_EQ(City().GetBuildingInfoArr().size(), 6u);
+  EXPECT_EQ(g_game_client->player_attribute->GetLevel(), 5) << "the command post's level";
+  EXPECT_EQ(City().GetResBuildingIdByPosition(4), 32);
+  EXPECT_EQ(City().GetResBuildingIdByPosition(3), -1);
+  EXPECT_THAT(City().GetUpgradingBuilding(), ::testing::IsEmpty());
+  EXPECT_EQ(Research().GetItem(2000)->GetLevel(), 2);
+  ASSERT_EQ(Research().GetUpgradingItemList().size(), 1u);
+  const CTechItem& drill = *Research().GetUpgradingItemList().front();
+  EXPECT_EQ(drill.GetId(), 2003);
+  EXPECT_TRUE(drill.IsUpgrading());
+  EXPECT_GT(drill.GetUpgradeTimeNeed(), 3500);
+}
+
+TEST_F(CityEndToEnd, ABuildingUpgradeRunsFromTheRequestToTheLevelPush) {
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { City().SendBuildingUpgrade(2203, 0); });
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::BUILDING_UPGRADE_CLOSE) == 1; }));
+  const BuildingPtr barracks = City().GetBuildingInfoById(static_cast<int>(EBuildingType::Army));
+  EXPECT_NE(barracks->GetFinishTime(), 0);
+  EXPECT_EQ(City().GetUpgradingBuilding().size(), 1u);
+  EXPECT_TRUE(eng_.audio().IsPlaying("/sound/environment_outside_built_01.wav", 2));
+  const auto request = Sent<CProtoC2SBuildingUpgrade>(MSGID::C2S_BUILDING_UPGRADE);
+  EXPECT_EQ(request.BuildingTid, 2203) << "the current level id";
+  EXPECT_EQ(request.Pos, 0);
+
+  // A second upgrade while one runs is refused by the server.
+  eng_.Call("touch", [&] { City().SendBuildingUpgrade(3103, 1); });
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), ElementsAre("Another building is upgrading"));
+
+  ASSERT_TRUE(Pump([&] { return barracks->GetLevel() == 4; }));
+  EXPECT_EQ(barracks->GetFinishTime(), 0);
+  EXPECT_THAT(InfoUpdates(), ElementsAre("22", "31", "22 0 1"));
+  ASSERT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
+  EXPECT_THAT(g_game_client->mgr_upgrade_effect->effects[0].values, ElementsAre("22", "0", "4", "", ""));
+  EXPECT_FALSE(eng_.audio().IsPlaying("/sound/environment_outside_built_01.wav", 2));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CityEndToEnd, AResearchFinishedForDiamondsThenANewOneStartedEndWithTheirPushes) {
+  CTechItem& drill = *Research().GetItem(2003);
+  CTechItem& command = *Research().GetItem(2000);
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { Research().SendQuickDiamondUpgrade(drill); });
+  ASSERT_TRUE(Pump([&] { return drill.GetLevel() == 2; }));
+  EXPECT_EQ(Sent<CProtoC2STechTreeQuickUpgradeDiamond>(MSGID::C2S_TECH_TREE_QUICK_UPGRADE_DIAMOND).TechTid, 200301);
+  EXPECT_TRUE(Research().GetUpgradingItemList().empty());
+  EXPECT_FALSE(drill.IsUpgrading());
+
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { Research().SendUpgrade(command); });
+  ASSERT_TRUE(Pump([&] { return command.IsUpgrading(); }));
+  EXPECT_EQ(Sent<CProtoC2STechTreeUpgrade>(MSGID::C2S_TECH_TREE_UPGRADE).TechTid, 200002)
+      << "the key of the technology at its current level";
+  EXPECT_EQ(command.GetLevel(), 2);
+  ASSERT_TRUE(Pump([&] { return command.GetLevel() == 3; }));
+  EXPECT_FALSE(command.IsUpgrading());
+  EXPECT_THAT(RaisedLines(EVTID::TECH_ITEM_UPDATE), ElementsAre("2000", "2000 true"));
+  EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), 2);
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+// The building manager: the enter fill, the building push, the six requests and what their
+// replies change, the queries over the sample tables, and the notifications of a running upgrade,
+// driven through the dispatcher as the server would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/city.h"
+#include "game/script/stand_ins/main_screen.h"
+#include "support/game_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int64_t kNow = 1700000000;
+
+CProtoBuildingData Rec(int32_t tid, uint32_t finish = 0, int32_t pos = 0) {
+  CProtoBuildingData r;
+  r.BuildingTid = tid;
+  r.FinishTime = finish;
+  r.Position = pos;
+  return r;
+}
+
+class BuildingInfoMgrTest : public test_support::GameRoad {
+ protected:
+  void SetUp() override {
+    BootToLogin();
+    LoadGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    eng_.server_clock().Set(kNow);
+  }
+  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
+  // The sample city: three base buildings and resource buildings in slots 1, 2 and 4.
+  void City(std::initializer_list<CProtoBuildingData> records = {Rec(1105), Rec(2104), Rec(2203), Rec(3103, 0, 1),
+                                                                 Rec(3102, 0, 2), Rec(3201, 0, 4)}) {
+    CProtoBuildingList list;
+    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
+    Mgr().InitFromGameMessage(list);
+  }
+  void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
+  std::vector<std::string> InfoUpdates() { return RaisedLines(EVTID::BUILDING_INFO_UPDATE); }
+  std::vector<std::string> Channel2() {
+    std::vector<std::string> out;
+    for (const std::string& c : eng_.audio().Calls())
+      if (c == "StopChannel 2" || c.rfind("Play ", 0) == 0) out.push_back(c.substr(0, c.rfind(" once")));
+    return out;
+  }
+  CUpgradeEffectMgr& Popups() { return *g_game_client->mgr_upgrade_effect; }
+  CNotifyData& Notice(ENotifyData kind) { return g_game_client->mgr_notify_data->GetNotifyData(static_cast<int>(kind)); }
+};
+
+TEST_F(BuildingInfoMgrTest, TheEnterListFillsTheCityQuietlyAndTheCommandPostGivesThePlayerLevel) {
+  eng_.events().ClearHistory();
+  eng_.audio().ClearCalls();
+  City();
+  EXPECT_THAT(eng_.events().History(), IsEmpty());
+  EXPECT_THAT(Channel2(), IsEmpty());
+  EXPECT_EQ(g_game_client->player_attribute->GetLevel(), 5);
+  const BuildingPtr barracks = Mgr().GetBuildingInfoById(static_cast<int>(EBuildingType::Army));
+  ASSERT_TRUE(barracks);
+  EXPECT_EQ(barracks->GetName(), "Barracks");
+  EXPECT_EQ(barracks->GetLevel(), 3);
+  EXPECT_EQ(barracks->GetPosition(), 0);
+  EXPECT_EQ(barracks->effect_lang_id_2, "building_22_effect_2");
+
+  struct Case {
+    std::optional<int32_t> slot;
+    int32_t kind;
+  } cases[] = {{1, 31}, {2, 31}, {4, 32}, {3, -1}, {6, -1}, {std::nullopt, -1}};
+  for (const Case& c : cases) EXPECT_EQ(Mgr().GetResBuildingIdByPosition(c.slot), c.kind) << c.slot.value_or(-1);
+  // A slot names the resource building there whatever kind is asked.
+  EXPECT_EQ(Mgr().GetBuildingInfoById(11, 4)->GetLevelId(), 3201);
+  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 3), nullptr);
+  EXPECT_EQ(Mgr().GetBuildingInfoArr().size(), 6u);
+  EXPECT_EQ(Mgr().GetHighestLvResourceBuilding(31)->GetPosition(), 1);
+  EXPECT_EQ(Mgr().GetHighestLvResourceBuilding(33), nullptr);
+  EXPECT_EQ(Mgr().GetResBuildingOutAndCapacityById(31), std::make_pair(int64_t{5000}, int64_t{50000}));
+}
+
+TEST_F(BuildingInfoMgrTest, APushThatRaisesALevelStopsChannelTwoReportsTheGainAndQueuesOnePopup) {
+  City();
+  eng_.events().ClearHistory();
+  eng_.audio().ClearCalls();
+  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3104, 0, 1));
+  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3104, 0, 1));
+  EXPECT_THAT(InfoUpdates(), ElementsAre("31 1 1", "31 1"));
+  EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2"));
+  ASSERT_EQ(Popups().effects.size(), 1u);
+  EXPECT_EQ(Popups().effects[0].upgrade_type, static_cast<int>(ETipUpgradeType::Building));
+  EXPECT_THAT(Popups().effects[0].values, ElementsAre("31", "1", "4", "", ""));
+  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 1)->GetLevel(), 4);
+}
+
+TEST_F(BuildingInfoMgrTest, ACreateFillsTheSlotWithAPlaceholderAndItsPushIsNoGain) {
+  City();
+  eng_.events().ClearHistory();
+  eng_.audio().ClearCalls();
+  Call([&] { Mgr().SendBuildResBuilding(33, 3); });
+  EXPECT_EQ(Mgr().handle_building_type, 33);
+  CProtoS2CCreateBuildingResp ok;
+  ok.Result = 0;
+  Arrive(MSGID::S2C_CREATE_BUILDING_RESP, ok);
+  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), 33);
+  EXPECT_EQ(Mgr().GetBuildingInfoById(0, 3)->GetLevel(), 1);
+  EXPECT_FALSE(Mgr().handle_building_type || Mgr().handle_position);
+  EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2", "Play /sound/building_outside_01.wav 2"));
+  EXPECT_THAT(RaisedIds({EVTID::BUILDING_BUILD_TIP_CLOSE, EVTID::BUILDING_INFO_UPDATE}),
+              ElementsAre(EVTID::BUILDING_BUILD_TIP_CLOSE, EVTID::BUILDING_INFO_UPDATE));
+
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3301, 0, 3));
+  EXPECT_THAT(InfoUpdates(), ElementsAre("33 3"));
+  EXPECT_THAT(Popups().effects, IsEmpty());
+}
+
+TEST_F(BuildingInfoMgrTest, RefusedCreatesAndDeletesShowTheirTooltipAndForgetTheRequest) {
+  City();
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::function<void()> reply;
+    const char* key;
+  } cases[] = {
+      {"create on a taken place", [&] { Mgr().SendBuildResBuilding(31, 3); },
+       [&] {
+         CProtoS2CCreateBuildingResp r;
+         r.Result = static_cast<int>(EBuildingErr::PosHasBuilding);
+         Arrive(MSGID::S2C_CREATE_BUILDING_RESP, r);
+       },
+       "EBuildingErr.PosHasBuilding"},
+      {"delete of a missing building", [&] { Mgr().SendDelResBuilding(3201, 4); },
+       [&] {
+         CProtoS2CDeleteBuildingResp r;
+         r.Result = static_cast<int>(EBuildingErr::BuildingNotExist);
+         Arrive(MSGID::S2C_DELETE_BUILDING_RESP, r);
+       },
+       "EBuildingErr.BuildingNotExist"},
+  };
+  for (const Case& c : cases) {
+    eng_.events().ClearHistory();
+    Call(c.send);
+    c.reply();
+    EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat(c.key))) << c.name;
+    EXPECT_NE(g_fnStringFormat(c.key), c.key) << c.name;
+    EXPECT_FALSE(Mgr().handle_building_type || Mgr().handle_position) << c.name;
+    EXPECT_THAT(InfoUpdates(), IsEmpty()) << c.name;
+  }
+  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), -1);
+  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(4), 32);
+
+  // A delete the server allows empties the slot.
+  eng_.events().ClearHistory();
+  Call([&] { Mgr().SendDelResBuilding(3201, 4); });
+  CProtoS2CDeleteBuildingResp ok;
+  ok.Result = 0;
+  Arrive(MSGID::S2C_DELETE_BUILDING_RESP, ok);
+  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(4), -1);
+  EXPECT_THAT(InfoUpdates(), ElementsAre("32"));
+  EXPECT_EQ(RaisedCount(EVTID::BUILDING_RESOURCE_CLOSE), 1);
+}
+
+TEST_F(BuildingInfoMgrTest, AnUpgradeReplySetsTheFinishTimeOrShowsItsErrorAndAnUnknownBuildingChangesNothing) {
+  City();
+  CProtoS2CBuildingUpgradeResp reply;
+  reply.Result = 0;
+  reply.BuildingTid = 2203;
+  reply.Pos = 0;
+  reply.FinishTime = static_cast<uint32_t>(kNow + 600);
+  eng_.events().ClearHistory();
+  eng_.audio().ClearCalls();
+  Arrive(MSGID::S2C_BUILDING_UPGRADE_RESP, reply);
+  EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2", "Play /sound/environment_outside_built_01.wav 2"));
+  const BuildingPtr barracks = Mgr().GetBuildingInfoById(22);
+  EXPECT_EQ(barracks->GetFinishTime(), kNow + 600);
+  EXPECT_EQ(barracks->GetRemainTime(), 600);
+  EXPECT_THAT(RaisedIds({EVTID::BUILDING_UPGRADE_CLOSE, EVTID::BUILDING_INFO_UPDATE}),
+              ElementsAre(EVTID::BUILDING_UPGRADE_CLOSE, EVTID::BUILDING_INFO_UPDATE));
+  for (const auto& r : eng_.events().History())
+    if (r.id == EVTID::BUILDING_UPGRADE_CLOSE) {
+      EXPECT_EQ(r.args.i, 0);
+      EXPECT_THAT(r.args.texts, ElementsAre("22", "0"));
+    }
+  EXPECT_THAT(InfoUpdates(), ElementsAre("22"));
+  EXPECT_EQ(Mgr().GetExpediteBuilding(), barracks);
+  EXPECT_EQ(Mgr().GetUpgradingBuilding().size(), 1u);
+
+  // Refused: the tooltip, and the update still goes out.
+  reply.Result = static_cast<int>(EBuildingErr::QueueIsBusy);
+  reply.BuildingTid = 3103;
+  reply.Pos = 1;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_BUILDING_UPGRADE_RESP, reply);
+  EXPECT_THAT(Tooltips(), ElementsAre("Another building is upgrading"));
+  EXPECT_THAT(InfoUpdates(), ElementsAre("31"));
+  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 1)->GetFinishTime(), 0);
+
+  // A slot the city does not hold.
+  reply.Result = 0;
+  reply.Pos = 5;
+  eng_.events().ClearHistory();
+  eng_.audio().ClearCalls();
+  Arrive(MSGID::S2C_BUILDING_UPGRADE_RESP, reply);
+  EXPECT_TRUE(eng_.console().HasPart("the reply names slot 5, which the city does not hold; nothing changes"));
+  EXPECT_THAT(eng_.events().History(), IsEmpty());
+  EXPECT_THAT(Channel2(), IsEmpty());
+  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(5), -1);
+}
+
+TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
+  City();
+  struct Case {
+    const char* name;
+    CProtoBuildingData record;
+    bool cut;
+    const char* line;
+  } cases[] = {
+      {"cut", Rec(2204, 0, 0), true, "CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused"},
+      {"unknown kind", Rec(4501, 0, 0), false, "building 4501 in slot 0 is no building of the city; refused"},
+      {"slot out of range", Rec(3101, 0, 7), false, "building 3101 in slot 7 is no building of the city; refused"},
+  };
+  for (const Case& c : cases) {
+    eng_.events().ClearHistory();
+    Arrive(MSGID::S2C_BUILDING_SYN, c.record, c.cut);
+    EXPECT_TRUE(eng_.console().HasPart(c.line)) << c.name;
+    EXPECT_THAT(eng_.events().History(), IsEmpty()) << c.name;
+  }
+  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetLevel(), 3);
+  EXPECT_EQ(Mgr().GetBuildingInfoArr().size(), 6u);
+}
+
+TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne) {
+  City();
+  struct Case {
+    const char* name;
+    std::function<bool()> send;
+    int id;
+    int reply;
+  } cases[] = {
+      {"create", [&] { return Mgr().SendBuildResBuilding(31, 3); }, MSGID::C2S_CREATE_BUILDING,
+       MSGID::S2C_CREATE_BUILDING_RESP},
+      {"delete", [&] { return Mgr().SendDelResBuilding(3201, 4); }, MSGID::C2S_DELETE_BUILDING,
+       MSGID::S2C_DELETE_BUILDING_RESP},
+      {"upgrade", [&] { return Mgr().SendBuildingUpgrade(2203, 0); }, MSGID::C2S_BUILDING_UPGRADE,
+       MSGID::S2C_BUILDING_UPGRADE_RESP},
+      {"at once", [&] { return Mgr().SendUpgradeImmediately(2203, 0, 40); }, MSGID::C2S_BUILDING_UPGRADE_IMMEDIATELY,
+       MSGID::S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP},
+      {"diamond finish", [&] { return Mgr().SendJewelUpgrade(2203, 0); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_DIAMOND,
+       MSGID::S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP},
+      {"items", [&] { return Mgr().SendUseExpediteItem(2203, 0, 3001, 2); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM,
+       MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP},
+  };
+  for (const Case& c : cases) {
+    eng_.net().ClearCalls();
+    Call([&] { c.send(); });
+    EXPECT_THAT(Sent(), ElementsAre(SendOf(c.id))) << c.name;
+    EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait -1 " + std::to_string(c.reply))) << c.name;
+  }
+  EXPECT_EQ(Mgr().handle_building_type, 32);
+  EXPECT_EQ(Mgr().expedite_item_id, 3001);
+}
+
+TEST_F(BuildingInfoMgrTest, AnItemSpeedUpNamesTheItemOnSuccessAndKeepsItOnARefusal) {
+  City();
+  CProtoS2CBuildingQuickUpgradeItemResp reply;
+  reply.Result = static_cast<int>(EBuildingErr::IsNotUpgrading);
+  Call([&] { Mgr().SendUseExpediteItem(2203, 0, 102, 2); });
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, reply);
+  EXPECT_THAT(Tooltips(), ElementsAre("The building is not upgrading"));
+  EXPECT_EQ(Mgr().expedite_item_id, 102);
+  reply.Result = 0;
+  reply.FinishTime = static_cast<uint32_t>(kNow + 5);
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, reply);
+  EXPECT_THAT(Tooltips(), ElementsAre("Used Metal pack x2"));
+  EXPECT_FALSE(Mgr().expedite_item_id || Mgr().expedite_item_amount);
+  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetFinishTime(), 0) << "the reply's finish time waits for the push";
+}
+
+TEST_F(BuildingInfoMgrTest, TheHighestLevelNeedsNothingAndTheCityIsAtItsMaximumOnlyWithEverySlotFull) {
+  City({Rec(1130), Rec(2130), Rec(2230), Rec(3130, 0, 1), Rec(3230, 0, 2), Rec(3330, 0, 3), Rec(3130, 0, 4),
+        Rec(3230, 0, 5)});
+  const BuildingPtr post = Mgr().GetBuildingInfoById(11);
+  EXPECT_TRUE(post->IsMaxLevel());
+  EXPECT_THAT(post->GetNeedBuilding(), IsEmpty());
+  EXPECT_THAT(post->GetNeedResourse(), IsEmpty());
+  EXPECT_EQ(post->GetDevelopment(), std::nullopt);
+  EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is empty";
+  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3329, 0, 6));
+  EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is below the maximum";
+  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3330, 0, 6));
+  EXPECT_TRUE(Mgr().IsAllBuildingReachMax());
+  post->Upgrade();
+  EXPECT_EQ(post->GetLevel(), 30) << "no step past the maximum";
+}
+
+TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrItsKindsPlaceholder) {
+  City({Rec(1101), Rec(2101), Rec(2201)});
+  const std::vector<CNeedBuildingInfo> needs = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
+  ASSERT_EQ(needs.size(), 2u);
+  EXPECT_EQ(needs[0].need_id, "2101");
+  EXPECT_TRUE(needs[0].IsMet());
+  EXPECT_EQ(needs[1].need_id, "3101");
+  EXPECT_EQ(needs[1].building_info->GetLevel(), 0) << "the kind's placeholder";
+  EXPECT_TRUE(needs[1].IsMet()) << "a placeholder keeps the level id of level 1";
+
+  City({Rec(1105), Rec(2103), Rec(3104, 0, 2), Rec(3102, 0, 5)});
+  const std::vector<CNeedBuildingInfo> later = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
+  ASSERT_EQ(later.size(), 2u);
+  EXPECT_FALSE(later[0].IsMet()) << "2105 against the lab at 2103";
+  EXPECT_EQ(later[1].building_info->GetPosition(), 2) << "the best metal mine";
+  EXPECT_FALSE(later[1].IsMet()) << "3105 against 3104";
+}
+
+TEST_F(BuildingInfoMgrTest, CostsPricesAndEffectsComeFromTheLevelRows) {
+  City({Rec(1110), Rec(2104), Rec(2203), Rec(3103, 0, 1)});
+  const BuildingPtr post = Mgr().GetBuildingInfoById(11);
+  EXPECT_EQ(post->GetNeedItemNum(), 2);
+  EXPECT_EQ(post->GetRealNeedItemDiamondNum(), 8) << "two building kits at 4 diamonds";
+  g_game_client->mgr_back_pack->UpdateOneItem(kBuildingLevelItemId, 1);
+  EXPECT_EQ(post->GetRealNeedItemDiamondNum(), 4);
+  g_game_client->mgr_back_pack->UpdateOneItem(kBuildingLevelItemId, 3);
+  EXPECT_EQ(post->GetRealNeedItemDiamondNum(), 0);
+  EXPECT_EQ(post->GetTimeInNeed(), 60 * 11 * 11);
+  EXPECT_THAT(post->GetNeedResourse(), ElementsAre(36300, 29040, 18150));
+  EXPECT_EQ(post->GetDevelopment(), 330);
+  EXPECT_FALSE(post->IsSimple());
+  City({Rec(1129)});
+  EXPECT_TRUE(post->IsSimple()) << "the last level costs more than ten billion metal";
+
+  const BuildingPtr mine = Mgr().GetBuildingInfoById(0, 1);
+  EXPECT_EQ(mine->GetResourseNum(), std::make_pair(int64_t{3000}, int64_t{30000}));
+  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetResourseNum(), std::make_pair(int64_t{0}, int64_t{0}));
+  EXPECT_EQ(mine->GetEffectDesc(), "Output per hour: 3,000\nCapacity: 30,000");
+  EXPECT_THAT(mine->GetEffectTitle(), ElementsAre("building_res_title_1", "building_res_title_2", "", ""));
+  EXPECT_THAT(Mgr().GetBuildingInfoById(22)->GetCurEffectDescArr(),
+              ElementsAre(CBuildingEffectDesc{"building_22_effect_1", "3000"}, CBuildingEffectDesc{"building_22_effect_2", "3"},
+                          CBuildingEffectDesc{"building_22_effect_3", "6"}));
+  EXPECT_THAT(post->GetCurEffectDescArr(), ElementsAre(CBuildingEffectDesc{"building_11_effect_0", std::nullopt}));
+  EXPECT_THAT(post->upgrades->GetEffectArrById(), ElementsAre("29", "", "", "building_11_extra"));
+  EXPECT_EQ(Mgr().GetBuildingUpgradesByBid(21).size(), 30u);
+  EXPECT_EQ(Mgr().GetBuildingUpgradesByBid(21).at(7).level_id, 2107);
+  EXPECT_EQ(Mgr().GetNullResBuildingInfo(32, 3)->GetLevelId(), 3201);
+  EXPECT_EQ(Mgr().GetNullResBuildingInfo(32, 3, 2)->GetLevel(), 2);
+}
+
+TEST_F(BuildingInfoMgrTest, ARunningUpgradeSchedulesItsNotificationsAndTheVipFreeOneOnlyWhenItFitsBefore) {
+  City();
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.vip_level = 2;  // 900 free seconds
+  player.vip_active = 1;
+  const BuildingPtr lab = Mgr().GetBuildingInfoById(21);
+  lab->SetFinishTime(kNow + 3600);
+  EXPECT_EQ(Notice(ENotifyData::Building).pending, kNow + 3600);
+  EXPECT_EQ(Notice(ENotifyData::VipFree).pending_sub.at(static_cast<int>(ENotifyData::Building)), kNow + 2700);
+  EXPECT_EQ(Notice(ENotifyData::VipFree).log.back(), "schedule " + std::to_string(kNow + 2700) + " sub 2 Research Lab");
+  EXPECT_EQ(lab->GetUseVipRemainTime(), 2700);
+  EXPECT_FALSE(lab->GetUseVipCanFree());
+
+  // The notification service could place it only after the finish: it is dropped again.
+  Notice(ENotifyData::VipFree).earliest = kNow + 5000;
+  lab->SetFinishTime(kNow + 4000);
+  EXPECT_EQ(Notice(ENotifyData::VipFree).pending_sub.count(static_cast<int>(ENotifyData::Building)), 0u);
+  Notice(ENotifyData::VipFree).earliest.reset();
+
+  eng_.server_clock().Set(kNow + 3500);
+  EXPECT_TRUE(lab->GetUseVipCanFree());
+  lab->SetFinishTime(0);
+  EXPECT_EQ(Notice(ENotifyData::Building).pending, std::nullopt);
+  EXPECT_EQ(Notice(ENotifyData::VipFree).log.back(), "cancel sub 2");
+
+  // Without VIP only the building notification goes.
+  player.vip_active = 0;
+  const size_t vip_log = Notice(ENotifyData::VipFree).log.size();
+  lab->SetFinishTime(kNow + 7200);
+  EXPECT_EQ(Notice(ENotifyData::Building).pending, kNow + 7200);
+  EXPECT_EQ(Notice(ENotifyData::VipFree).log.size(), vip_log);
+}
+
+}  // namespace
