@@ -11,6 +11,7 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/server/battle_glue_server.h"
 #include "game/script/common/game_wov.h"
+#include "support/battle_field.h"
 #include "support/temp_assets.h"
 
 namespace test_support {
@@ -40,6 +41,11 @@ inline game::CProtoBattleSoldier Soldier(const std::string& role, int camp, int3
   s.PlayerId = role;
   s.CampId = camp;
   return s;
+}
+
+// A team of count soldiers of the actor id at (x, y) without AI, on the running battle field.
+inline game::CLogicTeam* BareTeam(int64_t actor_id, int64_t count, double x, double y, int camp) {
+  return MakeTeam(actor_id, count, x, y, camp, true);
 }
 
 // The host's side, keeping the game events it is asked to raise and, in one list, the sounds

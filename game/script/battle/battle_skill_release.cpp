@@ -203,14 +203,22 @@ void CPlacingSkillData::Virtual_RleaseBattleSkill() {
 
 CLogicActor* CTargetSkillData::select_actor_obj() const { return select_actor_ ? CLogicActor::GetActor(select_actor_) : nullptr; }
 
-namespace {
-EBattleSkillRealseState TargetCheck(bool energy, bool pos, bool target, EBattleSkillRealseState missing) {
-  if (!energy) return EBattleSkillRealseState::LackEnergy;
-  if (!pos) return EBattleSkillRealseState::PosInvalid;
-  if (!target) return missing;
+EBattleSkillRealseState CTargetSkillData::CheckTarget(EBattleSkillRealseState missing) {
+  if (!CBSRD_CheckRleaseEnergy()) return EBattleSkillRealseState::LackEnergy;
+  if (!CBSRD_CheckRleasePosPossible(cast_pos_x_, cast_pos_y_)) return EBattleSkillRealseState::PosInvalid;
+  if (!select_actor_obj()) return missing;
   return EBattleSkillRealseState::Ok;
 }
-}  // namespace
+
+CLogicActor* CTargetSkillData::CastOnTarget(std::optional<int64_t> skill_id) {
+  CLogicActor* target = select_actor_obj();
+  if (!target) {
+    acted_ = false;
+    return nullptr;
+  }
+  Cast(skill_id, {target});
+  return target;
+}
 
 std::optional<int64_t> CDefectationSkillData::ConvertedType(int64_t type_id) {
   for (const SConversion& c : kConversions)
@@ -224,8 +232,7 @@ void CDefectationSkillData::Virtual_InitRleaseBattleSkill(const SSkillReleasePar
 }
 
 EBattleSkillRealseState CDefectationSkillData::Virtual_CheckRleaseBattleSkill() {
-  return TargetCheck(CBSRD_CheckRleaseEnergy(), CBSRD_CheckRleasePosPossible(cast_pos_x_, cast_pos_y_),
-                     select_actor_obj() != nullptr, EBattleSkillRealseState::OnlyTower);
+  return CheckTarget(EBattleSkillRealseState::OnlyTower);
 }
 
 void CDefectationSkillData::Virtual_TipRleaseFail(EBattleSkillRealseState state) {
@@ -234,13 +241,9 @@ void CDefectationSkillData::Virtual_TipRleaseFail(EBattleSkillRealseState state)
 }
 
 void CDefectationSkillData::Virtual_RleaseBattleSkill() {
-  CLogicActor* target = select_actor_obj();
-  if (!target) {
-    acted_ = false;
-    return;
-  }
-  Prepare(*target, SkillId() % 100, camp_id_);
-  Cast(std::nullopt, {target});
+  // Recorded before the cast, whose skill scripts may start the conversion at once.
+  if (CLogicActor* target = select_actor_obj()) Prepare(*target, SkillId() % 100, camp_id_);
+  CastOnTarget();
 }
 
 void CDefectationSkillData::InitRecord(SFieldSkillExtra& extra) {
@@ -314,18 +317,10 @@ void CRefractionSkillData::Virtual_InitRleaseBattleSkill(const SSkillReleasePara
 }
 
 EBattleSkillRealseState CRefractionSkillData::Virtual_CheckRleaseBattleSkill() {
-  return TargetCheck(CBSRD_CheckRleaseEnergy(), CBSRD_CheckRleasePosPossible(cast_pos_x_, cast_pos_y_),
-                     select_actor_obj() != nullptr, EBattleSkillRealseState::TargetInvalid);
+  return CheckTarget(EBattleSkillRealseState::TargetInvalid);
 }
 
-void CRefractionSkillData::Virtual_RleaseBattleSkill() {
-  CLogicActor* target = select_actor_obj();
-  if (!target) {
-    acted_ = false;
-    return;
-  }
-  Cast(std::nullopt, {target});
-}
+void CRefractionSkillData::Virtual_RleaseBattleSkill() { CastOnTarget(); }
 
 void CPlagueSkillData::Virtual_InitRleaseBattleSkill(const SSkillReleaseParam&) {
   CLogicActor* actor = ChooseActor([this](CLogicActor& a) {
@@ -344,18 +339,10 @@ void CPlagueSkillData::Virtual_InitRleaseBattleSkill(const SSkillReleaseParam&) 
 }
 
 EBattleSkillRealseState CPlagueSkillData::Virtual_CheckRleaseBattleSkill() {
-  return TargetCheck(CBSRD_CheckRleaseEnergy(), CBSRD_CheckRleasePosPossible(cast_pos_x_, cast_pos_y_),
-                     select_actor_obj() != nullptr, EBattleSkillRealseState::TargetInvalid);
+  return CheckTarget(EBattleSkillRealseState::TargetInvalid);
 }
 
-void CPlagueSkillData::Virtual_RleaseBattleSkill() {
-  CLogicActor* target = select_actor_obj();
-  if (!target) {
-    acted_ = false;
-    return;
-  }
-  Cast(SkillId() / 10 * 10 + skill_type_, {target});
-}
+void CPlagueSkillData::Virtual_RleaseBattleSkill() { CastOnTarget(SkillId() / 10 * 10 + skill_type_); }
 
 EBattleSkillRealseState CAddSoldierSkillData::Virtual_CheckRleaseBattleSkill() {
   return CBSRD_CheckRleaseEnergy() ? EBattleSkillRealseState::Ok : EBattleSkillRealseState::LackEnergy;

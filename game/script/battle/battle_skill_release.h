@@ -135,6 +135,10 @@ class CTargetSkillData : public CBattleSkillReleaseData {
   CLogicActor* select_actor_obj() const;
 
  protected:
+  // Energy, point, then the chosen actor (else `missing`).
+  EBattleSkillRealseState CheckTarget(EBattleSkillRealseState missing);
+  // Casts the skill (or the given id) on the chosen actor; nothing, and nothing paid, when it is gone.
+  CLogicActor* CastOnTarget(std::optional<int64_t> skill_id = {});
   std::optional<LogicHandle> select_actor_;
 };
 

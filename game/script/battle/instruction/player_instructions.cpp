@@ -154,11 +154,24 @@ class CreatePlayerTeam : public CInstruction {
   std::optional<SLandingFormation> formation;
 };
 
-class CreateSecondaryActor : public CInstruction {
+// The kinds that act for a player's unit at a point.
+class UnitAtPoint : public CInstruction {
+ public:
+  UnitAtPoint(const char* name, std::string player, int64_t unit, double x, double y)
+      : CInstruction(name), player_id(std::move(player)), unit_id(unit), pos_x(x), pos_y(y) {}
+  ::game::Fields Fields() const override {
+    return {{"player_id", player_id}, {"unit_id", unit_id}, {"pos_x", pos_x}, {"pos_y", pos_y}};
+  }
+  std::string player_id;
+  int64_t unit_id;
+  double pos_x, pos_y;
+};
+
+class CreateSecondaryActor : public UnitAtPoint {
  public:
   static constexpr const char* kName = "_CInstructionCreateSecondaryActor";
   CreateSecondaryActor(std::string player, int64_t unit, double x, double y)
-      : CInstruction(kName), player_id(std::move(player)), unit_id(unit), pos_x(x), pos_y(y) {}
+      : UnitAtPoint(kName, std::move(player), unit, x, y) {}
   void Execute() override {
     CBattleFieldInstance* f = Field();
     if (!f) return;
@@ -169,12 +182,6 @@ class CreateSecondaryActor : public CInstruction {
     f->CreateTeamActor(*team, pos_x, pos_y, false, 0);
   }
   EInstructionType GetType() const override { return EInstructionType::CreateSecondaryActor; }
-  ::game::Fields Fields() const override {
-    return {{"player_id", player_id}, {"unit_id", unit_id}, {"pos_x", pos_x}, {"pos_y", pos_y}};
-  }
-  std::string player_id;
-  int64_t unit_id;
-  double pos_x, pos_y;
 };
 
 class ContainerMarkTarget : public CInstruction {
@@ -212,21 +219,14 @@ class MoveTeam : public CInstruction {
   double pos_x, pos_y;
 };
 
-class ReleaseTower : public CInstruction {
+class ReleaseTower : public UnitAtPoint {
  public:
   static constexpr const char* kName = "_CInstructionReleaseTower";
-  ReleaseTower(std::string player, int64_t unit, double x, double y)
-      : CInstruction(kName), player_id(std::move(player)), unit_id(unit), pos_x(x), pos_y(y) {}
+  ReleaseTower(std::string player, int64_t unit, double x, double y) : UnitAtPoint(kName, std::move(player), unit, x, y) {}
   void Execute() override {
     if (CBattleFieldInstance* f = Field()) f->CreateTower(player_id, unit_id, pos_x, pos_y, std::nullopt);
   }
   EInstructionType GetType() const override { return EInstructionType::ReleaseTower; }
-  ::game::Fields Fields() const override {
-    return {{"player_id", player_id}, {"unit_id", unit_id}, {"pos_x", pos_x}, {"pos_y", pos_y}};
-  }
-  std::string player_id;
-  int64_t unit_id;
-  double pos_x, pos_y;
 };
 
 class TeamCustomFormation : public CInstruction {
@@ -270,6 +270,16 @@ void Register(EInstructionType type, std::function<std::unique_ptr<CInstruction>
       type, {T::kName, std::move(make), [load](const SInstructionRecord& r) { return load(r.fields); }});
 }
 
+template <class T>
+void RegisterUnitAtPoint(EInstructionType type) {
+  Register<T>(
+      type, [](const Args& a) { return std::make_unique<T>(Text(a, 0), Int(a, 1), Real(a, 2).value_or(0), Real(a, 3).value_or(0)); },
+      [](const Fields& f) {
+        return std::make_unique<T>(Text(f, "player_id"), Int(f, "unit_id"), Real(f, "pos_x").value_or(0),
+                                   Real(f, "pos_y").value_or(0));
+      });
+}
+
 }  // namespace
 
 double g_fnInstructionReal(double value) {
@@ -305,15 +315,7 @@ void g_fnRegisterPlayerInstructions() {
         return std::make_unique<CreatePlayerTeam>(Text(f, "player_id"), Int(f, "unit_id"), Real(f, "pos_x").value_or(0),
                                                   Real(f, "pos_y").value_or(0), formation);
       });
-  Register<CreateSecondaryActor>(
-      T::CreateSecondaryActor,
-      [](const Args& a) {
-        return std::make_unique<CreateSecondaryActor>(Text(a, 0), Int(a, 1), Real(a, 2).value_or(0), Real(a, 3).value_or(0));
-      },
-      [](const Fields& f) {
-        return std::make_unique<CreateSecondaryActor>(Text(f, "player_id"), Int(f, "unit_id"), Real(f, "pos_x").value_or(0),
-                                                      Real(f, "pos_y").value_or(0));
-      });
+  RegisterUnitAtPoint<CreateSecondaryActor>(T::CreateSecondaryActor);
   Register<ContainerMarkTarget>(
       T::ContainerMarkTarget, [](const Args& a) { return std::make_unique<ContainerMarkTarget>(Int(a, 0), Int(a, 1)); },
       [](const Fields& f) { return std::make_unique<ContainerMarkTarget>(Int(f, "container_id"), Int(f, "target_actor_id")); });
@@ -323,15 +325,7 @@ void g_fnRegisterPlayerInstructions() {
       [](const Fields& f) {
         return std::make_unique<MoveTeam>(Int(f, "team_id"), Real(f, "pos_x").value_or(0), Real(f, "pos_y").value_or(0));
       });
-  Register<ReleaseTower>(
-      T::ReleaseTower,
-      [](const Args& a) {
-        return std::make_unique<ReleaseTower>(Text(a, 0), Int(a, 1), Real(a, 2).value_or(0), Real(a, 3).value_or(0));
-      },
-      [](const Fields& f) {
-        return std::make_unique<ReleaseTower>(Text(f, "player_id"), Int(f, "unit_id"), Real(f, "pos_x").value_or(0),
-                                              Real(f, "pos_y").value_or(0));
-      });
+  RegisterUnitAtPoint<ReleaseTower>(T::ReleaseTower);
   Register<TeamCustomFormation>(
       T::CustomFormation,
       [](const Args& a) {

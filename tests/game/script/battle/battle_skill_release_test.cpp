@@ -24,13 +24,7 @@ class BattleSkillReleaseTest : public ::testing::Test {
   }
   CBattleSkillDataMgr& mgr() { return *fi.field().mgr_fieldskill; }
   CLogicTeam* Team(int64_t actor_id, int64_t count, double x, double y, int camp) {
-    STeamParam p;
-    p.actor_id = actor_id;
-    p.actor_count = count;
-    p.position = {x, y};
-    p.camp_id = camp;
-    p.custom_ai = true;
-    return CLogicObject::New<CLogicTeam>(p);
+    return test_support::BareTeam(actor_id, count, x, y, camp);
   }
   S Check(int64_t skill, double x, double y, int camp = 1) {
     return mgr().CheckReleaseSkill(skill, x, y, 0, camp, EBattleSkillRealserType::Player);

@@ -78,13 +78,7 @@ TEST_F(NpcGeneratorTest, ABatchOfThreeFedFiveSignalsMakesThreeTeamsAndSwitchesIt
 
 TEST_F(NpcGeneratorTest, ARelativeGeneratorPlacesItsTeamByTheObjectTheSignalNamesAndATeamsDeathSendsMinusIndex) {
   SampleScene scene = BuildSampleScene(std::nullopt, true);
-  STeamParam p;
-  p.actor_id = 2001;
-  p.actor_count = 2;
-  p.position = {100, 50};
-  p.camp_id = 1;
-  p.custom_ai = true;
-  CLogicTeam* anchor = CLogicObject::New<CLogicTeam>(p);
+  CLogicTeam* anchor = test_support::BareTeam(2001, 2, 100, 50, 1);
   int losses = 0;
   fi.field().mgr_gametrigger.RegisterSignal(-7, this, nullptr, [&losses](const SSignal&) { ++losses; });
   Send(kOn);
@@ -122,13 +116,7 @@ TEST_F(NpcGeneratorTest, ATriggeredFieldSkillCastsOnEveryArrivalAsTheSceneForThe
   never.skill_id = 21001;
   never.trigger_signal = 0;
   g_fnSceneCreateTriggeredFieldSkill(never);
-  STeamParam p;
-  p.actor_id = 1001;
-  p.actor_count = 1;
-  p.position = {1200, 480};
-  p.camp_id = -1;
-  p.custom_ai = true;
-  CLogicActor* foe = CLogicObject::New<CLogicTeam>(p)->GetActorAt(0);
+  CLogicActor* foe = test_support::BareTeam(1001, 1, 1200, 480, -1)->GetActorAt(0);
   foe->SetAttrInt(engine::battle::kAttrMaxHp, 1000);
   foe->SetHP(1000);
   Send(0);

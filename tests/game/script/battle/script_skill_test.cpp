@@ -23,13 +23,7 @@ class ScriptSkillTest : public ::testing::Test {
     fi.Load();
   }
   CLogicTeam* Team(int64_t actor_id, int64_t count, double x, double y, int camp) {
-    STeamParam p;
-    p.actor_id = actor_id;
-    p.actor_count = count;
-    p.position = {x, y};
-    p.camp_id = camp;
-    p.custom_ai = true;
-    return CLogicObject::New<CLogicTeam>(p);
+    return test_support::BareTeam(actor_id, count, x, y, camp);
   }
   // Runs the named callback as a skill of the attacker (none for a field skill) at the point.
   void Run(const std::string& callback, std::vector<double> args, const CLogicActor* attacker, double x = 480,

@@ -19,13 +19,7 @@ class AiStateSummonedTest : public ::testing::Test {
  protected:
   void SetUp() override { fi.Load(); }
   CLogicTeam* Team(int64_t actor_id, int64_t count, double x, double y, int camp) {
-    STeamParam p;
-    p.actor_id = actor_id;
-    p.actor_count = count;
-    p.position = {x, y};
-    p.camp_id = camp;
-    p.custom_ai = true;
-    return CLogicObject::New<CLogicTeam>(p);
+    return test_support::BareTeam(actor_id, count, x, y, camp);
   }
   CLogicActor* Tower(int64_t actor_id, double x, double y, int camp) {
     SFacilityParam p;
