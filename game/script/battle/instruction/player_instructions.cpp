@@ -289,9 +289,6 @@ double g_fnInstructionReal(double value) {
 }
 
 void g_fnRegisterPlayerInstructions() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   using T = EInstructionType;
   Register<CastFieldSkill>(
       T::CastFieldSkill,

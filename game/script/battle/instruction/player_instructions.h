@@ -11,7 +11,8 @@
 
 namespace game {
 
-// Registers the eight kinds with the instruction queue (once; later calls do nothing).
+// Registers the eight kinds with the instruction queue, replacing what stood under their types;
+// every battle field does so when it is made.
 void g_fnRegisterPlayerInstructions();
 
 // A real as the record's text keeps it: the value of its 14-significant-digit text.
