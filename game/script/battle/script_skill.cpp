@@ -1,5 +1,6 @@
 #include "game/script/battle/script_skill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,6 +38,10 @@ double Arg(const ScriptArgs& args, std::size_t i, double fallback = 0) {
 int64_t IntArg(const ScriptArgs& args, std::size_t i, int64_t fallback = 0) {
   const double v = Arg(args, i, static_cast<double>(fallback));
   return v > 1e15 || v < -1e15 ? fallback : static_cast<int64_t>(v);
+}
+// A count of actors from the skill data: 0 to the most a team holds.
+int64_t CountArg(const ScriptArgs& args, std::size_t i) {
+  return std::clamp<int64_t>(IntArg(args, i), 0, engine::battle::LogicScene::kTeamCeiling);
 }
 
 // Soldiers per actor of the row, or none (with a console line) for an id the table lacks.
@@ -144,7 +149,7 @@ void g_fsSkillCreateActorTeam(const ScriptArgs& args) {
   const int64_t actor_id =
       attacker ? CLogicActor::GetActorIdByTypeIdAndLevel(CLogicActor::GetTypeIdByActorId(id), attacker->GetLevel()) : id;
   const int orientation = attacker ? attacker->GetFaceOrientation() : static_cast<int>(Orientation::Bottom);
-  Summon(actor_id, IntArg(args, 1), x, y, g_fnGetSkillScriptCurrentCampId(), orientation, Rect2x2(), false,
+  Summon(actor_id, CountArg(args, 1), x, y, g_fnGetSkillScriptCurrentCampId(), orientation, Rect2x2(), false,
          "g_fsSkillCreateActorTeam");
 }
 
@@ -153,7 +158,7 @@ void g_fsSkillMilitaryCampCreateActorTeam(const ScriptArgs& args) {
   SScriptSkillData* data = Data();
   if (!host || !host->GetHandle() || !data) return;
   const LogicHandle handle = *host->GetHandle();
-  const int64_t per_batch = IntArg(args, 1);
+  const int64_t per_batch = CountArg(args, 1);
   if (per_batch <= 0) return;
   auto it = data->table_host_capacity.find(handle);
   if (it == data->table_host_capacity.end()) {
@@ -161,7 +166,7 @@ void g_fsSkillMilitaryCampCreateActorTeam(const ScriptArgs& args) {
     record.actor_id = CLogicActor::GetActorIdByTypeIdAndLevel(CLogicActor::GetTypeIdByActorId(IntArg(args, 0)),
                                                               host->GetLevel());
     record.count_per_batch = per_batch;
-    record.capacity = args.size() > 2 ? IntArg(args, 2, -1) * per_batch : -1;
+    record.capacity = args.size() > 2 ? std::clamp<int64_t>(IntArg(args, 2, -1), -1, 1000000) * per_batch : -1;
     const auto [x, y, z] = g_fnGetSkillScriptCurrentPosition();
     record.x = x;
     record.y = y;
@@ -354,7 +359,7 @@ void g_fnDestroyPlayerActorOnRetreat(const ScriptArgs&) {
 
 void g_fnScriptSkill_ChangeEnergy(const ScriptArgs& args) {
   if (CBattleFieldInstance* field = Field(); field && field->mgr_fieldskill)
-    field->mgr_fieldskill->AddEnergy(IntArg(args, 0));
+    field->mgr_fieldskill->AddEnergy(std::clamp<int64_t>(IntArg(args, 0), -1000000000, 1000000000));
 }
 
 void g_fnScriptSkill_BossPrewarningStart(const ScriptArgs&) { RaiseEvent(EVTID::BATTLE_BOSS_PREWARNING_OPEN); }

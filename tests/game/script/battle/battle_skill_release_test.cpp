@@ -20,7 +20,7 @@ class BattleSkillReleaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fi.init().energy_init = 100;
-    fi.init().field_skill_init = {{21001, 1}, {21101, 2}, {21201, 3}, {21405, 4}, {21610, 5}, {22001, 6}, {21301, 7}};
+    fi.init().field_skill_init = {{21001, 1}, {21101, 2}, {21201, 3}, {21405, 4}, {21610, 5}, {22001, 6}, {21301, 7}, {21701, 8}};
   }
   CBattleSkillDataMgr& mgr() { return *fi.field().mgr_fieldskill; }
   CLogicTeam* Team(int64_t actor_id, int64_t count, double x, double y, int camp) {
@@ -96,7 +96,8 @@ TEST_F(BattleSkillReleaseTest, APlacedActorMayStandOnlyOverHostileMinesWhichTheS
   };
   const Case cases[] = {{21201, 480, S::Ok},           {21301, 480, S::Ok},
                         {21201, 960, S::CannotPlaced}, {21201, 1440, S::CannotPlaced},
-                        {21201, 1920, S::Ok},          {21301, 1440, S::CannotPlaced}};
+                        {21201, 1920, S::Ok},          {21301, 1440, S::CannotPlaced},
+                        {21701, 480, S::Ok},           {21701, 960, S::CannotPlaced}};
   for (const Case& c : cases) EXPECT_EQ(Check(c.skill, c.x, 480), c.state) << c.skill << " at " << c.x;
   const LogicHandle mine_actor = *mine->GetActorAt(0)->GetHandle();
   Release(21201, 480, 480);

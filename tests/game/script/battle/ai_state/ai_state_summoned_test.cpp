@@ -53,7 +53,7 @@ class AiStateSummonedTest : public ::testing::Test {
 };
 
 TEST_F(AiStateSummonedTest, ADashVehicleCarriesItsImpassableFootprintSetsOffMinesOnceAndHitsAFacilityOnce) {
-  CLogicActor* mine = Team(561001, 1, 480, 1104, -1)->GetActorAt(0);
+  const LogicHandle mine = *Team(561001, 1, 480, 1104, -1)->GetActorAt(0)->GetHandle();
   CLogicActor* tower = Tower(401001, 480, 720, -1);
   Run("g_fnScriptSkill_CreateDashVehicle", {1}, nullptr, 480, 1200);
   CLogicActor* vehicle = Summoned(12001);
@@ -65,7 +65,8 @@ TEST_F(AiStateSummonedTest, ADashVehicleCarriesItsImpassableFootprintSetsOffMine
   EXPECT_LT(now.second, start.second) << "it drove on over the mine";
   EXPECT_TRUE(Impassable(now));
   EXPECT_FALSE(Impassable(start));
-  EXPECT_TRUE(mine->IsDead() || !mine->IsValid()) << "the hostile mine under it went off";
+  EXPECT_TRUE(fi.logic().FindActor(mine) == nullptr || fi.logic().FindActor(mine)->dead)
+      << "the hostile mine under it went off";
   fi.Steps(240);
   EXPECT_EQ(tower->GetHP(), 3000 - 200) << "the facility in front is hit once";
   const auto stopped = vehicle->GetGridPosition();
