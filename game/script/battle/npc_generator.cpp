@@ -5,6 +5,7 @@
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_skill_data.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
@@ -53,7 +54,8 @@ CNpcGenerator::~CNpcGenerator() {
 }
 
 void CNpcGenerator::VirtualPreload() {
-  if (team_param_.actor_id) g_fnPreloadActorResource(*team_param_.actor_id, team_param_.camp_id, {});
+  const WovRecordPtr row = team_param_.actor_id && wov_actor ? wov_actor->GetDataSafe(*team_param_.actor_id) : nullptr;
+  if (row) g_fnPreloadActorResource(*team_param_.actor_id, team_param_.camp_id, g_fnActorRowSkills(*row));
 }
 
 void CNpcGenerator::CNpcGenerator_Activate() { active_ = true; }

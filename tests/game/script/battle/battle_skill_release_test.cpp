@@ -189,6 +189,23 @@ TEST_F(BattleSkillReleaseTest, ADefectedTowerStandsWhereTheOldOneStoodInTheCaste
   EXPECT_EQ(g_fnWorldToGridPosition(nx, ny), g_fnWorldToGridPosition(ox, oy));
 }
 
+TEST_F(BattleSkillReleaseTest, AddingASoldierIsPaidAtTheSoldiersCostAndCountedAsASupplyNotAsAUse) {
+  fi.AddUnit(test_support::Soldier("10001", 1, 1001, 4), {{480, 480}, {504, 480}, {528, 480}, {552, 480}});
+  fi.Load();
+  CLogicTeam* main = fi.field().GetPlayerTeamByIndex(1);
+  ASSERT_NE(main, nullptr);
+  const int64_t before = fi.field().GetPlayerUnitAliveCountByIndex(1);
+  fi.logic().Kill(*main->GetActorAt(0)->GetHandle());
+  fi.Steps(1);
+  EXPECT_EQ(fi.field().GetPlayerUnitAliveCountByIndex(1), before - 1);
+  EXPECT_EQ(Check(11610, 0, 0), S::Ok) << "energy only";
+  Release(11610, 0, 0);
+  EXPECT_EQ(fi.field().GetPlayerUnitAliveCountByIndex(1), before) << "one soldier back in the main army";
+  EXPECT_EQ(mgr().GetTotalEnergy(), 100 - 20) << "the supply cost of actor type 1";
+  EXPECT_EQ(mgr().GetAddSoldierTimes(), 1);
+  EXPECT_TRUE(mgr().GetSkillReleaseMap().empty());
+}
+
 TEST_F(BattleSkillReleaseTest, TheConversionTableMapsEachSourceRange) {
   const std::pair<int64_t, std::optional<int64_t>> cases[] = {
       {401, 401}, {409, 409}, {550, 401}, {558, 409}, {411, 411}, {513, 513},
