@@ -6,6 +6,8 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/battle_skill_data.h"
+#include "game/script/battle/battle_skill_release.h"
+#include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/battle/script_skill_table.h"
 #include "game/script/game_event.h"
@@ -142,6 +144,39 @@ TEST_F(ScriptSkillTest, HoldersOfOneCampSignShareOneWholeSceneSummonWhichTheLast
   Run("g_fnWholeSceneSkillSummonedReleaseRef", {2001}, b);
   EXPECT_EQ(shared->GetHP(), 0);
   Run("g_fnWholeSceneSkillSummonedReleaseRef", {2001}, b);  // no record: ignored
+}
+
+TEST_F(ScriptSkillTest, EventCallbacksRaiseTheirEventsWithoutParameters) {
+  const std::pair<const char*, int> cases[] = {{"g_fnScriptSkill_BossPrewarningStart", EVTID::BATTLE_BOSS_PREWARNING_OPEN},
+                                               {"g_fnScriptSkill_BossPrewarningEnd", EVTID::BATTLE_BOSS_PREWARNING_CLOSE},
+                                               {"g_fnElecTowerAttack", EVTID::ELEC_TOWER_ATTACK}};
+  for (const auto& [callback, event] : cases) {
+    const int before = fi.EventCount(event);
+    Run(callback, {}, nullptr);
+    EXPECT_EQ(fi.EventCount(event), before + 1) << callback;
+  }
+}
+
+TEST_F(ScriptSkillTest, TheDefectionScriptsRecordTheVictimsAndConvertTheCasterWhenItFalls) {
+  CLogicActor* caster = Team(1001, 1, 240, 480, 1)->GetActorAt(0);
+  SFacilityParam p;
+  p.actor_id = 401001;
+  p.position = {720, 480};
+  p.camp_id = -1;
+  CLogicFacility* tower = g_fnCreatePveIndexedFacility(p);
+  CLogicActor* victim = tower->GetActor();
+  const LogicHandle handle = *victim->GetHandle();
+  Run("g_fnScriptSkill_Prepare_Defectation", {3}, caster, 720, 480, 1, {handle});
+  ASSERT_EQ(CDefectationSkillData::Waiting()->count(handle), 1u);
+  Run("g_fnScriptSkill_Defectation", {}, victim);
+  EXPECT_EQ(victim->GetActor()->dead_skill, 67000);
+  fi.logic().Kill(handle);
+  fi.Steps(2);
+  EXPECT_TRUE(CDefectationSkillData::Waiting()->empty());
+  bool converted = false;
+  for (CLogicObject* c : g_fnGetBattleFieldContainers())
+    if (auto* f = dynamic_cast<CLogicFacility*>(c)) converted |= f->actor_id() == 401003 && f->GetActor()->GetCampId() == 1;
+  EXPECT_TRUE(converted);
 }
 
 TEST_F(ScriptSkillTest, ACallbackNameThatNoCallbackHasGivesAConsoleLineAndNothingElse) {
