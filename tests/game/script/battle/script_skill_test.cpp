@@ -187,3 +187,32 @@ TEST_F(ScriptSkillTest, ACallbackNameThatNoCallbackHasGivesAConsoleLineAndNothin
 }
 
 }  // namespace
+
+namespace {
+
+// A unit whose skill list holds the sample military-camp skill summons with its attack.
+TEST(ScriptSkillInBattle, AUnitWhoseFirstSkillIsAScriptSkillSummonsWhenItStrikes) {
+  test_support::FieldInstance fi;
+  game::CProtoBattleSoldier camp = test_support::Soldier("10001", 1, 1001, 3, 480, 480);
+  game::CProtoMessageN32 skill;
+  skill.Value = 30010;
+  camp.BattleAttr.MessageN32.push_back(skill);
+  fi.AddUnit(camp, {{480, 480}});
+  fi.AddUnit(test_support::Soldier("20002", -1, 1001, 3, 520, 480), {{520, 480}});
+  fi.PvpEnd();
+  fi.Load();
+  fi.Steps(90);
+  const auto& hosts = fi.field().GetScriptSkillData().table_host_capacity;
+  ASSERT_EQ(hosts.size(), 1u) << "the striking actor became a host";
+  const game::SHostCapacity& host = hosts.begin()->second;
+  EXPECT_EQ(host.capacity, 2) << "one batch of two";
+  EXPECT_EQ(host.current_count, 2);
+  int robots = 0;
+  for (game::CLogicObject* c : game::g_fnGetBattleFieldContainers())
+    if (auto* t = dynamic_cast<game::CLogicTeam*>(c); t && t->GetActorAt(0) &&
+                                                     t->GetActorAt(0)->GetPlayerId() == game::g_fnGetBattleRobotPlayerId())
+      ++robots;
+  EXPECT_EQ(robots, 1) << "the summoned team, owned by the robot player";
+}
+
+}  // namespace
