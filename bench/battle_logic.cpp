@@ -1,8 +1,9 @@
 // Battle logic speed: two sides fighting (the fixed battle of the determinism tests) at 50, 200
 // and 800 actors in all, timed over the first 30 s of battle (900 frames) after the armies have
 // met; and whole PvP battles on the server host (AI, timers, triggers, statistics) at the same
-// sizes, from the start data to the result or 30 s. Reports frames per second and nanoseconds per
-// actor-frame.
+// sizes, from the start data to the result or 30 s, and one at 200 actors whose every third unit
+// summons soldiers with its attack (script skills and their AI). Reports frames per second and
+// nanoseconds per actor-frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
@@ -40,8 +41,9 @@ void BattleFrames(benchmark::State& state) {
 }
 BENCHMARK(BattleFrames)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
-// Two armies of units of 10 soldiers facing each other 150 units apart, one unit a row.
-game::CProtoS2SBattleDataReq PvpRequest(int actors) {
+// Two armies of units of 10 soldiers facing each other 150 units apart, one unit a row; with
+// summoning, every third unit's attack also casts the sample military-camp skill.
+game::CProtoS2SBattleDataReq PvpRequest(int actors, bool summoning = false) {
   game::CProtoS2SBattleDataReq r;
   r.BattleId = "1";
   r.BattleStartData.RandSeed = 4242;
@@ -63,6 +65,11 @@ game::CProtoS2SBattleDataReq PvpRequest(int actors) {
       a.AttackFrequency = 100;
       a.MoveSpeed = 60;
       a.Defense = 5;
+      if (summoning && unit % 3 == 2) {
+        game::CProtoMessageN32 skill;
+        skill.Value = 30010;
+        a.MessageN32.push_back(skill);
+      }
       army.BattleSoldier.push_back(s);
     }
     r.BattleStartData.BattleStartArmy.push_back(army);
@@ -73,7 +80,7 @@ game::CProtoS2SBattleDataReq PvpRequest(int actors) {
 void HostPvpBattleFrames(benchmark::State& state) {
   engine::Engine eng({.resource_root = CLIENT_ASSETS_DIR});
   game::game_wov::Init();
-  const game::CProtoS2SBattleDataReq request = PvpRequest(static_cast<int>(state.range(0)));
+  const game::CProtoS2SBattleDataReq request = PvpRequest(static_cast<int>(state.range(0)), state.range(1) != 0);
   int64_t frames = 0;
   for (auto _ : state) {
     const game::SHostBattleResult r = game::g_fnRunHostBattle(request, 900);
@@ -83,7 +90,13 @@ void HostPvpBattleFrames(benchmark::State& state) {
   game::game_wov::Release();
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
-BENCHMARK(HostPvpBattleFrames)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(HostPvpBattleFrames)
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({800, 0})
+    ->Args({200, 1})
+    ->ArgNames({"actors", "summoning"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

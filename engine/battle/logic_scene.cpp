@@ -746,19 +746,25 @@ std::vector<Handle> LogicScene::QueryRange(double x, double y, double range, dou
 }
 
 Handle LogicScene::PickAt(double x, double y, int64_t actor_flag, int camp) const {
-  Handle best = 0;
+  const std::vector<Handle> all = PickAllAt(x, y, actor_flag, camp);
+  return all.empty() ? 0 : all.front();
+}
+
+std::vector<Handle> LogicScene::PickAllAt(double x, double y, int64_t actor_flag, int camp) const {
+  std::vector<Handle> out;
   const uint32_t kinds = static_cast<uint32_t>((actor_flag >> 16) & 0xFFFF);
   const uint32_t camps = static_cast<uint32_t>(actor_flag & 0xFFFF);
   ForActorsNear(x, y, 64.0, [&](const Actor& a) {
-    if (a.dead || a.gone || !a.born || (best && a.handle > best)) return;
+    if (a.dead || a.gone || !a.born) return;
     uint32_t k = a.kind;
     if ((a.selectable & kSelectUntargetable) == 0 && a.visible) k |= kActorMarkTarget;
     if (kinds && (k & kinds) == 0) return;
     if (camps && (RelationFlag(RelationOf(camp, a.camp)) & camps) == 0) return;
     if (Dist2(x, y, a.x, a.y) > a.radius * a.radius) return;
-    best = a.handle;
+    out.push_back(a.handle);
   });
-  return best;
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::vector<Handle> LogicScene::ObjectsInGridRect(int x1, int y1, int x2, int y2) const {
@@ -1127,6 +1133,10 @@ void LogicScene::StepActor(Actor& a) {
       int64_t damage = a.attrs[kAttrAtkBase] - target->attrs[kAttrDefBase];
       if (damage < 1) damage = 1;
       hits_.push_back({a.handle, target->handle, damage, a.container});
+      // A first attack skill of the script kind goes with every blow, at the target.
+      if (!a.skills.empty())
+        if (const SkillDef* skill = Skill(a.skills.front()); skill && skill->kind == SkillKind::Script)
+          Cast(a.handle, skill->id, a.camp, target->x, target->y, target->z, {target->handle});
     }
     return;
   }

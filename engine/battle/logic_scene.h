@@ -205,6 +205,8 @@ class LogicScene {
   std::vector<Handle> QueryRange(double x, double y, double range, double min_range, int camp, SelectFlag select,
                                  int64_t actor_flag, bool final) const;
   Handle PickAt(double x, double y, int64_t actor_flag, int camp) const;
+  // Every live actor whose radius covers the point and that the flag admits for the camp.
+  std::vector<Handle> PickAllAt(double x, double y, int64_t actor_flag, int camp) const;
   std::vector<Handle> ObjectsInGridRect(int x1, int y1, int x2, int y2) const;
   std::vector<Handle> Containers() const;
   Handle FindContainerById(int64_t id) const;

@@ -49,8 +49,8 @@ struct SPinnedEnd {
   const char* line;
 };
 constexpr SPinnedEnd kPinnedEnds[] = {
-    {"900001", "pvp battle 900001 won frame 591 seed 2952753320 hash 0x8b6fc2d7aa3512a9"},
-    {"900002", "pvp battle 900002 lost frame 608 seed 2731666104 hash 0x4e18226b2abd58b1"},
+    {"900001", "pvp battle 900001 won frame 510 seed 2128634632 hash 0x8216e7458679f763"},
+    {"900002", "pvp battle 900002 lost frame 494 seed 863568522 hash 0xfdc2f808a0175531"},
 };
 constexpr int64_t kDecidedWithin = 300 * 30;
 

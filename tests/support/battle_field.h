@@ -14,9 +14,12 @@
 
 namespace test_support {
 
-// A team of the actor id with count soldiers at (x, y), built through its parameter record.
-inline game::CLogicTeam* MakeTeam(int64_t actor_id, int64_t count, double x, double y, int camp) {
+// A team of the actor id with count soldiers at (x, y), built through its parameter record
+// (without its default AI when asked).
+inline game::CLogicTeam* MakeTeam(int64_t actor_id, int64_t count, double x, double y, int camp,
+                                  bool without_ai = false) {
   game::STeamParam p;
+  p.custom_ai = without_ai;
   p.actor_id = actor_id;
   p.actor_count = count;
   p.position = {x, y};

@@ -11,6 +11,7 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/server/battle_glue_server.h"
 #include "game/script/common/game_wov.h"
+#include "support/battle_field.h"
 #include "support/temp_assets.h"
 
 namespace test_support {
@@ -42,14 +43,29 @@ inline game::CProtoBattleSoldier Soldier(const std::string& role, int camp, int3
   return s;
 }
 
-// The host's side, keeping the game events it is asked to raise.
+// A team of count soldiers of the actor id at (x, y) without AI, on the running battle field.
+inline game::CLogicTeam* BareTeam(int64_t actor_id, int64_t count, double x, double y, int camp) {
+  return MakeTeam(actor_id, count, x, y, camp, true);
+}
+
+// The host's side, keeping the game events it is asked to raise and, in one list, the sounds
+// ("sfx <path>"), tooltips ("tip <key>") and curve animations ("anim <path>") it is asked for.
 class RecordingGlue : public game::CBattleGlueServer {
  public:
-  explicit RecordingGlue(std::vector<std::pair<int, engine::EventArgs>>* events) : events_(events) {}
+  explicit RecordingGlue(std::vector<std::pair<int, engine::EventArgs>>* events,
+                         std::vector<std::string>* shown = nullptr)
+      : events_(events), shown_(shown) {}
   void SendGameEvent(int id, const engine::EventArgs& args) override { events_->emplace_back(id, args); }
+  void PlaySfx(const std::string& sound) override { Show("sfx " + sound); }
+  void ToolTip(const std::string& key) override { Show("tip " + key); }
+  void LogicActorPlayCurveAnim(const game::CLogicActor&, const std::string& path) override { Show("anim " + path); }
 
  private:
+  void Show(std::string line) {
+    if (shown_) shown_->push_back(std::move(line));
+  }
   std::vector<std::pair<int, engine::EventArgs>>* events_;
+  std::vector<std::string>* shown_;
 };
 
 class FieldInstance {
@@ -59,7 +75,7 @@ class FieldInstance {
     init_ = std::make_shared<game::SBattleInitData>();
     init_->player_id = "10001";
     init_->scene_file = "/scene_config/nation_war.xml";
-    field_ = std::make_unique<game::CBattleFieldInstance>(std::make_unique<RecordingGlue>(&events_), init_,
+    field_ = std::make_unique<game::CBattleFieldInstance>(std::make_unique<RecordingGlue>(&events_, &shown_), init_,
                                                           Callback());
     game::g_fnSetBattleField(field_.get());
   }
@@ -135,6 +151,8 @@ class FieldInstance {
   std::vector<std::pair<int, engine::EventArgs>> events_;
 
  public:
+  // What the glue was asked to show (RecordingGlue).
+  std::vector<std::string> shown_;
   std::optional<bool> seen_result_;
 };
 

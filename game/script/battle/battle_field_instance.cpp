@@ -8,11 +8,14 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/parameter_def.h"
+#include "game/script/battle/battle_files.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/battle_skill_data.h"
 #include "game/script/battle/instruction/instruction_manager.h"
+#include "game/script/battle/instruction/player_instructions.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/script_skill.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
@@ -59,7 +62,9 @@ CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, st
     : glue_(std::move(glue)), init_battle_data_(std::move(init_data)), battle_result_callback_(std::move(result_callback)) {
   g_fnDebugAssert(glue_ != nullptr, "CBattleFieldInstance: a battle field needs its side's glue");
   if (!init_battle_data_) init_battle_data_ = std::make_shared<SBattleInitData>();
+  script_skill_data_ = std::make_unique<SScriptSkillData>();
   mgr_fieldskill = std::make_unique<CBattleSkillDataMgr>(*this);
+  g_fnRegisterPlayerInstructions();
   mgr_instruction = std::make_unique<CInstructionManager>();
   if (record) mgr_instruction->LoadRecord(*record);
 }
@@ -86,6 +91,8 @@ void CBattleFieldInstance::CleanupBattle() {
   }
   CleanupUnitData();
   g_fnClearScriptSkillData();
+  ResetScriptSkillData();
+  mercenary_teams_.clear();
   glue_->CleanBattleFieldData(*this);
   tbl_unit_camp_alive_.clear();
   table_robot_actor_consumption_.clear();
@@ -202,6 +209,7 @@ void CBattleFieldInstance::LoadUnitInstance() {
 void CBattleFieldInstance::LoadFieldSkillData() {
   if (!mgr_fieldskill) return;
   const SBattleInitData& d = *init_battle_data_;
+  g_fnLoadBattleSkillTable();
   mgr_fieldskill->Init();
   mgr_fieldskill->ResetEnergy(d.energy_init.value_or(0), d.time_add_energy_max, d.per_time_add_energy,
                               d.add_energy_interal, d.time_init);
@@ -645,6 +653,20 @@ void CBattleFieldInstance::Retreat() {
   const int64_t skill = g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_RETREAT_SKILL_ID_HAS_TEAM).AsInt();
   mgr_instruction->AddInstruction(EInstructionType::CastFieldSkill, {SInstructionValue(skill)});
 }
+
+void CBattleFieldInstance::AddMercenaryTeam(const CLogicTeam& team) {
+  if (team.GetHandle()) mercenary_teams_.insert(*team.GetHandle());
+}
+
+int64_t CBattleFieldInstance::GetMercenaryAliveCount() const {
+  int64_t alive = 0;
+  for (LogicHandle h : mercenary_teams_)
+    if (const auto* team = dynamic_cast<const CLogicTeam*>(ScriptObjectOf(h)))
+      for (const CLogicActor* actor : team->GetActorArray()) alive += !actor->IsDead();
+  return alive;
+}
+
+void CBattleFieldInstance::ResetScriptSkillData() { *script_skill_data_ = SScriptSkillData{}; }
 
 void CBattleFieldInstance::SetInputFocusTeam(const CLogicTeam* team) {
   input_focus_team_handle_ = team && team->GetHandle() ? *team->GetHandle() : 0;

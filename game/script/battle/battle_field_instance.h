@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class CInstructionManager;
 struct SInstructionRecord;
 class CLogicTeam;
 class CIndexedFacilityObject;
+struct SScriptSkillData;
 
 struct SFieldSkillInit {
   int64_t SkillId = 0;
@@ -126,6 +128,12 @@ class CBattleFieldInstance : public CBattleLogicScene {
   CLogicTeam* GetPlayerTeamByIndex(int n) const { return GetTeamByIndex(GetPlayerId(), n); }
   std::vector<CLogicTeam*> GetPlayerTeams() const;
   bool PlayerHadTeam() const;
+  // Mercenaries: the actors of the teams that secondary actors were sent into.
+  void AddMercenaryTeam(const CLogicTeam& team);
+  int64_t GetMercenaryAliveCount() const;
+  // The script skills' per-battle data, empty until g_fnInitializeScriptSkillData fills it.
+  SScriptSkillData& GetScriptSkillData() { return *script_skill_data_; }
+  void ResetScriptSkillData();
 
   // Indexed objects and start actions.
   CLogicObject* GetObjectByIndex(int64_t index) const { return GetIndexedObject(index); }
@@ -161,6 +169,8 @@ class CBattleFieldInstance : public CBattleLogicScene {
   CLogicObject* GetInputFocusTeam() const;
   // Holds what a settle device needs beyond its two triggers, for the battle's length.
   void KeepSettleDevice(std::shared_ptr<void> device) { settle_devices_.push_back(std::move(device)); }
+  // Holds a scene object that is no logic object (a triggered field skill), for the battle's length.
+  void KeepSceneObject(std::shared_ptr<void> object) { settle_devices_.push_back(std::move(object)); }
   CGameTimer* prepare_timer() const { return prepare_timer_; }
   CGameTimer* battle_timer() const { return battle_timer_; }
 
@@ -213,6 +223,8 @@ class CBattleFieldInstance : public CBattleLogicScene {
   CGameTimer* prepare_timer_ = nullptr;
   CGameTimer* battle_timer_ = nullptr;
   std::vector<std::shared_ptr<void>> settle_devices_;
+  std::set<LogicHandle> mercenary_teams_;
+  std::unique_ptr<SScriptSkillData> script_skill_data_;
 };
 
 // The running battle field as a battle field instance, or null.

@@ -4,6 +4,7 @@
 // per battle field, so that battles of both sides in one process share nothing.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace game {
 
 class CBattleFieldInstance;
 class CLogicObject;
+class CLogicActor;
 
 class CBattleGlue {
  public:
@@ -29,6 +31,14 @@ class CBattleGlue {
   virtual void SendGameEvent(int event_id, const engine::EventArgs& args) = 0;
   virtual void LogicObjectPlaySoundGroup(const std::string& group, const CLogicObject& object) = 0;
   virtual void BattleEndSetSoldierCannotMove(CBattleFieldInstance& field) = 0;
+  // Offers the actors at the world point, in the side's order, to the filter and answers the
+  // first it accepts (the filter is not called again), or null.
+  virtual CLogicActor* GetMatchActorInWorld(double x, double y, const std::function<bool(CLogicActor&)>& filter,
+                                            int camp_id, int select_flag, int64_t target_type) = 0;
+  virtual void LogicActorPlayCurveAnim(const CLogicActor& actor, const std::string& path) = 0;
+  // A release check's failure tips: a sound effect and a floating tooltip of a text key.
+  virtual void PlaySfx(const std::string& sound) = 0;
+  virtual void ToolTip(const std::string& text_key) = 0;
 };
 
 }  // namespace game

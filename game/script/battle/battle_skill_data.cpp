@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_parameter.h"
+#include "game/script/battle/battle_skill_release.h"
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
@@ -55,7 +56,10 @@ void CBattleSkillDataMgr::RegisterInitialize(std::function<void(SFieldSkillExtra
 void CBattleSkillDataMgr::RegisterCleanup(std::function<void(SFieldSkillExtra&)> fn) { Cleanups().push_back(std::move(fn)); }
 
 CBattleSkillDataMgr::CBattleSkillDataMgr(CBattleFieldInstance& field)
-    : field_(field), fix_skill_id_(ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER) {}
+    : field_(field), fix_skill_id_(ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER) {
+  // The release kinds register their per-battle data with the first manager.
+  CBattleSkillReleaseMgr::Get();
+}
 
 CBattleSkillDataMgr::~CBattleSkillDataMgr() {
   Cleanup();
@@ -200,13 +204,15 @@ void CBattleSkillDataMgr::RleaseFixSkill() {
 
 void CBattleSkillDataMgr::ReleaseSkill(int64_t skill_id, double x, double y, double z, std::optional<int> camp_id,
                                        EBattleSkillRealserType releaser) {
-  CBSRMgr_ReleaseSkill(skill_id, {x, y, z, camp_id ? *camp_id : g_fnBattlePlayerCampId(), releaser});
+  CBattleSkillReleaseMgr::Get().CBSRMgr_ReleaseSkill(skill_id,
+                                                     {x, y, z, camp_id ? *camp_id : g_fnBattlePlayerCampId(), releaser});
 }
 
 EBattleSkillRealseState CBattleSkillDataMgr::CheckReleaseSkill(int64_t skill_id, double x, double y, double z,
                                                                std::optional<int> camp_id,
                                                                EBattleSkillRealserType releaser) {
-  return CBSRMgr_CheckReleaseSkill(skill_id, {x, y, z, camp_id ? *camp_id : g_fnBattlePlayerCampId(), releaser});
+  return CBattleSkillReleaseMgr::Get().CBSRMgr_CheckReleaseSkill(
+      skill_id, {x, y, z, camp_id ? *camp_id : g_fnBattlePlayerCampId(), releaser});
 }
 
 void CBattleSkillDataMgr::StatisticsSkillUse(const CBattleSkillData& skill) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "game/script/battle/logic_actor.h"
-#include "game/script/stand_ins/battle_sim.h"
+#include "game/script/battle/script_skill.h"
 
 namespace game {
 
@@ -14,15 +14,35 @@ namespace {
 constexpr std::pair<std::string_view, ScriptSkillFn> kScriptSkills[] = {
     {"g_fnScriptSkill_SetCanMoveFalse", &g_fnScriptSkill_SetCanMoveFalse},
     {"g_fnScriptSkill_OnDashVehicleBron", &g_fnScriptSkill_OnDashVehicleBron},
-    {"g_fnScriptSkill_CreateRefractingCrystal", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_CreateDashVehicle", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_CreateMachineGun", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_CreateScarecrow", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_Prepare_Defectation", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_Defectation", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_ChangeEnergy", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_BossPrewarningStart", &g_fnScriptSkillNotBuilt},
-    {"g_fnScriptSkill_BossPrewarningEnd", &g_fnScriptSkillNotBuilt},
+    {"g_fsSkillCreateActorTeam", &g_fsSkillCreateActorTeam},
+    {"g_fsSkillMilitaryCampCreateActorTeam", &g_fsSkillMilitaryCampCreateActorTeam},
+    {"g_fsCreateSpider", &g_fsCreateSpider},
+    {"g_fnScriptSkill_CreateRefractingCrystal", &g_fnScriptSkill_CreateRefractingCrystal},
+    {"g_fnScriptSkill_CreateDashVehicle", &g_fnScriptSkill_CreateDashVehicle},
+    {"g_fnScriptSkill_CreateMachineGun", &g_fnScriptSkill_CreateMachineGun},
+    {"g_fnScriptSkill_CreateScarecrow", &g_fnScriptSkill_CreateScarecrow},
+    {"g_fnWholeSceneSkillSummonedAddRef", &g_fnWholeSceneSkillSummonedAddRef},
+    {"g_fnWholeSceneSkillSummonedReleaseRef", &g_fnWholeSceneSkillSummonedReleaseRef},
+    {"g_fsSkillPreloadActorTeam", &g_fsSkillPreloadActorTeam},
+    {"g_fsPreloadSpider", &g_fsPreloadSpider},
+    {"g_fnScriptSkill_Preload_CreateRefractingCrystal", &g_fnScriptSkill_Preload_CreateRefractingCrystal},
+    {"g_fnScriptSkill_Preload_MachineGun", &g_fnScriptSkill_Preload_MachineGun},
+    {"g_fnScriptSkill_Preload_Scarecrow", &g_fnScriptSkill_Preload_Scarecrow},
+    {"g_fnScriptSkill_PreloadDashVehicle", &g_fnScriptSkill_PreloadDashVehicle},
+    {"g_fnScriptSkill_Preload_WholeSceneSkillSummoned", &g_fnScriptSkill_Preload_WholeSceneSkillSummoned},
+    {"g_fnScriptSkill_Preload_Defectation", &g_fnScriptSkill_Preload_Defectation},
+    {"g_fnBuffSetActorVisible", &g_fnBuffSetActorVisible},
+    {"g_fnBuffSetActorSelectable", &g_fnBuffSetActorSelectable},
+    {"g_fsRestoreHealthPointByPercentOfHealthPointCeiling", &g_fsRestoreHealthPointByPercentOfHealthPointCeiling},
+    {"g_fsPlayerTeamRestoreActor", &g_fsPlayerTeamRestoreActor},
+    {"g_fnColossusAddActorCounterIncrease", &g_fnColossusAddActorCounterIncrease},
+    {"g_fnScriptSkill_Prepare_Defectation", &g_fnScriptSkill_Prepare_Defectation},
+    {"g_fnScriptSkill_Defectation", &g_fnScriptSkill_Defectation},
+    {"g_fnDestroyPlayerActorOnRetreat", &g_fnDestroyPlayerActorOnRetreat},
+    {"g_fnScriptSkill_ChangeEnergy", &g_fnScriptSkill_ChangeEnergy},
+    {"g_fnScriptSkill_BossPrewarningStart", &g_fnScriptSkill_BossPrewarningStart},
+    {"g_fnScriptSkill_BossPrewarningEnd", &g_fnScriptSkill_BossPrewarningEnd},
+    {"g_fnElecTowerAttack", &g_fnElecTowerAttack},
 };
 
 std::vector<const engine::battle::SkillContext*> g_contexts;

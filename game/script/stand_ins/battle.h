@@ -1,6 +1,6 @@
 // Stands in for the battle presentation: its game state. The simulation's stand-ins (the client
-// glue's local player and enemy slots, the forbidden-zone display, the skill release manager, the
-// outdoor building table and the script skills) are in battle_sim.h.
+// glue's local player and enemy slots, the forbidden-zone display and the outdoor building table)
+// are in battle_sim.h.
 // The feature that builds the battle game state deletes this file.
 #pragma once
 #include <cstdint>

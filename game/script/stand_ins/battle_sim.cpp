@@ -25,20 +25,11 @@ int64_t g_fnGetSlotActorId(int64_t slot_id) {
 
 std::unique_ptr<CForbiddenZoneDisplayer> g_fnCreateForbiddenZoneDisplayer() { return nullptr; }
 
-EBattleSkillRealseState CBSRMgr_CheckReleaseSkill(int64_t, const SSkillReleaseContext&) {
-  return EBattleSkillRealseState::SkillInvalid;
-}
-void CBSRMgr_ReleaseSkill(int64_t, const SSkillReleaseContext&) {}
 
 int64_t g_fnOutdoorBuildingColumn(int64_t, const char*) { return 0; }
 
-void g_fnInitializeScriptSkillData() {}
-void g_fnClearScriptSkillData() {}
 
-void g_fnCreateNpcGenerator(std::optional<int64_t>) {}
-void g_fnCreateTriggeredFieldSkill(std::optional<int64_t>) {}
 
-void g_fnScriptSkillNotBuilt(const std::vector<double>&) {}
 
 namespace {
 int g_preloads = 0;

@@ -544,4 +544,35 @@ TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
   EXPECT_EQ(scene.Attr(m, kAttrHp), 70);
 }
 
+TEST_F(Scene, AStrikeCarriesTheStrikersFirstSkillOnlyWhenItIsAScriptSkill) {
+  SkillTable table;
+  table[7] = {7, SkillKind::Script, 0, 0, 0, 0, 0, "summon", {}};
+  table[8] = {8, SkillKind::Damage, 50, 0, 0, 0, 0, "", {}};
+  scene.SetSkillTable(table);
+  std::vector<SkillContext> seen;
+  scene.SetScriptSkill([&](const SkillContext& c, const SkillDef&) { seen.push_back(c); });
+  struct Case {
+    int64_t first_skill;
+    std::size_t casts;
+  };
+  for (const Case c : {Case{7, 1}, Case{8, 0}}) {
+    scene.Reset(100, 100);
+    seen.clear();
+    TeamSetup a = NewTeam(1, 100, 100, 1);
+    a.skills = {c.first_skill, 7};
+    const Handle striker = scene.FindTeam(scene.CreateTeam(a))->actors[0];
+    const Handle target = scene.FindTeam(scene.CreateTeam(NewTeam(1, 120, 100, -1)))->actors[0];
+    scene.Born(scene.FindActor(striker)->container);
+    scene.Born(scene.FindActor(target)->container);
+    scene.SetTick(true);
+    Run(31);  // one attack period
+    ASSERT_EQ(seen.size(), c.casts) << c.first_skill;
+    EXPECT_EQ(scene.Attr(target, kAttrHp), 100 - 20) << "the blow itself, and no damage skill with it";
+    if (c.casts == 0) continue;
+    EXPECT_EQ(seen[0].attacker, striker);
+    EXPECT_THAT(seen[0].victims, ElementsAre(target));
+    EXPECT_EQ(seen[0].x, 120);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/ai_state/ai_state_actor.h"
+#include "game/script/battle/ai_state/ai_state_summoned.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/game_message.h"
 
@@ -45,6 +46,11 @@ std::function<std::unique_ptr<CAiState>(CLogicObject&, const SAiParam&)> g_fnFin
       {"CAiStateActorPatrol", Make<CAiStateActorPatrol>()},
       {"CAiStateActorPatrolIsolate", Make<CAiStateActorPatrolIsolate>()},
       {"CAiStatePlayerActor", Make<CAiStatePlayerActor>()},
+      {"CAiStateDashVehicle", Make<CAiStateDashVehicle>()},
+      {"CAiStateGatlin", Make<CAiStateGatlin>()},
+      {"CAiStateRefractingCrystal", Make<CAiStateRefractingCrystal>()},
+      {"CAiStateScarecrow", Make<CAiStateScarecrow>()},
+      {"CAiStateSpider", Make<CAiStateSpider>()},
   };
   auto it = kClasses.find(name);
   return it == kClasses.end() ? nullptr : it->second;

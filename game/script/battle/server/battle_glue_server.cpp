@@ -2,7 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "game/script/battle/battle_files.h"
-#include "game/script/stand_ins/battle_sim.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/battle/script_skill.h"
 
 namespace game {
 
@@ -34,6 +35,17 @@ void CBattleGlueServer::LoadBattleLogicFile(CBattleFieldInstance&, const std::st
 void CBattleGlueServer::CleanBattleFieldData(CBattleFieldInstance& field) {
   const auto& g = field.logic().Grid();
   field.logic().Reset(g.Width(), g.Height());
+}
+
+CLogicActor* CBattleGlueServer::GetMatchActorInWorld(double x, double y, const std::function<bool(CLogicActor&)>& filter,
+                                                     int camp_id, int select_flag, int64_t target_type) {
+  auto& logic = g_fnGetBattleField()->logic();
+  for (LogicHandle h : logic.PickAllAt(x, y, target_type, camp_id)) {
+    CLogicActor* actor = CLogicActor::GetActor(h);
+    if (!actor || !actor->SelectableCheck(camp_id, select_flag)) continue;
+    if (filter(*actor)) return actor;
+  }
+  return nullptr;
 }
 
 std::string CBattleGlueServer::GetPlayerId(const CBattleFieldInstance& field) const {

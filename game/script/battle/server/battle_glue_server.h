@@ -26,6 +26,12 @@ class CBattleGlueServer : public CBattleGlue {
   void SendGameEvent(int, const engine::EventArgs&) override {}
   void LogicObjectPlaySoundGroup(const std::string&, const CLogicObject&) override {}
   void BattleEndSetSoldierCannotMove(CBattleFieldInstance&) override {}
+  // The battle logic's pick at the point: actors whose radius covers it, in ascending handle.
+  CLogicActor* GetMatchActorInWorld(double x, double y, const std::function<bool(CLogicActor&)>& filter, int camp_id,
+                                    int select_flag, int64_t target_type) override;
+  void LogicActorPlayCurveAnim(const CLogicActor&, const std::string&) override {}
+  void PlaySfx(const std::string&) override {}
+  void ToolTip(const std::string&) override {}
 
  private:
   std::optional<engine::battle::LogicGrid> grid_;

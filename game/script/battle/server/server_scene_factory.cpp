@@ -1,7 +1,6 @@
 #include "game/script/battle/server/server_scene_factory.h"
 
 #include "game/launch_res/debug/launch_debug.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
@@ -22,8 +21,6 @@ void g_fnSceneCreateBatlleSettle(SSettleParam& p) { g_fnCreateBattleSettleDevice
 void g_fnSceneCreateGameTimer(const STimerParam& p) { CLogicObject::New<CGameTimer>(p); }
 void g_fnSceneCreatePveIndexedFacility(SFacilityParam& p) { g_fnCreatePveIndexedFacility(p); }
 void g_fnSceneCreateIndexedTeam(const STeamParam& p) { CLogicObject::New<CLogicTeam_Indexed>(p); }
-void g_fnSceneCreateNpcGenerator(std::optional<int64_t> index) { g_fnCreateNpcGenerator(index); }
-void g_fnSceneCreateTriggeredFieldSkill(std::optional<int64_t> index) { g_fnCreateTriggeredFieldSkill(index); }
 void g_fnSceneCreateDisplayOnly() {}
 void g_fnSceneCreateGuideReferenceObj() { g_fnDebugAssert(false, "Guide object should not be created in server"); }
 

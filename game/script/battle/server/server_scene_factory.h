@@ -5,6 +5,7 @@
 #include "game/script/battle/game_trigger.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/npc_generator.h"
 
 namespace game {
 
@@ -19,9 +20,6 @@ void g_fnSceneCreateBatlleSettle(SSettleParam& p);
 void g_fnSceneCreateGameTimer(const STimerParam& p);
 void g_fnSceneCreatePveIndexedFacility(SFacilityParam& p);
 void g_fnSceneCreateIndexedTeam(const STeamParam& p);
-// NPC generators and triggered field skills (built by later features).
-void g_fnSceneCreateNpcGenerator(std::optional<int64_t> index);
-void g_fnSceneCreateTriggeredFieldSkill(std::optional<int64_t> index);
 // Display-only objects.
 void g_fnSceneCreateDisplayOnly();
 // A tutorial reference object has no place on a server: fails the assertion.

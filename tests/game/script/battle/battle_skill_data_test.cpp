@@ -97,12 +97,13 @@ TEST_F(BattleSkillDataTest, AddSoldierGivesTheSmallestOfCapLossAndAffordable) {
   EXPECT_EQ(mgr().GetAddSoldierTimes(), 1);
 }
 
-TEST_F(BattleSkillDataTest, ReleasesGoToTheReleaseManagerWhichRefusesUntilBuilt) {
+TEST_F(BattleSkillDataTest, ReleasesGoToTheReleaseManagerWhoseChecksRefuseWhatThePlayerCannotPay) {
   fi.Load();
   EXPECT_EQ(mgr().CheckReleaseSkill(5001, 0, 0, 0, std::nullopt, EBattleSkillRealserType::Player),
-            EBattleSkillRealseState::SkillInvalid);
+            EBattleSkillRealseState::LackEnergy)
+      << "a skill in no slot";
   mgr().RleaseFixSkill();
-  EXPECT_THAT(fi.Lines(), Contains("CBattleSkillDataMgr_RleaseFixSkill fail result =6"));
+  EXPECT_THAT(fi.Lines(), Contains("CBattleSkillDataMgr_RleaseFixSkill fail result =1")) << "no main army to supply";
   EXPECT_EQ(fi.field().mgr_instruction->PendingCount(), 0u);
 }
 

@@ -83,7 +83,7 @@ TEST_F(InstructionManagerTest, RecordedInstructionsRunInTheirFrames) {
 
 TEST_F(InstructionManagerTest, ATypeWithoutKindIsIgnored) {
   mgr.AddInstruction(EInstructionType::ReleaseTowerGhost, {});
-  mgr.AddInstruction(EInstructionType::CastFieldSkill, {int64_t{5}});
+  mgr.AddInstruction(EInstructionType::ReleaseTowerGhost, {int64_t{5}});
   EXPECT_EQ(mgr.PendingCount(), 0u);
   mgr.Tick();
   EXPECT_TRUE(mgr.GetRecord().empty());
