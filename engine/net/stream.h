@@ -96,6 +96,12 @@ class StreamWriter {
     if (buf_.size() - size_ < more) Grow(more);
   }
 
+  // For a codec that writes a run of scalars itself: the room made behind what was written
+  // (valid until the next write or Reserve), and the commit of how far the run filled it.
+  char* room() { return buf_.data() + size_; }
+  char* room_end() { return buf_.data() + buf_.size(); }
+  void Commit(const char* end) { size_ = static_cast<std::size_t>(end - buf_.data()); }
+
   // Starts an empty writer's buffer with room for a frame header, so that the frame leaves from
   // this one buffer (TakeFrame) instead of being copied behind a new header.
   void ReserveFrameHeader() {
@@ -155,7 +161,7 @@ class StreamWriter {
 // reader failed, so every later read fails too.
 class StreamReader {
  public:
-  explicit StreamReader(std::string_view bytes) : bytes_(bytes) {}
+  explicit StreamReader(std::string_view bytes) : cur_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
   CLIENT_WIRE_INLINE int ReadInt(WireKind kind, int64_t& out) {
     const int width = wire_detail::WidthOf(kind);
@@ -201,20 +207,27 @@ class StreamReader {
   // Fails the reader as a read past the end does, for a caller that knows the next read cannot fit.
   int FailShort() { return Fail(); }
 
-  std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
+  // For a codec that reads a run of scalars itself: the unread bytes (none once failed), and the
+  // commit of how far the run read.
+  const char* cursor() const { return cur_; }
+  const char* end() const { return end_; }
+  void Commit(const char* at) { cur_ = at; }
+
+  std::size_t remaining() const { return static_cast<std::size_t>(end_ - cur_); }
   bool failed() const { return failed_; }
 
  private:
-  // The next n bytes, or nullptr (and nothing taken) when fewer remain or the reader failed.
-  const char* Take(std::size_t n) {
-    if (failed_ || bytes_.size() - pos_ < n) return nullptr;
-    const char* p = bytes_.data() + pos_;
-    pos_ += n;
+  // The next n bytes, or nullptr (and nothing taken) when fewer remain. A failed reader has none
+  // left, and every read takes at least one byte before any of zero, so every later read fails.
+  CLIENT_WIRE_INLINE const char* Take(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - cur_) < n) return nullptr;
+    const char* p = cur_;
+    cur_ += n;
     return p;
   }
   // The length is checked against what is there before anything is copied; both prefixes are
   // within their kind's limit by their width (a u32 BIGSTR length is tested against it too).
-  int ReadSizedView(std::string_view& out, int prefix) {
+  CLIENT_WIRE_INLINE int ReadSizedView(std::string_view& out, int prefix) {
     const char* p = Take(static_cast<std::size_t>(prefix));
     const std::size_t n = p ? static_cast<std::size_t>(wire_detail::LoadLE(p, prefix)) : 0;
     const char* data = p && (prefix == 2 || n <= wire_limits::kMaxBigStrBytes) ? Take(n) : nullptr;
@@ -233,10 +246,11 @@ class StreamReader {
   }
   int Fail() {
     failed_ = true;
+    end_ = cur_;
     return -1;
   }
-  std::string_view bytes_;
-  std::size_t pos_ = 0;
+  const char* cur_;
+  const char* end_;
   bool failed_ = false;
 };
 

@@ -109,19 +109,36 @@ bool EscapesValid(std::string_view line) {
   return true;
 }
 
-// Appends the unescaped bytes of a cell whose escapes are valid; runs between escapes are
-// copied in one piece.
-void AppendUnescaped(std::string_view cell, std::string& out) {
-  std::size_t run = 0;
-  for (std::size_t k = cell.find('\\'); k != std::string_view::npos; k = cell.find('\\', run)) {
-    out.append(cell.data() + run, k - run);
-    const char c = cell[k + 1];
-    out += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : '\\';
-    run = k + 2;
+// Appends the unescaped bytes of a cell: the cell is copied in one piece and its escapes are
+// undone in place. False at a backslash that starts no known escape, the bytes appended then
+// being of no use.
+bool AppendUnescaped(std::string_view cell, std::string& out) {
+  const std::size_t at = out.size();
+  out.append(cell);
+  char* const end = out.data() + out.size();
+  char* p = static_cast<char*>(std::memchr(out.data() + at, '\\', cell.size()));
+  if (!p) return true;
+  char* w = p;
+  while (p != end) {
+    if (*p != '\\') {
+      *w++ = *p++;
+      continue;
+    }
+    if (p + 1 == end) return false;
+    switch (p[1]) {
+      case 't': *w++ = '\t'; break;
+      case 'n': *w++ = '\n'; break;
+      case 'r': *w++ = '\r'; break;
+      case '\\': *w++ = '\\'; break;
+      default: return false;
+    }
+    p += 2;
   }
-  out.append(cell.data() + run, cell.size() - run);
+  out.resize(static_cast<std::size_t>(w - out.data()));
+  return true;
 }
 
+// The unescaped text of a cell whose escapes are valid.
 std::string Unescaped(std::string_view cell) {
   std::string out;
   AppendUnescaped(cell, out);
@@ -135,34 +152,46 @@ uint64_t BytesEqual(uint64_t x, uint64_t pattern) {
   return ~(((y & kLow7) + kLow7) | y | kLow7);
 }
 
-// Splits a line at tabs, eight bytes at a time; the views point into the line. Gives whether
-// the line holds a backslash.
-bool SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+// Splits a line at tabs, eight bytes at a time; the views point into the line, and escaped[k]
+// tells whether cell k holds a backslash. Gives whether the line holds one.
+bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std::vector<uint8_t>& escaped) {
   cells.clear();
+  escaped.clear();
   const char* p = line.data();
   const std::size_t n = line.size();
   std::size_t start = 0, i = 0;
-  bool backslash = false;
+  bool backslash = false, in_cell = false;
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t kTabs = 0x0909090909090909u, kBackslashes = 0x5C5C5C5C5C5C5C5Cu;
     for (; i + 8 <= n; i += 8) {
       uint64_t x;
       std::memcpy(&x, p + i, 8);
-      backslash |= BytesEqual(x, kBackslashes) != 0;
-      for (uint64_t tabs = BytesEqual(x, kTabs); tabs; tabs &= tabs - 1) {
-        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(tabs)) / 8;
+      const uint64_t tabs = BytesEqual(x, kTabs), slashes = BytesEqual(x, kBackslashes);
+      // Tabs and backslashes in the order they stand.
+      for (uint64_t marks = tabs | slashes; marks; marks &= marks - 1) {
+        const uint64_t bit = marks & (0 - marks);
+        if (slashes & bit) {
+          in_cell = backslash = true;
+          continue;
+        }
+        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bit)) / 8;
         cells.emplace_back(p + start, at - start);
+        escaped.push_back(in_cell);
+        in_cell = false;
         start = at + 1;
       }
     }
   }
   for (; i < n; ++i) {
-    if (p[i] == '\\') backslash = true;
+    if (p[i] == '\\') in_cell = backslash = true;
     if (p[i] != '\t') continue;
     cells.emplace_back(p + start, i - start);
+    escaped.push_back(in_cell);
+    in_cell = false;
     start = i + 1;
   }
   cells.emplace_back(p + start, n - start);
+  escaped.push_back(in_cell);
   return backslash;
 }
 
@@ -333,6 +362,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
   table->file_name_ = std::string(file_name);
   std::vector<Kind> kinds;
   std::vector<std::string_view> parts;
+  std::vector<uint8_t> part_escaped;
   std::size_t rows_start = 0;  // where the rows begin
   std::size_t row_room = 0;    // the most rows the bytes can hold
   const char* const end = bytes.data() + bytes.size();
@@ -353,7 +383,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
         break;
       case Stage::Header: {
         if (!EscapesValid(line)) return fail("bad escape in the header");
-        SplitCells(line, parts);
+        SplitCells(line, parts, part_escaped);
         std::vector<std::string> cells;
         cells.reserve(parts.size());
         for (std::string_view part : parts) cells.push_back(Unescaped(part));
@@ -390,11 +420,15 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           stage = Stage::End;
           break;
         }
-        const bool escaped = SplitCells(line, parts);
-        if (escaped && !EscapesValid(line)) return fail("bad escape in a cell");
-        if (parts.size() != kinds.size())
+        // A bad escape is the row's fault before any other; the line is checked for one only
+        // when the row fails, the text cells being unescaped, and checked, as they are stored.
+        const bool escaped = SplitCells(line, parts, part_escaped);
+        auto bad_escape = [&] { return escaped && !EscapesValid(line); };
+        if (parts.size() != kinds.size()) {
+          if (bad_escape()) return fail("bad escape in a cell");
           return fail("row has " + std::to_string(parts.size()) + " cells for " + std::to_string(kinds.size()) +
                       " columns");
+        }
         const std::size_t first = table->cells_.size();
         for (std::size_t i = 0; i < kinds.size(); ++i) {
           const std::string_view part = parts[i];
@@ -416,7 +450,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
             case Kind::Text: {
               std::string& text = table->text_;
               cell.text.offset = static_cast<uint32_t>(text.size());
-              if (escaped) AppendUnescaped(part, text);
+              if (part_escaped[i]) ok = AppendUnescaped(part, text);
               else text.append(part);
               cell.text.size = static_cast<uint32_t>(text.size() - cell.text.offset);
               break;
@@ -424,6 +458,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           }
           if (!ok) {
             table->cells_.resize(first);
+            if (bad_escape()) return fail("bad escape in a cell");
             return fail("cell " + QuoteText(Unescaped(part)) + " of column " + QuoteText(table->columns_[i].name) +
                         " is not " + std::string(ColumnTypeName(table->columns_[i].type)));
           }

@@ -181,6 +181,17 @@ TEST(TableReader, RefusesMalformedTablesNamingTableFaultAndLine) {
       {"nan float", "wov 1\nId:INT\tF:FLOAT\n1\tnan\nend\n", "table \"b.wov\": cell \"nan\" of column \"F\" is not FLOAT (line 3)"},
       {"unknown escape", "wov 1\nId:INT\tN:STRING\n1\ta\\qb\nend\n", "table \"b.wov\": bad escape in a cell (line 3)"},
       {"cut escape", "wov 1\nId:INT\tN:STRING\n1\tab\\\nend\n", "table \"b.wov\": bad escape in a cell (line 3)"},
+      // A bad escape is the row's fault before a bad number or a wrong cell count, wherever it stands.
+      {"bad escape after a bad number", "wov 1\nId:INT\tN:STRING\nx\ta\\qb\nend\n",
+       "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"bad escape in a number cell", "wov 1\nId:INT\tN:STRING\n1\\q\tab\nend\n",
+       "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"bad escape in a short row", "wov 1\nId:INT\tN:STRING\tM:STRING\n1\ta\\qb\nend\n",
+       "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"escape cut by a tab", "wov 1\nId:INT\tN:STRING\tM:STRING\n1\ta\\\tb\nend\n",
+       "table \"b.wov\": bad escape in a cell (line 3)"},
+      {"good escape in a number cell", "wov 1\nId:INT\tN:STRING\n1\\t\ta\\tb\nend\n",
+       "table \"b.wov\": cell \"1\\t\" of column \"Id\" is not INT (line 3)"},
       {"escape in the header", "wov 1\nId:INT\tN\\x:STRING\nend\n", "table \"b.wov\": bad escape in the header (line 2)"},
       {"text after end", "wov 1\nId:INT\nend\n1\n", "table \"b.wov\": text after \"end\" (line 4)"},
   };

@@ -364,30 +364,49 @@ std::size_t ReserveFor(std::size_t count, std::size_t bytes_left) {
   return std::min(count, bytes_left / std::max<std::size_t>(MinWireBytes<Rec>(), 1));
 }
 
+// Reads a run of fields straight from the reader's bytes, keeping the position in itself; the
+// reader learns how far the run went, or that it failed, when it ends.
 class ReadVisitor {
  public:
-  explicit ReadVisitor(engine::StreamReader& r) : r_(r) {}
+  explicit ReadVisitor(engine::StreamReader& r) : r_(r), p_(r.cursor()), end_(r.end()) {}
+  ReadVisitor(const ReadVisitor&) = delete;
+  ReadVisitor& operator=(const ReadVisitor&) = delete;
+  ~ReadVisitor() {
+    if (failed_) r_.FailShort();
+    else r_.Commit(p_);
+  }
 
-  // A field whose read fails keeps its earlier (constructor) state.
+  // A field whose read fails keeps its earlier (constructor) state. Scalars are inlined into
+  // their record's walk.
   template <WireKind K>
-  bool operator()(FieldInfo, Scalar<K>& f) {
+  [[gnu::always_inline]] bool operator()(FieldInfo, Scalar<K>& f) {
     if constexpr (kIsText<K>) {
       // Straight into the field's own string: one allocation for a long text, none for a short one.
-      std::string_view data;
-      if ((K == WireKind::STR ? r_.ReadStrView(data) : r_.ReadBigStrView(data)) < 0) return false;
-      f.emplace(data.data(), data.size());
-    } else if constexpr (kIsDecimal<K>) {
-      int64_t bits = 0;
-      if (r_.ReadInt(K, bits) < 0) return false;
-      f.SetWireBits(static_cast<uint64_t>(bits));
-    } else if constexpr (K == WireKind::F32) {
-      float v = 0;
-      if (r_.ReadF32(v) < 0) return false;
-      f = v;
+      // Both prefixes are within their kind's limit by their width but the u32 one, tested here.
+      constexpr int prefix = K == WireKind::STR ? 2 : 4;
+      if (end_ - p_ < prefix) [[unlikely]] return Fail();
+      const auto n = static_cast<std::size_t>(engine::wire_detail::LoadLE(p_, prefix));
+      if ((prefix == 4 && n > engine::wire_limits::kMaxBigStrBytes) ||
+          static_cast<std::size_t>(end_ - p_ - prefix) < n) [[unlikely]]
+        return Fail();
+      f.emplace(p_ + prefix, n);
+      p_ += prefix + n;
     } else {
-      int64_t wide = 0;
-      if (r_.ReadInt(K, wide) < 0) return false;
-      f = static_cast<typename Scalar<K>::value_type>(wide);
+      constexpr int width = engine::wire_detail::WidthOf(K);
+      if (end_ - p_ < width) [[unlikely]] return Fail();
+      const uint64_t v = engine::wire_detail::LoadLE(p_, width);
+      p_ += width;
+      if constexpr (kIsDecimal<K>) {
+        f.SetWireBits(v);
+      } else if constexpr (K == WireKind::F32) {
+        float x;
+        const auto bits = static_cast<uint32_t>(v);
+        std::memcpy(&x, &bits, sizeof x);
+        f = x;
+      } else {
+        // Narrowing to the field's own type keeps the bits read, signed or not.
+        f = static_cast<typename Scalar<K>::value_type>(v);
+      }
     }
     return true;
   }
@@ -396,18 +415,18 @@ class ReadVisitor {
   // allocation by itself: see ReserveFor. Zero-width elements are capped by kMaxListCount.
   template <Record Rec>
   bool operator()(FieldInfo, std::vector<Rec>& list) {
-    int64_t count = 0;
-    if (r_.ReadInt(WireKind::N32, count) < 0 || count > kMaxListCount) return false;
+    if (end_ - p_ < 4) [[unlikely]] return Fail();
+    const auto count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
+    p_ += 4;
+    if (count > kMaxListCount) return Fail();
     if (count <= 0) return true;
-    list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), r_.remaining()));
+    const auto left = [&] { return static_cast<std::size_t>(end_ - p_); };
+    list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), left()));
     const std::size_t least = MinWireBytes<Rec>();
-    for (int64_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count; ++i) {
       // An element that cannot fit in what is left fails before it is made, so the list never
       // grows past its reservation.
-      if (r_.remaining() < least) {
-        r_.FailShort();
-        return false;
-      }
+      if (left() < least) return Fail();
       if (!list.emplace_back().Visit(*this)) {
         list.pop_back();
         return false;
@@ -422,35 +441,62 @@ class ReadVisitor {
   }
 
  private:
+  bool Fail() {
+    failed_ = true;
+    end_ = p_;
+    return false;
+  }
   engine::StreamReader& r_;
+  const char* p_;
+  const char* end_;
+  bool failed_ = false;
 };
 
-class WriteVisitor {
+// Writes a run of fields straight into the writer's room, keeping the position in itself so that
+// a record's walk holds it in a register; the writer learns how far the run went when it ends.
+class FieldWriter {
  public:
-  explicit WriteVisitor(engine::StreamWriter& w) : w_(w) {}
+  explicit FieldWriter(engine::StreamWriter& w) : w_(w), p_(w.room()), end_(w.room_end()) {}
+  FieldWriter(const FieldWriter&) = delete;
+  FieldWriter& operator=(const FieldWriter&) = delete;
+  ~FieldWriter() { w_.Commit(p_); }
 
   // An unset field goes out as zero or empty text (docs/protocol.md). Scalars are inlined into
   // their record's walk, so that each is a few moves into the buffer.
   template <WireKind K>
   [[gnu::always_inline]] bool operator()(FieldInfo, const Scalar<K>& f) {
-    if constexpr (K == WireKind::STR) {
-      w_.WriteStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
-    } else if constexpr (K == WireKind::BIGSTR) {
-      w_.WriteBigStr(f.has_value() ? std::string_view(f.value()) : std::string_view());
+    if constexpr (kIsText<K>) {
+      constexpr int prefix = K == WireKind::STR ? 2 : 4;
+      constexpr std::size_t limit =
+          K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
+      const std::string_view text = f.has_value() ? std::string_view(f.value()) : std::string_view();
+      // Text over the limit goes out empty.
+      const std::size_t n = text.size() <= limit ? text.size() : 0;
+      Put<prefix>(n);
+      PutBytes(text.data(), n);
     } else if constexpr (kIsDecimal<K>) {
-      if (const auto bits = f.WireBits()) w_.WriteInt(K, static_cast<int64_t>(*bits));
-      else w_.WriteInt64Text(K, f.has_value() ? std::string_view(f.value()) : std::string_view("0"));
+      if (const auto bits = f.WireBits()) {
+        Put<8>(*bits);
+      } else {
+        w_.Commit(p_);
+        w_.WriteInt64Text(K, f.has_value() ? std::string_view(f.value()) : std::string_view("0"));
+        p_ = w_.room();
+        end_ = w_.room_end();
+      }
     } else if constexpr (K == WireKind::F32) {
-      w_.WriteF32(f.value_or(0.0f));
+      const float v = f.value_or(0.0f);
+      uint32_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      Put<4>(bits);
     } else {
-      w_.WriteInt(K, static_cast<int64_t>(f.value_or(0)));
+      Put<engine::wire_detail::WidthOf(K)>(static_cast<uint64_t>(f.value_or(0)));
     }
     return true;
   }
 
   template <Record Rec>
   bool operator()(FieldInfo, const std::vector<Rec>& list) {
-    w_.WriteInt(WireKind::N32, static_cast<int64_t>(list.size()));
+    Put<4>(list.size());
     for (const Rec& e : list) WriteRecord(e);
     return true;
   }
@@ -466,6 +512,60 @@ class WriteVisitor {
   void WriteRecord(const Rec& rec) {
     CheckType(rec);
     rec.Visit(*this);
+  }
+
+ private:
+  struct Room {
+    char* begin;
+    char* end;
+  };
+  // Commits the run so far and makes room for n more bytes; out of line, and given the position
+  // by value, so that the position never has its address taken.
+  [[gnu::noinline]] static Room MakeRoom(engine::StreamWriter& w, char* at, std::size_t n) {
+    w.Commit(at);
+    w.Reserve(n);
+    return {w.room(), w.room_end()};
+  }
+  template <int W>
+  [[gnu::always_inline]] void Put(uint64_t v) {
+    if (end_ - p_ < W) [[unlikely]] {
+      const Room r = MakeRoom(w_, p_, W);
+      p_ = r.begin;
+      end_ = r.end;
+    }
+    engine::wire_detail::StoreLE(p_, v, W);
+    p_ += W;
+  }
+  [[gnu::always_inline]] void PutBytes(const char* data, std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) [[unlikely]] {
+      const Room r = MakeRoom(w_, p_, n);
+      p_ = r.begin;
+      end_ = r.end;
+    }
+    if (n != 0) std::memcpy(p_, data, n);
+    p_ += n;
+  }
+
+  engine::StreamWriter& w_;
+  char* p_;
+  char* end_;
+};
+
+// Writes fields one call at a time, each in full before the call returns.
+class WriteVisitor {
+ public:
+  explicit WriteVisitor(engine::StreamWriter& w) : w_(w) {}
+
+  template <class F>
+  bool operator()(FieldInfo f, const F& field) {
+    FieldWriter run(w_);
+    return run(f, field);
+  }
+
+  template <Record Rec>
+  void WriteRecord(const Rec& rec) {
+    FieldWriter run(w_);
+    run.WriteRecord(rec);
   }
 
  private:

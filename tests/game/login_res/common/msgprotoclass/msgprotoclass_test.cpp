@@ -224,6 +224,38 @@ TEST_F(RecordCodec, RecordsWrittenIntoOneWriterFollowEachOther) {
   box.Write(w);
   last.Write(w);
   EXPECT_EQ(w.bytes(), Bytes(first) + Bytes(box) + Bytes(last));
+
+  // Read back from one reader, each record starts where the one before it ended.
+  StreamReader r(w.bytes());
+  game::CProtoMessageStr first_back;
+  game::CProtoMailList box_back;
+  game::CProtoMessageN8 last_back;
+  ASSERT_TRUE(first_back.Read(r));
+  EXPECT_EQ(r.remaining(), Bytes(box).size() + Bytes(last).size());
+  ASSERT_TRUE(box_back.Read(r));
+  EXPECT_EQ(r.remaining(), Bytes(last).size());
+  ASSERT_TRUE(last_back.Read(r));
+  EXPECT_EQ(r.remaining(), 0u);
+  EXPECT_EQ(first_back, first);
+  EXPECT_EQ(box_back, box);
+  EXPECT_EQ(last_back, last);
+}
+
+TEST_F(RecordCodec, FailedRecordLeavesTheReaderFailed) {
+  // A text whose length runs past the end, then bytes that would read as a record.
+  game::CProtoMessageN8 next;
+  next.Value = 3;
+  const std::string bytes = Unhex("0900" "6162") + Bytes(next);
+  StreamReader r(bytes);
+  game::CProtoMessageStr text;
+  EXPECT_FALSE(text.Read(r));
+  EXPECT_TRUE(r.failed());
+  EXPECT_EQ(r.remaining(), 0u);
+  game::CProtoMessageN8 after;
+  EXPECT_FALSE(after.Read(r));
+  EXPECT_FALSE(after.Value.has_value());
+  int64_t v = 0;
+  EXPECT_LT(r.ReadInt(WireKind::N8, v), 0);
 }
 
 TEST_F(RecordCodec, LocalValuesNeverTravel) {
