@@ -8,6 +8,9 @@
 
 namespace game {
 
+// A badge's look.
+enum class ECorner : int { None = 1, RedPoint = 2, New = 3 };
+
 // Badge kinds: the CornerType of the badge records.
 enum class ECornerType : int32_t {
   Task = 1,
