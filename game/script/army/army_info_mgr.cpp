@@ -481,7 +481,8 @@ bool CArmyInfoMgr::SendArmyEdit(int64_t diamonds, int64_t army_id) {
     Raise(EVTID::BUILDING_ARMY_MANAGE_CLOSE, engine::Args(0, "1"));
     return false;
   }
-  return g_game_client->SendNetMessage(MSGID::C2S_ARMY_EDIT, request);
+  g_game_client->SendNetMessage(MSGID::C2S_ARMY_EDIT, request);
+  return true;
 }
 
 int64_t CArmyInfoMgr::ChooseSoundKind() {

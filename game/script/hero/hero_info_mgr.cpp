@@ -154,14 +154,16 @@ bool CHeroInfoMgr::SendQualityUpgrade(int64_t id) {
   if (CheckHeroIsMarching(id) || !g_game_client) return false;
   CProtoC2SHeroQualityUpgrade request;
   request.HeroId = static_cast<int32_t>(id);
-  return g_game_client->SendNetMessage(MSGID::C2S_HERO_QUALITY_UPGRADE, request);
+  g_game_client->SendNetMessage(MSGID::C2S_HERO_QUALITY_UPGRADE, request);
+  return true;
 }
 
 bool CHeroInfoMgr::SendStrengthenUpgrade(int64_t id) {
   if (CheckHeroIsMarching(id) || !g_game_client) return false;
   CProtoC2SHeroStrengthen request;
   request.HeroId = static_cast<int32_t>(id);
-  return g_game_client->SendNetMessage(MSGID::C2S_HERO_SRENGTHEN, request);
+  g_game_client->SendNetMessage(MSGID::C2S_HERO_SRENGTHEN, request);
+  return true;
 }
 
 bool CHeroInfoMgr::SendPutStrengthenItem(int64_t item_id, int64_t id, int64_t slot_id) {
@@ -170,7 +172,8 @@ bool CHeroInfoMgr::SendPutStrengthenItem(int64_t item_id, int64_t id, int64_t sl
   request.HeroId = static_cast<int32_t>(id);
   request.ItemId = static_cast<int32_t>(item_id);
   request.SlotId = static_cast<int32_t>(slot_id);
-  return g_game_client->SendNetMessage(MSGID::C2S_HERO_PUT_STRENGTHEN_ITEM, request);
+  g_game_client->SendNetMessage(MSGID::C2S_HERO_PUT_STRENGTHEN_ITEM, request);
+  return true;
 }
 
 bool CHeroInfoMgr::SendUseExpItem(const std::map<int64_t, int64_t>& items, int64_t id, bool show_popup) {
@@ -187,11 +190,11 @@ bool CHeroInfoMgr::SendUseExpItem(const std::map<int64_t, int64_t>& items, int64
     entry.TableID = static_cast<int32_t>(item_id);
     entry.StackNum = static_cast<int32_t>(count);
   }
-  if (CheckHeroIsMarching(id) || request.Inventory.empty() || !g_game_client ||
-      !g_game_client->SendNetMessage(MSGID::C2S_HERO_USE_EXP_ITEM, request)) {
+  if (CheckHeroIsMarching(id) || request.Inventory.empty() || !g_game_client) {
     ResetExpRequest();
     return false;
   }
+  g_game_client->SendNetMessage(MSGID::C2S_HERO_USE_EXP_ITEM, request);
   return true;
 }
 
@@ -213,9 +216,8 @@ bool CHeroInfoMgr::SendFormationUpdate(const std::vector<int64_t>& hero_ids,
     edit.array_position_array.push_back(list);
   }
   temp_table_formation_update = std::move(edit);
-  if (g_game_client->SendNetMessage(MSGID::C2S_EDIT_SOLDIER_POS, request)) return true;
-  temp_table_formation_update.reset();
-  return false;
+  g_game_client->SendNetMessage(MSGID::C2S_EDIT_SOLDIER_POS, request);
+  return true;
 }
 
 bool CHeroInfoMgr::SendGetActivity(int64_t id) {
@@ -223,13 +225,15 @@ bool CHeroInfoMgr::SendGetActivity(int64_t id) {
   hero_id = id;
   CProtoC2SGetActivityHeroPiece request;
   request.HeroId = static_cast<int32_t>(id);
-  return g_game_client->SendNetMessage(MSGID::C2S_GET_ACTIVITY_HERO_PIECE, request);
+  g_game_client->SendNetMessage(MSGID::C2S_GET_ACTIVITY_HERO_PIECE, request);
+  return true;
 }
 
 bool CHeroInfoMgr::GetCreditsHero(int64_t id) {
   if (!g_game_client) return false;
   search_hero_id = id;
-  return g_game_client->SendNetMessage(MSGID::C2S_GET_ACTIVITY_HERO, CProtoC2SGetActivityHero{});
+  g_game_client->SendNetMessage(MSGID::C2S_GET_ACTIVITY_HERO, CProtoC2SGetActivityHero{});
+  return true;
 }
 
 void CHeroInfoMgr::HandleQualityUpgrade(const CProtoS2CHeroQualityUpgradeResp* reply, int) {

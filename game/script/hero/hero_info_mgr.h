@@ -74,7 +74,7 @@ class CHeroInfoMgr {
   void SetMaxHeroInfo();
   void SetAllHeroGroup();
 
-  // Requests; each is false when nothing was sent.
+  // Requests; each is false when it was not sent (a marching hero, nothing to send).
   bool SendQualityUpgrade(int64_t id);
   bool SendStrengthenUpgrade(int64_t id);
   bool SendPutStrengthenItem(int64_t item_id, int64_t id, int64_t slot_id);
