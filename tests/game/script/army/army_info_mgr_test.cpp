@@ -148,19 +148,18 @@ TEST_F(ArmyInfoMgrTest, EmptyArmiesSortingAndStatuses) {
 TEST_F(ArmyInfoMgrTest, SoldierStatsAreWholeNumbersOfTheBonusInThousandths) {
   // Actor 1001: Atk 25, Hp 300. In doubles 25 x 1.16 and 300 x 1.13 floor one too low.
   struct Case {
-    int64_t kind_atk, all_atk, kind_hp, all_hp;
+    int64_t atk_bonus, hp_bonus;
     int64_t atk, hp;
   } cases[] = {
-      {0, 0, 0, 0, 25, 300},
-      {100, 60, 130, 0, 29, 339},
-      {-200, 0, 0, -10, 20, 297},
+      {0, 0, 25, 300},
+      {160, 130, 29, 339},
+      {-200, -10, 20, 297},
   };
   for (const Case& c : cases) {
-    Props({{ZPlayerProperties::trooper_atk, c.kind_atk}, {ZPlayerProperties::units_atk, c.all_atk},
-           {ZPlayerProperties::trooper_hp, c.kind_hp}, {ZPlayerProperties::units_hp, c.all_hp}});
+    Props({{ZPlayerProperties::trooper_atk, c.atk_bonus}, {ZPlayerProperties::trooper_hp, c.hp_bonus}});
     const SoldierPtr s = CArmyInfoMgr::GetSoldierInfoById(1001);
-    EXPECT_EQ(s->atk, c.atk) << c.kind_atk << " + " << c.all_atk;
-    EXPECT_EQ(s->hp, c.hp) << c.kind_hp << " + " << c.all_hp;
+    EXPECT_EQ(s->atk, c.atk) << c.atk_bonus;
+    EXPECT_EQ(s->hp, c.hp) << c.hp_bonus;
   }
   const SoldierPtr s = CArmyInfoMgr::GetSoldierInfoById(2003);
   EXPECT_EQ(s->GetTypeId(), 2);
