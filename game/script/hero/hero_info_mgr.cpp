@@ -98,7 +98,7 @@ void CHeroInfoMgr::HandleSynChanged(const CProtoS2CHeroListResp* list, int messa
     const int64_t id = data.HeroId.value();
     if (!at_entry && !arr_hero_have_got.contains(id)) {
       if (CHeroInfo* max = GetHeroMaxInfoById(id)) max->show_sign = true;
-      if (std::find(fresh.begin(), fresh.end(), id) == fresh.end()) fresh.push_back(id);
+      fresh.push_back(id);
     }
     arr_hero_have_got[id] = std::make_shared<CHeroInfo>(data, true);
   }

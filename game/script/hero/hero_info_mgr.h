@@ -102,7 +102,9 @@ class CHeroInfoMgr {
   const SHeroGroup* GetHeroGroupById(int64_t group_id) const;
   const std::map<int64_t, SHeroGroup>& GetAllHeroGroup() const { return arr_hero_group; }
   std::set<int64_t> GetArrMarchingHero() const;
-  // The hero ids of one army's slots in slot order, 0 for an empty slot.
+  // Group skills of one army, given as its slots' hero ids in slot order (0: an empty slot;
+  // CArmyInfoMgr::SlotHeroes gives them): two heroes of a group give its first skill, three or
+  // four the first two, five all three.
   std::vector<int64_t> GetGroupSkills(const std::vector<int64_t>& slot_heroes) const;
   std::map<int64_t, double> GetGroupSkillsPropertiesId(const std::vector<int64_t>& slot_heroes) const;
   std::vector<double> GetGroupSkillVal(int64_t group_skill_id) const;
