@@ -8,6 +8,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/backpack/back_pack.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/ui_get_hero_common.h"
@@ -47,6 +48,30 @@ TEST_F(HeroesEndToEnd, AQualityRaiseComesBackAsItsReply) {
   eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().SendQualityUpgrade(2)); });
   ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
   EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(2)->GetQuality(), 1) << "a refused raise changes nothing";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(HeroesEndToEnd, TheOtherHeroRequestsAreAnsweredByTheirReplies) {
+  Enter();
+  eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().SendUseExpItem({{5002, 1}}, 2, true)); });
+  ASSERT_TRUE(Pump([&] { return Heroes().GetHeroInfoHaveGotById(2)->GetLevel() == 9; }));
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(2)->GetEXP(), 200);
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(5002) == 1; })) << "the item push";
+
+  eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().SendPutStrengthenItem(6001, 3, 1)); });
+  ASSERT_TRUE(Pump([&] { return !Heroes().GetHeroInfoHaveGotById(3)->GetStrengthenItem().empty(); }));
+
+  eng_.events().ClearHistory();
+  eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().SendStrengthenUpgrade(1)); });
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(1)->GetStrengthenLv(), 1) << "refused: every slot must be filled";
+
+  eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().SendFormationUpdate({4}, {{{3, 4}, {5, 6}}})); });
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::HERO_FORMATION_UPDATE); }));
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(4)->GetPositionArray().size(), 2u);
+
+  eng_.Call("touch", [&] { EXPECT_TRUE(Heroes().GetCreditsHero(5)); });
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::HEROGETWAY_OPEN); })) << "another hero is on offer";
   EXPECT_TRUE(server_->failures().empty());
 }
 
