@@ -141,6 +141,12 @@ TEST_F(ArmyInfoMgrTest, EmptyArmiesSortingAndStatuses) {
               ElementsAre(EVTID::SANDTABLE_ARMY_UPDATE, EVTID::BUILDING_BARRACK_BUBBLE_UPDATE));
   Status(4, 0);
   EXPECT_FALSE(Armies().CheckArmyIsMarching(4));
+  CProtoS2CArmyStatusNotify cut;
+  cut.ArmyStatus.ArmyId = 4;
+  cut.ArmyStatus.ArmyStatus = 2;
+  Arrive(MSGID::S2C_ARMY_STATUS_NOTIFY, cut, true);
+  EXPECT_FALSE(Armies().CheckArmyIsMarching(4)) << "a status cut short is refused";
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the status push is incomplete; refused")));
   EXPECT_TRUE(Armies().CheckArmyIsEmpty(3));
   EXPECT_TRUE(Armies().CheckHasArmy());
 }

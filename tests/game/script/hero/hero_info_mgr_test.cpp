@@ -182,6 +182,40 @@ TEST_F(HeroInfoMgrTest, AMarchingHeroIsNotDevelopedAndAHomeHeroIs) {
   EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(2)->GetQualityUpNum(), 20) << "the row of quality 2";
 }
 
+TEST_F(HeroInfoMgrTest, RankAndItemRepliesChangeTheRecordOnlyOnSuccess) {
+  test_support::OwnHeroes({});
+  CProtoHeroBaseData data = HeroData(3, 10, 2, 1);
+  data.AddHeroStrengthenItem().Value = 6001;
+  Heroes().arr_hero_have_got[3] = std::make_shared<CHeroInfo>(data, true);
+  const CHeroInfo& hero = *Heroes().GetHeroInfoHaveGotById(3);
+
+  ASSERT_TRUE(Heroes().SendPutStrengthenItem(5001, 3, 2));
+  CProtoS2CHeroPutStrengthenItemResp put;
+  put.Result = 0, put.HeroId = 3, put.ItemId = 5001, put.SlotId = 2;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_HERO_PUT_STRENGTHEN_ITEM_RESP, put);
+  EXPECT_EQ(hero.GetStrengthenItem(), (std::vector<int64_t>{6001, 5001}));
+  ASSERT_EQ(eng_.events().History().size(), 1u);
+  EXPECT_EQ(eng_.events().History()[0].args.i, static_cast<int>(EHeroEffect::PutEquip));
+  EXPECT_EQ(eng_.events().History()[0].args.texts, (std::vector<std::string>{"5001"}));
+
+  ASSERT_TRUE(Heroes().SendStrengthenUpgrade(3));
+  CProtoS2CHeroStrengthenResp rank;
+  rank.Result = 10, rank.HeroId = 3;
+  Arrive(MSGID::S2C_HERO_SRENGTHEN_RESP, rank);
+  EXPECT_EQ(hero.GetStrengthenLv(), 1) << "refused";
+  EXPECT_EQ(hero.GetStrengthenItem().size(), 2u);
+  EXPECT_EQ(Tooltips().back(), "EHeroErr.StrengthenLackItem");
+  ASSERT_TRUE(Heroes().SendStrengthenUpgrade(3));
+  rank.Result = 0;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_HERO_SRENGTHEN_RESP, rank);
+  EXPECT_EQ(hero.GetStrengthenLv(), 2);
+  EXPECT_TRUE(hero.GetStrengthenItem().empty()) << "a new rank starts with empty slots";
+  ASSERT_EQ(RaisedCount(EVTID::HERO_INFO_UPDATE), 1);
+  EXPECT_EQ(eng_.events().History()[0].args.i, static_cast<int>(EHeroEffect::StrengthenLvUp));
+}
+
 TEST_F(HeroInfoMgrTest, TheActivityHeroLookUpFindsTheHeroInAnyEntryElseOffersTheFirstOnce) {
   auto reply = [](std::initializer_list<std::pair<int32_t, int32_t>> entries) {
     CProtoS2CGetActivityHeroResp r;
