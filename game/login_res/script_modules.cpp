@@ -61,15 +61,17 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
+#include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/buff/ui_buff_main.h"
 #include "game/script/buff/ui_buff_tip.h"
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
-#include "game/script/stand_ins/heroes.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/stand_ins/main_screen.h"
@@ -150,7 +152,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
-    {"script/ui_get_hero_common"},
+    {"script/ui_get_hero_common", &ui_get_hero_common::Init},
     {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge"},
     {"script/main_camera"},
@@ -186,7 +188,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
-    {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
+    {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},

@@ -10,12 +10,12 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/friends.h"
-#include "game/script/stand_ins/heroes.h"
 #include "game/script/stand_ins/mail.h"
 #include "game/script/stand_ins/tutorial.h"
 
@@ -139,7 +139,7 @@ ECorner CCornerMgr::Rule(T type, const CCornerArgs& args) const {
     case T::Task:
       return TaskRule(args);
     case T::Hero:
-      return InGuide() ? ECorner::None : stand_ins::HeroBadge(args.hero_id);
+      return InGuide() ? ECorner::None : HeroRule(args);
     case T::Mail:
       return MailRule(args);
     case T::Vip:
@@ -184,6 +184,17 @@ ECorner CCornerMgr::TaskRule(const CCornerArgs& args) const {
   return stand_ins::TaskListCorner() == ECorner::RedPoint || stand_ins::TaskDailyCorner() == ECorner::RedPoint
              ? ECorner::RedPoint
              : ECorner::None;
+}
+
+// With an id, that owned hero's mark; without one, the hero manager's; a hero not owned has none.
+ECorner CCornerMgr::HeroRule(const CCornerArgs& args) const {
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  if (!heroes) return ECorner::None;
+  if (!args.hero_id) return heroes->ShowCorner();
+  const CHeroInfo* hero = heroes->GetHeroInfoHaveGotById(*args.hero_id);
+  if (!hero) return ECorner::None;
+  return hero->CheckQualityCanUp() || hero->CheckCanUpgrade() || hero->CheckCanEquip() ? ECorner::RedPoint
+                                                                                      : ECorner::None;
 }
 
 ECorner CCornerMgr::MailRule(const CCornerArgs& args) const {

@@ -70,6 +70,7 @@ class CCornerMgr {
   ECorner StoredState(ECornerType type) const;
   ECorner Rule(ECornerType type, const CCornerArgs& args) const;
   ECorner TaskRule(const CCornerArgs& args) const;
+  ECorner HeroRule(const CCornerArgs& args) const;
   ECorner MailRule(const CCornerArgs& args) const;
   ECorner VipRule() const;
   ECorner AllianceRule(const CCornerArgs& args) const;

@@ -1,6 +1,9 @@
 // The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/msgid.h"
+#include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
@@ -27,7 +30,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.player_attribute) c.player_attribute->InitFromGameMessage(r);
      }},
-    {"mgr_hero_info", "CHeroInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_hero_info", "CHeroInfoMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_hero_info) c.mgr_hero_info->InitFromGameMessage(r.S2CHeroListResp, MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+     }},
     {"mgr_back_pack", "CBackPack_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_back_pack) c.mgr_back_pack->InitFromGameMessage(r.Inventory);
@@ -40,7 +46,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_building_info) c.mgr_building_info->InitFromGameMessage(r.BuildingList);
      }},
-    {"mgr_army_info", "CArmyInfoMgr_InitFromGameMessage", nullptr},
+    {"mgr_army_info", "CArmyInfoMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_army_info) c.mgr_army_info->InitFromGameMessage(r);
+     }},
     {"mgr_purchase", "CPurchaseMgr_InitFromGameMessage", nullptr},
     {"mgr_chat", "CChatMsgMgr_InitFromGameMessage", nullptr},
     {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},

@@ -2,6 +2,7 @@
 // back line by line.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 
@@ -321,6 +322,26 @@ TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CTiliBuyUI"))) << "closed once the push had filled stamina";
   EXPECT_THAT(lines, Contains("screen CPlayerTiliUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
+  // The sample role's hero list push, a second after entry rather than ten.
+  std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");
+  nlohmann::json account = nlohmann::json::parse(in);
+  account["pushes"][0]["after"] = 1;
+  test_support::TempDir dir;
+  std::ofstream(dir.path() / "existing_role.json") << account.dump();
+  Start({"--filter", "game state"}, {"CLIENT_DEVSERVER_ACCOUNT=" + (dir.path() / "existing_role.json").string()});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  std::vector<std::string> lines = Until("CGetHeroCommonUI/CGetHeroCommonPrefab/2 label \"Eve\"");
+  EXPECT_THAT(lines, Contains("screen CGetHeroCommonUI"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0 button")));
+  child_->Write("tap CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0\nwait 1\nscreens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CGetHeroCommonUI"))) << "dismissed by the touch";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

@@ -91,7 +91,8 @@ TEST_F(CityEndToEnd, AResearchFinishedForDiamondsThenANewOneStartedEndWithTheirP
   EXPECT_FALSE(command.IsUpgrading());
   EXPECT_THAT(RaisedLines(EVTID::TECH_ITEM_UPDATE), ElementsAre("2000", "2000 true"));
   EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), 2);
-  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  // Each research push asks for the armies' auto supply, which the sample server grants.
+  EXPECT_THAT(Tooltips(), ::testing::Each(::testing::Eq("Armies refilled")));
   EXPECT_TRUE(server_->failures().empty());
 }
 

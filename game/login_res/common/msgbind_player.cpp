@@ -163,6 +163,20 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CGetActivityHeroPieceResp>(S2C_GET_ACTIVITY_HERO_PIECE_RESP),
     Request<CProtoC2SGetActivityHero>(C2S_GET_ACTIVITY_HERO, S2C_GET_ACTIVITY_HERO_RESP, -1),
     Awaited<CProtoS2CGetActivityHeroResp>(S2C_GET_ACTIVITY_HERO_RESP),
+    // Heroes and the army data push.
+    Push<CProtoS2CHeroListResp>(LOGIC_2_CLIENT_SYN_HERO_LIST),
+    Request<CProtoC2SHeroQualityUpgrade>(C2S_HERO_QUALITY_UPGRADE, S2C_HERO_QUALITY_UPGRADE_RESP, -1),
+    Awaited<CProtoS2CHeroQualityUpgradeResp>(S2C_HERO_QUALITY_UPGRADE_RESP),
+    Request<CProtoC2SHeroStrengthen>(C2S_HERO_SRENGTHEN, S2C_HERO_SRENGTHEN_RESP, -1),
+    Awaited<CProtoS2CHeroStrengthenResp>(S2C_HERO_SRENGTHEN_RESP),
+    Request<CProtoC2SHeroPutStrengthenItem>(
+        C2S_HERO_PUT_STRENGTHEN_ITEM, S2C_HERO_PUT_STRENGTHEN_ITEM_RESP, -1),
+    Awaited<CProtoS2CHeroPutStrengthenItemResp>(S2C_HERO_PUT_STRENGTHEN_ITEM_RESP),
+    Request<CProtoC2SHeroUseExpItem>(C2S_HERO_USE_EXP_ITEM, S2C_HERO_USE_EXP_ITEM_RESP, -1),
+    Awaited<CProtoS2CHeroUseExpItemResp>(S2C_HERO_USE_EXP_ITEM_RESP),
+    Request<CProtoC2SEditSoldierPos>(C2S_EDIT_SOLDIER_POS, S2C_EDIT_SOLDIER_POS_RESP, -1),
+    Awaited<CProtoS2CEditSoldierPosResp>(S2C_EDIT_SOLDIER_POS_RESP),
+    Push<CProtoS2CArmyDataUpdate>(S2C_ARMY_DATA_UPDATE),
     // PvP battle data.
     Request<CProtoC2SGetPvpBattleData>(C2S_GET_PVP_BATTLE_DATA, S2C_GET_PVP_BATTLE_DATA_RESP, -1),
     Awaited<CProtoS2CGetPvpBattleDataResp>(S2C_GET_PVP_BATTLE_DATA_RESP),

@@ -13,7 +13,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/stand_ins/heroes.h"
+#include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
 
@@ -131,9 +131,9 @@ std::string CItemOne::GetItemIcon() const { return Text("Icon"); }
 std::string CItemOne::FormatWithArgument(std::string_view column) const {
   const std::string key = Text(column);
   if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_Fragment) {
-    const CHeroInfoMgr* heroes = stand_ins::Heroes();
+    const CHeroInfoMgr* heroes = hero_info_mgr::Get();
     if (const CHeroInfo* hero = heroes ? heroes->GetHeroMaxInfoById(int64_t{item_id} - 700) : nullptr)
-      return g_fnStringFormat(key, hero->name);
+      return g_fnStringFormat(key, hero->GetName());
   } else if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_ItemFragment) {
     if (g_game_client && g_game_client->mgr_back_pack)
       if (auto base = g_game_client->mgr_back_pack->FindItemById(item_id - 2000)) return g_fnStringFormat(key, base->GetItemName());

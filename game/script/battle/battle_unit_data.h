@@ -15,7 +15,7 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/battle/battle_logic_scene.h"
 #include "game/script/battle/road_point.h"
-#include "game/script/stand_ins/heroes.h"
+#include "game/script/hero/hero_info.h"
 
 namespace game {
 

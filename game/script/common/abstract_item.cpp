@@ -13,7 +13,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/heroes.h"
+#include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
 
@@ -25,7 +25,14 @@ ItemPtr FindItem(int64_t id) {
   return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->FindItemById(id) : nullptr;
 }
 
-const CHeroInfoMgr* Heroes() { return stand_ins::Heroes(); }
+const CHeroInfoMgr* Heroes() { return hero_info_mgr::Get(); }
+
+// The head image of a hero id (a shard's use value), which needs no table row.
+std::string HeadImgOf(int64_t hero_id) {
+  CHeroInfo hero;
+  hero.id = hero_id;
+  return hero.GetHeadImg();
+}
 
 }  // namespace
 
@@ -72,7 +79,7 @@ bool CAbstractItem::IsAbstract() const {
 
 std::string CAbstractItem::GetIcon(bool hero_face) const {
   if (hero_face && is_hero && Type == static_cast<int>(K::ITEM) && TableId)
-    if (ItemPtr shard = FindItem(*TableId)) return CHeroInfo{shard->GetUseValue(), {}, {}}.GetHeadImg();
+    if (ItemPtr shard = FindItem(*TableId)) return HeadImgOf(shard->GetUseValue());
   return Icon;
 }
 

@@ -10,7 +10,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/heroes.h"
+#include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ CItemTipPrefab::CItemTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   SetButton(btn_hero, [this](const engine::ControlInput&) {
     if (!item_info) return;
     const int64_t hero_id = item_info->GetItemParameter();
-    const CHeroInfoMgr* heroes = stand_ins::Heroes();
+    const CHeroInfoMgr* heroes = hero_info_mgr::Get();
     if (heroes && heroes->GetHeroMaxInfoById(hero_id))
       engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
   }, EBtnSoundType::Empty);

@@ -14,7 +14,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
-#include "game/script/stand_ins/heroes.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/stand_ins/main_screen.h"
 
 namespace game {
@@ -182,7 +182,7 @@ std::optional<CPlayerAttribute::VipRewards> CPlayerAttribute::GetRewardsByVipLev
 void CPlayerAttribute::ReceiveVipReward(int64_t level) {
   std::optional<VipRewards> rewards = GetRewardsByVipLevel(level);
   if (!rewards || rewards->taken) return;
-  const CHeroInfoMgr* heroes = stand_ins::Heroes();
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
   std::erase_if(rewards->rewards, [&](const CAbstractItem& r) {
     return r.Type == static_cast<int>(K::HERO) && !(heroes && heroes->GetHeroInfoHaveGotById(r.TableId.value_or(0)));
   });

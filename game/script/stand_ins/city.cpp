@@ -26,16 +26,8 @@ void CGameStateMainBase::VirtualOnLeave(int64_t value) {
 
 namespace game::stand_ins {
 
-namespace {
-int auto_supply_count = 0;
-}  // namespace
-
 void InitUpgradeEffectMgr() {
   if (g_game_client) g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
-  auto_supply_count = 0;
 }
-
-void SendArmyAutoSupply() { ++auto_supply_count; }
-int ArmyAutoSupplyCount() { return auto_supply_count; }
 
 }  // namespace game::stand_ins

@@ -44,11 +44,6 @@ class CUpgradeEffectMgr {
 namespace stand_ins {
 // Until built: answers the module set-up by putting a recording level-up queue on the game client.
 void InitUpgradeEffectMgr();
-// Until built: answers by counting the requests asked for, as there is no army manager to send
-// them; the army manager's auto-supply request after a technology push.
-void SendArmyAutoSupply();
-// The number of auto-supply requests asked for since the program started.
-int ArmyAutoSupplyCount();
 }  // namespace stand_ins
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/upgrade_common.h"
@@ -135,7 +136,7 @@ void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
   SynUpgrade(push->TechUpgrading);
   const auto [tech, raised] = UpdateWithID(push->TechTreeData.Tid.value(), true);
   tech->SetFinishTime(int64_t{push->TechTreeData.FinishTime.value()});
-  stand_ins::SendArmyAutoSupply();
+  if (g_game_client && g_game_client->mgr_army_info) g_game_client->mgr_army_info->SendAutoSupply();
   const int32_t id = tech->GetId();
   if (std::find(kBarrackTechs.begin(), kBarrackTechs.end(), id) != kBarrackTechs.end())
     Eng().events().Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE);
@@ -154,7 +155,7 @@ void CTechMgr::HandleSynAll(const CProtoS2CSynTechTreeAll* push, int) {
     return;
   }
   ApplyList(push->TechTreeList);
-  stand_ins::SendArmyAutoSupply();
+  if (g_game_client && g_game_client->mgr_army_info) g_game_client->mgr_army_info->SendAutoSupply();
 }
 
 bool CTechMgr::SendUpgrade(const CTechItem& tech) {

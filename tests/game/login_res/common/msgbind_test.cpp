@@ -41,7 +41,7 @@ TEST(MsgBinding, EveryBindingNamesADeclaredRecordAndANamedIdOnce) {
     EXPECT_EQ(game::g_fnFindMsgBinding(b->id), b) << name;
   }
   EXPECT_EQ(game::AccountMsgBindings().size(), 15u);
-  EXPECT_EQ(game::PlayerMsgBindings().size(), 139u);
+  EXPECT_EQ(game::PlayerMsgBindings().size(), 151u);
   EXPECT_EQ(game::WorldMsgBindings().size(), 48u);
   // The league records travel under no id.
   EXPECT_EQ(game::AllianceMsgBindings().size(), 129u);

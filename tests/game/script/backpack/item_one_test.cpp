@@ -8,7 +8,7 @@
 #include "game/script/backpack/item_one.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/heroes.h"
+#include "support/owned_heroes.h"
 #include "support/game_road.h"
 
 namespace {
@@ -28,6 +28,7 @@ class ItemOneTest : public test_support::GameRoad {
     BootToLogin();
     LoadGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_heroes.xml");
   }
   void Items(const std::string& rows) {
     ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer("item.wov", std::string(kHeader) + rows + "end\n"));
@@ -139,7 +140,7 @@ TEST_F(ItemOneTest, WithoutReserveRoomEveryReserveItemIsUnusable) {
 
 TEST_F(ItemOneTest, FragmentsAreNamedAfterTheirHeroOrBaseItem) {
   EXPECT_EQ(Item(701)->GetItemName(), "{1} shard");
-  g_game_client->mgr_hero_info->all[1] = CHeroInfo{1, "Ada", "/image/icon/hero_1.png"};
+  test_support::OwnHeroes({});
   EXPECT_EQ(Item(701)->GetItemName(), "Ada shard");
   EXPECT_EQ(Item(701)->GetItemDesc(), "A shard of Ada.");
   EXPECT_EQ(Item(5001)->GetItemName(), "Speed-up (5m) fragment");

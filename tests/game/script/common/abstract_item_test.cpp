@@ -5,8 +5,8 @@
 #include "game/script/common/abstract_item.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/heroes.h"
 #include "support/game_road.h"
+#include "support/owned_heroes.h"
 
 namespace {
 
@@ -37,9 +37,7 @@ TEST_F(AbstractItemTest, IconsByKind) {
 }
 
 TEST_F(AbstractItemTest, AnOwnedHeroBecomesItsShardAndAnotherKeepsItsHead) {
-  g_game_client->mgr_hero_info->owned[1] = CHeroInfo{1, "Ada", ""};
-  g_game_client->mgr_hero_info->all[1] = CHeroInfo{1, "Ada", ""};
-  g_game_client->mgr_hero_info->all[2] = CHeroInfo{2, "Bo", ""};
+  test_support::OwnHeroes({1});
   const CAbstractItem owned = g_fnGetCAbstractItem(Kind(K::HERO), 1, 1);
   EXPECT_EQ(owned.GetType(), Kind(K::ITEM));
   EXPECT_EQ(owned.GetTableId(), 701);

@@ -9,7 +9,7 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client.h"
 #include "game/script/game_enum.h"
-#include "game/script/stand_ins/heroes.h"
+#include "support/owned_heroes.h"
 #include "support/game_road.h"
 
 namespace {
@@ -33,7 +33,7 @@ class RewardQueueTest : public test_support::GameRoad {
 };
 
 TEST_F(RewardQueueTest, LikeRewardsMergeAndHeroesBecomeShards) {
-  const_cast<CHeroInfoMgr*>(stand_ins::Heroes())->owned[20] = CHeroInfo{20, "", ""};
+  test_support::OwnHeroes({20});
   struct Add {
     K kind;
     int64_t count;

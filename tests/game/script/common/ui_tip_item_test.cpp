@@ -8,7 +8,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/heroes.h"
+#include "support/owned_heroes.h"
 #include "support/game_road.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST_F(ItemTipTest, AHeroShardOffersTheHerosDetailsWhenTheHeroIsKnown) {
   eng_.events().ClearHistory();
   EXPECT_TRUE(ui_touch::Touch(hero));
   EXPECT_EQ(RaisedCount(EVTID::HERO_DETAILS_MAIN_OPEN), 0);
-  g_game_client->mgr_hero_info->all[1] = CHeroInfo{1, "Ada", ""};
+  test_support::OwnHeroes({});
   EXPECT_TRUE(ui_touch::Touch(hero));
   EXPECT_EQ(RaisedCount(EVTID::HERO_DETAILS_MAIN_OPEN), 1);
   EXPECT_TRUE(Tip()->IsShowing());

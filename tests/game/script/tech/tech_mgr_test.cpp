@@ -1,5 +1,7 @@
 // The research tree: built from the sample tables, filled at entry, kept by the two pushes, the
 // four requests, the next-level queries (also where the next row is missing) and the prices.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,11 @@ class TechMgrTest : public test_support::GameRoad {
   CTechItem& Tech(int32_t id) { return *Mgr().GetItem(id); }
   CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
+  // The armies' auto-supply requests sent so far.
+  long Supplies() {
+    const std::vector<std::string> sent = Sent();
+    return std::count(sent.begin(), sent.end(), SendOf(MSGID::C2S_ARMY_EDIT_UI_CLOSE));
+  }
   void Syn(std::initializer_list<int32_t> upgrading, int32_t key, uint32_t finish, bool cut = false) {
     CProtoS2CSynTechTreeInfo push;
     for (int32_t k : upgrading) push.AddTechUpgrading().Value = k;
@@ -118,7 +125,7 @@ TEST_F(TechMgrTest, TheEnterListSetsLevelsAndTheResearchUnderWayWithoutEvents) {
 
 TEST_F(TechMgrTest, APushSetsTheLevelAndReportsARiseOnceWithTheBarracksBubbleFirst) {
   Mgr().InitFromGameMessage(List({}, {{200304, 0}}));
-  const int supplies = stand_ins::ArmyAutoSupplyCount();
+  const int supplies = Supplies();
   eng_.events().ClearHistory();
   Syn({}, 200305, 0);
   EXPECT_EQ(Tech(2003).GetLevel(), 5);
@@ -128,7 +135,7 @@ TEST_F(TechMgrTest, APushSetsTheLevelAndReportsARiseOnceWithTheBarracksBubbleFir
   ASSERT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
   EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects[0].upgrade_type, static_cast<int>(ETipUpgradeType::Tech));
   EXPECT_THAT(g_game_client->mgr_upgrade_effect->effects[0].values, ElementsAre("2003", "", "", "", ""));
-  EXPECT_EQ(stand_ins::ArmyAutoSupplyCount(), supplies + 1);
+  EXPECT_EQ(Supplies(), supplies + 1);
 
   struct Case {
     const char* name;
@@ -152,12 +159,12 @@ TEST_F(TechMgrTest, APushSetsTheLevelAndReportsARiseOnceWithTheBarracksBubbleFir
     EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), c.bubble ? 1 : 0) << c.name;
   }
   EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
-  EXPECT_EQ(stand_ins::ArmyAutoSupplyCount(), supplies + 4);
+  EXPECT_EQ(Supplies(), supplies + 4);
 }
 
 TEST_F(TechMgrTest, APushCutShortOrNamingNoTechnologyChangesNothing) {
   Mgr().InitFromGameMessage(List({200301}, {{200301, kNow + 600}}));
-  const int supplies = stand_ins::ArmyAutoSupplyCount();
+  const int supplies = Supplies();
   eng_.events().ClearHistory();
   Syn({}, 200302, 0, true);
   EXPECT_TRUE(eng_.console().HasPart("CTechMgr_HandleSyn: the push is incomplete; refused"));
@@ -171,12 +178,12 @@ TEST_F(TechMgrTest, APushCutShortOrNamingNoTechnologyChangesNothing) {
   EXPECT_THAT(eng_.events().History(), IsEmpty());
   EXPECT_EQ(Tech(2003).GetLevel(), 1);
   EXPECT_THAT(Ids(Mgr().GetUpgradingItemList()), ElementsAre(2003));
-  EXPECT_EQ(stand_ins::ArmyAutoSupplyCount(), supplies);
+  EXPECT_EQ(Supplies(), supplies);
 }
 
 TEST_F(TechMgrTest, TheFullSyncRaisesNothingAndAnEmptyUpgradingListMeansNoResearch) {
   Mgr().InitFromGameMessage(List({200301}, {{200301, kNow + 600}}));
-  const int supplies = stand_ins::ArmyAutoSupplyCount();
+  const int supplies = Supplies();
   eng_.events().ClearHistory();
   CProtoS2CSynTechTreeAll all;
   all.TechTreeList = List({}, {{200003, 0}, {200302, 0}});
@@ -184,7 +191,7 @@ TEST_F(TechMgrTest, TheFullSyncRaisesNothingAndAnEmptyUpgradingListMeansNoResear
   EXPECT_THAT(eng_.events().History(), IsEmpty());
   EXPECT_EQ(Tech(2000).GetLevel(), 3);
   EXPECT_EQ(Tech(2003).GetLevel(), 2);
-  EXPECT_EQ(stand_ins::ArmyAutoSupplyCount(), supplies + 1);
+  EXPECT_EQ(Supplies(), supplies + 1);
   EXPECT_THAT(Mgr().GetUpgradingItemList(), IsEmpty());
   EXPECT_EQ(Tech(2003).finish_time, kNow + 600) << "the stored finish time stays";
   EXPECT_FALSE(Tech(2003).IsUpgrading()) << "no research without an upgrading list";
