@@ -226,6 +226,9 @@ class SceneObjects {
   // The art's pick rectangle; the table is read once, when first needed.
   std::optional<PickRect> ArtRect(int art_id) const;
 
+  // Expires with the scene, so that an object of the game can tell its engine is gone.
+  std::weak_ptr<const int> lifetime() const { return alive_; }
+
   DrawBatch& batch() { return batch_; }
   MainCamera& camera() { return *camera_; }
   Engine& engine() const { return engine_; }
@@ -239,6 +242,7 @@ class SceneObjects {
   mutable std::optional<std::unordered_map<int, PickRect>> art_;
   DrawBatch batch_;
   std::unique_ptr<MainCamera> camera_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace engine

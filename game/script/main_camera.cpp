@@ -31,7 +31,7 @@ void CMainCamera::SetZoom(double zoom, bool eased, std::optional<double> speed) 
 }
 
 void CMainCamera::SetFocus(const CGameObject* object) {
-  if (object && object->CGameObject_IsValid())
+  if (object && object->IsValid())
     camera_.SetFocus(object->GetHandle());
   else
     camera_.SetFocus(std::nullopt);

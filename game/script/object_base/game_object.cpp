@@ -18,7 +18,8 @@ std::unordered_map<engine::ObjectHandle, std::shared_ptr<CGameObject>>& Registry
 
 engine::SceneObject& CGameObject::ObjectCreate() { return Eng().scene().Create(engine::ObjectKind::Plain); }
 
-CGameObject::CGameObject(engine::SceneObject& object) : object_(&object), object_handle_(object.handle()) {}
+CGameObject::CGameObject(engine::SceneObject& object)
+    : object_(&object), object_handle_(object.handle()), scene_alive_(Eng().scene().lifetime()) {}
 
 CGameObject::~CGameObject() = default;
 
@@ -28,10 +29,10 @@ void CGameObject::Enter() {
   Registry()[object_handle_] = shared_from_this();
   const std::weak_ptr<CGameObject> self = weak_from_this();
   object_->SetDestroyCallback([self] {
-    if (auto object = self.lock(); object && object->valid_) object->Destroy();
+    if (auto object = self.lock(); object && !object->destroying_) object->Destroy();
   });
   object_->SetMessageCallback([self](const engine::MessageValues& values) {
-    if (auto object = self.lock(); object && object->valid_) object->OnMessageCallback(values);
+    if (auto object = self.lock(); object && !object->destroying_) object->OnMessageCallback(values);
   });
 }
 
@@ -51,13 +52,14 @@ void CGameObject::DestroyAll() {
 }
 
 void CGameObject::Destroy() {
-  g_fnDebugAssert(valid_, "CGameObject: the object is destroyed already");
+  g_fnDebugAssert(!destroying_, "CGameObject: the object is destroyed already");
+  destroying_ = true;
   const std::shared_ptr<CGameObject> keep = shared_from_this();
   VirtualDestroy();
   auto guis = std::move(table_attached_ui_);
   table_attached_ui_.clear();
   guis.clear();
-  if (engine::Engine::Exists()) {
+  if (!scene_alive_.expired()) {
     engine::SceneObjects& scene = Eng().scene();
     if (engine::SceneObject* object = scene.Find(object_handle_)) {
       object->SetDestroyCallback({});
@@ -66,11 +68,18 @@ void CGameObject::Destroy() {
     }
   }
   Registry().erase(object_handle_);
-  object_ = nullptr;
-  valid_ = false;
-  delegate_destroy_.Run();
-  table_message_.clear();
-  table_msg_delegate_item_.clear();
+  auto finish = [this] {
+    object_ = nullptr;
+    table_message_.clear();
+    table_msg_delegate_item_.clear();
+  };
+  try {
+    delegate_destroy_.Run();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 int CGameObject::Track(int message_id, MessageDelegate::EntryPtr entry) {

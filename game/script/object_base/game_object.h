@@ -3,7 +3,8 @@
 // Objects are made by CGameObject::Create<T>(args...), which first calls the most-derived
 // class's static ObjectCreate(args...) for the engine object and then constructs T with that
 // object and the same arguments. Destroy() runs the destruction once, from the owner or from
-// the engine's destroy callback; afterwards IsValid() is false and Destroy() is refused.
+// the engine's destroy callback; once it has begun a further Destroy() is refused, and once it
+// is over IsValid() is false.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -57,12 +58,10 @@ class CGameObject : public std::enable_shared_from_this<CGameObject> {
   // Destroys every live scene object (a new run, and tests).
   static void DestroyAll();
 
-  // Runs the destruction; destroying an invalid object fails its assertion.
+  // Runs the destruction; destroying an object again fails its assertion.
   void Destroy();
-  // False once destroyed.
-  bool IsValid() const { return valid_; }
-
-  bool CGameObject_IsValid() const { return object_ != nullptr; }
+  // True while the object has its engine object: false once destroyed.
+  bool IsValid() const { return object_ != nullptr; }
   engine::SceneObject* GetObject() const { return object_; }
   engine::ObjectHandle GetHandle() const { return object_handle_; }
 
@@ -154,7 +153,9 @@ class CGameObject : public std::enable_shared_from_this<CGameObject> {
   DestroyDelegate delegate_destroy_;
   std::unordered_map<std::string, AttachedUi> table_attached_ui_;
   bool active_ = true;
-  bool valid_ = true;
+  bool destroying_ = false;
+  // Expires with the engine's scene the object was made in.
+  std::weak_ptr<const int> scene_alive_;
 };
 
 // Wraps an engine object made elsewhere, used unchanged.

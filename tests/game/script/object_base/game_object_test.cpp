@@ -76,10 +76,21 @@ TEST_F(GameObjectTest, DestructionRunsOnceFromEitherSide) {
     EXPECT_EQ(game::CGameObject::FindByHandle(handle), nullptr);
     EXPECT_EQ(eng_.scene().Find(handle), nullptr);
     EXPECT_FALSE(object->IsValid());
-    EXPECT_FALSE(object->CGameObject_IsValid());
     EXPECT_THAT(ScriptErrorOf([&] { object->Destroy(); }), ::testing::HasSubstr("destroyed already"));
     EXPECT_EQ(log.size(), 3u);
   }
+  EXPECT_EQ(game::CGameObject::LiveCount(), 0u);
+}
+
+TEST(GameObjectRegistry, AnObjectLeftByAnEngineThatIsGoneLeavesTheNextEngineAlone) {
+  {
+    engine::Engine old({});
+    game::CGameObject::Create<game::CGameObject>();
+  }
+  engine::Engine eng({});
+  engine::SceneObject& fresh = eng.scene().Create(engine::ObjectKind::Plain);  // handle 1 again
+  game::game_object::Reset();
+  EXPECT_EQ(eng.scene().Find(fresh.handle()), &fresh);
   EXPECT_EQ(game::CGameObject::LiveCount(), 0u);
 }
 
