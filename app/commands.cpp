@@ -65,6 +65,14 @@ std::optional<double> Seconds(std::string_view word) {
   return seconds;
 }
 
+// A finite number.
+std::optional<double> Number(std::string_view word) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+  if (word.empty() || ec != std::errc() || p != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 std::optional<Command> Fail(std::string* error, std::string message) {
   *error = std::move(message);
   return std::nullopt;
@@ -89,6 +97,19 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     auto text = Text(rest, error);
     if (!text) return std::nullopt;
     cmd.text = std::move(*text);
+    return cmd;
+  }
+  if (name == "touch") {
+    cmd.kind = CommandKind::Touch;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+    if (!x || !y || !Trim(rest).empty()) return Fail(error, "touch takes a screen point: two numbers X Y");
+    cmd.x = *x, cmd.y = *y;
+    return cmd;
+  }
+  if (name == "state") {
+    cmd.kind = CommandKind::State;
+    cmd.text = std::string(Word(rest));
+    if (cmd.text.empty() || !Trim(rest).empty()) return Fail(error, "state takes the name of a game state");
     return cmd;
   }
   if (name == "wait") {
@@ -161,6 +182,8 @@ std::string_view CommandHelp() {
          "                    (dialog/ok, dialog/cancel, dialog/background answer a dialog)\n"
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
+         "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
+         "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"
          "                    ...) with the integer (0 when left out) and up to five texts, each one\n"
@@ -179,7 +202,8 @@ std::string_view CommandHelp() {
          "                    A condition that holds passes at once. TIMEOUT is in seconds (10\n"
          "                    when left out, up to 3600); when it runs out the wait prints what it\n"
          "                    waited for, and in a script it fails\n"
-         "  screens           list every shown screen with its pieces and controls\n"
+         "  screens           list every shown screen with its pieces and controls, and the\n"
+         "                    scene's objects with their kind, art and screen point\n"
          "  quit              leave the client\n";
 }
 

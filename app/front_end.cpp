@@ -7,6 +7,8 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/ui_touch.h"
+#include "game/script/common/game_state.h"
+#include "game/script/game_client.h"
 
 namespace app {
 
@@ -74,7 +76,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, raise, wait, screens, quit)");
+    Error(error + " (commands: tap, type, touch, state, raise, wait, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -83,18 +85,40 @@ bool FrontEnd::Run(std::string_view line) {
 FrontEnd::Outcome FrontEnd::StartWait(const Command& command) {
   ActiveWait wait{command, eng_.clock().Now() + command.seconds};
   if (command.wait == WaitFor::State) {
-    const auto& states = game::EGameState_members;
-    const auto it = std::find_if(std::begin(states), std::end(states),
-                                 [&](const auto& m) { return m.name == command.text; });
-    if (it == std::end(states)) {
-      std::string names;
-      for (const auto& m : states) names += (names.empty() ? "" : ", ") + std::string(m.name);
-      Error("no game state \"" + command.text + "\" (the states: " + names + ")");
-      return Outcome::Failed;
-    }
-    wait.state = it->value;
+    const std::optional<int> state = StateId(command.text);
+    if (!state) return Outcome::Failed;
+    wait.state = *state;
   }
   wait_ = std::move(wait);
+  return Outcome::Done;
+}
+
+std::optional<int> FrontEnd::StateId(const std::string& name) {
+  const auto& states = game::EGameState_members;
+  const auto it = std::find_if(std::begin(states), std::end(states), [&](const auto& m) { return m.name == name; });
+  if (it != std::end(states)) return it->value;
+  std::string names;
+  for (const auto& m : states) names += (names.empty() ? "" : ", ") + std::string(m.name);
+  Error("no game state \"" + name + "\" (the states: " + names + ")");
+  return std::nullopt;
+}
+
+FrontEnd::Outcome FrontEnd::EnterState(const std::string& name) {
+  const std::optional<int> state = StateId(name);
+  if (!state) return Outcome::Failed;
+  if (!game::g_game_client || !game::g_game_client->state_mgr) {
+    Error("the game states come with the game: sign in first");
+    return Outcome::Failed;
+  }
+  eng_.Call("state", [&] { game::g_game_client->state_mgr->EnterState(static_cast<game::EGameState>(*state)); });
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Touch(double x, double y) {
+  const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);
+  const int primary = static_cast<int>(game::EButton::Button_0);
+  eng_.states().Input(mouse, static_cast<int>(game::EInputType::Down), primary, x, y);
+  eng_.states().Input(mouse, static_cast<int>(game::EInputType::Up), primary, x, y);
   return Outcome::Done;
 }
 
@@ -143,7 +167,8 @@ FrontEnd::Outcome FrontEnd::Wait() {
 }
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
-  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise) {
+  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise ||
+      command.kind == CommandKind::Touch || command.kind == CommandKind::State) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -153,6 +178,10 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Tap(command.path, report_not_ready);
     case CommandKind::Type:
       return Type(command.path, command.text, report_not_ready);
+    case CommandKind::Touch:
+      return Touch(command.x, command.y);
+    case CommandKind::State:
+      return EnterState(command.text);
     case CommandKind::Raise:
       return Raise(command);
     case CommandKind::Wait:

@@ -56,6 +56,12 @@ class FrontEnd {
   Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
   // Raises the named game event as one engine call.
   Outcome Raise(const Command& command);
+  // A press and a release of the primary button at the screen point, as input to the state.
+  Outcome Touch(double x, double y);
+  // Asks the game's state manager for the state.
+  Outcome EnterState(const std::string& name);
+  // The id of a game state's name; none with an error line naming the states.
+  std::optional<int> StateId(const std::string& name);
   Outcome NotReady(bool report, std::string_view message);
   void PrintScreens(const std::vector<std::string>& lines);
   Outcome StartWait(const Command& command);

@@ -54,6 +54,25 @@ std::string Quoted(std::string_view text) {
   return out + "\"";
 }
 
+namespace {
+// The scene's objects in handle order: kind, art and where the screen shows them.
+void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
+  engine::SceneObjects& scene = eng.scene();
+  if (scene.Count() == 0) return;
+  out.push_back("scene objects");
+  for (const engine::ObjectHandle handle : scene.Handles()) {
+    const engine::SceneObject& o = *scene.Find(handle);
+    const auto [x, y] = eng.camera().WorldToScreen(o.position.x, o.position.y);
+    std::string line = "  object " + std::to_string(handle) + " " + engine::ObjectKindName(o.kind());
+    if (o.kind() == engine::ObjectKind::Animated) line += " art " + std::to_string(o.art_id());
+    line += " at " + std::to_string(static_cast<long long>(std::lround(x))) + "," +
+            std::to_string(static_cast<long long>(std::lround(y)));
+    if (!o.active()) line += " (inactive)";
+    out.push_back(std::move(line));
+  }
+}
+}  // namespace
+
 std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
   std::vector<std::string> out;
   engine::Gui& gui = eng.gui();
@@ -77,6 +96,7 @@ std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
     }
   }
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
+  if (!brief) DescribeObjects(eng, out);
   return out;
 }
 

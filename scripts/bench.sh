@@ -32,6 +32,8 @@ PAIRS = [
     ("1M short texts: decode", "BM_DecodeTexts", "BM_MemcpyTexts", None),
     ("1M short texts: encode", "BM_EncodeTexts", "BM_MemcpyTexts", None),
     ("role cache: 100,000 lookups / hash map", "BM_CacheLookup", "BM_HashMapLookup", 5),
+    # 10,000 objects in well under 10 ms is well under a microsecond each.
+    ("scene: 10,000 objects found and sent a message / hash map", "BM_SceneObjectMessages", "BM_HashMapCalls", None),
 ]
 for rows in (10000, 100000, 500000):
     main = rows == 100000

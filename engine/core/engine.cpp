@@ -140,7 +140,9 @@ void Engine::Advance(double seconds) {
   manual_->SetNow(target);
   net_.Poll();
   http_.Poll();
+  ++frame_number_;
   states_.Tick();
+  scene_.camera().Tick();
   Call("frame", [] {});
 }
 
@@ -148,7 +150,9 @@ void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
   net_.Poll();
   http_.Poll();
+  ++frame_number_;
   states_.Tick();
+  scene_.camera().Tick();
   Call("frame", [] {});
 }
 

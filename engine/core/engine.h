@@ -22,7 +22,9 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/scene/main_camera.h"
 #include "engine/scene/render_target.h"
+#include "engine/scene/scene_objects.h"
 #include "engine/sdk/net_login.h"
 #include "engine/sdk/store.h"
 #include "engine/settings/credentials.h"
@@ -99,6 +101,11 @@ class Engine {
   Audio& audio() { return audio_; }
   OffscreenTarget& offscreen() { return offscreen_; }
   SceneResources& scene_resources() { return scene_resources_; }
+  // The scene's objects, picking, batches and the main camera.
+  SceneObjects& scene() { return scene_; }
+  MainCamera& camera() { return scene_.camera(); }
+  // Frames run so far (Frame and Advance each count one).
+  int64_t frame_number() const { return frame_number_; }
   ClearColor& camera_clear_color() { return clear_color_; }
   // The on-screen debug information (frame rate), a recorded switch.
   bool debug_info_shown() const { return debug_info_shown_; }
@@ -127,8 +134,8 @@ class Engine {
   void SetErrorHandler(ErrorHandler handler) { error_handler_ = std::move(handler); }
 
   // Frame loop. Advance moves the manual clock by seconds, stopping at every timer due on the
-  // way; Frame fires the timers due now (steady clock). Both then poll the network and deliver
-  // finished HTTP requests.
+  // way; Frame fires the timers due now (steady clock). Both then poll the network, deliver
+  // finished HTTP requests, count the frame and tick the current state and the main camera.
   void Advance(double seconds);
   void Frame();
 
@@ -158,6 +165,8 @@ class Engine {
   Audio audio_;
   OffscreenTarget offscreen_;
   SceneResources scene_resources_;
+  SceneObjects scene_{*this};
+  int64_t frame_number_ = 0;
   ClearColor clear_color_;
   bool debug_info_shown_ = false;
   Random random_;

@@ -61,6 +61,13 @@ Layout* Scene::FindLayout(std::string_view name) {
   return nullptr;
 }
 
+bool Scene::UnloadLayout(std::string_view name) {
+  auto it = std::find_if(layouts_.begin(), layouts_.end(), [&](const auto& l) { return l->name() == name; });
+  if (it == layouts_.end()) return false;
+  layouts_.erase(it);
+  return true;
+}
+
 namespace {
 template <class V>
 typename V::iterator FindOwned(V& v, const Layout* layout) {
@@ -231,17 +238,24 @@ void TextMetrics::AdjustSize(Control& label) const {
 
 namespace {
 
-std::vector<double> Numbers(std::string_view param) {
-  std::vector<double> out;
+std::vector<std::string_view> Pieces(std::string_view param) {
+  std::vector<std::string_view> out;
   std::size_t start = 0;
   while (start <= param.size()) {
     std::size_t end = param.find(';', start);
     if (end == std::string_view::npos) end = param.size();
-    std::string_view piece = param.substr(start, end - start);
+    out.push_back(param.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+std::vector<double> Numbers(std::string_view param) {
+  std::vector<double> out;
+  for (std::string_view piece : Pieces(param)) {
     double v = 0;
     auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), v);
     out.push_back(ec == std::errc() && p == piece.data() + piece.size() && std::isfinite(v) ? v : 0);
-    start = end + 1;
   }
   return out;
 }
@@ -258,14 +272,35 @@ double NodeDuration(const DramaNode& node) {
   std::vector<double> n = Numbers(node.param);
   if (node.event == "control_static_moving" && n.size() >= 6) return std::max(0.0, n[4]) + std::max(0.0, n[5]);
   if (node.event == "controls_flying" && n.size() >= 3) return std::max(0.0, n[2]);
+  if ((node.event == "progressbar_moving" || node.event == "label_value") && n.size() >= 4) return std::max(0.0, n[3]);
+  if (node.event == "resize_to" && n.size() >= 3) return std::max(0.0, n[2]);
+  if (node.event == "scrolllist_update" && !n.empty()) return std::max(0.0, n[0]);
   return 0;
 }
 
 }  // namespace
 
+namespace {
+// A bar node's passes past full: how many, and when each comes within the node's time.
+std::vector<double> PassTimes(const DramaNode& node) {
+  std::vector<double> times;
+  if (node.event != "progressbar_moving") return times;
+  const std::vector<double> n = Numbers(node.param);
+  if (n.size() < 3 || !(n[2] >= 1)) return times;
+  const int passes = static_cast<int>(std::min(n[2], 1000.0));
+  const double from = std::clamp(n[0], 0.0, 1.0), to = std::clamp(n[1], 0.0, 1.0);
+  const double time = n.size() >= 4 ? std::max(0.0, n[3]) : 0;
+  const double way = passes + to - from;
+  for (int k = 1; k <= passes; ++k) times.push_back(way > 0 ? time * std::min(1.0, (k - from) / way) : time);
+  return times;
+}
+}  // namespace
+
 Dramas::~Dramas() {
-  for (const auto& [id, d] : dramas_)
+  for (const auto& [id, d] : dramas_) {
     if (d.timer) gui_.engine().timers().Cancel(d.timer);
+    for (TimerId t : d.pass_timers) gui_.engine().timers().Cancel(t);
+  }
 }
 
 int Dramas::New() {
@@ -306,19 +341,43 @@ void Dramas::ScheduleNext(int id) {
     return;
   }
   const DramaNode& node = d.nodes[d.next];
-  const double delay = std::max(0.0, node.wait) + NodeDuration(node);
-  d.timer = gui_.engine().timers().Once(delay, [this, id](TimerId, double) {
+  const double wait = std::max(0.0, node.wait);
+  // Pass timers come first, so that a pass due with the node's end is raised before it.
+  const std::vector<double> passes = PassTimes(node);
+  d.passes_left = static_cast<int>(passes.size());
+  d.pass_timers.clear();
+  for (double at : passes)
+    d.pass_timers.push_back(gui_.engine().timers().Once(wait + at, [this, id](TimerId timer, double) {
+      auto it = dramas_.find(id);
+      if (it == dramas_.end() || it->second.passes_left == 0) return;
+      Drama& running = it->second;
+      std::erase(running.pass_timers, timer);
+      --running.passes_left;
+      RaisePass(running.nodes[running.next]);
+    }));
+  d.timer = gui_.engine().timers().Once(wait + NodeDuration(node), [this, id](TimerId, double) {
     auto it = dramas_.find(id);
     if (it == dramas_.end()) return;
-    it->second.timer = 0;
-    DramaNode node = it->second.nodes[it->second.next++];
-    RunNode(node);
+    Drama& running = it->second;
+    running.timer = 0;
+    const int passes = std::exchange(running.passes_left, 0);
+    for (TimerId t : running.pass_timers) gui_.engine().timers().Cancel(t);
+    running.pass_timers.clear();
+    DramaNode node = running.nodes[running.next++];
+    RunNode(node, passes);
     if (dramas_.count(id)) ScheduleNext(id);
   });
 }
 
-void Dramas::RunNode(const DramaNode& node) {
+void Dramas::RaisePass(const DramaNode& node) {
+  const std::vector<std::string_view> parts = Pieces(node.param);
+  if (parts.size() < 5) return;
+  if (const std::optional<int> event = gui_.engine().events().IdOf(parts[4])) gui_.engine().events().Raise(*event);
+}
+
+void Dramas::RunNode(const DramaNode& node, int passes) {
   ran_.push_back(node);
+  for (int i = 0; i < passes; ++i) RaisePass(node);
   ControlContainer* target = gui_.FindContainer(node.handle);
   if (!target) return;
   std::vector<double> n = Numbers(node.param);
@@ -331,6 +390,13 @@ void Dramas::RunNode(const DramaNode& node) {
     if (control) PlayCurveFile(*control, std::string_view(node.param).substr(0, node.param.find(';')));
   } else if (node.event == "control_static_moving" && n.size() >= 4) {
     if (Control* c = target->Find(node.control_id)) c->x = n[2], c->y = n[3];
+  } else if (node.event == "progressbar_moving" && n.size() >= 2) {
+    if (control) control->progress = std::clamp(n[1], 0.0, 1.0);
+  } else if (node.event == "label_value" && n.size() >= 2) {
+    const std::vector<std::string_view> parts = Pieces(node.param);
+    if (control) control->text = std::to_string(static_cast<int64_t>(std::llround(n[1]))) + std::string(parts.size() >= 3 ? parts[2] : "");
+  } else if (node.event == "resize_to" && n.size() >= 2) {
+    if (node.control_id < 0) target->SetSize(n[0], n[1]);
   } else if (node.event == "controls_flying" && n.size() >= 4) {
     const std::size_t count = n[3] > 0 ? static_cast<std::size_t>(n[3]) : 0;
     for (std::size_t i = 0; i < count && 4 + i < n.size(); ++i)
@@ -344,7 +410,9 @@ void Dramas::FastFinish(int id) {
   Drama d = std::move(it->second);
   dramas_.erase(it);
   if (d.timer) gui_.engine().timers().Cancel(d.timer);
-  for (std::size_t i = d.next; i < d.nodes.size(); ++i) RunNode(d.nodes[i]);
+  for (TimerId t : d.pass_timers) gui_.engine().timers().Cancel(t);
+  for (std::size_t i = d.next; i < d.nodes.size(); ++i)
+    RunNode(d.nodes[i], i == d.next && d.timer ? d.passes_left : static_cast<int>(PassTimes(d.nodes[i]).size()));
 }
 
 // ---------------------------------------------------------------- the GUI

@@ -85,6 +85,8 @@ class Scene {
   // console line) on failure, which leaves an earlier layout of the name in place.
   Layout* LoadLayout(std::string_view path, std::string_view name);
   Layout* FindLayout(std::string_view name);
+  // Removes the layout of that name; false when there is none.
+  bool UnloadLayout(std::string_view name);
   // Back to front.
   const std::vector<std::unique_ptr<Layout>>& layouts() const { return layouts_; }
   void MoveToFront(const Layout* layout);
@@ -167,7 +169,12 @@ struct TextMetrics {
 // UI dramas: ordered nodes run one after another, each after its wait. "control_static_moving"
 // (parameter x0;y0;x1;y1;duration;delay) takes delay + duration and leaves the control at
 // (x1, y1); "controls_flying" (dx;dy;duration;count;ids...) takes duration and moves the listed
-// controls of the target by (dx, dy); other events take no time: "visible" shows the control for
+// controls of the target by (dx, dy); "progressbar_moving" (from;to;wraps;time;event) takes its
+// time, raises the named game event once per pass past full (wraps times), each when the bar,
+// moving evenly over the way of wraps + to - from, reaches full, and leaves the bar at to; "label_value" (from;to;text;time) takes its time and leaves the label at to
+// followed by the text; "resize_to" (width;height;time) takes its time and, on control -1,
+// resizes the target; "scrolllist_update" (time) takes its time. Other events take no time:
+// "visible" shows the control for
 // parameter "1" and hides it otherwise, "par_fire" fires a particle, "curve_anim" plays the curve
 // file of its parameter (up to a ";") on the control, and "empty" only waits. A control id of -1
 // names no control.
@@ -205,9 +212,14 @@ class Dramas {
     std::size_t next = 0;
     std::function<void()> on_end;
     TimerId timer = 0;
+    // The running bar node's passes past full not yet raised, and their timers.
+    int passes_left = 0;
+    std::vector<TimerId> pass_timers;
   };
   void ScheduleNext(int id);
-  void RunNode(const DramaNode& node);
+  // passes: how many passes past full a bar node still raises.
+  void RunNode(const DramaNode& node, int passes);
+  void RaisePass(const DramaNode& node);
 
   Gui& gui_;
   std::map<int, Drama> dramas_;

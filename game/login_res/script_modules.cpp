@@ -48,6 +48,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
+#include "game/script/object_base/game_object.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/ui_loading_custom.h"
@@ -133,7 +134,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_prefab", &NothingToSetUp},
     {"script/common/game_state", &NothingToSetUp},
     {"script/common/game_state_mgr", &NothingToSetUp},
-    {"script/effect/effect_drama_config"},
+    {"script/effect/effect_drama_config", &NothingToSetUp},
     {"script/common/game_wov", &game_wov::Init, &game_wov::Release},
     {"script/common/abstract_item", &NothingToSetUp},
     {"script/common/load_resource", &load_resource::Init},
@@ -154,12 +155,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_common_notification_get_lack_item_in_shop"},
     {"script/ui_get_hero_common", &ui_get_hero_common::Init},
     {"script/ui_loading_custom", &ui_loading_custom::Init},
-    {"script/input_click_judge"},
-    {"script/main_camera"},
+    {"script/input_click_judge", &NothingToSetUp},
+    {"script/main_camera", &NothingToSetUp},
     {"script/object_base/object_attached_ui"},
-    {"script/object_base/game_object"},
-    {"script/object_base/extended_object"},
-    {"script/object_base/action_object"},
+    {"script/object_base/game_object", &NothingToSetUp, &game_object::Reset},
+    {"script/object_base/extended_object", &NothingToSetUp},
+    {"script/object_base/action_object", &NothingToSetUp},
     {"script/scene/scene"},
     {"script/scene/hexagon_map"},
     {"script/scene/hexagon_map_custom_render"},

@@ -286,6 +286,22 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("state MainBase\n");
+  Until("game state entered: 6 (MainBase)");
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, state, "
+                              "raise, wait, screens, quit)"));
+  EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});

@@ -136,6 +136,40 @@ TEST(AppCommandLines, RaiseTakesAnEventNameAnIntegerAndUpToFiveTexts) {
   }
 }
 
+TEST(AppCommandLines, TouchTakesAScreenPointAndStateAName) {
+  struct Case {
+    const char* line;
+    app::CommandKind kind;
+    double x, y;
+    const char* text;
+  };
+  const Case good[] = {
+      {"touch 640 360", app::CommandKind::Touch, 640, 360, ""},
+      {"touch  -1.5   2e2 ", app::CommandKind::Touch, -1.5, 200, ""},
+      {"state MainBase", app::CommandKind::State, 0, 0, "MainBase"},
+  };
+  for (const Case& c : good) {
+    std::string error;
+    auto cmd = app::ParseCommand(c.line, &error);
+    ASSERT_TRUE(cmd.has_value()) << c.line << ": " << error;
+    EXPECT_EQ(cmd->kind, c.kind) << c.line;
+    EXPECT_EQ(cmd->x, c.x) << c.line;
+    EXPECT_EQ(cmd->y, c.y) << c.line;
+    EXPECT_EQ(cmd->text, c.text) << c.line;
+  }
+  const char* kTouch = "touch takes a screen point: two numbers X Y";
+  const char* kState = "state takes the name of a game state";
+  const std::pair<const char*, const char*> bad[] = {
+      {"touch", kTouch},          {"touch 1", kTouch},     {"touch 1 2 3", kTouch}, {"touch x 2", kTouch},
+      {"touch 1 inf", kTouch},    {"touch 1 2px", kTouch}, {"state", kState},       {"state Main Base", kState},
+  };
+  for (const auto& [line, message] : bad) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommand(line, &error).has_value()) << line;
+    EXPECT_EQ(error, message) << line;
+  }
+}
+
 TEST(AppCommandLines, OptionsOfTheProgram) {
   std::string error;
   const char* full[] = {"client", "--script", "road.txt", "--filter", "Recv", "--filter", "Send", "--quiet",
@@ -294,7 +328,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, raise, wait, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, state, raise, wait, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -317,6 +351,39 @@ TEST_F(AppFrontEnd, RaiseRaisesTheNamedEventInOneEngineCall) {
   EXPECT_THAT(TakeOut(), IsEmpty());
   EXPECT_FALSE(front->Run("raise NO_SUCH_EVENT 0"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: no game event is named \"NO_SUCH_EVENT\""));
+}
+
+TEST_F(AppFrontEnd, TouchReachesTheStateAsAPressAndARelease) {
+  auto front = Make({.quiet = true});
+  std::vector<std::string> inputs;
+  engine::StateCallbacks callbacks;
+  callbacks.input = [&](int kind, int action, int button, double x, double y) {
+    inputs.push_back(std::to_string(kind) + " " + std::to_string(action) + " " + std::to_string(button) + " " +
+                     std::to_string(int(x)) + "," + std::to_string(int(y)));
+  };
+  eng_->states().Create(77, "touched", callbacks);
+  eng_->states().Request(77);
+  EXPECT_TRUE(front->Run("touch 10 20.5"));
+  EXPECT_THAT(inputs, ElementsAre("1 0 0 10,20", "1 1 0 10,20"));
+  // Without a game client there is no state manager to ask.
+  EXPECT_FALSE(front->Run("state Main"));
+  EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));
+  EXPECT_FALSE(front->Run("state Mian"));
+  EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("error: no game state \"Mian\" (the states: ")));
+}
+
+TEST_F(AppFrontEnd, ScreensListTheScenesObjectsWhereTheScreenShowsThem) {
+  auto front = Make();
+  engine::SceneObject& art = eng_->scene().Create(engine::ObjectKind::Animated, 1);
+  art.position = {100, -50, 0};
+  engine::SceneObject& plain = eng_->scene().Create(engine::ObjectKind::Plain);
+  plain.SetActive(false);
+  eng_->camera().SetZoom(1, false);
+  eng_->camera().SetPosition(100, 0, 0);
+  EXPECT_THAT(app::DescribeScreens(*eng_, false),
+              ElementsAre("scene objects", "  object 1 animated art 1 at 640,310",
+                          "  object 2 plain at 540,360 (inactive)"));
+  EXPECT_THAT(app::DescribeScreens(*eng_, true), IsEmpty());
 }
 
 TEST_F(AppFrontEnd, DialogsAreAnsweredByTheirButtons) {
