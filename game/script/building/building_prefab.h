@@ -1,0 +1,126 @@
+// The pieces several building and research screens derive from: the top section of a building's
+// main screen, the item list of a running job with its diamond finish, the quantity tip for one
+// chosen item, and the separator row of scroll lists.
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info.h"
+
+namespace game {
+
+// The top section of a building's main screen. The derived class loads its own layout, which
+// holds the standard controls under the ids below, then calls Initial.
+class CBuildingBasicsPrefab : public CPrefabGui {
+ public:
+  static constexpr int kInfoButtonId = 1;
+  static constexpr int kIconId = 2;
+  static constexpr int kNameId = 3;
+  static constexpr int kLevelId = 4;
+  static constexpr int kProgressId = 5;
+  static constexpr int kProgressBgId = 6;
+  static constexpr int kCountdownId = 7;
+  static constexpr int kUpgradeButtonId = 8;
+  static constexpr int kLevelUpParticleId = 9;
+  static constexpr const char* kBuildSound = "/sound/environment_outside_built_01.wav";
+  static constexpr const char* kSkillSound = "/sound/heroskill_discharge.wav";
+
+  using CPrefabGui::CPrefabGui;
+
+  engine::Control* btn_building_info = nullptr;
+  engine::Control* img_building_icon = nullptr;
+  engine::Control* lb_building_name = nullptr;
+  engine::Control* lb_building_level = nullptr;
+  engine::Control* pro_time = nullptr;
+  engine::Control* img_pro_bg = nullptr;
+  engine::Control* lb_building_up = nullptr;
+  engine::Control* btn_building_up = nullptr;
+  engine::Control* par_level_up = nullptr;
+  engine::Control* img_building_max = nullptr;  // taken by a derived class that shows the badge
+  BuildingPtr building_info;
+  int32_t building_id = 0;
+  int sound_timer = 0;
+
+  void CBuildingBasicsPrefab_Initial();
+  void CBuildingBasicsPrefab_ControllerInit();
+  // The arguments are those of the building-update event: its second text, its integer and its
+  // first text (the slot), or none.
+  void CBuildingBasicsPrefab_UpdateLvUp(std::optional<std::string> gained = std::nullopt,
+                                        std::optional<int32_t> kind = std::nullopt,
+                                        std::optional<std::string> slot = std::nullopt);
+  void CBuildingBasicsPrefab_UpdateUpgradeButton();
+  void CBuildingBasicsPrefab_OnLvUpClick();
+  void CBuildingBasicsPrefab_OnDetailsClick();
+  void CBuildingBasicsPrefab_UpdateUpgradSound(std::optional<int> counter = std::nullopt);
+
+  // Whether a building-update event of that kind and slot concerns the shown building.
+  bool ConcernsThisBuilding(std::optional<int32_t> kind, const std::optional<std::string>& slot) const;
+};
+
+// Items sorted by use value, highest first; equal values by item id, highest first.
+std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
+
+// The item list of a running job with its finish button.
+class CBuildingUseItemMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/tech_jiasu.gui";
+  static constexpr const char* kItemLayout = "/gui/tech_jiasu_item.gui";
+
+  CBuildingUseItemMainPrefab(std::string_view type_name, engine::Scene* scene);
+
+  // The owned items (count above 0) and the others, each in the order of _OrderItemArr.
+  static std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(
+      const std::vector<ItemPtr>& items);
+
+  engine::Control* scl_item = nullptr;         // 1
+  engine::Control* lb_building = nullptr;      // 2
+  engine::Control* lb_time = nullptr;          // 3
+  engine::Control* pro_time = nullptr;         // 4
+  engine::Control* img_pro_time_bg = nullptr;  // 5
+  engine::Control* btn_finish = nullptr;       // 6
+  engine::Control* lb_finish = nullptr;        // 7
+  engine::Control* lb_free = nullptr;          // 8
+  engine::Control* lb_jewel_num = nullptr;     // 9
+  engine::Control* img_jewel = nullptr;        // 10
+  engine::Control* img_item = nullptr;         // 11
+  engine::Control* img_bg = nullptr;           // 12
+  engine::Control* lb_item_num = nullptr;      // 13
+};
+
+// The quantity tip for using one chosen item.
+class CBuildingUseTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/tech_jiasu_tip.gui";
+
+  CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene);
+
+  engine::Control* btn_no = nullptr;               // 1
+  engine::Control* btn_yes = nullptr;              // 2
+  engine::Control* btn_add = nullptr;              // 3
+  engine::Control* btn_less = nullptr;             // 4
+  engine::Control* btn_roll = nullptr;             // 5
+  engine::Control* pro_remain_time = nullptr;      // 6
+  engine::Control* img_remain_time_bg = nullptr;   // 7
+  engine::Control* lb_remain_time_desc = nullptr;  // 8
+  engine::Control* lb_remain_time = nullptr;       // 9
+  engine::Control* lb_use_value = nullptr;         // 10
+  engine::Control* img_item = nullptr;             // 11
+  engine::Control* lb_item_num = nullptr;          // 12
+  engine::Control* lb_real_num = nullptr;          // 13
+  engine::Control* btn_materials = nullptr;        // 14
+  engine::Control* lb_title = nullptr;             // 15
+};
+
+// A separator row of a scroll list, made from the list's line template.
+class CBuildingComLinePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingComLinePrefab";
+  CBuildingComLinePrefab() : CPrefabGui(kTypeName) {}
+};
+
+}  // namespace game
