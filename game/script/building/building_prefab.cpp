@@ -21,31 +21,16 @@ namespace {
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 
-// The upgrade button's looks: text, image and effect colour.
-struct UpgradeLook {
-  const char* text;
-  const char* image;
-  GuiColor effect;
-};
-constexpr UpgradeLook kExpediteLook = {"building_expedite", "/image/gui_2/button_04_lv.png", EColorType::Rgb255(183, 234, 8)};
-constexpr UpgradeLook kVipFreeLook = {"tech_upgrade_vip_finish", "/image/gui_2/button_04_huang.png",
-                                      EColorType::Rgb255(240, 218, 60)};
-constexpr UpgradeLook kUpgradeLook = {"building_upgrade", "/image/gui_2/button_04_lan.png", EColorType::Rgb255(90, 191, 200)};
 // The button's vertical place: lower while the progress bar shows above it.
 constexpr double kButtonYUpgrading = 470;
 constexpr double kButtonYIdle = 456;
 
-void ApplyLook(engine::Control* button, const UpgradeLook& look) {
+void ApplyLook(engine::Control* button, const CUpgradeButtonLook& look) {
   button->text = g_fnStringFormat(look.text);
   g_fnUtilsGuiSetButtonImage(button, look.image);
   button->pressed_image = look.image;
   g_fnUtilsGuiSetButtonEnable(look.effect, button);
   button->enabled = true;
-}
-
-bool IsResourceKind(int32_t kind) {
-  return kind == static_cast<int32_t>(EBuildingType::Resource1) || kind == static_cast<int32_t>(EBuildingType::Resource2) ||
-         kind == static_cast<int32_t>(EBuildingType::Resource3);
 }
 
 bool ChannelBusy() {
@@ -57,6 +42,16 @@ bool ChannelBusy() {
 }
 
 }  // namespace
+
+const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free) {
+  static constexpr CUpgradeButtonLook kExpedite = {"building_expedite", "/image/gui_2/button_04_lv.png",
+                                                   EColorType::Rgb255(183, 234, 8)};
+  static constexpr CUpgradeButtonLook kVipFree = {"tech_upgrade_vip_finish", "/image/gui_2/button_04_huang.png",
+                                                  EColorType::Rgb255(240, 218, 60)};
+  static constexpr CUpgradeButtonLook kUpgrade = {"building_upgrade", "/image/gui_2/button_04_lan.png",
+                                                  EColorType::Rgb255(90, 191, 200)};
+  return !running ? kUpgrade : vip_free ? kVipFree : kExpedite;
+}
 
 void CBuildingBasicsPrefab::CBuildingBasicsPrefab_Initial() {
   btn_building_info = GetButton(kInfoButtonId);
@@ -78,7 +73,7 @@ void CBuildingBasicsPrefab::CBuildingBasicsPrefab_ControllerInit() {
 
 bool CBuildingBasicsPrefab::ConcernsThisBuilding(std::optional<int32_t> kind, const std::optional<std::string>& slot) const {
   if (!building_info || !kind || *kind != building_info->GetId()) return false;
-  if (!IsResourceKind(building_info->GetId())) return true;
+  if (!g_fnIsResourceBuildingKind(building_info->GetId())) return true;
   const std::optional<int64_t> position = slot ? WholeNumber(*slot) : std::nullopt;
   return position && *position == building_info->GetPosition();
 }
@@ -95,12 +90,12 @@ void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateLvUp(std::optional<std::
   if (upgrading) {
     lb_building_up->text = g_convert_time_to_str(static_cast<double>(building_info->GetFinishTime() -
                                                                      Eng().server_clock().Now()));
-    ApplyLook(btn_building_up, building_info->GetUseVipCanFree() ? kVipFreeLook : kExpediteLook);
+    ApplyLook(btn_building_up, g_fnUpgradeButtonLook(true, building_info->GetUseVipCanFree()));
     const int64_t duration = building_info->GetTimeInNeed();
     const int64_t remain = building_info->GetRemainTime();
     pro_time->progress = duration > 0 ? std::clamp(static_cast<double>(duration - remain) / duration, 0.0, 1.0) : 1.0;
   } else {
-    ApplyLook(btn_building_up, kUpgradeLook);
+    ApplyLook(btn_building_up, g_fnUpgradeButtonLook(false, false));
   }
   lb_building_up->visible = upgrading;
   pro_time->visible = upgrading;

@@ -11,8 +11,17 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
+#include "game/script/utils/utils_gui.h"
 
 namespace game {
+
+// The upgrade button's look by the upgrade's state: its text key, image and effect colour.
+struct CUpgradeButtonLook {
+  const char* text;
+  const char* image;
+  GuiColor effect;
+};
+const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free);
 
 // The top section of a building's main screen. The derived class loads its own layout, which
 // holds the standard controls under the ids below, then calls Initial.
