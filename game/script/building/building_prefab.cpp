@@ -6,7 +6,9 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client.h"
@@ -143,6 +145,20 @@ void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateUpgradSound(std::optiona
   ++sound_timer;
 }
 
+void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
+                             engine::Control* desc, engine::Control* button) {
+  icon->image = item.GetItemIcon();
+  const bool owned = item.GetItemNum() > 0;
+  button->text = g_fnStringFormat(owned ? "building_common_use" : "building_common_buy");
+  const char* image = owned ? "/image/gui_2/button_02_lan.png" : "/image/gui_2/button_02_lv.png";
+  g_fnUtilsGuiSetButtonImage(button, image);
+  button->pressed_image = image;
+  g_fnUtilsGuiSetButtonEnable(owned ? EColorType::Rgb255(90, 191, 200) : EColorType::Rgb255(183, 234, 8), button);
+  mark->text = item.GetItemConnerMark();
+  name->text = item.GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(int64_t{item.GetItemNum()}, 6));
+  desc->text = item.GetItemDesc();
+}
+
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items) {
   std::stable_sort(items.begin(), items.end(), [](const ItemPtr& a, const ItemPtr& b) {
     if (a->GetUseValue() != b->GetUseValue()) return a->GetUseValue() > b->GetUseValue();
@@ -198,5 +214,34 @@ CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine:
   btn_materials = GetButton(14);
   lb_title = GetLabel(15);
 }
+
+CBuildingFramedScreen::CBuildingFramedScreen(std::string name, std::function<void()> back)
+    : CUIBaseController(std::move(name)) {
+  com_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
+                                             CVanoCommonBgPrefab::TabSelectedFn{},
+                                             [] { CUIManage::Singleton().CloseStack(); }, std::move(back));
+}
+
+void CBuildingFramedScreen::VirtualShow() {
+  com_bg->SetTitle(Title());
+  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  com_bg->Visible(true, true);
+  if (panel_) panel_->Visible(true, true);
+  Redraw();
+  if (timer == -1) timer = CreateTimer(1.0);
+}
+
+void CBuildingFramedScreen::VirtualHide() {
+  if (timer != -1) DestroyTimer(timer);
+  timer = -1;
+  if (panel_) panel_->Visible(false);
+  com_bg->Visible(false);
+}
+
+void CBuildingFramedScreen::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer) Tick();
+}
+
+void CBuildingFramedScreen::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 
 #include "engine/gui/gui.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -71,6 +73,11 @@ class CBuildingBasicsPrefab : public CPrefabGui {
   bool ConcernsThisBuilding(std::optional<int32_t> kind, const std::optional<std::string>& slot) const;
 };
 
+// An item row of a job list: icon, corner mark, name with the held count, description, and the
+// use button for a held item or the buy button for another.
+void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
+                             engine::Control* desc, engine::Control* button);
+
 // Items sorted by use value, highest first; equal values by item id, highest first.
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
 
@@ -123,6 +130,32 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   engine::Control* lb_real_num = nullptr;          // 13
   engine::Control* btn_materials = nullptr;        // 14
   engine::Control* lb_title = nullptr;             // 15
+};
+
+// A full screen of the building family: the common window frame of kind Big_NoTab around one
+// panel, the frame's title, and a one-second timer while shown.
+class CBuildingFramedScreen : public CUIBaseController {
+ public:
+  engine::TimerId timer = -1;
+  CVanoCommonBgPrefab* com_bg = nullptr;
+
+ protected:
+  // back: the frame's back action; the close button closes the whole stack.
+  CBuildingFramedScreen(std::string name, std::function<void()> back);
+  // Takes the panel the screen shows (made by the derived constructor).
+  void SetPanel(CPrefabGui* panel) { panel_ = panel; }
+  virtual std::string Title() const = 0;
+  // Each show, after the frame and panel are shown.
+  virtual void Redraw() = 0;
+  virtual void Tick() = 0;
+
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  CPrefabGui* panel_ = nullptr;
 };
 
 // A separator row of a scroll list, made from the list's line template.

@@ -54,14 +54,7 @@ void CBuildingUseResourceItemPrefab::VirtualScrollListInitFinish() {
   lb_name = GetLabel(3);
   lb_desc = GetLabel(4);
   btn_use = GetButton(5);
-  img_icon->image = item_info->GetItemIcon();
-  const bool owned = item_info->GetItemNum() > 0;
-  btn_use->text = g_fnStringFormat(owned ? "building_common_use" : "building_common_buy");
-  SetButtonImage(btn_use, owned ? "/image/gui_2/button_02_lan.png" : "/image/gui_2/button_02_lv.png");
-  g_fnUtilsGuiSetButtonEnable(owned ? EColorType::Rgb255(90, 191, 200) : EColorType::Rgb255(183, 234, 8), btn_use);
-  lb_value->text = item_info->GetItemConnerMark();
-  lb_name->text = item_info->GetItemName() + "  " + g_fnStringFormat("storage", Digits(item_info->GetItemNum(), 6));
-  lb_desc->text = item_info->GetItemDesc();
+  g_fnDrawUseOrBuyItemRow(*item_info, img_icon, lb_value, lb_name, lb_desc, btn_use);
   SetButton(btn_use, [this](const engine::ControlInput&) { OnUseClick(); }, EBtnSoundType::Normal);
 }
 
@@ -181,12 +174,10 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnCl
   Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE);
 }
 
-CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name) : CUIBaseController(std::move(name)) {
+CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name)
+    : CBuildingFramedScreen(std::move(name), [] { Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE); }) {
   building_resource_item_use = CreatePrefab<CBuildingUseResourceItemMainPrefab>(gui_scene);
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); },
-      [] { Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE); });
+  SetPanel(building_resource_item_use);
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_OPEN, [this](const engine::EventArgs& args) {
     building_resource_item_use->CBuildingUseResourceItemMainPrefab_Init(
         args.i, WholeNumber(args.Text(1)).value_or(0), !args.Text(2).empty() && args.Text(2) != "0");
@@ -198,28 +189,13 @@ CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name) : CUIBaseCont
   }, false);
 }
 
-void CBuildingResourceItemUI::VirtualShow() {
-  const auto& type = building_resource_item_use->type;
-  com_bg->SetTitle(g_fnStringFormat(type == kReserve ? "reserve_item_use" : "resource_item_use"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  building_resource_item_use->Visible(true, true);
-  building_resource_item_use->CBuildingUseResourceItemMainPrefab_Update();
-  if (timer == -1) timer = CreateTimer(1.0);
+std::string CBuildingResourceItemUI::Title() const {
+  return g_fnStringFormat(building_resource_item_use->type == kReserve ? "reserve_item_use" : "resource_item_use");
 }
 
-void CBuildingResourceItemUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  building_resource_item_use->Visible(false);
-  com_bg->Visible(false);
-}
+void CBuildingResourceItemUI::Redraw() { building_resource_item_use->CBuildingUseResourceItemMainPrefab_Update(); }
 
-void CBuildingResourceItemUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer) building_resource_item_use->CBuildingUseResourceItemMainPrefab_RefreshRes();
-}
-
-void CBuildingResourceItemUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
+void CBuildingResourceItemUI::Tick() { building_resource_item_use->CBuildingUseResourceItemMainPrefab_RefreshRes(); }
 
 CBuildingResUseTipPrefab::CBuildingResUseTipPrefab(engine::Scene* scene) : CBuildingUseTipPrefab(kTypeName, scene) {
   for (engine::Control* c : {lb_remain_time, lb_remain_time_desc, pro_remain_time, img_remain_time_bg}) c->visible = false;

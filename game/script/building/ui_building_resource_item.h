@@ -56,20 +56,17 @@ class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {
   void CBuildingUseResourceItemMainPrefab_OnClose();
 };
 
-class CBuildingResourceItemUI final : public CUIBaseController {
+class CBuildingResourceItemUI final : public CBuildingFramedScreen {
  public:
   static constexpr const char* kTypeName = "CBuildingResourceItemUI";
   explicit CBuildingResourceItemUI(std::string name);
 
-  CVanoCommonBgPrefab* com_bg = nullptr;
   CBuildingUseResourceItemMainPrefab* building_resource_item_use = nullptr;
-  engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  std::string Title() const override;
+  void Redraw() override;
+  void Tick() override;
 };
 
 class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {

@@ -378,13 +378,11 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_OpenBuildingDetails() 
 }
 
 CBuildingComUpgradeUI::CBuildingComUpgradeUI(std::string name, int32_t kind, int32_t slot)
-    : CUIBaseController(std::move(name)) {
+    : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
   if (kind != 0) building_id = kind;
   else building_position = slot;
   building_upgrade_main = CreatePrefab<CBuildingComUpgradePrefab>(gui_scene);
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+  SetPanel(building_upgrade_main);
   SetEventCallback(EVTID::BUILDING_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
     if (building_id ? args.i == *building_id : WholeNumber(args.Text(1)) == building_position) Init();
   });
@@ -406,28 +404,14 @@ BuildingPtr CBuildingComUpgradeUI::Read(int32_t kind, std::optional<int32_t> slo
   return Buildings().GetBuildingInfoById(kind, slot);
 }
 
-void CBuildingComUpgradeUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("building_upgrade"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+std::string CBuildingComUpgradeUI::Title() const { return g_fnStringFormat("building_upgrade"); }
+
+void CBuildingComUpgradeUI::Redraw() {
   building_upgrade_main->building_info = building_id ? Read(*building_id, std::nullopt) : Read(0, building_position);
-  com_bg->Visible(true, true);
-  building_upgrade_main->Visible(true, true);
   building_upgrade_main->CBuildingComUpgradePrefab_UpdateAll();
-  if (timer == -1) timer = CreateTimer(1.0);
 }
 
-void CBuildingComUpgradeUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  building_upgrade_main->Visible(false);
-  com_bg->Visible(false);
-}
-
-void CBuildingComUpgradeUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer) building_upgrade_main->CBuildingComUpgradePrefab_RefreshTime();
-}
-
-void CBuildingComUpgradeUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
+void CBuildingComUpgradeUI::Tick() { building_upgrade_main->CBuildingComUpgradePrefab_RefreshTime(); }
 
 namespace ui_building_upgrade {
 void Init() {

@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/building/building_info.h"
+#include "game/script/building/building_prefab.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -140,22 +141,19 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
   bool Running() const { return building_info && building_info->GetRemainTime() > 0; }
 };
 
-class CBuildingComUpgradeUI : public CUIBaseController {
+class CBuildingComUpgradeUI : public CBuildingFramedScreen {
  public:
   // kind: a base building's kind, or 0 with the resource slot.
   CBuildingComUpgradeUI(std::string name, int32_t kind, int32_t slot);
 
-  engine::TimerId timer = -1;
-  CVanoCommonBgPrefab* com_bg = nullptr;
   CBuildingComUpgradePrefab* building_upgrade_main = nullptr;
   std::optional<int32_t> building_id;
   std::optional<int32_t> building_position;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  std::string Title() const override;
+  void Redraw() override;
+  void Tick() override;
 
  private:
   BuildingPtr Read(int32_t kind, std::optional<int32_t> slot) const;
