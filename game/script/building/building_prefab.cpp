@@ -1,6 +1,7 @@
 #include "game/script/building/building_prefab.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -196,7 +197,8 @@ std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab
   return {_OrderItemArr(std::move(have)), _OrderItemArr(std::move(none))};
 }
 
-CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene) : CPrefabGui(type_name) {
+CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event)
+    : CPrefabGui(type_name) {
   Load(scene, kLayout);
   btn_no = GetButton(1);
   btn_yes = GetButton(2);
@@ -213,6 +215,34 @@ CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine:
   lb_real_num = GetRichLabel(13);
   btn_materials = GetButton(14);
   lb_title = GetLabel(15);
+  back_btn = CPimBackBtnPrefab::Closing(scene, GetName(), close_event);
+  DragCtrl(ctrl_id_drag_btn, kTrackId);
+}
+
+void CBuildingUseTipPrefab::ShowCountControls() {
+  lb_title->text = g_fnStringFormat("building_common_use");
+  btn_no->text = g_fnStringFormat("cancel");
+  btn_yes->text = g_fnStringFormat("confirm");
+  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
+      &gui->scene(), lb_item_num, btn_add, btn_less, 0, static_cast<double>(MaxCount()), 1,
+      [this](double value, double, int, CUpdateAddOrSubBase*) {
+        item_use_num = static_cast<int64_t>(value);
+        RedrawCount();
+      },
+      1, static_cast<double>(item_use_num));
+  back_btn->EnableThis();
+}
+
+void CBuildingUseTipPrefab::PlaceKnob(int64_t max) {
+  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
+                      std::nullopt);
+}
+
+void CBuildingUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
+  if (button_id != ctrl_id_drag_btn) return;
+  item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(MaxCount())));
+  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_use_num));
+  RedrawCount();
 }
 
 CBuildingFramedScreen::CBuildingFramedScreen(std::string name, std::function<void()> back)

@@ -2,6 +2,7 @@
 // main screen, the item list of a running job with its diamond finish, the quantity tip for one
 // chosen item, and the separator row of scroll lists.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/common/update_add_or_sub.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -112,8 +114,20 @@ class CBuildingUseItemMainPrefab : public CPrefabGui {
 class CBuildingUseTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/tech_jiasu_tip.gui";
+  static constexpr int kTrackId = 16;  // the slider knob's hidden track
 
-  CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene);
+  // close_event: raised by a tap on the back catcher behind the tip.
+  CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event);
+
+  int64_t item_use_num = 0;
+  int ctrl_id_drag_btn = 5;
+  std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+  // Shown: the title and button texts, a fresh stepper from 0 to the maximum at this moment that
+  // sets the count and redraws, and the back catcher.
+  void ShowCountControls();
+  void HideCountControls() { back_btn->DisableThis(); }
 
   engine::Control* btn_no = nullptr;               // 1
   engine::Control* btn_yes = nullptr;              // 2
@@ -130,6 +144,14 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   engine::Control* lb_real_num = nullptr;          // 13
   engine::Control* btn_materials = nullptr;        // 14
   engine::Control* lb_title = nullptr;             // 15
+
+ protected:
+  virtual int64_t MaxCount() const = 0;
+  virtual void RedrawCount() = 0;
+  // The knob at the count over the maximum (0 without one).
+  void PlaceKnob(int64_t max);
+  // The count follows the knob: the fraction of the maximum, rounded down.
+  void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
 };
 
 // A full screen of the building family: the common window frame of kind Big_NoTab around one

@@ -169,15 +169,13 @@ void CBuildingExpediteItemUI::Redraw() { building_expedite_item->CBuildingComUse
 void CBuildingExpediteItemUI::Tick() { building_expedite_item->CBuildingComUsePrefab_Update(); }
 
 CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab(engine::Scene* scene)
-    : CBuildingUseTipPrefab(kTypeName, scene) {
+    : CBuildingUseTipPrefab(kTypeName, scene, EVTID::BUILDING_EXPEDITE_ITEM_USE_CLOSE) {
   lb_real_num->visible = false;
   btn_materials->visible = false;
   SetButton(btn_no, [this](const engine::ControlInput&) { CBuildingExpediteUseTipPrefab_OnCloseClick(); },
             EBtnSoundType::Normal);
   SetButton(btn_yes, [this](const engine::ControlInput&) { CBuildingExpediteUseTipPrefab_OnUseClick(); },
             EBtnSoundType::Normal);
-  back_btn = CPimBackBtnPrefab::Closing(scene, GetName(), EVTID::BUILDING_EXPEDITE_ITEM_USE_CLOSE);
-  DragCtrl(ctrl_id_drag_btn, kTrackId);
 }
 
 int64_t CBuildingExpediteUseTipPrefab::Value() const {
@@ -221,8 +219,7 @@ void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_UpdateScroll()
   if (!building_info) return;
   const int64_t max = CBuildingExpediteUseTipPrefab_GetMaxUseItem();
   item_use_num = std::clamp<int64_t>(item_use_num, 0, max);
-  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
-                      std::nullopt);
+  PlaceKnob(max);
   const int64_t after = CBuildingExpediteUseTipPrefab_GetAfterUseItemTime();
   const int64_t full = building_info->GetNeedTime();
   pro_remain_time->progress = full > 0 ? std::clamp(1.0 - static_cast<double>(after) / static_cast<double>(full), 0.0, 1.0) : 1.0;
@@ -235,29 +232,6 @@ void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_UpdateScroll()
     Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_CLOSE);
     Raise(EVTID::BUILDING_EXPEDITE_ITEM_CLOSE);
   }
-}
-
-void CBuildingExpediteUseTipPrefab::OnShow() {
-  lb_title->text = g_fnStringFormat("building_common_use");
-  btn_no->text = g_fnStringFormat("cancel");
-  btn_yes->text = g_fnStringFormat("confirm");
-  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
-      &gui->scene(), lb_item_num, btn_add, btn_less, 0, static_cast<double>(CBuildingExpediteUseTipPrefab_GetMaxUseItem()),
-      1, [this](double value, double, int, CUpdateAddOrSubBase*) {
-        item_use_num = static_cast<int64_t>(value);
-        CBuildingExpediteUseTipPrefab_UpdateScroll();
-      }, 1, static_cast<double>(item_use_num));
-  back_btn->EnableThis();
-}
-
-void CBuildingExpediteUseTipPrefab::OnHide() { back_btn->DisableThis(); }
-
-void CBuildingExpediteUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != ctrl_id_drag_btn) return;
-  item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) *
-                                                 static_cast<double>(CBuildingExpediteUseTipPrefab_GetMaxUseItem())));
-  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_use_num));
-  CBuildingExpediteUseTipPrefab_UpdateScroll();
 }
 
 void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_OnUseClick() {
@@ -286,14 +260,14 @@ CBuildingExpediteItemUseUI::CBuildingExpediteItemUseUI(std::string name) : CUIBa
 void CBuildingExpediteItemUseUI::VirtualShow() {
   ui_bg->Visible(true, true);
   building_expedite_item_use->Visible(true, true);
-  building_expedite_item_use->OnShow();
+  building_expedite_item_use->ShowCountControls();
   if (timer == -1) timer = CreateTimer(1.0);
 }
 
 void CBuildingExpediteItemUseUI::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
-  building_expedite_item_use->OnHide();
+  building_expedite_item_use->HideCountControls();
   building_expedite_item_use->Visible(false);
   ui_bg->Visible(false);
 }

@@ -66,15 +66,10 @@ class CBuildingExpediteItemUI final : public CBuildingFramedScreen {
 class CBuildingExpediteUseTipPrefab : public CBuildingUseTipPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingExpediteUseTipPrefab";
-  static constexpr int kTrackId = 16;
   explicit CBuildingExpediteUseTipPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
-  int64_t item_use_num = 0;
   BuildingPtr building_info;
-  std::unique_ptr<CPimBackBtnPrefab> back_btn;
-  int ctrl_id_drag_btn = 5;
-  std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
 
   void CBuildingExpediteUseTipPrefab_Init(int32_t item, BuildingPtr building);
   void CBuildingExpediteUseTipPrefab_UpdateScroll();
@@ -83,11 +78,9 @@ class CBuildingExpediteUseTipPrefab : public CBuildingUseTipPrefab {
   int64_t CBuildingExpediteUseTipPrefab_GetAfterUseItemTime() const;
   void CBuildingExpediteUseTipPrefab_OnUseClick();
   void CBuildingExpediteUseTipPrefab_OnCloseClick();
-  void OnShow();
-  void OnHide();
-
  protected:
-  void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
+  int64_t MaxCount() const override { return CBuildingExpediteUseTipPrefab_GetMaxUseItem(); }
+  void RedrawCount() override { CBuildingExpediteUseTipPrefab_UpdateScroll(); }
 
  private:
   int64_t Value() const;

@@ -197,12 +197,10 @@ void CBuildingResourceItemUI::Redraw() { building_resource_item_use->CBuildingUs
 
 void CBuildingResourceItemUI::Tick() { building_resource_item_use->CBuildingUseResourceItemMainPrefab_RefreshRes(); }
 
-CBuildingResUseTipPrefab::CBuildingResUseTipPrefab(engine::Scene* scene) : CBuildingUseTipPrefab(kTypeName, scene) {
+CBuildingResUseTipPrefab::CBuildingResUseTipPrefab(engine::Scene* scene) : CBuildingUseTipPrefab(kTypeName, scene, EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE) {
   for (engine::Control* c : {lb_remain_time, lb_remain_time_desc, pro_remain_time, img_remain_time_bg}) c->visible = false;
   SetButton(btn_no, [this](const engine::ControlInput&) { CBuildingResUseTipPrefab_OnCloseClick(); }, EBtnSoundType::Normal);
   SetButton(btn_yes, [this](const engine::ControlInput&) { CBuildingResUseTipPrefab_OnUseClick(); }, EBtnSoundType::Normal);
-  back_btn = CPimBackBtnPrefab::Closing(scene, GetName(), EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE);
-  DragCtrl(ctrl_id_drag_btn, kTrackId);
 }
 
 int64_t CBuildingResUseTipPrefab::UseValue() const {
@@ -244,8 +242,7 @@ int64_t CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_GetRecommendUseItem()
 void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_UpdateSellNum() {
   const int64_t max = CBuildingResUseTipPrefab_GetMaxUseItem();
   item_use_num = std::clamp<int64_t>(item_use_num, 0, max);
-  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
-                      std::nullopt);
+  PlaceKnob(max);
   const int64_t after = real_num + item_use_num * UseValue();
   if (type == kReserve && ReserveCapacity() <= after) {
     lb_real_num->text = g_fnStringFormat("building_resource_max", Digits(ReserveCapacity(), 6), Digits(num, 6));
@@ -257,29 +254,6 @@ void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_UpdateSellNum() {
                                          Digits(after, 6), Digits(num, 6));
   }
   lb_item_num->text = g_fnStringFormat("tech_precondition_resource", Digits(item_use_num, 6), Digits(max, 6));
-}
-
-void CBuildingResUseTipPrefab::OnShow() {
-  lb_title->text = g_fnStringFormat("building_common_use");
-  btn_no->text = g_fnStringFormat("cancel");
-  btn_yes->text = g_fnStringFormat("confirm");
-  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
-      &gui->scene(), lb_item_num, btn_add, btn_less, 0, static_cast<double>(CBuildingResUseTipPrefab_GetMaxUseItem()), 1,
-      [this](double value, double, int, CUpdateAddOrSubBase*) {
-        item_use_num = static_cast<int64_t>(value);
-        CBuildingResUseTipPrefab_UpdateSellNum();
-      }, 1, static_cast<double>(item_use_num));
-  back_btn->EnableThis();
-}
-
-void CBuildingResUseTipPrefab::OnHide() { back_btn->DisableThis(); }
-
-void CBuildingResUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != ctrl_id_drag_btn) return;
-  item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) *
-                                                 static_cast<double>(CBuildingResUseTipPrefab_GetMaxUseItem())));
-  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_use_num));
-  CBuildingResUseTipPrefab_UpdateSellNum();
 }
 
 void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_OnUseClick() {
@@ -310,11 +284,11 @@ CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CUIBa
 void CBuildingResourceItemUseUI::VirtualShow() {
   ui_bg->Visible(true, true);
   ui_res_tip->Visible(true, true);
-  ui_res_tip->OnShow();
+  ui_res_tip->ShowCountControls();
 }
 
 void CBuildingResourceItemUseUI::VirtualHide() {
-  ui_res_tip->OnHide();
+  ui_res_tip->HideCountControls();
   ui_res_tip->Visible(false);
   ui_bg->Visible(false);
 }

@@ -72,7 +72,6 @@ class CBuildingResourceItemUI final : public CBuildingFramedScreen {
 class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingResUseTipPrefab";
-  static constexpr int kTrackId = 16;
   explicit CBuildingResUseTipPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
@@ -80,10 +79,6 @@ class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {
   int type = 0;
   bool is_not_show_red = false;
   int64_t real_num = 0;
-  int64_t item_use_num = 0;
-  std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
-  std::unique_ptr<CPimBackBtnPrefab> back_btn;
-  int ctrl_id_drag_btn = 5;
 
   void CBuildingResUseTipPrefab_Init(int32_t item, int64_t need, int kind, bool not_red);
   int64_t CBuildingResUseTipPrefab_GetMaxUseItem() const;
@@ -91,12 +86,9 @@ class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {
   void CBuildingResUseTipPrefab_UpdateSellNum();
   void CBuildingResUseTipPrefab_OnUseClick();
   void CBuildingResUseTipPrefab_OnCloseClick();
-  // Shown: the texts, a fresh stepper and the back catcher.
-  void OnShow();
-  void OnHide();
-
  protected:
-  void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
+  int64_t MaxCount() const override { return CBuildingResUseTipPrefab_GetMaxUseItem(); }
+  void RedrawCount() override { CBuildingResUseTipPrefab_UpdateSellNum(); }
 
  private:
   int64_t UseValue() const;

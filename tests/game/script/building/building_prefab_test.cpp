@@ -280,7 +280,11 @@ class TestUseItemMain : public CBuildingUseItemMainPrefab {
 };
 class TestUseTip : public CBuildingUseTipPrefab {
  public:
-  explicit TestUseTip(engine::Scene* scene) : CBuildingUseTipPrefab("TestUseTip", scene) {}
+  explicit TestUseTip(engine::Scene* scene) : CBuildingUseTipPrefab("TestUseTip", scene, 0) {}
+
+ protected:
+  int64_t MaxCount() const override { return 0; }
+  void RedrawCount() override {}
 };
 
 TEST_F(BuildingPrefabTest, TheSharedLayoutsHoldEveryControlTheBasesTake) {
