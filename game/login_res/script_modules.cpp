@@ -65,6 +65,9 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/building/ui_building_expedite.h"
+#include "game/script/building/ui_building_resource_item.h"
+#include "game/script/building/ui_building_upgrade.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
@@ -201,6 +204,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
+    {"script/building/ui_building_upgrade", &ui_building_upgrade::Init},
+    {"script/building/ui_building_resource_item", &ui_building_resource_item::Init},
+    {"script/building/ui_building_expedite", &ui_building_expedite::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -3,6 +3,7 @@
 // at the end. The time zone is set per fixture.
 #pragma once
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -35,7 +36,10 @@ inline constexpr const char* kTestVerifyKey = "0f1e2d3c4b5a69788796a5b4c3d2e1f0"
 
 class GameRoad : public ::testing::Test {
  protected:
-  explicit GameRoad(const char* tz = "Asia/Shanghai") : tz_(tz) {
+  explicit GameRoad(const char* tz = "Asia/Shanghai") : GameRoad(tz, CLIENT_ASSETS_DIR) {}
+  // Over another copy of the assets (a test's own layouts).
+  GameRoad(const char* tz, std::filesystem::path root)
+      : tz_(tz), eng_{{.manual_clock = true, .resource_root = std::move(root)}} {
     ForgetGlobals();
     eng_.device().guide_enabled = false;
     eng_.device().language = "en";
@@ -116,7 +120,7 @@ class GameRoad : public ::testing::Test {
   static void ForgetGlobals() { game::script_modules::ResetAll(); }
 
   ScopedTimeZone tz_;
-  engine::Engine eng_{{.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}};
+  engine::Engine eng_;
 };
 
 }  // namespace test_support

@@ -34,6 +34,11 @@ WovRecordPtr KindRow(int64_t kind) { return wov_building_info ? wov_building_inf
 
 }  // namespace
 
+bool g_fnIsResourceBuildingKind(int64_t kind) {
+  return kind == static_cast<int>(EBuildingType::Resource1) || kind == static_cast<int>(EBuildingType::Resource2) ||
+         kind == static_cast<int>(EBuildingType::Resource3);
+}
+
 std::optional<int64_t> WholeNumber(std::string_view text) {
   int64_t n = 0;
   const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);

@@ -155,6 +155,9 @@ class CBuildingInfo {
   void ReadKindRow();
 };
 
+// One of the three resource building kinds.
+bool g_fnIsResourceBuildingKind(int64_t kind);
+
 // The text as a whole number, none unless it is one throughout.
 std::optional<int64_t> WholeNumber(std::string_view text);
 

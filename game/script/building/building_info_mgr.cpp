@@ -29,11 +29,6 @@ const CErrCheckFunc& ErrCheck() {
   return check;
 }
 
-bool IsResourceKind(int32_t kind) {
-  return kind == static_cast<int32_t>(EBuildingType::Resource1) || kind == static_cast<int32_t>(EBuildingType::Resource2) ||
-         kind == static_cast<int32_t>(EBuildingType::Resource3);
-}
-
 void PlayWorkSound(const char* sound) {
   g_audio.fnStopSfx(kBuildingSoundChannel);
   g_audio.fnPlaySfx(sound, kBuildingSoundChannel);
@@ -333,7 +328,7 @@ std::vector<BuildingPtr> CBuildingInfoMgr::GetCurMaxBuildingInfoArr() const {
   for (EBuildingType kind : {EBuildingType::Resource1, EBuildingType::Resource2, EBuildingType::Resource3})
     all.push_back(GetNullResBuildingInfo(static_cast<int32_t>(kind)));
   for (const BuildingPtr& b : all) {
-    if (IsResourceKind(b->id)) groups[b->id].push_back(b);
+    if (g_fnIsResourceBuildingKind(b->id)) groups[b->id].push_back(b);
     else result.push_back(b);
   }
   for (auto& [kind, group] : groups) {

@@ -15,6 +15,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/stand_ins/main_screen.h"
+#include "support/building_record.h"
 #include "support/game_road.h"
 
 namespace {
@@ -25,13 +26,7 @@ using ::testing::IsEmpty;
 
 constexpr int64_t kNow = 1700000000;
 
-CProtoBuildingData Rec(int32_t tid, uint32_t finish = 0, int32_t pos = 0) {
-  CProtoBuildingData r;
-  r.BuildingTid = tid;
-  r.FinishTime = finish;
-  r.Position = pos;
-  return r;
-}
+using test_support::BuildingRec;
 
 class BuildingInfoMgrTest : public test_support::GameRoad {
  protected:
@@ -44,8 +39,8 @@ class BuildingInfoMgrTest : public test_support::GameRoad {
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
   // The sample city: three base buildings and resource buildings in slots 1, 2 and 4.
-  void City(std::initializer_list<CProtoBuildingData> records = {Rec(1105), Rec(2104), Rec(2203), Rec(3103, 0, 1),
-                                                                 Rec(3102, 0, 2), Rec(3201, 0, 4)}) {
+  void City(std::initializer_list<CProtoBuildingData> records = {BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1),
+                                                                 BuildingRec(3102, 0, 2), BuildingRec(3201, 0, 4)}) {
     CProtoBuildingList list;
     for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
     Mgr().InitFromGameMessage(list);
@@ -94,8 +89,8 @@ TEST_F(BuildingInfoMgrTest, APushThatRaisesALevelStopsChannelTwoReportsTheGainAn
   City();
   eng_.events().ClearHistory();
   eng_.audio().ClearCalls();
-  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3104, 0, 1));
-  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3104, 0, 1));
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3104, 0, 1));
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3104, 0, 1));
   EXPECT_THAT(InfoUpdates(), ElementsAre("31 1 1", "31 1"));
   EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2"));
   ASSERT_EQ(Popups().effects.size(), 1u);
@@ -121,7 +116,7 @@ TEST_F(BuildingInfoMgrTest, ACreateFillsTheSlotWithAPlaceholderAndItsPushIsNoGai
               ElementsAre(EVTID::BUILDING_BUILD_TIP_CLOSE, EVTID::BUILDING_INFO_UPDATE));
 
   eng_.events().ClearHistory();
-  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3301, 0, 3));
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3301, 0, 3));
   EXPECT_THAT(InfoUpdates(), ElementsAre("33 3"));
   EXPECT_THAT(Popups().effects, IsEmpty());
 }
@@ -227,9 +222,9 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
     bool cut;
     const char* line;
   } cases[] = {
-      {"cut", Rec(2204, 0, 0), true, "CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused"},
-      {"unknown kind", Rec(4501, 0, 0), false, "building 4501 in slot 0 is no building of the city; refused"},
-      {"slot out of range", Rec(3101, 0, 7), false, "building 3101 in slot 7 is no building of the city; refused"},
+      {"cut", BuildingRec(2204, 0, 0), true, "CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused"},
+      {"unknown kind", BuildingRec(4501, 0, 0), false, "building 4501 in slot 0 is no building of the city; refused"},
+      {"slot out of range", BuildingRec(3101, 0, 7), false, "building 3101 in slot 7 is no building of the city; refused"},
   };
   for (const Case& c : cases) {
     eng_.events().ClearHistory();
@@ -291,24 +286,24 @@ TEST_F(BuildingInfoMgrTest, AnItemSpeedUpNamesTheItemOnSuccessAndKeepsItOnARefus
 }
 
 TEST_F(BuildingInfoMgrTest, TheHighestLevelNeedsNothingAndTheCityIsAtItsMaximumOnlyWithEverySlotFull) {
-  City({Rec(1130), Rec(2130), Rec(2230), Rec(3130, 0, 1), Rec(3230, 0, 2), Rec(3330, 0, 3), Rec(3130, 0, 4),
-        Rec(3230, 0, 5)});
+  City({BuildingRec(1130), BuildingRec(2130), BuildingRec(2230), BuildingRec(3130, 0, 1), BuildingRec(3230, 0, 2), BuildingRec(3330, 0, 3), BuildingRec(3130, 0, 4),
+        BuildingRec(3230, 0, 5)});
   const BuildingPtr post = Mgr().GetBuildingInfoById(11);
   EXPECT_TRUE(post->IsMaxLevel());
   EXPECT_THAT(post->GetNeedBuilding(), IsEmpty());
   EXPECT_THAT(post->GetNeedResourse(), IsEmpty());
   EXPECT_EQ(post->GetDevelopment(), std::nullopt);
   EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is empty";
-  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3329, 0, 6));
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3329, 0, 6));
   EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is below the maximum";
-  Arrive(MSGID::S2C_BUILDING_SYN, Rec(3330, 0, 6));
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3330, 0, 6));
   EXPECT_TRUE(Mgr().IsAllBuildingReachMax());
   post->Upgrade();
   EXPECT_EQ(post->GetLevel(), 30) << "no step past the maximum";
 }
 
 TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrItsKindsPlaceholder) {
-  City({Rec(1101), Rec(2101), Rec(2201)});
+  City({BuildingRec(1101), BuildingRec(2101), BuildingRec(2201)});
   const std::vector<CNeedBuildingInfo> needs = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
   ASSERT_EQ(needs.size(), 2u);
   EXPECT_EQ(needs[0].need_id, "2101");
@@ -317,7 +312,7 @@ TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrI
   EXPECT_EQ(needs[1].building_info->GetLevel(), 0) << "the kind's placeholder";
   EXPECT_TRUE(needs[1].IsMet()) << "a placeholder keeps the level id of level 1";
 
-  City({Rec(1105), Rec(2103), Rec(3104, 0, 2), Rec(3102, 0, 5)});
+  City({BuildingRec(1105), BuildingRec(2103), BuildingRec(3104, 0, 2), BuildingRec(3102, 0, 5)});
   const std::vector<CNeedBuildingInfo> later = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
   ASSERT_EQ(later.size(), 2u);
   EXPECT_FALSE(later[0].IsMet()) << "2105 against the lab at 2103";
@@ -326,7 +321,7 @@ TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrI
 }
 
 TEST_F(BuildingInfoMgrTest, CostsPricesAndEffectsComeFromTheLevelRows) {
-  City({Rec(1110), Rec(2104), Rec(2203), Rec(3103, 0, 1)});
+  City({BuildingRec(1110), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1)});
   const BuildingPtr post = Mgr().GetBuildingInfoById(11);
   EXPECT_EQ(post->GetNeedItemNum(), 2);
   EXPECT_EQ(post->GetRealNeedItemDiamondNum(), 8) << "two building kits at 4 diamonds";
@@ -338,7 +333,7 @@ TEST_F(BuildingInfoMgrTest, CostsPricesAndEffectsComeFromTheLevelRows) {
   EXPECT_THAT(post->GetNeedResourse(), ElementsAre(36300, 29040, 18150));
   EXPECT_EQ(post->GetDevelopment(), 330);
   EXPECT_FALSE(post->IsSimple());
-  City({Rec(1129)});
+  City({BuildingRec(1129)});
   EXPECT_TRUE(post->IsSimple()) << "the last level costs more than ten billion metal";
 
   const BuildingPtr mine = Mgr().GetBuildingInfoById(0, 1);

@@ -1,0 +1,277 @@
+#include "game/script/building/building_prefab.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_info_mgr.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/utils/utils_gui.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+
+// The button's vertical place: lower while the progress bar shows above it.
+constexpr double kButtonYUpgrading = 470;
+constexpr double kButtonYIdle = 456;
+
+void ApplyLook(engine::Control* button, const CUpgradeButtonLook& look) {
+  button->text = g_fnStringFormat(look.text);
+  g_fnUtilsGuiSetButtonImage(button, look.image);
+  button->pressed_image = look.image;
+  g_fnUtilsGuiSetButtonEnable(look.effect, button);
+  button->enabled = true;
+}
+
+bool ChannelBusy() {
+  const engine::Audio& audio = Eng().audio();
+  for (const std::string& file : g_add_soldiers_sound)
+    if (!file.empty() && audio.IsPlaying(file, kBuildingSoundChannel)) return true;
+  return audio.IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel) ||
+         audio.IsPlaying(CBuildingBasicsPrefab::kSkillSound, kBuildingSoundChannel);
+}
+
+}  // namespace
+
+const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free) {
+  static constexpr CUpgradeButtonLook kExpedite = {"building_expedite", "/image/gui_2/button_04_lv.png",
+                                                   EColorType::Rgb255(183, 234, 8)};
+  static constexpr CUpgradeButtonLook kVipFree = {"tech_upgrade_vip_finish", "/image/gui_2/button_04_huang.png",
+                                                  EColorType::Rgb255(240, 218, 60)};
+  static constexpr CUpgradeButtonLook kUpgrade = {"building_upgrade", "/image/gui_2/button_04_lan.png",
+                                                  EColorType::Rgb255(90, 191, 200)};
+  return !running ? kUpgrade : vip_free ? kVipFree : kExpedite;
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_Initial() {
+  btn_building_info = GetButton(kInfoButtonId);
+  img_building_icon = GetImage(kIconId);
+  lb_building_name = GetLabel(kNameId);
+  lb_building_level = GetLabel(kLevelId);
+  pro_time = GetProgressBar(kProgressId);
+  img_pro_bg = GetImage(kProgressBgId);
+  lb_building_up = GetLabel(kCountdownId);
+  btn_building_up = GetButton(kUpgradeButtonId);
+  par_level_up = GetParticle(kLevelUpParticleId);
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_ControllerInit() {
+  if (!building_info) return;
+  img_building_icon->image = building_info->GetImage();
+  lb_building_name->text = building_info->GetName();
+}
+
+bool CBuildingBasicsPrefab::ConcernsThisBuilding(std::optional<int32_t> kind, const std::optional<std::string>& slot) const {
+  if (!building_info || !kind || *kind != building_info->GetId()) return false;
+  if (!g_fnIsResourceBuildingKind(building_info->GetId())) return true;
+  const std::optional<int64_t> position = slot ? WholeNumber(*slot) : std::nullopt;
+  return position && *position == building_info->GetPosition();
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateLvUp(std::optional<std::string> gained,
+                                                             std::optional<int32_t> kind,
+                                                             std::optional<std::string> slot) {
+  if (!building_info) return;
+  if (gained == "1" && ConcernsThisBuilding(kind, slot) && par_level_up) {
+    par_level_up->visible = true;
+    par_level_up->fired = true;
+  }
+  const bool upgrading = building_info->IsUpgrading();
+  if (upgrading) {
+    lb_building_up->text = g_convert_time_to_str(static_cast<double>(building_info->GetFinishTime() -
+                                                                     Eng().server_clock().Now()));
+    ApplyLook(btn_building_up, g_fnUpgradeButtonLook(true, building_info->GetUseVipCanFree()));
+    const int64_t duration = building_info->GetTimeInNeed();
+    const int64_t remain = building_info->GetRemainTime();
+    pro_time->progress = duration > 0 ? std::clamp(static_cast<double>(duration - remain) / duration, 0.0, 1.0) : 1.0;
+  } else {
+    ApplyLook(btn_building_up, g_fnUpgradeButtonLook(false, false));
+  }
+  lb_building_up->visible = upgrading;
+  pro_time->visible = upgrading;
+  img_pro_bg->visible = upgrading;
+  if (building_info->IsMaxLevel()) btn_building_up->text.clear();
+  btn_building_up->y = upgrading ? kButtonYUpgrading : kButtonYIdle;
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateUpgradeButton() {
+  if (!building_info || !img_building_max) return;
+  const bool max = building_info->IsMaxLevel();
+  img_building_max->visible = max;
+  btn_building_up->visible = !max;
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_OnLvUpClick() {
+  if (!building_info || building_info->IsMaxLevel()) return;
+  const int32_t slot = building_info->GetPosition();
+  if (building_info->IsUpgrading()) {
+    if (building_info->GetUseVipCanFree()) {
+      game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info")
+          .SendJewelUpgrade(building_info->GetLevelId(), slot);
+    } else {
+      Eng().events().Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
+    }
+    return;
+  }
+  Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_OnDetailsClick() {
+  Eng().events().Raise(EVTID::BUILDING_DETAILS_OPEN, building_id);
+}
+
+void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateUpgradSound(std::optional<int> counter) {
+  if (counter) sound_timer = *counter;
+  if (!building_info || !building_info->IsUpgrading()) return;
+  const int64_t r = Eng().random().Range(6, 11);
+  if (r <= sound_timer) {
+    sound_timer = 0;
+    if (!ChannelBusy()) g_audio.fnPlaySfx(kBuildSound, kBuildingSoundChannel);
+    return;
+  }
+  if (Eng().audio().IsPlaying(kBuildSound, kBuildingSoundChannel)) sound_timer = 0;
+  ++sound_timer;
+}
+
+void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
+                             engine::Control* desc, engine::Control* button) {
+  icon->image = item.GetItemIcon();
+  const bool owned = item.GetItemNum() > 0;
+  button->text = g_fnStringFormat(owned ? "building_common_use" : "building_common_buy");
+  const char* image = owned ? "/image/gui_2/button_02_lan.png" : "/image/gui_2/button_02_lv.png";
+  g_fnUtilsGuiSetButtonImage(button, image);
+  button->pressed_image = image;
+  g_fnUtilsGuiSetButtonEnable(owned ? EColorType::Rgb255(90, 191, 200) : EColorType::Rgb255(183, 234, 8), button);
+  mark->text = item.GetItemConnerMark();
+  name->text = item.GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(int64_t{item.GetItemNum()}, 6));
+  desc->text = item.GetItemDesc();
+}
+
+std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items) {
+  std::stable_sort(items.begin(), items.end(), [](const ItemPtr& a, const ItemPtr& b) {
+    if (a->GetUseValue() != b->GetUseValue()) return a->GetUseValue() > b->GetUseValue();
+    return a->GetItemId() > b->GetItemId();
+  });
+  return items;
+}
+
+CBuildingUseItemMainPrefab::CBuildingUseItemMainPrefab(std::string_view type_name, engine::Scene* scene)
+    : CPrefabGui(type_name) {
+  Load(scene, kLayout);
+  scl_item = GetScrollList(1);
+  if (scl_item) scl_item->list()->SetTemplate(0, kItemLayout);
+  lb_building = GetLabel(2);
+  lb_time = GetLabel(3);
+  pro_time = GetProgressBar(4);
+  img_pro_time_bg = GetImage(5);
+  btn_finish = GetButton(6);
+  lb_finish = GetLabel(7);
+  lb_free = GetLabel(8);
+  lb_jewel_num = GetLabel(9);
+  img_jewel = GetImage(10);
+  img_item = GetImage(11);
+  img_bg = GetImage(12);
+  lb_item_num = GetRichLabel(13);
+}
+
+std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab::
+    CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(const std::vector<ItemPtr>& items) {
+  std::vector<ItemPtr> have, none;
+  for (const ItemPtr& item : items) {
+    if (!item) continue;
+    (item->GetItemNum() > 0 ? have : none).push_back(item);
+  }
+  return {_OrderItemArr(std::move(have)), _OrderItemArr(std::move(none))};
+}
+
+CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event)
+    : CPrefabGui(type_name) {
+  Load(scene, kLayout);
+  btn_no = GetButton(1);
+  btn_yes = GetButton(2);
+  btn_add = GetButton(3);
+  btn_less = GetButton(4);
+  btn_roll = GetButton(5);
+  pro_remain_time = GetProgressBar(6);
+  img_remain_time_bg = GetImage(7);
+  lb_remain_time_desc = GetLabel(8);
+  lb_remain_time = GetLabel(9);
+  lb_use_value = GetLabel(10);
+  img_item = GetImage(11);
+  lb_item_num = GetLabel(12);
+  lb_real_num = GetRichLabel(13);
+  btn_materials = GetButton(14);
+  lb_title = GetLabel(15);
+  back_btn = CPimBackBtnPrefab::Closing(scene, GetName(), close_event);
+  DragCtrl(ctrl_id_drag_btn, kTrackId);
+}
+
+void CBuildingUseTipPrefab::ShowCountControls() {
+  lb_title->text = g_fnStringFormat("building_common_use");
+  btn_no->text = g_fnStringFormat("cancel");
+  btn_yes->text = g_fnStringFormat("confirm");
+  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
+      &gui->scene(), lb_item_num, btn_add, btn_less, 0, static_cast<double>(MaxCount()), 1,
+      [this](double value, double, int, CUpdateAddOrSubBase*) {
+        item_use_num = static_cast<int64_t>(value);
+        RedrawCount();
+      },
+      1, static_cast<double>(item_use_num));
+  back_btn->EnableThis();
+}
+
+void CBuildingUseTipPrefab::PlaceKnob(int64_t max) {
+  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
+                      std::nullopt);
+}
+
+void CBuildingUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
+  if (button_id != ctrl_id_drag_btn) return;
+  item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(MaxCount())));
+  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_use_num));
+  RedrawCount();
+}
+
+CBuildingFramedScreen::CBuildingFramedScreen(std::string name, std::function<void()> back)
+    : CUIBaseController(std::move(name)) {
+  com_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
+                                             CVanoCommonBgPrefab::TabSelectedFn{},
+                                             [] { CUIManage::Singleton().CloseStack(); }, std::move(back));
+}
+
+void CBuildingFramedScreen::VirtualShow() {
+  com_bg->SetTitle(Title());
+  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  com_bg->Visible(true, true);
+  if (panel_) panel_->Visible(true, true);
+  Redraw();
+  if (timer == -1) timer = CreateTimer(1.0);
+}
+
+void CBuildingFramedScreen::VirtualHide() {
+  if (timer != -1) DestroyTimer(timer);
+  timer = -1;
+  if (panel_) panel_->Visible(false);
+  com_bg->Visible(false);
+}
+
+void CBuildingFramedScreen::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer) Tick();
+}
+
+void CBuildingFramedScreen::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
+
+}  // namespace game

@@ -1,0 +1,190 @@
+// The pieces several building and research screens derive from: the top section of a building's
+// main screen, the item list of a running job with its diamond finish, the quantity tip for one
+// chosen item, and the separator row of scroll lists.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/common/update_add_or_sub.h"
+#include "game/script/utils/utils_gui.h"
+
+namespace game {
+
+// The upgrade button's look by the upgrade's state: its text key, image and effect colour.
+struct CUpgradeButtonLook {
+  const char* text;
+  const char* image;
+  GuiColor effect;
+};
+const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free);
+
+// The top section of a building's main screen. The derived class loads its own layout, which
+// holds the standard controls under the ids below, then calls Initial.
+class CBuildingBasicsPrefab : public CPrefabGui {
+ public:
+  static constexpr int kInfoButtonId = 1;
+  static constexpr int kIconId = 2;
+  static constexpr int kNameId = 3;
+  static constexpr int kLevelId = 4;
+  static constexpr int kProgressId = 5;
+  static constexpr int kProgressBgId = 6;
+  static constexpr int kCountdownId = 7;
+  static constexpr int kUpgradeButtonId = 8;
+  static constexpr int kLevelUpParticleId = 9;
+  static constexpr const char* kBuildSound = "/sound/environment_outside_built_01.wav";
+  static constexpr const char* kSkillSound = "/sound/heroskill_discharge.wav";
+
+  using CPrefabGui::CPrefabGui;
+
+  engine::Control* btn_building_info = nullptr;
+  engine::Control* img_building_icon = nullptr;
+  engine::Control* lb_building_name = nullptr;
+  engine::Control* lb_building_level = nullptr;
+  engine::Control* pro_time = nullptr;
+  engine::Control* img_pro_bg = nullptr;
+  engine::Control* lb_building_up = nullptr;
+  engine::Control* btn_building_up = nullptr;
+  engine::Control* par_level_up = nullptr;
+  engine::Control* img_building_max = nullptr;  // taken by a derived class that shows the badge
+  BuildingPtr building_info;
+  int32_t building_id = 0;
+  int sound_timer = 0;
+
+  void CBuildingBasicsPrefab_Initial();
+  void CBuildingBasicsPrefab_ControllerInit();
+  // The arguments are those of the building-update event: its second text, its integer and its
+  // first text (the slot), or none.
+  void CBuildingBasicsPrefab_UpdateLvUp(std::optional<std::string> gained = std::nullopt,
+                                        std::optional<int32_t> kind = std::nullopt,
+                                        std::optional<std::string> slot = std::nullopt);
+  void CBuildingBasicsPrefab_UpdateUpgradeButton();
+  void CBuildingBasicsPrefab_OnLvUpClick();
+  void CBuildingBasicsPrefab_OnDetailsClick();
+  void CBuildingBasicsPrefab_UpdateUpgradSound(std::optional<int> counter = std::nullopt);
+
+  // Whether a building-update event of that kind and slot concerns the shown building.
+  bool ConcernsThisBuilding(std::optional<int32_t> kind, const std::optional<std::string>& slot) const;
+};
+
+// An item row of a job list: icon, corner mark, name with the held count, description, and the
+// use button for a held item or the buy button for another.
+void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
+                             engine::Control* desc, engine::Control* button);
+
+// Items sorted by use value, highest first; equal values by item id, highest first.
+std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
+
+// The item list of a running job with its finish button.
+class CBuildingUseItemMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/tech_jiasu.gui";
+  static constexpr const char* kItemLayout = "/gui/tech_jiasu_item.gui";
+
+  CBuildingUseItemMainPrefab(std::string_view type_name, engine::Scene* scene);
+
+  // The owned items (count above 0) and the others, each in the order of _OrderItemArr.
+  static std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(
+      const std::vector<ItemPtr>& items);
+
+  engine::Control* scl_item = nullptr;         // 1
+  engine::Control* lb_building = nullptr;      // 2
+  engine::Control* lb_time = nullptr;          // 3
+  engine::Control* pro_time = nullptr;         // 4
+  engine::Control* img_pro_time_bg = nullptr;  // 5
+  engine::Control* btn_finish = nullptr;       // 6
+  engine::Control* lb_finish = nullptr;        // 7
+  engine::Control* lb_free = nullptr;          // 8
+  engine::Control* lb_jewel_num = nullptr;     // 9
+  engine::Control* img_jewel = nullptr;        // 10
+  engine::Control* img_item = nullptr;         // 11
+  engine::Control* img_bg = nullptr;           // 12
+  engine::Control* lb_item_num = nullptr;      // 13
+};
+
+// The quantity tip for using one chosen item.
+class CBuildingUseTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/tech_jiasu_tip.gui";
+  static constexpr int kTrackId = 16;  // the slider knob's hidden track
+
+  // close_event: raised by a tap on the back catcher behind the tip.
+  CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event);
+
+  int64_t item_use_num = 0;
+  int ctrl_id_drag_btn = 5;
+  std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+  // Shown: the title and button texts, a fresh stepper from 0 to the maximum at this moment that
+  // sets the count and redraws, and the back catcher.
+  void ShowCountControls();
+  void HideCountControls() { back_btn->DisableThis(); }
+
+  engine::Control* btn_no = nullptr;               // 1
+  engine::Control* btn_yes = nullptr;              // 2
+  engine::Control* btn_add = nullptr;              // 3
+  engine::Control* btn_less = nullptr;             // 4
+  engine::Control* btn_roll = nullptr;             // 5
+  engine::Control* pro_remain_time = nullptr;      // 6
+  engine::Control* img_remain_time_bg = nullptr;   // 7
+  engine::Control* lb_remain_time_desc = nullptr;  // 8
+  engine::Control* lb_remain_time = nullptr;       // 9
+  engine::Control* lb_use_value = nullptr;         // 10
+  engine::Control* img_item = nullptr;             // 11
+  engine::Control* lb_item_num = nullptr;          // 12
+  engine::Control* lb_real_num = nullptr;          // 13
+  engine::Control* btn_materials = nullptr;        // 14
+  engine::Control* lb_title = nullptr;             // 15
+
+ protected:
+  virtual int64_t MaxCount() const = 0;
+  virtual void RedrawCount() = 0;
+  // The knob at the count over the maximum (0 without one).
+  void PlaceKnob(int64_t max);
+  // The count follows the knob: the fraction of the maximum, rounded down.
+  void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
+};
+
+// A full screen of the building family: the common window frame of kind Big_NoTab around one
+// panel, the frame's title, and a one-second timer while shown.
+class CBuildingFramedScreen : public CUIBaseController {
+ public:
+  engine::TimerId timer = -1;
+  CVanoCommonBgPrefab* com_bg = nullptr;
+
+ protected:
+  // back: the frame's back action; the close button closes the whole stack.
+  CBuildingFramedScreen(std::string name, std::function<void()> back);
+  // Takes the panel the screen shows (made by the derived constructor).
+  void SetPanel(CPrefabGui* panel) { panel_ = panel; }
+  virtual std::string Title() const = 0;
+  // Each show, after the frame and panel are shown.
+  virtual void Redraw() = 0;
+  virtual void Tick() = 0;
+
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  CPrefabGui* panel_ = nullptr;
+};
+
+// A separator row of a scroll list, made from the list's line template.
+class CBuildingComLinePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingComLinePrefab";
+  CBuildingComLinePrefab() : CPrefabGui(kTypeName) {}
+};
+
+}  // namespace game
