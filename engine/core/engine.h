@@ -22,6 +22,7 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/sdk/local_notify.h"
 #include "engine/scene/render_target.h"
 #include "engine/sdk/net_login.h"
 #include "engine/sdk/store.h"
@@ -94,6 +95,7 @@ class Engine {
   NetLoginSdk& net_login() { return net_login_; }
   StoreSdk& store() { return store_; }
   Analytics& analytics() { return analytics_; }
+  LocalNotifications& local_notifications() { return local_notifications_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
   Audio& audio() { return audio_; }
@@ -153,6 +155,7 @@ class Engine {
   NetLoginSdk net_login_;
   StoreSdk store_;
   Analytics analytics_;
+  LocalNotifications local_notifications_;
   Network net_;
   GameStates states_;
   Audio audio_;

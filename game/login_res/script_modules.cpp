@@ -71,8 +71,12 @@
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/stand_ins/heroes.h"
 #include "game/script/tech/tech_mgr.h"
+#include "game/script/task/task_mgr.h"
 #include "game/script/stand_ins/city.h"
+#include "game/script/notify_data.h"
 #include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_main_base_info.h"
+#include "game/script/ui_main_right_up_fun.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -187,13 +191,17 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/stand_ins/heroes", &stand_ins::InitHeroManager},
+    {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/ui_main_base_info", &ui_main_base_info::Init},
+    {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
+    {"script/task/task_mgr", &task_mgr::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
