@@ -77,6 +77,7 @@
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
+#include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -195,6 +196,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
+    {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},

@@ -5,6 +5,7 @@
 
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
@@ -13,6 +14,7 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
+#include "game/script/ui_main_right_down_fun.h"
 #include "support/game_road.h"
 
 namespace {
@@ -116,6 +118,79 @@ TEST_F(MainScreenTest, TheSceneSwitchTakesOneTapAtATimeAndTheBarShowsResources) 
   EXPECT_FALSE(At(kSwitch).enabled);
   eng_.Advance(1.1);
   EXPECT_TRUE(At(kSwitch).enabled);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kBar = "CMainRightDownFunUI/CMainDownFunPrefab/";
+
+class BottomBarTest : public MainScreenTest {
+ protected:
+  CMainDownFunPrefab& Bar() {
+    return *dynamic_cast<CMainRightDownFunUI*>(CUIManage::Singleton().GetUIController(CMainRightDownFunUI::kTypeName))
+                ->main_down;
+  }
+  std::vector<std::string> Row(engine::Control* list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < Bar().GetScrollListItemCount(list); ++i)
+      out.push_back(dynamic_cast<CMainScrollItemPrefab*>(Bar().GetScrollListItem(list, i))->entry.gui_unique_name);
+    return out;
+  }
+};
+
+TEST_F(BottomBarTest, TheTutorialsReleasedButtonsRestrictTheRowsOnlyWhileTutorialsAreOn) {
+  ASSERT_TRUE(Showing(CMainRightDownFunUI::kTypeName));
+  using ::testing::ElementsAre;
+  using ::testing::IsEmpty;
+  EXPECT_THAT(Row(Bar().scl_down), ElementsAre("alliance", "main_mail", "hero", "task"));
+  EXPECT_THAT(Row(Bar().scl_up), ElementsAre("settings", "main_friend", "backpack", "rank"));
+  Bar().AddGuideShowButton("task");
+  struct Case {
+    bool tutorials;
+    std::vector<std::string> down;
+    size_t up;
+  } cases[] = {{true, {"task"}, 0}, {false, {"alliance", "main_mail", "hero", "task"}, 4}};
+  for (const Case& c : cases) {
+    g_guide_enable = c.tutorials;
+    Bar().SclShow();
+    EXPECT_EQ(Row(Bar().scl_down), c.down) << c.tutorials;
+    EXPECT_EQ(Row(Bar().scl_up).size(), c.up) << c.tutorials;
+  }
+  Bar().RemoveAllGuideHide();
+  g_guide_enable = true;
+  Bar().SclShow();
+  EXPECT_EQ(Row(Bar().scl_down).size(), 4u);
+  g_guide_enable = false;
+
+  // The task button opens the task window.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "task/0"));
+  EXPECT_EQ(RaisedCount(EVTID::TASK_MAIN_OPEN), 1);
+}
+
+TEST_F(BottomBarTest, TheFriendsBadgeTakesTheFirstKindThatShowsAndTheToggleFoldsTheUpperRow) {
+  struct Case {
+    ECorner reward, apply, invitee, shown;
+  } cases[] = {{ECorner::New, ECorner::RedPoint, ECorner::None, ECorner::New},
+               {ECorner::None, ECorner::RedPoint, ECorner::New, ECorner::RedPoint},
+               {ECorner::None, ECorner::None, ECorner::New, ECorner::New},
+               {ECorner::None, ECorner::None, ECorner::None, ECorner::None}};
+  for (const Case& c : cases) EXPECT_EQ(g_fnMainFriendCorner(c.reward, c.apply, c.invitee), c.shown);
+
+  EXPECT_FALSE(Bar().scl_up->visible);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));
+  EXPECT_TRUE(Bar().show_list);
+  EXPECT_TRUE(Bar().scl_up->visible);
+  EXPECT_EQ(Bar().btn_shrink->image, "/image/gui_2/button_0_guanbi.png");
+  // A language change folds the bar in with the labels anew.
+  CLanguageMgr::Get().AddFileByResource("/language/lang_main.xml");
+  eng_.Call("lang", [] { engine::Engine::Get().events().Raise(EVTID::GAME_LANGUAGE_CHANGED); });
+  EXPECT_FALSE(Bar().show_list);
+  EXPECT_FALSE(Bar().scl_up->visible);
+  EXPECT_EQ(ui_touch::Lookup(std::string(kBar) + "task/1")->text, "Tasks");
+  EXPECT_FALSE(Bar().btn_assist->visible) << "no help request from others";
 }
 
 }  // namespace
