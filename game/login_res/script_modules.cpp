@@ -72,6 +72,7 @@
 #include "game/script/stand_ins/heroes.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/task/task_mgr.h"
+#include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/notify_data.h"
 #include "game/script/stand_ins/main_screen.h"
@@ -204,6 +205,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
+    {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
