@@ -413,6 +413,8 @@ void CTaskMainUI::CloseTab() {
 
 void CTaskMainUI::VirtualShow() {
   ui_bg->Visible(true, true);
+  ui_bg->SetTabText(ValueKey(1), g_fnStringFormat("task_list"));
+  ui_bg->SetTabText(ValueKey(2), g_fnStringFormat("task_daily"));
   SetTabBadge(ETaskTabType::TaskList);
   SetTabBadge(ETaskTabType::TaskDaily);
   OpenTab();
