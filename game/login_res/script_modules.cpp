@@ -75,6 +75,8 @@
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/notify_data.h"
+#include "game/script/ui_setting_main.h"
+#include "game/script/ui_setting_notify.h"
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
@@ -213,7 +215,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
-    {"script/ui_setting_notify"},
+    {"script/ui_setting_main", &ui_setting_main::Init},
+    {"script/ui_setting_notify", &ui_setting_notify::Init},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
 #include "game/script/notify_data.h"
@@ -26,8 +27,9 @@ class NotifyDataTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
     BootToLogin();
-    LoadGame();
+    // Before the game load: the settings screen translates its on and off labels at its load.
     CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
+    LoadGame();
   }
   CNotifyDataMgr& Mgr() { return *g_game_client->mgr_notify_data; }
   CNotifyData& Kind(ENotifyData kind) { return *Mgr().GetNotifyData(static_cast<int>(kind)); }
@@ -161,6 +163,36 @@ TEST_F(NotifyDataTest, AToggleSendsItsSwitchAndARefusalPutsItBack) {
     EXPECT_EQ(Mgr().GetIsOpen(daily), c.open_after) << c.name;
     EXPECT_EQ(RaisedCount(EVTID::SETTING_NOTIFY_DATA_UPDATE), c.updates) << c.name;
     EXPECT_EQ(Sent().size(), 1u) << c.name << ": no request follows the reply";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kScreen = "CSettingNotifyUI/CSettingNotifyPrefab/";
+
+TEST_F(NotifyDataTest, TheSettingsScreenSwitchesACategoryAndShowsARefusalPutBack) {
+  eng_.Call("open", [] { engine::Engine::Get().events().Raise(EVTID::SETTING_NOTIFY_DATA_OPEN); });
+  const std::string daily = std::string(kScreen) + std::to_string(20 + static_cast<int>(ENotifyType::Daily));
+  ASSERT_NE(ui_touch::Lookup(daily), nullptr);
+  EXPECT_EQ(ui_touch::Lookup(std::string(kScreen) + "14")->text, "Daily");
+  EXPECT_EQ(ui_touch::Lookup(daily)->text, "On");
+  struct Case {
+    const char* name;
+    int32_t result;
+    const char* shown;
+  } cases[] = {{"refused", 1, "On"}, {"granted", 0, "Off"}};
+  for (const Case& c : cases) {
+    eng_.net().ClearCalls();
+    ASSERT_TRUE(ui_touch::Touch(daily)) << c.name;
+    EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_SET_NOTIFICATION_SWITCH))) << c.name;
+    EXPECT_EQ(ui_touch::Lookup(daily)->text, "Off") << c.name << ": the toggle shows at once";
+    CProtoS2CSetNotificationSwitchResp reply;
+    reply.Result = c.result;
+    if (c.result == 0) reply.NotificationSwitch = {Entry(ENotifyType::Daily, 0)};
+    Arrive(MSGID::S2C_SET_NOTIFICATION_SWITCH_RESP, reply);
+    EXPECT_EQ(ui_touch::Lookup(daily)->text, c.shown) << c.name;
   }
 }
 

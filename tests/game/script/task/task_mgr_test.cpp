@@ -17,6 +17,7 @@
 #include "game/script/game_event.h"
 #include "game/script/task/task_mgr.h"
 #include "support/game_road.h"
+#include "support/task_records.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ using ::testing::UnorderedElementsAre;
 constexpr int64_t kNow = 1700000000;
 constexpr int32_t kNotFinish = 1, kFinished = 2, kPicked = 3;
 
-CProtoTask T(int32_t id, int32_t status, int32_t progress = 0) {
-  CProtoTask t;
-  t.TaskID = id;
-  t.Status = status;
-  t.Progress = progress;
-  return t;
-}
+CProtoTask T(int32_t id, int32_t status, int32_t progress = 0) { return test_support::TaskEntry(id, status, progress); }
 
 CProtoTaskList List(std::initializer_list<CProtoTask> tasks) {
   CProtoTaskList l;
@@ -43,12 +38,7 @@ CProtoTaskList List(std::initializer_list<CProtoTask> tasks) {
 }
 
 CProtoDailyTask D(int32_t id, int32_t tid, ETaskDailyStatus status, uint64_t start = 0) {
-  CProtoDailyTask d;
-  d.Id = id;
-  d.Tid = tid;
-  d.Status = static_cast<int32_t>(status);
-  d.StartTime = start;
-  return d;
+  return test_support::DailyEntry(id, tid, status, start);
 }
 
 CProtoS2CDailyTaskSynList Daily(std::initializer_list<CProtoDailyTask> tasks) {

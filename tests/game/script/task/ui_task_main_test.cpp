@@ -13,6 +13,7 @@
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
 #include "support/game_road.h"
+#include "support/task_records.h"
 
 namespace {
 
@@ -23,21 +24,10 @@ constexpr int64_t kNow = 1700000000;
 constexpr const char* kMain = "CTaskMainUI/CTaskPrefab/";
 constexpr const char* kDaily = "CTaskMainUI/CTaskDailyPrefab/CTaskDailyListPrefab/";
 
-CProtoTask T(int32_t id, int32_t status) {
-  CProtoTask t;
-  t.TaskID = id;
-  t.Status = status;
-  t.Progress = 0;
-  return t;
-}
+CProtoTask T(int32_t id, int32_t status, int32_t progress = 0) { return test_support::TaskEntry(id, status, progress); }
 
 CProtoDailyTask D(int32_t id, int32_t tid, ETaskDailyStatus status, uint64_t start = 0) {
-  CProtoDailyTask d;
-  d.Id = id;
-  d.Tid = tid;
-  d.Status = static_cast<int32_t>(status);
-  d.StartTime = start;
-  return d;
+  return test_support::DailyEntry(id, tid, status, start);
 }
 
 class TaskWindowTest : public test_support::GameRoad {
