@@ -337,6 +337,25 @@ TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheSer
   }
 }
 
+TEST_F(AppClientProgram, APersonSwitchesADailyReminderOffFromTheSettings) {
+  Start({"--filter", "NOTIFICATION_SWITCH"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/10");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/10\n");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/settings/0\n");
+  Until("CSettingMainUI/CSettingMainPrefab/7");
+  child_->Write("tap CSettingMainUI/CSettingMainPrefab/7\n");
+  Until("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"On\"");
+  child_->Write("tap CSettingNotifyUI/CSettingNotifyPrefab/24\n");
+  const std::vector<std::string> lines = Until("S2C_SET_NOTIFICATION_SWITCH_RESP");
+  EXPECT_THAT(lines, Contains(HasSubstr("C2S_SET_NOTIFICATION_SWITCH")));
+  child_->Write("screens\nquit\n");
+  EXPECT_THAT(Rest(), Contains(HasSubstr("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"Off\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
