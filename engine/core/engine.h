@@ -23,6 +23,7 @@
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
 #include "engine/scene/main_camera.h"
+#include "engine/sdk/local_notify.h"
 #include "engine/scene/render_target.h"
 #include "engine/scene/scene_objects.h"
 #include "engine/sdk/net_login.h"
@@ -96,6 +97,7 @@ class Engine {
   NetLoginSdk& net_login() { return net_login_; }
   StoreSdk& store() { return store_; }
   Analytics& analytics() { return analytics_; }
+  LocalNotifications& local_notifications() { return local_notifications_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
   Audio& audio() { return audio_; }
@@ -160,6 +162,7 @@ class Engine {
   NetLoginSdk net_login_;
   StoreSdk store_;
   Analytics analytics_;
+  LocalNotifications local_notifications_;
   Network net_;
   GameStates states_;
   Audio audio_;

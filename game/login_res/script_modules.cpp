@@ -77,8 +77,16 @@
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/tech/tech_mgr.h"
+#include "game/script/task/task_mgr.h"
+#include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/city.h"
+#include "game/script/notify_data.h"
+#include "game/script/ui_setting_main.h"
+#include "game/script/ui_setting_notify.h"
 #include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_main_base_info.h"
+#include "game/script/ui_main_right_up_fun.h"
+#include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -194,13 +202,19 @@ constexpr ScriptModule kGameStage[] = {
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
+    {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/ui_main_base_info", &ui_main_base_info::Init},
+    {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
+    {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
+    {"script/task/task_mgr", &task_mgr::Init},
+    {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
@@ -211,7 +225,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
-    {"script/ui_setting_notify"},
+    {"script/ui_setting_main", &ui_setting_main::Init},
+    {"script/ui_setting_notify", &ui_setting_notify::Init},
 };
 
 }  // namespace

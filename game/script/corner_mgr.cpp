@@ -18,6 +18,7 @@
 #include "game/script/stand_ins/friends.h"
 #include "game/script/stand_ins/mail.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "game/script/task/task_mgr.h"
 
 namespace game {
 
@@ -178,12 +179,14 @@ ECorner CCornerMgr::Rule(T type, const CCornerArgs& args) const {
 }
 
 ECorner CCornerMgr::TaskRule(const CCornerArgs& args) const {
-  if (args.task_tab == kTaskList) return stand_ins::TaskListCorner();
-  if (args.task_tab == kTaskDaily) return stand_ins::TaskDailyCorner();
+  if (!g_game_client || !g_game_client->mgr_task) return ECorner::None;
+  const CTaskMgr& tasks = *g_game_client->mgr_task;
+  const ECorner list = tasks.task_list.ShowCorner();
+  const ECorner daily = tasks.task_daily.ShowCorner();
+  if (args.task_tab == kTaskList) return list;
+  if (args.task_tab == kTaskDaily) return daily;
   if (args.task_tab) return ECorner::None;
-  return stand_ins::TaskListCorner() == ECorner::RedPoint || stand_ins::TaskDailyCorner() == ECorner::RedPoint
-             ? ECorner::RedPoint
-             : ECorner::None;
+  return list == ECorner::RedPoint || daily == ECorner::RedPoint ? ECorner::RedPoint : ECorner::None;
 }
 
 // With an id, that owned hero's mark; without one, the hero manager's; a hero not owned has none.

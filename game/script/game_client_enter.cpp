@@ -8,10 +8,12 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/notify_data.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/stand_ins/world_map.h"
 
@@ -60,7 +62,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage", nullptr},
     {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg", nullptr},
     {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
-    {"mgr_task", "CTaskMgr_InitFromGameMessage", nullptr},
+    {"mgr_task", "CTaskMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_task) c.mgr_task->InitFromGameMessage(r);
+     }},
     {"mgr_corner", "CCornerMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_corner) c.mgr_corner->InitFromGameMessage(r.CornerData);
@@ -81,7 +86,10 @@ constexpr FanOutEntry kFanOut[] = {
        if (c.mgr_shutdown) c.mgr_shutdown->handlemsg(&r.S2CShutdownMsg);
      }},
     {"mgr_chat", "CChatMsgMgr_HandleSilencTimeChange", nullptr},
-    {"mgr_notify_data", "CNotifyDataMgr_InitFromGameMessage", nullptr},
+    {"mgr_notify_data", "CNotifyDataMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_notify_data) c.mgr_notify_data->InitFromGameMessage(r.NotificationSwitch);
+     }},
     {"mgr_alliance_activity", "CAllianceActivityMgr_InitFromGameMessage", nullptr},
     {"login_facebook", "CloginFacebook_HandleIsBinded", nullptr},
     {"player_event_logger", "CEventsLogger_HandleDateMessage",

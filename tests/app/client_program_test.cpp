@@ -197,6 +197,16 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
   ASSERT_GE(bars.size(), 2u);
   EXPECT_NE(bars.front(), bars.back());
   EXPECT_EQ(bars.back(), "loading [##############################] 100%");
+  // It ends on the main screen with the role's values, then the task window with its tasks.
+  const long panel = index("CMainBaseInfoUI/CMainBaseInfoPrefab/101 label \"Knight\"");
+  EXPECT_GT(panel, main);
+  for (const char* shown : {"CMainBaseInfoUI/CMainBaseInfoPrefab/102 ex_label \"2\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/201 label \"60/120\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/403 label \"1.25M\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/503 label \"100\"", "screen CMainRightUpFunUI",
+                            "CMainRightDownFunUI/CMainDownFunPrefab/1[3]/1 label \"Tasks\""})
+    EXPECT_GT(index(shown), main) << shown;
+  EXPECT_GT(index("CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Gather 12,000 resources\""), panel);
   for (const std::string& l : lines) {
     EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
     EXPECT_EQ(l.find("script error"), std::string::npos) << l;
@@ -318,6 +328,48 @@ TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CItemUseTipUI"))) << "closed once the item was sent";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheServerGrantsIt) {
+  struct Case {
+    const char* account;
+    const char* after_pick;
+    bool popup;
+  } cases[] = {{"/existing_role.json", "CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Raise Metal Mine to level 5\"", true},
+               {"/task_refused.json", "CTooltipUI/CTooltipTextPrefab1/0 rich_label \"The task is not finished yet\"", false}};
+  for (const Case& c : cases) {
+    Start({"--filter", "game state"}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + c.account});
+    Until("CLoginMainUI/CLoginMainPrefab/1");
+    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+    Until("game state entered: 4 (Main)");
+    child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/0\n");
+    Until("CTaskMainUI/CTaskPrefab/1[0]/3[0]/6 button \"Claim\"");
+    child_->Write("tap CTaskMainUI/CTaskPrefab/1[0]/3[0]/6\n");
+    Until(c.after_pick);
+    child_->Write("screens\nquit\n");
+    const std::vector<std::string> lines = Rest();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "screen CTipGetRewardUI") != lines.end(), c.popup) << c.account;
+    child_->Wait(kTimeout);
+  }
+}
+
+TEST_F(AppClientProgram, APersonSwitchesADailyReminderOffFromTheSettings) {
+  Start({"--filter", "NOTIFICATION_SWITCH"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/10");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/10\n");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/settings/0\n");
+  Until("CSettingMainUI/CSettingMainPrefab/7");
+  child_->Write("tap CSettingMainUI/CSettingMainPrefab/7\n");
+  Until("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"On\"");
+  child_->Write("tap CSettingNotifyUI/CSettingNotifyPrefab/24\n");
+  const std::vector<std::string> lines = Until("S2C_SET_NOTIFICATION_SWITCH_RESP");
+  EXPECT_THAT(lines, Contains(HasSubstr("C2S_SET_NOTIFICATION_SWITCH")));
+  child_->Write("screens\nquit\n");
+  EXPECT_THAT(Rest(), Contains(HasSubstr("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"Off\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

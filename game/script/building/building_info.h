@@ -11,6 +11,7 @@
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/wov_accessor.h"
+#include "game/script/notify_data.h"
 
 namespace game {
 
@@ -45,14 +46,6 @@ inline constexpr int kBuildingSoundChannel = 2;
   X(CannotCreate, 18)        \
   X(ResChanged, 19)
 GAME_DECLARE_ENUM(EBuildingErr, ENUM_EBuildingErr)
-
-// The kinds of local notification buildings and research schedule.
-#define ENUM_ENotifyData(X) \
-  X(VipFree, 1)             \
-  X(Building, 2)            \
-  X(Tech, 3)                \
-  X(Tili, 5)
-GAME_DECLARE_ENUM(ENotifyData, ENUM_ENotifyData)
 
 // The kinds of the level-up popup.
 #define ENUM_ETipUpgradeType(X) \

@@ -9,7 +9,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/game_client.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/notify_data.h"
 
 namespace game {
 
@@ -28,17 +28,18 @@ int64_t g_fnMaterialShortfallDiamonds(int32_t item_id, int64_t need) {
 void g_fnUpgradeFinishNotify(int kind, int64_t time, const std::string& name) {
   if (!g_game_client || !g_game_client->mgr_notify_data) return;
   CNotifyDataMgr& notify = *g_game_client->mgr_notify_data;
-  CNotifyData& vip_free = notify.GetNotifyData(static_cast<int>(ENotifyData::VipFree));
+  CNotifyData* own = notify.GetNotifyData(kind);
+  CNotifyData* vip_free = notify.GetNotifyData(static_cast<int>(ENotifyData::VipFree));
   if (time == 0) {
-    notify.GetNotifyData(kind).CancelNotify();
-    vip_free.CancelNotify(kind);
+    if (own) own->CancelNotify();
+    if (vip_free) vip_free->CancelNotify(kind);
     return;
   }
-  notify.GetNotifyData(kind).OnNotifyTriggered(time);
+  if (own) own->OnNotifyTriggered(time);
   const CPlayerAttribute* player = g_game_client->player_attribute.get();
-  if (!player || !player->GetVipActive()) return;
-  const std::optional<int64_t> moment = vip_free.OnNotifyTriggered(time - player->GetVipFreeTime(), kind, name);
-  if (moment && *moment >= time) vip_free.CancelNotify(kind);
+  if (!vip_free || !player || !player->GetVipActive()) return;
+  const std::optional<int64_t> moment = vip_free->OnNotifyTriggered(time - player->GetVipFreeTime(), kind, name);
+  if (moment && *moment >= time) vip_free->CancelNotify(kind);
 }
 
 void g_fnShowSpeedItemsUsed(std::optional<int32_t>& item_id, std::optional<int32_t>& amount) {

@@ -15,7 +15,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/hero/hero_info_mgr.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/notify_data.h"
 
 namespace game {
 
@@ -107,15 +107,16 @@ void CPlayerAttribute::SetTiliFromRecord(int32_t value) {
 
 void CPlayerAttribute::SetTiliNotify() {
   if (!g_game_client || !g_game_client->mgr_notify_data) return;
-  CNotifyData& notify = g_game_client->mgr_notify_data->GetNotifyData(CNotifyDataMgr::kTili);
+  CNotifyData* notify = g_game_client->mgr_notify_data->GetNotifyData(static_cast<int>(ENotifyData::Tili));
+  if (!notify) return;
   if (GetTili().whole < tili_max) {
     // A rate of 0 never fills the stamina: nothing is scheduled then.
     if (std::optional<int64_t> left = GetTiliRecoveryTime(tili_max)) {
-      notify.OnNotifyTriggered(Eng().server_clock().Now() + *left);
+      notify->OnNotifyTriggered(Eng().server_clock().Now() + *left);
       return;
     }
   }
-  notify.CancelNotify();
+  notify->CancelNotify();
 }
 
 std::pair<std::optional<int64_t>, std::optional<int64_t>> CPlayerAttribute::GetMinMaxVipLevel() const {

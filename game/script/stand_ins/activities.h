@@ -1,6 +1,6 @@
-// Stands in for activities, tasks, shop and purchases: what the badges ask of the tasks and of
-// the recharge, points and festival activities.
-// The feature that builds activities, tasks, shop and purchases deletes this file.
+// Stands in for activities, shop and purchases: what the badges ask of the recharge, points and
+// festival activities.
+// The feature that builds activities, shop and purchases deletes this file.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -25,10 +25,6 @@ struct CPointsActivity {
 };
 
 namespace stand_ins {
-// Until built: answers None, as no task is kept; the mark of the task list (TaskList tab).
-inline ECorner TaskListCorner() { return ECorner::None; }
-// Until built: answers None, as no daily task is kept; the mark of the daily tasks (TaskDaily tab).
-inline ECorner TaskDailyCorner() { return ECorner::None; }
 // Until built: answers none, as no recharge activity is kept; the recharge activities that have
 // started.
 inline std::vector<CRechargeActivity> CurrentRechargeActivities() { return {}; }

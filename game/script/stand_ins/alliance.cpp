@@ -72,6 +72,8 @@ void InitAllianceManagers() {
   client.mgr_alliance_relation.reset(std::make_unique<CAllianceRelationMgr>());
 }
 
+void g_fnOpenSelfAllianceMainUI() { engine::Engine::Get().events().Raise(EVTID::ALLIANCE_MAIN_OPEN); }
+
 }  // namespace stand_ins
 
 }  // namespace game

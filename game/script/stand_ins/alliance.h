@@ -85,6 +85,9 @@ inline bool AllianceHasGift() { return false; }
 // Until built: answers false, as no relation is kept; whether the relation with the alliance (any
 // alliance when none is given) of the kind (any kind when none is given) was made since last read.
 inline bool AllianceRelationIsNew(const std::optional<std::string>&, std::optional<int>) { return false; }
+// Until built: answers by raising ALLIANCE_MAIN_OPEN alone, as no membership is kept to choose the
+// recommended list; the bottom bar's alliance button (g_fnOpenSelfAllianceMainUI).
+void g_fnOpenSelfAllianceMainUI();
 // Until built: answers the module set-up by putting the alliance data, member list, privilege,
 // gift and relation managers on the game client.
 void InitAllianceManagers();

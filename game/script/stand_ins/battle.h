@@ -1,9 +1,11 @@
-// Stands in for the battle presentation: its game state. The simulation's stand-ins (the client
-// glue's local player and enemy slots, the forbidden-zone display and the outdoor building table)
-// are in battle_sim.h.
+// Stands in for the battle presentation: its game state and the campaign mission look-up. The
+// simulation's stand-ins (the client glue's local player and enemy slots, the forbidden-zone
+// display and the outdoor building table) are in battle_sim.h.
 // The feature that builds the battle game state deletes this file.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "game/script/stand_ins/battle_sim.h"
 #include "game/script/stand_ins/states.h"
@@ -28,6 +30,9 @@ inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
   const int64_t into = ((now - day_pass_time) % kDay + kDay) % kDay;
   return kDay - into;
 }
+// Until built: answers no mission, as no campaign is kept; the stage id and mission number of a
+// campaign mission (CPveMgr_GetMission).
+inline std::optional<std::pair<int32_t, int32_t>> CPveMgr_GetMission(int32_t) { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game

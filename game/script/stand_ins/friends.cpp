@@ -9,6 +9,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/game_client_access.h"
+#include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
@@ -65,6 +66,9 @@ namespace stand_ins {
 void InitFriendMgr() {
   if (g_game_client) g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
 }
+
+void FacebookLogin() { engine::Engine::Get().events().Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
+void FacebookLogout() { engine::Engine::Get().events().Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
 
 }  // namespace stand_ins
 

@@ -45,6 +45,13 @@ class CFriendMgr {
 };
 
 namespace stand_ins {
+// Until built: answers false, as no social-network account is kept; whether the player is signed
+// in to it (CloginFacebook_IsSignedIn).
+inline bool FacebookSignedIn() { return false; }
+// Until built: answers by raising LOGIN_ACCOUNT_REFRESH alone; the sign-in and sign-out of the
+// social-network account.
+void FacebookLogin();
+void FacebookLogout();
 // Until built: answers the friend module's set-up by putting CFriendMgr on the game client.
 void InitFriendMgr();
 }  // namespace stand_ins

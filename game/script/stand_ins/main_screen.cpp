@@ -51,22 +51,10 @@ void CControlFlyUI::Land(const CFlyPiece& piece, const EndFn& end) {
   if (flying == 0) start_piece->Visible(false);
 }
 
-CMainBaseInfoPrefab::CMainBaseInfoPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
-  img_coin = GetImage(402);
-  img_diamond = GetImage(502);
-}
-
-CMainBaseInfoUI::CMainBaseInfoUI(std::string name) : CUIBaseController(std::move(name)) {
-  main_base_info = CreatePrefab<CMainBaseInfoPrefab>(gui_scene);
-}
-
 namespace stand_ins {
 
 void InitMainScreen() {
-  if (g_game_client) g_game_client->mgr_notify_data.reset(std::make_unique<CNotifyDataMgr>());
   g_fnCheckCallUI<CControlFlyUI>();
-  g_fnCheckCallUI<CMainBaseInfoUI>();
 }
 
 }  // namespace stand_ins

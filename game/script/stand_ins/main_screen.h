@@ -1,6 +1,5 @@
-// Stands in for the main screen and settings: the local notifications, the fly screen and the
-// resource bar.
-// The feature that builds the main screen and settings deletes this file.
+// Stands in for the main screen's flying rewards: the fly screen.
+// The feature that builds the flying rewards deletes this file.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,43 +13,6 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
-
-// Until built: answers by recording what is scheduled and cancelled, under the id plus a sub-kind
-// (0: none); one local-notification entry. A schedule answers the moment asked for, or `earliest`
-// when that is later, as the notification service keeps its minimum interval.
-class CNotifyData {
- public:
-  std::optional<int64_t> OnNotifyTriggered(int64_t server_time, int sub_kind = 0, const std::string& argument = "") {
-    const int64_t moment = earliest && *earliest > server_time ? *earliest : server_time;
-    log.push_back("schedule " + std::to_string(moment) + Suffix(sub_kind, argument));
-    if (sub_kind == 0) pending = moment;
-    else pending_sub[sub_kind] = moment;
-    return moment;
-  }
-  void CancelNotify(int sub_kind = 0) {
-    log.push_back("cancel" + Suffix(sub_kind, ""));
-    if (sub_kind == 0) pending.reset();
-    else pending_sub.erase(sub_kind);
-  }
-  std::optional<int64_t> earliest;
-  std::optional<int64_t> pending;
-  std::map<int, int64_t> pending_sub;
-  std::vector<std::string> log;
-
- private:
-  static std::string Suffix(int sub_kind, const std::string& argument) {
-    if (sub_kind == 0 && argument.empty()) return "";
-    return " sub " + std::to_string(sub_kind) + (argument.empty() ? "" : " " + argument);
-  }
-};
-
-// Until built: answers one recording entry per kind of ENotifyData (Tili is 5).
-class CNotifyDataMgr {
- public:
-  static constexpr int kTili = 5;
-  CNotifyData& GetNotifyData(int kind) { return entries[kind]; }
-  std::map<int, CNotifyData> entries;
-};
 
 // Until built: answers what the fly screen is handed of one flying piece.
 struct CFlyPiece {
@@ -105,32 +67,8 @@ class CControlFlyUI final : public CUIBaseController {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-// Until built: answers the resource bar's layout alone, with its coin and diamond images, as
-// nothing fills the counters.
-class CMainBaseInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainBaseInfoPrefab";
-  static constexpr const char* kLayout = "/gui/main_base_info.gui";
-  explicit CMainBaseInfoPrefab(engine::Scene* scene);
-  engine::Control* img_coin = nullptr;     // 402
-  engine::Control* img_diamond = nullptr;  // 502
-};
-
-// Until built: answers the bar piece alone; the main screen's resource bar.
-class CMainBaseInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainBaseInfoUI";
-  explicit CMainBaseInfoUI(std::string name);
-  CMainBaseInfoPrefab* main_base_info = nullptr;
-
- protected:
-  void VirtualShow() override {}
-  void VirtualHide() override {}
-};
-
 namespace stand_ins {
-// Until built: answers the module set-up by putting a recording notification manager on the game
-// client and registering the fly screen and the resource bar.
+// Until built: answers the module set-up by registering the fly screen.
 void InitMainScreen();
 }  // namespace stand_ins
 

@@ -25,6 +25,11 @@ void g_guideFuncEnterGameState(EGameState state);
 // during the tutorial.
 bool g_guideFuncCheckShowActivity();
 
+// Until built: answers true, as no guide is kept to hold them back; whether the bottom bar shows
+// its hero and rank buttons.
+inline bool g_guideFuncCheckShowHero() { return true; }
+inline bool g_guideFuncCheckShowRank() { return true; }
+
 // Until built: answers false unless a test has set it; whether the tutorial has finished the
 // current production quickly.
 bool g_fnGuideIsProductionFinishedQuickly();

@@ -9,19 +9,22 @@ namespace game {
 
 namespace {
 
-// duration - (now - StartTime) - 1, before it is held at 0.
 std::optional<int64_t> RawSecondsLeft(const CProtoDailyTask& task, int64_t duration, int64_t now) {
   const auto start = msgproto::NumberOf(task.StartTime);
   if (!start || *start > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
-  int64_t elapsed = 0;
-  int64_t left = 0;
-  if (__builtin_sub_overflow(now, static_cast<int64_t>(*start), &elapsed) ||
-      __builtin_sub_overflow(duration, elapsed, &left) || __builtin_sub_overflow(left, 1, &left))
-    return std::nullopt;
-  return left;
+  return DailyTaskRawLeft(static_cast<int64_t>(*start), duration, now);
 }
 
 }  // namespace
+
+std::optional<int64_t> DailyTaskRawLeft(int64_t start, int64_t duration, int64_t now) {
+  int64_t elapsed = 0;
+  int64_t left = 0;
+  if (__builtin_sub_overflow(now, start, &elapsed) || __builtin_sub_overflow(duration, elapsed, &left) ||
+      __builtin_sub_overflow(left, 1, &left))
+    return std::nullopt;
+  return left;
+}
 
 std::optional<int64_t> DailyTaskSecondsLeft(const CProtoDailyTask& task, int64_t duration, int64_t now) {
   const auto left = RawSecondsLeft(task, duration, now);

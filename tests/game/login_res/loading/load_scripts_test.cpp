@@ -281,13 +281,16 @@ TEST_F(GameStageTest, RealListAddsTheDictionariesAndLoadsTheBuiltModulesInOrder)
   EXPECT_THAT(LoadedPaths(eng_), ElementsAreArray(BuiltPaths(game::script_modules::GameStage())));
   EXPECT_EQ(LoadedPaths(eng_).front(), "script/game_event");
   EXPECT_FALSE(eng_.console().HasPart(std::string(38, '!')));
-  // 42 additions, each in English with the current language laid over it; lang_pve twice.
+  // 42 additions, each in English with the current language laid over it; lang_pve twice. The
+  // language screen's module adds the language names once more, as the 43rd.
   std::vector<std::string> english;
   const auto& loads = eng_.dictionary().loads();
   for (std::size_t i = loads_before; i < loads.size(); ++i)
     if (loads[i].lang == "EN") english.push_back(loads[i].path);
-  ASSERT_EQ(english.size(), 42u);
-  ASSERT_EQ(loads.size() - loads_before, 84u);
+  ASSERT_EQ(english.size(), 43u);
+  ASSERT_EQ(loads.size() - loads_before, 86u);
+  EXPECT_TRUE(english.back().ends_with("/language/lang_pre_language.xml"));
+  english.pop_back();
   EXPECT_EQ(std::count_if(english.begin(), english.end(),
                           [](const std::string& p) { return p.ends_with("/language/lang_pve.xml"); }),
             2);

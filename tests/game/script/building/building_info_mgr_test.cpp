@@ -14,7 +14,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/notify_data.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
 
@@ -35,6 +35,7 @@ class BuildingInfoMgrTest : public test_support::GameRoad {
     LoadGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
     CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
     eng_.server_clock().Set(kNow);
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
@@ -54,7 +55,12 @@ class BuildingInfoMgrTest : public test_support::GameRoad {
     return out;
   }
   CUpgradeEffectMgr& Popups() { return *g_game_client->mgr_upgrade_effect; }
-  CNotifyData& Notice(ENotifyData kind) { return g_game_client->mgr_notify_data->GetNotifyData(static_cast<int>(kind)); }
+  // The delay of a pending local notification, by its id.
+  std::optional<int64_t> Notice(const std::string& id) {
+    const auto& pending = eng_.local_notifications().PendingById();
+    const auto it = pending.find(id);
+    return it == pending.end() ? std::nullopt : std::optional<int64_t>(it->second.delay);
+  }
 };
 
 TEST_F(BuildingInfoMgrTest, TheEnterListFillsTheCityQuietlyAndTheCommandPostGivesThePlayerLevel) {
@@ -359,30 +365,30 @@ TEST_F(BuildingInfoMgrTest, ARunningUpgradeSchedulesItsNotificationsAndTheVipFre
   player.vip_active = 1;
   const BuildingPtr lab = Mgr().GetBuildingInfoById(21);
   lab->SetFinishTime(kNow + 3600);
-  EXPECT_EQ(Notice(ENotifyData::Building).pending, kNow + 3600);
-  EXPECT_EQ(Notice(ENotifyData::VipFree).pending_sub.at(static_cast<int>(ENotifyData::Building)), kNow + 2700);
-  EXPECT_EQ(Notice(ENotifyData::VipFree).log.back(), "schedule " + std::to_string(kNow + 2700) + " sub 2 Research Lab");
+  EXPECT_EQ(Notice("Notify_Building"), 3600);
+  EXPECT_EQ(Notice("Notify_VipFree2"), 2700);
+  EXPECT_EQ(eng_.local_notifications().PendingById().at("Notify_VipFree2").body,
+            "Research Lab can now be finished for free");
   EXPECT_EQ(lab->GetUseVipRemainTime(), 2700);
   EXPECT_FALSE(lab->GetUseVipCanFree());
 
-  // The notification service could place it only after the finish: it is dropped again.
-  Notice(ENotifyData::VipFree).earliest = kNow + 5000;
-  lab->SetFinishTime(kNow + 4000);
-  EXPECT_EQ(Notice(ENotifyData::VipFree).pending_sub.count(static_cast<int>(ENotifyData::Building)), 0u);
-  Notice(ENotifyData::VipFree).earliest.reset();
+  // The kind's interval puts the free reminder at the finish or later: it is dropped again.
+  lab->SetFinishTime(kNow + 3000);
+  EXPECT_EQ(Notice("Notify_Building"), 4200) << "600 s after the one before";
+  EXPECT_EQ(Notice("Notify_VipFree2"), std::nullopt);
 
   eng_.server_clock().Set(kNow + 3500);
   EXPECT_TRUE(lab->GetUseVipCanFree());
   lab->SetFinishTime(0);
-  EXPECT_EQ(Notice(ENotifyData::Building).pending, std::nullopt);
-  EXPECT_EQ(Notice(ENotifyData::VipFree).log.back(), "cancel sub 2");
+  EXPECT_EQ(Notice("Notify_Building"), std::nullopt);
 
   // Without VIP only the building notification goes.
   player.vip_active = 0;
-  const size_t vip_log = Notice(ENotifyData::VipFree).log.size();
+  eng_.local_notifications().ClearCalls();
   lab->SetFinishTime(kNow + 7200);
-  EXPECT_EQ(Notice(ENotifyData::Building).pending, kNow + 7200);
-  EXPECT_EQ(Notice(ENotifyData::VipFree).log.size(), vip_log);
+  EXPECT_EQ(Notice("Notify_Building"), 3700);
+  EXPECT_THAT(eng_.local_notifications().Calls(),
+              ElementsAre("cancel Notify_Building", ::testing::StartsWith("schedule Notify_Building 3700 ")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_main_base_info.h"
 #include "support/game_road.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/hero/hero_info_mgr.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/notify_data.h"
 #include "support/game_road.h"
 
 namespace {
@@ -46,7 +46,12 @@ class TiliVipTest : public test_support::GameRoad {
     Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
   }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
-  CNotifyData& Notice() { return g_game_client->mgr_notify_data->GetNotifyData(CNotifyDataMgr::kTili); }
+  // The full-stamina notice's delay while it is pending.
+  std::optional<int64_t> Notice() {
+    const auto& pending = eng_.local_notifications().PendingById();
+    const auto it = pending.find("Notify_Tili");
+    return it == pending.end() ? std::nullopt : std::optional<int64_t>(it->second.delay);
+  }
 };
 
 TEST_F(TiliVipTest, StaminaGrowsToTheMaximumAndRaisesTheFullEventOnce) {
@@ -81,9 +86,9 @@ TEST_F(TiliVipTest, AFutureBaseTimeCountsAsNowAndAZeroRateHasNoRecoveryTime) {
 
   Push(50, 0, kNow);
   EXPECT_EQ(Player().GetTiliRecoveryTime(51), std::nullopt);
-  EXPECT_EQ(Notice().log.back(), "cancel") << "a rate of 0 schedules no full-stamina notice";
+  EXPECT_EQ(Notice(), std::nullopt) << "a rate of 0 schedules no full-stamina notice";
   Push(40, 10, kNow);
-  EXPECT_EQ(Notice().log.back(), "schedule " + std::to_string(kNow + 21600)) << "60 points at 10 an hour from the base time";
+  EXPECT_EQ(Notice(), 21600 - 1050) << "60 points at 10 an hour from the base time";
 }
 
 TEST_F(TiliVipTest, ARecordAtTheMaximumRaisesTheFullEventAndTheFirstFillComparesWithZero) {

@@ -13,7 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/city.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/notify_data.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/game_road.h"
 
@@ -44,6 +44,7 @@ class TechMgrTest : public test_support::GameRoad {
     LoadGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
     CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
     eng_.server_clock().Set(kNow);
     CProtoBuildingList city;
     CProtoBuildingData& lab = city.BuildingData.emplace_back();
@@ -360,14 +361,15 @@ TEST_F(TechMgrTest, AnItemSpeedUpKeepsTheRememberedItemUntilASuccessNamesTheLate
 TEST_F(TechMgrTest, AFinishTimeSchedulesTheResearchNotificationsAndZeroCancelsThem) {
   Player().vip_level = 2;
   Player().vip_active = 1;
-  CNotifyDataMgr& notify = *g_game_client->mgr_notify_data;
+  const auto& pending = eng_.local_notifications().PendingById();
   Syn({200002}, 200002, static_cast<uint32_t>(kNow + 3600));
-  EXPECT_EQ(notify.GetNotifyData(static_cast<int>(ENotifyData::Tech)).pending, kNow + 3600);
-  EXPECT_EQ(notify.GetNotifyData(static_cast<int>(ENotifyData::VipFree)).log.back(),
-            "schedule " + std::to_string(kNow + 2700) + " sub 3 Field Command");
+  ASSERT_TRUE(pending.count("Notify_Tech") && pending.count("Notify_VipFree3"));
+  EXPECT_EQ(pending.at("Notify_Tech").delay, 3600);
+  EXPECT_EQ(pending.at("Notify_VipFree3").delay, 2700);
+  EXPECT_EQ(pending.at("Notify_VipFree3").body, "Field Command can now be finished for free");
   Syn({}, 200003, 0);
-  EXPECT_EQ(notify.GetNotifyData(static_cast<int>(ENotifyData::Tech)).pending, std::nullopt);
-  EXPECT_EQ(notify.GetNotifyData(static_cast<int>(ENotifyData::VipFree)).log.back(), "cancel sub 3");
+  EXPECT_EQ(pending.count("Notify_Tech"), 0u);
+  EXPECT_EQ(eng_.local_notifications().Calls().back(), "cancel Notify_VipFree3");
 }
 
 }  // namespace

@@ -1,0 +1,439 @@
+#include "game/script/task/ui_task_main.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/common/game_state.h"
+#include "game/script/common/ui_tip_dialog.h"
+#include "game/script/corner_mgr.h"
+#include "game/script/game_client.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/tutorial.h"
+#include "game/script/stand_ins/world_map.h"
+#include "game/script/task/task_mgr.h"
+#include "game/script/tech/tech_mgr.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+
+CTaskMgr* Tasks() { return g_game_client ? g_game_client->mgr_task.get() : nullptr; }
+
+std::string Amount(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
+
+ECorner TabCorner(ETaskTabType tab) {
+  if (!g_game_client || !g_game_client->mgr_corner) return ECorner::None;
+  CCornerArgs args;
+  args.task_tab = static_cast<int32_t>(tab);
+  return g_game_client->mgr_corner->ShowCorner(ECornerType::Task, args);
+}
+
+bool InGuide() { return g_game_client && g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide(); }
+
+// Opens a screen of the city: at once in the city view, else once the city view has been entered,
+// so that the switch does not sweep it away.
+void InCity(std::function<void()> open) {
+  if (g_fnCurrentGameState() == EGameState::MainBase || !g_game_client) {
+    if (open) open();
+    return;
+  }
+  auto context = std::make_shared<CStateContext>();
+  context->enter_state_end_callback = [open](EGameState) {
+    if (open) open();
+  };
+  g_game_client->EnterGameState(EGameState::MainBase, context);
+}
+
+void RaiseTip(double x, double y, const std::string& text) {
+  Eng().events().Raise(EVTID::TIP_DIALOG_OPEN,
+                       engine::Args(static_cast<int>(ETipDialogType::Desc), std::to_string(x), std::to_string(y), text,
+                                    g_fnStringFormat("tip"), "1"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- main tasks
+
+CTaskItemPrefab::CTaskItemPrefab(TaskPtr t, int r, int c) : CPrefabGui(kTypeName), task(std::move(t)), row(r), category(c) {}
+
+void CTaskItemPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + std::to_string(category) + "_" + std::to_string(task->id));
+  GetImage(1)->visible = row % 2 == 1;
+  GetImage(2)->visible = row % 2 == 0;
+  GetImage(3)->image = task->icon;
+  GetLabel(4)->text = "x" + Amount(task->gold);
+  GetLabel(5)->text = Tasks() ? Tasks()->task_list.GetName(task->id) : "";
+  btn_get = GetButton(6);
+  btn_go = GetButton(7);
+  engine::Control* particle = GetParticle(8);
+  particle->visible = particle->fired = false;
+  const bool finished = task->status == static_cast<int32_t>(ETaskStatus::Finished);
+  btn_get->visible = finished;
+  btn_go->visible = !finished;
+  if (finished) {
+    btn_get->text = g_fnStringFormat("task_get_award");
+    SetButton(btn_get, [id = task->id](const engine::ControlInput&) {
+      if (Tasks()) Tasks()->task_list.SendPickTaskAward(id);
+    });
+    return;
+  }
+  const auto source = static_cast<ETaskSource>(task->source);
+  btn_go->text = g_fnStringFormat(source == ETaskSource::Resource ? "task_progress" : "task_goto");
+  if (source == ETaskSource::Guide) particle->visible = particle->fired = !InGuide();
+  SetButton(btn_go, [this](const engine::ControlInput& input) { OnGo(input); });
+}
+
+void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
+  const int32_t source_id = task->source_id;
+  switch (static_cast<ETaskSource>(task->source)) {
+    case ETaskSource::Resource:
+      RaiseTip(input.x, input.y,
+               Amount(task->progress) + g_fnStringFormat("lang_common_slash") + Amount(task->requirement));
+      return;
+    case ETaskSource::Guide:
+      // No recommended-task record is kept before the tutorial: the tutorial runs the task's guide.
+      CUIManage::Singleton().CloseStack();
+      Eng().events().Raise(EVTID::GUIDE_MISSION_START, task->id);
+      return;
+    case ETaskSource::Nest:
+      Eng().events().Raise(EVTID::TASK_MAIN_CLOSE);
+      stand_ins::GotoNest();
+      return;
+    case ETaskSource::Building: {
+      const auto kind = static_cast<EBuildingType>(source_id / 100);
+      std::optional<EMainBaseObjectType> object;
+      switch (kind) {
+        case EBuildingType::CommandPost: object = EMainBaseObjectType::Headquarter; break;
+        case EBuildingType::Army: object = EMainBaseObjectType::Barrack; break;
+        case EBuildingType::TechCenter: object = EMainBaseObjectType::Research; break;
+        case EBuildingType::Resource1:
+        case EBuildingType::Resource2:
+        case EBuildingType::Resource3: object = EMainBaseObjectType::Resource; break;
+        default: break;
+      }
+      if (object == EMainBaseObjectType::Resource) {
+        const BuildingPtr highest = g_game_client && g_game_client->mgr_building_info
+                                        ? g_game_client->mgr_building_info->GetHighestLvResourceBuilding(source_id / 100)
+                                        : nullptr;
+        if (!highest) {
+          CUIManage::Singleton().CloseStack();
+          InCity(nullptr);
+          return;
+        }
+        const int slot = highest->GetPosition();
+        InCity([slot] { Eng().events().Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, slot); });
+      } else if (object) {
+        InCity([o = static_cast<int>(*object)] { Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, o); });
+      } else {
+        // A building type the city has no object for selects nothing.
+        InCity(nullptr);
+      }
+      return;
+    }
+    case ETaskSource::Tech: {
+      const TechPtr tech =
+          g_game_client && g_game_client->mgr_tech ? g_game_client->mgr_tech->GetItem(source_id / 100) : nullptr;
+      if (tech && tech->GetLevel() < tech->GetMaxLevel()) {
+        const int category = tech->GetCategoryId();
+        const int id = tech->GetId();
+        InCity([category, id] {
+          Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(category, std::to_string(id), "1"));
+        });
+      } else {
+        InCity(nullptr);
+      }
+      return;
+    }
+    case ETaskSource::Mission:
+      InCity([source_id] { Eng().events().Raise(EVTID::PVE_MAIN_OPEN, source_id); });
+      return;
+  }
+}
+
+CTaskCategoryPrefab::CTaskCategoryPrefab(TaskMap t, int c) : CPrefabGui(kTypeName), tasks(std::move(t)), category(c) {}
+
+void CTaskCategoryPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + std::to_string(category));
+  GetLabel(1)->text =
+      g_fnStringFormat(category == 0 ? std::string("task_finished") : "mission_categories_" + std::to_string(category));
+  engine::Control* list = GetScrollList(3);
+  int row = 0;
+  for (const auto& [id, t] : tasks)
+    if (t->status != static_cast<int32_t>(ETaskStatus::Picked)) AddScrollListNode<CTaskItemPrefab>(list, 0, t, ++row, category);
+}
+
+CTaskPrefab::CTaskPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list = GetScrollList(1);
+}
+
+void CTaskPrefab::Update() {
+  ClearScrollList(scl_list);
+  if (!Tasks()) return;
+  const auto [categories, finished] = Tasks()->task_list.GetTaskList();
+  if (!finished.empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, finished, 0);
+  for (int c = 1; c <= CTaskList::kCategories; ++c)
+    if (!categories[c - 1].empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, categories[c - 1], c);
+}
+
+// ---------------------------------------------------------------- daily tasks
+
+CTaskDailyListPrefab::CTaskDailyListPrefab(TaskDailyPtr t, int r) : CPrefabGui(kTypeName), task(std::move(t)), row(r) {}
+
+void CTaskDailyListPrefab::VirtualScrollListInitFinish() {
+  GetImage(1)->visible = row % 2 == 1;
+  GetImage(2)->visible = row % 2 == 0;
+  GetImage(3)->image = task->GetQualityIcon();
+  lb_name = GetLabel(4);
+  pgb_time = GetProgressBar(5);
+  img_time_bg = GetImage(6);
+  lb_time = GetLabel(7);
+  btn_start = GetButton(8);
+  btn_get = GetButton(9);
+  img_select = GetImage(10);
+  btn_row = GetButton(11);
+  lb_name->text = task->GetName();
+  btn_get->text = g_fnStringFormat("task_daily_get");
+  SetSelected(false);
+  SetButton(btn_row, [id = task->GetId()](const engine::ControlInput&) {
+    Eng().events().Raise(EVTID::TASK_DAILY_UPDATE_LEFT, id);
+  });
+  SetButton(btn_start, [this](const engine::ControlInput&) {
+    if (!Tasks()) return;
+    const bool running = task->GetStatus() == ETaskDailyStatus::Start;
+    Tasks()->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(),
+                                         running ? ETaskDailyStatus::Show : ETaskDailyStatus::Start);
+  });
+  SetButton(btn_get, [this](const engine::ControlInput&) {
+    g_audio.fnPlaySfx("/sound/additem.wav");
+    if (Tasks()) Tasks()->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(), ETaskDailyStatus::Hide);
+  });
+  Refresh();
+}
+
+void CTaskDailyListPrefab::SetSelected(bool selected) { img_select->visible = selected; }
+
+void CTaskDailyListPrefab::Refresh() {
+  const auto [left, expired] = task->GetLeftTime();
+  const int64_t total = task->GetTotalTime();
+  pgb_time->visible = img_time_bg->visible = lb_time->visible = true;
+  ETaskDailyStatus status = task->GetStatus();
+  if (status == ETaskDailyStatus::Start && expired) status = ETaskDailyStatus::Finish;
+  btn_start->visible = status != ETaskDailyStatus::Finish;
+  btn_get->visible = status == ETaskDailyStatus::Finish;
+  if (status == ETaskDailyStatus::Show) {
+    btn_start->text = g_fnStringFormat("task_daily_start");
+    lb_time->text = g_convert_time_to_str(static_cast<double>(total));
+    pgb_time->visible = img_time_bg->visible = false;
+  } else if (status == ETaskDailyStatus::Start) {
+    btn_start->text = g_fnStringFormat("task_daily_stop");
+    lb_time->text = g_fnStringFormat("task_daily_left_time", g_convert_time_to_str(static_cast<double>(left)));
+    // A total of 0 gives the empty bar.
+    pgb_time->progress = total > 0 ? static_cast<double>(total - left) / static_cast<double>(total) : 0;
+  } else {
+    pgb_time->visible = img_time_bg->visible = lb_time->visible = false;
+  }
+  const auto running = Tasks() ? Tasks()->task_daily.CheckHasStart() : std::nullopt;
+  if (running && *running != task->GetId() && status != ETaskDailyStatus::Finish)
+    btn_start->visible = btn_get->visible = false;
+}
+
+CTaskDailyPrefab::CTaskDailyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_desc = GetLabel(1);
+  lb_reward_title = GetLabel(2);
+  btn_rules = GetButton(3);
+  scl_list = GetScrollList(4);
+  scl_items = GetScrollList(5);
+  scl_res = GetScrollList(6);
+  SetButton(btn_rules, [this](const engine::ControlInput&) {
+    const int64_t level = Tasks() ? Tasks()->task_daily.GetHighestLevel() : 0;
+    RaiseTip(btn_rules->x, btn_rules->y, g_fnStringFormat("mission_daily_rules_desc", level));
+  });
+}
+
+void CTaskDailyPrefab::SetTexts() {
+  lb_desc->text =
+      g_fnStringFormat("task_daily_desc", Tasks() ? Tasks()->task_daily.GetRefreshTimeString() : std::string());
+  lb_reward_title->text = g_fnStringFormat("task_daily_reward_title");
+}
+
+void CTaskDailyPrefab::UpdateRight() {
+  ClearScrollList(scl_list);
+  std::optional<int32_t> first;
+  if (Tasks()) {
+    int row = 0;
+    for (const TaskDailyPtr& t : Tasks()->task_daily.GetTaskList()) {
+      AddScrollListNode<CTaskDailyListPrefab>(scl_list, 0, t, ++row);
+      if (!first) first = t->GetId();
+    }
+  }
+  const bool in_alliance =
+      g_game_client && g_game_client->player_attribute && g_game_client->player_attribute->HasInAlliance();
+  if (!in_alliance) {
+    CPrefabGui* join = AddScrollListNode<CPrefabGui>(scl_list, 1, "CTaskDailyEmptyPrefab");
+    if (join) {
+      join->GetLabel(1)->text = g_fnStringFormat("task_daily_join_alliance");
+      join->SetButton(join->GetButton(2), [](const engine::ControlInput&) { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+                      std::nullopt, {3});
+    }
+  }
+  if (first) Select(*first);
+  UpdateLeft(first);
+}
+
+void CTaskDailyPrefab::Select(int32_t id) {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
+    if (auto* row = dynamic_cast<CTaskDailyListPrefab*>(GetScrollListItem(scl_list, i)))
+      row->SetSelected(row->task->GetId() == id);
+}
+
+void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
+  ClearScrollList(scl_items);
+  ClearScrollList(scl_res);
+  const TaskDailyPtr t = id && Tasks() ? Tasks()->task_daily.GetTaskById(*id) : nullptr;
+  if (!t) return;
+  const std::vector<int32_t> items = t->GetItems();
+  const std::vector<int64_t> counts = t->GetItemCount();
+  for (size_t n = 0; n < items.size(); ++n) {
+    CPrefabGui* cell = AddScrollListNode<CPrefabGui>(scl_items, 0, "CTaskDailyItemPrefab");
+    if (!cell) continue;
+    const ItemPtr item = g_game_client && g_game_client->mgr_back_pack
+                             ? g_game_client->mgr_back_pack->FindItemById(items[n])
+                             : nullptr;
+    if (item) cell->GetImage(1)->image = item->GetItemIcon();
+    cell->GetLabel(2)->text = "x" + std::to_string(counts[n]);
+    cell->SetButton(cell->GetButton(3), [item_id = items[n]](const engine::ControlInput& input) {
+      Eng().events().Raise(EVTID::ITEM_TIP_OPEN,
+                           engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
+    });
+  }
+  const auto res = t->GetRes();
+  const std::string icons[] = {std::string(CPlayerAttribute::GetGoldIcon()), std::string(CPlayerAttribute::GetTiliIcon()),
+                               std::string(CPlayerAttribute::GetReserveIcon()),
+                               std::string(CPlayerAttribute::GetResourceIcon(1).value_or("")),
+                               std::string(CPlayerAttribute::GetResourceIcon(2).value_or("")),
+                               std::string(CPlayerAttribute::GetResourceIcon(3).value_or(""))};
+  for (size_t n = 0; n < res.size(); ++n) {
+    if (res[n] <= 0) continue;
+    CPrefabGui* cell = AddScrollListNode<CPrefabGui>(scl_res, 0, "CTaskDailyResPrefab");
+    if (!cell) continue;
+    cell->GetImage(1)->image = icons[n];
+    cell->GetLabel(2)->text = Amount(res[n]);
+  }
+}
+
+void CTaskDailyPrefab::RefreshTime() {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
+    if (auto* row = dynamic_cast<CTaskDailyListPrefab*>(GetScrollListItem(scl_list, i))) row->Refresh();
+}
+
+// ---------------------------------------------------------------- window
+
+CTaskMainUI::CTaskMainUI(std::string name) : CUIBaseController(std::move(name)) {
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big, std::nullopt,
+      [this](const ValueKey& key) {
+        const auto next = static_cast<ETaskTabType>(key.AsInt());
+        if (next == tab) return;
+        CloseTab();
+        tab = next;
+        OpenTab();
+      },
+      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+  ui_bg->AddOneTab(ValueKey(1), "/image/gui_2/button_2_renwu1.png", "/image/gui_2/button_2_renwu2.png");
+  ui_bg->AddOneTab(ValueKey(2), "/image/gui_2/button_2_meirirenwu1.png", "/image/gui_2/button_2_meirirenwu2.png");
+  task_page = CreatePrefab<CTaskPrefab>(gui_scene);
+  daily_page = CreatePrefab<CTaskDailyPrefab>(gui_scene);
+  task_page->Visible(false);
+  daily_page->Visible(false);
+  SetEventCallback(EVTID::TASK_MAIN_OPEN, [this](const engine::EventArgs& a) { OnOpen(a.i); });
+  SetEventCallback(EVTID::TASK_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::TASK_LIST_UPDATE, [this](const engine::EventArgs&) {
+    if (tab == ETaskTabType::TaskList) task_page->Update();
+  }, false);
+  SetEventCallback(EVTID::TASK_DAILY_UPDATE_RIGHT, [this](const engine::EventArgs&) {
+    if (tab == ETaskTabType::TaskDaily) daily_page->UpdateRight();
+  }, false);
+  SetEventCallback(EVTID::TASK_DAILY_UPDATE_LEFT, [this](const engine::EventArgs& a) {
+    if (tab != ETaskTabType::TaskDaily) return;
+    daily_page->Select(a.i);
+    daily_page->UpdateLeft(a.i);
+  }, false);
+}
+
+void CTaskMainUI::OnOpen(int requested) {
+  if (requested == static_cast<int>(ETaskTabType::TaskList) || requested == static_cast<int>(ETaskTabType::TaskDaily)) {
+    tab = static_cast<ETaskTabType>(requested);
+  } else {
+    const bool recommended_done = Tasks() && Tasks()->task_list.IsRecommendTaskFinished();
+    tab = recommended_done && TabCorner(ETaskTabType::TaskDaily) == ECorner::RedPoint &&
+                  TabCorner(ETaskTabType::TaskList) != ECorner::RedPoint
+              ? ETaskTabType::TaskDaily
+              : ETaskTabType::TaskList;
+  }
+  Init();
+}
+
+void CTaskMainUI::SetTabBadge(ETaskTabType of) {
+  ui_bg->SetTabCorner(ValueKey(static_cast<int>(of)), TabCorner(of) == ECorner::RedPoint, true);
+}
+
+void CTaskMainUI::OpenTab() {
+  CPrefabGui* page = tab == ETaskTabType::TaskList ? static_cast<CPrefabGui*>(task_page) : daily_page;
+  page->Visible(true, true);
+  ui_bg->SelOneTab(ValueKey(static_cast<int>(tab)));
+  ui_bg->SetTitle(g_fnStringFormat(tab == ETaskTabType::TaskList ? "task_list" : "task_daily"));
+  ui_bg->SetTabCorner(ValueKey(static_cast<int>(tab)), false);
+  if (tab == ETaskTabType::TaskList) {
+    task_page->Update();
+  } else {
+    daily_page->SetTexts();
+    daily_page->UpdateRight();
+  }
+}
+
+void CTaskMainUI::CloseTab() {
+  SetTabBadge(tab);
+  (tab == ETaskTabType::TaskList ? static_cast<CPrefabGui*>(task_page) : daily_page)->Visible(false);
+}
+
+void CTaskMainUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  ui_bg->SetTabText(ValueKey(1), g_fnStringFormat("task_list"));
+  ui_bg->SetTabText(ValueKey(2), g_fnStringFormat("task_daily"));
+  SetTabBadge(ETaskTabType::TaskList);
+  SetTabBadge(ETaskTabType::TaskDaily);
+  OpenTab();
+  if (timer == -1) timer = CreateTimer(1.0 / 30);
+}
+
+void CTaskMainUI::VirtualHide() {
+  ui_bg->Visible(false);
+  CloseTab();
+  if (timer != -1) DestroyTimer(timer);
+  timer = -1;
+}
+
+void CTaskMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer && daily_page->GetVisible()) daily_page->RefreshTime();
+}
+
+namespace ui_task_main {
+void Init() { g_fnCheckCallUI<CTaskMainUI>(); }
+}  // namespace ui_task_main
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/script/ui_setting_notify.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/notify_data.h"
+#include "game/script/utils/utils_gui.h"
+
+namespace game {
+
+namespace {
+
+// Translated once at module load, as the screen's on and off labels keep that language.
+std::string g_text_on, g_text_off;
+
+CNotifyDataMgr* Notify() { return g_game_client ? g_game_client->mgr_notify_data.get() : nullptr; }
+
+void SetLook(engine::Control* button, bool on) {
+  button->image = on ? "/image/gui_2/button_01_lv.png" : "/image/gui_2/button_01_hong.png";
+  button->text = on ? g_text_on : g_text_off;
+  g_fnUtilsGuiSetButtonEnable(on ? EColorType::GREEN : EColorType::RED, button);
+}
+
+}  // namespace
+
+CSettingNotifyPrefab::CSettingNotifyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_version = GetLabel(1);
+}
+
+void CSettingNotifyPrefab::Init() {
+  for (const EnumMember& m : ENotifyType_members) {
+    const CNotifyCategory* category = Notify() ? Notify()->GetNotifyCategory(m.value) : nullptr;
+    GetLabel(10 + m.value)->text = category ? category->GetName() : "";
+    engine::Control* button = GetButton(20 + m.value);
+    SetLook(button, category && category->IsOpen());
+    SetButton(button, [type = m.value](const engine::ControlInput&) {
+      if (Notify()) Notify()->Switch(type);
+    }, EBtnSoundType::Normal);
+  }
+  lb_version->text = engine::Engine::Get().device().display_version;
+}
+
+void CSettingNotifyPrefab::Update() {
+  for (const EnumMember& m : ENotifyType_members)
+    SetLook(GetButton(20 + m.value), Notify() && Notify()->GetIsOpen(m.value));
+}
+
+CSettingNotifyUI::CSettingNotifyUI(std::string name) : CUIBaseController(std::move(name)) {
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{},
+                                            [] { CUIManage::Singleton().CloseStack(); },
+                                            [] { CUIManage::Singleton().Return(); });
+  ui_main = CreatePrefab<CSettingNotifyPrefab>(gui_scene);
+  SetEventCallback(EVTID::SETTING_NOTIFY_DATA_OPEN, [this](const engine::EventArgs&) { Init(); });
+  SetEventCallback(EVTID::SETTING_NOTIFY_DATA_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::SETTING_NOTIFY_DATA_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); }, false);
+}
+
+void CSettingNotifyUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  ui_bg->SetTitle(g_fnStringFormat("setting_notify"));
+  ui_bg->ShowBackClick(true);
+  ui_main->Visible(true, true);
+  ui_main->Init();
+}
+
+void CSettingNotifyUI::VirtualHide() {
+  ui_bg->Visible(false);
+  ui_main->Visible(false);
+}
+
+namespace ui_setting_notify {
+void Init() {
+  g_text_on = g_fnStringFormat("common_on");
+  g_text_off = g_fnStringFormat("common_off");
+  g_fnCheckCallUI<CSettingNotifyUI>();
+}
+}  // namespace ui_setting_notify
+
+}  // namespace game

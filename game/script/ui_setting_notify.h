@@ -1,0 +1,46 @@
+// The notification settings screen: an on/off button for each notification category, and the
+// application's version.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+class CVanoCommonBgPrefab;
+
+class CSettingNotifyPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSettingNotifyPrefab";
+  static constexpr const char* kLayout = "/gui/setting_main_tuisong.gui";
+  explicit CSettingNotifyPrefab(engine::Scene* scene);
+
+  // Names, looks, actions and the version.
+  void Init();
+  // The button looks alone.
+  void Update();
+
+  // Category n (1 to 6): label 10 + n, button 20 + n.
+  engine::Control* lb_version = nullptr;  // 1
+};
+
+class CSettingNotifyUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CSettingNotifyUI";
+  explicit CSettingNotifyUI(std::string name);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CSettingNotifyPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_setting_notify {
+// The module load: registers the screen; the on and off labels keep the language of this moment.
+void Init();
+}  // namespace ui_setting_notify
+
+}  // namespace game

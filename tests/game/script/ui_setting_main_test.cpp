@@ -1,0 +1,82 @@
+// The main settings screen's music and sound buttons, and the language screen's confirmed choice,
+// driven by their events and touches.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/ui_setting_main.h"
+#include "support/game_road.h"
+
+namespace {
+
+using namespace game;
+
+constexpr const char* kMain = "CSettingMainUI/CSettingMainPrefab/";
+
+class SettingScreensTest : public test_support::GameRoad {
+ protected:
+  void SetUp() override {
+    BootToLogin();
+    LoadGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_main.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
+  }
+  void Raise(int event) {
+    eng_.Call("raise", [event] { engine::Engine::Get().events().Raise(event); });
+  }
+  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
+};
+
+TEST_F(SettingScreensTest, AVolumeBelowAHalfShowsOffAndATapTurnsItFullyOnAndTheOtherWayRound) {
+  struct Case {
+    const char* name;
+    double volume;
+    double (CAudio::*get)() const;
+    void (CAudio::*set)(double);
+    int button;
+    const char* key;
+    const char* shown;
+    double after;
+    bool mute;
+  } cases[] = {
+      {"music at 0.4", 0.4, &CAudio::fnGetBgmMainVolumn, &CAudio::fnSetBgmMainVolumn, 2, "music_mute", "Off", 1, false},
+      {"music at 0.5", 0.5, &CAudio::fnGetBgmMainVolumn, &CAudio::fnSetBgmMainVolumn, 2, "music_mute", "On", 0, true},
+      {"sound at 0.4", 0.4, &CAudio::fnGetSfxMainVolumn, &CAudio::fnSetSfxMainVolumn, 4, "sfx_mute", "Off", 1, false},
+      {"sound at 1", 1, &CAudio::fnGetSfxMainVolumn, &CAudio::fnSetSfxMainVolumn, 4, "sfx_mute", "On", 0, true},
+  };
+  for (const Case& c : cases) {
+    (g_audio.*c.set)(c.volume);
+    Raise(EVTID::SETTING_MAIN_OPEN);
+    const std::string button = std::string(kMain) + std::to_string(c.button);
+    EXPECT_EQ(ui_touch::Lookup(button)->text, c.shown) << c.name;
+    ASSERT_TRUE(ui_touch::Touch(button)) << c.name;
+    EXPECT_DOUBLE_EQ((g_audio.*c.get)(), c.after) << c.name;
+    EXPECT_EQ(g_game_client->setting->Get(c.key), SettingValue(c.mute)) << c.name;
+    EXPECT_EQ(ui_touch::Lookup(button)->text, c.after < 0.5 ? "Off" : "On") << c.name << ": refreshed";
+    Raise(EVTID::SETTING_MAIN_CLOSE);
+  }
+}
+
+TEST_F(SettingScreensTest, ConfirmingTheLanguageInUseReloadsTheDictionariesAndClosesItsScreen) {
+  Raise(EVTID::SETTING_MAIN_OPEN);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kMain) + "6"));
+  EXPECT_TRUE(Showing(CSettingLanguageUI::kTypeName));
+  EXPECT_FALSE(Showing(CSettingMainUI::kTypeName));
+  const std::string english = "CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_EN/";
+  ASSERT_NE(ui_touch::Lookup(english + "2"), nullptr);
+  EXPECT_TRUE(ui_touch::Lookup(english + "2")->visible) << "the language in use is ticked";
+  ASSERT_TRUE(ui_touch::Touch(english + "1"));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(eng_.dialogs().TapOk());
+  eng_.Advance(0);
+  EXPECT_EQ(RaisedCount(EVTID::GAME_LANGUAGE_CHANGED), 1);
+  EXPECT_FALSE(Showing(CSettingLanguageUI::kTypeName));
+  EXPECT_EQ(eng_.settings().GetString("user_lang", ""), "EN");
+}
+
+}  // namespace
