@@ -55,6 +55,7 @@
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/player_info_mgr.h"
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
@@ -189,6 +190,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
+    {"script/player_info_mgr", &player_info_mgr::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
