@@ -56,6 +56,8 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player_info_mgr.h"
+#include "game/script/query_info_mgr.h"
+#include "game/script/ui_query_player_info.h"
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
@@ -191,6 +193,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},
+    {"script/query_info_mgr", &query_info_mgr::Init},
+    {"script/ui_query_player_info", &ui_query_player_info::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},

@@ -5,9 +5,12 @@
 
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/other_alliance_info.h"
 #include "game/script/player_info_mgr.h"
+#include "game/script/query_info_mgr.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -52,6 +55,25 @@ TEST_F(ProfileEndToEnd, APortraitAndAnIntroductionChange) {
   eng_.Call("touch", [&] { Mgr().SendIntro("Traders welcome at my gates."); });
   ASSERT_TRUE(Pump([&] { return Player().GetIntro() == "Traders welcome at my gates."; }));
   EXPECT_EQ(RaisedCount(EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE), 1);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(ProfileEndToEnd, AnotherPlayersCardIsFilledByTheServersAnswer) {
+  const std::string card = "CQueryPlayerInfoUI/CQueryPlayerInfoPrefab/";
+  eng_.Call("touch", [&] { eng_.events().Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, "2001")); });
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(card + "3")->text == "Archer"; }));
+  EXPECT_EQ(ui_touch::Lookup(card + "15")->text, "Allies wanted for the northern pass.");
+  EXPECT_EQ(ui_touch::Lookup(card + "7")->text, "18,000");
+  // The alliance's name arrives through the alliance cache's own query, sent on its frame timer.
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(COtherAllianceBaseMgr::kFramePeriod);
+    return ui_touch::Lookup(card + "11")->text == "Wolves";
+  }));
+
+  eng_.Call("touch", [&] { eng_.events().Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, "4242")); });
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), Contains("This player was not found"));
+  EXPECT_EQ(ui_touch::Lookup(card + "3")->text, "Archer");
   EXPECT_TRUE(server_->failures().empty());
 }
 
