@@ -58,6 +58,7 @@
 #include "game/script/player_info_mgr.h"
 #include "game/script/query_info_mgr.h"
 #include "game/script/ui_query_player_info.h"
+#include "game/script/ui_player_detail.h"
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
@@ -207,6 +208,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
     {"script/buff/ui_buff_tip", &ui_buff_tip::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
+    {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
