@@ -292,11 +292,69 @@ void CPlayerDetailChangeFaceIdUI::VirtualShow() {
   ui_main->Build();
 }
 
+// ---------------------------------------------------------------- the introduction editor
+
+namespace {
+int64_t IntroMax() { return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_PLAYER_INTRO_MAX_SIZE, 0).AsInt(); }
+}  // namespace
+
+CPlayerDetailChangeIntroPrefab::CPlayerDetailChangeIntroPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_title = GetLabel(1);
+  btn_close = GetButton(2);
+  edt_intro = GetEditLabel(3);
+  lb_placeholder = GetLabel(4);
+  lb_count = GetLabel(5);
+  btn_submit = GetButton(6);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE); },
+            EBtnSoundType::Close);
+  SetButton(btn_submit, [this](const engine::ControlInput&) { Profile().SendIntro(edt_intro->text); });
+  edt_intro->on_edit = [this](engine::Control&, const engine::ControlInput& input) {
+    if (input.event == engine::GuiEvent::EditBegin) {
+      lb_placeholder->visible = false;
+      if (edt_intro->text.empty()) lb_count->text = "0/" + std::to_string(IntroMax());
+    }
+    if (input.event == engine::GuiEvent::EditEnd) {
+      ShowCount();
+      lb_placeholder->visible = g_fnGetStrlengthInTextbox(edt_intro->text) == 0;
+    }
+  };
+}
+
+void CPlayerDetailChangeIntroPrefab::Setup() {
+  edt_intro->max_chars = static_cast<int>(std::clamp<int64_t>(IntroMax(), 0, 1 << 20));
+  edt_intro->text = Player().GetIntro();
+  lb_placeholder->text = g_fnStringFormat("player_detail_change_intro_auto");
+  lb_placeholder->visible = edt_intro->text.empty();
+  lb_title->text = g_fnStringFormat("player_detail_change_intro_title");
+  btn_submit->text = g_fnStringFormat("player_detail_change_submit");
+  ShowCount();
+}
+
+void CPlayerDetailChangeIntroPrefab::ShowCount() {
+  lb_count->text = std::to_string(g_fnGetStrlengthInTextbox(edt_intro->text)) + g_fnStringFormat("lang_common_slash") +
+                   std::to_string(IntroMax());
+}
+
+CPlayerDetailChangeIntroUI::CPlayerDetailChangeIntroUI(std::string name)
+    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE) {
+  unique_no_manage = false;
+  ui_main = CreatePrefab<CPlayerDetailChangeIntroPrefab>(gui_scene);
+  popup_piece = ui_main;
+  SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN, [this](const engine::EventArgs&) { Init(); });
+}
+
+void CPlayerDetailChangeIntroUI::VirtualShow() {
+  CCommonPopupUI::VirtualShow();
+  ui_main->Setup();
+}
+
 namespace ui_player_detail {
 void Init() {
   g_fnCheckCallUI<CPlayerDetailUI>();
   g_fnCheckCallUI<CPlayerDetailChangeNameUI>();
   g_fnCheckCallUI<CPlayerDetailChangeFaceIdUI>();
+  g_fnCheckCallUI<CPlayerDetailChangeIntroUI>();
 }
 }  // namespace ui_player_detail
 

@@ -133,6 +133,36 @@ class CPlayerDetailChangeFaceIdUI final : public CCommonPopupUI {
   void VirtualShow() override;
 };
 
+class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPlayerDetailChangeIntroPrefab";
+  static constexpr const char* kLayout = "/gui/player_jianjie.gui";
+
+  explicit CPlayerDetailChangeIntroPrefab(engine::Scene* scene);
+
+  engine::Control* lb_title = nullptr;        // 1
+  engine::Control* btn_close = nullptr;       // 2
+  engine::Control* edt_intro = nullptr;       // 3
+  engine::Control* lb_placeholder = nullptr;  // 4
+  engine::Control* lb_count = nullptr;        // 5
+  engine::Control* btn_submit = nullptr;      // 6
+
+  // The box shows the stored introduction, its limit the maximum width.
+  void Setup();
+  // The counter: the width, the slash, the maximum.
+  void ShowCount();
+};
+
+class CPlayerDetailChangeIntroUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CPlayerDetailChangeIntroUI";
+  explicit CPlayerDetailChangeIntroUI(std::string name);
+  CPlayerDetailChangeIntroPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+};
+
 namespace ui_player_detail {
 // The module's load: registers the card and its editors.
 void Init();

@@ -26,6 +26,7 @@ using ::testing::IsEmpty;
 
 const std::string kCard = "CPlayerDetailUI/CPlayerDetailPrefab/";
 const std::string kName = "CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/";
+const std::string kIntro = "CPlayerDetailChangeIntroUI/CPlayerDetailChangeIntroPrefab/";
 const std::string kFaces = "CPlayerDetailChangeFaceIdUI/CPlayerDetailChangeFaceIdPrefab/";
 
 class PlayerDetail : public test_support::GameRoad {
@@ -175,6 +176,30 @@ TEST_F(PlayerDetail, ThePortraitListHoldsTheDefaultsThenUsableThenDimmedHeroes) 
   EXPECT_TRUE(At(kFaces + "3[0]/11")->visible);
   ASSERT_TRUE(Tap(kFaces + "4"));
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PLAYER_CHANGE_HEAD)));
+}
+
+TEST_F(PlayerDetail, TheIntroductionEditorShowsTheStoredIntroductionEachTimeItOpens) {
+  Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN);
+  ASSERT_TRUE(Showing("CPlayerDetailChangeIntroUI"));
+  EXPECT_EQ(At(kIntro + "3")->text, "");
+  EXPECT_EQ(At(kIntro + "3")->max_chars, 40);
+  EXPECT_TRUE(At(kIntro + "4")->visible);
+  EXPECT_EQ(At(kIntro + "5")->text, "0/40");
+
+  // Typed but not sent: the next opening shows the stored introduction again.
+  ASSERT_TRUE(ui_touch::Type(kIntro + "3", "draft"));
+  EXPECT_EQ(At(kIntro + "5")->text, "5/40");
+  ASSERT_TRUE(Tap(kIntro + "2"));
+  EXPECT_FALSE(Showing("CPlayerDetailChangeIntroUI"));
+  Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN);
+  EXPECT_EQ(At(kIntro + "3")->text, "");
+  EXPECT_TRUE(At(kIntro + "4")->visible);
+
+  // An empty introduction is sent as it stands; the screen stays until the reply closes it.
+  eng_.net().ClearCalls();
+  ASSERT_TRUE(Tap(kIntro + "6"));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PLAYER_CHANGE_INTRO)));
+  EXPECT_TRUE(Showing("CPlayerDetailChangeIntroUI"));
 }
 
 }  // namespace
