@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -11,6 +13,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/rich_text.h"
+#include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -61,6 +64,17 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   btn_change_name = GetButton(16);
   btn_change_face = GetButton(17);
   btn_change_intro = GetButton(18);
+  btn_develop_info = GetButton(19);
+  btn_power_info = GetButton(20);
+  btn_kill_info = GetButton(21);
+  // A description tip at the touch point, placed over the card's own position.
+  for (const auto& [button, key] : {std::pair{btn_develop_info, "dvpt_desc"}, std::pair{btn_power_info, "power_desc"},
+                                    std::pair{btn_kill_info, "kills_desc"}})
+    SetButton(button, [this, key](const engine::ControlInput& input) {
+      const auto [x, y] = GetPosition();
+      Raise(EVTID::TIP_DIALOG_OPEN, engine::Args(static_cast<int>(ETipDialogType::Desc), fmt::format("{}", input.x + x),
+                                                 fmt::format("{}", input.y + y), g_fnStringFormat(key)));
+    });
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_change_name, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, engine::Args(0)); });
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });

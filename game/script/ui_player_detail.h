@@ -37,6 +37,9 @@ class CPlayerDetailPrefab : public CPrefabGui {
   engine::Control* btn_change_name = nullptr;   // 16
   engine::Control* btn_change_face = nullptr;   // 17
   engine::Control* btn_change_intro = nullptr;  // 18
+  engine::Control* btn_develop_info = nullptr;  // 19
+  engine::Control* btn_power_info = nullptr;    // 20
+  engine::Control* btn_kill_info = nullptr;     // 21
 
   void UpdateDetail();
   void UpdateIntro();

@@ -96,6 +96,21 @@ TEST_F(PlayerDetail, TheCardShowsThePlayerAndItsVipLevelOpensTheVipPage) {
   Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
   EXPECT_EQ(At(kCard + "3")->text, "Knight (guest)");
 
+  // Each counter's info button opens its description tip.
+  struct Info {
+    int button;
+    const char* text;
+  };
+  for (const Info& info : {Info{19, "Development grows"}, Info{20, "Power sums"}, Info{21, "Enemy troops"}}) {
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(Tap(kCard + std::to_string(info.button)));
+    const std::vector<std::string> tips = RaisedLines(EVTID::TIP_DIALOG_OPEN);
+    ASSERT_EQ(tips.size(), 1u) << info.button;
+    EXPECT_THAT(tips[0], ::testing::StartsWith("7 ")) << info.button;
+    EXPECT_THAT(tips[0], ::testing::HasSubstr(info.text)) << info.button;
+    EXPECT_TRUE(Showing("CTipDialogUI")) << info.button;
+  }
+
   eng_.events().ClearHistory();
   ASSERT_TRUE(Tap(kCard + "8"));
   EXPECT_THAT(RaisedLines(EVTID::PURCHASE_OPEN), ElementsAre("1"));
