@@ -68,13 +68,15 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   btn_power_info = GetButton(20);
   btn_kill_info = GetButton(21);
   // A description tip at the touch point, placed over the card's own position.
-  for (const auto& [button, key] : {std::pair{btn_develop_info, "dvpt_desc"}, std::pair{btn_power_info, "power_desc"},
-                                    std::pair{btn_kill_info, "kills_desc"}})
-    SetButton(button, [this, key](const engine::ControlInput& input) {
+  for (const auto& info : {std::pair{btn_develop_info, "dvpt_desc"}, std::pair{btn_power_info, "power_desc"},
+                            std::pair{btn_kill_info, "kills_desc"}}) {
+    const char* key = info.second;
+    SetButton(info.first, [this, key](const engine::ControlInput& input) {
       const auto [x, y] = GetPosition();
       Raise(EVTID::TIP_DIALOG_OPEN, engine::Args(static_cast<int>(ETipDialogType::Desc), fmt::format("{}", input.x + x),
                                                  fmt::format("{}", input.y + y), g_fnStringFormat(key)));
     });
+  }
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_change_name, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, engine::Args(0)); });
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });
