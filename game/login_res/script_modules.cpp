@@ -56,6 +56,10 @@
 #include "game/script/ui_register.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/player_info_mgr.h"
+#include "game/script/query_info_mgr.h"
+#include "game/script/ui_query_player_info.h"
+#include "game/script/ui_player_detail.h"
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
@@ -201,6 +205,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
+    {"script/player_info_mgr", &player_info_mgr::Init},
+    {"script/query_info_mgr", &query_info_mgr::Init},
+    {"script/ui_query_player_info", &ui_query_player_info::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
@@ -222,6 +229,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_resource_item", &ui_building_resource_item::Init},
     {"script/building/ui_building_expedite", &ui_building_expedite::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
+    {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},

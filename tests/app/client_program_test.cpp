@@ -393,6 +393,30 @@ TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise PLAYER_DETAIL_OPEN\n");
+  Until("CPlayerDetailUI/CPlayerDetailPrefab/3 label \"Knight\"");
+  child_->Write("tap CPlayerDetailUI/CPlayerDetailPrefab/16\n");
+  Until("CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/7 label \"50\"");
+  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/3 Baron\n"
+                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/8\n");
+  Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"This name is already taken\"");
+  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/3 Paladin\n"
+                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/8\n");
+  Until("rich_label \"Profile changed\"");
+  Until("CPlayerDetailUI/CPlayerDetailPrefab/3 label \"Paladin\"");
+  child_->Write("screens\nquit\n");
+  std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CPlayerDetailChangeNameUI"))) << "closed once the name was taken";
+  EXPECT_THAT(lines, Contains("screen CPlayerDetailUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   // The sample role's hero list push, a second after entry rather than ten.
   std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");

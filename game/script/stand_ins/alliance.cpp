@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client_access.h"
@@ -59,6 +60,10 @@ void CAllianceMemberListMgr::SendRemoveTheTeam(const std::string& role_id) {
 
 void CAllianceMemberListMgr::SendResignation(int position) {
   SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position});
+}
+
+std::string g_fnGetPostionStr(int64_t position) {
+  return g_fnStringFormat("EAlliancePosition_" + std::to_string(position));
 }
 
 namespace stand_ins {

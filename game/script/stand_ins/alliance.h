@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/script/game_enum.h"
@@ -75,7 +76,13 @@ class CAllianceMemberListMgr {
   void SendLeave(const std::string& alliance_uid);
   void SendRemoveTheTeam(const std::string& role_id);
   void SendResignation(int position);
+  // Until built: answers the team-name request by recording the name; nothing is sent.
+  void SendTeamName(const std::string& name) { team_names.push_back(name); }
+  std::vector<std::string> team_names;
 };
+
+// Until built: answers the dictionary text of "EAlliancePosition_" followed by the rank number.
+std::string g_fnGetPostionStr(int64_t position);
 
 namespace stand_ins {
 // Until built: answers false, as no help list is kept; whether other members ask for help.
