@@ -41,6 +41,7 @@
 #include "game/script/common/ui_tip_get_diamond.h"
 #include "game/script/common/ui_tip_get_gold.h"
 #include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -149,7 +150,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_dialog", &common_dialog::Init},
     {"script/common/ui_tip_get_reward", &ui_tip_get_reward::Init},
     {"script/common/ui_item_use_tip", &ui_item_use_tip::Init},
-    {"script/common/ui_tip_upgrade"},
+    {"script/common/ui_tip_upgrade", &ui_tip_upgrade::Init},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
@@ -193,7 +194,6 @@ constexpr ScriptModule kGameStage[] = {
     {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
-    {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/building/building_info_mgr", &building_info_mgr::Init},
