@@ -1,5 +1,6 @@
 #include "game/script/common/ui_tip_upgrade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -255,6 +256,7 @@ void CTipUpgradeHeroPrefab::VirtualShowed() {
 }
 
 void CTipUpgradeHeroPrefab::LevelStep() {
+  ++passes_seen;
   // A pass from another bar, or one after the last step, changes nothing.
   if (index > around || ended) return;
   const CHeroInfo* hero = OwnedHero(hero_id);
@@ -333,6 +335,10 @@ CTipUpgradeUI::CTipUpgradeUI(std::string name) : CUIBaseController(std::move(nam
     });
   });
   SetEventCallback(EVTID::PROGRESSBAR_ROLL_AROUND, [this](const engine::EventArgs&) {
+    if (passes_to_skip_ > 0) {
+      --passes_to_skip_;
+      return;
+    }
     if (detail && detail->TypeName() == CTipUpgradeHeroPrefab::kTypeName)
       static_cast<CTipUpgradeHeroPrefab*>(detail.get())->LevelStep();
   }, false);
@@ -346,18 +352,18 @@ CTipUpgradeUI::~CTipUpgradeUI() {
 }
 
 void CTipUpgradeUI::Drop(std::unique_ptr<CTipUpgradePrefabBase> piece) {
-  if (retired_) {
-    if (retired_->drama_id) retired_->FastRunFinishDrama(*retired_->drama_id);
-    if (gui_scene) gui_scene->UnloadLayout(retired_->GetName());
-  }
+  // A drama left running finds no layout and, its piece gone, runs no end.
+  if (retired_ && gui_scene) gui_scene->UnloadLayout(retired_->GetName());
   retired_ = std::move(piece);
   if (retired_) retired_->Visible(false);
 }
 
 void CTipUpgradeUI::Open(const engine::EventArgs& args) {
   if (detail) {
-    // The old piece's drama ends here without its end step.
+    // The old piece's drama ends here without its end step; its bar's passes left are skipped.
     detail->ended = true;
+    if (detail->TypeName() == CTipUpgradeHeroPrefab::kTypeName)
+      passes_to_skip_ += static_cast<CTipUpgradeHeroPrefab*>(detail.get())->PassesLeft();
     if (detail->drama_id) detail->FastRunFinishDrama(*detail->drama_id);
     Drop(std::move(detail));
   }

@@ -1,6 +1,7 @@
 // The level-up queue and the level-up tip: level-ups of buildings, technologies, heroes and the
 // VIP rank wait in the queue and are shown one at a time as a full-screen timed celebration.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -98,6 +99,8 @@ class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
 
   // One level step, at each pass of the bar past full.
   void LevelStep();
+  // The passes of its bar not yet seen.
+  int PassesLeft() const { return std::max(around - passes_seen, 0); }
 
   int64_t hero_id = 0;
   int64_t last_lv = 0, last_hp = 0, last_dp = 0;
@@ -108,6 +111,7 @@ class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
   int around = 0;
   int64_t fianl_up_lv = 0;
   std::array<std::optional<int>, 3> label_drama{};
+  int passes_seen = 0;
 
  protected:
   void VirtualShowed() override;
@@ -143,6 +147,9 @@ class CTipUpgradeUI final : public CUIBaseController {
   // next replacement.
   std::unique_ptr<CTipUpgradePrefabBase> retired_;
   int serial_ = 0;
+  // Passes a replaced hero tip's bar still raises: they reach the screen after the next piece
+  // has started, and are not that piece's.
+  int passes_to_skip_ = 0;
   std::optional<int> enter_call_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/common/game_state.h"
 #include "game/script/building/building_info.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -53,6 +54,8 @@ class TipUpgradeTest : public test_support::GameRoad {
     g_game_client->EnterGameState(state);
     eng_.Advance(0.1);
     ASSERT_EQ(g_fnCurrentGameState(), state);
+    // Past the entry's own play of the queue.
+    eng_.Advance(0.5);
   }
   void Add(int kind, CUpgradeEffectMgr::Values values) {
     eng_.Call("push", [&] { Queue().AddEffect(kind, std::move(values)); });
@@ -198,6 +201,79 @@ TEST_F(TipUpgradeTest, AHeroTipStepsItsLevelsAtEachPassOfTheBar) {
     Close();
     EXPECT_THAT(Queue().arr_upgrade_effect, IsEmpty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipUpgradeTest, EachKindFillsItsPieceFromTheValues) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
+  struct Case {
+    const char* name;
+    int kind;
+    CUpgradeEffectMgr::Values values;
+    const char* piece;
+    std::vector<std::pair<int, std::string>> texts;  // control id, text
+  } cases[] = {
+      {"a building", kBuilding, {"22", "0", "4", "", ""}, CTipUpgradeBuildingPrefab::kTypeName,
+       {{1, CBuildingInfoMgr::GetBuildingNameById(22) + " Lv.4"}, {6, "Upgrade complete"}}},
+      {"the VIP rank", kVip, {"2", "3", "", "", ""}, CTipUpgradeVIPPrefab::kTypeName, {{103, "2"}, {105, "3"}}},
+      {"a hero", kHero, {"1", "1", "12345", "678", "0.5"}, CTipUpgradeHeroPrefab::kTypeName,
+       {{9, "Lv.1"}, {11, "12,345"}, {21, "678"}}},
+  };
+  Enter(EGameState::Main);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Add(c.kind, c.values);
+    ASSERT_EQ(Shown(), c.piece);
+    for (const auto& [id, text] : c.texts) EXPECT_EQ(Screen().detail->GetControl(id)->text, text) << id;
+    Close();
+  }
+  EXPECT_FALSE(CBuildingInfoMgr::GetBuildingNameById(22).empty()) << "the fixture names the building";
+}
+
+TEST_F(TipUpgradeTest, BadValuesGiveAConsoleLineAndAnUnknownKindMakesWayForTheNext) {
+  Enter(EGameState::Main);
+  Add(7, {"1", "", "", "", ""});
+  EXPECT_TRUE(eng_.console().HasPart("CTipUpgradeUI: no tip of kind 7"));
+  EXPECT_FALSE(Screen().IsShowing());
+  EXPECT_THAT(Queue().arr_upgrade_effect, IsEmpty()) << "a kind that cannot show leaves the queue";
+
+  Add(kHero, {"1", "x", "100", "20", "share"});
+  EXPECT_TRUE(eng_.console().HasPart("CTipUpgradeUI: level \"x\" is not a number"));
+  EXPECT_TRUE(eng_.console().HasPart("CTipUpgradeUI: bar share \"share\" is not a number"));
+  EXPECT_EQ(Shown(), CTipUpgradeHeroPrefab::kTypeName) << "the tip still shows";
+  Add(kHero, {"99", "1", "100", "20", "0.5"});
+  Close();
+  EXPECT_TRUE(eng_.console().HasPart("CTipUpgradeHeroPrefab: no owned hero 99"));
+  EXPECT_EQ(Hero().around, 0) << "a hero not owned moves the bar without a step";
+  Close();
+  EXPECT_THAT(Queue().arr_upgrade_effect, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipUpgradeTest, AHeroTipOnShowWhenTheCityIsEnteredStartsOverWithOnlyItsOwnSteps) {
+  Enter(EGameState::Main);
+  CHeroInfo& hero = *g_game_client->mgr_hero_info->GetHeroInfoHaveGotById(1);
+  hero.level = 10;
+  Add(kHero, {"1", "1", "100", "20", "0.25"});
+  eng_.Advance(0.4);
+  EXPECT_GT(Hero().last_lv, 1) << "some steps ran";
+  g_game_client->EnterGameState(EGameState::MainBase);
+  std::vector<std::string> levels;
+  const std::string first = Screen().detail->GetName();
+  for (int tick = 0; tick < 200; ++tick) {
+    eng_.Advance(0.01);
+    if (!Screen().detail || Screen().detail->GetName() == first) continue;
+    const std::string& text = Screen().detail->GetControl(9)->text;
+    if (levels.empty() || levels.back() != text) levels.push_back(text);
+  }
+  EXPECT_THAT(levels, ElementsAre("Lv.1", "Lv.2", "Lv.3", "Lv.4", "Lv.5", "Lv.6", "Lv.7", "Lv.8", "Lv.9", "Lv.10"));
+  EXPECT_EQ(Queue().arr_upgrade_effect.size(), 1u) << "the restarted tip is still the head";
 }
 
 }  // namespace
