@@ -41,6 +41,7 @@
 #include "game/script/common/ui_tip_get_diamond.h"
 #include "game/script/common/ui_tip_get_gold.h"
 #include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_function.h"
@@ -164,7 +165,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/common_dialog", &common_dialog::Init},
     {"script/common/ui_tip_get_reward", &ui_tip_get_reward::Init},
     {"script/common/ui_item_use_tip", &ui_item_use_tip::Init},
-    {"script/common/ui_tip_upgrade"},
+    {"script/common/ui_tip_upgrade", &ui_tip_upgrade::Init},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
     {"script/ui_common_notification_get_lack_item_in_shop"},
@@ -215,7 +216,6 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
-    {"script/stand_ins/city", &stand_ins::InitUpgradeEffectMgr},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
     {"script/building/building_info_mgr", &building_info_mgr::Init},

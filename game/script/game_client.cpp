@@ -14,6 +14,7 @@
 #include "game/login_res/login_client.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_event.h"
 #include "game/script/stand_ins/world_map.h"
 #include "game/script/stand_ins/city.h"
@@ -264,6 +265,7 @@ void Init() {
   g_game_client = std::make_unique<CGameClient>();
   g_game_client->setting = setting::MakeGameSetting();
   g_game_client->mgr_tip_get_reward.reset(std::make_unique<CTipGetRewardMgr>());
+  g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
   // The loader's enter steps; a refused entry ends them instead of waiting for ever.
   auto refused = [] { return !g_game_client || g_game_client->enter_refused; };
   load_scripts::SetGameEntry({

@@ -9,7 +9,8 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/loopback_road.h"
 
@@ -65,8 +66,11 @@ TEST_F(CityEndToEnd, ABuildingUpgradeRunsFromTheRequestToTheLevelPush) {
   ASSERT_TRUE(Pump([&] { return barracks->GetLevel() == 4; }));
   EXPECT_EQ(barracks->GetFinishTime(), 0);
   EXPECT_THAT(InfoUpdates(), ElementsAre("22", "31", "22 0 1"));
-  ASSERT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
-  EXPECT_THAT(g_game_client->mgr_upgrade_effect->effects[0].values, ElementsAre("22", "0", "4", "", ""));
+  ASSERT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.size(), 1u);
+  EXPECT_THAT(g_game_client->mgr_upgrade_effect->arr_upgrade_effect[0].values, ElementsAre("22", "0", "4", "", ""));
+  const auto* tip = static_cast<CTipUpgradeUI*>(CUIManage::Singleton().GetUIController(CTipUpgradeUI::kTypeName));
+  ASSERT_TRUE(tip->IsShowing() && tip->detail) << "the level push plays the building's tip";
+  EXPECT_EQ(tip->detail->TypeName(), CTipUpgradeBuildingPrefab::kTypeName);
   EXPECT_FALSE(eng_.audio().IsPlaying("/sound/environment_outside_built_01.wav", 2));
   EXPECT_TRUE(server_->failures().empty());
 }

@@ -16,7 +16,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 
 namespace game {
 

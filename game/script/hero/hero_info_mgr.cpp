@@ -18,7 +18,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/ui_get_hero_common.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/notify_data.h"
 

@@ -23,11 +23,3 @@ void CGameStateMainBase::VirtualOnLeave(int64_t value) {
 }
 
 }  // namespace game
-
-namespace game::stand_ins {
-
-void InitUpgradeEffectMgr() {
-  if (g_game_client) g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
-}
-
-}  // namespace game::stand_ins

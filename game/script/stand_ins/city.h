@@ -1,4 +1,4 @@
-// Stands in for the city: the city view state, the level-up popup queue and the armies' auto supply.
+// Stands in for the city: the city view state and the armies' auto supply.
 // The feature that builds the city and its buildings deletes this file.
 #pragma once
 #include <array>
@@ -25,25 +25,5 @@ class CGameStateMainBase : public CStandInState {
   void VirtualOnEnter(EGameState last_state) override;
   void VirtualOnLeave(int64_t value) override;
 };
-
-// Until built: answers by recording each level-up popup asked for (kind of ETipUpgradeType and its
-// five values, "" where the kind has none), as there is no level-up queue to show it; the level-up
-// popup queue.
-class CUpgradeEffectMgr {
- public:
-  static constexpr int kVip = 4;
-  using Values = std::array<std::string, 5>;
-  void AddEffect(int upgrade_type, Values values) { effects.push_back({upgrade_type, std::move(values)}); }
-  struct Effect {
-    int upgrade_type;
-    Values values;
-  };
-  std::vector<Effect> effects;
-};
-
-namespace stand_ins {
-// Until built: answers the module set-up by putting a recording level-up queue on the game client.
-void InitUpgradeEffectMgr();
-}  // namespace stand_ins
 
 }  // namespace game

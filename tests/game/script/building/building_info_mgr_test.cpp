@@ -13,7 +13,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/notify_data.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
@@ -99,9 +99,9 @@ TEST_F(BuildingInfoMgrTest, APushThatRaisesALevelStopsChannelTwoReportsTheGainAn
   Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3104, 0, 1));
   EXPECT_THAT(InfoUpdates(), ElementsAre("31 1 1", "31 1"));
   EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2"));
-  ASSERT_EQ(Popups().effects.size(), 1u);
-  EXPECT_EQ(Popups().effects[0].upgrade_type, static_cast<int>(ETipUpgradeType::Building));
-  EXPECT_THAT(Popups().effects[0].values, ElementsAre("31", "1", "4", "", ""));
+  ASSERT_EQ(Popups().arr_upgrade_effect.size(), 1u);
+  EXPECT_EQ(Popups().arr_upgrade_effect[0].upgrade_type, static_cast<int>(ETipUpgradeType::Building));
+  EXPECT_THAT(Popups().arr_upgrade_effect[0].values, ElementsAre("31", "1", "4", "", ""));
   EXPECT_EQ(Mgr().GetBuildingInfoById(31, 1)->GetLevel(), 4);
 }
 
@@ -124,7 +124,7 @@ TEST_F(BuildingInfoMgrTest, ACreateFillsTheSlotWithAPlaceholderAndItsPushIsNoGai
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3301, 0, 3));
   EXPECT_THAT(InfoUpdates(), ElementsAre("33 3"));
-  EXPECT_THAT(Popups().effects, IsEmpty());
+  EXPECT_THAT(Popups().arr_upgrade_effect, IsEmpty());
 }
 
 TEST_F(BuildingInfoMgrTest, RefusedCreatesAndDeletesShowTheirTooltipAndForgetTheRequest) {

@@ -8,7 +8,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
 
@@ -146,8 +146,8 @@ TEST_F(HeroInfoMgrTest, AnExperienceReplyPlaysItsSoundAndNamesTheHeroOnlyOnALeve
     EXPECT_EQ(Heroes().last_lv, 1);
     EXPECT_FALSE(Heroes().is_show_lv_up_effect);
   }
-  EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 2u);
-  EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects.back().values.front(), "1");
+  EXPECT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.size(), 2u);
+  EXPECT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.back().values.front(), "1");
   eng_.net().ClearCalls();
   EXPECT_FALSE(Heroes().SendUseExpItem({{5002, 0}}, 1, false)) << "no positive count";
   EXPECT_THAT(Sent(), IsEmpty());

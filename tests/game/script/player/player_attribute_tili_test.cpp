@@ -9,7 +9,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/notify_data.h"
 #include "support/game_road.h"
@@ -157,14 +157,14 @@ TEST_F(TiliVipTest, VipSyncTakesTheLevelsBenefitsAndQueuesAPopupOnlyAfterEntry) 
   Push(10, 10, kNow, 2, 600, 1);
   EXPECT_EQ(Player().GetTiliMax(), 120);
   EXPECT_EQ(Player().GetTiliCount(), std::make_pair(int32_t{1}, int64_t{8}));
-  EXPECT_THAT(popups.effects, IsEmpty()) << "a level reached during the fill shows no popup";
+  EXPECT_THAT(popups.arr_upgrade_effect, IsEmpty()) << "a level reached during the fill shows no popup";
 
   g_game_client->valid_for_enter = true;
   eng_.events().ClearHistory();
   Push(10, 10, kNow, 3, 2100);
-  ASSERT_EQ(popups.effects.size(), 1u);
-  EXPECT_EQ(popups.effects[0].upgrade_type, CUpgradeEffectMgr::kVip);
-  EXPECT_THAT(popups.effects[0].values, ElementsAre("2", "3", "", "", ""));
+  ASSERT_EQ(popups.arr_upgrade_effect.size(), 1u);
+  EXPECT_EQ(popups.arr_upgrade_effect[0].upgrade_type, CUpgradeEffectMgr::kVip);
+  EXPECT_THAT(popups.arr_upgrade_effect[0].values, ElementsAre("2", "3", "", "", ""));
   const auto& raised = eng_.events().History();
   auto vip = std::find_if(raised.begin(), raised.end(), [](auto& r) { return r.id == EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE; });
   ASSERT_NE(vip, raised.end());
@@ -180,7 +180,7 @@ TEST_F(TiliVipTest, VipSyncTakesTheLevelsBenefitsAndQueuesAPopupOnlyAfterEntry) 
   ASSERT_EQ(RaisedCount(EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE), 1);
   for (const auto& r : eng_.events().History())
     if (r.id == EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE) EXPECT_EQ(r.args.i, 0);
-  EXPECT_EQ(popups.effects.size(), 1u);
+  EXPECT_EQ(popups.arr_upgrade_effect.size(), 1u);
 }
 
 TEST_F(TiliVipTest, VipTableQueries) {

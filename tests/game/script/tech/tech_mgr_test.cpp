@@ -12,7 +12,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/notify_data.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/game_road.h"
@@ -133,9 +133,9 @@ TEST_F(TechMgrTest, APushSetsTheLevelAndReportsARiseOnceWithTheBarracksBubbleFir
   EXPECT_THAT(TechUpdates(), ElementsAre("2003 true"));
   EXPECT_THAT(RaisedIds({EVTID::BUILDING_BARRACK_BUBBLE_UPDATE, EVTID::TECH_ITEM_UPDATE}),
               ElementsAre(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE, EVTID::TECH_ITEM_UPDATE));
-  ASSERT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
-  EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects[0].upgrade_type, static_cast<int>(ETipUpgradeType::Tech));
-  EXPECT_THAT(g_game_client->mgr_upgrade_effect->effects[0].values, ElementsAre("2003", "", "", "", ""));
+  ASSERT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.size(), 1u);
+  EXPECT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect[0].upgrade_type, static_cast<int>(ETipUpgradeType::Tech));
+  EXPECT_THAT(g_game_client->mgr_upgrade_effect->arr_upgrade_effect[0].values, ElementsAre("2003", "", "", "", ""));
   EXPECT_EQ(Supplies(), supplies + 1);
 
   struct Case {
@@ -159,7 +159,7 @@ TEST_F(TechMgrTest, APushSetsTheLevelAndReportsARiseOnceWithTheBarracksBubbleFir
     EXPECT_THAT(TechUpdates(), ElementsAre(c.update)) << c.name;
     EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), c.bubble ? 1 : 0) << c.name;
   }
-  EXPECT_EQ(g_game_client->mgr_upgrade_effect->effects.size(), 1u);
+  EXPECT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.size(), 1u);
   EXPECT_EQ(Supplies(), supplies + 4);
 }
 

@@ -1,0 +1,415 @@
+#include "game/script/common/ui_tip_upgrade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/number_text.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/login_res/loading/ui_loading.h"
+#include "game/script/building/building_info.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/common/ui_timer.h"
+#include "game/script/effect/effect_drama_config.h"
+#include "game/script/game_client.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/tech/tech_item.h"
+#include "game/script/tech/tech_mgr.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kEnterDelay = 0.5;
+constexpr double kBarTime = 1.1;
+constexpr const char* kFadeOut = "/curve_anim/fadeout_15.ca";
+constexpr const char* kFadeIn = "/curve_anim/fadein_15.ca";
+
+void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
+
+CUpgradeEffectMgr* Queue() { return g_game_client ? g_game_client->mgr_upgrade_effect.get() : nullptr; }
+
+// A whole number from the event's text; 0, with a console line, for text that is none.
+int64_t WholeOf(const std::string& text, const char* what) {
+  const std::optional<ParsedNumber> n = ParseNumber(text);
+  if (n && n->is_int) return n->i;
+  if (n && std::isfinite(n->d)) return static_cast<int64_t>(std::floor(n->d));
+  engine::Engine::Get().console().Line(std::string("CTipUpgradeUI: ") + what + " \"" + text + "\" is not a number");
+  return 0;
+}
+
+double ShareOf(const std::string& text) {
+  const std::optional<ParsedNumber> n = ParseNumber(text);
+  if (n && std::isfinite(n->AsDouble())) return std::clamp(n->AsDouble(), 0.0, 1.0);
+  engine::Engine::Get().console().Line("CTipUpgradeUI: bar share \"" + text + "\" is not a number");
+  return 0;
+}
+
+std::string LevelText(const std::string& name, int64_t level) {
+  return name + " " + g_fnStringFormat("lang_common_level_short") + std::to_string(level);
+}
+
+bool InPlayState() {
+  const int state = engine::Engine::Get().states().Current();
+  return state == static_cast<int>(EGameState::Main) || state == static_cast<int>(EGameState::MainBase);
+}
+
+bool LoadingShows() {
+  const CLoadingUI* loading = CLoadingUI_Get();
+  return loading && loading->IsShowing();
+}
+
+}  // namespace
+
+void g_fnOpenUpgradeDetailUI(int kind, const std::array<std::string, 5>& v) {
+  Raise(EVTID::UPGRADE_SUC_DETAIL_OPEN, engine::Args(kind, v[0], v[1], v[2], v[3], v[4]));
+}
+
+void CUpgradeEffectMgr::AddEffect(int upgrade_type, Values values) {
+  arr_upgrade_effect.push_back({upgrade_type, std::move(values)});
+  if (arr_upgrade_effect.size() == 1 && InPlayState() && !LoadingShows()) PlayerEffect();
+}
+
+void CUpgradeEffectMgr::PlayerEffect() {
+  if (arr_upgrade_effect.empty()) {
+    Raise(EVTID::UPGRADE_SUC_DETAIL_CLOSE);
+    return;
+  }
+  const CUpgradeEffectInfo head = arr_upgrade_effect.front();
+  g_fnOpenUpgradeDetailUI(head.upgrade_type, head.values);
+}
+
+void CUpgradeEffectMgr::RemoveEffect(int position) {
+  if (position < 1 || position > static_cast<int>(arr_upgrade_effect.size())) return;
+  arr_upgrade_effect.erase(arr_upgrade_effect.begin() + (position - 1));
+}
+
+// ---------------------------------------------------------------- pieces
+
+CTipUpgradePrefabBase::CTipUpgradePrefabBase(std::string_view type_name, engine::Scene* scene, std::string_view layout,
+                                             std::string name)
+    : CPrefabGui(type_name) {
+  Load(scene, layout, std::move(name));
+  btn_close = GetButton(kBtnClose);
+  SetButton(btn_close, [this](const engine::ControlInput&) { OnClose(); }, EBtnSoundType::Normal);
+}
+
+engine::DramaNode CTipUpgradePrefabBase::Node(int ctrl_id, const char* event, std::string param) const {
+  return g_fnMakeDramaTableEx(0, GetHandle(), ctrl_id, event, std::move(param));
+}
+
+engine::DramaNode CTipUpgradePrefabBase::Pause(double wait) const {
+  engine::DramaNode node = g_fnMakeDramaTable();
+  node.wait = wait;
+  return node;
+}
+
+void CTipUpgradePrefabBase::PlayDrama() {
+  if (drama_id) FastRunFinishDrama(*drama_id);
+  ended = false;
+  drama_id = PlayUIDrama(drama_table, [this] { EndStep(); });
+}
+
+void CTipUpgradePrefabBase::OnClose() {
+  if (drama_id) FastRunFinishDrama(*drama_id);
+  EndStep();
+}
+
+void CTipUpgradePrefabBase::EndStep() {
+  if (ended) return;
+  ended = true;
+  drama_id.reset();
+  // The next tip may replace this piece: nothing of it is touched after.
+  if (CUpgradeEffectMgr* queue = Queue()) {
+    queue->RemoveEffect(1);
+    queue->PlayerEffect();
+  }
+}
+
+CTipUpgradeBuildingPrefab::CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id,
+                                                     int64_t position, int64_t level)
+    : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)) {
+  const CBuildingInfoMgr* buildings = g_game_client ? g_game_client->mgr_building_info.get() : nullptr;
+  const BuildingPtr building =
+      buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(type_id), static_cast<int32_t>(position)) : nullptr;
+  const std::string building_name =
+      building ? building->GetName() : CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id));
+  GetLabel(1)->text = LevelText(building_name, level);
+  if (building) GetImage(7)->image = building->GetImage();
+  GetExLabel(6)->text = g_fnStringFormat("build_finish");
+  for (int id : {7, 1, 6}) GetControl(id)->visible = false;
+  for (int id : {100, 102, 103, 104}) GetParticle(id)->fired = false;
+  drama_table = {
+      Node(0, "curve_anim", "/curve_anim/upgrade01.ca"), Node(0, "visible", "1"), Pause(0.3),
+      Node(7, "curve_anim", "/curve_anim/upgrade02.ca"), Node(7, "visible", "1"),
+      Node(6, "curve_anim", "/curve_anim/upgrade_wenzi01.ca"), Node(6, "visible", "1"), Pause(0.1),
+      Node(104, "par_fire"), Pause(0.4),
+      Node(100, "par_fire"), Node(102, "par_fire"), Pause(0.1),
+      Node(1, "curve_anim", "/curve_anim/upgrade_wenzi02.ca"), Node(1, "visible", "1"), Pause(0.1),
+      Node(103, "par_fire"), Pause(1.0)};
+  for (int id : {-1, 0, 1, 4, 6, 7, 100, 102, 103, 104}) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+  drama_table.push_back(Pause(0.5));
+  drama_table.push_back(Pause(0.1));
+}
+
+void CTipUpgradeBuildingPrefab::VirtualShowed() {
+  PlayDrama();
+  g_audio.fnPlaySfx("/sound/heroskill_discharge.wav");
+}
+
+CTipUpgradeTechPrefab::CTipUpgradeTechPrefab(engine::Scene* scene, std::string name, int64_t id)
+    : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)), tech_id(id) {
+  Fill();
+}
+
+void CTipUpgradeTechPrefab::Fill() {
+  GetExLabel(6)->text = g_fnStringFormat("tech_finish");
+  const CTechMgr* techs = g_game_client ? g_game_client->mgr_tech.get() : nullptr;
+  const TechPtr tech = techs ? techs->GetItem(static_cast<int32_t>(tech_id)) : nullptr;
+  if (!tech) {
+    engine::Engine::Get().console().Line("CTipUpgradeTechPrefab: no technology " + std::to_string(tech_id));
+    return;
+  }
+  GetLabel(1)->text = tech->IsHideLevel() ? tech->GetName() : LevelText(tech->GetName(), tech->GetLevel());
+  const auto [image, level_image] = tech->GetBgAndFgIcon();
+  GetImage(7)->image = level_image.empty() ? image : level_image;
+}
+
+void CTipUpgradeTechPrefab::VirtualShowed() {
+  Fill();
+  for (int id : {1, 7, 6, 21, 22, 23, 24, 25}) GetControl(id)->visible = false;
+  for (int id : {10, 20, 30}) GetParticle(id)->fired = false;
+  for (int id : {21, 22, 23, 24, 25, 1, 7}) GetControl(id)->StopCurve();
+  drama_table = {
+      Node(23, "curve_anim", "/curve_anim/tech_move_up.ca"), Node(23, "visible", "1"),
+      Node(24, "curve_anim", "/curve_anim/tech_move_down.ca"), Node(24, "visible", "1"),
+      Node(6, "curve_anim", "/curve_anim/tech_text_move_down.ca"), Node(6, "visible", "1"), Pause(0.23),
+      Node(7, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(7, "visible", "1"),
+      Node(25, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(25, "visible", "1"), Pause(0.2),
+      Node(21, "visible", "1"), Node(21, "curve_anim", "/curve_anim/tech_left_wing.ca"),
+      Node(22, "visible", "1"), Node(22, "curve_anim", "/curve_anim/tech_right_wing.ca"), Pause(0.1),
+      Node(30, "par_fire"), Node(1, "curve_anim", kFadeIn), Node(1, "visible", "1"), Pause(1.5)};
+  for (int id : {1, 4, 6, 7, 20, 21, 22, 23, 24, 25, 10, 20, 30}) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+  drama_table.push_back(Pause(0.5));
+  drama_table.push_back(Pause(0));
+  PlayDrama();
+  g_audio.fnPlaySfx("/sound/gethero_bgl.wav");
+}
+
+namespace {
+CHeroInfo* OwnedHero(int64_t id) {
+  const CHeroInfoMgr* heroes = g_game_client ? g_game_client->mgr_hero_info.get() : nullptr;
+  return heroes ? heroes->GetHeroInfoHaveGotById(id) : nullptr;
+}
+}  // namespace
+
+CTipUpgradeHeroPrefab::CTipUpgradeHeroPrefab(engine::Scene* scene, std::string name, int64_t id, int64_t level,
+                                             int64_t hp, int64_t attack, double share)
+    : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)),
+      hero_id(id), last_lv(level), last_hp(hp), last_dp(attack), last_exp(share) {
+  GetImage(7)->image = "/image/icon/hero_bust/bust_" + std::to_string(id) + ".png";
+  GetExLabel(9)->text = "Lv." + g_fnNumberToSeparatorString(level);
+  GetLabel(11)->text = g_fnNumberToSeparatorString(hp);
+  GetLabel(21)->text = g_fnNumberToSeparatorString(attack);
+  GetParticle(10)->fired = true;
+  GetParticle(20)->fired = true;
+  GetParticle(50)->fired = false;
+  for (int k = 0; k < 10; ++k) GetControl(kFirstGainLabel + k)->visible = false;
+  const CHeroInfo* hero = OwnedHero(id);
+  if (!hero) engine::Engine::Get().console().Line("CTipUpgradeHeroPrefab: no owned hero " + std::to_string(id));
+  const int64_t gained = hero ? std::max<int64_t>(hero->GetLevel() - level, 0) : 0;
+  pre_lv = gained > threshold_value ? gained / threshold_value : 1;
+}
+
+void CTipUpgradeHeroPrefab::VirtualShowed() {
+  const CHeroInfo* hero = OwnedHero(hero_id);
+  double share = 0;
+  int64_t gained = 0;
+  if (hero) {
+    gained = std::max<int64_t>(hero->GetLevel() - last_lv, 0);
+    const int64_t full = hero->GetUpLevelExp();
+    if (hero->GetLevel() >= kHeroMaxLevel) share = 0.99;
+    else if (full > 0) share = static_cast<double>(hero->GetEXP()) / static_cast<double>(full);
+  }
+  if (share > 0.95) share = 0.98;
+  if (share < 0.05) share = 0.02;
+  if (gained > threshold_value) {
+    around = threshold_value;
+    fianl_up_lv = gained - (threshold_value - 1) * pre_lv;
+  } else {
+    around = static_cast<int>(gained);
+    fianl_up_lv = 0;
+  }
+  CProgressBarNumDrama bar;
+  bar.AddProgressValue(GetHandle(), kBar, last_exp, share, around, kBarTime, "PROGRESSBAR_ROLL_AROUND");
+  drama_table = std::move(bar.drama_table);
+  drama_table.push_back(Pause(4));
+  drama_table.push_back(Pause(2));
+  g_audio.fnPlaySfx("/sound/gethero_bgl.wav");
+  PlayDrama();
+}
+
+void CTipUpgradeHeroPrefab::LevelStep() {
+  ++passes_seen;
+  // A pass from another bar, or one after the last step, changes nothing.
+  if (index > around || ended) return;
+  const CHeroInfo* hero = OwnedHero(hero_id);
+  if (!hero) return;
+  const int64_t step = (index == around && fianl_up_lv != 0) ? fianl_up_lv : pre_lv;
+  last_lv += step;
+  const auto [hp0, atk0] = hero->GetHpAndAtk(last_lv - step);
+  const auto [hp1, atk1] = hero->GetHpAndAtk(last_lv);
+  const std::string gain =
+      g_fnStringFormat("hero_equip_hp_up", hp1 - hp0) + "\n" + g_fnStringFormat("hero_equip_atk_up", atk1 - atk0);
+  GetExLabel(9)->text = "Lv." + g_fnNumberToSeparatorString(last_lv);
+  GetLabel(11)->text = g_fnNumberToSeparatorString(hp1);
+  GetLabel(21)->text = g_fnNumberToSeparatorString(atk1);
+  last_hp = hp1;
+  last_dp = atk1;
+  const int k = index % 3;
+  if (label_drama[k]) FastRunFinishDrama(*label_drama[k]);
+  label_drama[k].reset();
+  engine::Control* label = GetControl(kFirstGainLabel + k);
+  label->visible = false;
+  label->text = gain;
+  if (index < threshold_value) {
+    const int id = kFirstGainLabel + k;
+    label_drama[k] = PlayUIDrama({Node(id, "visible", "1"), Node(id, "curve_anim", "/curve_anim/upg_hero_num.ca"),
+                                  Pause(0.67), Node(id, "visible", "0")});
+    ++index;
+  } else {
+    // The last step: further passes find it done.
+    index = threshold_value + 1;
+  }
+}
+
+CTipUpgradeVIPPrefab::CTipUpgradeVIPPrefab(engine::Scene* scene, std::string name, const std::string& before,
+                                           const std::string& after)
+    : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)) {
+  GetExLabel(103)->text = before;
+  GetExLabel(105)->text = after;
+}
+
+void CTipUpgradeVIPPrefab::VirtualShowed() {
+  for (int id : {103, 105, 100, 101, 102, 104, 106}) GetControl(id)->visible = false;
+  for (int id : {107, 108, 109}) GetParticle(id)->fired = false;
+  drama_table = {Pause(0),
+                 Node(100, "curve_anim", "/curve_anim/upg_vip_left.ca"), Node(100, "visible", "1"),
+                 Node(101, "curve_anim", "/curve_anim/upg_vip_right.ca"), Node(101, "visible", "1"), Pause(0.5)};
+  for (int id : {104, 102, 103, 105}) {
+    drama_table.push_back(Node(id, "curve_anim", kFadeIn));
+    drama_table.push_back(Node(id, "visible", "1"));
+  }
+  drama_table.push_back(Node(106, "curve_anim", "/curve_anim/upg_background.ca"));
+  drama_table.push_back(Node(106, "visible", "1"));
+  for (int id : {107, 108, 109}) drama_table.push_back(Node(id, "par_fire"));
+  drama_table.push_back(Pause(2));
+  for (int id = 100; id <= 109; ++id) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+  drama_table.push_back(Pause(0.5));
+  drama_table.push_back(Pause(1));
+  g_audio.fnPlaySfx("/sound/tech_lightup.wav");
+  PlayDrama();
+}
+
+// ---------------------------------------------------------------- the screen
+
+CTipUpgradeUI::CTipUpgradeUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] {});
+  ui_bg->Visible(false);
+  SetEventCallback(EVTID::UPGRADE_SUC_DETAIL_OPEN, [this](const engine::EventArgs& args) { Open(args); });
+  SetEventCallback(EVTID::UPGRADE_SUC_DETAIL_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this](const engine::EventArgs& args) {
+    if (args.i != static_cast<int>(EGameState::Main) && args.i != static_cast<int>(EGameState::MainBase)) return;
+    CTimerData::Singleton().RemoveFun(enter_call_);
+    enter_call_ = CTimerData::Singleton().AddFun(kEnterDelay, [this](const std::vector<Value>&) {
+      enter_call_.reset();
+      if (CUpgradeEffectMgr* queue = Queue()) queue->PlayerEffect();
+    });
+  });
+  SetEventCallback(EVTID::PROGRESSBAR_ROLL_AROUND, [this](const engine::EventArgs&) {
+    if (passes_to_skip_ > 0) {
+      --passes_to_skip_;
+      return;
+    }
+    if (detail && detail->TypeName() == CTipUpgradeHeroPrefab::kTypeName)
+      static_cast<CTipUpgradeHeroPrefab*>(detail.get())->LevelStep();
+  }, false);
+}
+
+CTipUpgradeUI::~CTipUpgradeUI() {
+  // The timer list may be gone before the screens are.
+  if (enter_call_ && CTimerData::Exists()) CTimerData::Singleton().RemoveFun(enter_call_);
+  Drop(std::move(detail));
+  Drop(nullptr);
+}
+
+void CTipUpgradeUI::Drop(std::unique_ptr<CTipUpgradePrefabBase> piece) {
+  // A drama left running finds no layout and, its piece gone, runs no end.
+  if (retired_ && gui_scene) gui_scene->UnloadLayout(retired_->GetName());
+  retired_ = std::move(piece);
+  if (retired_) retired_->Visible(false);
+}
+
+void CTipUpgradeUI::Open(const engine::EventArgs& args) {
+  if (detail) {
+    // The old piece's drama ends here without its end step; its bar's passes left are skipped.
+    detail->ended = true;
+    if (detail->TypeName() == CTipUpgradeHeroPrefab::kTypeName)
+      passes_to_skip_ += static_cast<CTipUpgradeHeroPrefab*>(detail.get())->PassesLeft();
+    if (detail->drama_id) detail->FastRunFinishDrama(*detail->drama_id);
+    Drop(std::move(detail));
+  }
+  const std::string name = "TipUpgrade_" + std::to_string(++serial_);
+  switch (static_cast<ETipUpgradeType>(args.i)) {
+    case ETipUpgradeType::Building:
+      detail = std::make_unique<CTipUpgradeBuildingPrefab>(gui_scene, name, WholeOf(args.Text(1), "building type"),
+                                                           WholeOf(args.Text(2), "position"),
+                                                           WholeOf(args.Text(3), "level"));
+      break;
+    case ETipUpgradeType::Tech:
+      detail = std::make_unique<CTipUpgradeTechPrefab>(gui_scene, name, WholeOf(args.Text(1), "technology"));
+      break;
+    case ETipUpgradeType::Hero:
+      detail = std::make_unique<CTipUpgradeHeroPrefab>(gui_scene, name, WholeOf(args.Text(1), "hero"),
+                                                       WholeOf(args.Text(2), "level"), WholeOf(args.Text(3), "HP"),
+                                                       WholeOf(args.Text(4), "attack"), ShareOf(args.Text(5)));
+      break;
+    case ETipUpgradeType::Vip:
+      detail = std::make_unique<CTipUpgradeVIPPrefab>(gui_scene, name, args.Text(1), args.Text(2));
+      break;
+    default:
+      // An unknown kind can never show: it leaves the queue so that the next one can.
+      engine::Engine::Get().console().Line("CTipUpgradeUI: no tip of kind " + std::to_string(args.i));
+      if (CUpgradeEffectMgr* queue = Queue()) {
+        queue->RemoveEffect(1);
+        queue->PlayerEffect();
+      }
+      return;
+  }
+  detail->Visible(false);
+  Init();
+}
+
+void CTipUpgradeUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  if (detail) detail->Visible(true, true);
+}
+
+void CTipUpgradeUI::VirtualHide() {
+  ui_bg->Visible(false);
+  if (detail) detail->Visible(false);
+}
+
+namespace ui_tip_upgrade {
+void Init() { g_fnCheckCallUI<CTipUpgradeUI>(); }
+}  // namespace ui_tip_upgrade
+
+}  // namespace game

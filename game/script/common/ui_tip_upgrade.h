@@ -1,0 +1,161 @@
+// The level-up queue and the level-up tip: level-ups of buildings, technologies, heroes and the
+// VIP rank wait in the queue and are shown one at a time as a full-screen timed celebration.
+#pragma once
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gui/gui.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// Raises UPGRADE_SUC_DETAIL_OPEN with the kind and the five values.
+void g_fnOpenUpgradeDetailUI(int kind, const std::array<std::string, 5>& values);
+
+// One queued level-up: a kind of ETipUpgradeType and its five values ("" where the kind has none).
+struct CUpgradeEffectInfo {
+  int upgrade_type = 0;
+  std::array<std::string, 5> values;
+};
+
+class CUpgradeEffectMgr {
+ public:
+  static constexpr int kVip = 4;
+  using Values = std::array<std::string, 5>;
+
+  // Queues; plays at once when it is the only entry, the state is Main or MainBase and the
+  // loading screen is not showing.
+  void AddEffect(int upgrade_type, Values values);
+  // Opens the head (which stays queued), or raises UPGRADE_SUC_DETAIL_CLOSE with none.
+  void PlayerEffect();
+  // position counts from 1; one outside the queue removes nothing.
+  void RemoveEffect(int position);
+
+  std::vector<CUpgradeEffectInfo> arr_upgrade_effect;
+};
+
+// What every tip piece shares: the close button, the drama and the end step, run once per tip.
+class CTipUpgradePrefabBase : public CPrefabGui {
+ public:
+  static constexpr int kBtnClose = 4;
+  CTipUpgradePrefabBase(std::string_view type_name, engine::Scene* scene, std::string_view layout, std::string name);
+
+  // Finishes the running drama at once, then the end step.
+  void OnClose();
+
+  engine::Control* btn_close = nullptr;  // 4
+  std::vector<engine::DramaNode> drama_table;
+  std::optional<int> drama_id;
+  bool ended = false;
+
+ protected:
+  engine::DramaNode Node(int ctrl_id, const char* event, std::string param = "") const;
+  engine::DramaNode Pause(double wait) const;
+  // Plays drama_table with the end step as its end.
+  void PlayDrama();
+  void EndStep();
+};
+
+class CTipUpgradeBuildingPrefab final : public CTipUpgradePrefabBase {
+ public:
+  static constexpr const char* kTypeName = "CTipUpgradeBuildingPrefab";
+  static constexpr const char* kLayout = "/gui/upgrade_building.gui";
+  CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id, int64_t position, int64_t level);
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
+ public:
+  static constexpr const char* kTypeName = "CTipUpgradeTechPrefab";
+  static constexpr const char* kLayout = "/gui/upgrade_tech.gui";
+  CTipUpgradeTechPrefab(engine::Scene* scene, std::string name, int64_t tech_id);
+
+  int64_t tech_id = 0;
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void Fill();
+};
+
+class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
+ public:
+  static constexpr const char* kTypeName = "CTipUpgradeHeroPrefab";
+  static constexpr const char* kLayout = "/gui/upgrade_hero.gui";
+  static constexpr int kBar = 8;
+  static constexpr int kFirstGainLabel = 30;
+  CTipUpgradeHeroPrefab(engine::Scene* scene, std::string name, int64_t hero_id, int64_t level, int64_t hp,
+                        int64_t attack, double share);
+
+  // One level step, at each pass of the bar past full.
+  void LevelStep();
+  // The passes of its bar not yet seen.
+  int PassesLeft() const { return std::max(around - passes_seen, 0); }
+
+  int64_t hero_id = 0;
+  int64_t last_lv = 0, last_hp = 0, last_dp = 0;
+  double last_exp = 0;
+  int index = 1;
+  int threshold_value = 9;
+  int64_t pre_lv = 1;
+  int around = 0;
+  int64_t fianl_up_lv = 0;
+  std::array<std::optional<int>, 3> label_drama{};
+  int passes_seen = 0;
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CTipUpgradeVIPPrefab final : public CTipUpgradePrefabBase {
+ public:
+  static constexpr const char* kTypeName = "CTipUpgradeVIPPrefab";
+  static constexpr const char* kLayout = "/gui/upgrade_vip.gui";
+  CTipUpgradeVIPPrefab(engine::Scene* scene, std::string name, const std::string& before, const std::string& after);
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CTipUpgradeUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CTipUpgradeUI";
+  explicit CTipUpgradeUI(std::string name);
+  ~CTipUpgradeUI() override;
+
+  std::unique_ptr<CTipUpgradePrefabBase> detail;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+
+ private:
+  void Open(const engine::EventArgs& args);
+  void Drop(std::unique_ptr<CTipUpgradePrefabBase> piece);
+  // The piece whose end step is running may be replaced from inside it: it is kept until the
+  // next replacement.
+  std::unique_ptr<CTipUpgradePrefabBase> retired_;
+  int serial_ = 0;
+  // Passes a replaced hero tip's bar still raises: they reach the screen after the next piece
+  // has started, and are not that piece's.
+  int passes_to_skip_ = 0;
+  std::optional<int> enter_call_;
+};
+
+namespace ui_tip_upgrade {
+// The module's load: registers CTipUpgradeUI.
+void Init();
+}  // namespace ui_tip_upgrade
+
+}  // namespace game
