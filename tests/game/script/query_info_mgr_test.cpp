@@ -125,8 +125,12 @@ TEST_F(QueryPlayerInfo, AFailedOrCutAnswerKeepsTheCardAndAnsweredCallbacksRunOnc
     EXPECT_EQ(Text(15), "Hello") << c.what;
     EXPECT_EQ(called, 1) << c.what;
     EXPECT_FALSE(got_record) << c.what;
-    if (c.tooltip) EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip)) << c.what;
-    if (c.console) EXPECT_TRUE(eng_.console().HasPart(c.console)) << c.what;
+    if (c.tooltip) {
+      EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip)) << c.what;
+    }
+    if (c.console) {
+      EXPECT_TRUE(eng_.console().HasPart(c.console)) << c.what;
+    }
     EXPECT_EQ(RaisedCount(EVTID::QUERY_PLAYER_SUCCESS), 0) << c.what;
   }
 
@@ -155,7 +159,9 @@ TEST_F(QueryPlayerInfo, TheAlliancePartAndTheIntroductionAsText) {
     Answer(Reply(id.c_str(), "Archer", "hi", c.alliance));
     EXPECT_EQ(Seen(13), !c.has) << '"' << c.alliance << '"';
     EXPECT_EQ(Seen(12), c.has) << '"' << c.alliance << '"';
-    if (!c.has) EXPECT_EQ(Text(13), "No alliance");
+    if (!c.has) {
+      EXPECT_EQ(Text(13), "No alliance");
+    }
     EXPECT_FALSE(Seen(14));
   }
   // A fresh record counts as no alliance.

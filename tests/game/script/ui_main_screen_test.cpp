@@ -96,7 +96,9 @@ TEST_F(MainScreenTest, TheShutdownPieceShowsUnderADayAwayAndHidesFromThere) {
     eng_.Advance(1.0);
     ASSERT_EQ(eng_.server_clock().Now(), tick);
     EXPECT_EQ(panel.stop_server_fun->GetVisible(), c.shown) << c.away;
-    if (c.text) EXPECT_EQ(At(std::string(kStop) + "2").text, c.text) << c.away;
+    if (c.text) {
+      EXPECT_EQ(At(std::string(kStop) + "2").text, c.text) << c.away;
+    }
     EXPECT_EQ(RaisedCount(EVTID::STOP_SERVER_MAIN_CLOSE), c.closes) << c.away;
   }
 }

@@ -131,7 +131,9 @@ TEST_F(PlayerDetail, TheNameEditorShowsTheCostOnlyForABoundOwnName) {
     ASSERT_TRUE(Showing("CPlayerDetailChangeNameUI")) << c.type << c.bind;
     EXPECT_EQ(At(kName + "7")->visible, c.cost) << c.type << c.bind;
     EXPECT_EQ(At(kName + "6")->visible, c.cost) << c.type << c.bind;
-    if (c.cost) EXPECT_EQ(At(kName + "7")->text, "50");
+    if (c.cost) {
+      EXPECT_EQ(At(kName + "7")->text, "50");
+    }
     EXPECT_EQ(At(kName + "8")->text, c.submit) << c.type << c.bind;
     Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE);
   }

@@ -123,7 +123,9 @@ TEST_F(BuildingPrefabTest, TheUpgradeSectionTakesTheLookOfTheBuildingsState) {
     EXPECT_EQ(top->pro_time->visible, c.bar) << c.name;
     EXPECT_EQ(top->img_pro_bg->visible, c.bar) << c.name;
     EXPECT_EQ(top->lb_building_up->visible, c.bar) << c.name;
-    if (c.progress >= 0) EXPECT_DOUBLE_EQ(top->pro_time->progress, c.progress) << c.name;
+    if (c.progress >= 0) {
+      EXPECT_DOUBLE_EQ(top->pro_time->progress, c.progress) << c.name;
+    }
     EXPECT_EQ(top->img_building_max->visible, c.max_badge) << c.name;
     EXPECT_EQ(up.visible, !c.max_badge) << c.name;
   }

@@ -146,9 +146,13 @@ TEST_F(BuildingUpgradeUiTest, TheButtonsFollowTheUpgradesState) {
     CBuildingComUpgradePrefab& p = Barracks();
     EXPECT_EQ(p.lb_upgrade->text, g_fnStringFormat(c.caption)) << c.name;
     EXPECT_EQ(p.btn_upgrade_now->visible, c.now_visible) << c.name;
-    if (c.now_visible) EXPECT_EQ(p.btn_upgrade_now->text, c.now_text ? g_fnStringFormat(c.now_text) : "") << c.name;
+    if (c.now_visible) {
+      EXPECT_EQ(p.btn_upgrade_now->text, c.now_text ? g_fnStringFormat(c.now_text) : "") << c.name;
+    }
     EXPECT_EQ(p.lb_jewel_num->visible, c.price_shown) << c.name;
-    if (c.price_shown) EXPECT_EQ(p.lb_jewel_num->text, g_fnConvertUnitByDigit(*p.CBuildingComUpgradePrefab_GetJewelNum(), 6));
+    if (c.price_shown) {
+      EXPECT_EQ(p.lb_jewel_num->text, g_fnConvertUnitByDigit(*p.CBuildingComUpgradePrefab_GetJewelNum(), 6));
+    }
     EXPECT_EQ(p.lb_level->text, g_fnStringFormat("lang_common_level_short") + "3") << c.name;
     EXPECT_TRUE(p.lb_cur_effect->visible) << c.name;
     EXPECT_FALSE(p.lb_desc->visible) << c.name;

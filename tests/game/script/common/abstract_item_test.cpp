@@ -71,7 +71,9 @@ TEST_F(AbstractItemTest, TheTipOpenerRaisesTheItemTipOrTheHeroDetails) {
   EXPECT_THAT(RaisedIds({EVTID::ITEM_TIP_OPEN, EVTID::HERO_DETAILS_MAIN_OPEN}),
               ::testing::ElementsAre(EVTID::ITEM_TIP_OPEN, EVTID::HERO_DETAILS_MAIN_OPEN));
   for (const auto& r : eng_.events().History())
-    if (r.id == EVTID::ITEM_TIP_OPEN) EXPECT_EQ(r.args.texts, (std::vector<std::string>{"120.0", "340.0"}));
+    if (r.id == EVTID::ITEM_TIP_OPEN) {
+      EXPECT_EQ(r.args.texts, (std::vector<std::string>{"120.0", "340.0"}));
+    }
 }
 
 }  // namespace

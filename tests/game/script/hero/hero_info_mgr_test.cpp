@@ -243,9 +243,12 @@ TEST_F(HeroInfoMgrTest, TheActivityHeroLookUpFindsTheHeroInAnyEntryElseOffersThe
     EXPECT_EQ(RaisedIds({EVTID::POINTSACT_OPEN, EVTID::POINTSACT_ON_SELECT_CHANGED, EVTID::HEROGETWAY_OPEN}), c.events)
         << c.name;
     for (const auto& r : eng_.events().History()) {
-      if (r.id == EVTID::POINTSACT_ON_SELECT_CHANGED) EXPECT_EQ(r.args.i, c.selected) << c.name;
-      if (r.id == EVTID::HEROGETWAY_OPEN)
+      if (r.id == EVTID::POINTSACT_ON_SELECT_CHANGED) {
+        EXPECT_EQ(r.args.i, c.selected) << c.name;
+      }
+      if (r.id == EVTID::HEROGETWAY_OPEN) {
         EXPECT_EQ(r.args.texts, (std::vector<std::string>{"2", "1700009000"})) << c.name;
+      }
     }
     EXPECT_EQ(Heroes().search_hero_id, 0);
   }

@@ -179,7 +179,9 @@ TEST_F(TiliVipTest, VipSyncTakesTheLevelsBenefitsAndQueuesAPopupOnlyAfterEntry) 
   Arrive(MSGID::S2C_PLAYER_ATTR_SYN, resources_only);
   ASSERT_EQ(RaisedCount(EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE), 1);
   for (const auto& r : eng_.events().History())
-    if (r.id == EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE) EXPECT_EQ(r.args.i, 0);
+    if (r.id == EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE) {
+      EXPECT_EQ(r.args.i, 0);
+    }
   EXPECT_EQ(popups.arr_upgrade_effect.size(), 1u);
 }
 

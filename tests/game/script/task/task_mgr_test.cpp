@@ -310,7 +310,9 @@ TEST_F(TaskMgrTest, StatusRepliesStartCollectOrRefuse) {
     std::vector<int32_t> kept;
     for (const auto& [id, t] : Dailies().task) kept.push_back(id);
     EXPECT_EQ(kept, c.kept) << c.name;
-    if (const TaskDailyPtr one = Dailies().GetTaskById(1)) EXPECT_EQ(one->GetStatus(), c.status_of_1) << c.name;
+    if (const TaskDailyPtr one = Dailies().GetTaskById(1)) {
+      EXPECT_EQ(one->GetStatus(), c.status_of_1) << c.name;
+    }
     EXPECT_EQ(Rewards(), c.rewards) << c.name;
     EXPECT_EQ(RaisedCount(EVTID::TIP_GET_REWARD_OPEN), c.rewards.empty() ? 0 : 1) << c.name;
     EXPECT_EQ(RaisedCount(EVTID::TASK_DAILY_UPDATE_RIGHT), c.updates) << c.name;
