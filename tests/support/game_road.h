@@ -61,6 +61,15 @@ class GameRoad : public ::testing::Test {
     });
   }
 
+  // The boot, the login stage and the game stage's modules, with these dictionaries added and the
+  // server clock at `now`: where a screen or manager test starts.
+  void LoadGameAt(int64_t now, std::initializer_list<const char*> dictionaries) {
+    BootToLogin();
+    LoadGame();
+    for (const char* path : dictionaries) game::CLanguageMgr::Get().AddFileByResource(path);
+    eng_.server_clock().Set(now);
+  }
+
   // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
   // keeps the first half of its bytes.
   template <class Rec>

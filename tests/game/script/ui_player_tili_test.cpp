@@ -26,10 +26,7 @@ class TiliScreensTest : public test_support::GameRoad {
  protected:
   TiliScreensTest() : GameRoad("UTC") {}
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_player_detail.xml"});
   }
   void Raise(int event, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(event, args); });

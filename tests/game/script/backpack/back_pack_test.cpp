@@ -22,11 +22,7 @@ using ::testing::IsEmpty;
 class BackPackTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buff.xml");
-    eng_.server_clock().Set(1700000000);
+    LoadGameAt(1700000000, {"/language/lang_materials.xml", "/language/lang_buff.xml"});
   }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   CGameStateMain& Map() { return *dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main)); }

@@ -26,11 +26,7 @@ constexpr uint32_t kNow = 1700000000;
 class BuffMgrTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buff.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buff.xml", "/language/lang_materials.xml"});
   }
   CBuffMgr& Buffs() { return *g_game_client->mgr_buff; }
   static CProtoPlayerBuffList List(std::initializer_list<std::pair<int32_t, uint32_t>> entries) {

@@ -25,11 +25,7 @@ constexpr const char* kList = "CBuffMainUI/CBuffMainPrefab";
 class BuffScreensTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buff.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buff.xml", "/language/lang_materials.xml"});
   }
   void Raise(int event, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(event, args); });

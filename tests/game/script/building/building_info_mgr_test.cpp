@@ -31,12 +31,7 @@ using test_support::BuildingRec;
 class BuildingInfoMgrTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_information_push.xml"});
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
   // The sample city: three base buildings and resource buildings in slots 1, 2 and 4.

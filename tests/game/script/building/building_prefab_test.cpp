@@ -60,10 +60,7 @@ class BuildingPrefabTest : public OwnAssets, public test_support::GameRoad {
   <control id="9" kind="particle" name="lvup" visible="false"/>
   <control id="10" kind="image" name="max" visible="false"/>
 </layout>)");
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml"});
     scene_ = eng_.gui().CreateScene("BuildingPrefabTest");
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }

@@ -31,12 +31,7 @@ constexpr int32_t kSpeedItem = 3001;
 class BuildingExpediteUiTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_login.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_login.xml"});
     free_ = g_fnUpgradeVipFreeTime();
   }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }

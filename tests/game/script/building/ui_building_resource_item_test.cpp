@@ -29,12 +29,7 @@ constexpr int32_t kRes2Item = 2002;
 class ResourceItemUiTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_login.xml");
-    eng_.server_clock().Set(1700000000);
+    LoadGameAt(1700000000, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_login.xml"});
   }
   CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }

@@ -28,11 +28,7 @@ constexpr int64_t kNow = 1700000000;
 class BuildingUpgradeUiTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_heroes.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
     Resources(1000000, 1000000);
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }

@@ -26,10 +26,7 @@ class TiliVipTest : public test_support::GameRoad {
  protected:
   TiliVipTest() : GameRoad("UTC") {}
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_player_detail.xml"});
   }
   CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   // An attribute push of stamina and VIP; level 0 of the sample VIP table has a maximum of 100.

@@ -56,12 +56,7 @@ std::vector<int32_t> Ids(const TaskMap& m) {
 class TaskMgrTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_missions.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_missions.xml", "/language/lang_buildings.xml", "/language/lang_techs.xml"});
   }
   CTaskList& Tasks() { return g_game_client->mgr_task->task_list; }
   CTaskDaily& Dailies() { return g_game_client->mgr_task->task_daily; }

@@ -34,11 +34,7 @@ class TaskWindowTest : public test_support::GameRoad {
  protected:
   TaskWindowTest() : GameRoad("UTC") {}
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_missions.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_missions.xml", "/language/lang_buildings.xml"});
     eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(std::vector<CProtoCornerData>{}); });
   }
   CTaskMgr& Mgr() { return *g_game_client->mgr_task; }

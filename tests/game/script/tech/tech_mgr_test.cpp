@@ -40,12 +40,7 @@ CProtoTechTreeList List(std::initializer_list<int32_t> upgrading,
 class TechMgrTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
-    eng_.server_clock().Set(kNow);
+    LoadGameAt(kNow, {"/language/lang_techs.xml", "/language/lang_materials.xml", "/language/lang_information_push.xml"});
     CProtoBuildingList city;
     CProtoBuildingData& lab = city.BuildingData.emplace_back();
     lab.BuildingTid = 2104;
