@@ -25,7 +25,12 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   return q;
 }
 
-int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+// The remainder taken directly, so that no product can overflow near the ends of the range.
+int64_t FloorMod(int64_t a, int64_t b) {
+  if (b == -1) return 0;
+  const int64_t r = a % b;
+  return r != 0 && ((r < 0) != (b < 0)) ? r + b : r;
+}
 }  // namespace common_function
 
 namespace {

@@ -1,5 +1,7 @@
 #include "game/script/common/common_function.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,9 @@ TEST_F(GameCommonFunctionTest, SpotIdsUnpackToGridCoordinates) {
       {10001LL * 100000 + 10002, G{1, 2}}, {0, G{0, 0}},          {Spot(-9999, -10000), G{-9999, -10000}},
       {Spot(-1, -1), G{-1, -1}},           {Spot(250, 0), G{250, 0}}, {Spot(7, 89999), G{7, 89999}},
       {-5, G{-10001, 89995}},  // below every position: floored like the packing
+      // the ends of the range unpack without overflow
+      {std::numeric_limits<int64_t>::min(), G{-92233720378548, 14192}},
+      {std::numeric_limits<int64_t>::max(), G{92233720358547, 65807}},
   };
   for (const auto& [id, xy] : cases) EXPECT_EQ(game::g_fnSpotIdToGridMapXY(id), xy) << id;
 }
