@@ -23,6 +23,30 @@
 
 namespace game {
 
+std::optional<SHeroQualityColor> EHeroQualityColor(int quality) {
+  static constexpr std::array<SHeroQualityColor, 6> kColors{{
+      {{216, 255, 252}, {1, 72, 98}},   // white
+      {{72, 255, 63}, {1, 98, 3}},      // green
+      {{0, 255, 252}, {0, 83, 196}},    // blue
+      {{253, 124, 255}, {125, 1, 171}}, // purple
+      {{255, 240, 0}, {161, 91, 1}},    // yellow
+      {{255, 108, 0}, {137, 48, 5}},    // orange
+  }};
+  if (quality < 1 || quality > static_cast<int>(kColors.size())) return std::nullopt;
+  return kColors[static_cast<size_t>(quality - 1)];
+}
+
+std::string g_fnGetQuallityUpEffect(int quality) {
+  switch (quality) {
+    case 2: return "/effect/ui_shengjie_lv.par";
+    case 3: return "/effect/ui_shengjie_lan.par";
+    case 4: return "/effect/ui_shengjie_zi.par";
+    case 5: return "/effect/ui_shengjie_huang.par";
+    case 6: return "/effect/ui_shengjie_ju.par";
+    default: return "";
+  }
+}
+
 namespace {
 
 void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }

@@ -2,6 +2,7 @@
 // the hero development requests and look-ups with their replies, and the questions asked of the
 // heroes as a whole (sorted lists, marching heroes, group skills, skill texts, the hero badge).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -29,6 +30,16 @@ struct CProtoS2CGetActivityHeroResp;
 // What changed on a hero: the integer of HERO_INFO_UPDATE.
 #define ENUM_EHeroEffect(X) X(None, 0) X(PutEquip, 1) X(StrengthenLvUp, 2) X(QualityUp, 3) X(EXpChange, 4)
 GAME_DECLARE_ENUM(EHeroEffect, ENUM_EHeroEffect)
+
+// The colours of a hero's name for one quality, channels 0 to 255: text, then background.
+struct SHeroQualityColor {
+  std::array<int, 3> text;
+  std::array<int, 3> background;
+};
+// Qualities 1 (white) to 6 (orange); none for any other quality.
+std::optional<SHeroQualityColor> EHeroQualityColor(int quality);
+// The particle played when a hero reaches a quality; "" for quality 1 and unknown qualities.
+std::string g_fnGetQuallityUpEffect(int quality);
 
 #define ENUM_EHeroErr(X)                                                                                  \
   X(Ok, 0) X(NotHave, 2) X(QualityMax, 4) X(LackGold, 6) X(LackItem, 7) X(StrengthenMax, 8)              \

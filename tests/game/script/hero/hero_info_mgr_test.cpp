@@ -283,3 +283,33 @@ TEST_F(HeroInfoMgrTest, SkillTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeroQualityTest, ColoursAndQualityEffectsByQuality) {
+  struct Case {
+    int quality;
+    std::optional<std::array<int, 3>> text;
+    std::string effect;
+  };
+  const Case cases[] = {
+      {0, std::nullopt, ""},
+      {1, std::array{216, 255, 252}, ""},
+      {2, std::array{72, 255, 63}, "/effect/ui_shengjie_lv.par"},
+      {5, std::array{255, 240, 0}, "/effect/ui_shengjie_huang.par"},  // yellow, not orange
+      {6, std::array{255, 108, 0}, "/effect/ui_shengjie_ju.par"},
+      {7, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quality);
+    const std::optional<game::SHeroQualityColor> colour = game::EHeroQualityColor(c.quality);
+    ASSERT_EQ(colour.has_value(), c.text.has_value());
+    if (colour) {
+      EXPECT_EQ(colour->text, *c.text);
+    }
+    EXPECT_EQ(game::g_fnGetQuallityUpEffect(c.quality), c.effect);
+  }
+  EXPECT_EQ(game::EHeroQualityColor(6)->background, (std::array{137, 48, 5}));
+}
+
+}  // namespace
