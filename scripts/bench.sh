@@ -34,6 +34,7 @@ PAIRS = [
     ("role cache: 100,000 lookups / hash map", "BM_CacheLookup", "BM_HashMapLookup", 5),
     # 10,000 objects in well under 10 ms is well under a microsecond each.
     ("scene: 10,000 objects found and sent a message / hash map", "BM_SceneObjectMessages", "BM_HashMapCalls", None),
+    ("hexagon map 320 x 320: read / memcpy", "BM_HexMapParse", "BM_HexMapMemcpy", None),
 ]
 for rows in (10000, 100000, 500000):
     main = rows == 100000

@@ -14,6 +14,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/resource_growth.h"
+#include "game/script/scene/hexagon_map.h"
 #include "game/script/stand_ins/world_map.h"
 
 namespace game {
@@ -77,7 +78,7 @@ std::string g_fnDailyRefreshText(int64_t day_pass_time) {
   return text;
 }
 
-bool g_fnIsInMarchDistance(int64_t distance) {
+bool g_fnIsInMarchDistance(double distance) {
   return distance <= g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_MARCH_MAX_DISTANCE, 0).AsInt();
 }
 
@@ -229,8 +230,8 @@ std::optional<std::string_view> CPlayerAttribute::GetResourceIcon(int kind) {
 
 bool CPlayerAttribute::IsGridInMarchRange(int x, int y) const {
   if (!base_grid_x || !base_grid_y) return false;
-  const std::optional<int64_t> distance = stand_ins::g_fnCalcHexagonMapOffsetGridDistance(*base_grid_x, *base_grid_y, x, y);
-  return distance && g_fnIsInMarchDistance(*distance);
+  const double distance = g_fnCalcHexagonMapOffsetGridDistance(*base_grid_x, *base_grid_y, x, y);
+  return g_fnIsInMarchDistance(distance);
 }
 
 std::string CPlayerAttribute::GetInvitationCode() const { return Eng().net_login().CodeFromRoleId(role_id); }

@@ -278,7 +278,7 @@ int64_t g_fnDayPassTime(int64_t create_time);
 std::string g_fnDailyRefreshText(int64_t day_pass_time);
 // The march-range rule: a distance (1000 units a grid step) of at most
 // VANO_PARM_ID_MARCH_MAX_DISTANCE is in range.
-bool g_fnIsInMarchDistance(int64_t distance);
+bool g_fnIsInMarchDistance(double distance);
 
 namespace player_attribute {
 // The module load: attaches the player attribute to the game client.

@@ -60,10 +60,6 @@ std::optional<std::pair<int64_t, int>> NestInfo();
 void PlayPar(const std::string& file, int x, int y);
 void MoveMainCamera(int x, int y);
 void GotoNest();
-
-// Until built: answers none, as a map that is not loaded; the distance between two cells in
-// offset hexagon coordinates, 1000 units per grid step.
-inline std::optional<int64_t> g_fnCalcHexagonMapOffsetGridDistance(int, int, int, int) { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game

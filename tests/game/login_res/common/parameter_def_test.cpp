@@ -83,7 +83,7 @@ TEST_F(ParameterTest, ViewByKeyNameAssertsOnUnknownKeyOrMissingRow) {
   Load();
   const game::CParameterProxy parameter;
   EXPECT_EQ(parameter["VANO_PARM_ID_ALLIANCE_INVITE_MAX_NUM_PER_DAY"], WovNumber(20));
-  EXPECT_EQ(parameter["HEXAGON_MAP_GRID_SIZE"], WovNumber(128));
+  EXPECT_EQ(parameter["HEXAGON_MAP_GRID_SIZE"], WovNumber(9380000));
   EXPECT_EQ(test_support::ScriptErrorOf([&] { parameter["VANO_PARM_ID_NO_SUCH_KEY"]; }), "parameter: key not exist VANO_PARM_ID_NO_SUCH_KEY");
   EXPECT_TRUE(eng_.console().HasPart("[ line :"));
   EXPECT_EQ(test_support::ScriptErrorOf([&] { parameter["VANO_PARM_ID_FORTRESS_FORCE_END_CD"]; }), "parameter: index not exist 1607");

@@ -275,11 +275,15 @@ TEST_F(PlayerStateRoad, MarchRangeCountsTheBoundaryIn) {
   EXPECT_TRUE(g_fnIsInMarchDistance(0));
   EXPECT_TRUE(g_fnIsInMarchDistance(20000));
   EXPECT_FALSE(g_fnIsInMarchDistance(20001));
-  // Until the world map measures cells, no cell counts as in range.
+  // A row of the hexagon map is 1000 map units per grid.
   CPlayerAttribute& player = *g_game_client->player_attribute;
+  EXPECT_FALSE(player.IsGridInMarchRange(3, 4));  // no base
   player.base_grid_x = 3;
   player.base_grid_y = 4;
-  EXPECT_FALSE(player.IsGridInMarchRange(3, 4));
+  EXPECT_TRUE(player.IsGridInMarchRange(3, 4));
+  EXPECT_TRUE(player.IsGridInMarchRange(23, 4));
+  EXPECT_TRUE(player.IsGridInMarchRange(-17, 4));
+  EXPECT_FALSE(player.IsGridInMarchRange(24, 4));
 }
 
 TEST_F(PlayerStateRoad, TheEnterFillBuildsThePropertiesBeforeItsListAndAddsEachHatredEntryWithItsEvent) {
