@@ -50,6 +50,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/object_base/game_object.h"
+#include "game/script/scene/hexagon_map_content/hexa_content_info.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/ui_loading_custom.h"
@@ -178,9 +179,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/object_base/extended_object", &NothingToSetUp},
     {"script/object_base/action_object", &NothingToSetUp},
     {"script/scene/scene"},
-    {"script/scene/hexagon_map"},
+    {"script/scene/hexagon_map", &NothingToSetUp},
     {"script/scene/hexagon_map_custom_render"},
-    {"script/scene/hexagon_map_content/hexa_content_info"},
+    {"script/scene/hexagon_map_content/hexa_content_info", &hexa_content_info::Init, &hexa_content_info::Reset},
     {"script/scene/hexagon_map_content/hexa_color_block"},
     {"script/scene/hexagon_map_content/hexa_object"},
     {"script/scene/hexagon_map_content/hexa_decoration_object"},

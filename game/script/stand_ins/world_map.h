@@ -60,6 +60,10 @@ std::optional<std::pair<int64_t, int>> NestInfo();
 void PlayPar(const std::string& file, int x, int y);
 void MoveMainCamera(int x, int y);
 void GotoNest();
+
+// Until built: answers "", as no alliance resource icon is rendered; the small pre-rendered icon
+// of an alliance resource row.
+inline std::string AllianceResourceIcon(int64_t) { return ""; }
 }  // namespace stand_ins
 
 }  // namespace game
