@@ -39,7 +39,7 @@ std::optional<TypeTraits> TraitsOf(std::optional<int64_t> type) {
 }
 
 struct Store {
-  std::unordered_map<int64_t, HexaFootprint> footprints;
+  hexa_content_info::FootprintTable footprints;
   std::unordered_map<int64_t, std::unique_ptr<CHexaContentInfo>> infos;
 };
 
@@ -54,19 +54,22 @@ const HexaFootprint& AnchorOnly() {
 }
 
 // The footprint table of the module, or why it is refused.
-std::optional<std::unordered_map<int64_t, HexaFootprint>> ReadFootprints(const nlohmann::json& module,
-                                                                         std::string* why) {
+std::optional<hexa_content_info::FootprintTable> ReadFootprints(const nlohmann::json& module, std::string* why) {
   const auto table = module.find("g_hexa_occupied_data");
   if (table == module.end() || !table->is_object()) {
     *why = "no table g_hexa_occupied_data";
     return std::nullopt;
   }
-  std::unordered_map<int64_t, HexaFootprint> out;
+  hexa_content_info::FootprintTable out;
   for (const auto& [key, cells] : table->items()) {
     int64_t id = 0;
     const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
     if (ec != std::errc() || end != key.data() + key.size()) {
-      *why = "id \"" + key.substr(0, 40) + "\" is not a number";
+      std::string shown = key.substr(0, 40);
+      for (char& ch : shown) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+      }
+      *why = "id \"" + shown + "\" is not a number";
       return std::nullopt;
     }
     if (!cells.is_array() || cells.empty() || cells.size() > kMaxCells) {
@@ -104,13 +107,22 @@ void Init() {
   const std::optional<nlohmann::json> module = g_fnDofileInResource(kFootprintModule);
   if (!module) return;  // the reader printed its line
   std::string why;
-  std::optional<std::unordered_map<int64_t, HexaFootprint>> footprints = ReadFootprints(*module, &why);
+  std::optional<FootprintTable> footprints = ReadFootprints(*module, &why);
   if (!footprints) {
     engine::Engine::Get().console().Line("hexa_content_info: \"" + std::string(kFootprintModule) +
                                          "\" refused: " + why);
     return;
   }
   store.footprints = std::move(*footprints);
+}
+
+std::optional<FootprintTable> ParseFootprints(std::string_view text, std::string* why) {
+  const nlohmann::json module = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (module.is_discarded() || !module.is_object()) {
+    *why = "not a data module";
+    return std::nullopt;
+  }
+  return ReadFootprints(module, why);
 }
 
 void Reset() {

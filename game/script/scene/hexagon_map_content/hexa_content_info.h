@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,9 @@ namespace hexa_content_info {
 // (every content covers its anchor alone) with one console line.
 void Init();
 void Reset();
+using FootprintTable = std::unordered_map<int64_t, HexaFootprint>;
+// The footprint table of a module's text, or none with why set.
+std::optional<FootprintTable> ParseFootprints(std::string_view text, std::string* why);
 // The footprint of an id, or none when the table has no entry for it.
 const HexaFootprint* Footprint(int64_t id);
 }  // namespace hexa_content_info
