@@ -71,6 +71,8 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/building/ui_building_build_tip.h"
+#include "game/script/building/ui_building_details.h"
 #include "game/script/building/ui_building_expedite.h"
 #include "game/script/building/ui_building_resource_item.h"
 #include "game/script/building/ui_building_upgrade.h"
@@ -229,6 +231,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_upgrade", &ui_building_upgrade::Init},
     {"script/building/ui_building_resource_item", &ui_building_resource_item::Init},
     {"script/building/ui_building_expedite", &ui_building_expedite::Init},
+    {"script/building/ui_building_build_tip", &ui_building_build_tip::Init},
+    {"script/building/ui_building_details", &ui_building_details::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

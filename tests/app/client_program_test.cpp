@@ -312,6 +312,25 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3\n");
+  std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[2]/4 label \"Crystal Drill\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[0]/4 label \"Metal Mine\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[1]/4 label \"Oil Well\"")));
+  child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[1]/2\n");
+  Until("CTipUpgradeUI/TipUpgrade_1/1 label \"Oil Well Lv.2\"");
+  child_->Write("screens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
+  EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});

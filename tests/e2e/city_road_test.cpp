@@ -7,6 +7,7 @@
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/building/ui_building_build_tip.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/login_res/common/uimanage.h"
@@ -72,6 +73,31 @@ TEST_F(CityEndToEnd, ABuildingUpgradeRunsFromTheRequestToTheLevelPush) {
   ASSERT_TRUE(tip->IsShowing() && tip->detail) << "the level push plays the building's tip";
   EXPECT_EQ(tip->detail->TypeName(), CTipUpgradeBuildingPrefab::kTypeName);
   EXPECT_FALSE(eng_.audio().IsPlaying("/sound/environment_outside_built_01.wav", 2));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CityEndToEnd, ABuildMenuRowCreatesTheBuildingAndItsFirstLevelPushPlaysTheTip) {
+  eng_.Call("tap", [] { engine::Engine::Get().events().Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, 3); });
+  auto* menu = static_cast<CBuildingBuildTipUI*>(CUIManage::Singleton().GetUIController(CBuildingBuildTipUI::kTypeName));
+  ASSERT_TRUE(menu->IsShowing());
+  auto* oil = dynamic_cast<CBuildingBuildItemPrefab*>(
+      menu->building_build_main->GetScrollListItem(menu->building_build_main->scl_building, 1));
+  ASSERT_NE(oil, nullptr);
+  ASSERT_TRUE(eng_.gui().Touch(*oil->btn_build));
+  ASSERT_TRUE(Pump([&] { return City().GetResBuildingIdByPosition(3) == 32; }));
+  const auto request = Sent<CProtoC2SCreateBuilding>(MSGID::C2S_CREATE_BUILDING);
+  EXPECT_EQ(request.BuildingType, 32);
+  EXPECT_EQ(request.Position, 3);
+  EXPECT_FALSE(menu->IsShowing()) << "the created building closes the menu";
+  EXPECT_TRUE(eng_.audio().IsPlaying("/sound/building_outside_01.wav", 2));
+
+  const BuildingPtr well = City().GetBuildingInfoById(32, 3);
+  ASSERT_TRUE(Pump([&] { return well->GetLevel() == 2; }));
+  ASSERT_EQ(g_game_client->mgr_upgrade_effect->arr_upgrade_effect.size(), 1u) << "the level-1 push raises no tip";
+  EXPECT_THAT(g_game_client->mgr_upgrade_effect->arr_upgrade_effect[0].values, ElementsAre("32", "3", "2", "", ""));
+  const auto* tip = static_cast<CTipUpgradeUI*>(CUIManage::Singleton().GetUIController(CTipUpgradeUI::kTypeName));
+  ASSERT_TRUE(tip->IsShowing() && tip->detail);
+  EXPECT_EQ(tip->detail->TypeName(), CTipUpgradeBuildingPrefab::kTypeName);
   EXPECT_TRUE(server_->failures().empty());
 }
 

@@ -1,0 +1,115 @@
+#include "game/script/building/ui_building_build_tip.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
+void RaiseClose() { Eng().events().Raise(EVTID::BUILDING_BUILD_TIP_CLOSE); }
+
+constexpr EBuildingType kOffered[] = {EBuildingType::Resource1, EBuildingType::Resource2, EBuildingType::Resource3};
+
+}  // namespace
+
+CBuildingBuildItemPrefab::CBuildingBuildItemPrefab(int32_t kind, int32_t slot)
+    : CPrefabGui(kTypeName),
+      res_building_type(kind),
+      res_building_info(CBuildingInfoMgr::GetNullResBuildingInfo(kind)),
+      position(slot) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(kind) + "_" + std::to_string(slot));
+}
+
+void CBuildingBuildItemPrefab::VirtualScrollListInitFinish() {
+  img_bg = GetImage(1);
+  btn_build = GetButton(2);
+  img_icon = GetImage(3);
+  lb_name = GetLabel(4);
+  lb_desc = GetLabel(5);
+  lb_name->text = res_building_info->GetName();
+  lb_desc->text = res_building_info->GetDesc();
+  img_icon->image = res_building_info->GetImage();
+  SetButton(btn_build, [this](const engine::ControlInput&) { CBuildingBuildItemPrefab_SelectBuildingBuild(); },
+            EBtnSoundType::Empty);
+  const double label_height = lb_desc->height;
+  Eng().gui().metrics().AdjustSize(*lb_desc);
+  const auto [width, height] = GetSize();
+  const double grown = std::max(kMinHeight, height + lb_desc->height - label_height);
+  SetSize(width, grown);
+  img_bg->height += grown - kMinHeight;
+  btn_build->height += grown - kMinHeight;
+}
+
+void CBuildingBuildItemPrefab::CBuildingBuildItemPrefab_SelectBuildingBuild() {
+  Buildings().SendBuildResBuilding(res_building_type, position);
+}
+
+CBuildingBuildMainPrefab::CBuildingBuildMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  btn_close = GetButton(1);
+  lb_title = GetLabel(2);
+  scl_building = GetScrollList(3);
+  scl_building->list()->SetTemplate(0, kItemLayout);
+  SetButton(btn_close, [](const engine::ControlInput&) { RaiseClose(); }, EBtnSoundType::Close);
+}
+
+void CBuildingBuildMainPrefab::CBuildingBuildMainPrefab_Init(int32_t slot) {
+  lb_title->text = g_fnStringFormat("building_select_build");
+  ClearScrollList(scl_building);
+  for (EBuildingType kind : kOffered)
+    AddScrollListNode<CBuildingBuildItemPrefab>(scl_building, 0, static_cast<int32_t>(kind), slot);
+}
+
+CBuildingBuildTipUI::CBuildingBuildTipUI(std::string name) : CUIBaseController(std::move(name)) {
+  building_build_main = CreatePrefab<CBuildingBuildMainPrefab>(gui_scene);
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] { RaiseClose(); });
+  SetEventCallback(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED,
+                   [this](const engine::EventArgs& args) { CBuildingBuildTipUI_Init(args.i); });
+  SetEventCallback(EVTID::BUILDING_BUILD_TIP_OPEN, [this](const engine::EventArgs& args) {
+    if (const std::optional<int64_t> slot = WholeNumber(args.Text(1))) CBuildingBuildTipUI_Init(*slot);
+  }, false);
+  SetEventCallback(EVTID::BUILDING_BUILD_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
+void CBuildingBuildTipUI::CBuildingBuildTipUI_Init(int64_t slot) {
+  // No slot: nothing was selected.
+  if (slot == 0) return;
+  if (slot < 1 || slot > g_building_max_position) {
+    Eng().console().Line("CBuildingBuildTipUI: slot " + std::to_string(slot) + " is no resource slot of the city");
+    return;
+  }
+  const int32_t place = static_cast<int32_t>(slot);
+  // A built slot belongs to the resource building's own screen.
+  if (Buildings().GetResBuildingIdByPosition(place) != -1) return;
+  // Shown already (for another slot): refilled, so that the stack holds it once.
+  if (!IsShowing()) Init();
+  building_build_main->CBuildingBuildMainPrefab_Init(place);
+}
+
+void CBuildingBuildTipUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  building_build_main->Visible(true, true);
+}
+
+void CBuildingBuildTipUI::VirtualHide() {
+  building_build_main->Visible(false);
+  ui_bg->Visible(false);
+}
+
+namespace ui_building_build_tip {
+void Init() { g_fnCheckCallUI<CBuildingBuildTipUI>(); }
+}  // namespace ui_building_build_tip
+
+}  // namespace game

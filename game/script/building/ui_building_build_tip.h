@@ -1,0 +1,72 @@
+// The build menu of an empty resource slot: one row per resource building kind, and a row's tap
+// asks the server to build that kind there.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CBuildingBuildItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingBuildItemPrefab";
+  // The least height of a row.
+  static constexpr double kMinHeight = 115;
+  // Named after the kind and the slot: the tutorial finds rows by that name.
+  CBuildingBuildItemPrefab(int32_t kind, int32_t slot);
+
+  int32_t res_building_type;
+  BuildingPtr res_building_info;
+  int32_t position;
+  engine::Control* img_bg = nullptr;    // 1
+  engine::Control* btn_build = nullptr;  // 2
+  engine::Control* img_icon = nullptr;  // 3
+  engine::Control* lb_name = nullptr;   // 4
+  engine::Control* lb_desc = nullptr;   // 5
+
+  void CBuildingBuildItemPrefab_SelectBuildingBuild();
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuildingBuildMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingBuildMainPrefab";
+  static constexpr const char* kLayout = "/gui/building_tip.gui";
+  static constexpr const char* kItemLayout = "/gui/building_tip_item.gui";
+  explicit CBuildingBuildMainPrefab(engine::Scene* scene);
+
+  engine::Control* btn_close = nullptr;     // 1
+  engine::Control* lb_title = nullptr;      // 2
+  engine::Control* scl_building = nullptr;  // 3
+
+  void CBuildingBuildMainPrefab_Init(int32_t slot);
+};
+
+class CBuildingBuildTipUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBuildingBuildTipUI";
+  explicit CBuildingBuildTipUI(std::string name);
+
+  CBuildingBuildMainPrefab* building_build_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+  // Opens the menu when the slot is one of the city's and holds no building.
+  void CBuildingBuildTipUI_Init(int64_t slot);
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_building_build_tip {
+// The module's load: registers the build menu.
+void Init();
+}  // namespace ui_building_build_tip
+
+}  // namespace game

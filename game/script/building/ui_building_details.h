@@ -1,0 +1,85 @@
+// The building details: a table of every level of one building kind with the effect values of
+// each level, under a header of the kind's effect titles.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CBuildingDetailsItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingDetailsItemPrefab";
+  // The most effect columns a row template holds.
+  static constexpr int kMaxColumns = 3;
+  // A level row's level cell, then its effect cells; the header's cells likewise.
+  static constexpr int kLevelCellId = 1;
+  static constexpr int kHeaderCellId = 11;
+
+  // index: 0 for the header row, else the level; cells: the texts of the effect cells.
+  CBuildingDetailsItemPrefab(int32_t index, BuildingPtr building, std::optional<CBuildingUpgrades> upgrades,
+                             std::vector<std::string> cells);
+
+  int32_t index;
+  BuildingPtr building_info;
+  std::optional<CBuildingUpgrades> upgrades_info;
+  int effect_count;
+  std::vector<std::string> cell_texts;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuildingDetailsPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingDetailsPrefab";
+  static constexpr const char* kLayout = "/gui/building_xiangqing_tip.gui";
+  // Row templates by the number of effect columns.
+  static constexpr const char* kItemLayouts[] = {"/gui/building_xiangqing_tip_item_2.gui",
+                                                 "/gui/building_xiangqing_tip_item_3.gui",
+                                                 "/gui/building_xiangqing_tip_item.gui"};
+  explicit CBuildingDetailsPrefab(engine::Scene* scene);
+
+  BuildingPtr building_info;
+  std::map<int32_t, CBuildingUpgrades> arr_upgrades_info;
+  engine::Control* lb_title = nullptr;   // 1
+  engine::Control* scl_list = nullptr;   // 2
+  engine::Control* btn_close = nullptr;  // 3
+  engine::Control* lb_desc = nullptr;    // 4
+
+  // False, with a console line and the list left as it was, for a kind the tables lack.
+  bool CBuildingDetailsPrefab_Update(int32_t kind, std::optional<int32_t> slot);
+  void CBuildingDetailsPrefab_Init();
+
+ private:
+  void AddRow(int32_t index, std::optional<CBuildingUpgrades> upgrades, std::vector<std::string> cells);
+};
+
+class CBuildingDetailsUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBuildingDetailsUI";
+  explicit CBuildingDetailsUI(std::string name);
+
+  CBuildingDetailsPrefab* building_details = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+  void CBuildingDetailsUI_OnOpen(const engine::EventArgs& args);
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_building_details {
+// The module's load: registers the details tip.
+void Init();
+}  // namespace ui_building_details
+
+}  // namespace game
