@@ -283,6 +283,23 @@ TEST_F(BackPackUiTest, PushesOfTheOpenTypeMoveTheDetailsButNotTheMarker) {
   EXPECT_EQ(Cell(2003)->lb_num->text, "Owned: 5");
 }
 
+TEST_F(BackPackUiTest, AScreenOpenedOverTheBagTakesTheListAwayAndABackStepBringsItAgain) {
+  Items({{101, 1}, {2001, 3}, {2003, 2}});
+  Open();
+  TouchTab(2);
+  Touch(Cell(2003)->btn_item);
+  EXPECT_FALSE(Window().com_bg->btn_back->visible) << "nothing to go back to";
+  Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(1, "0"));
+  EXPECT_FALSE(Window().IsShowing());
+  EXPECT_FALSE(ListScreen().IsShowing());
+  eng_.Call("back", [] { CUIManage::Singleton().Return(); });
+  ASSERT_TRUE(Window().IsShowing());
+  ASSERT_TRUE(ListScreen().IsShowing());
+  EXPECT_EQ(Window().open_page, 2);
+  EXPECT_EQ(List().type, 2);
+  EXPECT_THAT(Marked(), ElementsAre(2003));
+}
+
 TEST_F(BackPackUiTest, BadEventArgumentsLeaveTheListAsItWas) {
   Items({{2001, 3}, {2003, 2}, {101, 1}});
   Open();
