@@ -70,6 +70,9 @@
 #include "game/script/stand_ins/friends.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/ui_back_pack_main.h"
+#include "game/script/backpack/ui_back_pack_sell.h"
+#include "game/script/backpack/ui_resource_item.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_build_tip.h"
 #include "game/script/building/ui_building_details.h"
@@ -233,6 +236,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_expedite", &ui_building_expedite::Init},
     {"script/building/ui_building_build_tip", &ui_building_build_tip::Init},
     {"script/building/ui_building_details", &ui_building_details::Init},
+    {"script/backpack/ui_back_pack_main", &ui_back_pack_main::Init},
+    {"script/backpack/ui_back_pack_sell", &ui_back_pack_sell::Init},
+    {"script/backpack/ui_resource_item", &ui_resource_item::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

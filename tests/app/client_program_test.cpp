@@ -436,6 +436,48 @@ TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonUsesAndSellsItemsFromTheBag) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  const std::string details = "CBackPackOtherMainUI/CBackPackMainPrefab/";
+  const std::string tab = "CBackPackMainUI/CVanoCommonBgPrefab/92";
+  const std::string sell = "CBackPackSellItemUI/CBackPackSellItemPrefab/";
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/10\n"
+                "tap CMainRightDownFunUI/CMainDownFunPrefab/backpack/0\n");
+  Until(tab + " scroll_list (5 rows)");
+  Until(details + "3 label \"Shield (8h)\"");
+  // The speed-ups' tab: one used, and the server's push leaves five.
+  child_->Write("tap " + tab + "[2]/0\n");
+  Until(details + "3 label \"Speed-up (5m)\"");
+  child_->Write("tap " + details + "7\n");
+  Until("rich_label \"Used Speed-up (5m)\"");
+  Until(details + "5 label \"Owned: 5\"");
+  // The one special item used up: its tab goes and the first tab opens again.
+  child_->Write("tap " + tab + "[3]/0\n");
+  Until(details + "3 label \"VIP points\"");
+  child_->Write("tap " + details + "7\n");
+  Until(tab + " scroll_list (4 rows)");
+  Until(details + "3 label \"Shield (8h)\"");
+  // Three crystal packs sold from the materials' tab.
+  child_->Write("tap " + tab + "[1]/0\n");
+  Until(details + "3 label \"Crystal pack\"");
+  child_->Write("tap " + details + "8\n");
+  Until(sell + "12 label \"1/10\"");
+  child_->Write("tap " + sell + "11\ntap " + sell + "11\n");
+  Until(sell + "12 label \"3/10\"");
+  child_->Write("tap " + sell + "13\n");
+  Until("rich_label \"Sold Crystal pack x3 for 11 gold\"");
+  Until(details + "5 label \"Owned: 7\"");
+  child_->Write("screens\nquit\n");
+  std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CBackPackSellItemUI"))) << "closed by the server's answer";
+  EXPECT_THAT(lines, Contains("screen CBackPackMainUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   // The sample role's hero list push, a second after entry rather than ten.
   std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");

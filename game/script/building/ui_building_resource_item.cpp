@@ -75,11 +75,14 @@ void CBuildingUseResourceItemPrefab::OnUseClick() {
                                     is_not_show_red ? "1" : ""));
 }
 
-CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab(engine::Scene* scene)
-    : CBuildingUseItemMainPrefab(kTypeName, scene) {
+CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab(engine::Scene* scene, Form shape)
+    : CBuildingUseItemMainPrefab(kTypeName, scene), form(shape) {
   for (engine::Control* c : {img_pro_time_bg, lb_time, pro_time, lb_building}) c->visible = false;
+  if (form == Form::ListOnly)
+    for (engine::Control* c : {lb_item_num, img_item, img_jewel, lb_jewel_num, lb_finish, lb_free, img_bg})
+      c->visible = false;
   SetButton(btn_finish, [this](const engine::ControlInput&) {
-    if (CBuildingUseResourceItemMainPrefab_IsNeedRes()) CBuildingUseResourceItemMainPrefab_OnClickFinish();
+    if (form == Form::Full && CBuildingUseResourceItemMainPrefab_IsNeedRes()) CBuildingUseResourceItemMainPrefab_OnClickFinish();
     else CBuildingUseResourceItemMainPrefab_OnClose();
   }, EBtnSoundType::Normal);
 }
@@ -109,8 +112,12 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_Upda
   lb_item_num->text = g_fnStringFormat(key, Digits(current, 10), Digits(need_num, 10));
 }
 
+void CBuildingUseResourceItemMainPrefab::VirtualShowed() {
+  if (form == Form::ListOnly) btn_finish->text = g_fnStringFormat("common_ok");
+}
+
 void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_RefreshRes() {
-  if (!type) return;
+  if (!type || form == Form::ListOnly) return;
   CBuildingUseResourceItemMainPrefab_UpdateNum();
   img_item->image = std::string(CPlayerAttribute::GetResourceIcon(*type).value_or(""));
   const bool need = CBuildingUseResourceItemMainPrefab_IsNeedRes();
@@ -136,7 +143,7 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_Upda
   if (!type) return;
   CBuildingUseResourceItemMainPrefab_RefreshRes();
   std::vector<ItemPtr> items = Pack().GetItemArrByTwoType(kMaterial, *type, false);
-  if (*type == kReserve) {
+  if (*type == kReserve && form == Form::Full) {
     if (need_num - Current(kReserve) <= 0) {
       g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("common_reserve_max"));
       CBuildingUseResourceItemMainPrefab_OnClose();
@@ -171,7 +178,7 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnCl
 }
 
 void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnClose() {
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE);
+  Eng().events().Raise(form == Form::ListOnly ? EVTID::RESOURCE_ITEM_OPEN_CLOSE : EVTID::BUILDING_RESOURCE_ITEM_CLOSE);
 }
 
 CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name)

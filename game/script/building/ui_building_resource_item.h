@@ -37,8 +37,12 @@ class CBuildingUseResourceItemPrefab : public CPrefabGui {
 class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingUseResourceItemMainPrefab";
-  explicit CBuildingUseResourceItemMainPrefab(engine::Scene* scene);
+  // Full: the held amount against the need with the diamond fill. ListOnly: the packs alone
+  // under an "OK" button that closes the bag's resource items screen; the header never changes.
+  enum class Form { Full, ListOnly };
+  explicit CBuildingUseResourceItemMainPrefab(engine::Scene* scene, Form form = Form::Full);
 
+  Form form;
   std::optional<int> type;
   int64_t need_num = 0;
   bool is_not_show_red = false;
@@ -54,6 +58,9 @@ class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {
   std::optional<int64_t> CBuildingUseResourceItemMainPrefab_GetDiamondNumiamondNum() const;
   void CBuildingUseResourceItemMainPrefab_OnClickFinish();
   void CBuildingUseResourceItemMainPrefab_OnClose();
+
+ protected:
+  void VirtualShowed() override;
 };
 
 class CBuildingResourceItemUI final : public CBuildingFramedScreen {

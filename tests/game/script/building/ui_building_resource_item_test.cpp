@@ -15,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "support/game_road.h"
+#include "support/held_items.h"
 
 namespace {
 
@@ -37,15 +38,7 @@ class ResourceItemUiTest : public test_support::GameRoad {
     Player().res_1 = Player().res_2 = Player().res_3 = res;
     Player().diamond_sys = diamonds;
   }
-  void Items(std::vector<std::pair<int32_t, int32_t>> held) {
-    std::vector<CProtoInventory> list;
-    for (const auto& [id, count] : held) {
-      CProtoInventory& e = list.emplace_back();
-      e.TableID = id;
-      e.StackNum = count;
-    }
-    Pack().InitFromGameMessage(list);
-  }
+  void Items(const test_support::HeldItems& held) { test_support::HoldItems(held); }
   void Raise(int id, engine::EventArgs args) {
     eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
   }

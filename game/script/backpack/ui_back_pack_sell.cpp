@@ -1,0 +1,125 @@
+#include "game/script/backpack/ui_back_pack_sell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/item_one.h"
+#include "game/script/building/building_info.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/utils/utils_gui.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+std::string Digits(int64_t n) { return g_fnConvertUnitByDigit(n, 6); }
+void SetLook(engine::Control* button, bool enabled) {
+  if (enabled) g_fnUtilsGuiSetButtonEnable(EColorType::YELLOW1, button);
+  else g_fnUtilsGuiSetButtonDisable(EColorType::GRAY1, button);
+}
+
+}  // namespace
+
+CBackPackSellItemPrefab::CBackPackSellItemPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_title = GetLabel(1);
+  img_icon = GetImage(2);
+  lb_name = GetLabel(3);
+  lb_mark = GetLabel(4);
+  lb_will_get = GetLabel(5);
+  lb_gold = GetLabel(6);
+  lb_is_sell = GetLabel(7);
+  btn_less = GetButton(8);
+  btn_roll = GetButton(kKnobId);
+  btn_add = GetButton(11);
+  lb_num = GetLabel(12);
+  btn_yes = GetButton(13);
+  btn_no = GetButton(14);
+  DragCtrl(kKnobId, kTrackId);
+  SetButton(btn_yes, [this](const engine::ControlInput&) { CBackPackSellItemPrefab_OnItemYesClick(); },
+            EBtnSoundType::Normal);
+  SetButton(btn_no, [this](const engine::ControlInput&) { CBackPackSellItemPrefab_OnItemNoClick(); },
+            EBtnSoundType::Normal);
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_InitDate(ItemPtr item) {
+  item_info = std::move(item);
+  item_sell_num = 1;
+  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
+      &gui->scene(), lb_num, btn_add, btn_less, 0, static_cast<double>(HeldCount()), 1,
+      [this](double value, double, int, CUpdateAddOrSubBase*) {
+        item_sell_num = static_cast<int64_t>(value);
+        CBackPackSellItemPrefab_UpdateSellNum();
+      },
+      1, static_cast<double>(item_sell_num));
+  CBackPackSellItemPrefab_Show();
+  CBackPackSellItemPrefab_UpdateSellNum();
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_Show() {
+  img_icon->image = item_info->GetItemIcon();
+  lb_title->text = g_fnStringFormat("backpack_sell");
+  btn_yes->text = g_fnStringFormat("confirm");
+  btn_no->text = g_fnStringFormat("cancel");
+  lb_mark->text = item_info->GetItemConnerMark();
+  lb_will_get->text = g_fnStringFormat("backpack_will_get");
+  lb_is_sell->text = g_fnStringFormat("backpack_is_sell");
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_UpdateSellNum() {
+  if (!item_info) return;
+  const int64_t held = HeldCount();
+  item_sell_num = std::clamp<int64_t>(item_sell_num, 0, std::max<int64_t>(held, 0));
+  SetDragCtrlProgress(kKnobId, held > 0 ? static_cast<double>(item_sell_num) / static_cast<double>(held) : 0.0,
+                      std::nullopt);
+  lb_name->text = item_info->GetItemName();
+  lb_gold->text = Digits(item_info->CalcShopValue(static_cast<int>(EPriceType::Gold), item_sell_num).value_or(0));
+  lb_num->text = Digits(item_sell_num) + g_fnStringFormat("lang_common_slash") + Digits(held);
+  SetLook(btn_less, item_sell_num > 0);
+  SetLook(btn_add, item_sell_num < held);
+  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_sell_num));
+}
+
+void CBackPackSellItemPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
+  if (button_id != kKnobId) return;
+  item_sell_num =
+      static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(HeldCount())));
+  CBackPackSellItemPrefab_UpdateSellNum();
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_OnItemYesClick() {
+  if (!item_info || !g_game_client || !g_game_client->mgr_back_pack) return;
+  g_game_client->mgr_back_pack->SellItem(item_info->GetItemId(), static_cast<int32_t>(item_sell_num));
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_OnItemNoClick() {
+  Eng().events().Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE);
+}
+
+CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::BACKPACK_ITEM_SELL_CLOSE) {
+  sell_item = CreatePrefab<CBackPackSellItemPrefab>(gui_scene);
+  popup_piece = sell_item;
+  SetEventCallback(EVTID::BACKPACK_ITEM_SELL_OPEN, [this](const engine::EventArgs& args) {
+    const std::optional<int64_t> id = WholeNumber(args.Text(1));
+    CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+    ItemPtr item = id && pack ? pack->FindItemById(*id) : nullptr;
+    if (!item || item->GetItemNum() <= 0) {
+      Eng().console().Line("BACKPACK_ITEM_SELL_OPEN: \"" + args.Text(1) + "\" is no held item; nothing to sell");
+      return;
+    }
+    sell_item->CBackPackSellItemPrefab_InitDate(std::move(item));
+    Init();
+  });
+}
+
+namespace ui_back_pack_sell {
+void Init() { g_fnCheckCallUI<CBackPackSellItemUI>(); }
+}  // namespace ui_back_pack_sell
+
+}  // namespace game

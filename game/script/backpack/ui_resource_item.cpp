@@ -1,0 +1,59 @@
+#include "game/script/backpack/ui_resource_item.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+bool IsMainResource(int kind) {
+  return kind == static_cast<int>(EResourceInBackpackType::Res1) || kind == static_cast<int>(EResourceInBackpackType::Res2) ||
+         kind == static_cast<int>(EResourceInBackpackType::Res3);
+}
+
+}  // namespace
+
+CResoutceItemUI::CResoutceItemUI(std::string name) : CUIBaseController(std::move(name)) {
+  com_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
+                                             CVanoCommonBgPrefab::TabSelectedFn{},
+                                             [] { CUIManage::Singleton().CloseStack(); });
+  resource_item_use = CreatePrefab<CBuildingUseResourceItemMainPrefab>(
+      gui_scene, CBuildingUseResourceItemMainPrefab::Form::ListOnly);
+  resource_item_use->Visible(false);
+  SetEventCallback(EVTID::RESOURCE_ITEM_OPEN_OPEN, [this](const engine::EventArgs& args) {
+    if (!IsMainResource(args.i)) {
+      engine::Engine::Get().console().Line("RESOURCE_ITEM_OPEN_OPEN: " + std::to_string(args.i) +
+                                           " is none of the three resources; nothing opens");
+      return;
+    }
+    resource_item_use->CBuildingUseResourceItemMainPrefab_Init(args.i, 0, false);
+    resource_item_use->CBuildingUseResourceItemMainPrefab_Update();
+    Init();
+  });
+  SetEventCallback(EVTID::RESOURCE_ITEM_OPEN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::RES_INFO_UPDATE, [this](const engine::EventArgs&) {
+    resource_item_use->CBuildingUseResourceItemMainPrefab_ItemUseUpdate();
+  }, false);
+}
+
+void CResoutceItemUI::VirtualShow() {
+  com_bg->SetTitle(g_fnStringFormat("resource_item_use"));
+  resource_item_use->CBuildingUseResourceItemMainPrefab_Update();
+  com_bg->Visible(true, true);
+  resource_item_use->Visible(true, true);
+}
+
+void CResoutceItemUI::VirtualHide() {
+  com_bg->Visible(false);
+  resource_item_use->Visible(false);
+}
+
+namespace ui_resource_item {
+void Init() { g_fnCheckCallUI<CResoutceItemUI>(); }
+}  // namespace ui_resource_item
+
+}  // namespace game

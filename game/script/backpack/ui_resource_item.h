@@ -1,0 +1,30 @@
+// The resource items screen of the bag: every pack of one resource, held ones first, each used a
+// chosen number at a time or, when none is held, bought in the shop.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/building/ui_building_resource_item.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CResoutceItemUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CResoutceItemUI";
+  explicit CResoutceItemUI(std::string name);
+
+  CVanoCommonBgPrefab* com_bg = nullptr;
+  CBuildingUseResourceItemMainPrefab* resource_item_use = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_resource_item {
+// The module's load: registers the screen.
+void Init();
+}  // namespace ui_resource_item
+
+}  // namespace game
