@@ -152,7 +152,7 @@ TEST_F(BuildingHeadquarterUiTest, ClosingTakesTheDetailsAndTheBonusTipAlongAndSt
   Raise(EVTID::BUILDING_HEADQUARTER_CLOSE);
   EXPECT_FALSE(Screen().IsShowing());
   EXPECT_FALSE(Tip().IsShowing());
-  EXPECT_GE(RaisedCount(EVTID::BUILDING_DETAILS_CLOSE), 1);
+  EXPECT_EQ(RaisedCount(EVTID::BUILDING_DETAILS_CLOSE), 1) << "the tip goes with the closing screen's sub-screens";
   EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_BUILDING_CLOSE), ElementsAre(std::to_string(kHeadquarter)));
   EXPECT_FALSE(eng_.audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel));
 }
