@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "game/launch_res/string_format.h"
-#include "game/login_res/common/audio.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_addition_tip.h"
@@ -147,7 +146,8 @@ TEST_F(BuildingHeadquarterUiTest, ClosingTakesTheDetailsAndTheBonusTipAlongAndSt
   Raise(EVTID::BUILDING_HEADQUARTER_OPEN);
   Raise(EVTID::BUILDING_ADDITION_TIP_OPEN);
   ASSERT_TRUE(Tip().IsShowing());
-  eng_.Call("sound", [] { g_audio.fnPlaySfx(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel); });
+  EXPECT_TRUE(eng_.audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel))
+      << "opening over a running upgrade plays the work sound";
   eng_.events().ClearHistory();
   Raise(EVTID::BUILDING_HEADQUARTER_CLOSE);
   EXPECT_FALSE(Screen().IsShowing());
