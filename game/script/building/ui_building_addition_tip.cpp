@@ -35,14 +35,7 @@ void CBuildingAdditionTipCategoryPrefab::VirtualScrollListInitFinish() {
 }
 
 CBuildingAdditionTipItemPrefab::CBuildingAdditionTipItemPrefab(const CPlayerPropertiesDisplay& entry)
-    : CPrefabGui(kTypeName), name(g_fnStringFormat(entry.GetName())), value(entry.GetUnitValue()) {}
-
-void CBuildingAdditionTipItemPrefab::VirtualScrollListInitFinish() {
-  lb_name = GetLabel(1);
-  lb_value = GetLabel(2);
-  lb_name->text = name;
-  lb_value->text = value;
-}
+    : CPlayerStatisticTipItemPrefab(kTypeName, g_fnStringFormat(entry.GetName()), entry.GetUnitValue()) {}
 
 CBuildingAdditionTipPrefab::CBuildingAdditionTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);

@@ -7,6 +7,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/player/ui_player_statistic_tip.h"
 
 namespace game {
 
@@ -31,18 +32,11 @@ class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-// One bonus: its name and its value with unit.
-class CBuildingAdditionTipItemPrefab : public CPrefabGui {
+// One bonus: its name and its value with unit, in the rows of the statistics tip.
+class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingAdditionTipItemPrefab";
   explicit CBuildingAdditionTipItemPrefab(const CPlayerPropertiesDisplay& entry);
-
-  std::string name, value;
-  engine::Control* lb_name = nullptr;   // 1
-  engine::Control* lb_value = nullptr;  // 2
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CBuildingAdditionTipPrefab : public CPrefabGui {
