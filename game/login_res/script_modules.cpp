@@ -79,6 +79,10 @@
 #include "game/script/building/ui_building_expedite.h"
 #include "game/script/building/ui_building_resource_item.h"
 #include "game/script/building/ui_building_upgrade.h"
+#include "game/script/building/ui_building_addition_tip.h"
+#include "game/script/building/ui_building_headquarter.h"
+#include "game/script/building/ui_building_resource.h"
+#include "game/script/building/ui_goto_building_tip.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
@@ -239,6 +243,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/backpack/ui_back_pack_main", &ui_back_pack_main::Init},
     {"script/backpack/ui_back_pack_sell", &ui_back_pack_sell::Init},
     {"script/backpack/ui_resource_item", &ui_resource_item::Init},
+    {"script/building/ui_building_headquarter", &ui_building_headquarter::Init},
+    {"script/building/ui_building_resource", &ui_building_resource::Init},
+    {"script/building/ui_building_addition_tip", &ui_building_addition_tip::Init},
+    {"script/building/ui_goto_building_tip", &ui_goto_building_tip::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

@@ -331,6 +331,27 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFiguresOnTheHeadquarters) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise MAIN_BASE_BUILDING_SELECTED 1\n");
+  Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/11[2]/3 label \"(1,800/h)\"");
+  child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4\n");
+  Until("CBuildingResourceMainUI/CVanoCommonBgPrefab/95 label \"Oil Well\"");
+  child_->Write("tap CBuildingResourceMainUI/CBuildingResourceMainPrefab/13\n");
+  Until("dialog \"Demolish the building\"");
+  child_->Write("tap dialog/ok\nwait 1\nraise MAIN_BASE_BUILDING_SELECTED 1\n");
+  std::vector<std::string> lines = Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/11[2]/3 label \"(1,300/h)\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("/70,000\"")));
+  child_->Write("screens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CBuildingResourceMainUI"))) << "closed by the demolition";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});

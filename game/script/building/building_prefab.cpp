@@ -272,6 +272,12 @@ void CBuildingFramedScreen::VirtualTimer(engine::TimerId timer_id, double, doubl
   if (timer_id == timer) Tick();
 }
 
+void g_fnStopBuildingSoundWhenNoScreen() {
+  if (Eng().audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel) &&
+      CUIManage::Singleton().IsStackEmpty())
+    g_audio.fnStopSfx(kBuildingSoundChannel);
+}
+
 void CBuildingFramedScreen::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 }  // namespace game

@@ -180,11 +180,17 @@ class CBuildingFramedScreen : public CUIBaseController {
   CPrefabGui* panel_ = nullptr;
 };
 
+// Stops the building-work channel when the work sound plays there and no screen is left open.
+void g_fnStopBuildingSoundWhenNoScreen();
+
 // A separator row of a scroll list, made from the list's line template.
 class CBuildingComLinePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingComLinePrefab";
   CBuildingComLinePrefab() : CPrefabGui(kTypeName) {}
+
+ protected:
+  explicit CBuildingComLinePrefab(std::string_view type_name) : CPrefabGui(type_name) {}
 };
 
 }  // namespace game

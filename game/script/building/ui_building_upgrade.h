@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -31,10 +32,12 @@ class CBuildingRequireRowPrefab : public CPrefabGui {
 class CBuildingContentDescPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingContentDescPrefab";
-  explicit CBuildingContentDescPrefab(std::string text) : CPrefabGui(kTypeName), desc(std::move(text)) {}
+  explicit CBuildingContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
   std::string desc;
 
  protected:
+  CBuildingContentDescPrefab(std::string_view type_name, std::string text)
+      : CPrefabGui(type_name), desc(std::move(text)) {}
   void VirtualScrollListInitFinish() override;
 };
 

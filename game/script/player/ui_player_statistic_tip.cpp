@@ -32,8 +32,9 @@ void CPlayerStatisticTipTitlePrefab::VirtualScrollListInitFinish() {
   lb_title->text = heading;
 }
 
-CPlayerStatisticTipItemPrefab::CPlayerStatisticTipItemPrefab(std::string name_text, std::string value_text)
-    : CPrefabGui(kTypeName), name(std::move(name_text)), value(std::move(value_text)) {}
+CPlayerStatisticTipItemPrefab::CPlayerStatisticTipItemPrefab(std::string_view type_name, std::string name_text,
+                                                             std::string value_text)
+    : CPrefabGui(type_name), name(std::move(name_text)), value(std::move(value_text)) {}
 
 void CPlayerStatisticTipItemPrefab::VirtualScrollListInitFinish() {
   lb_name = GetLabel(1);

@@ -2,6 +2,7 @@
 // for from the server each time it opens.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
@@ -27,13 +28,15 @@ class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
 class CPlayerStatisticTipItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipItemPrefab";
-  CPlayerStatisticTipItemPrefab(std::string name, std::string value);
+  CPlayerStatisticTipItemPrefab(std::string name, std::string value)
+      : CPlayerStatisticTipItemPrefab(kTypeName, std::move(name), std::move(value)) {}
 
   std::string name, value;
   engine::Control* lb_name = nullptr;   // 1
   engine::Control* lb_value = nullptr;  // 2
 
  protected:
+  CPlayerStatisticTipItemPrefab(std::string_view type_name, std::string name, std::string value);
   void VirtualScrollListInitFinish() override;
 };
 

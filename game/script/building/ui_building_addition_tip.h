@@ -1,0 +1,74 @@
+// The bonus tip: every bonus property of the player with its current value, grouped under the
+// titles of their categories in display order.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/player/ui_player_statistic_tip.h"
+
+namespace game {
+
+class CPlayerPropertiesDisplay;
+
+// The title key of a bonus category; empty for a category without one.
+std::string_view g_fnAdditionCategoryTitleKey(int64_t category);
+
+// A category title row: the text of its category's title.
+class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingAdditionTipCategoryPrefab";
+  static constexpr const char* kLayout = "/gui/building_zenfutongji_tip_item1.gui";
+  explicit CBuildingAdditionTipCategoryPrefab(int64_t number) : CBuildingAdditionTipCategoryPrefab(kTypeName, number) {}
+
+  int64_t category;
+  engine::Control* lb_title = nullptr;  // 1
+
+ protected:
+  CBuildingAdditionTipCategoryPrefab(std::string_view type_name, int64_t number)
+      : CPrefabGui(type_name), category(number) {}
+  void VirtualScrollListInitFinish() override;
+};
+
+// One bonus: its name and its value with unit, in the rows of the statistics tip.
+class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingAdditionTipItemPrefab";
+  explicit CBuildingAdditionTipItemPrefab(const CPlayerPropertiesDisplay& entry);
+};
+
+class CBuildingAdditionTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingAdditionTipPrefab";
+  static constexpr const char* kLayout = "/gui/building_zenfutongji_tip.gui";
+  static constexpr const char* kItemLayout = "/gui/building_zenfutongji_tip_item2.gui";
+
+  explicit CBuildingAdditionTipPrefab(engine::Scene* scene);
+
+  engine::Control* scl_list = nullptr;   // 1
+  engine::Control* btn_close = nullptr;  // 2
+  engine::Control* lb_title = nullptr;   // 3
+
+  // The display entries in ascending id order, a title row each time the category changes.
+  void CBuildingAdditionTipPrefab_Update();
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CBuildingAdditionTipUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CBuildingAdditionTipUI";
+  explicit CBuildingAdditionTipUI(std::string name);
+
+  CBuildingAdditionTipPrefab* addition_tip = nullptr;
+};
+
+namespace ui_building_addition_tip {
+// The module's load: registers CBuildingAdditionTipUI.
+void Init();
+}  // namespace ui_building_addition_tip
+
+}  // namespace game

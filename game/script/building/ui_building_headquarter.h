@@ -1,0 +1,87 @@
+// The headquarters screen: the command post's building section above the player's economy, each
+// resource and the reserve with its amount, capacity and hourly gain, and the way to the bonus tip.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/script/building/building_prefab.h"
+#include "game/script/building/ui_building_addition_tip.h"
+
+namespace game {
+
+// A category title row of the economy list.
+class CBuildingHeadquarterMainCategoryPrefab : public CBuildingAdditionTipCategoryPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingHeadquarterMainCategoryPrefab";
+  explicit CBuildingHeadquarterMainCategoryPrefab(int64_t number) : CBuildingAdditionTipCategoryPrefab(kTypeName, number) {}
+};
+
+// One resource or the reserve: amount over capacity, and the gain per hour.
+struct CHeadquarterValue {
+  std::string name;
+  int64_t val = 0;
+  int64_t max_value = 0;
+  int64_t product = 0;
+  std::string icon;
+};
+
+class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBuildingHeadquarterMainItemPrefab";
+  explicit CBuildingHeadquarterMainItemPrefab(CHeadquarterValue value);
+
+  CHeadquarterValue record;
+  engine::Control* lb_value = nullptr;    // 1
+  engine::Control* img_icon = nullptr;    // 2
+  engine::Control* lb_product = nullptr;  // 3
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingHeadquarterMainPrefab";
+  static constexpr const char* kLayout = "/gui/building_shengji.gui";
+  static constexpr const char* kItemLayout = "/gui/building_shengji_item.gui";
+
+  explicit CBuildingHeadquarterMainPrefab(engine::Scene* scene);
+
+  engine::Control* lb_building_desc = nullptr;  // 10
+  engine::Control* scl_Headquarter = nullptr;   // 11
+  engine::Control* btn_addition = nullptr;      // 12
+
+  void CBuildingHeadquarterMainPrefab_Init();
+  // The arguments are those of the building-update event, or none.
+  void CBuildingHeadquarterMainPrefab_Update(std::optional<std::string> gained = std::nullopt,
+                                             std::optional<int32_t> kind = std::nullopt,
+                                             std::optional<std::string> slot = std::nullopt);
+  void CBuildingHeadquarterMainPrefab_UpdateScrollList();
+  void CBuildingHeadquarterMainPrefab_TimeUpdate() { CBuildingHeadquarterMainPrefab_Update(); }
+  void CBuildingHeadquarterMainPrefab_OnAdditionClick();
+};
+
+class CBuildingHeadquarterMainUI final : public CBuildingFramedScreen {
+ public:
+  static constexpr const char* kTypeName = "CBuildingHeadquarterMainUI";
+  explicit CBuildingHeadquarterMainUI(std::string name);
+
+  CBuildingHeadquarterMainPrefab* Headquarter = nullptr;
+
+ protected:
+  std::string Title() const override;
+  void Redraw() override;
+  void Tick() override;
+  void VirtualHide() override;
+
+ private:
+  void Open();
+};
+
+namespace ui_building_headquarter {
+// The module's load: registers CBuildingHeadquarterMainUI.
+void Init();
+}  // namespace ui_building_headquarter
+
+}  // namespace game

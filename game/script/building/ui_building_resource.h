@@ -1,0 +1,90 @@
+// The resource building screen: one slot's building section with its description, hourly output
+// and storage capacity, and the demolition, which goes to the server after a confirmation.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/script/building/building_prefab.h"
+#include "game/script/building/ui_building_upgrade.h"
+
+namespace game {
+
+class CBuildingResContentDescPrefab : public CBuildingContentDescPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingResContentDescPrefab";
+  explicit CBuildingResContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
+};
+
+// A number of the building's resource, with its icon; the add and go buttons hidden.
+class CBuildingNeedResItemPrefab : public CBuildingRequireRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingNeedResItemPrefab";
+  CBuildingNeedResItemPrefab(int32_t building_kind, int64_t number)
+      : CBuildingRequireRowPrefab(kTypeName), kind(building_kind), num(number) {}
+  int32_t kind;
+  int64_t num;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CBuildingResLinePrefab : public CBuildingComLinePrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingResLinePrefab";
+  CBuildingResLinePrefab() : CBuildingComLinePrefab(kTypeName) {}
+};
+
+class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBuildingResourceMainPrefab";
+  static constexpr const char* kLayout = "/gui/building_ziyuantian.gui";
+
+  explicit CBuildingResourceMainPrefab(engine::Scene* scene);
+
+  engine::Control* lb_building_desc = nullptr;   // 10
+  engine::Control* lb_output = nullptr;          // 11
+  engine::Control* lb_total = nullptr;           // 12
+  engine::Control* btn_pull_down = nullptr;      // 13
+  engine::Control* btn_pull_down_max = nullptr;  // 14
+  engine::Control* scl_resource = nullptr;       // 15
+
+  void CBuildingResourceMainPrefab_UpdateAll(BuildingPtr info, std::optional<std::string> gained = std::nullopt,
+                                             std::optional<int32_t> kind = std::nullopt,
+                                             std::optional<std::string> slot = std::nullopt);
+  void CBuildingResourceMainPrefab_UpdateBuildingContent();
+  void CBuildingResourceMainPrefab_UpdateResourceEffect();
+  void CBuildingResourceMainPrefab_RefreshTime() { CBuildingBasicsPrefab_UpdateLvUp(); }
+  void CBuildingResourceMainPrefab_OnDelClick();
+  void CBuildingResourceMainPrefab_OnDetailsClick();
+};
+
+class CBuildingResourceMainUI final : public CBuildingFramedScreen {
+ public:
+  static constexpr const char* kTypeName = "CBuildingResourceMainUI";
+  explicit CBuildingResourceMainUI(std::string name);
+
+  CBuildingResourceMainPrefab* building_resource_main = nullptr;
+  std::optional<int32_t> building_id;
+  std::optional<int32_t> building_position;
+
+  void CBuildingResourceMainUI_UpdateUI(std::optional<std::string> gained = std::nullopt,
+                                        std::optional<int32_t> kind = std::nullopt,
+                                        std::optional<std::string> slot = std::nullopt);
+
+ protected:
+  std::string Title() const override;
+  void Redraw() override { CBuildingResourceMainUI_UpdateUI(); }
+  void Tick() override { building_resource_main->CBuildingResourceMainPrefab_RefreshTime(); }
+  void VirtualHide() override;
+
+ private:
+  void Open();
+};
+
+namespace ui_building_resource {
+// The module's load: registers CBuildingResourceMainUI.
+void Init();
+}  // namespace ui_building_resource
+
+}  // namespace game

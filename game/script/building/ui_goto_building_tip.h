@@ -1,0 +1,54 @@
+// The go-to-building tip: tells the player that a building must be used or improved first, and
+// its button opens that building's screen.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// The go button's picture and the city object a building kind selects; none for another kind.
+struct CGotoBuildingTarget {
+  const char* image;
+  int object_kind;
+};
+std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind);
+
+class CGotoBuildingTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CGotoBuildingTipPrefab";
+  static constexpr const char* kLayout = "/gui/hero_tip.gui";
+
+  explicit CGotoBuildingTipPrefab(engine::Scene* scene);
+
+  int32_t building_id = 0;
+  std::optional<int32_t> postion;
+
+  engine::Control* btn_close = nullptr;  // 1
+  engine::Control* btn_go = nullptr;     // 2
+  engine::Control* lb_title = nullptr;   // 3
+  engine::Control* lb_desc = nullptr;    // 4
+
+  // False, with a console line, for a kind no building screen answers.
+  bool CGotoBuildingTipPrefab_Init(const std::string& kind, const std::string& slot, const std::string& title_key,
+                                   const std::string& desc_key, const std::optional<std::string>& argument);
+  void CGotoBuildingTipPrefab_OnClickEnter();
+};
+
+class CGotoBuildingTipUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CGotoBuildingTipUI";
+  explicit CGotoBuildingTipUI(std::string name);
+
+  CGotoBuildingTipPrefab* goto_tip = nullptr;
+};
+
+namespace ui_goto_building_tip {
+// The module's load: registers CGotoBuildingTipUI.
+void Init();
+}  // namespace ui_goto_building_tip
+
+}  // namespace game
