@@ -66,6 +66,14 @@ void g_fnDrawHeroCardName(engine::Control* label, const CHeroInfo& hero) {
   }
 }
 
+std::vector<std::vector<const CHeroInfo*>> g_fnHeroRowsOfFour(const std::vector<CHeroInfo*>& heroes) {
+  std::vector<std::vector<const CHeroInfo*>> rows;
+  for (size_t at = 0; at < heroes.size(); at += 4)
+    rows.emplace_back(heroes.begin() + static_cast<std::ptrdiff_t>(at),
+                      heroes.begin() + static_cast<std::ptrdiff_t>(std::min(heroes.size(), at + 4)));
+  return rows;
+}
+
 void CHeroListCurveSet::Play() {
   if (!card) return;
   card->SetVisible(false);
@@ -177,11 +185,8 @@ void CHeroListMainPrefab::UpdateList(bool keep_position, bool fly_in) {
   const std::vector<CHeroInfo*> owned = heroes ? heroes->GetMyAllHeroHaveGot() : std::vector<CHeroInfo*>{};
   if (owned.empty()) return;
   int row = 0;
-  for (size_t at = 0; at < owned.size(); at += kPerRow) {
-    std::vector<const CHeroInfo*> part(owned.begin() + static_cast<std::ptrdiff_t>(at),
-                                       owned.begin() + static_cast<std::ptrdiff_t>(std::min(owned.size(), at + kPerRow)));
+  for (std::vector<const CHeroInfo*>& part : g_fnHeroRowsOfFour(owned))
     AddScrollListNode<CHeroListPrefab>(scl_list, 0, ++row, std::move(part), &curve_data);
-  }
   if (keep_position) scl_list->list()->offset = position;
   if (row_height <= 0) return;
   const double offset = scl_list->list()->offset;

@@ -19,6 +19,8 @@ enum class EHeroTabType : int { HeroList = 1, HeroGroup = 2 };
 
 // The hero's name on the background colour of its quality (the second of the quality's pair).
 void g_fnDrawHeroCardName(engine::Control* label, const CHeroInfo& hero);
+// The heroes in their order cut into rows of four; the last row holds the rest.
+std::vector<std::vector<const CHeroInfo*>> g_fnHeroRowsOfFour(const std::vector<CHeroInfo*>& heroes);
 
 // One card's part of the fly-in.
 struct CHeroListCurveSet {
@@ -95,7 +97,6 @@ class CHeroListMainPrefab : public CPrefabGui {
   static constexpr const char* kRowLayout = "/gui/hero_liebiao_item1_0.gui";
   static constexpr const char* kCutInName = "CHeroListUI/CHeroListMainPrefab";
   static constexpr double kMaskSeconds = 0.73;
-  static constexpr int kPerRow = 4;
 
   CHeroListMainPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask);
   ~CHeroListMainPrefab() override;

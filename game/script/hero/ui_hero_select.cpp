@@ -89,9 +89,7 @@ void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional
   const std::vector<CHeroInfo*> all = heroes ? heroes->GetMyAllHeroHaveGotInExpSelect() : std::vector<CHeroInfo*>{};
   std::optional<int> found;
   int row = 0;
-  for (size_t at = 0; at < all.size(); at += kPerRow) {
-    const auto end = all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), at + kPerRow));
-    std::vector<const CHeroInfo*> part(all.begin() + static_cast<std::ptrdiff_t>(at), end);
+  for (std::vector<const CHeroInfo*>& part : g_fnHeroRowsOfFour(all)) {
     if (hero_id && std::any_of(part.begin(), part.end(), [&](const CHeroInfo* h) { return h->GetId() == *hero_id; }))
       found = row;
     AddScrollListNode<CHeroSelectPrefab>(scl_list, 0, ++row, std::move(part), item_id);

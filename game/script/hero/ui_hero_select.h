@@ -61,7 +61,6 @@ class CHeroSelectMainPrefab : public CPrefabGui {
   static constexpr const char* kTypeName = "CHeroSelectMainPrefab";
   static constexpr const char* kLayout = "/gui/hero_tongyongdi.gui";
   static constexpr const char* kRowLayout = "/gui/hero_liebiao_item2_0.gui";
-  static constexpr int kPerRow = 4;
   explicit CHeroSelectMainPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
