@@ -77,9 +77,10 @@ std::vector<std::vector<const CHeroInfo*>> g_fnHeroRowsOfFour(const std::vector<
 void CHeroListCurveSet::Play() {
   if (!card) return;
   card->SetVisible(false);
-  auto show = [this] {
+  // The card's own pointers: the set itself may be gone by then (a later refresh), the card not.
+  auto show = [card = card, ctrl = ctrl, index = curve_index] {
     card->SetVisible(true);
-    if (ctrl && curve_index >= 0) ctrl->PlayCurve(curve_index, false, true);
+    if (ctrl && index >= 0) ctrl->PlayCurve(index, false, true);
   };
   if (delay <= 0) {
     show();
