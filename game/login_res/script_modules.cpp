@@ -65,7 +65,9 @@
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
+#include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/army/army_info_mgr.h"
@@ -84,6 +86,11 @@
 #include "game/script/building/ui_building_resource.h"
 #include "game/script/building/ui_goto_building_tip.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/ui_hero_exp_item.h"
+#include "game/script/hero/ui_hero_getway.h"
+#include "game/script/hero/ui_hero_group.h"
+#include "game/script/hero/ui_hero_main.h"
+#include "game/script/hero/ui_hero_select.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
@@ -247,6 +254,13 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_resource", &ui_building_resource::Init},
     {"script/building/ui_building_addition_tip", &ui_building_addition_tip::Init},
     {"script/building/ui_goto_building_tip", &ui_goto_building_tip::Init},
+    {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
+    {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
+    {"script/hero/ui_hero_main", &ui_hero_main::Init},
+    {"script/hero/ui_hero_group", &ui_hero_group::Init},
+    {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},
+    {"script/hero/ui_hero_select", &ui_hero_select::Init},
+    {"script/hero/ui_hero_getway", &ui_hero_getway::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

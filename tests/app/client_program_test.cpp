@@ -519,6 +519,34 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHeroSelect) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  // The cards show once their fly-in has run; the best hero first, five heroes in rows of four.
+  child_->Write("raise HERO_MAIN_OPEN\nwait 1\nscreens\n");
+  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/1[0]/1[0]/3 label \"Gus\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CHeroMainUI/CVanoCommonBgPrefab/95 label \"Heroes\"")));
+  child_->Write("tap CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0\n");
+  Until("CHeroGroupUI/CHeroGroupMainPrefab/1[0]/3 label \"Vanguard\"");
+  child_->Write("raise HERO_EXPEDITE_ITEM_OPEN\n");
+  Until("CHeroExpItemUI/CHeroExpUseMainPrefab/1[0]/2 label \"Small hero experience  (owned 12)\"");
+  child_->Write("tap CHeroExpItemUI/CHeroExpUseMainPrefab/1[0]/4\n");
+  Until("CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/7 label \"120/1100\"");
+  child_->Write("tap CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/8\n");
+  Until("CHeroUseExpItemUI/CHeroExpTipPrefab/16 label \"9/10\"");
+  child_->Write("tap CHeroUseExpItemUI/CHeroExpTipPrefab/2\n");
+  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/7 label \"1020/1100\"");
+  child_->Write("screens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Not(Contains("screen CHeroUseExpItemUI"))) << "the tip closed on confirm";
+  EXPECT_THAT(lines, Contains("screen CHeroSelectUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   const std::string key = "00112233445566778899aabbccddeeff";
   std::string error;

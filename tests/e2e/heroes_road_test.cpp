@@ -37,7 +37,7 @@ class HeroesEndToEnd : public test_support::LoopbackRoad {
 
 TEST_F(HeroesEndToEnd, AQualityRaiseComesBackAsItsReply) {
   Enter();
-  ASSERT_EQ(Heroes().GetHeroInfoHaveGotCount(), 4);
+  ASSERT_EQ(Heroes().GetHeroInfoHaveGotCount(), 5);
   EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(1)->GetStrengthenItem(), (std::vector<int64_t>{6001}));
   EXPECT_FALSE(Heroes().GetHeroMaxInfoById(5)->GetShowSign());
   eng_.events().ClearHistory();
@@ -111,7 +111,7 @@ TEST_F(HeroesEndToEnd, APushedNewHeroShowsInThePopUpUntilATouch) {
   }));
   EXPECT_EQ(ui_touch::Lookup("CGetHeroCommonUI/CGetHeroCommonPrefab/2")->text, "Eve");
   EXPECT_TRUE(Heroes().GetHeroMaxInfoById(5)->GetShowSign());
-  EXPECT_EQ(Heroes().GetHeroInfoHaveGotCount(), 5);
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotCount(), 6);
   ASSERT_TRUE(ui_touch::Touch("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0"));
   ASSERT_TRUE(Pump([&] { return !PopUp()->IsShowing(); }));
   eng_.Advance(0.5);

@@ -1,0 +1,225 @@
+#include "game/script/hero/ui_hero_group.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+
+std::optional<double> RealNumber(std::string_view text) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+// Members of the group whose records at maximum values carry the show sign.
+int OwnedMembers(const SHeroGroup& group) {
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  int n = 0;
+  for (int64_t id : group.group_hero_id)
+    if (const CHeroInfo* max = heroes ? heroes->GetHeroMaxInfoById(id) : nullptr) n += max->GetShowSign();
+  return n;
+}
+
+}  // namespace
+
+int g_fnHeroGroupSkillNeed(int index) { return index == 1 ? 2 : index == 2 ? 3 : 5; }
+
+CHeroGroupItemPrefab::CHeroGroupItemPrefab(int64_t id) : CPrefabGui(kTypeName), hero_id(id) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(id));
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  hero_info = heroes ? heroes->GetHeroMaxInfoById(id) : nullptr;
+}
+
+void CHeroGroupItemPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(1);
+  img_got = GetImage(2);
+  btn_select = GetButton(3);
+  img_icon->image = hero_info ? hero_info->GetIcon() : std::string();
+  img_got->visible = hero_info && hero_info->GetShowSign();
+  SetButton(btn_select, [id = hero_id](const engine::ControlInput&) {
+    Eng().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(id), "1"));
+    Eng().events().Raise(EVTID::HERO_MAIN_CLOSE);
+  }, EBtnSoundType::Normal);
+}
+
+CHeroGroupPrefab::CHeroGroupPrefab(SHeroGroup group) : CPrefabGui(kTypeName), group_info(std::move(group)) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(group_info.group_id));
+}
+
+void CHeroGroupPrefab::VirtualScrollListInitFinish() {
+  scl_members = GetScrollList(1);
+  btn_info = GetButton(2);
+  lb_name = GetLabel(3);
+  img_bg = GetImage(4);
+  scl_members->list()->SetTemplate(0, kMemberLayout);
+  SetButton(btn_info, [this](const engine::ControlInput&) {
+    const auto [bx, by] = g_fnGetControlsScreenPosition(btn_info).value_or(std::pair<double, double>{0, 0});
+    Eng().events().Raise(EVTID::HERO_GROUP_TIP_OPEN,
+                         engine::Args(0, std::to_string(static_cast<int64_t>(bx - 485)),
+                                      std::to_string(static_cast<int64_t>(by - 10)),
+                                      std::to_string(group_info.group_id), std::to_string(group_hero_got_count)));
+  }, EBtnSoundType::Normal);
+  UpdateGroup();
+}
+
+void CHeroGroupPrefab::UpdateGroup() {
+  lb_name->text = g_fnStringFormat(group_info.group_name);
+  img_bg->image = "/image/gui_2/xcz_zuhedi_3.png";
+  // The tip is told how many members are owned, so that it marks the group skills in force.
+  group_hero_got_count = OwnedMembers(group_info);
+  ClearScrollList(scl_members);
+  for (int64_t id : group_info.group_hero_id) AddScrollListNode<CHeroGroupItemPrefab>(scl_members, 0, id);
+}
+
+CHeroGroupMainPrefab::CHeroGroupMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list = GetScrollList(1);
+  scl_list->list()->SetTemplate(0, kRowLayout);
+}
+
+void CHeroGroupMainPrefab::UpdateGroup() {
+  const double position = scl_list->list()->offset;
+  ClearScrollList(scl_list);
+  if (const CHeroInfoMgr* heroes = hero_info_mgr::Get())
+    for (const auto& [id, group] : heroes->GetAllHeroGroup()) AddScrollListNode<CHeroGroupPrefab>(scl_list, 0, group);
+  scl_list->list()->offset = position;
+}
+
+void CHeroGroupMainPrefab::Location(int64_t group_id) {
+  for (int i = 0; i < GetScrollListItemCount(scl_list); ++i) {
+    auto* row = dynamic_cast<CHeroGroupPrefab*>(GetScrollListItem(scl_list, i));
+    if (!row || row->group_info.group_id != group_id) continue;
+    const engine::ListItem* item = scl_list->list()->Get(i);
+    scl_list->list()->offset = item ? i * item->height() : 0;
+    return;
+  }
+}
+
+CHeroGroupUI::CHeroGroupUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  group_main = CreatePrefab<CHeroGroupMainPrefab>(gui_scene);
+  group_main->Visible(false);
+  SetEventCallback(EVTID::HERO_GROUP_OPEN, [this](const engine::EventArgs& args) {
+    Init();
+    if (args.i != 0) group_main->Location(args.i);
+  });
+  SetEventCallback(EVTID::HERO_GROUP_CLOSE, [this](const engine::EventArgs&) {
+    Eng().events().Raise(EVTID::HERO_GROUP_TIP_CLOSE);
+    Close();
+  }, false);
+  SetEventCallback(EVTID::HERO_INFO_UPDATE, [this](const engine::EventArgs&) { group_main->UpdateGroup(); }, false);
+}
+
+void CHeroGroupUI::VirtualShow() {
+  group_main->Visible(true, true);
+  group_main->UpdateGroup();
+}
+
+void CHeroGroupUI::VirtualHide() { group_main->Visible(false); }
+
+// ---------------------------------------------------------------- tip
+
+CHeroGourpInfoItemPrefab::CHeroGourpInfoItemPrefab(int64_t skill, bool unlock, int count, int idx)
+    : CPrefabGui(kTypeName), group_skill(skill), skill_unlock(unlock), group_hero_got_count(count), index(idx) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(idx));
+}
+
+void CHeroGourpInfoItemPrefab::VirtualScrollListInitFinish() {
+  // 1 and 2: text and count of an active skill; 3 and 4: of an inactive one.
+  engine::Control* text = GetLabel(skill_unlock ? 1 : 3);
+  engine::Control* count = GetLabel(skill_unlock ? 2 : 4);
+  GetLabel(skill_unlock ? 3 : 1)->visible = false;
+  GetLabel(skill_unlock ? 4 : 2)->visible = false;
+  text->visible = true;
+  count->visible = true;
+  count->text = std::to_string(g_fnHeroGroupSkillNeed(index)) + "/5";
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  if (!heroes) return;
+  const std::vector<double> values = heroes->GetGroupSkillVal(group_skill);
+  if (values.empty()) return;
+  FormatArg args[3];
+  for (size_t i = 0; i < 3 && i < values.size(); ++i) args[i] = FormatArg(values[i]);
+  text->text = g_fnStringFormat(heroes->GetGroupSkillName(group_skill), std::span<const FormatArg>(args, 3));
+}
+
+CHeroGourpInfoBgPrefab::CHeroGourpInfoBgPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_name = GetLabel(1);
+  scl_skill = GetScrollList(2);
+  scl_skill->list()->SetTemplate(0, kRowLayout);
+}
+
+void CHeroGourpInfoBgPrefab::UpdateGroupSkill(double x, double y, int64_t group_id, int count) {
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const SHeroGroup* group = heroes ? heroes->GetHeroGroupById(group_id) : nullptr;
+  lb_name->text = group ? g_fnStringFormat(group->group_name) : std::string();
+  ClearScrollList(scl_skill);
+  const auto [w, h] = GetSize();
+  const double design_h = Eng().gui().DesignHeight();
+  SetPosition(x + w / 2 + 87, std::min(y + h / 2, design_h - h));
+  if (!group) return;
+  int k = 0;
+  for (int64_t skill : group->group_skill) {
+    ++k;
+    AddScrollListNode<CHeroGourpInfoItemPrefab>(scl_skill, 0, skill, count >= g_fnHeroGroupSkillNeed(k), count, k);
+  }
+}
+
+CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{},
+                                            [] { Eng().events().Raise(EVTID::HERO_GROUP_TIP_CLOSE); });
+  panel = CreatePrefab<CHeroGourpInfoBgPrefab>(gui_scene);
+  ui_bg->Visible(false);
+  panel->Visible(false);
+  SetEventCallback(EVTID::HERO_GROUP_TIP_OPEN, [this](const engine::EventArgs& args) {
+    if (panel->GetVisible()) {
+      Close();
+      return;
+    }
+    const std::optional<double> x = RealNumber(args.Text(1)), y = RealNumber(args.Text(2));
+    const std::optional<int64_t> group = WholeNumber(args.Text(3));
+    if (!x || !y || !group) {
+      Eng().console().Line("CHeroGroupTipUI: HERO_GROUP_TIP_OPEN needs x, y and a group id; got \"" + args.Text(1) +
+                           "\", \"" + args.Text(2) + "\", \"" + args.Text(3) + "\"");
+      return;
+    }
+    panel->UpdateGroupSkill(*x, *y, *group, static_cast<int>(WholeNumber(args.Text(4)).value_or(0)));
+    Init();
+  });
+  SetEventCallback(EVTID::HERO_GROUP_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
+void CHeroGroupTipUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  panel->Visible(true, true);
+}
+
+void CHeroGroupTipUI::VirtualHide() {
+  panel->Visible(false);
+  ui_bg->Visible(false);
+}
+
+namespace ui_hero_group {
+void Init() {
+  g_fnCheckCallUI<CHeroGroupUI>();
+  g_fnCheckCallUI<CHeroGroupTipUI>();
+}
+}  // namespace ui_hero_group
+
+}  // namespace game

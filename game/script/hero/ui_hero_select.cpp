@@ -1,0 +1,141 @@
+#include "game/script/hero/ui_hero_select.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/ui_hero_exp_item.h"
+#include "game/script/hero/ui_hero_main.h"
+
+namespace game {
+
+namespace {
+
+engine::Engine& Eng() { return engine::Engine::Get(); }
+void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
+
+}  // namespace
+
+CHeroSelectItemPrefab::CHeroSelectItemPrefab(const CHeroInfo* hero, int32_t item)
+    : CPrefabGui(kTypeName), hero_id(hero->GetId()), item_id(item), hero_(hero) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(hero_id));
+}
+
+void CHeroSelectItemPrefab::VirtualScrollListInitFinish() {
+  img_hero = GetImage(1);
+  img_board = GetImage(2);
+  lb_name = GetLabel(3);
+  lb_level_desc = GetLabel(4);
+  lb_level = GetLabel(5);
+  pro_exp = GetProgressBar(6);
+  lb_exp = GetLabel(7);
+  btn_select = GetButton(8);
+  img_hero->image = hero_->GetBustImg();
+  img_board->image = hero_->GetBoardIcon()[0];
+  g_fnDrawHeroCardName(lb_name, *hero_);
+  lb_level_desc->text = g_fnStringFormat("hero_level_describe");
+  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero_->GetLevel());
+  const bool top = hero_->GetLevel() >= kHeroMaxLevel;
+  const int64_t need = hero_->GetUpLevelExp();
+  pro_exp->progress = top ? 1.0 : need > 0 ? static_cast<double>(hero_->GetEXP()) / static_cast<double>(need) : 0.0;
+  lb_exp->visible = !top;
+  lb_exp->text = std::to_string(hero_->GetEXP()) + g_fnStringFormat("lang_common_slash") + std::to_string(need);
+  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelect(); }, EBtnSoundType::Normal);
+}
+
+void CHeroSelectItemPrefab::OnSelect() {
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
+  if (!hero) return;
+  const CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+  if (hero->IsMarching()) return Tip("hero_is_maeching_can_develop");
+  if (hero->GetLevel() >= kHeroMaxLevel) return Tip("hero_lv_max");
+  if (!pack || pack->GetItemCountById(item_id) <= 0) return Tip("hero_exp_item_not_enough");
+  if (g_fnHeroRoomIsFull(*hero)) return g_fnHeroOpenCommandPostTip();
+  Eng().events().Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(hero_id), std::to_string(item_id)));
+}
+
+CHeroSelectPrefab::CHeroSelectPrefab(int row_number, std::vector<const CHeroInfo*> heroes, int32_t item)
+    : CPrefabGui(kTypeName), row(row_number), heroes_(std::move(heroes)), item_id_(item) {
+  SetName(std::string(kTypeName) + "_" + std::to_string(row));
+}
+
+void CHeroSelectPrefab::VirtualScrollListInitFinish() {
+  scl_cards = GetScrollList(1);
+  scl_cards->list()->SetTemplate(0, kCardLayout);
+  for (const CHeroInfo* hero : heroes_) AddScrollListNode<CHeroSelectItemPrefab>(scl_cards, 0, hero, item_id_);
+}
+
+CHeroSelectMainPrefab::CHeroSelectMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list = GetScrollList(1);
+  scl_list->list()->SetTemplate(0, kRowLayout);
+}
+
+void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional<int64_t> hero_id, bool start_at_top) {
+  const double position = scl_list->list()->offset;
+  if (item) item_id = *item;
+  ClearScrollList(scl_list);
+  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const std::vector<CHeroInfo*> all = heroes ? heroes->GetMyAllHeroHaveGotInExpSelect() : std::vector<CHeroInfo*>{};
+  std::optional<int> found;
+  int row = 0;
+  for (std::vector<const CHeroInfo*>& part : g_fnHeroRowsOfFour(all)) {
+    if (hero_id && std::any_of(part.begin(), part.end(), [&](const CHeroInfo* h) { return h->GetId() == *hero_id; }))
+      found = row;
+    AddScrollListNode<CHeroSelectPrefab>(scl_list, 0, ++row, std::move(part), item_id);
+  }
+  if (found) {
+    const engine::ListItem* first = scl_list->list()->Get(0);
+    scl_list->list()->offset = first ? *found * first->height() : 0;
+  } else {
+    scl_list->list()->offset = start_at_top ? 0 : position;
+  }
+}
+
+CHeroSelectUI::CHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
+  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
+      [] { CUIManage::Singleton().CloseStack(); }, [] { Eng().events().Raise(EVTID::HERO_SELECT_CLOSE); });
+  select_main = CreatePrefab<CHeroSelectMainPrefab>(gui_scene);
+  com_bg->Visible(false);
+  select_main->Visible(false);
+  SetEventCallback(EVTID::HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
+    select_main->UpdateAll(args.i, std::nullopt, true);
+    Init();
+    com_bg->SetTitle(g_fnStringFormat("hero_select"));
+  });
+  SetEventCallback(EVTID::HERO_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::HERO_INFO_UPDATE, [this](const engine::EventArgs& args) {
+    select_main->UpdateAll(std::nullopt, WholeNumber(args.Text(1)));
+  }, false);
+}
+
+void CHeroSelectUI::VirtualShow() {
+  com_bg->SetTitle(g_fnStringFormat("hero_select"));
+  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  com_bg->Visible(true, true);
+  select_main->Visible(true, true);
+}
+
+void CHeroSelectUI::VirtualHide() {
+  select_main->Visible(false);
+  com_bg->Visible(false);
+}
+
+void CHeroSelectUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
+
+namespace ui_hero_select {
+void Init() { g_fnCheckCallUI<CHeroSelectUI>(); }
+}  // namespace ui_hero_select
+
+}  // namespace game
