@@ -195,6 +195,12 @@ TEST_F(BackPackUiTest, TheDetailsButtonsFollowTheItem) {
     if (c.use) Touch(list.btn_use);
     EXPECT_EQ(Sent(), c.sent) << c.name;
     EXPECT_EQ(RaisedLines(EVTID::HERO_SELECT_OPEN), c.hero_select) << c.name;
+    if (!c.hero_select.empty()) {
+      // The hero select opens over the bag; its close brings the bag back.
+      CUIBaseController* select = CUIManage::Singleton().GetUIController("CHeroSelectUI");
+      ASSERT_TRUE(select && select->IsShowing()) << c.name;
+      eng_.Call("close", [this] { eng_.events().Raise(EVTID::HERO_SELECT_CLOSE); });
+    }
     if (c.sell) {
       Touch(list.btn_sell);
       EXPECT_THAT(RaisedLines(EVTID::BACKPACK_ITEM_SELL_OPEN), ElementsAre("0 " + std::to_string(c.id) + " 4")) << c.name;

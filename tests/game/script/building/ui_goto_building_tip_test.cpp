@@ -45,7 +45,7 @@ TEST_F(GotoBuildingTipTest, TheTipShowsItsTextsAndTheBuildingAndItsGoButtonSelec
       {"barracks, no army", engine::Args(0, "22", "", "EFortMoveErr.NoArmyTitle", "EFortMoveErr.NoArmy"), "No army",
        "Train an army in the Barracks before moving the fortress.", "/image/icon/building/jz_04.png", {"3"}, false},
       {"command post", engine::Args(0, "11", "0", "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"),
-       "Command Post too low", "Upgrade the Command Post first.", "/image/icon/building/jz_01.png", {"1"}, true},
+       "Heroes at their level cap", "Upgrade the Command Post to raise the heroes' level cap.", "/image/icon/building/jz_01.png", {"1"}, true},
       {"a resource kind only closes", engine::Args(0, "32", "4", "hero_to_pve_title", "hero_to_pve_desc"),
        "To the campaign", "Win campaign battles to get more.", "/image/icon/building/jz_06.png", {"5"}, false},
   };
