@@ -1,5 +1,9 @@
 #include "game/script/stand_ins/battle.h"
 
+#include <memory>
+
+#include "game/script/game_client.h"
+
 namespace game {
 
 CGameStateBattle::CGameStateBattle() : CStandInState(EGameState::Battle, "CGameStateBattle") { EnableTick(); }
@@ -9,5 +13,11 @@ void CGameStateBattle::VirtualOnEnter(EGameState) {
   CallLoadSceneComplete();
   LoadSceneLater([this] { CallEnterStateEnd(); });
 }
+
+namespace stand_ins {
+void InitPvpFormationMgr() {
+  if (g_game_client) g_game_client->pvp_formation_mgr.reset(std::make_unique<CPvpFormationMgr>());
+}
+}  // namespace stand_ins
 
 }  // namespace game
