@@ -28,10 +28,10 @@ CHeroInfoMgr& Heroes() { return game_client::Need(game_client::Client().mgr_hero
 
 }  // namespace
 
-CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, const CHeroInfo* hero,
+CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
                                                              bool selected)
-    : CGameRadioBox(kTypeName, group), hero_info(hero), is_selected(selected) {
-  SetName(std::string(kTypeName) + std::to_string(hero->GetId()));
+    : CGameRadioBox(kTypeName, group), hero_info(std::move(hero)), is_selected(selected) {
+  SetName(std::string(kTypeName) + std::to_string(hero_info->GetId()));
   SetSelectedCanHandleInput(true);
 }
 
@@ -74,16 +74,16 @@ void CBuildingArmyHeroLinePrefab::VirtualScrollListInitFinish() {
   scl_cell->touch_through = true;
 }
 
-void CBuildingArmyHeroLinePrefab::AddInfo(const CHeroInfo* hero, CGameRadioBoxManager* group, bool selected) {
-  AddScrollListNode<CBuildingArmyHeroSelectPrefab>(scl_cell, 0, group, hero, selected);
+void CBuildingArmyHeroLinePrefab::AddInfo(HeroSnapshot hero, CGameRadioBoxManager* group, bool selected) {
+  AddScrollListNode<CBuildingArmyHeroSelectPrefab>(scl_cell, 0, group, std::move(hero), selected);
 }
 
-CBuildingArmyHeroSkillPrefab::CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, const CHeroInfo* hero,
+CBuildingArmyHeroSkillPrefab::CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, HeroSnapshot hero,
                                                            int skill_index, double x, double y)
     : CPrefabGui(kTypeName),
       hero_skill(skill),
       skill_unlock(unlocked ? 1 : 0),
-      hero_info(hero),
+      hero_info(std::move(hero)),
       index(skill_index),
       offset_x(x),
       offset_y(y) {}
@@ -179,7 +179,7 @@ void CBuildingArmyHeroSelectMainPrefab::CreatItemPrefab(const std::vector<CHeroI
       const int index = GetScrollListItemCount(scl_hero);
       line = AddScrollListNode<CBuildingArmyHeroLinePrefab>(scl_hero, 0, index);
     }
-    line->AddInfo(hero, &box_hero_manager, !first_chosen);
+    line->AddInfo(std::make_shared<const CHeroInfo>(*hero), &box_hero_manager, !first_chosen);
     first_chosen = true;
   }
 }
@@ -209,7 +209,7 @@ void CBuildingArmyHeroSelectMainPrefab::InitHeroList(int64_t hero, int64_t army,
   }
 }
 
-const CHeroInfo* CBuildingArmyHeroSelectMainPrefab::SelectedHero() const {
+HeroSnapshot CBuildingArmyHeroSelectMainPrefab::SelectedHero() const {
   for (const CGameRadioBox* box : box_hero_manager.com_list)
     if (box->IsSelected()) return static_cast<const CBuildingArmyHeroSelectPrefab*>(box)->hero_info;
   return nullptr;
@@ -227,7 +227,7 @@ void CBuildingArmyHeroSelectMainPrefab::ControlHeroShow(bool visible) {
 void CBuildingArmyHeroSelectMainPrefab::UpdateHeroDetails() {
   ControlHeroShow(true);
   ClearScl();
-  if (const CHeroInfo* hero = SelectedHero()) {
+  if (const HeroSnapshot hero = SelectedHero()) {
     hero_id = hero->GetId();
     const double x = Eng().gui().DesignWidth() / 2, y = Eng().gui().DesignHeight() / 2;
     const std::vector<int64_t> skills = hero->GetSkills();

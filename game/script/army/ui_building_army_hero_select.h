@@ -16,11 +16,15 @@
 
 namespace game {
 
+// A copy of a hero record as it stood when the list was built, so that a hero push while the
+// screen shows leaves nothing dangling.
+using HeroSnapshot = std::shared_ptr<const CHeroInfo>;
+
 class CBuildingArmyHeroSelectPrefab : public CGameRadioBox {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectPrefab";
-  CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, const CHeroInfo* hero, bool selected);
-  const CHeroInfo* hero_info = nullptr;
+  CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero, bool selected);
+  HeroSnapshot hero_info;
   bool is_selected = false;
 
   engine::Control* img_head = nullptr;      // 1
@@ -44,7 +48,7 @@ class CBuildingArmyHeroLinePrefab : public CPrefabGui {
   static constexpr const char* kCellLayout = "/gui/building_zhenrong_tip_item3_1.gui";
   explicit CBuildingArmyHeroLinePrefab(int line_index);
   engine::Control* scl_cell = nullptr;  // 1
-  void AddInfo(const CHeroInfo* hero, CGameRadioBoxManager* group, bool selected);
+  void AddInfo(HeroSnapshot hero, CGameRadioBoxManager* group, bool selected);
   int Count() { return GetScrollListItemCount(scl_cell); }
 
  protected:
@@ -55,10 +59,10 @@ class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSkillPrefab";
   static constexpr double kMinHeight = 101;
-  CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, const CHeroInfo* hero, int skill_index, double x, double y);
+  CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, HeroSnapshot hero, int skill_index, double x, double y);
   int64_t hero_skill = 0;
   int skill_unlock = 0;
-  const CHeroInfo* hero_info = nullptr;
+  HeroSnapshot hero_info;
   int index = 0;
   double offset_x = 0, offset_y = 0;
 
@@ -131,7 +135,7 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
   void Outgoing();
   void OnCloseClick();
   // The selected cell's hero, or null.
-  const CHeroInfo* SelectedHero() const;
+  HeroSnapshot SelectedHero() const;
 
  private:
   bool IsHaveBattle(int64_t hero) const;

@@ -43,8 +43,8 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind) {
 }
 
 CBuildingSoldierDetailsItemPrefab::CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier,
-                                                                     const CHeroInfo* hero)
-    : CGameRadioBox(kTypeName, group), soldier_info(std::move(soldier)), hero_info(hero) {
+                                                                     int64_t hero)
+    : CGameRadioBox(kTypeName, group), soldier_info(std::move(soldier)), hero_id(hero) {
   SetName(std::string(kTypeName) + std::to_string(soldier_info->actor_id));
   SetSelectedCanHandleInput(true);
 }
@@ -123,7 +123,7 @@ void CBuildingArmySoldierSelectPrefab::InitScrollList(std::optional<std::pair<in
   ClearScrollList(scl_soldier);
   const std::optional<int> property = g_fnSoldierPropertyId(ZPlayerProperties::soldier_lv, static_cast<int>(soldier_type_id));
   const int64_t unlocked = property ? Player().GetPropertiesValById(*property) : 0;
-  const CHeroInfo* hero = info ? OwnedHero(info->hero_id) : nullptr;
+  const int64_t hero = info ? info->hero_id : 0;
   int cells = 0;
   for (int64_t level = kMaxLevel; level >= 1; --level) {
     if (level > unlocked) continue;

@@ -21,9 +21,9 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind);
 class CBuildingSoldierDetailsItemPrefab : public CGameRadioBox {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsItemPrefab";
-  CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, const CHeroInfo* hero);
+  CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, int64_t hero);
   SoldierPtr soldier_info;
-  const CHeroInfo* hero_info = nullptr;
+  int64_t hero_id = 0;  // the slot's hero
 
   engine::Control* img_soldier = nullptr;   // 1
   engine::Control* img_level = nullptr;     // 2

@@ -127,6 +127,16 @@ TEST_F(ArmyHeroSelectUiTest, WithoutHeroesTheDetailsHideAndTheConfirmDoesNothing
   EXPECT_FALSE(Ui().IsShowing());
 }
 
+TEST_F(ArmyHeroSelectUiTest, HeroRecordsReplacedWhileTheScreenShowsLeaveTheCellsWhole) {
+  Open(0, 1, 2);
+  // A hero list push replaces every record.
+  auto& owned = g_game_client->mgr_hero_info->arr_hero_have_got;
+  for (auto& [id, hero] : owned) hero = std::make_shared<CHeroInfo>(test_support::HeroData(static_cast<int32_t>(id), 20), true);
+  Touch(CellOf(3).btn_select);
+  EXPECT_EQ(Panel().hero_id, 3);
+  EXPECT_EQ(Panel().lb_level->text, "Lv.1") << "the record as the list was built";
+}
+
 TEST_F(ArmyHeroSelectUiTest, TheDetailsShowTheSkillsUnlockedByQualityAndTheGroup) {
   g_game_client->mgr_hero_info->arr_hero_have_got[3] =
       std::make_shared<CHeroInfo>(test_support::HeroData(3, 12, 3, 1), true);
