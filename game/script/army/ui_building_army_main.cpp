@@ -30,7 +30,6 @@ using army_ui::Tip;
 
 namespace {
 
-
 // The army-count property and its maximum.
 std::pair<int64_t, int64_t> ArmyCount() {
   const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::army_count);

@@ -34,7 +34,6 @@ using army_ui::Tip;
 
 namespace {
 
-
 // Above this the totals, or the holdings, of the cost rows are written short.
 constexpr int64_t kShortLimit = 10000000000;
 constexpr std::array<ECurrencyType, 4> kCurrencies = {ECurrencyType::Resource1, ECurrencyType::Resource2,

@@ -24,11 +24,6 @@ using army_ui::Eng;
 using army_ui::Player;
 using army_ui::OwnedHero;
 
-namespace {
-
-
-}  // namespace
-
 std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind) {
   static const std::map<int64_t, std::vector<int32_t>> kTechs = {
       {static_cast<int>(ESoldierType::Stronghold), {3002, 3101, 3103, 4002, 4310}},

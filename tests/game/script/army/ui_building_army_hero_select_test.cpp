@@ -147,6 +147,8 @@ TEST_F(ArmyHeroSelectUiTest, TheDetailsShowTheSkillsUnlockedByQualityAndTheGroup
   for (int i = 0; i < Panel().GetScrollListItemCount(Panel().scl_skill); ++i) {
     auto* row = dynamic_cast<CBuildingArmyHeroSkillPrefab*>(Panel().GetScrollListItem(Panel().scl_skill, i));
     skills.push_back(std::to_string(row->index) + (row->img_lock->visible ? " locked" : ""));
+    EXPECT_GE(row->GetSize().second, CBuildingArmyHeroSkillPrefab::kMinHeight);
+    EXPECT_LE(eng_.gui().metrics().LineCount(*row->lb_desc), 2) << "a longer description is cut after its second line";
   }
   EXPECT_THAT(skills, ElementsAre("1", "2", "3", "4 locked", "5 locked", "6 locked"));
   std::vector<int64_t> members;
