@@ -243,4 +243,21 @@ TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
   EXPECT_THAT(g_game_client->pvp_formation_mgr->started, ElementsAre(1));
 }
 
+TEST_F(ArmyManageUiTest, ASavedEditsReplyClosesTheScreenWithTheSoundOfTheSoldiersThatJoined) {
+  Push({ArmyRec(1, {{1, 1001, 0}})});
+  Open(1);
+  Drag(Slot(0), 200);
+  eng_.net().ClearCalls();
+  Touch(Page().btn_confirm);
+  ASSERT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ARMY_EDIT)));
+  EXPECT_TRUE(Ui().IsShowing()) << "open until the reply";
+  CProtoS2CArmyEditResp reply;
+  reply.Result = 0;
+  reply.ArmyData.push_back(ArmyRec(1, {{1, 1001, 300}}, 3300));
+  Arrive(MSGID::S2C_ARMY_EDIT_RESP, reply);
+  EXPECT_FALSE(Ui().IsShowing());
+  EXPECT_TRUE(eng_.audio().IsPlaying(g_add_soldiers_sound[1], 2));
+  EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(1, 1)->soldier_num, 300);
+}
+
 }  // namespace
