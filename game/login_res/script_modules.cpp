@@ -71,6 +71,10 @@
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/ui_building_army_main.h"
+#include "game/script/army/ui_building_army_hero_select.h"
+#include "game/script/army/ui_building_army_manage.h"
+#include "game/script/army/ui_building_soldier_details.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/ui_back_pack_main.h"
 #include "game/script/backpack/ui_back_pack_sell.h"
@@ -101,6 +105,7 @@
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
+#include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/city.h"
 #include "game/script/notify_data.h"
 #include "game/script/ui_setting_main.h"
@@ -227,6 +232,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/query_info_mgr", &query_info_mgr::Init},
     {"script/ui_query_player_info", &ui_query_player_info::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
+    {"script/stand_ins/battle", &stand_ins::InitPvpFormationMgr},
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
@@ -261,6 +267,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},
     {"script/hero/ui_hero_select", &ui_hero_select::Init},
     {"script/hero/ui_hero_getway", &ui_hero_getway::Init},
+    {"script/army/ui_building_army_main", &ui_building_army_main::Init},
+    {"script/army/ui_building_army_manage", &ui_building_army_manage::Init},
+    {"script/army/ui_building_army_hero_select", &ui_building_army_hero_select::Init},
+    {"script/army/ui_building_soldier_details", &ui_building_soldier_details::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

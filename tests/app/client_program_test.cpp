@@ -576,4 +576,36 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   EXPECT_THAT(server->ReadUntil("recv 6 CLIENT_2_LOGIC_ENTER", kTimeout, &found), Contains(HasSubstr("recv 6")));
 }
 
+TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
+  // Army 1 at home, army 2 out marching, the free place 3.
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/4 label \"Marching\"");
+  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/6\n");
+  Until("rich_label \"This army is out on the map\"");
+  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/6\n");
+  // Slot 3 of the three unlocked is empty; the only free hero is chosen for it.
+  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1 button");
+  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1\n");
+  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/11 label \"Bo\"");
+  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/2\n");
+  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/6 label \"250/250\"");
+  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/23\n");
+  // The reply closes the army screen and the barracks opened from outside with it.
+  child_->Write("wait 1\nscreens\n");
+  Until("--- screens");
+  const std::vector<std::string> after_save = Until("---");
+  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
+  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyMainUI"))));
+  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/1 label \"7,900\"");
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 }  // namespace

@@ -26,6 +26,9 @@ std::optional<std::pair<int32_t, int32_t>> CPveMgr_GetMission(int32_t mission_id
   return std::make_pair(mission->stage_id, mission->number);
 }
 
+void InitPvpFormationMgr() {
+  if (g_game_client) g_game_client->pvp_formation_mgr.reset(std::make_unique<CPvpFormationMgr>());
+}
 }  // namespace stand_ins
 
 }  // namespace game

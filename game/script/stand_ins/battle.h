@@ -1,4 +1,5 @@
-// Stands in for the battle presentation: its game state and the campaign mission look-up. The
+// Stands in for the battle presentation: its game state, the campaign mission look-up and the
+// formation picture and editor. The
 // simulation's stand-ins (the client glue's local player and enemy slots, the forbidden-zone
 // display and the outdoor building table) are in battle_sim.h.
 // The feature that builds the battle game state deletes this file.
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/script/stand_ins/battle_sim.h"
 #include "game/script/stand_ins/states.h"
@@ -49,9 +51,22 @@ class CPveMgr {
   }
 };
 
+// Until built: answers no picture and records each army whose formation editor is asked for; the
+// formation picture and editor of the army edit copy.
+class CPvpFormationMgr {
+ public:
+  // Until built: answers no image; the image name of the edit army's formation drawn at that size.
+  std::optional<std::string> DrawFormation(int64_t, double, double) const { return std::nullopt; }
+  // Until built: answers by recording the army; opens the formation editor on the edit army.
+  void StartSetting(int64_t army_id) { started.push_back(army_id); }
+  std::vector<int64_t> started;
+};
+
 namespace stand_ins {
 // The module's load: puts the empty campaign manager on the game client.
 void InitPveMgr();
+// Until built: answers with the recording formation manager on the game client.
+void InitPvpFormationMgr();
 
 // Until built: answers from the day start alone, as the campaign manager will; the seconds until
 // the daily counters reset, from 86400 down to 1 (CPveMgr_GetSweepTimeRecoverLeft).

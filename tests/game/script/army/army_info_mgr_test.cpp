@@ -8,6 +8,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "support/army_record.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "support/owned_heroes.h"
@@ -18,22 +19,8 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Slot {
-  int32_t hero, soldier, count;
-};
-
-CProtoArmyData Army(int32_t id, std::vector<Slot> slots, int64_t power = 0, int8_t supply = 0) {
-  CProtoArmyData army;
-  army.ArmyId = id;
-  slots.resize(5, {0, 0, 0});
-  for (const Slot& s : slots) {
-    CProtoArmyHero& h = army.AddArmyHero();
-    h.HeroTid = s.hero, h.SoldierTid = s.soldier, h.SoldierNum = s.count;
-  }
-  army.ArmyPowerVal = std::to_string(power);
-  army.AutoSupply = supply;
-  return army;
-}
+using Slot = test_support::ArmySlot;
+using test_support::ArmyRec;
 
 class ArmyInfoMgrTest : public test_support::GameRoad {
  protected:
@@ -110,26 +97,26 @@ class ArmyInfoMgrTest : public test_support::GameRoad {
 };
 
 TEST_F(ArmyInfoMgrTest, PushesReplaceOnlyTheArmiesTheyName) {
-  Push({Army(1, {{1, 1001, 100}}, 500), Army(2, {{3, 2002, 50}}, 700)});
-  Push({Army(2, {{4, 3001, 80}}, 900)}, 1);
+  Push({ArmyRec(1, {{1, 1001, 100}}, 500), ArmyRec(2, {{3, 2002, 50}}, 700)});
+  Push({ArmyRec(2, {{4, 3001, 80}}, 900)}, 1);
   EXPECT_EQ(Armies().GetArmyInfoById(1)->battle_point, 500) << "army 1 stays";
   EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(2, 1)->hero_id, 4);
   EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(2, 1)->soldier_info->GetTypeId(), 3);
   EXPECT_FALSE(Armies().GetArmyHeroInfoBySlotAndArmy(2, 2)->soldier_info) << "no soldier kind in an empty slot";
   EXPECT_THAT(Tooltips(), ElementsAre("auto_supply_success"));
   eng_.events().ClearHistory();
-  Push({Army(1, {{1, 1001, 100}}, 500)}, 2);
+  Push({ArmyRec(1, {{1, 1001, 100}}, 500)}, 2);
   EXPECT_THAT(Tooltips(), IsEmpty());
   EXPECT_EQ(RaisedCount(EVTID::BUILDING_ARMY_UPDATE), 1);
 
-  Push({Army(1, {}, 1), Army(2, {}, 2), Army(3, {}, 3)}, 0, true);
+  Push({ArmyRec(1, {}, 1), ArmyRec(2, {}, 2), ArmyRec(3, {}, 3)}, 0, true);
   EXPECT_EQ(Armies().GetArmyInfoById(1)->battle_point, 1) << "the army read whole is applied";
   EXPECT_EQ(Armies().GetArmyInfoById(3), nullptr) << "the army cut off is not";
   EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the push is incomplete")));
 }
 
 TEST_F(ArmyInfoMgrTest, EmptyArmiesSortingAndStatuses) {
-  Push({Army(1, {{1, 1001, 100}}, 500), Army(2, {}, 950), Army(4, {{3, 2001, 10}}, 900), Army(5, {{2, 1001, 10}}, 700)});
+  Push({ArmyRec(1, {{1, 1001, 100}}, 500), ArmyRec(2, {}, 950), ArmyRec(4, {{3, 2001, 10}}, 900), ArmyRec(5, {{2, 1001, 10}}, 700)});
   EXPECT_THAT(Armies().GetEmptyArmy(), ElementsAre(2, 3)) << "army count 3, only army 1 staffed among them";
   Status(4, 1);
   std::vector<int64_t> order;
@@ -192,7 +179,7 @@ TEST_F(ArmyInfoMgrTest, TheAffordableCountStaysBetweenZeroAndTheHerosMaximum) {
 
 TEST_F(ArmyInfoMgrTest, ASaveWithoutChangesSendsNothingAndKeepsAHeroelessArmysAutoSupply) {
   Resources(100000);
-  Push({Army(1, {{1, 1001, 100}}, 500, 1), Army(2, {}, 0, 1)});
+  Push({ArmyRec(1, {{1, 1001, 100}}, 500, 1), ArmyRec(2, {}, 0, 1)});
   Armies().CreatAdjustArmyInfo();
   EXPECT_EQ(Armies().GetAdjustAutoSupplyById(2), 1) << "taken from the server although the army holds no hero";
   eng_.net().ClearCalls();
@@ -214,7 +201,7 @@ TEST_F(ArmyInfoMgrTest, ASaveWithoutChangesSendsNothingAndKeepsAHeroelessArmysAu
 
 TEST_F(ArmyInfoMgrTest, MovingAHeroSwapsTheSlotsAndSavingSendsBothArmies) {
   Resources(100000);
-  Push({Army(1, {{0, 0, 0}, {0, 0, 0}, {2, 1001, 120}}), Army(2, {{1, 1001, 100}})});
+  Push({ArmyRec(1, {{0, 0, 0}, {0, 0, 0}, {2, 1001, 120}}), ArmyRec(2, {{1, 1001, 100}})});
   Armies().CreatAdjustArmyInfo();
   Armies().ChangeAdjustArmyInfo(1, 3, 1);
   EXPECT_EQ(Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(1, 3)->soldier_num, 100);
@@ -242,11 +229,11 @@ TEST_F(ArmyInfoMgrTest, TheSoundKindIsAKindThatGainedSoldiersOrAnyWithAutoSupply
     int sound;
     size_t draws;
   } cases[] = {
-      {"kind 2 from 100 to 300", Army(1, {{3, 2002, 100}}), [](CArmyInfoMgr& m) { m.ChangeAdjustArmySoldierInfo(1, 1, 2); },
+      {"kind 2 from 100 to 300", ArmyRec(1, {{3, 2002, 100}}), [](CArmyInfoMgr& m) { m.ChangeAdjustArmySoldierInfo(1, 1, 2); },
        2, 0},
-      {"a kind-1 hero of 200 replaced by a kind-3 hero of 150", Army(1, {{1, 1001, 200}}),
+      {"a kind-1 hero of 200 replaced by a kind-3 hero of 150", ArmyRec(1, {{1, 1001, 200}}),
        [](CArmyInfoMgr& m) { m.ChangeAdjustArmyInfo(1, 1, 4); }, 3, 0},
-      {"auto supply turned on: any kind of the army", Army(1, {{1, 1001, 300}, {3, 2002, 300}}),
+      {"auto supply turned on: any kind of the army", ArmyRec(1, {{1, 1001, 300}, {3, 2002, 300}}),
        [](CArmyInfoMgr& m) { m.ChangeAdjustArmyAutoSupply(1, 1); }, 2, 1},
   };
   for (Case& c : cases) {
@@ -265,7 +252,7 @@ TEST_F(ArmyInfoMgrTest, TheSoundKindIsAKindThatGainedSoldiersOrAnyWithAutoSupply
   }
   EXPECT_EQ(draws.front(), (std::pair<int64_t, int64_t>{0, 1}));
 
-  Push({Army(1, {{1, 1001, 100}})});
+  Push({ArmyRec(1, {{1, 1001, 100}})});
   Armies().CreatAdjustArmyInfo();
   Armies().ChangeAdjustArmyInfo(1, 2, 2);
   ASSERT_TRUE(Save(1));

@@ -1,0 +1,354 @@
+#include "game/script/army/ui_building_army_hero_select.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_info_mgr.h"
+#include "game/script/building/building_info.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/hero/hero_info_mgr.h"
+
+namespace game {
+
+using army_ui::Armies;
+using army_ui::Eng;
+using army_ui::Tip;
+
+namespace {
+
+CHeroInfoMgr& Heroes() { return game_client::Need(game_client::Client().mgr_hero_info, "mgr_hero_info"); }
+
+// The lines a label of that many display units shows of a text, wrapped at blanks; a line
+// broken at a blank keeps it, so that the lines joined again read as the text.
+std::vector<std::string> WrappedLines(const std::string& text, int64_t units) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : g_fnSplitString(text, "\n")) {
+    std::string line;
+    for (const std::string& word : g_fnSplitString(paragraph, " ")) {
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && g_fnGetStrlengthInTextbox(longer) > units) {
+        lines.push_back(line + " ");
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
+                                                             bool selected)
+    : CGameRadioBox(kTypeName, group), hero_info(std::move(hero)), is_selected(selected) {
+  SetName(std::string(kTypeName) + std::to_string(hero_info->GetId()));
+  SetSelectedCanHandleInput(true);
+}
+
+void CBuildingArmyHeroSelectPrefab::VirtualScrollListInitFinish() {
+  img_head = GetImage(1);
+  img_quality = GetImage(2);
+  img_selected = GetImage(3);
+  btn_select = GetButton(4);
+  img_home = GetImage(5);
+  img_march = GetImage(6);
+  img_march_bg = GetImage(7);
+  img_head->image = hero_info->GetHeadImg();
+  img_quality->image = "/image/gui_2/xcz_icon_di" + std::to_string(hero_info->GetQuality()) + ".png";
+  img_selected->visible = false;
+  const CArmyHeroSlotInfo* place = Armies().GetAdjustHeroSlotInfoById(hero_info->GetId());
+  const bool marching = place && Armies().CheckArmyIsMarching(place->army_id);
+  img_home->visible = place && !marching;
+  img_march->visible = marching;
+  img_march_bg->visible = marching;
+  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
+  if (is_selected) OnSelected();
+}
+
+void CBuildingArmyHeroSelectPrefab::VirtualOnSelected() {
+  if (img_selected) img_selected->visible = true;
+  Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE);
+}
+
+void CBuildingArmyHeroSelectPrefab::VirtualOnUnSelected() {
+  if (img_selected) img_selected->visible = false;
+}
+
+CBuildingArmyHeroLinePrefab::CBuildingArmyHeroLinePrefab(int line_index) : CPrefabGui(kTypeName) {
+  SetName(std::string(kTypeName) + std::to_string(line_index));
+}
+
+void CBuildingArmyHeroLinePrefab::VirtualScrollListInitFinish() {
+  scl_cell = GetScrollList(1);
+  scl_cell->list()->SetTemplate(0, kCellLayout);
+  scl_cell->touch_through = true;
+}
+
+void CBuildingArmyHeroLinePrefab::AddInfo(HeroSnapshot hero, CGameRadioBoxManager* group, bool selected) {
+  AddScrollListNode<CBuildingArmyHeroSelectPrefab>(scl_cell, 0, group, std::move(hero), selected);
+}
+
+CBuildingArmyHeroSkillPrefab::CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, HeroSnapshot hero,
+                                                           int skill_index, double x, double y)
+    : CPrefabGui(kTypeName),
+      hero_skill(skill),
+      skill_unlock(unlocked ? 1 : 0),
+      hero_info(std::move(hero)),
+      index(skill_index),
+      offset_x(x),
+      offset_y(y) {}
+
+void CBuildingArmyHeroSkillPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(1);
+  lb_field_name = GetLabel(2);
+  lb_name = GetLabel(3);
+  lb_desc = GetLabel(4);
+  btn_skill = GetButton(5);
+  img_lock = GetImage(6);
+  img_lock_border = GetImage(7);
+  btn_lock = GetButton(8);
+  img_border = GetImage(9);
+  img_bottom = GetImage(10);
+  // The battlefield skill names itself in its own label.
+  engine::Control* name = index == 1 ? lb_field_name : lb_name;
+  (index == 1 ? lb_name : lb_field_name)->visible = false;
+  name->visible = true;
+  name->text = hero_info->GetSkillName(index);
+  img_icon->image = CHeroInfo::GetSkillIcon(hero_skill);
+  lb_desc->text = Heroes().GetSkillDescById(hero_skill, hero_info->GetSoldierName());
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
+  if (metrics.LineCount(*lb_desc) > 1 && metrics.unit_width > 0)
+    lb_desc->text = g_fnGetSimpleContent(
+        WrappedLines(lb_desc->text, static_cast<int64_t>(lb_desc->width / metrics.unit_width)), 1, 22);
+  const double extra = std::max(0.0, metrics.TextHeight(*lb_desc) - lb_desc->height);
+  const auto [width, height] = GetSize();
+  SetSize(width, std::max(kMinHeight, height + extra));
+  img_bottom->y += extra;
+  const bool locked = skill_unlock == 0;
+  img_lock->visible = locked;
+  img_lock_border->visible = locked;
+  btn_lock->visible = locked;
+  img_border->visible = !locked;
+  for (engine::Control* c : {img_icon, name, lb_desc}) c->grey = locked;
+  SetButton(btn_lock, [this](const engine::ControlInput&) { OnLockClick(); }, EBtnSoundType::Normal);
+  SetButton(btn_skill, [this](const engine::ControlInput&) { OnSkillClick(); }, EBtnSoundType::Normal);
+}
+
+void CBuildingArmyHeroSkillPrefab::OnLockClick() {
+  g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("skill_unlock_conditions",
+                                                       g_fnStringFormat("hero_quality_" + std::to_string(index))));
+}
+
+void CBuildingArmyHeroSkillPrefab::OnSkillClick() {
+  const auto [x, y] = GetPosition();
+  const auto [width, height] = GetSize();
+  (void)width;
+  const std::string at = std::to_string(static_cast<int64_t>(x + offset_x)) + "," +
+                         std::to_string(static_cast<int64_t>(y + offset_y + height));
+  Eng().events().Raise(EVTID::HERO_SKILL_TIP_OPEN,
+                       engine::Args(static_cast<int>(hero_info->GetId()), at, std::to_string(hero_skill),
+                                    std::to_string(hero_info->GetStrengthenLv()), std::to_string(index),
+                                    hero_info->GetSoldierName()));
+}
+
+void CBuildingArmyHeroSkillGroupPrefab::VirtualScrollListInitFinish() {
+  GetImage(1)->image = "/image/icon/hero_head/head_" + std::to_string(hero_id) + ".png";
+}
+
+CBuildingArmyHeroSelectMainPrefab::CBuildingArmyHeroSelectMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  lb_title = GetLabel(1);
+  btn_confirm = GetButton(2);
+  btn_outgoing = GetButton(3);
+  btn_close = GetButton(4);
+  img_bust = GetImage(6);
+  img_card_top = GetImage(7);
+  img_rank = GetImage(8);
+  lb_hp = GetLabel(9);
+  lb_atk = GetLabel(10);
+  lb_name = GetLabel(11);
+  lb_level = GetLabel(12);
+  img_soldier = GetImage(13);
+  scl_hero = GetScrollList(18);
+  scl_hero->list()->SetTemplate(0, kLineLayout);
+  scl_skill = GetScrollList(19);
+  scl_skill->list()->SetTemplate(0, kSkillLayout);
+  scl_group = GetScrollList(20);
+  scl_group->list()->SetTemplate(0, kGroupLayout);
+  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
+  SetButton(btn_confirm, [this](const engine::ControlInput&) { ChangeHero(); }, EBtnSoundType::Normal);
+  SetButton(btn_outgoing, [this](const engine::ControlInput&) { Outgoing(); }, EBtnSoundType::Normal);
+  SetButton(btn_close, [this](const engine::ControlInput&) { OnCloseClick(); }, EBtnSoundType::Normal);
+}
+
+void CBuildingArmyHeroSelectMainPrefab::CreatItemPrefab(const std::vector<CHeroInfo*>& heroes, bool& first_chosen) {
+  CBuildingArmyHeroLinePrefab* line = nullptr;
+  for (const CHeroInfo* hero : heroes) {
+    if (!line || line->Count() == 2) {
+      const int index = GetScrollListItemCount(scl_hero);
+      line = AddScrollListNode<CBuildingArmyHeroLinePrefab>(scl_hero, 0, index);
+    }
+    line->AddInfo(std::make_shared<const CHeroInfo>(*hero), &box_hero_manager, !first_chosen);
+    first_chosen = true;
+  }
+}
+
+void CBuildingArmyHeroSelectMainPrefab::InitHeroList(int64_t hero, int64_t army, int slot_number) {
+  hero_id = hero;
+  army_id = army;
+  slot = slot_number;
+  ClearScrollList(scl_hero);
+  bool first_chosen = false;
+  for (const std::vector<CHeroInfo*>& list : Armies().GetAdjustDifferentSituationtHeroArr())
+    CreatItemPrefab(list, first_chosen);
+  if (hero != 0) {
+    for (int i = 0; i < GetScrollListItemCount(scl_hero); ++i) {
+      CPrefabGui* line = GetScrollListItem(scl_hero, i);
+      if (auto* cell = dynamic_cast<CGameRadioBox*>(line->FindPrefab(std::string(CBuildingArmyHeroSelectPrefab::kTypeName) +
+                                                                      std::to_string(hero)))) {
+        cell->OnSelected();
+        scl_hero->list()->offset = line->GetPosition().second;
+        break;
+      }
+    }
+  } else if (!first_chosen) {
+    ClearScl();
+    ControlHeroShow(false);
+    Tip("building_please_select_hero");
+  }
+}
+
+HeroSnapshot CBuildingArmyHeroSelectMainPrefab::SelectedHero() const {
+  for (const CGameRadioBox* box : box_hero_manager.com_list)
+    if (box->IsSelected()) return static_cast<const CBuildingArmyHeroSelectPrefab*>(box)->hero_info;
+  return nullptr;
+}
+
+void CBuildingArmyHeroSelectMainPrefab::ClearScl() {
+  ClearScrollList(scl_skill);
+  ClearScrollList(scl_group);
+}
+
+void CBuildingArmyHeroSelectMainPrefab::ControlHeroShow(bool visible) {
+  for (int id : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) GetControl(id)->visible = visible;
+}
+
+void CBuildingArmyHeroSelectMainPrefab::UpdateHeroDetails() {
+  ControlHeroShow(true);
+  ClearScl();
+  if (const HeroSnapshot hero = SelectedHero()) {
+    hero_id = hero->GetId();
+    const double x = Eng().gui().DesignWidth() / 2, y = Eng().gui().DesignHeight() / 2;
+    const std::vector<int64_t> skills = hero->GetSkills();
+    for (std::size_t n = 1; n <= skills.size(); ++n)
+      AddScrollListNode<CBuildingArmyHeroSkillPrefab>(scl_skill, 0, skills[n - 1],
+                                                      hero->GetQuality() >= static_cast<int64_t>(n), hero,
+                                                      static_cast<int>(n), x, y);
+    if (const SHeroGroup* group = Heroes().GetHeroGroupById(hero->GetGroupId()))
+      for (int64_t member : group->group_hero_id)
+        AddScrollListNode<CBuildingArmyHeroSkillGroupPrefab>(scl_group, 0, member, group->group_id);
+    HeroAttribute(*hero);
+  }
+  const CArmyHeroInfo* edited = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
+  const bool own = edited && edited->HaveHero() && edited->hero_id == hero_id;
+  btn_outgoing->visible = own;
+  btn_confirm->visible = !own;
+}
+
+void CBuildingArmyHeroSelectMainPrefab::HeroAttribute(const CHeroInfo& hero) {
+  img_soldier->image = hero.GetActorImg();
+  img_bust->image = hero.GetBustImg();
+  lb_name->text = hero.GetName();
+  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero.GetLevel());
+  img_rank->image = hero.GetRankImg();
+  img_card_top->image = hero.GetBoardIcon()[0];
+  if (const std::optional<SHeroQualityColor> colour = EHeroQualityColor(static_cast<int>(hero.GetQuality())))
+    lb_name->background = engine::Color{colour->background[0] / 255.0, colour->background[1] / 255.0,
+                                        colour->background[2] / 255.0, 1};
+  const auto [hp, atk] = hero.GetHpAndAtk();
+  lb_hp->text = std::to_string(hp);
+  lb_atk->text = std::to_string(atk);
+}
+
+bool CBuildingArmyHeroSelectMainPrefab::IsHaveBattle(int64_t hero) const {
+  const CArmyHeroSlotInfo* place = Armies().GetAdjustHeroSlotInfoById(hero);
+  return place && Armies().CheckArmyIsMarching(place->army_id);
+}
+
+void CBuildingArmyHeroSelectMainPrefab::ChangeHero() {
+  if (hero_id == 0) return;
+  if (IsHaveBattle(hero_id)) {
+    Tip("hero_have_went_to_battle");
+    return;
+  }
+  Armies().ChangeAdjustArmyInfo(army_id, slot, hero_id);
+  Eng().events().Raise(EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO);
+  OnCloseClick();
+}
+
+void CBuildingArmyHeroSelectMainPrefab::Outgoing() {
+  const CArmyHeroSlotInfo* place = hero_id != 0 ? Armies().GetAdjustHeroSlotInfoById(hero_id) : nullptr;
+  if (!place) {
+    Tip("no_battle_hero");
+    return;
+  }
+  if (Armies().CheckArmyIsMarching(place->army_id)) {
+    Tip("hero_have_went_to_battle");
+    return;
+  }
+  const CArmyHeroSlotInfo where = *place;
+  Armies().ClearOneAdjustArmyInfo(where.army_id, where.slot);
+  OnCloseClick();
+}
+
+void CBuildingArmyHeroSelectMainPrefab::OnCloseClick() {
+  Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
+}
+
+CBuildingArmyHeroSelectUI::CBuildingArmyHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
+                                            CVanoCommonBgPrefab::TabSelectedFn{},
+                                            [] { Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE); });
+  ui_main = CreatePrefab<CBuildingArmyHeroSelectMainPrefab>(gui_scene);
+  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
+    const std::optional<int64_t> army = WholeNumber(args.Text(1)), slot = WholeNumber(args.Text(2));
+    if (!army || !slot) return;
+    ui_main->InitHeroList(args.i, *army, static_cast<int>(*slot));
+    Init();
+  });
+  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE,
+                   [this](const engine::EventArgs&) { ui_main->UpdateHeroDetails(); }, false);
+}
+
+void CBuildingArmyHeroSelectUI::VirtualShow() {
+  ui_bg->Visible(true, true);
+  ui_main->Visible(true, true);
+  ui_main->lb_title->text = g_fnStringFormat("building_hero_change");
+  ui_main->btn_confirm->text = g_fnStringFormat("confirm");
+  ui_main->btn_outgoing->text = g_fnStringFormat("building_outgoing");
+  ui_main->back_btn->EnableThis();
+}
+
+void CBuildingArmyHeroSelectUI::VirtualHide() {
+  ui_main->back_btn->DisableThis();
+  ui_main->Visible(false);
+  ui_bg->Visible(false);
+}
+
+namespace ui_building_army_hero_select {
+void Init() { g_fnCheckCallUI<CBuildingArmyHeroSelectUI>(); }
+}  // namespace ui_building_army_hero_select
+
+}  // namespace game

@@ -1,0 +1,428 @@
+#include "game/script/army/ui_building_army_manage.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/audio.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/building/building_info.h"
+#include "game/script/building/building_prefab.h"
+#include "game/script/common/common_function.h"
+#include "game/script/diamond_cost.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
+#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/player/player_properties.h"
+#include "game/script/stand_ins/battle.h"
+#include "game/script/tech/tech_mgr.h"
+
+namespace game {
+
+using army_ui::Armies;
+using army_ui::Eng;
+using army_ui::Player;
+using army_ui::Tip;
+
+namespace {
+
+// Above this the totals, or the holdings, of the cost rows are written short.
+constexpr int64_t kShortLimit = 10000000000;
+constexpr std::array<ECurrencyType, 4> kCurrencies = {ECurrencyType::Resource1, ECurrencyType::Resource2,
+                                                      ECurrencyType::Resource3, ECurrencyType::Reserve};
+constexpr std::array<EResourceInBackpackType, 4> kKinds = {EResourceInBackpackType::Res1, EResourceInBackpackType::Res2,
+                                                           EResourceInBackpackType::Res3,
+                                                           EResourceInBackpackType::Reserve};
+
+int64_t Total(int i) { return Armies().GetResAddOrLessByType(static_cast<int>(kCurrencies[static_cast<std::size_t>(i)])); }
+int64_t Held(int i) { return Player().GetResource(static_cast<int>(kKinds[static_cast<std::size_t>(i)])).value_or(0); }
+
+std::string Number(int64_t value, bool short_form) {
+  return short_form ? convertUnit(value) : g_fnConvertUnitByDigit(value, 6);
+}
+
+void TapOnRelease(CPrefabGui& piece, engine::Control* control, std::function<void()> fn) {
+  piece.SetButton(control, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Normal);
+}
+
+}  // namespace
+
+CArmyManagePrefab::CArmyManagePrefab(int64_t army, int slot_number)
+    : CPrefabGui(kTypeName), army_id(army), slot(slot_number) {}
+
+CArmyHeroInfo* CArmyManagePrefab::ArmyInfo() const {
+  auto army = Armies().arr_adjust_army_info.find(army_id);
+  if (army == Armies().arr_adjust_army_info.end()) return nullptr;
+  auto it = army->second.army_hero.find(slot);
+  return it == army->second.army_hero.end() ? nullptr : &it->second;
+}
+
+void CArmyManagePrefab::VirtualScrollListInitFinish() {
+  btn_head = GetButton(1);
+  btn_frame = GetButton(2);
+  btn_soldier = GetButton(3);
+  btn_soldier_level = GetButton(4);
+  btn_soldier_bg = GetButton(5);
+  lb_count = GetLabel(6);
+  btn_sub = GetButton(7);
+  btn_add = GetButton(8);
+  btn_drag = GetButton(kDragId);
+  const CArmyHeroInfo* info = ArmyInfo();
+  const bool hero = info && info->HaveHero();
+  max_num = hero ? Armies().GetMaxSoldierNum(info->hero_id) : 0;
+  soldier_num = info ? info->soldier_num : 0;
+  add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
+      nullptr, lb_count, btn_add, btn_sub, 0, static_cast<double>(max_num), 1,
+      [this](double value, double, int, CUpdateAddOrSubBase*) {
+        soldier_num = static_cast<int64_t>(value);
+        UpdateSellNum();
+      },
+      1, static_cast<double>(soldier_num));
+  DragCtrl(kDragId, kTrackId);
+  for (engine::Control* c : {btn_head, btn_frame})
+    TapOnRelease(*this, c, [this] {
+      const CArmyHeroInfo* slot_info = ArmyInfo();
+      Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
+                           engine::Args(slot_info ? static_cast<int>(slot_info->hero_id) : 0, std::to_string(army_id),
+                                        std::to_string(slot)));
+    });
+  for (engine::Control* c : {btn_soldier, btn_soldier_level, btn_soldier_bg})
+    TapOnRelease(*this, c, [this] {
+      const CArmyHeroInfo* slot_info = ArmyInfo();
+      if (!slot_info || !slot_info->HaveHero()) return;
+      Eng().events().Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN,
+                           engine::Args(0, std::to_string(army_id), std::to_string(slot)));
+    });
+  UpdateSellNum();
+  UpdateArmyInfo();
+}
+
+void CArmyManagePrefab::UpdateSellNum() {
+  soldier_num = std::clamp<int64_t>(soldier_num, 0, max_num);
+  if (max_num > 0)
+    SetDragCtrlProgress(kDragId, static_cast<double>(soldier_num) / static_cast<double>(max_num), std::nullopt);
+  btn_drag->visible = max_num > 0;
+  lb_count->text = std::to_string(soldier_num) + g_fnStringFormat("lang_common_slash") + std::to_string(max_num);
+  if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(soldier_num));
+  CArmyHeroInfo* info = ArmyInfo();
+  if (!info || !info->HaveHero() || !info->soldier_info) return;
+  const int64_t change = soldier_num - info->soldier_num;
+  if (change != 0) Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(change, *info->soldier_info);
+  info->soldier_num = soldier_num;
+}
+
+void CArmyManagePrefab::UpdateArmyInfo() { InitHeroSelect(); }
+
+void CArmyManagePrefab::InitHeroSelect() {
+  btn_head->image = CHeroInfoMgr::GetEmptyHeroIcon();
+  btn_frame->image = "/image/gui_2/xcz_icon_di1.png";
+  btn_soldier_bg->image = "/image/icon/troops/diban_1.png";
+  const CArmyHeroInfo* info = ArmyInfo();
+  const bool hero = info && info->HaveHero() && info->soldier_info;
+  btn_soldier->visible = hero;
+  btn_soldier_level->visible = hero;
+  if (!hero) return;
+  const CHeroInfo* owned = army_ui::OwnedHero(info->hero_id);
+  if (owned) {
+    btn_frame->image = CHeroInfo::GetQualityIcon(owned->GetQuality());
+    btn_head->image = owned->GetHeadImg();
+  }
+  const CSoldierInfo::Images images = info->soldier_info->GetSoliderLvImageList();
+  btn_soldier_bg->image = images.bg;
+  btn_soldier_level->image = images.level;
+  btn_soldier->image = images.icon;
+}
+
+void CArmyManagePrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
+  if (button_id != kDragId) return;
+  soldier_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(max_num)));
+  UpdateSellNum();
+}
+
+void CNoArmyManagePrefab::VirtualScrollListInitFinish() {
+  btn_add_hero = GetButton(1);
+  TapOnRelease(*this, btn_add_hero, [this] {
+    Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
+                         engine::Args(0, std::to_string(army_id), std::to_string(slot)));
+  });
+}
+
+void CArmyTechPromptPrefab::VirtualScrollListInitFinish() {
+  GetLabel(1)->text = g_fnStringFormat("bingli_tech_prompt");
+  SetButton(GetButton(3), [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal, {1, 2});
+}
+
+void CArmyTechPromptPrefab::OnClick() {
+  const CTechMgr* techs = game_client::Client().mgr_tech.get();
+  const TechPtr tech = techs ? techs->GetItem(kSlotTech) : nullptr;
+  if (!tech) return;
+  Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(kSlotTech), "1"));
+}
+
+CArmyManageMainPrefab::CArmyManageMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  btn_formation = GetButton(1);
+  lb_formation = GetLabel(2);
+  img_formation = GetImage(3);
+  lb_group_title = GetLabel(5);
+  for (int i = 0; i < 2; ++i) {
+    lb_group_name[i] = GetLabel(6 + 2 * i);
+    lb_group_count[i] = GetLabel(7 + 2 * i);
+  }
+  lb_expend_title = GetLabel(10);
+  for (int i = 0; i < 4; ++i) {
+    rlb_cost[i] = GetRichLabel(11 + i);
+    img_res[i] = GetImage(15 + i);
+    btn_res_add[i] = GetButton(19 + i);
+    btn_res_add[i]->tag = static_cast<int>(kCurrencies[static_cast<std::size_t>(i)]);
+    TapOnRelease(*this, btn_res_add[i], [this, i] { UseResItem(btn_res_add[i]->tag); });
+  }
+  btn_confirm = GetButton(23);
+  lb_confirm = GetLabel(24);
+  btn_auto_supply = GetButton(25);
+  btn_supply_area = GetButton(26);
+  lb_auto_supply = GetLabel(27);
+  scl_list = GetScrollList(28);
+  scl_list->list()->SetTemplate(0, kSlotLayout);
+  scl_list->list()->SetTemplate(1, kLineLayout);
+  scl_list->list()->SetTemplate(2, kTechLayout);
+  scl_list->list()->SetTemplate(3, kEmptyLayout);
+  TapOnRelease(*this, btn_formation, [this] { OpenFormation(); });
+  TapOnRelease(*this, btn_confirm, [this] { ChangeArmy(); });
+  TapOnRelease(*this, btn_auto_supply, [this] { ToggleAutoSupply(); });
+  TapOnRelease(*this, btn_supply_area, [this] { ToggleAutoSupply(); });
+}
+
+void CArmyManageMainPrefab::VirtualShowed() {
+  lb_formation->text = g_fnStringFormat("formation");
+  lb_group_title->text = g_fnStringFormat("main_group");
+  lb_expend_title->text = g_fnStringFormat("main_expend");
+  lb_confirm->text = g_fnStringFormat("confirm");
+  lb_auto_supply->text = g_fnStringFormat("auto_supply_desc");
+  for (int i = 0; i < 4; ++i)
+    img_res[i]->image =
+        std::string(CPlayerAttribute::GetResourceIcon(static_cast<int>(kKinds[static_cast<std::size_t>(i)])).value_or(""));
+  RefreshFormation();
+}
+
+void CArmyManageMainPrefab::InitArmy(int64_t army) {
+  army_id = army;
+  ShowAutoSupply();
+  UpdateAll();
+}
+
+void CArmyManageMainPrefab::UpdateAll() {
+  ClearScrollList(scl_list);
+  const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::survivors_deploy);
+  const int64_t max = info ? info->GetMaxValue() : EArmyAttribute::MaxHeroInArmy;
+  // A count the server left out of range shows as the slots that exist.
+  const int64_t unlocked = std::clamp<int64_t>(Player().GetPropertiesValById(ZPlayerProperties::survivors_deploy), 0,
+                                               EArmyAttribute::MaxHeroInArmy);
+  for (int slot = 1; slot <= unlocked; ++slot) {
+    const CArmyHeroInfo* hero = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
+    if (hero && hero->HaveHero()) AddScrollListNode<CArmyManagePrefab>(scl_list, 0, army_id, slot);
+    else AddScrollListNode<CNoArmyManagePrefab>(scl_list, 3, army_id, slot);
+    if (slot != EArmyAttribute::MaxHeroInArmy) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 1);
+  }
+  if (unlocked < max) AddScrollListNode<CArmyTechPromptPrefab>(scl_list, 2);
+  UpadteExpend();
+  UpadteHeroGroup();
+  RefreshFormation();
+}
+
+void CArmyManageMainPrefab::UpadteExpend() {
+  std::array<int64_t, 4> t{}, h{};
+  bool short_totals = false, short_held = false;
+  for (int i = 0; i < 4; ++i) {
+    t[static_cast<std::size_t>(i)] = Total(i);
+    h[static_cast<std::size_t>(i)] = Held(i);
+    short_totals = short_totals || t[static_cast<std::size_t>(i)] > kShortLimit;
+    short_held = short_held || h[static_cast<std::size_t>(i)] > kShortLimit;
+  }
+  const int64_t cap = static_cast<int64_t>(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve));
+  for (int i = 0; i < 4; ++i) {
+    const int64_t total = t[static_cast<std::size_t>(i)], held = h[static_cast<std::size_t>(i)];
+    std::string text;
+    if (i == 3 && (total < 0 ? held - total : held) >= cap) {
+      text = g_fnStringFormat("building_resource_max", Number(cap, short_held), Number(std::max<int64_t>(total, 0), short_totals));
+    } else if (total >= 0) {
+      text = g_fnStringFormat(total > held ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
+                              Number(held, short_held), Number(total, short_totals));
+    } else {
+      text = g_fnStringFormat("tech_precondition_resource", Number(held - total, short_held), "0");
+    }
+    rlb_cost[i]->text = text;
+    btn_res_add[i]->visible = total > held;
+  }
+}
+
+void CArmyManageMainPrefab::UpadteHeroGroup() {
+  const auto [first, first_count, second, second_count] = Armies().GetAdjustGroupNameAndNumByArmyId(army_id);
+  const CHeroInfoMgr* heroes = game_client::Client().mgr_hero_info.get();
+  const std::pair<int64_t, int> lines[2] = {{first, first_count}, {second, second_count}};
+  for (int i = 0; i < 2; ++i) {
+    const auto [group, count] = lines[i];
+    lb_group_name[i]->visible = group != 0;
+    lb_group_count[i]->visible = group != 0;
+    if (group == 0) continue;
+    const SHeroGroup* row = heroes ? heroes->GetHeroGroupById(group) : nullptr;
+    lb_group_name[i]->text = row ? g_fnStringFormat(row->group_name) : std::string();
+    lb_group_count[i]->text = std::to_string(count) + "/5";
+  }
+}
+
+void CArmyManageMainPrefab::RefreshFormation() {
+  const CPvpFormationMgr* formation = game_client::Client().pvp_formation_mgr.get();
+  const std::optional<std::string> image =
+      formation ? formation->DrawFormation(army_id, img_formation->width, img_formation->height) : std::nullopt;
+  img_formation->image = image.value_or("");
+}
+
+void CArmyManageMainPrefab::OpenFormation() {
+  const SAdjustArmy* army = Armies().GetAdjustArmyInfoById(army_id);
+  const bool any = army && std::any_of(army->army_hero.begin(), army->army_hero.end(),
+                                       [](const auto& slot) { return slot.second.hero_id > 0; });
+  if (!any) {
+    Tip("format_army_with_no_hero");
+    return;
+  }
+  if (CPvpFormationMgr* formation = game_client::Client().pvp_formation_mgr.get()) formation->StartSetting(army_id);
+}
+
+void CArmyManageMainPrefab::ToggleAutoSupply() {
+  auto_supply = auto_supply == 1 ? 0 : 1;
+  Armies().ChangeAdjustArmyAutoSupply(army_id, auto_supply);
+  ShowAutoSupply();
+}
+
+void CArmyManageMainPrefab::ShowAutoSupply() {
+  auto_supply = Armies().GetAdjustAutoSupplyById(army_id) == 1 ? 1 : 0;
+  const char* image = auto_supply == 1 ? kSupplyOn : kSupplyOff;
+  btn_auto_supply->image = image;
+  btn_auto_supply->pressed_image = image;
+}
+
+std::optional<int64_t> CArmyManageMainPrefab::GetDiamondCost() const {
+  auto shortfall = [](int i) -> std::optional<int64_t> {
+    const int64_t s = Total(i) - Held(i);
+    return s > 0 ? std::optional<int64_t>(s) : std::nullopt;
+  };
+  const std::optional<int64_t> resources = g_fnCalcDiamondNeed(std::nullopt, shortfall(0), shortfall(1), shortfall(2));
+  if (!resources) return std::nullopt;
+  int64_t cost = *resources;
+  if (const std::optional<int64_t> reserve = shortfall(3)) {
+    const std::optional<int64_t> price = g_fnCalcDiamondBuyRes(static_cast<int>(ECurrencyType::Reserve), *reserve);
+    if (!price) return std::nullopt;
+    cost += *price;
+  }
+  return cost;
+}
+
+void CArmyManageMainPrefab::ChangeArmy() {
+  const std::optional<int64_t> cost = GetDiamondCost();
+  if (!cost) return;
+  const int64_t d = *cost;
+  const int64_t army = army_id;
+  auto save = [army, d] { Armies().SendArmyEdit(d, army); };
+  if (d <= 0) {
+    save();
+    return;
+  }
+  g_fnTooltipTitleOkCancel(
+      0, g_fnStringFormat("bingli_diamond_supple", g_fnConvertUnitByDigit(d, 6)),
+      [save, d] {
+        if (d > Player().GetDiamond()) {
+          Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+          return;
+        }
+        save();
+      },
+      std::string("bingli_diamond_supple_title"));
+}
+
+void CArmyManageMainPrefab::UseResItem(int currency) {
+  const std::optional<EResourceInBackpackType> kind = g_fnGetResInBackpackByCurrencyType(static_cast<ECurrencyType>(currency));
+  if (!kind) return;
+  const int i = static_cast<int>(*kind) - 1;
+  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(static_cast<int>(*kind), std::to_string(Total(i))));
+}
+
+CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name) : CUIBaseController(std::move(name)) {
+  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
+      [] {
+        Armies().ClearAdjustArmyInfo();
+        CUIManage::Singleton().CloseStack();
+      },
+      [] {
+        Armies().ClearAdjustArmyInfo();
+        CUIManage::Singleton().Return();
+      });
+  army_main = CreatePrefab<CArmyManageMainPrefab>(gui_scene);
+  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_OPEN, [this](const engine::EventArgs& args) {
+    const std::optional<int64_t> flag = args.HasText(1) ? WholeNumber(args.Text(1)) : std::nullopt;
+    OnOpen(args.i, flag);
+  });
+  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_CLOSE,
+                   [this](const engine::EventArgs& args) { OnClose(args.i, args.Text(1) == "1"); }, false);
+  for (int id : {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE})
+    SetEventCallback(id, [this](const engine::EventArgs&) { army_main->UpdateAll(); }, false);
+  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { army_main->UpadteExpend(); },
+                   false);
+  SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { army_main->RefreshFormation(); },
+                   false);
+}
+
+void CBuildingArmyManageUI::OnOpen(int64_t army_id, std::optional<int64_t> flag) {
+  army = army_id;
+  is_out = flag;
+  Init();
+  com_bg->SetTitle(g_fnStringFormat("army_change"));
+}
+
+void CBuildingArmyManageUI::OnClose(int sound_kind, bool saved) {
+  if (sound_kind >= 1 && sound_kind < static_cast<int>(g_add_soldiers_sound.size()))
+    g_audio.fnPlaySfx(g_add_soldiers_sound[static_cast<std::size_t>(sound_kind)], kBuildingSoundChannel);
+  Armies().SendAutoSupply();
+  Close();
+  if (is_out == 1 && saved) {
+    Eng().events().Raise(EVTID::BUILDING_ARMY_CLOSE);
+    is_out.reset();
+  }
+}
+
+void CBuildingArmyManageUI::VirtualShow() {
+  com_bg->SetTitle(g_fnStringFormat("army_change"));
+  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  com_bg->Visible(true, true);
+  army_main->Visible(true, true);
+  army_main->InitArmy(army);
+  if (timer == -1) timer = CreateTimer(1.0);
+}
+
+void CBuildingArmyManageUI::VirtualHide() {
+  if (timer != -1) DestroyTimer(timer);
+  timer = -1;
+  army_main->Visible(false);
+  com_bg->Visible(false);
+}
+
+void CBuildingArmyManageUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer) army_main->UpadteExpend();
+}
+
+void CBuildingArmyManageUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
+
+namespace ui_building_army_manage {
+void Init() { g_fnCheckCallUI<CBuildingArmyManageUI>(); }
+}  // namespace ui_building_army_manage
+
+}  // namespace game
