@@ -102,7 +102,7 @@ void CTechMainPrefab::CTechMainPrefab_Refresh(std::optional<std::string> gained,
   building_info = Centre();
   if (building_info) {
     CBuildingBasicsPrefab_UpdateUpgradeButton();
-    lb_desc->text = CBuildingInfo::GetLangDesc(kCentre);
+    lb_desc->text = g_fnStringFormat(CBuildingInfo::GetLangDesc(kCentre));
     lb_building_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(building_info->GetLevel());
     CBuildingBasicsPrefab_UpdateLvUp(std::move(gained), kind, std::move(slot));
     CBuildingBasicsPrefab_ControllerInit();
