@@ -113,7 +113,8 @@ void CTechTreeItemLinkPrefab::CTechTreeItemLinkPrefab_Refresh(std::optional<int3
 
 void CTechTreeItemLinkPrefab::Draw() {
   if (!category) return;
-  const auto [width, height] = GetSize();
+  const std::pair<double, double> size = GetSize();
+  const double width = size.first, height = size.second;
   const double half_step = height / 12;
   const std::vector<TechPtr> left = category->GetTreeLevelItems(level);
   const std::vector<TechPtr> right = category->GetTreeLevelItems(level + 1);
