@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/login_res/common/audio.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/game_enum.h"
 #include "game/script/tech/ui_tech_main.h"
@@ -132,8 +133,12 @@ TEST_F(TechMainUiTest, SelectingTheCentreOpensTheScreenOnceAndHidingReportsIt) {
   Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, engine::Args(research));
   EXPECT_EQ(StackCount(), 1u);
   EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_BUILDING_CLOSE), IsEmpty()) << "tapping it while shown does nothing";
+  eng_.Call("sound", [] { g_audio.fnPlaySfx(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel); });
+  ASSERT_TRUE(eng_.audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel));
   Raise(EVTID::TECH_CLOSE);
   EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_BUILDING_CLOSE), ElementsAre(std::to_string(research)));
+  EXPECT_FALSE(eng_.audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel))
+      << "the work sound stops with the last screen";
 }
 
 }  // namespace

@@ -143,26 +143,43 @@ TEST_F(TechTreeUiTest, AResearchStartedElsewhereSwitchesTheTreeToItsCategory) {
   EXPECT_EQ(Tree().table_context->Get("locate").AsBool(), false);
 }
 
-// A tree whose level-2 technology stands at the same place as its precondition.
-struct SameX {
-  SameX() {
+// A category of four levels whose level-2 technology stands at the same place as its
+// precondition.
+struct OwnTree {
+  OwnTree() {
     assets.Write("/wov/tech_1_tree.wov",
                  "wov 1\n"
                  "Id:INT\tCategory:INT\tX:INT\tY:INT\tMax_level:INT\tName_lang_id:STRING\tType_exterior:INT\t"
                  "Image_path:STRING\tEffect_title_lang_id:STRING\tEffect_lang_id:STRING\tPreconditional_techs_tree:STRING\n"
                  "2000\t1\t1\t0\t5\ttech_name_2000\t0\t/image/icon/tech_bg_1.png\tt\te\t0\n"
                  "2003\t1\t1\t1\t10\ttech_name_2003\t0\t/image/icon/tech_bg_1.png\tt\te\t2000\n"
+                 "2100\t1\t1\t2\t3\ttech_name_2100\t1\t/image/icon/tech_bg_2.png\tt\te\t2003\n"
+                 "3100\t1\t1\t3\t4\ttech_name_3100\t0\t/image/icon/tech_bg_2.png\tt\te\t2100\n"
                  "end\n");
   }
   test_support::TempAssets assets;
 };
 
-class TechTreeSameXTest : public SameX, public TechTreeUiTest {
+class TechTreeOwnTreeTest : public OwnTree, public TechTreeUiTest {
  protected:
-  TechTreeSameXTest() : TechTreeUiTest(assets.root()) {}
+  TechTreeOwnTreeTest() : TechTreeUiTest(assets.root()) {}
 };
 
-TEST_F(TechTreeSameXTest, APreconditionAtTheSamePlaceDrawsStubsWithoutASegment) {
+TEST_F(TechTreeOwnTreeTest, ALevelInsideTheTreeStandsOneColumnInFromTheLeft) {
+  Techs({{200001, 0}});
+  struct Case {
+    const char* name;
+    std::string tech;
+    double offset;
+  } cases[] = {{"level 2 of 4", "2003", 0}, {"level 3 of 4", "2100", 2 * 320 - 320}, {"level 4 of 4", "3100", 3 * 320}};
+  for (const Case& c : cases) {
+    Open(1, c.tech, "1");
+    EXPECT_EQ(Offset(), c.offset) << c.name;
+    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+  }
+}
+
+TEST_F(TechTreeOwnTreeTest, APreconditionAtTheSamePlaceDrawsStubsWithoutASegment) {
   Techs({{200001, 0}});
   Open(1);
   CTechTreeItemLinkPrefab& link = Link(1);
