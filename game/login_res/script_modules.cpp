@@ -103,6 +103,11 @@
 #include "game/script/common/ui_item_use_tip.h"
 #include "game/script/common/ui_tip_item.h"
 #include "game/script/tech/tech_mgr.h"
+#include "game/script/tech/ui_tech_expedite.h"
+#include "game/script/tech/ui_tech_main.h"
+#include "game/script/tech/ui_tech_tree.h"
+#include "game/script/tech/ui_tech_upgrade.h"
+#include "game/script/tech/ui_tech_upgrade_tip.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/battle.h"
@@ -271,6 +276,11 @@ constexpr ScriptModule kGameStage[] = {
     {"script/army/ui_building_army_manage", &ui_building_army_manage::Init},
     {"script/army/ui_building_army_hero_select", &ui_building_army_hero_select::Init},
     {"script/army/ui_building_soldier_details", &ui_building_soldier_details::Init},
+    {"script/tech/ui_tech_main", &ui_tech_main::Init},
+    {"script/tech/ui_tech_tree", &ui_tech_tree::Init},
+    {"script/tech/ui_tech_upgrade", &ui_tech_upgrade::Init},
+    {"script/tech/ui_tech_upgrade_tip", &ui_tech_upgrade_tip::Init},
+    {"script/tech/ui_tech_expedite", &ui_tech_expedite::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

@@ -433,6 +433,29 @@ TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise TECH_OPEN\n");
+  Until("CTechMainUI/CTechMainPrefab/17 label \"Lv.2 Drill Tactics\"");
+  child_->Write("tap CTechMainUI/CTechMainPrefab/11[0]/1[0]/1\n");
+  Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/15 label \"2/5\"");
+  child_->Write("tap CTechTreeUI/CTechTreePrefab/1[0]/2[0]/13\n");
+  Until("CTechUpgradeUI1/CTechUpgradePrefab/21[3]/1 rich_label \"Drill Tactics Lv.2 upgrading: ");
+  child_->Write("tap CTechUpgradeUI1/CTechUpgradePrefab/2\n");
+  Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/16 image \"/image/gui_2/kjs_yanjiu_01.png\"");
+  child_->Write("screens\n");
+  std::vector<std::string> lines = Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/15 label \"3/5\"");
+  EXPECT_THAT(lines, Contains("screen CTechTreeUI"));
+  EXPECT_THAT(lines, Not(Contains("screen CTechUpgradeUI1"))) << "closed once its research ran";
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});

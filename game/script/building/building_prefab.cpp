@@ -12,6 +12,8 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/building/upgrade_common.h"
+#include "game/script/backpack/item_one.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -160,6 +162,34 @@ void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine
   desc->text = item.GetItemDesc();
 }
 
+void CUseOrBuyItemRowPrefab::VirtualScrollListInitFinish() {
+  img_icon = GetImage(1);
+  lb_value = GetLabel(2);
+  lb_name = GetLabel(3);
+  lb_desc = GetLabel(4);
+  btn_use = GetButton(5);
+  g_fnDrawUseOrBuyItemRow(*item_info, img_icon, lb_value, lb_name, lb_desc, btn_use);
+  SetButton(btn_use, [this](const engine::ControlInput&) { UseOrBuy(); }, EBtnSoundType::Normal);
+}
+
+void CUseOrBuyItemRowPrefab::UseOrBuy() {
+  if (item_info->GetItemNum() <= 0)
+    Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, item_info->GetItemId());
+  else
+    Use();
+}
+
+std::vector<ItemPtr> CBuildingUseItemMainPrefab::OfferedSpeedItems(int64_t beyond) {
+  constexpr int kSpeed = static_cast<int>(EItemType::Speed);
+  constexpr int kSpeedSubType = 1;
+  const CBackPack& pack = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack");
+  const std::vector<ItemPtr> offer = CBackPack::GetUseItemArr(pack.GetItemArrByTwoType(kSpeed, kSpeedSubType, false),
+                                                              beyond, pack.GetItemArrByTwoType(kSpeed, kSpeedSubType, true));
+  auto [have, none] = CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(offer);
+  have.insert(have.end(), none.begin(), none.end());
+  return have;
+}
+
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items) {
   std::stable_sort(items.begin(), items.end(), [](const ItemPtr& a, const ItemPtr& b) {
     if (a->GetUseValue() != b->GetUseValue()) return a->GetUseValue() > b->GetUseValue();
@@ -219,10 +249,35 @@ CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine:
   DragCtrl(ctrl_id_drag_btn, kTrackId);
 }
 
-void CBuildingUseTipPrefab::ShowCountControls() {
+void CBuildingUseTipPrefab::ShowTexts() {
   lb_title->text = g_fnStringFormat("building_common_use");
   btn_no->text = g_fnStringFormat("cancel");
   btn_yes->text = g_fnStringFormat("confirm");
+}
+
+int64_t CBuildingUseTipPrefab::RecommendCount(int64_t beyond, int64_t value, int64_t owned) {
+  if (value <= 0) return 0;
+  const int64_t n = beyond / value;
+  if (n >= owned) return owned;
+  return n >= 1 ? n : (owned >= 1 ? 1 : 0);
+}
+
+int64_t CBuildingUseTipPrefab::MaxUseCount(int64_t remain, int64_t value, int64_t owned) {
+  if (value <= 0) return 0;
+  return std::max<int64_t>(0, std::min(owned, (remain + value - 1) / value));
+}
+
+void CBuildingUseTipPrefab::DrawCount(int64_t max, int64_t after, int64_t full) {
+  PlaceKnob(max);
+  pro_remain_time->progress =
+      full > 0 ? std::clamp(1.0 - static_cast<double>(after) / static_cast<double>(full), 0.0, 1.0) : 1.0;
+  lb_item_num->text = g_fnStringFormat("tech_precondition_resource", std::to_string(item_use_num), std::to_string(max));
+  g_fnUtilsGuiSetForegroundColor(lb_remain_time, after > g_fnUpgradeVipFreeTime() ? EColorType::Rgb255(176, 255, 255)
+                                                                                   : EColorType::Rgb255(255, 60, 60));
+}
+
+void CBuildingUseTipPrefab::ShowCountControls() {
+  ShowTexts();
   add_sub_obj = std::make_unique<CUpdateAddOrSubNumber>(
       &gui->scene(), lb_item_num, btn_add, btn_less, 0, static_cast<double>(MaxCount()), 1,
       [this](double value, double, int, CUpdateAddOrSubBase*) {
@@ -231,6 +286,45 @@ void CBuildingUseTipPrefab::ShowCountControls() {
       },
       1, static_cast<double>(item_use_num));
   back_btn->EnableThis();
+}
+
+int64_t CBuildingUseTipPrefab::ItemValue() const {
+  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(item_id);
+  return item ? item->GetUseValue() : 0;
+}
+
+int64_t CBuildingUseTipPrefab::ItemOwned() const {
+  return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").GetItemCountById(item_id);
+}
+
+void CBuildingUseTipPrefab::DrawItem() {
+  const CBackPack& pack = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack");
+  const ItemPtr one = pack.FindItemById(item_id);
+  lb_use_value->text = one ? one->GetItemConnerMark() : std::string();
+  img_item->image = pack.GetItemImgById(item_id);
+}
+
+CBuildingUseTipUI::CBuildingUseTipUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+}
+
+void CBuildingUseTipUI::VirtualShow() {
+  if (ui_bg) ui_bg->Visible(true, true);
+  tip_->Visible(true, true);
+  tip_->ShowControls();
+  if (timer == -1) timer = CreateTimer(1.0);
+}
+
+void CBuildingUseTipUI::VirtualHide() {
+  if (timer != -1) DestroyTimer(timer);
+  timer = -1;
+  tip_->HideCountControls();
+  tip_->Visible(false);
+  if (ui_bg) ui_bg->Visible(false);
+}
+
+void CBuildingUseTipUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer) tip_->RedrawCount();
 }
 
 void CBuildingUseTipPrefab::PlaceKnob(int64_t max) {

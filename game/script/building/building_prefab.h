@@ -80,6 +80,27 @@ class CBuildingBasicsPrefab : public CPrefabGui {
 void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
                              engine::Control* desc, engine::Control* button);
 
+// A speed-up item row of a job list (row template kItemLayout of CBuildingUseItemMainPrefab): a
+// held item's button uses it, another's opens the shop on it.
+class CUseOrBuyItemRowPrefab : public CPrefabGui {
+ public:
+  CUseOrBuyItemRowPrefab(std::string_view type_name, ItemPtr item) : CPrefabGui(type_name), item_info(std::move(item)) {}
+
+  ItemPtr item_info;
+  engine::Control* img_icon = nullptr;  // 1
+  engine::Control* lb_value = nullptr;  // 2
+  engine::Control* lb_name = nullptr;   // 3
+  engine::Control* lb_desc = nullptr;   // 4
+  engine::Control* btn_use = nullptr;   // 5
+
+  // The button's tap: the shop for an item not held, else Use.
+  void UseOrBuy();
+
+ protected:
+  virtual void Use() = 0;
+  void VirtualScrollListInitFinish() override;
+};
+
 // Items sorted by use value, highest first; equal values by item id, highest first.
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
 
@@ -94,6 +115,9 @@ class CBuildingUseItemMainPrefab : public CPrefabGui {
   // The owned items (count above 0) and the others, each in the order of _OrderItemArr.
   static std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(
       const std::vector<ItemPtr>& items);
+  // The speed-up items offered for a job `beyond` seconds past the free time: the owned ones,
+  // then the others.
+  static std::vector<ItemPtr> OfferedSpeedItems(int64_t beyond);
 
   engine::Control* scl_item = nullptr;         // 1
   engine::Control* lb_building = nullptr;      // 2
@@ -119,6 +143,7 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   // close_event: raised by a tap on the back catcher behind the tip.
   CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event);
 
+  int32_t item_id = 0;
   int64_t item_use_num = 0;
   int ctrl_id_drag_btn = 5;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
@@ -128,6 +153,23 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   // sets the count and redraws, and the back catcher.
   void ShowCountControls();
   void HideCountControls() { back_btn->DisableThis(); }
+  // The title and the two buttons' texts.
+  void ShowTexts();
+  // What the tip's screen does when it shows; by default ShowCountControls.
+  virtual void ShowControls() { ShowCountControls(); }
+  virtual void RedrawCount() = 0;
+
+  // The chosen item's use value and owned count; 0 for an item not in the table.
+  int64_t ItemValue() const;
+  int64_t ItemOwned() const;
+  // The chosen item's corner mark and image.
+  void DrawItem();
+
+  // The count proposed for a job with `beyond` seconds past the free time: the items that fit in
+  // it, at least one, at most those owned.
+  static int64_t RecommendCount(int64_t beyond, int64_t value, int64_t owned);
+  // Enough items to cover the remaining time, at most those owned.
+  static int64_t MaxUseCount(int64_t remain, int64_t value, int64_t owned);
 
   engine::Control* btn_no = nullptr;               // 1
   engine::Control* btn_yes = nullptr;              // 2
@@ -147,11 +189,33 @@ class CBuildingUseTipPrefab : public CPrefabGui {
 
  protected:
   virtual int64_t MaxCount() const = 0;
-  virtual void RedrawCount() = 0;
   // The knob at the count over the maximum (0 without one).
   void PlaceKnob(int64_t max);
+  // The count clamped to max, the knob, the bar of the time left after use over the full time,
+  // the count label, and the time label red once the count reaches into the free time.
+  void DrawCount(int64_t max, int64_t after, int64_t full);
   // The count follows the knob: the fraction of the maximum, rounded down.
   void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
+};
+
+// The screen of a quantity tip: a sub-screen over a dimmed backdrop, redrawing its tip every
+// second while shown.
+class CBuildingUseTipUI : public CUIBaseController {
+ public:
+  engine::TimerId timer = -1;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  explicit CBuildingUseTipUI(std::string name);
+  // Takes the tip the screen shows (made by the derived constructor).
+  void SetTip(CBuildingUseTipPrefab* tip) { tip_ = tip; }
+
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+
+ private:
+  CBuildingUseTipPrefab* tip_ = nullptr;
 };
 
 // A full screen of the building family: the common window frame of kind Big_NoTab around one

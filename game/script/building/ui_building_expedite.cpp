@@ -25,10 +25,7 @@ namespace {
 
 engine::Engine& Eng() { return engine::Engine::Get(); }
 CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-CBackPack& Pack() { return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack"); }
 CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-constexpr int kSpeed = static_cast<int>(EItemType::Speed);
-constexpr int kSpeedSubType = 1;
 
 void Raise(int id) { Eng().events().Raise(id); }
 BuildingPtr Named(const engine::EventArgs& args, int kind, int slot_text) {
@@ -38,22 +35,7 @@ BuildingPtr Named(const engine::EventArgs& args, int kind, int slot_text) {
 
 }  // namespace
 
-void CBuildingUseExpediteItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  lb_value = GetLabel(2);
-  lb_name = GetLabel(3);
-  lb_desc = GetLabel(4);
-  btn_use = GetButton(5);
-  g_fnDrawUseOrBuyItemRow(*item_info, img_icon, lb_value, lb_name, lb_desc, btn_use);
-  SetButton(btn_use, [this](const engine::ControlInput&) { CBuildingUseExpediteItemPrefab_UseOrBuyItem(); },
-            EBtnSoundType::Normal);
-}
-
-void CBuildingUseExpediteItemPrefab::CBuildingUseExpediteItemPrefab_UseOrBuyItem() {
-  if (item_info->GetItemNum() <= 0) {
-    Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, item_info->GetItemId());
-    return;
-  }
+void CBuildingUseExpediteItemPrefab::Use() {
   if (!building_info) return;
   const int64_t value = item_info->GetUseValue();
   const int64_t n = value > 0 ? building_info->GetUseVipRemainTime() / value : 0;
@@ -117,12 +99,8 @@ void CBuildingComUsePrefab::CBuildingComUsePrefab_UpdateJewelNum() {
 void CBuildingComUsePrefab::CBuildingComUsePrefab_UpdateScl() {
   ClearScrollList(scl_item);
   if (!building_info || !building_info->IsUpgrading()) return;
-  const int64_t beyond = building_info->GetUseVipRemainTime();
-  const std::vector<ItemPtr> offer = CBackPack::GetUseItemArr(Pack().GetItemArrByTwoType(kSpeed, kSpeedSubType, false),
-                                                              beyond, Pack().GetItemArrByTwoType(kSpeed, kSpeedSubType, true));
-  const auto [have, none] = CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(offer);
-  for (const auto* part : {&have, &none})
-    for (const ItemPtr& item : *part) AddScrollListNode<CBuildingUseExpediteItemPrefab>(scl_item, 0, item, building_info);
+  for (const ItemPtr& item : OfferedSpeedItems(building_info->GetUseVipRemainTime()))
+    AddScrollListNode<CBuildingUseExpediteItemPrefab>(scl_item, 0, item, building_info);
 }
 
 void CBuildingComUsePrefab::CBuildingComUsePrefab_ItemUseUpdate() {
@@ -178,54 +156,33 @@ CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab(engine::Scene* scen
             EBtnSoundType::Normal);
 }
 
-int64_t CBuildingExpediteUseTipPrefab::Value() const {
-  const ItemPtr item = Pack().FindItemById(item_id);
-  return item ? item->GetUseValue() : 0;
-}
-
-int64_t CBuildingExpediteUseTipPrefab::Owned() const { return Pack().GetItemCountById(item_id); }
-
 void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_Init(int32_t item, BuildingPtr building) {
   item_id = item;
   building_info = std::move(building);
   item_use_num = CBuildingExpediteUseTipPrefab_GetRecommendUseItem();
-  const ItemPtr one = Pack().FindItemById(item);
-  lb_use_value->text = one ? one->GetItemConnerMark() : std::string();
-  img_item->image = Pack().GetItemImgById(item);
+  DrawItem();
   CBuildingExpediteUseTipPrefab_UpdateScroll();
 }
 
 int64_t CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_GetRecommendUseItem() const {
-  const int64_t value = Value(), owned = Owned();
-  if (!building_info || value <= 0) return 0;
-  const int64_t n = building_info->GetUseVipRemainTime() / value;
-  if (n >= owned) return owned;
-  return n >= 1 ? n : (owned >= 1 ? 1 : 0);
+  return building_info ? RecommendCount(building_info->GetUseVipRemainTime(), ItemValue(), ItemOwned()) : 0;
 }
 
 int64_t CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_GetMaxUseItem() const {
-  const int64_t value = Value();
-  if (!building_info || value <= 0) return 0;
-  const int64_t remain = building_info->GetRemainTime();
-  return std::min(Owned(), (remain + value - 1) / value);
+  return building_info ? MaxUseCount(building_info->GetRemainTime(), ItemValue(), ItemOwned()) : 0;
 }
 
 int64_t CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_GetAfterUseItemTime() const {
   if (!building_info) return 0;
-  return std::max<int64_t>(0, building_info->GetRemainTime() - item_use_num * Value());
+  return std::max<int64_t>(0, building_info->GetRemainTime() - item_use_num * ItemValue());
 }
 
 void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_UpdateScroll() {
   if (!building_info) return;
   const int64_t max = CBuildingExpediteUseTipPrefab_GetMaxUseItem();
   item_use_num = std::clamp<int64_t>(item_use_num, 0, max);
-  PlaceKnob(max);
   const int64_t after = CBuildingExpediteUseTipPrefab_GetAfterUseItemTime();
-  const int64_t full = building_info->GetNeedTime();
-  pro_remain_time->progress = full > 0 ? std::clamp(1.0 - static_cast<double>(after) / static_cast<double>(full), 0.0, 1.0) : 1.0;
-  lb_item_num->text = g_fnStringFormat("tech_precondition_resource", std::to_string(item_use_num), std::to_string(max));
-  g_fnUtilsGuiSetForegroundColor(lb_remain_time, after > g_fnUpgradeVipFreeTime() ? EColorType::Rgb255(176, 255, 255)
-                                                                                   : EColorType::Rgb255(255, 60, 60));
+  DrawCount(max, after, building_info->GetNeedTime());
   if (building_info->GetRemainTime() >= 1) {
     lb_remain_time->text = g_convert_time_to_str(static_cast<double>(after));
   } else {
@@ -245,35 +202,16 @@ void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_OnCloseClick()
   Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_CLOSE);
 }
 
-CBuildingExpediteItemUseUI::CBuildingExpediteItemUseUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBuildingExpediteItemUseUI::CBuildingExpediteItemUseUI(std::string name) : CBuildingUseTipUI(std::move(name)) {
   building_expedite_item_use = CreatePrefab<CBuildingExpediteUseTipPrefab>(gui_scene);
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None);
+  SetTip(building_expedite_item_use);
   SetEventCallback(EVTID::BUILDING_EXPEDITE_ITEM_USE_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> kind = WholeNumber(args.Text(1));
     building_expedite_item_use->CBuildingExpediteUseTipPrefab_Init(args.i, Named(args, static_cast<int>(kind.value_or(0)), 2));
     Init();
   });
   SetEventCallback(EVTID::BUILDING_EXPEDITE_ITEM_USE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CBuildingExpediteItemUseUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  building_expedite_item_use->Visible(true, true);
-  building_expedite_item_use->ShowCountControls();
-  if (timer == -1) timer = CreateTimer(1.0);
-}
-
-void CBuildingExpediteItemUseUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  building_expedite_item_use->HideCountControls();
-  building_expedite_item_use->Visible(false);
-  ui_bg->Visible(false);
-}
-
-void CBuildingExpediteItemUseUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer) building_expedite_item_use->CBuildingExpediteUseTipPrefab_UpdateScroll();
 }
 
 namespace ui_building_expedite {

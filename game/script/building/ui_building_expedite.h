@@ -13,24 +13,18 @@
 
 namespace game {
 
-class CBuildingUseExpediteItemPrefab : public CPrefabGui {
+class CBuildingUseExpediteItemPrefab : public CUseOrBuyItemRowPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingUseExpediteItemPrefab";
   CBuildingUseExpediteItemPrefab(ItemPtr item, BuildingPtr building)
-      : CPrefabGui(kTypeName), item_info(std::move(item)), building_info(std::move(building)) {}
+      : CUseOrBuyItemRowPrefab(kTypeName, std::move(item)), building_info(std::move(building)) {}
 
-  ItemPtr item_info;
   BuildingPtr building_info;
-  engine::Control* img_icon = nullptr;  // 1
-  engine::Control* lb_value = nullptr;  // 2
-  engine::Control* lb_name = nullptr;   // 3
-  engine::Control* lb_desc = nullptr;   // 4
-  engine::Control* btn_use = nullptr;   // 5
 
-  void CBuildingUseExpediteItemPrefab_UseOrBuyItem();
+  void CBuildingUseExpediteItemPrefab_UseOrBuyItem() { UseOrBuy(); }
 
  protected:
-  void VirtualScrollListInitFinish() override;
+  void Use() override;
 };
 
 class CBuildingComUsePrefab : public CBuildingUseItemMainPrefab {
@@ -68,7 +62,6 @@ class CBuildingExpediteUseTipPrefab : public CBuildingUseTipPrefab {
   static constexpr const char* kTypeName = "CBuildingExpediteUseTipPrefab";
   explicit CBuildingExpediteUseTipPrefab(engine::Scene* scene);
 
-  int32_t item_id = 0;
   BuildingPtr building_info;
 
   void CBuildingExpediteUseTipPrefab_Init(int32_t item, BuildingPtr building);
@@ -78,28 +71,18 @@ class CBuildingExpediteUseTipPrefab : public CBuildingUseTipPrefab {
   int64_t CBuildingExpediteUseTipPrefab_GetAfterUseItemTime() const;
   void CBuildingExpediteUseTipPrefab_OnUseClick();
   void CBuildingExpediteUseTipPrefab_OnCloseClick();
- protected:
-  int64_t MaxCount() const override { return CBuildingExpediteUseTipPrefab_GetMaxUseItem(); }
   void RedrawCount() override { CBuildingExpediteUseTipPrefab_UpdateScroll(); }
 
- private:
-  int64_t Value() const;
-  int64_t Owned() const;
+ protected:
+  int64_t MaxCount() const override { return CBuildingExpediteUseTipPrefab_GetMaxUseItem(); }
 };
 
-class CBuildingExpediteItemUseUI final : public CUIBaseController {
+class CBuildingExpediteItemUseUI final : public CBuildingUseTipUI {
  public:
   static constexpr const char* kTypeName = "CBuildingExpediteItemUseUI";
   explicit CBuildingExpediteItemUseUI(std::string name);
 
-  engine::TimerId timer = -1;
   CBuildingExpediteUseTipPrefab* building_expedite_item_use = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
 namespace ui_building_expedite {

@@ -1,0 +1,157 @@
+// The research screen of one technology: its level and effects, what the next level needs with
+// a way to each missing part, its time and development points, and the research and
+// research-now actions. One controller per technology of the tree, so that the screen of a
+// missing precondition opens over the one that needs it.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/building/building_prefab.h"
+#include "game/script/tech/tech_mgr.h"
+
+namespace game {
+
+// The controls of a condition row.
+class CTechConditionRowPrefab : public CPrefabGui {
+ public:
+  using CPrefabGui::CPrefabGui;
+  engine::Control* rlb_text = nullptr;  // 1
+  engine::Control* img_icon = nullptr;  // 2
+  engine::Control* btn_go = nullptr;    // 3
+  engine::Control* btn_spare = nullptr; // 4
+  engine::Control* img_bg = nullptr;    // 5
+  engine::Control* img_fg = nullptr;    // 6
+
+  virtual void Update() = 0;
+
+ protected:
+  // Takes the controls, hides the spare button and, unless kept, the background, then updates.
+  void TakeControls(bool keep_background);
+  void VirtualScrollListInitFinish() override { TakeControls(false); }
+};
+
+class CTechUpgradePreconditionBuildingPrefab : public CTechConditionRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradePreconditionBuildingPrefab";
+  explicit CTechUpgradePreconditionBuildingPrefab(int64_t level) : CTechConditionRowPrefab(kTypeName), need_level(level) {}
+  int64_t need_level;
+  bool met = false;
+  void Update() override;
+};
+
+class CTechUpgradePreconditionTechPrefab : public CTechConditionRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradePreconditionTechPrefab";
+  explicit CTechUpgradePreconditionTechPrefab(CTechNeed need) : CTechConditionRowPrefab(kTypeName), need(std::move(need)) {}
+  CTechNeed need;
+  bool met = false;
+  void Update() override;
+
+ protected:
+  void VirtualScrollListInitFinish() override { TakeControls(true); }
+};
+
+class CTechUpgradePreconditionUpgradingPrefab : public CTechConditionRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradePreconditionUpgradingPrefab";
+  explicit CTechUpgradePreconditionUpgradingPrefab(TechPtr running)
+      : CTechConditionRowPrefab(kTypeName), tech(std::move(running)) {}
+  TechPtr tech;
+  void Update() override;
+
+ protected:
+  void VirtualScrollListInitFinish() override { TakeControls(true); }
+};
+
+class CTechUpgradeConsumeResourcePrefab : public CTechConditionRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradeConsumeResourcePrefab";
+  CTechUpgradeConsumeResourcePrefab(int kind, int64_t need, std::vector<int64_t> costs, bool simple);
+  int type;
+  int64_t num;
+  std::vector<int64_t> arr_need;
+  bool is_simple;
+  bool short_of = false;
+  void Update() override;
+};
+
+class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
+ public:
+  static constexpr const char* kTypeName = "CTechNeedUpItemPrefab";
+  explicit CTechNeedUpItemPrefab(int64_t need) : CTechConditionRowPrefab(kTypeName), num(need) {}
+  int64_t num;
+  void Update() override;
+};
+
+class CTechUpgradePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradePrefab";
+  static constexpr const char* kLayout = "/gui/tech_xiangqing.gui";
+  static constexpr const char* kHeaderLayout = "/gui/tech_xiangqing_item01.gui";
+  static constexpr const char* kRowLayout = "/gui/tech_xiangqing_item02.gui";
+  static constexpr const char* kLineLayout = "/gui/tech_xiangqing_item03.gui";
+  explicit CTechUpgradePrefab(engine::Scene* scene);
+
+  TechPtr tech;
+  int32_t cur_show_level = 0;
+  // The running-research rows and their separator; none when the list was built without them.
+  std::optional<std::vector<CPrefabGui*>> upgrading_items;
+  double big_effect_width = 0, big_effect_height = 0;
+
+  engine::Control* btn_detail = nullptr;        // 1
+  engine::Control* btn_upgrade = nullptr;       // 2
+  engine::Control* lb_upgrade = nullptr;        // 3
+  engine::Control* btn_upgrade_now = nullptr;   // 4
+  engine::Control* img_jewel = nullptr;         // 5
+  engine::Control* lb_jewel_num = nullptr;      // 6
+  engine::Control* lb_upgrade_now = nullptr;    // 7
+  engine::Control* btn_bg_icon = nullptr;       // 8
+  engine::Control* btn_fg_icon = nullptr;       // 9
+  engine::Control* lb_name = nullptr;           // 10
+  engine::Control* lb_level = nullptr;          // 11
+  engine::Control* lb_cur_effect = nullptr;     // 12
+  engine::Control* img_line = nullptr;          // 13
+  engine::Control* lb_next_caption = nullptr;   // 14
+  engine::Control* lb_next_effect = nullptr;    // 15
+  engine::Control* lb_big_caption = nullptr;    // 16
+  engine::Control* lb_big_effect = nullptr;     // 17
+  engine::Control* img_development = nullptr;   // 18
+  engine::Control* lb_development = nullptr;    // 19
+  engine::Control* lb_time = nullptr;           // 20
+  engine::Control* scl_condition = nullptr;     // 21
+
+  void CTechUpgradePrefab_Refresh(std::optional<int32_t> id = std::nullopt);
+  void CTechUpgradePrefab_InitConditions();
+  void CTechUpgradePreab_OnUpgradeDiamondClicked();
+};
+
+class CTechUpgradeUI : public CBuildingFramedScreen {
+ public:
+  static constexpr const char* kTypeName = "CTechUpgradeUI";
+  // id: the technology this controller serves; none for the base, which never opens.
+  CTechUpgradeUI(std::string name, std::optional<int32_t> id);
+
+  CTechUpgradePrefab* ui_main = nullptr;
+  TechPtr tech;
+  std::optional<int32_t> tech_id;
+
+  void CTechUpgradeUI_OnOpen(int32_t id);
+  void CTechUpgradeUI_OnRefresh();
+
+ protected:
+  std::string Title() const override;
+  void Redraw() override { CTechUpgradeUI_OnRefresh(); }
+  void Tick() override { CTechUpgradeUI_OnRefresh(); }
+};
+
+// The controller names, one per row of the tree table: "CTechUpgradeUI" and the row number.
+std::vector<std::string> ETechUiController();
+
+namespace ui_tech_upgrade {
+// The module's load: makes and registers the base and one controller per technology.
+void Init();
+}  // namespace ui_tech_upgrade
+
+}  // namespace game
