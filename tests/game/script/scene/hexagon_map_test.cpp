@@ -108,3 +108,24 @@ TEST(HexagonMapTest, AMapFileThatIsMissingOrDoesNotDecodeLoadsNothingWithOneLine
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HexagonMapSampleTest, TheSampleWorldMapIs320By320WithItsEdgeAndLakeUnaccessible) {
+  engine::Engine eng({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR});
+  const std::unique_ptr<CHexagonMap> map = CHexagonMap::Load(93.8, "/hexagon_content/main_sandtable.hgd");
+  ASSERT_NE(map, nullptr) << eng.console().Lines().back();
+  const CHexagonMap::Range r = map->GetRange();
+  EXPECT_EQ(r.left, -160);
+  EXPECT_EQ(r.bottom, 160);
+  const int kUnaccessible = engine::HexMap::kUnaccessible;
+  EXPECT_TRUE(map->TestFlag(0, 0, kUnaccessible, kUnaccessible, false)) << "the centre can be settled";
+  EXPECT_FALSE(map->TestFlag(-160, 0, kUnaccessible, kUnaccessible, false)) << "the edge";
+  EXPECT_FALSE(map->TestFlag(57, -52, kUnaccessible, kUnaccessible, false)) << "the lake";
+  // The world camera's area (52000 by 44500 around the centre) holds the map's corners.
+  const auto [wx, wy] = map->OffsetToWorld(159, 159);
+  EXPECT_LT(wx, 26000);
+  EXPECT_LT(wy, 22500);
+}
+
+}  // namespace
