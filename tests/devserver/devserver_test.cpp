@@ -293,6 +293,56 @@ TEST_F(DevServerRoad, AnEachRuleAnswersEveryKnownIdOfTheListOnce) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(DevServerRoad, TheMapAnswersTheBlocksAroundTheRequestedGridAfterTheRules) {
+  Start(Parsed(R"({
+    "map": {"block_side": 16, "view_radius": 1,
+            "fixed": [{"FunctionID": "9001", "TypeID": 4, "Tid": 1000, "X": 0, "Y": 0}],
+            "spots": [{"FunctionID": "1001", "TypeID": 1, "X": -1, "Y": 17},
+                      {"FunctionID": "1002", "TypeID": 2, "X": -33, "Y": 17},
+                      {"FunctionID": "1003", "TypeID": 2, "X": 31, "Y": 47},
+                      {"FunctionID": "1004", "TypeID": 2, "X": 15, "Y": 0}]},
+    "rules": [{"on": "C2S_ENTER_MAP", "match": {"X": 500}, "send": [{"id": "S2C_MAP_LIST_RESP", "record": {"X": 7}}]}]
+  })"));
+  CProtoClient2LogicMapFixedBuilding fixed_request;
+  fixed_request.Param1 = 0;
+  client_->Send(MSGID::C2S_MAP_FIXED_BUILDING, fixed_request);
+  auto fixed = client_->Await(MSGID::S2C_MAP_FIXED_BUILDING_RESP);
+  ASSERT_TRUE(fixed);
+  const auto buildings = client_->Read<CProtoLogic2ClientMapFixedBuildingResp>(*fixed).MapInfo;
+  ASSERT_EQ(buildings.size(), 1u);
+  EXPECT_EQ(buildings[0].Tid.value(), 1000);
+
+  // Grid (-1, 17) lies in block (-1, 1): the blocks -2 to 0 by 0 to 2.
+  CProtoClient2LogicEnterMap enter;
+  enter.X = -1;
+  enter.Y = 17;
+  client_->Send(MSGID::C2S_ENTER_MAP, enter);
+  auto list = client_->Await(MSGID::S2C_MAP_LIST_RESP);
+  ASSERT_TRUE(list);
+  bool complete = false;
+  const auto reply = client_->Read<CProtoLogic2ClientMapListResp>(*list, &complete);
+  EXPECT_TRUE(complete);
+  EXPECT_EQ(reply.X.value(), -1);
+  std::vector<std::pair<int, int>> blocks;
+  for (const auto& b : reply.MapRegionPoint) blocks.emplace_back(b.X.value(), b.Y.value());
+  EXPECT_EQ(blocks, (std::vector<std::pair<int, int>>{{-2, 0}, {-1, 0}, {0, 0}, {-2, 1}, {-1, 1}, {0, 1},
+                                                      {-2, 2}, {-1, 2}, {0, 2}}));
+  std::vector<std::string> spots;
+  for (const auto& spot : reply.MapInfo) spots.push_back(spot.FunctionID.value());
+  EXPECT_EQ(spots, (std::vector<std::string>{"1001", "1004"})) << "blocks -3 and (1, 2) are out of view";
+
+  enter.X = 500;  // a rule takes it before the map
+  client_->Send(MSGID::C2S_ENTER_MAP, enter);
+  auto ruled = client_->Await(MSGID::S2C_MAP_LIST_RESP);
+  ASSERT_TRUE(ruled);
+  EXPECT_EQ(client_->Read<CProtoLogic2ClientMapListResp>(*ruled).X.value(), 7);
+  client_->Send(MSGID::C2S_EXIT_MAP, CProtoClient2LogicExitMap{});
+  client_->Send(MSGID::C2S_MAP_FIXED_BUILDING, fixed_request);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_MAP_FIXED_BUILDING_RESP));
+  EXPECT_THAT(server_->log(), ::testing::Contains("C2S_EXIT_MAP: the client left the map"));
+  EXPECT_THAT(server_->log(), ::testing::Contains("C2S_ENTER_MAP: 9 blocks, 2 spots around -1,17"));
+}
+
 TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   Start(Parsed(R"({
     "server_time": 1000,
@@ -443,6 +493,12 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   const Case cases[] = {
       {"[]", "not a JSON object"},
       {R"({"session": "withhold"})", R"("session" is not a key of the description)"},
+      {R"({"map": {"block_side": 0}})", R"("map.block_side": 0 is not within 1 to 4096)"},
+      {R"({"map": {"view_radius": 9}})", R"("map.view_radius": 9 is not within 0 to 8)"},
+      {R"({"map": {"spots": [{"X": 1}]}})", R"("map.spots[0]" is not a spot with "X" and "Y")"},
+      {R"({"map": {"fixed": [{"X": 1, "Y": 2, "Nope": 3}]}})", R"("map.fixed[0].Nope" is no field of CProtoMapInfo)"},
+      {R"({"map": {"spots": [{"X": 1, "Y": 3000000000}]}})", R"("map.spots[0].Y": 3000000000 is out of range for N32)"},
+      {R"({"map": {"sizes": 1}})", R"("map.sizes" is not a key)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
       // Unknown ids and fields.
       {R"({"rules": [{"on": "NO_SUCH_REQUEST"}]})", R"("rules[0].on": "NO_SUCH_REQUEST" names no message)"},

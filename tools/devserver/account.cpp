@@ -1,6 +1,7 @@
 #include "tools/devserver/account.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <unordered_set>
 #include <initializer_list>
@@ -389,7 +390,76 @@ bool GateOf(const json& root, int64_t now, Account* a, std::string* error, Bindi
   return true;
 }
 
+// The map object: block side, view radius, fixed buildings and spots, each list checked as the
+// MapInfo list of the reply that carries it.
+bool MapOf(const json& root, int64_t now, Account* a, std::string* error, BindingLookup lookup) {
+  auto map = Get(root, "", "map", &json::is_object, "an object", error);
+  if (!map) return false;
+  if (!*map) return true;
+  const json& m = **map;
+  if (!OnlyKeys(m, "map", {"block_side", "view_radius", "fixed", "spots"}, error)) return false;
+  MapSection out;
+  auto side = Get(m, "map", "block_side", &json::is_number_integer, "a whole number", error);
+  auto radius = Get(m, "map", "view_radius", &json::is_number_integer, "a whole number", error);
+  if (!side || !radius) return false;
+  if (*side) {
+    const json& v = **side;
+    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 4096)
+      return Fail(error, "\"map.block_side\": " + ShownValue(v) + " is not within 1 to 4096");
+    out.block_side = v.get<int>();
+  }
+  if (*radius) {
+    const json& v = **radius;
+    if (v.get<int64_t>() < 0 || v.get<int64_t>() > 8)
+      return Fail(error, "\"map.view_radius\": " + ShownValue(v) + " is not within 0 to 8");
+    out.view_radius = v.get<int>();
+  }
+  for (const char* list : {"fixed", "spots"}) {
+    auto entries = Get(m, "map", list, &json::is_array, "a list of spots", error);
+    if (!entries) return false;
+    json spots = *entries ? **entries : json::array();
+    const std::string path = std::string("map.") + list;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      json& spot = spots[i];
+      if (!spot.is_object() || !spot.contains("X") || !spot.contains("Y"))
+        return Fail(error, Quoted(At(path, i)) + " is not a spot with \"X\" and \"Y\"");
+      if (!NormalFields("CProtoMapInfo", {&spot, At(path, i)}, now, error)) return false;
+    }
+    if (std::string(list) == "fixed") {
+      const game::MsgBinding* binding = lookup(game::MSGID::S2C_MAP_FIXED_BUILDING_RESP);
+      if (!binding) return Fail(error, "\"map\": S2C_MAP_FIXED_BUILDING_RESP has no binding");
+      out.fixed.id = binding->id;
+      out.fixed.record_class = std::string(binding->record);
+      out.fixed.record = {{"MapInfo", std::move(spots)}};
+    } else {
+      out.spots.assign(spots.begin(), spots.end());
+    }
+  }
+  a->map = std::move(out);
+  return true;
+}
+
+// Rounds toward minus infinity, so grid -1 lies in block -1.
+int64_t BlockOf(int64_t grid, int64_t side) { return grid >= 0 ? grid / side : -((-grid + side - 1) / side); }
+
 }  // namespace
+
+Message MapListFor(const MapSection& map, int32_t x, int32_t y) {
+  const int64_t bx = BlockOf(x, map.block_side), by = BlockOf(y, map.block_side);
+  json blocks = json::array(), spots = json::array();
+  for (int64_t j = by - map.view_radius; j <= by + map.view_radius; ++j)
+    for (int64_t i = bx - map.view_radius; i <= bx + map.view_radius; ++i) blocks.push_back({{"X", i}, {"Y", j}});
+  for (const json& spot : map.spots) {
+    const int64_t sx = BlockOf(spot["X"].get<int64_t>(), map.block_side);
+    const int64_t sy = BlockOf(spot["Y"].get<int64_t>(), map.block_side);
+    if (std::abs(sx - bx) <= map.view_radius && std::abs(sy - by) <= map.view_radius) spots.push_back(spot);
+  }
+  Message m;
+  m.id = game::MSGID::S2C_MAP_LIST_RESP;
+  m.record_class = "CProtoLogic2ClientMapListResp";
+  m.record = {{"X", x}, {"Y", y}, {"MapRegionPoint", std::move(blocks)}, {"MapInfo", std::move(spots)}};
+  return m;
+}
 
 std::vector<std::string> EachIdsOf(const EachId& each, const json& request) {
   std::vector<std::string> ids;
@@ -428,7 +498,7 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
                                     BindingLookup lookup) {
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
-  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances"},
+  if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances", "map"},
                 error))
     return std::nullopt;
   Account a;
@@ -476,6 +546,7 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   if (!a.pushes.empty() && a.enter_id == 0)
     return Refuse(error, "\"pushes\" follow the enter reply, and \"enter\" names none");
   if (!GateOf(root, now, &a, error, lookup)) return std::nullopt;
+  if (!MapOf(root, now, &a, error, lookup)) return std::nullopt;
   return a;
 }
 

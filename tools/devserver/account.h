@@ -56,6 +56,15 @@ struct Gate {
   Message refusal;
 };
 
+// The world map the server answers from: the fixed buildings, and the spots it sends by blocks
+// of block_side grids around the grid an enter-map request names.
+struct MapSection {
+  int block_side = 16;   // the client's HEXAGON_GRID_COUNT_PER_BLOCK_SIDE
+  int view_radius = 2;   // blocks each way: the client's HEXAGON_GRID_BLOCK_COUNT_FOR_VIEW_RADIUS
+  Message fixed;         // S2C_MAP_FIXED_BUILDING_RESP with the fixed buildings
+  std::vector<nlohmann::json> spots;  // CProtoMapInfo records, each with X and Y
+};
+
 struct Account {
   int server_id = 1;                                      // the id the app lists the local server under
   uint32_t server_time = 1700000100;                      // the server's time at its start
@@ -64,6 +73,7 @@ struct Account {
   std::vector<Rule> rules;
   std::vector<Message> pushes;                            // after each enter reply
   std::optional<Gate> gate;                               // none: requests pass unchecked
+  std::optional<MapSection> map;                          // none: map requests go to the rules alone
   // The role the enter reply enters, as the app lists it ("" when the reply names none).
   std::string role_id;
   std::string role_name;
@@ -87,6 +97,10 @@ std::optional<Message> ParseMessage(const nlohmann::json& message, const std::st
 std::vector<std::string> EachIdsOf(const EachId& each, const nlohmann::json& request);
 // The message for one id: its record with the id's layer laid over it.
 Message ForId(const Message& message, const nlohmann::json& layer);
+
+// The map list reply to an enter-map request at grid (x, y): the blocks within the view radius of
+// the grid's block, and the spots standing in them, in the description's order.
+Message MapListFor(const MapSection& map, int32_t x, int32_t y);
 
 // The fields the server lays under every enter reply, before the description's.
 const nlohmann::json& EnterReplyDefaults();

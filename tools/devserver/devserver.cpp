@@ -256,11 +256,14 @@ void DevServer::Handle(int id, const std::string& payload) {
     Log("refused login: the verify answer is wrong");
     Queue(account_.gate->refusal, Seconds());
   } else {
-    // The first rule that fits and has uses left; without one the request is left unanswered.
+    // The first rule that fits and has uses left; without one a map request goes to the map, and
+    // any other request is left unanswered.
+    bool taken = false;
     for (std::size_t i = 0; i < account_.rules.size(); ++i) {
       const Rule& rule = account_.rules[i];
       if (rule.on != id || (rule.times && uses_[i] >= *rule.times) || !Fits(rule.match, fields)) continue;
       ++uses_[i];
+      taken = true;
       CheckExpected(rule, fields, complete);
       if (!rule.each) {
         for (const Message& message : rule.send) Queue(message, Seconds());
@@ -276,8 +279,28 @@ void DevServer::Handle(int id, const std::string& payload) {
       }
       break;
     }
+    if (!taken && account_.map) AnswerMap(id, fields);
   }
   SendDue();
+}
+
+void DevServer::AnswerMap(int id, const json& fields) {
+  const MapSection& map = *account_.map;
+  if (id == game::MSGID::C2S_MAP_FIXED_BUILDING) {
+    Queue(map.fixed, Seconds());
+  } else if (id == game::MSGID::C2S_ENTER_MAP) {
+    const auto grid = [&](const char* key) {
+      const auto it = fields.find(key);
+      return it != fields.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
+    };
+    const Message reply = MapListFor(map, grid("X"), grid("Y"));
+    Log("C2S_ENTER_MAP: " + std::to_string(reply.record["MapRegionPoint"].size()) + " blocks, " +
+        std::to_string(reply.record["MapInfo"].size()) + " spots around " + std::to_string(grid("X")) + "," +
+        std::to_string(grid("Y")));
+    Queue(reply, Seconds());
+  } else if (id == game::MSGID::C2S_EXIT_MAP) {
+    Log("C2S_EXIT_MAP: the client left the map");
+  }
 }
 
 }  // namespace devserver

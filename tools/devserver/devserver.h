@@ -82,6 +82,9 @@ class DevServer {
   };
   void Handle(int id, const std::string& payload);
   bool Authenticated(const nlohmann::json& login) const;
+  // Answers a map request from the description's map: the fixed buildings, the blocks around an
+  // enter-map request's grid, and the exit logged.
+  void AnswerMap(int id, const nlohmann::json& fields);
   void CheckExpected(const Rule& rule, const nlohmann::json& fields, bool complete);
   void Queue(const Message& message, double from);
   void SendDue();
