@@ -74,6 +74,8 @@
 #include "game/script/building/ui_building_resource_item.h"
 #include "game/script/building/ui_building_upgrade.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/ui_hero_details.h"
+#include "game/script/hero/ui_hero_develop_tip.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
@@ -228,6 +230,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_upgrade", &ui_building_upgrade::Init},
     {"script/building/ui_building_resource_item", &ui_building_resource_item::Init},
     {"script/building/ui_building_expedite", &ui_building_expedite::Init},
+    {"script/hero/ui_hero_details", &ui_hero_details::Init},
+    {"script/hero/ui_hero_develop_tip", &ui_hero_develop_tip::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

@@ -437,6 +437,23 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonLevelsAHeroUpInOneTapAndWatchesTheBarLap) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise HERO_DETAILS_MAIN_OPEN 4\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.6\"");
+  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/50\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.7\"");
+  child_->Write("screens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains("screen CHeroDetailsMainUI"));
+  EXPECT_THAT(lines, Contains("screen CHeroDevelopUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   const std::string key = "00112233445566778899aabbccddeeff";
   std::string error;

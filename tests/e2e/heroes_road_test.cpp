@@ -11,6 +11,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/ui_hero_details.h"
 #include "game/script/ui_get_hero_common.h"
 #include "support/loopback_road.h"
 
@@ -116,6 +117,26 @@ TEST_F(HeroesEndToEnd, APushedNewHeroShowsInThePopUpUntilATouch) {
   ASSERT_TRUE(Pump([&] { return !PopUp()->IsShowing(); }));
   eng_.Advance(0.5);
   EXPECT_FALSE(PopUp()->IsShowing()) << "one new hero, one showing";
+}
+
+TEST_F(HeroesEndToEnd, AOneTapLevelUpSendsItsPlanAndTheReplyLapsTheBar) {
+  Enter();
+  eng_.Call("raise", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, 4); });
+  ASSERT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/2")->text, "Lv.6");
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch("CHeroDevelopUI/CHeroDevelopPrefab/50"));
+  ASSERT_TRUE(Pump([&] { return Heroes().GetHeroInfoHaveGotById(4)->GetLevel() == 7; })) << "the plan fits the rule";
+  // 700 to the next level: one of 500 and two of 100, the 1,000 passed over.
+  const auto use = Sent<CProtoC2SHeroUseExpItem>(MSGID::C2S_HERO_USE_EXP_ITEM);
+  std::map<int32_t, int32_t> plan;
+  for (const CProtoInventory& e : use.Inventory) plan[e.TableID.value_or(0)] = e.StackNum.value_or(0);
+  EXPECT_EQ(plan, (std::map<int32_t, int32_t>{{5003, 2}, {5004, 1}}));
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(5003) == 3; })) << "the item push";
+  eng_.Advance(2);
+  EXPECT_EQ(RaisedCount(EVTID::PROGRESSBAR_ROLL_AROUND), 1);
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/2")->text, "Lv.7");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/3")->text, "0");
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class ItemsEndToEnd : public test_support::LoopbackRoad {
 TEST_F(ItemsEndToEnd, TheEnterReplyFillsTheBackpackAndStartsTheShield) {
   EXPECT_EQ(Pack().GetItemCountById(2001), 10);
   EXPECT_EQ(Pack().GetItemCountById(1601), 2);
-  EXPECT_EQ(Pack().items().size(), 14u);
+  EXPECT_EQ(Pack().items().size(), 16u);
   EXPECT_EQ(Buffs().GetBuffById(kShieldBuffId)->GetStatus(), static_cast<int>(EBuffStatus::Add));
   EXPECT_GT(*Buffs().GetBuffById(kShieldBuffId)->GetTime(), 7000);
   EXPECT_EQ(Buffs().GetBuffById(3001)->GetStatus(), static_cast<int>(EBuffStatus::Delete));

@@ -1,0 +1,24 @@
+// Items put straight into the backpack of a loaded game, as the enter reply would.
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_client.h"
+
+namespace test_support {
+
+// The backpack then holds exactly these (item id, count) pairs.
+inline void HoldItems(const std::vector<std::pair<int32_t, int32_t>>& held) {
+  std::vector<game::CProtoInventory> list;
+  for (const auto& [id, count] : held) {
+    game::CProtoInventory& e = list.emplace_back();
+    e.TableID = id;
+    e.StackNum = count;
+  }
+  game::g_game_client->mgr_back_pack->InitFromGameMessage(list);
+}
+
+}  // namespace test_support
