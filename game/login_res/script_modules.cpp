@@ -76,6 +76,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/hero/ui_hero_details.h"
 #include "game/script/hero/ui_hero_develop_tip.h"
+#include "game/script/hero/ui_hero_skill.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
@@ -232,6 +233,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_expedite", &ui_building_expedite::Init},
     {"script/hero/ui_hero_details", &ui_hero_details::Init},
     {"script/hero/ui_hero_develop_tip", &ui_hero_develop_tip::Init},
+    {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

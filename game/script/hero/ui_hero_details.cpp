@@ -63,6 +63,12 @@ const std::set<int32_t> kNoMedalKinds = {1000, 1001, 1005, 1006, 1007};
 
 }  // namespace
 
+HeroPtr g_fnHeroRecord(int64_t hero_id, bool max) {
+  const std::map<int64_t, HeroPtr>& records = max ? Heroes().arr_hero_max : Heroes().arr_hero_have_got;
+  const auto it = records.find(hero_id);
+  return it == records.end() ? nullptr : it->second;
+}
+
 const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id) {
   for (const SHeroDetailsTab& t : kTabs)
     if (t.id == tab_id) return &t;
@@ -623,7 +629,7 @@ CHeroDevelopUI::CHeroDevelopUI(std::string name) : CUIBaseController(std::move(n
     Close();
   }, false);
   SetEventCallback(EVTID::HERO_INFO_UPDATE, [this](const engine::EventArgs& args) {
-    if (HeroPtr record = Record()) hero_develop->Hold(std::move(record));
+    if (HeroPtr record = g_fnHeroRecord(hero_id, sign == 1)) hero_develop->Hold(std::move(record));
     const EHeroEffect effect = static_cast<EHeroEffect>(args.i);
     hero_develop->CHeroDevelopPrefab_UpdateAll(effect, WholeNumber(args.Text(1)),
                                                args.HasText(2) ? std::optional<std::string>(args.Text(2)) : std::nullopt,
@@ -633,15 +639,9 @@ CHeroDevelopUI::CHeroDevelopUI(std::string name) : CUIBaseController(std::move(n
                    [this](const engine::EventArgs&) { hero_develop->CHeroDevelopPrefab_ProgerssRollAround(); }, false);
 }
 
-HeroPtr CHeroDevelopUI::Record() const {
-  const std::map<int64_t, HeroPtr>& records = sign == 1 ? Heroes().arr_hero_max : Heroes().arr_hero_have_got;
-  const auto it = records.find(hero_id);
-  return it == records.end() ? nullptr : it->second;
-}
-
 void CHeroDevelopUI::VirtualShow() {
   if (hero_id == 0) return;
-  HeroPtr record = Record();
+  HeroPtr record = g_fnHeroRecord(hero_id, sign == 1);
   if (!record) return;
   hero_develop->FadeIn();
   hero_develop->CHeroDevelopPrefab_Init(std::move(record), sign == 1 ? std::optional<int>(1) : std::nullopt);

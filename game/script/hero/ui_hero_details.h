@@ -30,6 +30,9 @@ struct SHeroDetailsTab {
   const char* selected_img;
   const char* unselected_img;
 };
+// The manager's record of the hero: the one at maximum values, or the owned one; none without.
+HeroPtr g_fnHeroRecord(int64_t hero_id, bool max);
+
 // The two tabs, by id 1 and 2; none for another id.
 const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id);
 
@@ -196,10 +199,6 @@ class CHeroDevelopUI : public CUIBaseController {
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
-
- private:
-  // The record of the kind the flag asks for, or none.
-  HeroPtr Record() const;
 };
 
 class CHeroDetailsMainUI : public CUIBaseController {

@@ -10,6 +10,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/hero/ui_hero_details.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -28,10 +29,6 @@ int64_t CeilHundredth(int64_t a, int64_t u) {
 void SetLook(engine::Control* button, const char* image) {
   g_fnUtilsGuiSetButtonImage(button, image);
   button->pressed_image = image;
-}
-HeroPtr RecordOf(const std::map<int64_t, HeroPtr>& records, int64_t id) {
-  const auto it = records.find(id);
-  return it == records.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -135,8 +132,7 @@ CHeroDevelopEquipTipUI::CHeroDevelopEquipTipUI(std::string name)
   ui_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN, [this](const engine::EventArgs& args) {
     const int64_t hero = WholeNumber(args.Text(2)).value_or(0);
-    HeroPtr record = args.Text(4) == "1" ? RecordOf(Heroes().arr_hero_max, hero)
-                                         : RecordOf(Heroes().arr_hero_have_got, hero);
+    HeroPtr record = g_fnHeroRecord(hero, args.Text(4) == "1");
     if (!record) return;
     ui_equip_tip->CHeroGetEquipPrefab_Init(args.i, static_cast<int>(WholeNumber(args.Text(1)).value_or(0)),
                                            std::move(record), args.Text(3) == "1" ? 1 : 0);
@@ -194,7 +190,7 @@ void CHeroDevelopComposeTipPrefab::CHeroDevelopComposeTipPrefab_Update() {
 }
 
 void CHeroDevelopComposeTipPrefab::OnConfirm() {
-  const HeroPtr hero = RecordOf(Heroes().arr_hero_have_got, hero_id);
+  const HeroPtr hero = g_fnHeroRecord(hero_id, false);
   // A marching hero takes no item: nothing is composed for it.
   if (!hero || hero->IsMarching()) {
     if (hero) g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("hero_is_maeching_can_develop"));
