@@ -139,4 +139,18 @@ TEST_F(HeroesEndToEnd, AOneTapLevelUpSendsItsPlanAndTheReplyLapsTheBar) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(HeroesEndToEnd, TheMedalButtonRaisesTheQualityAndThePushRedrawsThePage) {
+  Enter();
+  eng_.Call("raise", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, 1); });
+  ASSERT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/41")->text, "20/20");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/54")->image, "/image/gui_2/xcz_sejie02.png");
+  ASSERT_TRUE(ui_touch::Touch("CHeroDevelopUI/CHeroDevelopPrefab/43"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/41")->text == "0/30"; }))
+      << "the hero list push redraws the medals the item push took";
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(1)->GetQuality(), 3);
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/54")->image, "/image/gui_2/xcz_sejie03.png");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/55")->image, "/effect/ui_shengjie_lan.par");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ SHeroExpPlan g_fnHeroUseExpPlan(const std::vector<SHeroExpItem>& items, int64_t 
     if (item.value <= 0) continue;
     if (item.value < out.rest) {
       const int64_t whole = k == 0 ? (out.rest + item.value - 1) / item.value : out.rest / item.value;
-      const int64_t c = std::min(whole, item.count - planned);
+      const int64_t c = std::max<int64_t>(0, std::min(whole, item.count - planned));
       if (out.rest - c * item.value <= 0) {
         planned += c;
         out.rest -= c * item.value;
@@ -640,9 +640,12 @@ CHeroDevelopUI::CHeroDevelopUI(std::string name) : CUIBaseController(std::move(n
 }
 
 void CHeroDevelopUI::VirtualShow() {
-  if (hero_id == 0) return;
-  HeroPtr record = g_fnHeroRecord(hero_id, sign == 1);
-  if (!record) return;
+  HeroPtr record = hero_id == 0 ? nullptr : g_fnHeroRecord(hero_id, sign == 1);
+  if (!record) {
+    // An empty page: later updates find no record to draw.
+    hero_develop->Hold(nullptr);
+    return;
+  }
   hero_develop->FadeIn();
   hero_develop->CHeroDevelopPrefab_Init(std::move(record), sign == 1 ? std::optional<int>(1) : std::nullopt);
   hero_develop->Visible(true, true);

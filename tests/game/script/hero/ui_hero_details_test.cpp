@@ -38,6 +38,7 @@ TEST(HeroUseExpPlan, WalksFromTheLargestItemAndCoversTheTarget) {
       {"only larger items: one of the smallest", {{5004, 500, 1}, {5002, 1000, 3}}, 300, {{5004, 1}, {5002, 0}}, -200},
       {"too few items: every piece walked", {{5003, 100, 2}, {5004, 500, 1}}, 1000, {{5003, 2}, {5004, 1}}, 300},
       {"an exact cover stops at once", {{5003, 100, 5}, {5002, 1000, 2}}, 2000, {{5003, 0}, {5002, 2}}, 0},
+      {"a negative count plans none of it", {{5003, 100, -2}, {5004, 500, 1}}, 800, {{5003, 0}, {5004, 1}}, 300},
   };
   for (const Case& c : cases) {
     const SHeroExpPlan got = g_fnHeroUseExpPlan(c.items, c.target);

@@ -106,4 +106,31 @@ TEST_F(HeroSkillUiTest, TheTipTogglesTakesItsStyleFromTheRankAndStaysOnTheScreen
   EXPECT_FALSE(tip.IsShowing());
 }
 
+TEST_F(HeroSkillUiTest, AnUpdateKeepsTheListsPlaceAndAMemberLeadsToTheGroupTab) {
+  OwnAt(1, 3);
+  Raise(EVTID::HERO_SKILL_OPEN, engine::Args(1));
+  Page().scl_skill->list()->offset = 40;
+  Heroes().GetHeroInfoHaveGotById(1)->QualityUp();
+  eng_.audio().ClearCalls();
+  Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::QualityUp)));
+  EXPECT_EQ(Page().scl_skill->list()->offset, 40);
+  EXPECT_EQ(Row(3).skill_unlock, 1) << "quality 4 unlocks skill 4";
+  EXPECT_EQ(Page().par_quality->image, "/effect/ui_shengjie_zi.par");
+  bool advanced = false;
+  for (const std::string& call : eng_.audio().Calls()) advanced |= call.find("/sound/hero_advanced.wav") != std::string::npos;
+  EXPECT_TRUE(advanced);
+  Raise(EVTID::HERO_SKILL_CLOSE, engine::Args(0));
+  Raise(EVTID::HERO_SKILL_OPEN, engine::Args(1));
+  EXPECT_EQ(Page().scl_skill->list()->offset, 0) << "a fresh open starts at the top";
+
+  const SHeroGroup* group = Heroes().GetHeroGroupById(Heroes().GetHeroInfoHaveGotById(1)->GetGroupId());
+  ASSERT_NE(group, nullptr);
+  ASSERT_EQ(Page().GetScrollListItemCount(Page().scl_member), static_cast<int>(group->group_hero_id.size()));
+  eng_.events().ClearHistory();
+  Touch(Page().GetScrollListItem(Page().scl_member, 0)->GetButton(1));
+  EXPECT_THAT(RaisedIds({EVTID::HERO_MAIN_OPEN, EVTID::HERO_DETAILS_MAIN_CLOSE}),
+              ElementsAre(EVTID::HERO_MAIN_OPEN, EVTID::HERO_DETAILS_MAIN_CLOSE));
+  EXPECT_THAT(RaisedLines(EVTID::HERO_MAIN_OPEN), ElementsAre(std::to_string(group->group_id)));
+}
+
 }  // namespace
