@@ -163,4 +163,20 @@ TEST_F(HeroDevelopTipTest, TheComposeTipShowsTheRecipeAndPutsOnlyAfterTheCompose
   }
 }
 
+TEST_F(HeroDevelopTipTest, TheGetTipShowsARowPerMissionAndItsGoButtonOpensTheCampaign) {
+  // The medal 701 drops in mission 10102 only.
+  Items({{701, 4}});
+  Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, engine::Args(701));
+  ASSERT_TRUE(Screen<CHeroDevelopGetTipUI>().IsShowing());
+  CHeroGetPropsPrefab& tip = *Screen<CHeroDevelopGetTipUI>().ui_get_tip;
+  EXPECT_EQ(tip.lb_have->text, g_fnStringFormat("hero_item_have_num", "4"));
+  for (int n = 1; n <= 3; ++n)
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(tip.GetControl(10 * n + k)->visible, n == 1) << n << k;
+  Touch(tip.GetControl(13));
+  EXPECT_THAT(RaisedLines(EVTID::PVE_MAIN_OPEN), ElementsAre("10102"));
+  EXPECT_TRUE(Screen<CHeroDevelopGetTipUI>().IsShowing()) << "the get tip stays open";
+  Touch(tip.btn_close);
+  EXPECT_FALSE(Screen<CHeroDevelopGetTipUI>().IsShowing());
+}
+
 }  // namespace
