@@ -95,6 +95,9 @@
 #include "game/script/hero/ui_hero_group.h"
 #include "game/script/hero/ui_hero_main.h"
 #include "game/script/hero/ui_hero_select.h"
+#include "game/script/hero/ui_hero_details.h"
+#include "game/script/hero/ui_hero_develop_tip.h"
+#include "game/script/hero/ui_hero_skill.h"
 #include "game/script/ui_get_hero_common.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/buff/buff_mgr.h"
@@ -281,6 +284,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/tech/ui_tech_upgrade", &ui_tech_upgrade::Init},
     {"script/tech/ui_tech_upgrade_tip", &ui_tech_upgrade_tip::Init},
     {"script/tech/ui_tech_expedite", &ui_tech_expedite::Init},
+    {"script/hero/ui_hero_details", &ui_hero_details::Init},
+    {"script/hero/ui_hero_develop_tip", &ui_hero_develop_tip::Init},
+    {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

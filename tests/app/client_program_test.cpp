@@ -570,6 +570,23 @@ TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHe
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonLevelsAHeroUpInOneTapAndWatchesTheBarLap) {
+  Start({"--filter", "game state"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("raise HERO_DETAILS_MAIN_OPEN 4\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.6\"");
+  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/50\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.7\"");
+  child_->Write("screens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains("screen CHeroDetailsMainUI"));
+  EXPECT_THAT(lines, Contains("screen CHeroDevelopUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   const std::string key = "00112233445566778899aabbccddeeff";
   std::string error;
@@ -611,9 +628,11 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/6\n");
   Until("rich_label \"This army is out on the map\"");
   child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/6\n");
-  // Slot 3 of the three unlocked is empty; the only free hero is chosen for it.
+  // Slot 3 of the three unlocked is empty; of the two free heroes the second, Bo, is chosen for it.
   Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1 button");
   child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1\n");
+  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/18[0]/1[1]/4 button");
+  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/18[0]/1[1]/4\n");
   Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/11 label \"Bo\"");
   child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/2\n");
   Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/6 label \"250/250\"");

@@ -11,6 +11,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/ui_hero_details.h"
 #include "game/script/ui_get_hero_common.h"
 #include "support/loopback_road.h"
 
@@ -91,7 +92,7 @@ TEST_F(HeroesEndToEnd, AnArmyEditSavedAndTheAutoSupplyPushAfterIt) {
   ASSERT_TRUE(Pump([&] { return Raised(EVTID::BUILDING_ARMY_MANAGE_CLOSE); }));
   EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(1, 3)->hero_id, 2);
   EXPECT_EQ(Armies().GetArmyInfoById(1)->battle_point, 7900);
-  EXPECT_EQ(Armies().GetArmyInfoById(2)->army_hero.at(1).hero_id, 4) << "army 2 was not part of the save";
+  EXPECT_EQ(Armies().GetArmyInfoById(2)->army_hero.at(1).hero_id, 75) << "army 2 was not part of the save";
   const auto edit = Sent<CProtoC2SArmyEdit>(MSGID::C2S_ARMY_EDIT);
   ASSERT_EQ(edit.ArmyData.size(), 1u);
   EXPECT_EQ(edit.ArmyData[0].ArmyHero.size(), 5u);
@@ -116,6 +117,40 @@ TEST_F(HeroesEndToEnd, APushedNewHeroShowsInThePopUpUntilATouch) {
   ASSERT_TRUE(Pump([&] { return !PopUp()->IsShowing(); }));
   eng_.Advance(0.5);
   EXPECT_FALSE(PopUp()->IsShowing()) << "one new hero, one showing";
+}
+
+TEST_F(HeroesEndToEnd, AOneTapLevelUpSendsItsPlanAndTheReplyLapsTheBar) {
+  Enter();
+  eng_.Call("raise", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, 4); });
+  ASSERT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/2")->text, "Lv.6");
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch("CHeroDevelopUI/CHeroDevelopPrefab/50"));
+  ASSERT_TRUE(Pump([&] { return Heroes().GetHeroInfoHaveGotById(4)->GetLevel() == 7; })) << "the plan fits the rule";
+  // 700 to the next level: one of 500 and two of 100, the 1,000 passed over.
+  const auto use = Sent<CProtoC2SHeroUseExpItem>(MSGID::C2S_HERO_USE_EXP_ITEM);
+  std::map<int32_t, int32_t> plan;
+  for (const CProtoInventory& e : use.Inventory) plan[e.TableID.value_or(0)] = e.StackNum.value_or(0);
+  EXPECT_EQ(plan, (std::map<int32_t, int32_t>{{5003, 2}, {5004, 1}}));
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(5003) == 10; })) << "the item push";
+  eng_.Advance(2);
+  EXPECT_EQ(RaisedCount(EVTID::PROGRESSBAR_ROLL_AROUND), 1);
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/2")->text, "Lv.7");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/3")->text, "0");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(HeroesEndToEnd, TheMedalButtonRaisesTheQualityAndThePushRedrawsThePage) {
+  Enter();
+  eng_.Call("raise", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, 1); });
+  ASSERT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/41")->text, "20/20");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/54")->image, "/image/gui_2/xcz_sejie02.png");
+  ASSERT_TRUE(ui_touch::Touch("CHeroDevelopUI/CHeroDevelopPrefab/43"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/41")->text == "0/30"; }))
+      << "the hero list push redraws the medals the item push took";
+  EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(1)->GetQuality(), 3);
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/54")->image, "/image/gui_2/xcz_sejie03.png");
+  EXPECT_EQ(ui_touch::Lookup("CHeroDevelopUI/CHeroDevelopPrefab/55")->image, "/effect/ui_shengjie_lan.par");
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/string_format.h"
@@ -333,16 +334,21 @@ void CBackPack::MessageSellItemResp(const CProtoLogic2ClientSellItemResp* reply,
   engine::Engine::Get().events().Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE, 0);
 }
 
-bool CBackPack::SendItemCompose(int32_t id) {
+bool CBackPack::SendItemCompose(int32_t id, std::function<void()> on_composed) {
   CProtoC2SItemCompose request;
   request.ItemId = id;
+  // Every compose replaces it, so a reply runs only its own request's follow-up.
+  fn_on_composed = std::move(on_composed);
   return g_game_client && g_game_client->SendNetMessage(MSGID::C2S_ITEM_COMPOSE, request);
 }
 
 void CBackPack::HandleItemCompose(const CProtoS2CItemComposeResp* reply, int) {
   if (!reply || !reply->Result.has_value()) return;
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EItemComposeErr", EItemComposeErr_members);
-  if (check(reply->Result.value())) g_audio.fnPlaySfx("/sound/attack_602.wav");
+  std::function<void()> composed = std::exchange(fn_on_composed, {});
+  if (!check(reply->Result.value())) return;
+  g_audio.fnPlaySfx("/sound/attack_602.wav");
+  if (composed) composed();
 }
 
 bool CBackPack::SendUseResItemOrDiamond(int resource_kind, int64_t count, int32_t supply_type,

@@ -58,8 +58,10 @@ class CBackPack {
   void HandleItemUse(const CProtoS2CItemUseResp* reply, int id);
   bool SellItem(int32_t id, int32_t count);
   void MessageSellItemResp(const CProtoLogic2ClientSellItemResp* reply, int id);
-  bool SendItemCompose(int32_t id);
+  // on_composed runs once, after a successful compose reply to this request.
+  bool SendItemCompose(int32_t id, std::function<void()> on_composed = {});
   void HandleItemCompose(const CProtoS2CItemComposeResp* reply, int id);
+  std::function<void()> fn_on_composed;
   bool SendUseResItemOrDiamond(int resource_kind, int64_t count, int32_t supply_type,
                                std::optional<int32_t> item_id = std::nullopt,
                                std::optional<int64_t> amount = std::nullopt);

@@ -47,7 +47,7 @@ TEST_F(GotoBuildingTipTest, TheTipShowsItsTextsAndTheBuildingAndItsGoButtonSelec
       {"command post", engine::Args(0, "11", "0", "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"),
        "Heroes at their level cap", "Upgrade the Command Post to raise the heroes' level cap.", "/image/icon/building/jz_01.png", {"1"}, true},
       {"a resource kind only closes", engine::Args(0, "32", "4", "hero_to_pve_title", "hero_to_pve_desc"),
-       "To the campaign", "Win campaign battles to get more.", "/image/icon/building/jz_06.png", {"5"}, false},
+       "No experience items", "Experience items drop in the campaign.", "/image/icon/building/jz_06.png", {"5"}, false},
   };
   for (const Case& c : cases) {
     eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });

@@ -1,0 +1,230 @@
+// The hero details window: a framed window with two side tabs, each showing a page over it, and
+// the develop page on which one hero's level, experience, quality, rank and slots are shown and
+// developed (one-tap level-up with its lapping experience bar, quality raise, slot items,
+// strengthen). The page base is shared with the skill page.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/hero/hero_info_mgr.h"
+
+namespace game {
+
+class CVanoCommonBgPrefab;
+
+enum class EHeroDevelopTabType : int { HeroDevelop = 1, HeroSkill = 2 };
+
+// One row of the window's tab table.
+struct SHeroDetailsTab {
+  int id;
+  EHeroDevelopTabType type;
+  int open_event;
+  int close_event;
+  const char* page;  // screen name / page name
+  const char* title_key;
+  const char* selected_img;
+  const char* unselected_img;
+};
+// The manager's record of the hero: the one at maximum values, or the owned one; none without.
+HeroPtr g_fnHeroRecord(int64_t hero_id, bool max);
+
+// The two tabs, by id 1 and 2; none for another id.
+const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id);
+
+// One experience item as the one-tap plan walks it.
+struct SHeroExpItem {
+  int64_t id = 0;
+  int64_t value = 0;  // experience per piece
+  int64_t count = 0;  // owned
+};
+struct SHeroExpPlan {
+  std::map<int64_t, int64_t> plan;  // item id -> count (0 for items walked and not taken)
+  int64_t rest = 0;                 // the target less the planned experience
+};
+// The greedy choice of experience items for a target: items sorted by value ascending, walked
+// from the largest down. Empty items give an empty plan with the whole target as the rest.
+SHeroExpPlan g_fnHeroUseExpPlan(const std::vector<SHeroExpItem>& items, int64_t target);
+
+// A recharge activity as the medal sources see it.
+struct SHeroMedalActivity {
+  int32_t id = 0;
+  int32_t kind = 0;  // ERechargeActivity
+  bool started = false;
+  int reward_type = 0;  // EBonusType of the first reward
+  int64_t reward_sub_type = 0;
+};
+// The activity that gives the hero's medals (by ascending id), or none.
+std::optional<int32_t> g_fnHeroMedalActivity(std::vector<SHeroMedalActivity> activities, int64_t hero_id);
+
+// The base of every details page: the header that names the hero, its stats and its medals.
+class CHeroDetailsPrefab : public CPrefabGui {
+ public:
+  using CPrefabGui::CPrefabGui;
+  CHeroInfo* hero_info = nullptr;
+
+  // The hero list push replaces the manager's records: the page keeps the one it shows alive and
+  // takes the manager's current one at every update.
+  void Hold(HeroPtr record) {
+    hero_hold = std::move(record);
+    hero_info = hero_hold.get();
+  }
+
+  void CHeroDetailsPrefab_GetQualityMaterial();
+  void CHeroDetailsPrefab_QualityUp();
+  void CHeroDetailsPrefab_UpdateQuality();
+  void CHeroDetailsPrefab_UpdateHeroHpAndAtk(EHeroEffect effect);
+  void CHeroDetailsPrefab_UpdateHeroMedal();
+
+  // Start the page's slide animation; each gives its duration in seconds.
+  virtual double FadeIn() = 0;
+  virtual double FadeOut() = 0;
+
+  // The header's controls, which the page binds.
+  engine::Control* lb_name = nullptr;
+  engine::Control* img_quality = nullptr;
+  engine::Control* lb_hp = nullptr;
+  engine::Control* lb_atk = nullptr;
+  engine::Control* img_medal = nullptr;
+  engine::Control* lb_medal = nullptr;
+  engine::Control* img_medal_bg = nullptr;
+  engine::Control* btn_medal = nullptr;
+  engine::Control* img_quality_max = nullptr;
+  engine::Control* img_medal_glow = nullptr;
+
+ protected:
+  std::optional<int> hp_atk_drama;
+  HeroPtr hero_hold;
+};
+
+class CHeroDevelopPrefab : public CHeroDetailsPrefab {
+ public:
+  static constexpr const char* kTypeName = "CHeroDevelopPrefab";
+  static constexpr const char* kLayout = "/gui/hero_zhujiemian.gui";
+  static constexpr int kBar = 1;
+  static constexpr int kLevel = 2;
+  static constexpr int kExp = 3;
+  static constexpr int kNextExp = 4;
+  static constexpr int kFirstSlot = 11;   // 11..16
+  static constexpr int kFirstMark = 21;   // 21..26, equipped marks
+  static constexpr int kFirstPlus = 31;   // 31..36
+  static constexpr int kFirstUnlock = 61; // 61..66, slot unlock effects
+  explicit CHeroDevelopPrefab(engine::Scene* scene);
+
+  std::optional<int> is_max;
+  int64_t last_lv = 0;
+  int64_t last_exp = 0;
+  int64_t pre_lv = 1;
+  int threshold_value = 9;
+  int around = 0;
+  int64_t fianl_up_lv = 0;
+  std::optional<int> label_drama_id;
+  std::optional<int> drama_id;
+
+  engine::Control* pgb_exp = nullptr;
+  engine::Control* lb_level = nullptr;
+  engine::Control* lb_exp = nullptr;
+  engine::Control* lb_next_exp = nullptr;
+  engine::Control* img_bust = nullptr;
+  engine::Control* img_soldier = nullptr;
+  engine::Control* lb_strengthen = nullptr;
+  engine::Control* btn_rank = nullptr;
+  engine::Control* btn_exp = nullptr;
+  engine::Control* par_exp_ready = nullptr;
+  engine::Control* btn_get = nullptr;
+  engine::Control* img_stats_bg = nullptr;
+  engine::Control* par_quality = nullptr;
+  engine::Control* par_rank = nullptr;
+  engine::Control* par_rank_burst = nullptr;
+  engine::Control* par_rank_up = nullptr;
+  engine::Control* par_level_up = nullptr;
+  engine::Control* par_common = nullptr;
+
+  void CHeroDevelopPrefab_Init(HeroPtr record, std::optional<int> max);
+  void CHeroDevelopPrefab_InitPos();
+  void CHeroDevelopPrefab_OtherInit();
+  void CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect> effect, std::optional<int64_t> a = std::nullopt,
+                                    std::optional<std::string> b = std::nullopt,
+                                    std::optional<std::string> c = std::nullopt, bool after_event = true);
+  void CHeroDevelopPrefab_UpdateHeroExp();
+  void CHeroDevelopPrefab_UpdateHeroStrength(bool animated);
+  void CHeroDevelopPrefab_UpdateEquip(std::optional<int64_t> put_item);
+  void CurveAnimStrength(bool at_once);
+  void CHeroDevelopPrefab_GetEquip(int slot);
+  void CHeroDevelopPrefab_CheckEquip(int slot);
+  void CHeroDevelopPrefab_StrengthenLvUp();
+  void CHeroDevelopPrefab_ChickExp();
+  void CHeroDevelopPrefab_CreatDramaData(double target, int64_t gained);
+  void CHeroDevelopPrefab_DateInit();
+  void CHeroDevelopPrefab_ProgerssRollAround();
+  // Finishes the running bar and label animations at once.
+  void FinishDramas();
+  // The number of equipped marks shown.
+  int ShownMarks() const;
+
+  double FadeIn() override;
+  double FadeOut() override;
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void RollLabel(int64_t from, int64_t to, double time);
+  // The share of the bar travel of one level: 1 over (1 - s0) + (around - 1) + s1.
+  double LapShare() const;
+
+  int fade_in_set = 0;
+  int fade_out_set = 0;
+  int strength_set = 0;
+  int laps_done = 0;
+  int stale_passes = 0;
+  double s0 = 0;
+  double s1 = 0;
+  std::optional<int> strength_timer;
+  std::optional<int> rank_timer;
+};
+
+class CHeroDevelopUI : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CHeroDevelopUI";
+  explicit CHeroDevelopUI(std::string name);
+  CHeroDevelopPrefab* hero_develop = nullptr;
+  int64_t hero_id = 0;
+  std::optional<int> sign;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+class CHeroDetailsMainUI : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CHeroDetailsMainUI";
+  explicit CHeroDetailsMainUI(std::string name);
+  CVanoCommonBgPrefab* hero_bg = nullptr;
+  int tab_sel = 1;
+  int64_t hero_id = 0;
+  std::optional<std::string> sign;
+
+  void OnTabChanged(int tab_id);
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+
+ private:
+  void RaiseOpen(const SHeroDetailsTab& tab);
+  std::optional<int> switch_call;
+  bool back_shown = true;
+};
+
+namespace ui_hero_details {
+// The module's load: registers the window and the develop page's screen.
+void Init();
+}  // namespace ui_hero_details
+
+}  // namespace game
