@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/script/stand_ins/battle_sim.h"
 #include "game/script/stand_ins/states.h"
@@ -17,6 +18,9 @@ namespace game {
 class CGameStateBattle : public CStandInState {
  public:
   CGameStateBattle();
+
+  // Until built: records the art ids asked for, in order, as no art is loaded.
+  std::vector<int> preloaded_art;
 
  protected:
   void VirtualOnEnter(EGameState last_state) override;
@@ -33,6 +37,9 @@ inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
 // Until built: answers no mission, as no campaign is kept; the stage id and mission number of a
 // campaign mission (CPveMgr_GetMission).
 inline std::optional<std::pair<int32_t, int32_t>> CPveMgr_GetMission(int32_t) { return std::nullopt; }
+// Until built: answers by recording the art id on the battle state object (nothing without one),
+// as no art is loaded; asks the engine to preload an art resource.
+void g_fnPreloadActionProxy(int resource_id);
 }  // namespace stand_ins
 
 }  // namespace game

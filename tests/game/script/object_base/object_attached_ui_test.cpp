@@ -1,0 +1,201 @@
+// The GUIs over city objects against the sample tables: when the countdown, the bubble and the
+// level badge show, what they show, and which events move them.
+#include "game/script/object_base/object_attached_ui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/script_common_function.h"
+#include "game/script/building/building_info_mgr.h"
+#include "game/script/game_event.h"
+#include "game/script/object_base/game_object.h"
+#include "game/script/tech/tech_mgr.h"
+#include "support/building_record.h"
+#include "support/game_road.h"
+
+namespace {
+
+using namespace game;
+using test_support::BuildingRec;
+using T = EMainBaseObjectType;
+
+constexpr int64_t kNow = 1700000000;
+
+class AttachedGuiTest : public test_support::GameRoad {
+ protected:
+  void SetUp() override {
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
+    holder_ = CGameObject::Create<CGameObject>();
+  }
+  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
+  void City(std::initializer_list<CProtoBuildingData> records) {
+    CProtoBuildingList list;
+    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
+    Mgr().InitFromGameMessage(list);
+  }
+  // A building record arrives and its update event goes out.
+  void Update(const CProtoBuildingData& record) {
+    Mgr().UpdateBuildingInfo(record, false);
+    Raise(EVTID::BUILDING_INFO_UPDATE, record.BuildingTid.value_or(0) / 100, std::to_string(record.Position.value_or(0)));
+  }
+  void Raise(int id, int i, std::string text = "") {
+    eng_.Call("event", [&] { eng_.events().Raise(id, engine::Args(i, text)); });
+  }
+  template <class G>
+  G* Attach(const char* file, T type, int slot = 0) {
+    return holder_->AppendUi<G>({.gui_file = file, .unique_name = std::to_string(++keys_)}, type, slot);
+  }
+  CBuildingProgressGui* Progress(T type, int slot = 0) { return Attach<CBuildingProgressGui>("/gui/main_tishi06.gui", type, slot); }
+  CBuildingBubbleGui* Bubble(T type, int slot = 0) { return Attach<CBuildingBubbleGui>("/gui/main_tishi.gui", type, slot); }
+  CBuildingLevelGui* Level(T type, int slot = 0) { return Attach<CBuildingLevelGui>("/gui/main_tishi02.gui", type, slot); }
+
+  std::shared_ptr<CGameObject> holder_;
+  int keys_ = 0;
+};
+
+TEST_F(AttachedGuiTest, TheCountdownKeepsOneTimerWhileItRunsAndStopsItWhenItHides) {
+  City({BuildingRec(1105, kNow + 100)});
+  CBuildingProgressGui* bar = Progress(T::Headquarter);
+  ASSERT_TRUE(bar->IsShown());
+  ASSERT_TRUE(bar->timer());
+  const BuildingPtr post = Mgr().GetBuildingInfoById(11);
+  const int64_t total = post->GetTimeInNeed();
+  ASSERT_GT(total, 100);
+  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(100));
+  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, double(total - 100) / double(total));
+
+  Raise(EVTID::BUILDING_INFO_UPDATE, 11);
+  Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, static_cast<int>(T::Headquarter));
+  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(T::Headquarter));
+  EXPECT_EQ(bar->TimerCount(), 1u);
+  eng_.Advance(1);
+  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(99)) << "the timer ticks";
+
+  Update(BuildingRec(1106));
+  EXPECT_FALSE(bar->IsShown());
+  EXPECT_EQ(bar->TimerCount(), 0u);
+  EXPECT_FALSE(bar->timer());
+}
+
+TEST_F(AttachedGuiTest, AFinishPassedButNotConfirmedShowsAFullBarAndNoTimeLeft) {
+  City({BuildingRec(1105, kNow + 2)});
+  CBuildingProgressGui* bar = Progress(T::Headquarter);
+  eng_.Advance(5);
+  EXPECT_TRUE(bar->IsShown());
+  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(0));
+  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, 1.0);
+}
+
+TEST_F(AttachedGuiTest, TheCountdownShowsByKindAndSlot) {
+  City({BuildingRec(1105, kNow + 60), BuildingRec(2104), BuildingRec(3103, kNow + 60, 2), BuildingRec(3201, 0, 3)});
+  struct Case {
+    T type;
+    int slot;
+    bool shown;
+  } cases[] = {
+      {T::Headquarter, 0, true},  {T::Research, 0, false},    {T::Barrack, 0, false},
+      {T::Resource, 2, true},     {T::Resource, 3, false},    {T::Resource, 5, false},
+      {T::VirtualScreen, 0, false},  // never, whatever upgrades
+  };
+  for (const Case& c : cases) {
+    CBuildingProgressGui* bar = Progress(c.type, c.slot);
+    EXPECT_EQ(bar->IsShown(), c.shown) << static_cast<int>(c.type) << " " << c.slot;
+    EXPECT_EQ(bar->timer().has_value(), c.shown);
+  }
+}
+
+TEST_F(AttachedGuiTest, ALevelWithoutADurationShowsAnEmptyBar) {
+  City({BuildingRec(1105, kNow + 60)});
+  CBuildingProgressGui* bar = Progress(T::Headquarter);
+  // The next level's row gone: no duration to divide by.
+  Mgr().GetBuildingInfoById(11)->level_id = 1130;
+  Mgr().GetBuildingInfoById(11)->level = 30;
+  eng_.Advance(1);
+  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, 0.0);
+}
+
+TEST_F(AttachedGuiTest, TheHeadquartersBubbleNeverShowsAndAnEmptySlotsBubbleGoesWithABuildingThere) {
+  City({BuildingRec(1105)});
+  EXPECT_FALSE(Bubble(T::Headquarter)->IsShown());
+  for (const int kind : {31, 32, 33}) {
+    SCOPED_TRACE(kind);
+    const int slot = kind - 29;
+    CBuildingBubbleGui* bubble = Bubble(T::Resource, slot);
+    ASSERT_TRUE(bubble->IsShown());
+    EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_xiujian01.png");
+    Mgr().UpdateBuildingInfo(BuildingRec(kind * 100 + 1, 0, slot), false);
+    Raise(EVTID::BUILDING_INFO_UPDATE, 22, std::to_string(slot));
+    EXPECT_TRUE(bubble->IsShown()) << "an update of another kind leaves it";
+    Raise(EVTID::BUILDING_INFO_UPDATE, kind, std::to_string(slot));
+    EXPECT_FALSE(bubble->IsShown());
+  }
+}
+
+TEST_F(AttachedGuiTest, TheResearchBubbleStaysHiddenWhileAnyResearchRuns) {
+  City({BuildingRec(1105), BuildingRec(2110)});
+  CProtoTechTreeList research;
+  research.AddTechUpgrading().Value = 200301;
+  CProtoTechTreeData& running = research.AddTechTreeData();
+  running.Tid = 200301;
+  running.FinishTime = static_cast<uint32_t>(kNow + 600);
+  g_game_client->mgr_tech->InitFromGameMessage(research);
+  bool any_can = false;
+  for (const auto& [id, item] : g_game_client->mgr_tech->GetAllItemArr()) any_can = any_can || item->CanUpgrade();
+  ASSERT_TRUE(any_can) << "others could start";
+  CBuildingBubbleGui* bubble = Bubble(T::Research);
+  EXPECT_FALSE(bubble->IsShown());
+
+  g_game_client->mgr_tech->InitFromGameMessage(CProtoTechTreeList{});
+  Raise(EVTID::TECH_ITEM_UPDATE, 2003);
+  EXPECT_TRUE(bubble->IsShown());
+  EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_keji.png");
+}
+
+TEST_F(AttachedGuiTest, NoLevelBadgeShowsItsMarkerWhileAnyBuildingUpgrades) {
+  City({BuildingRec(1105), BuildingRec(2104), BuildingRec(3103, kNow + 50, 1)});
+  CBuildingLevelGui* post = Level(T::Headquarter);
+  CBuildingLevelGui* lab = Level(T::Research);
+  CBuildingLevelGui* slot = Level(T::Resource, 1);
+  CBuildingLevelGui* empty = Level(T::Resource, 4);
+  EXPECT_EQ(post->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.5");
+  EXPECT_EQ(slot->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.3");
+  for (CBuildingLevelGui* badge : {post, lab, slot}) EXPECT_FALSE(badge->GetControl(CBuildingLevelGui::kMarker)->visible);
+  EXPECT_FALSE(empty->IsShown()) << "no building, level 0";
+
+  Update(BuildingRec(3104, 0, 1));
+  EXPECT_TRUE(lab->GetControl(CBuildingLevelGui::kMarker)->visible) << "the queue is free";
+  EXPECT_FALSE(post->GetControl(CBuildingLevelGui::kMarker)->visible) << "its next level needs 2105 and 3105";
+  EXPECT_EQ(slot->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.4");
+
+  Update(BuildingRec(2130));
+  EXPECT_EQ(lab->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.30");
+  EXPECT_FALSE(lab->GetControl(CBuildingLevelGui::kMarker)->visible) << "the top level";
+}
+
+TEST_F(AttachedGuiTest, AnInactiveObjectHidesItsGuisWhileTheirEventsStillArrive) {
+  City({BuildingRec(1105)});
+  holder_->SetActive(false);
+  CBuildingBubbleGui* bubble = Bubble(T::Resource, 2);
+  EXPECT_TRUE(bubble->visible());
+  EXPECT_FALSE(bubble->IsShown()) << "attached to an inactive object: starts hidden";
+  Mgr().UpdateBuildingInfo(BuildingRec(3101, 0, 2), false);
+  Raise(EVTID::BUILDING_INFO_UPDATE, 31, "2");
+  EXPECT_FALSE(bubble->visible()) << "the event reached it";
+  holder_->SetActive(true);
+  EXPECT_FALSE(bubble->IsShown());
+}
+
+TEST_F(AttachedGuiTest, ARemovedGuiTakesItsTimerAndEventsWithIt) {
+  City({BuildingRec(1105, kNow + 100)});
+  Progress(T::Headquarter);
+  const std::size_t timers = eng_.timers().Count();
+  holder_->RemoveUi("1");
+  EXPECT_EQ(eng_.timers().Count(), timers - 1);
+  Raise(EVTID::BUILDING_INFO_UPDATE, 11);  // reaches nothing that is gone
+  eng_.Advance(2);
+}
+
+}  // namespace
