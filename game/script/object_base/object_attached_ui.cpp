@@ -12,8 +12,12 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/main_base/main_base_object.h"
+#include "game/script/other_alliance_info.h"
+#include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
+#include "game/script/read_through_cache.h"
+#include "game/script/stand_ins/alliance.h"
 #include "game/script/tech/tech_item.h"
 #include "game/script/tech/tech_mgr.h"
 
@@ -327,6 +331,170 @@ void CBuildingLevelGui::Refresh() {
   if (engine::Control* label = GetControlSafe(kLevelLabel))
     label->text = g_fnStringFormat("lang_common_level_short") + std::to_string(level);
   if (engine::Control* marker = GetControlSafe(kMarker)) marker->visible = CanUpgradeNow(*building);
+}
+
+// ---------------------------------------------------------------- world-map kinds
+
+CHexaBatchedGui::~CHexaBatchedGui() { Join(false); }
+
+void CHexaBatchedGui::AddBatched(engine::Control* control, bool label, int layer) {
+  if (control) batched_.push_back({control, label, layer});
+}
+
+void CHexaBatchedGui::StartBatching() {
+  if (gui) gui->scene().MoveToBack(gui);
+  Join(IsShown());
+}
+
+void CHexaBatchedGui::VirtualShowed() { Join(true); }
+void CHexaBatchedGui::VirtualHided() { Join(false); }
+
+void CHexaBatchedGui::Join(bool in) {
+  if (in == joined_) return;
+  joined_ = in;
+  engine::DrawBatch& batch = Eng().scene().batch();
+  for (const Batched& b : batched_) {
+    if (b.label) {
+      in ? batch.AddLabel(b.layer, b.control) : batch.RemoveLabel(b.layer, b.control);
+    } else {
+      in ? batch.AddImage(b.layer, b.control) : batch.RemoveImage(b.layer, b.control);
+    }
+  }
+}
+
+CHexaMainBaslGui::CHexaMainBaslGui(engine::Layout* sprite, std::string role_id, std::string alliance_id)
+    : CHexaBatchedGui(kTypeName, sprite), role_id_(std::move(role_id)), alliance_id_(std::move(alliance_id)) {
+  AddBatched(GetControlSafe(kImage), false, 1);
+  AddBatched(GetControlSafe(kLabel), true, 2);
+  StartBatching();
+  if (engine::Control* label = GetControlSafe(kLabel)) label->text.clear();
+  if (engine::Control* image = GetControlSafe(kImage)) image->visible = false;
+  SetEventCallBack(EVTID::ROLE_INFO_UPDATE, [this](int, const engine::EventArgs&) { Refresh(); });
+  Refresh();
+}
+
+void CHexaMainBaslGui::Refresh() {
+  if (!g_game_client || !g_game_client->mgr_other_role_info) return;
+  COtherPlayerRoleInfoMgr& roles = *g_game_client->mgr_other_role_info;
+  if (!roles.IsRoleNew(role_id_)) return;
+  const std::string level = roles.GetInfo(role_id_)->GetBaseLevel();
+  if (engine::Control* label = GetControlSafe(kLabel)) label->text = level;
+  if (engine::Control* image = GetControlSafe(kImage)) image->visible = !level.empty();
+}
+
+CHexaResGui::CHexaResGui(engine::Layout* sprite, int64_t level) : CHexaBatchedGui(kTypeName, sprite) {
+  AddBatched(GetControlSafe(kImage), false, 1);
+  AddBatched(GetControlSafe(kLabel), true, 2);
+  StartBatching();
+  if (engine::Control* label = GetControlSafe(kLabel)) label->text = std::to_string(level);
+}
+
+CHexaResFlagGui::CHexaResFlagGui(engine::Layout* sprite, std::string alliance_id, const void* owner)
+    : CHexaBatchedGui(kTypeName, sprite), alliance_id_(std::move(alliance_id)), owner_(owner) {
+  AddBatched(GetControlSafe(kBorder), false, 1);
+  AddBatched(GetControlSafe(kBackground), false, 2);
+  AddBatched(GetControlSafe(kSign), false, 3);
+  StartBatching();
+  SetEventCallBack(EVTID::ALLIANCE_BASE_INFO_UPDATE, [this](int, const engine::EventArgs&) { Refresh(); });
+  Refresh();
+}
+
+void CHexaResFlagGui::ChangeFlag(std::string alliance_id) {
+  alliance_id_ = std::move(alliance_id);
+  Refresh();
+}
+
+void CHexaResFlagGui::Refresh() {
+  const bool set = g_fnIsU64Id(alliance_id_);
+  SetVisible(set);
+  if (!set || !g_game_client || !g_game_client->mgr_other_alliance_info) return;
+  const auto alliance = g_game_client->mgr_other_alliance_info->GetInfo(alliance_id_);
+  engine::Control* border = GetControlSafe(kBorder);
+  engine::Control* background = GetControlSafe(kBackground);
+  engine::Control* sign = GetControlSafe(kSign);
+  for (engine::Control* image : {border, background, sign})
+    if (image) image->visible = true;
+  if (g_game_client->mgr_alliance_flag && alliance)
+    g_game_client->mgr_alliance_flag->SetFlagImgByFlagId(border, background, sign, alliance->GetAllianceFlagId());
+}
+
+namespace {
+
+struct NameColours {
+  engine::Color text, background;
+};
+
+constexpr engine::Color Rgb(double r, double g, double b) { return {r / 255, g / 255, b / 255, 1}; }
+
+}  // namespace
+
+CHexaMainBaseNameGui::CHexaMainBaseNameGui(engine::Layout* sprite, std::string role_id, std::string alliance_id)
+    : CHexaBatchedGui(kTypeName, sprite), role_id_(std::move(role_id)), alliance_id_(std::move(alliance_id)) {
+  AddBatched(GetControlSafe(kLabel), true, 1);
+  StartBatching();
+  SetEventCallBack(EVTID::ROLE_INFO_UPDATE, [this](int, const engine::EventArgs&) {
+    if (g_game_client && g_game_client->mgr_other_role_info && g_game_client->mgr_other_role_info->IsRoleNew(role_id_))
+      Refresh();
+  });
+  SetEventCallBack(EVTID::ALLIANCE_NEED_UPDATE, [this](int, const engine::EventArgs& args) {
+    if (args.Text(1) == alliance_id_ || IsOwnBase()) Refresh();
+  });
+  SetEventCallBack(EVTID::PLAYER_ATTRIBUTE_UPDATE, [this](int, const engine::EventArgs&) {
+    if (IsOwnBase()) Refresh();
+  });
+  SetEventCallBack(EVTID::ALLIANCE_RELATION_UPDATE, [this](int, const engine::EventArgs& args) {
+    const std::string current = g_game_client && g_game_client->mgr_other_alliance_info
+                                    ? g_game_client->mgr_other_alliance_info->GetRoleAlliance(role_id_, alliance_id_)
+                                    : alliance_id_;
+    if (current == args.Text(1)) Refresh();
+  });
+  SetEventCallBack(EVTID::ROLE_HATRED_UPDATE, [this](int, const engine::EventArgs& args) {
+    if (args.Text(1) == role_id_) Refresh();
+  });
+  Refresh();
+}
+
+bool CHexaMainBaseNameGui::IsOwnBase() const {
+  return g_game_client && g_game_client->player_attribute &&
+         g_game_client->player_attribute->GetRoleIdString() == role_id_;
+}
+
+void CHexaMainBaseNameGui::Refresh() {
+  if (!g_game_client || !g_game_client->player_attribute) return;
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  const bool own = IsOwnBase();
+  if (own) alliance_id_ = player.GetAllianceUid().value_or("0");
+  const std::string current = g_game_client->mgr_other_alliance_info
+                                  ? g_game_client->mgr_other_alliance_info->GetRoleAlliance(role_id_, alliance_id_)
+                                  : alliance_id_;
+  const ERoleRelation role_relation = player.GetRoleRelation(role_id_, alliance_id_);
+  const EAllianceRelation alliance_relation =
+      g_game_client->mgr_alliance_relation && g_fnIsU64Id(current)
+          ? g_game_client->mgr_alliance_relation->GetAllianceInfo(current)
+          : EAllianceRelation::None;
+  std::string name;
+  if (own) {
+    name = player.GetRoleName();
+  } else if (g_game_client->mgr_other_role_info) {
+    const auto role = g_game_client->mgr_other_role_info->GetInfo(role_id_);
+    if (role && role->IsValid()) name = role->GetRoleName();
+  }
+  engine::Control* label = GetControlSafe(kLabel);
+  if (!label) return;
+  if (!name.empty()) label->text = name;
+  const bool same_alliance = g_fnIsU64Id(current) && current == player.GetAllianceUid().value_or("");
+  NameColours colours{Rgb(255, 185, 173), Rgb(173, 0, 0)};
+  if (own) {
+    colours = {Rgb(62, 221, 92), Rgb(17, 60, 9)};
+  } else if (alliance_relation == EAllianceRelation::Hatred || role_relation == ERoleRelation::Hatred) {
+    colours = {Rgb(255, 83, 75), Rgb(54, 19, 7)};
+  } else if (same_alliance) {
+    colours = {Rgb(43, 168, 255), Rgb(13, 60, 76)};
+  } else if (alliance_relation == EAllianceRelation::Friendly) {
+    colours = {Rgb(255, 178, 252), Rgb(58, 56, 126)};
+  }
+  label->foreground = colours.text;
+  label->background = colours.background;
 }
 
 }  // namespace game

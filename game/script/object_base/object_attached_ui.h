@@ -1,12 +1,14 @@
 // GUI pieces that float above scene objects and follow them: the base bound to the attached
-// sprite, with its own timers and game-event table, and the city kinds (level badge, action
-// bubble, upgrade countdown) and the name/level label, each deciding by itself when it shows.
+// sprite, with its own timers and game-event table; the city kinds (level badge, action bubble,
+// upgrade countdown), the name/level label, and the world-map kinds (base level, spot level,
+// alliance flag, base owner's name) drawn in batches; each decides by itself when it shows.
 #pragma once
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -121,6 +123,78 @@ class CBuildingLevelGui : public CObjectAttachedGui {
  private:
   EMainBaseObjectType type_;
   int slot_;
+};
+
+// A world-map kind's controls, batch-drawn by layer while the layout shows.
+class CHexaBatchedGui : public CObjectAttachedGui {
+ public:
+  using CObjectAttachedGui::CObjectAttachedGui;
+  ~CHexaBatchedGui() override;
+
+ protected:
+  // Controls drawn in the label batch or the image batch under a layer.
+  void AddBatched(engine::Control* control, bool label, int layer);
+  // Joins the batches now when the layout shows (the hooks run from here on).
+  void StartBatching();
+  void VirtualShowed() override;
+  void VirtualHided() override;
+
+ private:
+  struct Batched {
+    engine::Control* control;
+    bool label;
+    int layer;
+  };
+  void Join(bool in);
+  std::vector<Batched> batched_;
+  bool joined_ = false;
+};
+
+// A base's level on the world map, once the role's data has arrived.
+class CHexaMainBaslGui : public CHexaBatchedGui {
+ public:
+  static constexpr const char* kTypeName = "CHexaMainBaslGui";
+  static constexpr int kImage = 1, kLabel = 2;
+  CHexaMainBaslGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
+  void Refresh();
+
+ private:
+  std::string role_id_, alliance_id_;
+};
+
+// A resource spot's level.
+class CHexaResGui : public CHexaBatchedGui {
+ public:
+  static constexpr const char* kTypeName = "CHexaResGui";
+  static constexpr int kImage = 1, kLabel = 2;
+  CHexaResGui(engine::Layout* sprite, int64_t level);
+};
+
+// The owning alliance's flag on a spot, shown while the alliance id is set.
+class CHexaResFlagGui : public CHexaBatchedGui {
+ public:
+  static constexpr const char* kTypeName = "CHexaResFlagGui";
+  static constexpr int kBorder = 1, kBackground = 2, kSign = 3;
+  CHexaResFlagGui(engine::Layout* sprite, std::string alliance_id, const void* owner = nullptr);
+  void ChangeFlag(std::string alliance_id);
+  void Refresh();
+
+ private:
+  std::string alliance_id_;
+  const void* owner_;
+};
+
+// The base owner's name on the world map, coloured by how the owner relates to the player.
+class CHexaMainBaseNameGui : public CHexaBatchedGui {
+ public:
+  static constexpr const char* kTypeName = "CHexaMainBaseNameGui";
+  static constexpr int kLabel = 1;
+  CHexaMainBaseNameGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
+  void Refresh();
+
+ private:
+  bool IsOwnBase() const;
+  std::string role_id_, alliance_id_;
 };
 
 }  // namespace game

@@ -12,6 +12,11 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/object_base/game_object.h"
+#include "game/login_res/common/msgid.h"
+#include "game/script/other_alliance_info.h"
+#include "game/script/other_role_info.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/alliance.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
@@ -196,6 +201,111 @@ TEST_F(AttachedGuiTest, ARemovedGuiTakesItsTimerAndEventsWithIt) {
   EXPECT_EQ(eng_.timers().Count(), timers - 1);
   Raise(EVTID::BUILDING_INFO_UPDATE, 11);  // reaches nothing that is gone
   eng_.Advance(2);
+}
+
+// The world-map kinds, over the player's own alliance "5001".
+class MapAttachedGuiTest : public AttachedGuiTest {
+ protected:
+  void SetUp() override {
+    AttachedGuiTest::SetUp();
+    eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
+    CPlayerAttribute& player = *g_game_client->player_attribute;
+    player.role_id = "1001";
+    player.alliance_uid = "5001";
+    player.name = "Knight";
+    player.bind_name = 1;
+    g_game_client->mgr_alliance_relation->relations = {{"6001", EAllianceRelation::Hatred},
+                                                        {"6002", EAllianceRelation::Friendly}};
+  }
+  // A role whose data the cache holds.
+  void Role(const std::string& id, const std::string& name, const std::string& alliance) {
+    CProtoS2CQuerryRoleListInfoResp r;
+    r.RoleID = id;
+    r.RoleName = name;
+    r.BindName = 1;
+    r.AllianceID = alliance;
+    Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, r);
+  }
+  CHexaMainBaseNameGui* Name(const std::string& role, const std::string& alliance) {
+    return holder_->AppendUi<CHexaMainBaseNameGui>({.gui_file = "/gui/main_tishi04.gui", .unique_name = std::to_string(++keys_)},
+                                                   role, alliance);
+  }
+  static engine::Color Rgb(double r, double g, double b) { return {r / 255, g / 255, b / 255, 1}; }
+  std::size_t Images(int layer) {
+    const auto& images = eng_.scene().batch().images();
+    auto it = images.find(layer);
+    return it == images.end() ? 0 : it->second.size();
+  }
+};
+
+TEST_F(MapAttachedGuiTest, TheOwnersNameIsColouredByHowTheOwnerRelatesToThePlayer) {
+  Role("2001", "Hostile", "6001");
+  Role("2002", "Hated", "5001");
+  Role("2003", "Ally", "5001");
+  Role("2004", "Friend", "6002");
+  Role("2005", "Stranger", "6003");
+  g_game_client->player_attribute->arr_hatred_role["2002"] = kNow;
+  struct Case {
+    std::string role, alliance, name;
+    engine::Color text, background;
+  } cases[] = {
+      {"1001", "0", "Knight", Rgb(62, 221, 92), Rgb(17, 60, 9)},
+      {"2001", "6001", "Hostile", Rgb(255, 83, 75), Rgb(54, 19, 7)},  // the role itself is not hated
+      {"2002", "5001", "Hated", Rgb(255, 83, 75), Rgb(54, 19, 7)},    // although in the own alliance
+      {"2003", "5001", "Ally", Rgb(43, 168, 255), Rgb(13, 60, 76)},
+      {"2004", "6002", "Friend", Rgb(255, 178, 252), Rgb(58, 56, 126)},
+      {"2005", "6003", "Stranger", Rgb(255, 185, 173), Rgb(173, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    CHexaMainBaseNameGui* plate = Name(c.role, c.alliance);
+    const engine::Control* label = plate->GetControl(CHexaMainBaseNameGui::kLabel);
+    EXPECT_EQ(label->text, c.name) << c.role;
+    EXPECT_EQ(label->foreground, c.text) << c.role;
+    EXPECT_EQ(label->background, c.background) << c.role;
+  }
+}
+
+TEST_F(MapAttachedGuiTest, ANamePlateKeepsItsNameUntilTheRoleIsValidAndFollowsAHatredPush) {
+  CHexaMainBaseNameGui* plate = Name("2007", "5001");
+  const engine::Control* label = plate->GetControl(CHexaMainBaseNameGui::kLabel);
+  EXPECT_EQ(label->text, "") << "no record yet";
+  EXPECT_EQ(label->foreground, Rgb(43, 168, 255));
+  Role("2007", "Late", "5001");
+  g_game_client->player_attribute->arr_hatred_role["2007"] = kNow;
+  Raise(EVTID::ROLE_HATRED_UPDATE, 0, "2008");
+  EXPECT_EQ(label->foreground, Rgb(43, 168, 255)) << "another role's push";
+  Raise(EVTID::ROLE_HATRED_UPDATE, 0, "2007");
+  EXPECT_EQ(label->text, "Late");
+  EXPECT_EQ(label->foreground, Rgb(255, 83, 75));
+  EXPECT_THAT(eng_.scene().batch().labels().at(1), ::testing::Contains(label)) << "drawn in the label batch";
+}
+
+TEST_F(MapAttachedGuiTest, AFlagShowsOnlyForASetAllianceAndIsDrawnFromItsFlagId) {
+  CHexaResFlagGui* flag =
+      holder_->AppendUi<CHexaResFlagGui>({.gui_file = "/gui/main_tishi05.gui", .unique_name = "flag"}, std::string("0"));
+  EXPECT_FALSE(flag->IsShown());
+  EXPECT_EQ(Images(1), 0u);
+  flag->ChangeFlag("");
+  EXPECT_FALSE(flag->IsShown());
+  flag->ChangeFlag("7001");
+  EXPECT_TRUE(flag->IsShown());
+  for (const int layer : {1, 2, 3}) EXPECT_EQ(Images(layer), 1u) << layer;
+  // The cache asked the server; its answer redraws the flag from the record's flag id.
+  CProtoS2CQueryBatchAllianceBaseResp alliance;
+  alliance.BatchAllianceBase.Uid = "7001";
+  alliance.BatchAllianceBase.FlagId = 12;
+  Arrive(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, alliance);
+  eng_.Advance(0.02);
+  EXPECT_THAT(g_game_client->mgr_alliance_flag->drawings, ::testing::ElementsAre("flag 0", "flag 12"));
+  flag->ChangeFlag("0");
+  EXPECT_FALSE(flag->IsShown());
+  for (const int layer : {1, 2, 3}) EXPECT_EQ(Images(layer), 0u) << layer;
+}
+
+TEST_F(MapAttachedGuiTest, ASpotShowsItsLevel) {
+  CHexaResGui* spot = holder_->AppendUi<CHexaResGui>({.gui_file = "/gui/main_tishi03.gui", .unique_name = "spot"}, int64_t{7});
+  EXPECT_EQ(spot->GetControl(CHexaResGui::kLabel)->text, "7");
+  EXPECT_TRUE(spot->IsShown());
 }
 
 }  // namespace
