@@ -8,6 +8,7 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -138,6 +139,32 @@ CBuildingNameLevelGui::CBuildingNameLevelGui(engine::Layout* sprite, const std::
   if (engine::Control* label = GetControlSafe(kNameLabel)) label->text = name;
   if (engine::Control* label = GetControlSafe(kLevelLabel))
     label->text = g_fnStringFormat("common_level", std::to_string(level));
+}
+
+std::unique_ptr<CBuildingNameLevelGui> CBuildShowUIMgr::AppendNameLvUI(engine::SceneObject* object, int64_t actor_id,
+                                                                      int64_t level) {
+  if (!object) return nullptr;
+  const WovRecordPtr actor = wov_actor ? wov_actor->GetDataSafe(actor_id) : nullptr;
+  const std::string name = actor ? std::string(actor->GetString("Name").value_or("")) : std::string();
+  const int64_t art_id = actor ? actor->GetInt("Art_Id").value_or(0) : 0;
+  const WovRecordPtr art = wov_actor_art ? wov_actor_art->GetDataSafe(art_id) : nullptr;
+  const double height = art ? static_cast<double>(art->GetInt("Height").value_or(0)) : 0;
+  engine::Layout* sprite =
+      object->AttachLayout(kNameLevelGui, kNameLevelGui, {0, 0, height + _gui_offset + _name_level_gui_height}, false, 0, 0);
+  if (!sprite) return nullptr;
+  return std::make_unique<CBuildingNameLevelGui>(sprite, g_fnStringFormat(name), level);
+}
+
+engine::RangeDisplay* CBuildShowUIMgr::ShowAttackRange(engine::SceneObject* object, int64_t actor_id) {
+  const WovRecordPtr actor = wov_actor ? wov_actor->GetDataSafe(actor_id) : nullptr;
+  const double range = actor ? static_cast<double>(actor->GetInt("Atk_Range").value_or(0)) : 0;
+  const double min_range = actor ? static_cast<double>(actor->GetInt("Min_Range").value_or(0)) : 0;
+  return AddDefaultRangeDisplayer(object, range, min_range);
+}
+
+engine::RangeDisplay* CBuildShowUIMgr::AddDefaultRangeDisplayer(engine::SceneObject* object, double range,
+                                                                double min_range) {
+  return object ? object->AddRangeDisplay(kRangeTexture, range, min_range) : nullptr;
 }
 
 // ---------------------------------------------------------------- city kinds

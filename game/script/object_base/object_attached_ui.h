@@ -5,12 +5,14 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/login_res/common/singleton.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/game_enum.h"
 
@@ -74,6 +76,21 @@ class CBuildingNameLevelGui : public CObjectAttachedGui {
   static constexpr const char* kTypeName = "CBuildingNameLevelGui";
   static constexpr int kNameLabel = 1, kLevelLabel = 2;
   CBuildingNameLevelGui(engine::Layout* sprite, const std::string& name, int64_t level);
+};
+
+// Makes the name/level labels and the attack-range displays of battle actors; both belong to the
+// caller.
+class CBuildShowUIMgr : public CSingleton<CBuildShowUIMgr> {
+ public:
+  static constexpr const char* kNameLevelGui = "/gui/building_name.gui";
+  static constexpr const char* kRangeTexture = "/effect/texture/attck_range.png";
+  double _name_level_gui_height = 36.0;
+  double _gui_offset = 20;
+
+  // The label over the actor's art height; none without the engine object or the layout.
+  std::unique_ptr<CBuildingNameLevelGui> AppendNameLvUI(engine::SceneObject* object, int64_t actor_id, int64_t level);
+  engine::RangeDisplay* ShowAttackRange(engine::SceneObject* object, int64_t actor_id);
+  static engine::RangeDisplay* AddDefaultRangeDisplayer(engine::SceneObject* object, double range, double min_range);
 };
 
 // The building kind behind a city object kind: CommandPost, TechCenter and Army for the three base

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
@@ -32,7 +33,7 @@ constexpr int64_t kNow = 1700000000;
 class AttachedGuiTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml", "/language/lang_main.xml"});
     holder_ = CGameObject::Create<CGameObject>();
   }
   CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
@@ -201,6 +202,24 @@ TEST_F(AttachedGuiTest, ARemovedGuiTakesItsTimerAndEventsWithIt) {
   EXPECT_EQ(eng_.timers().Count(), timers - 1);
   Raise(EVTID::BUILDING_INFO_UPDATE, 11);  // reaches nothing that is gone
   eng_.Advance(2);
+}
+
+TEST_F(AttachedGuiTest, AnActorsLabelSitsAboveItsArtAndItsRangeComesFromItsRow) {
+  engine::SceneObject& actor = eng_.scene().Create(engine::ObjectKind::Animated, 1);
+  CBuildShowUIMgr& shows = CBuildShowUIMgr::Singleton();
+  const std::unique_ptr<CBuildingNameLevelGui> label = shows.AppendNameLvUI(&actor, 1001, 7);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetControl(CBuildingNameLevelGui::kNameLabel)->text, g_fnStringFormat("soldier_1001"));
+  EXPECT_EQ(label->GetControl(CBuildingNameLevelGui::kLevelLabel)->text, "Lv.7");
+  ASSERT_EQ(actor.attached().count(CBuildShowUIMgr::kNameLevelGui), 1u);
+  EXPECT_DOUBLE_EQ(actor.attached().at(CBuildShowUIMgr::kNameLevelGui).offset.z, 24 + 20 + 36) << "art height 24";
+  const engine::RangeDisplay* range = shows.ShowAttackRange(&actor, 2001);
+  ASSERT_TRUE(range);
+  EXPECT_EQ(range->texture, "/effect/texture/attck_range.png");
+  EXPECT_DOUBLE_EQ(range->range, 120);
+  EXPECT_DOUBLE_EQ(range->min_range, 0);
+  EXPECT_FALSE(range->on) << "the caller switches it on";
+  EXPECT_FALSE(shows.AppendNameLvUI(nullptr, 1001, 7));
 }
 
 // The world-map kinds, over the player's own alliance "5001".
