@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
@@ -14,13 +16,16 @@
 #include "game/script/game_event.h"
 #include "game/script/object_base/game_object.h"
 #include "game/login_res/common/msgid.h"
+#include "game/script/army/army_info_mgr.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/player/player_properties.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
+#include "support/owned_heroes.h"
 
 namespace {
 
@@ -158,6 +163,50 @@ TEST_F(AttachedGuiTest, TheResearchBubbleStaysHiddenWhileAnyResearchRuns) {
   Raise(EVTID::TECH_ITEM_UPDATE, 2003);
   EXPECT_TRUE(bubble->IsShown());
   EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_keji.png");
+}
+
+TEST_F(AttachedGuiTest, TheBarracksBubbleShowsWhileAnUnplacedHeroHasAPlaceOrARoomForAnArmy) {
+  eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
+  CProtoPlayerPropertiesList properties;
+  for (const auto& [id, value] : {std::pair{ZPlayerProperties::army_count, 2}, {ZPlayerProperties::survivors_deploy, 2}}) {
+    CProtoPlayerProperties& p = properties.AddPlayerProperties();
+    p.PropertyId = id;
+    p.Val = std::to_string(value);
+  }
+  g_game_client->player_attribute->SetProperties(properties);
+  test_support::OwnHeroes({1, 2, 3});
+  CBuildingBubbleGui* bubble = Bubble(T::Barrack);
+  EXPECT_TRUE(bubble->IsShown()) << "no army yet: room for two";
+  EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_jundui.png");
+
+  // Army 1 holds heroes 1 and 2, army 2 hero 3 and a free place: every hero is placed.
+  CProtoS2CArmyDataUpdate push;
+  for (const auto& [id, first, second] : {std::tuple{1, 1, 2}, {2, 3, 0}}) {
+    CProtoArmyData& army = push.ArmyData.emplace_back();
+    army.ArmyId = id;
+    for (const int hero : {first, second, 0, 0, 0}) {
+      CProtoArmyHero& h = army.AddArmyHero();
+      h.HeroTid = hero, h.SoldierTid = hero ? 1001 : 0, h.SoldierNum = hero ? 10 : 0;
+    }
+    army.ArmyPowerVal = "1";
+  }
+  push.Type = 0;
+  Arrive(MSGID::S2C_ARMY_DATA_UPDATE, push);
+  Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE, 0);
+  EXPECT_FALSE(bubble->IsShown());
+
+  test_support::OwnHeroes({4});
+  Raise(EVTID::BUILDING_INFO_UPDATE, 22);  // not the barracks' event
+  EXPECT_FALSE(bubble->IsShown());
+  Raise(EVTID::HERO_GET_NEW, 4);
+  EXPECT_TRUE(bubble->IsShown()) << "hero 4 and army 2's free place";
+
+  CProtoS2CArmyStatusNotify marching;
+  marching.ArmyStatus.ArmyId = 2;
+  marching.ArmyStatus.ArmyStatus = 1;
+  Arrive(MSGID::S2C_ARMY_STATUS_NOTIFY, marching);
+  Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE, 0);
+  EXPECT_FALSE(bubble->IsShown()) << "the free place marches and both armies exist";
 }
 
 TEST_F(AttachedGuiTest, NoLevelBadgeShowsItsMarkerWhileAnyBuildingUpgrades) {
