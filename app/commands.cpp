@@ -203,7 +203,8 @@ std::string_view CommandHelp() {
          "                    when left out, up to 3600); when it runs out the wait prints what it\n"
          "                    waited for, and in a script it fails\n"
          "  screens           list every shown screen with its pieces and controls, and the\n"
-         "                    scene's objects with their kind, art and screen point\n"
+         "                    scene's objects with their kind, art, city kind and slot and screen\n"
+         "                    point\n"
          "  quit              leave the client\n";
 }
 

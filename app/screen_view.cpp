@@ -4,6 +4,7 @@
 
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/script/main_base/main_base_object.h"
 
 namespace app {
 
@@ -55,7 +56,14 @@ std::string Quoted(std::string_view text) {
 }
 
 namespace {
-// The scene's objects in handle order: kind, art and where the screen shows them.
+std::string CityKindName(game::EMainBaseObjectType type) {
+  for (const game::EnumMember& m : game::EMainBaseObjectType_members)
+    if (m.value == static_cast<int>(type)) return std::string(m.name);
+  return std::to_string(static_cast<int>(type));
+}
+
+// The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
+// screen shows them.
 void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
   engine::SceneObjects& scene = eng.scene();
   if (scene.Count() == 0) return;
@@ -65,6 +73,8 @@ void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
     const auto [x, y] = eng.camera().WorldToScreen(o.position.x, o.position.y);
     std::string line = "  object " + std::to_string(handle) + " " + engine::ObjectKindName(o.kind());
     if (o.kind() == engine::ObjectKind::Animated) line += " art " + std::to_string(o.art_id());
+    if (const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle)))
+      line += " " + CityKindName(city->GetType()) + " slot " + std::to_string(city->GetSlot());
     line += " at " + std::to_string(static_cast<long long>(std::lround(x))) + "," +
             std::to_string(static_cast<long long>(std::lround(y)));
     if (!o.active()) line += " (inactive)";

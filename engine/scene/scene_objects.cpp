@@ -67,6 +67,11 @@ Layout* SceneObject::AttachLayout(std::string_view key, std::string_view file, V
   return sprite;
 }
 
+RangeDisplay* SceneObject::AddRangeDisplay(std::string texture, double range, double min_range) {
+  range_displays_.push_back(std::make_unique<RangeDisplay>(RangeDisplay{std::move(texture), range, min_range, false}));
+  return range_displays_.back().get();
+}
+
 void SceneObject::DetachLayout(std::string_view key) {
   auto it = attached_.find(key);
   if (it == attached_.end()) return;

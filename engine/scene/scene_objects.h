@@ -61,6 +61,14 @@ struct AttachedLayout {
   Layout* sprite = nullptr;
 };
 
+// A range display on an object: a ring between the minimum and the range, drawn with a texture
+// while it is switched on.
+struct RangeDisplay {
+  std::string texture;
+  double range = 0, min_range = 0;
+  bool on = false;
+};
+
 struct CurvePlay {
   std::string file;
   bool flag1 = false, flag2 = false;
@@ -137,6 +145,10 @@ class SceneObject {
 
   int AddImage(const std::array<double, 11>& values);
 
+  // Range displays go with the object; a display starts switched off.
+  RangeDisplay* AddRangeDisplay(std::string texture, double range, double min_range);
+  const std::vector<std::unique_ptr<RangeDisplay>>& range_displays() const { return range_displays_; }
+
   // Timers of the object: none for an interval that is not above 0 or not finite, or a count
   // of 0 or below -1. They end with the object.
   std::optional<TimerId> CreateTimer(double interval, int count);
@@ -164,6 +176,7 @@ class SceneObject {
   std::map<int, ParticleRequest> particles_;
   int next_particle_ = 1;
   std::map<std::string, AttachedLayout, std::less<>> attached_;
+  std::vector<std::unique_ptr<RangeDisplay>> range_displays_;
   struct Timer {
     double interval;
     double started;

@@ -114,7 +114,7 @@
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/battle.h"
-#include "game/script/stand_ins/city.h"
+#include "game/script/main_base/game_state_main_base.h"
 #include "game/script/notify_data.h"
 #include "game/script/ui_setting_main.h"
 #include "game/script/ui_setting_notify.h"
@@ -203,7 +203,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge", &NothingToSetUp},
     {"script/main_camera", &NothingToSetUp},
-    {"script/object_base/object_attached_ui"},
+    {"script/object_base/object_attached_ui", &NothingToSetUp},
     {"script/object_base/game_object", &NothingToSetUp, &game_object::Reset},
     {"script/object_base/extended_object", &NothingToSetUp},
     {"script/object_base/action_object", &NothingToSetUp},
@@ -287,6 +287,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hero/ui_hero_details", &ui_hero_details::Init},
     {"script/hero/ui_hero_develop_tip", &ui_hero_develop_tip::Init},
     {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
+    {"script/main_base/main_base_object", &NothingToSetUp},
+    {"script/main_base/game_state_main_base", &NothingToSetUp},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

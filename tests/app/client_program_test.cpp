@@ -304,8 +304,12 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   Until("game state entered: 4 (Main)");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nquit\n");
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\nquit\n");
   const std::vector<std::string> lines = Rest();
+  // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
+  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
+  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
   EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, state, "
                               "raise, wait, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));

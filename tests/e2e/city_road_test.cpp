@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "app/front_end.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/building/building_info_mgr.h"
@@ -12,6 +15,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/ui_tip_upgrade.h"
+#include "game/script/main_base/game_state_main_base.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/loopback_road.h"
 
@@ -123,6 +127,40 @@ TEST_F(CityEndToEnd, AResearchFinishedForDiamondsThenANewOneStartedEndWithTheirP
   EXPECT_EQ(RaisedCount(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE), 2);
   // Each research push asks for the armies' auto supply, which the sample server grants.
   EXPECT_THAT(Tooltips(), ::testing::Each(::testing::Eq("Armies refilled")));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CityEndToEnd, APersonEntersTheCityAndTouchesAnEmptySlot) {
+  std::vector<std::string> out;
+  app::FrontEnd front(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); });
+  ASSERT_TRUE(front.Run("state MainBase"));
+  ASSERT_TRUE(Pump([&] {
+    return eng_.states().Current() == static_cast<int>(EGameState::MainBase) && g_fnGetMainBaseState()->VirtualIsLoadStateEnd();
+  }));
+  out.clear();
+  ASSERT_TRUE(front.Run("screens"));
+  // Slot 3 is the sample city's empty slot; its line gives the screen point to touch.
+  std::string slot_line;
+  int objects = 0;
+  for (const std::string& line : out) {
+    if (line.find("  object ") == 0) ++objects;
+    if (line.find(" Resource slot 3 ") != std::string::npos) slot_line = line;
+  }
+  EXPECT_EQ(objects, 20);
+  ASSERT_FALSE(slot_line.empty());
+  EXPECT_NE(slot_line.find(" art 6520 "), std::string::npos) << slot_line;
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(slot_line.c_str() + slot_line.find(" at ") + 4, "%d,%d", &x, &y), 2) << slot_line;
+
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(front.Run("touch " + std::to_string(x) + " " + std::to_string(y)));
+  EXPECT_TRUE(eng_.net().IsInputBlocked()) << "while the selection plays";
+  eng_.Advance(0.5);  // the selection's curve; the test's clock stands still otherwise
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED) == 1; }));
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED), ElementsAre("3"));
+  EXPECT_EQ(RaisedCount(EVTID::MAIN_BASE_BUILDING_SELECTED), 0);
   EXPECT_TRUE(server_->failures().empty());
 }
 

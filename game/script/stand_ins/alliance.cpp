@@ -66,6 +66,15 @@ std::string g_fnGetPostionStr(int64_t position) {
   return g_fnStringFormat("EAlliancePosition_" + std::to_string(position));
 }
 
+void CAllianceFlagMgr::SetFlagImgByFlagId(engine::Control* border, engine::Control* background, engine::Control* sign,
+                                          int32_t flag_id) {
+  if (!border || !background || !sign) {
+    engine::Engine::Get().console().Line("CAllianceFlagMgr_SetFlagImgByFlagId: an image of the flag is missing");
+    return;
+  }
+  drawings.push_back("flag " + std::to_string(flag_id));
+}
+
 namespace stand_ins {
 
 void InitAllianceManagers() {
@@ -75,6 +84,7 @@ void InitAllianceManagers() {
   client.mgr_alliance_privilege.reset(std::make_unique<CAlliancePrivilegeMgr>());
   client.mgr_alliance_gift.reset(std::make_unique<CAllianceGiftMgr>());
   client.mgr_alliance_relation.reset(std::make_unique<CAllianceRelationMgr>());
+  client.mgr_alliance_flag.reset(std::make_unique<CAllianceFlagMgr>());
 }
 
 void g_fnOpenSelfAllianceMainUI() { engine::Engine::Get().events().Raise(EVTID::ALLIANCE_MAIN_OPEN); }

@@ -1,6 +1,7 @@
 // Stands in for alliance membership and management: privileges, data, members and powers.
 // The feature that builds alliance membership and management deletes this file.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gui/control.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/script/game_enum.h"
 
@@ -81,6 +83,15 @@ class CAllianceMemberListMgr {
   std::vector<std::string> team_names;
 };
 
+// Until built: answers by recording each drawing as "flag ID", as no flag art is kept; the three
+// layers of an alliance flag drawn into the border, background and sign images from its flag id.
+// A missing image draws nothing and writes a console line.
+class CAllianceFlagMgr {
+ public:
+  void SetFlagImgByFlagId(engine::Control* border, engine::Control* background, engine::Control* sign, int32_t flag_id);
+  std::vector<std::string> drawings;
+};
+
 // Until built: answers the dictionary text of "EAlliancePosition_" followed by the rank number.
 std::string g_fnGetPostionStr(int64_t position);
 
@@ -96,7 +107,7 @@ inline bool AllianceRelationIsNew(const std::optional<std::string>&, std::option
 // recommended list; the bottom bar's alliance button (g_fnOpenSelfAllianceMainUI).
 void g_fnOpenSelfAllianceMainUI();
 // Until built: answers the module set-up by putting the alliance data, member list, privilege,
-// gift and relation managers on the game client.
+// gift, relation and flag managers on the game client.
 void InitAllianceManagers();
 }  // namespace stand_ins
 

@@ -22,6 +22,9 @@ class CGameStateBattle : public CStandInState {
  public:
   CGameStateBattle();
 
+  // Until built: records the art ids asked for, in order, as no art is loaded.
+  std::vector<int> preloaded_art;
+
  protected:
   void VirtualOnEnter(EGameState last_state) override;
 };
@@ -78,6 +81,9 @@ inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
 // Until built: answers through the campaign manager above (no mission by default); the stage id
 // and mission number of a campaign mission (CPveMgr_GetMission).
 std::optional<std::pair<int32_t, int32_t>> CPveMgr_GetMission(int32_t mission_id);
+// Until built: answers by recording the art id on the battle state object (nothing without one),
+// as no art is loaded; asks the engine to preload an art resource.
+void g_fnPreloadActionProxy(int resource_id);
 }  // namespace stand_ins
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// Stands in for what the world-map, battle and city-view game states share.
+// Stands in for what the world-map and battle game states share.
 // The feature that builds the last of those states deletes this file.
 #pragma once
 #include <cstdint>

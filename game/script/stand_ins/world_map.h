@@ -1,14 +1,17 @@
 // Stands in for the world map: its game state and the services the player's items use.
 // The feature that builds the world map deletes this file.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/login_res/common/uimanage.h"
+#include "game/script/main_camera.h"
 #include "game/script/stand_ins/states.h"
 
 namespace game {
@@ -35,6 +38,10 @@ class CGameStateMain : public CStandInState {
   // Until built: answers the count put here, none by default; the player's marches, gatherings,
   // scouting runs and transports under way.
   int armies_under_way = 0;
+  // Until built: answers what is put here, none by default; a scout march and a transport march
+  // of the player under way.
+  bool scout_under_way = false;
+  bool transport_under_way = false;
   // Until built: answers the nest put here, none by default; the nest's table id and level.
   std::optional<std::pair<int64_t, int>> nest;
   // Until built: records what was asked, showing nothing; particles played ("file x y"), camera
@@ -64,6 +71,31 @@ void GotoNest();
 // Until built: answers "", as no alliance resource icon is rendered; the small pre-rendered icon
 // of an alliance resource row.
 inline std::string AllianceResourceIcon(int64_t) { return ""; }
+// Until built: answers through the fields above; no scout (transport) march of the player runs.
+bool CSandtablePlayerMgr_ScoutAvailable();
+bool CSandtablePlayerMgr_TransportAvailable();
+
+// An object of a scene configuration.
+struct SSceneActionalObject {
+  int resource_id = 0;
+  std::string external_param1;
+  std::array<double, 3> world_position{};
+  double depth = 0;
+};
+struct SSceneConfig {
+  std::optional<CMainCameraInfo> camera;
+  std::vector<SSceneActionalObject> actional_objects;
+};
+// Until built: answers the camera entry and the object list of a scene configuration data module
+// (its list g_scene_content of entries with key and value), read as data: the last "camera"
+// entry, every "actional_object" entry in file order, other keys skipped. A module that cannot be
+// read, or whose list is not a list, gives an empty configuration; an entry or a field of the
+// wrong form is skipped; each with one console line.
+SSceneConfig g_fnParseSceneConfig(std::string_view path);
+
+// Until built: answers none, as a map that is not loaded; the distance between two cells in
+// offset hexagon coordinates, 1000 units per grid step.
+inline std::optional<int64_t> g_fnCalcHexagonMapOffsetGridDistance(int, int, int, int) { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game

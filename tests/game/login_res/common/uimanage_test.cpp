@@ -196,7 +196,14 @@ TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterT
     EXPECT_TRUE(Manage().IsStackEmpty());
     Raise(kOpenC, "c");
     TakeLog();
-    enter(state);  // Battle records nothing; the recorded stack comes back after the enter step
+    // Battle records nothing; the recorded stack comes back after the enter step. The city gives
+    // it back only on a return, which keeps the context its leave recorded in.
+    if (state == EGameState::MainBase) {
+      eng_->Call("return", [&] { states.ReturnLastState(); });
+      eng_->Advance(0);
+    } else {
+      enter(state);
+    }
     EXPECT_THAT(TakeLog(), ElementsAre("hide CCUI", "init CBUI b", "show CBUI b", "init CSubUI s", "show CSubUI s",
                                        "returnable CBUI 1"));
     EXPECT_FALSE(a_->IsShowing());
