@@ -322,7 +322,10 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   Until("CLoginMainUI/CLoginMainPrefab/1");
   child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
   Until("game state entered: 4 (Main)");
-  child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3\n");
+  // In the city, a touch on the empty slot 3 (where `screens` lists its object) opens the menu.
+  child_->Write("state MainBase\nwait state MainBase 10\nscreens\n");
+  Until("object 9 animated art 6520 Resource slot 3 at 84,784");
+  child_->Write("touch 84 784\n");
   std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[2]/4 label \"Crystal Drill\"");
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[0]/4 label \"Metal Mine\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[1]/4 label \"Oil Well\"")));
@@ -332,6 +335,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
+  EXPECT_THAT(lines, Contains("  object 9 animated art 3201 Resource slot 3 at 84,784")) << "the slot shows the oil well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
