@@ -578,16 +578,26 @@ TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHe
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonLevelsAHeroUpInOneTapAndWatchesTheBarLap) {
+TEST_F(AppClientProgram, APersonLevelsAHeroFromTheListInOneTapAndRaisesAnothersQuality) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
   Until("CLoginMainUI/CLoginMainPrefab/1");
   child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
   Until("game state entered: 4 (Main)");
-  child_->Write("raise HERO_DETAILS_MAIN_OPEN 4\n");
+  // Dax (hero 4) from the hero list: one tap levels him up and the bar laps.
+  child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
+  Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
+  child_->Write("tap CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/8\n");
   Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.6\"");
   child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/50\n");
   Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.7\"");
+  // Ada (hero 1) from the list again: her medals raise her quality.
+  child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
+  Until("CHeroListUI/CHeroListMainPrefab/1[0]/1[1]/3 label \"Ada\"");
+  child_->Write("tap CHeroListUI/CHeroListMainPrefab/1[0]/1[1]/8\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/41 label \"20/20\"");
+  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/43\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/41 label \"0/30\"");
   child_->Write("screens\nquit\n");
   const std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains("screen CHeroDetailsMainUI"));
