@@ -82,7 +82,7 @@ void CGameStateMainBase::VirtualTick() {
     if (object->IsValid()) object->VirtualUpdate();
 }
 
-void CGameStateMainBase::LoadSceneContentData() { scene_content_data = stand_ins::g_fnParseSceneConfig(kSceneConfig); }
+void CGameStateMainBase::LoadSceneContentData() { scene_content_data = g_fnParseSceneConfig(kSceneConfig); }
 
 void CGameStateMainBase::AddProloadActionalCommand() {
   std::set<int> done;
@@ -93,7 +93,7 @@ void CGameStateMainBase::AddProloadActionalCommand() {
 void CGameStateMainBase::LoadScene() {
   array_object.clear();
   array_decoration.clear();
-  for (const stand_ins::SSceneActionalObject& entry : scene_content_data->actional_objects) {
+  for (const SSceneActionalObject& entry : scene_content_data->actional_objects) {
     std::shared_ptr<CActionalObject> made;
     if (const std::optional<EMainBaseObjectType> type = g_fnMainBaseObjectTypeOf(entry.resource_id)) {
       const SMainBaseObjectParam param{*type, g_fnMainBaseSlotOf(entry.external_param1), entry.resource_id};

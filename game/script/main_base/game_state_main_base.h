@@ -13,6 +13,7 @@
 #include "game/script/input_click_judge.h"
 #include "game/script/main_base/main_base_object.h"
 #include "game/script/main_camera.h"
+#include "game/script/scene/scene.h"
 #include "game/script/stand_ins/world_map.h"
 
 namespace game {
@@ -32,7 +33,7 @@ class CGameStateMainBase : public CGameState {
   void UnlockCameraInput();
 
   // Parsed on the first entry and kept.
-  std::optional<stand_ins::SSceneConfig> scene_content_data;
+  std::optional<SSceneConfig> scene_content_data;
   // The city's camera while the scene is loaded; the tutorial reads it.
   std::unique_ptr<CMainCamera> camera;
   std::vector<std::shared_ptr<CMainBaseObject>> array_object;

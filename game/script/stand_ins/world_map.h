@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/login_res/common/uimanage.h"
-#include "game/script/main_camera.h"
 #include "game/script/stand_ins/states.h"
 
 namespace game {
@@ -75,27 +74,6 @@ inline std::string AllianceResourceIcon(int64_t) { return ""; }
 bool CSandtablePlayerMgr_ScoutAvailable();
 bool CSandtablePlayerMgr_TransportAvailable();
 
-// An object of a scene configuration.
-struct SSceneActionalObject {
-  int resource_id = 0;
-  std::string external_param1;
-  std::array<double, 3> world_position{};
-  double depth = 0;
-};
-struct SSceneConfig {
-  std::optional<CMainCameraInfo> camera;
-  std::vector<SSceneActionalObject> actional_objects;
-};
-// Until built: answers the camera entry and the object list of a scene configuration data module
-// (its list g_scene_content of entries with key and value), read as data: the last "camera"
-// entry, every "actional_object" entry in file order, other keys skipped. A module that cannot be
-// read, or whose list is not a list, gives an empty configuration; an entry or a field of the
-// wrong form is skipped; each with one console line.
-SSceneConfig g_fnParseSceneConfig(std::string_view path);
-
-// Until built: answers none, as a map that is not loaded; the distance between two cells in
-// offset hexagon coordinates, 1000 units per grid step.
-inline std::optional<int64_t> g_fnCalcHexagonMapOffsetGridDistance(int, int, int, int) { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game
