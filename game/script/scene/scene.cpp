@@ -69,11 +69,19 @@ std::optional<SSceneActionalObject> ReadObject(const Json& value) {
 }  // namespace
 
 SSceneConfig g_fnParseSceneConfig(std::string_view path) {
-  SSceneConfig config;
   const std::optional<Json> module = g_fnDofileInResource(path);
-  if (!module) return config;
+  if (!module) return {};
+  return ParseSceneConfigModule(*module, "g_fnParseSceneConfig: \"" + std::string(path) + "\"");
+}
+
+SSceneConfig ParseSceneConfigModule(const nlohmann::json& module_json, const std::string& where) {
+  SSceneConfig config;
+  const Json* module = &module_json;
   engine::Console& console = engine::Engine::Get().console();
-  const std::string where = "g_fnParseSceneConfig: \"" + std::string(path) + "\"";
+  if (!module->is_object()) {
+    console.Line(where + " is not a data module; the scene is empty");
+    return config;
+  }
   auto list = module->find("g_scene_content");
   if (list == module->end() || !list->is_array()) {
     console.Line(where + " holds no list of entries; the scene is empty");

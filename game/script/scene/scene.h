@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/script/main_camera.h"
 
 namespace game {
@@ -33,5 +35,7 @@ struct SSceneConfig {
 // read, or whose list is not a list, gives an empty configuration; an entry or a field of the
 // wrong form is skipped; each with one console line.
 SSceneConfig g_fnParseSceneConfig(std::string_view path);
+// The same for a module already read; where starts its console lines.
+SSceneConfig ParseSceneConfigModule(const nlohmann::json& module, const std::string& where);
 
 }  // namespace game
