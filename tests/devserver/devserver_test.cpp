@@ -295,12 +295,14 @@ TEST_F(DevServerRoad, AnEachRuleAnswersEveryKnownIdOfTheListOnce) {
 
 TEST_F(DevServerRoad, TheMapAnswersTheBlocksAroundTheRequestedGridAfterTheRules) {
   Start(Parsed(R"({
-    "map": {"block_side": 16, "view_radius": 1,
-            "fixed": [{"FunctionID": "9001", "TypeID": 4, "Tid": 1000, "X": 0, "Y": 0}],
-            "spots": [{"FunctionID": "1001", "TypeID": 1, "X": -1, "Y": 17},
-                      {"FunctionID": "1002", "TypeID": 2, "X": -33, "Y": 17},
-                      {"FunctionID": "1003", "TypeID": 2, "X": 31, "Y": 47},
-                      {"FunctionID": "1004", "TypeID": 2, "X": 15, "Y": 0}]},
+    "map": {"block_side": 16, "view_radius": 1, "exit_on": "C2S_EXIT_MAP",
+            "fixed": {"on": "C2S_MAP_FIXED_BUILDING", "reply": "S2C_MAP_FIXED_BUILDING_RESP",
+                      "spots": [{"FunctionID": "9001", "TypeID": 4, "Tid": 1000, "X": 0, "Y": 0}]},
+            "blocks": {"on": "C2S_ENTER_MAP", "reply": "S2C_MAP_LIST_RESP",
+                       "spots": [{"FunctionID": "1001", "TypeID": 1, "X": -1, "Y": 17},
+                                 {"FunctionID": "1002", "TypeID": 2, "X": -33, "Y": 17},
+                                 {"FunctionID": "1003", "TypeID": 2, "X": 31, "Y": 47},
+                                 {"FunctionID": "1004", "TypeID": 2, "X": 15, "Y": 0}]}},
     "rules": [{"on": "C2S_ENTER_MAP", "match": {"X": 500}, "send": [{"id": "S2C_MAP_LIST_RESP", "record": {"X": 7}}]}]
   })"));
   CProtoClient2LogicMapFixedBuilding fixed_request;
@@ -495,9 +497,17 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"session": "withhold"})", R"("session" is not a key of the description)"},
       {R"({"map": {"block_side": 0}})", R"("map.block_side": 0 is not within 1 to 4096)"},
       {R"({"map": {"view_radius": 9}})", R"("map.view_radius": 9 is not within 0 to 8)"},
-      {R"({"map": {"spots": [{"X": 1}]}})", R"("map.spots[0]" is not a spot with "X" and "Y")"},
-      {R"({"map": {"fixed": [{"X": 1, "Y": 2, "Nope": 3}]}})", R"("map.fixed[0].Nope" is no field of CProtoMapInfo)"},
-      {R"({"map": {"spots": [{"X": 1, "Y": 3000000000}]}})", R"("map.spots[0].Y": 3000000000 is out of range for N32)"},
+      {R"({"map": {"blocks": {"on": "C2S_ENTER_MAP", "reply": "S2C_MAP_LIST_RESP", "spots": [{"X": 1}]}}})",
+       R"("map.blocks.spots[0]" is not a spot with "X" and "Y")"},
+      {R"({"map": {"fixed": {"on": "C2S_MAP_FIXED_BUILDING", "reply": "S2C_MAP_FIXED_BUILDING_RESP",
+                             "spots": [{"X": 1, "Y": 2, "Nope": 3}]}}})",
+       R"("map.fixed.spots[0].Nope" is no field of CProtoMapInfo)"},
+      {R"({"map": {"blocks": {"on": "C2S_ENTER_MAP", "reply": "S2C_MAP_LIST_RESP", "spots": [{"X": 1, "Y": 3000000000}]}}})",
+       R"("map.blocks.spots[0].Y": 3000000000 is out of range for N32)"},
+      {R"({"map": {"blocks": {"reply": "S2C_MAP_LIST_RESP"}}})", R"("map.blocks" has no "on")"},
+      {R"({"map": {"blocks": {"on": "C2S_ENTER_MAP", "reply": "LOGIC_2_CLIENT_KICK"}}})",
+       R"("map.blocks.reply": CProtoNotifyKick has no MapInfo list)"},
+      {R"({"map": {"exit_on": "S2C_MAP_LIST_RESP"}})", R"("map.exit_on": S2C_MAP_LIST_RESP is not a request)"},
       {R"({"map": {"sizes": 1}})", R"("map.sizes" is not a key)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
       // Unknown ids and fields.

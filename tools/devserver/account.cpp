@@ -390,21 +390,57 @@ bool GateOf(const json& root, int64_t now, Account* a, std::string* error, Bindi
   return true;
 }
 
-// The map object: block side, view radius, fixed buildings and spots, each list checked as the
-// MapInfo list of the reply that carries it.
+// One answer of the map: the request it takes ("on") and the reply it sends ("reply", by default
+// the reply the request's binding awaits), with its spots checked as CProtoMapInfo records.
+bool MapAnswerOf(const json& m, const std::string& key, int64_t now, MapAnswer* out, std::vector<json>* spots,
+                 std::string* error, BindingLookup lookup) {
+  const std::string path = Key("map", key);
+  auto answer = Get(m, "map", key, &json::is_object, "an object", error);
+  if (!answer) return false;
+  if (!*answer) return true;
+  const json& a = **answer;
+  if (!OnlyKeys(a, path, {"on", "reply", "spots"}, error)) return false;
+  auto on = NamedMessage(a, path, "on", game::MsgDir::ToServer, error, lookup);
+  auto reply = NamedMessage(a, path, "reply", game::MsgDir::FromServer, error, lookup);
+  if (!on || !reply) return false;
+  if (!*on) return Fail(error, Quoted(path) + " has no \"on\"");
+  const game::MsgBinding* sent = *reply ? *reply : lookup((*on)->reply_id);
+  if (!sent) return Fail(error, Quoted(path) + " has no \"reply\", and " + game::g_fnMsgID2Str((*on)->id) + " awaits none");
+  if (!HasField(sent->record, "MapInfo"))
+    return Fail(error, Quoted(Key(path, "reply")) + ": " + std::string(sent->record) + " has no MapInfo list");
+  out->on = (*on)->id;
+  out->reply.id = sent->id;
+  out->reply.record_class = std::string(sent->record);
+  auto entries = Get(a, path, "spots", &json::is_array, "a list of spots", error);
+  if (!entries) return false;
+  if (*entries) {
+    for (std::size_t i = 0; i < (*entries)->size(); ++i) {
+      const json& spot = (**entries)[i];
+      const std::string at = At(Key(path, "spots"), i);
+      if (!spot.is_object() || !spot.contains("X") || !spot.contains("Y"))
+        return Fail(error, Quoted(at) + " is not a spot with \"X\" and \"Y\"");
+      if (!NormalFields("CProtoMapInfo", {&spot, at}, now, error)) return false;
+      spots->push_back(spot);
+    }
+  }
+  return true;
+}
+
+// The map object: block side, view radius, the fixed buildings' and the blocks' answers, and the
+// request that leaves the map.
 bool MapOf(const json& root, int64_t now, Account* a, std::string* error, BindingLookup lookup) {
   auto map = Get(root, "", "map", &json::is_object, "an object", error);
   if (!map) return false;
   if (!*map) return true;
   const json& m = **map;
-  if (!OnlyKeys(m, "map", {"block_side", "view_radius", "fixed", "spots"}, error)) return false;
+  if (!OnlyKeys(m, "map", {"block_side", "view_radius", "fixed", "blocks", "exit_on"}, error)) return false;
   MapSection out;
   auto side = Get(m, "map", "block_side", &json::is_number_integer, "a whole number", error);
   auto radius = Get(m, "map", "view_radius", &json::is_number_integer, "a whole number", error);
   if (!side || !radius) return false;
   if (*side) {
     const json& v = **side;
-    if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 4096)
+    if (v.get<int64_t>() < 1 || v.get<int64_t>() > 4096)
       return Fail(error, "\"map.block_side\": " + ShownValue(v) + " is not within 1 to 4096");
     out.block_side = v.get<int>();
   }
@@ -414,27 +450,14 @@ bool MapOf(const json& root, int64_t now, Account* a, std::string* error, Bindin
       return Fail(error, "\"map.view_radius\": " + ShownValue(v) + " is not within 0 to 8");
     out.view_radius = v.get<int>();
   }
-  for (const char* list : {"fixed", "spots"}) {
-    auto entries = Get(m, "map", list, &json::is_array, "a list of spots", error);
-    if (!entries) return false;
-    json spots = *entries ? **entries : json::array();
-    const std::string path = std::string("map.") + list;
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-      json& spot = spots[i];
-      if (!spot.is_object() || !spot.contains("X") || !spot.contains("Y"))
-        return Fail(error, Quoted(At(path, i)) + " is not a spot with \"X\" and \"Y\"");
-      if (!NormalFields("CProtoMapInfo", {&spot, At(path, i)}, now, error)) return false;
-    }
-    if (std::string(list) == "fixed") {
-      const game::MsgBinding* binding = lookup(game::MSGID::S2C_MAP_FIXED_BUILDING_RESP);
-      if (!binding) return Fail(error, "\"map\": S2C_MAP_FIXED_BUILDING_RESP has no binding");
-      out.fixed.id = binding->id;
-      out.fixed.record_class = std::string(binding->record);
-      out.fixed.record = {{"MapInfo", std::move(spots)}};
-    } else {
-      out.spots.assign(spots.begin(), spots.end());
-    }
-  }
+  std::vector<json> fixed;
+  if (!MapAnswerOf(m, "fixed", now, &out.fixed, &fixed, error, lookup) ||
+      !MapAnswerOf(m, "blocks", now, &out.blocks, &out.spots, error, lookup))
+    return false;
+  out.fixed.reply.record = {{"MapInfo", std::move(fixed)}};
+  auto exit = NamedMessage(m, "map", "exit_on", game::MsgDir::ToServer, error, lookup);
+  if (!exit) return false;
+  if (*exit) out.exit_on = (*exit)->id;
   a->map = std::move(out);
   return true;
 }
@@ -454,9 +477,7 @@ Message MapListFor(const MapSection& map, int32_t x, int32_t y) {
     const int64_t sy = BlockOf(spot["Y"].get<int64_t>(), map.block_side);
     if (std::abs(sx - bx) <= map.view_radius && std::abs(sy - by) <= map.view_radius) spots.push_back(spot);
   }
-  Message m;
-  m.id = game::MSGID::S2C_MAP_LIST_RESP;
-  m.record_class = "CProtoLogic2ClientMapListResp";
+  Message m = map.blocks.reply;
   m.record = {{"X", x}, {"Y", y}, {"MapRegionPoint", std::move(blocks)}, {"MapInfo", std::move(spots)}};
   return m;
 }

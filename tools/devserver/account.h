@@ -56,13 +56,21 @@ struct Gate {
   Message refusal;
 };
 
+// A request the map answers and the reply it sends.
+struct MapAnswer {
+  int on = 0;     // 0: the map takes no such request
+  Message reply;  // its record holds the fixed buildings; the blocks' reply is made per request
+};
+
 // The world map the server answers from: the fixed buildings, and the spots it sends by blocks
 // of block_side grids around the grid an enter-map request names.
 struct MapSection {
-  int block_side = 16;   // the client's HEXAGON_GRID_COUNT_PER_BLOCK_SIDE
-  int view_radius = 2;   // blocks each way: the client's HEXAGON_GRID_BLOCK_COUNT_FOR_VIEW_RADIUS
-  Message fixed;         // S2C_MAP_FIXED_BUILDING_RESP with the fixed buildings
+  int block_side = 16;  // the client's HEXAGON_GRID_COUNT_PER_BLOCK_SIDE
+  int view_radius = 2;  // blocks each way: the client's HEXAGON_GRID_BLOCK_COUNT_FOR_VIEW_RADIUS
+  MapAnswer fixed;
+  MapAnswer blocks;
   std::vector<nlohmann::json> spots;  // CProtoMapInfo records, each with X and Y
+  int exit_on = 0;                    // the request that leaves the map, logged; 0: none
 };
 
 struct Account {

@@ -286,20 +286,20 @@ void DevServer::Handle(int id, const std::string& payload) {
 
 void DevServer::AnswerMap(int id, const json& fields) {
   const MapSection& map = *account_.map;
-  if (id == game::MSGID::C2S_MAP_FIXED_BUILDING) {
-    Queue(map.fixed, Seconds());
-  } else if (id == game::MSGID::C2S_ENTER_MAP) {
+  if (map.fixed.on && id == map.fixed.on) {
+    Queue(map.fixed.reply, Seconds());
+  } else if (map.blocks.on && id == map.blocks.on) {
     const auto grid = [&](const char* key) {
       const auto it = fields.find(key);
       return it != fields.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
     };
     const Message reply = MapListFor(map, grid("X"), grid("Y"));
-    Log("C2S_ENTER_MAP: " + std::to_string(reply.record["MapRegionPoint"].size()) + " blocks, " +
+    Log(g_fnMsgID2Str(id) + ": " + std::to_string(reply.record["MapRegionPoint"].size()) + " blocks, " +
         std::to_string(reply.record["MapInfo"].size()) + " spots around " + std::to_string(grid("X")) + "," +
         std::to_string(grid("Y")));
     Queue(reply, Seconds());
-  } else if (id == game::MSGID::C2S_EXIT_MAP) {
-    Log("C2S_EXIT_MAP: the client left the map");
+  } else if (map.exit_on && id == map.exit_on) {
+    Log(g_fnMsgID2Str(id) + ": the client left the map");
   }
 }
 
