@@ -106,6 +106,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.x = *x, cmd.y = *y;
     return cmd;
   }
+  if (name == "drag") {
+    cmd.kind = CommandKind::Drag;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+    const std::optional<double> x2 = Number(Word(rest)), y2 = Number(Word(rest));
+    if (!x || !y || !x2 || !y2 || !Trim(rest).empty())
+      return Fail(error, "drag takes two screen points: four numbers X1 Y1 X2 Y2");
+    cmd.x = *x, cmd.y = *y, cmd.x2 = *x2, cmd.y2 = *y2;
+    return cmd;
+  }
   if (name == "state") {
     cmd.kind = CommandKind::State;
     cmd.text = std::string(Word(rest));
@@ -183,6 +192,7 @@ std::string_view CommandHelp() {
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
          "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
+         "  drag X1 Y1 X2 Y2  press at (X1, Y1), move to (X2, Y2) and release there: drags the camera\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"

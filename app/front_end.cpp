@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "app/screen_view.h"
 #include "game/launch_res/common/launch_enum.h"
@@ -76,7 +77,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, state, raise, wait, screens, quit)");
+    Error(error + " (commands: tap, type, touch, drag, state, raise, wait, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -114,10 +115,14 @@ FrontEnd::Outcome FrontEnd::EnterState(const std::string& name) {
   return Outcome::Done;
 }
 
-FrontEnd::Outcome FrontEnd::Touch(double x, double y) {
+FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<double, double>> drag_to) {
   const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);
   const int primary = static_cast<int>(game::EButton::Button_0);
   eng_.states().Input(mouse, static_cast<int>(game::EInputType::Down), primary, x, y);
+  if (drag_to) {
+    std::tie(x, y) = *drag_to;
+    eng_.states().Input(mouse, static_cast<int>(game::EInputType::Move), primary, x, y);
+  }
   eng_.states().Input(mouse, static_cast<int>(game::EInputType::Up), primary, x, y);
   return Outcome::Done;
 }
@@ -168,7 +173,7 @@ FrontEnd::Outcome FrontEnd::Wait() {
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise ||
-      command.kind == CommandKind::Touch || command.kind == CommandKind::State) {
+      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::State) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -180,6 +185,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Type(command.path, command.text, report_not_ready);
     case CommandKind::Touch:
       return Touch(command.x, command.y);
+    case CommandKind::Drag:
+      return Touch(command.x, command.y, std::pair{command.x2, command.y2});
     case CommandKind::State:
       return EnterState(command.text);
     case CommandKind::Raise:

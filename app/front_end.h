@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/commands.h"
@@ -56,8 +57,9 @@ class FrontEnd {
   Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
   // Raises the named game event as one engine call.
   Outcome Raise(const Command& command);
-  // A press and a release of the primary button at the screen point, as input to the state.
-  Outcome Touch(double x, double y);
+  // A press and a release of the primary button at the screen point, as input to the state; with
+  // drag_to, a move there between them and the release there.
+  Outcome Touch(double x, double y, std::optional<std::pair<double, double>> drag_to = std::nullopt);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);
   // The id of a game state's name; none with an error line naming the states.

@@ -136,17 +136,19 @@ TEST(AppCommandLines, RaiseTakesAnEventNameAnIntegerAndUpToFiveTexts) {
   }
 }
 
-TEST(AppCommandLines, TouchTakesAScreenPointAndStateAName) {
+TEST(AppCommandLines, TouchAndDragTakeScreenPointsAndStateAName) {
   struct Case {
     const char* line;
     app::CommandKind kind;
-    double x, y;
+    double x, y, x2, y2;
     const char* text;
   };
   const Case good[] = {
-      {"touch 640 360", app::CommandKind::Touch, 640, 360, ""},
-      {"touch  -1.5   2e2 ", app::CommandKind::Touch, -1.5, 200, ""},
-      {"state MainBase", app::CommandKind::State, 0, 0, "MainBase"},
+      {"touch 640 360", app::CommandKind::Touch, 640, 360, 0, 0, ""},
+      {"touch  -1.5   2e2 ", app::CommandKind::Touch, -1.5, 200, 0, 0, ""},
+      {"drag 640 360 100 -20.5", app::CommandKind::Drag, 640, 360, 100, -20.5, ""},
+      {"drag 1 2 1 2 ", app::CommandKind::Drag, 1, 2, 1, 2, ""},
+      {"state MainBase", app::CommandKind::State, 0, 0, 0, 0, "MainBase"},
   };
   for (const Case& c : good) {
     std::string error;
@@ -155,13 +157,18 @@ TEST(AppCommandLines, TouchTakesAScreenPointAndStateAName) {
     EXPECT_EQ(cmd->kind, c.kind) << c.line;
     EXPECT_EQ(cmd->x, c.x) << c.line;
     EXPECT_EQ(cmd->y, c.y) << c.line;
+    EXPECT_EQ(cmd->x2, c.x2) << c.line;
+    EXPECT_EQ(cmd->y2, c.y2) << c.line;
     EXPECT_EQ(cmd->text, c.text) << c.line;
   }
   const char* kTouch = "touch takes a screen point: two numbers X Y";
+  const char* kDrag = "drag takes two screen points: four numbers X1 Y1 X2 Y2";
   const char* kState = "state takes the name of a game state";
   const std::pair<const char*, const char*> bad[] = {
       {"touch", kTouch},          {"touch 1", kTouch},     {"touch 1 2 3", kTouch}, {"touch x 2", kTouch},
-      {"touch 1 inf", kTouch},    {"touch 1 2px", kTouch}, {"state", kState},       {"state Main Base", kState},
+      {"touch 1 inf", kTouch},    {"touch 1 2px", kTouch}, {"drag", kDrag},         {"drag 1 2", kDrag},
+      {"drag 1 2 3", kDrag},      {"drag 1 2 3 4 5", kDrag}, {"drag 1 2 nan 4", kDrag}, {"drag 1 2 3 y", kDrag},
+      {"state", kState},          {"state Main Base", kState},
   };
   for (const auto& [line, message] : bad) {
     std::string error;
@@ -328,7 +335,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, state, raise, wait, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, state, raise, wait, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -353,7 +360,7 @@ TEST_F(AppFrontEnd, RaiseRaisesTheNamedEventInOneEngineCall) {
   EXPECT_THAT(TakeOut(), ElementsAre("error: no game event is named \"NO_SUCH_EVENT\""));
 }
 
-TEST_F(AppFrontEnd, TouchReachesTheStateAsAPressAndARelease) {
+TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   auto front = Make({.quiet = true});
   std::vector<std::string> inputs;
   engine::StateCallbacks callbacks;
@@ -365,6 +372,9 @@ TEST_F(AppFrontEnd, TouchReachesTheStateAsAPressAndARelease) {
   eng_->states().Request(77);
   EXPECT_TRUE(front->Run("touch 10 20.5"));
   EXPECT_THAT(inputs, ElementsAre("1 0 0 10,20", "1 1 0 10,20"));
+  inputs.clear();
+  EXPECT_TRUE(front->Run("drag 10 20 300 -40"));
+  EXPECT_THAT(inputs, ElementsAre("1 0 0 10,20", "1 2 0 300,-40", "1 1 0 300,-40"));
   // Without a game client there is no state manager to ask.
   EXPECT_FALSE(front->Run("state Main"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));

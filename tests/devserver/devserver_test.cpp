@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/net/tcp_connection.h"
@@ -345,6 +346,106 @@ TEST_F(DevServerRoad, TheMapAnswersTheBlocksAroundTheRequestedGridAfterTheRules)
   EXPECT_THAT(server_->log(), ::testing::Contains("C2S_ENTER_MAP: 9 blocks, 2 spots around -1,17"));
 }
 
+TEST_F(DevServerRoad, TheWorldMapAccountAnswersItsBlocksAndItsSpotPushMovesABase) {
+  Start(Sample("world_map.json"));
+  client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, Connect());
+  ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_CONNECT_RESP));
+  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer()));
+  ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP));
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+  auto entered = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+  ASSERT_TRUE(entered);
+  const auto role = client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(*entered);
+  EXPECT_EQ(role.Attribute.WorldX.value(), 120);
+  EXPECT_EQ(role.Attribute.WorldY.value(), 88);
+
+  CProtoClient2LogicMapFixedBuilding fixed_request;
+  fixed_request.Param1 = 0;
+  client_->Send(MSGID::C2S_MAP_FIXED_BUILDING, fixed_request);
+  auto fixed = client_->Await(MSGID::S2C_MAP_FIXED_BUILDING_RESP);
+  ASSERT_TRUE(fixed);
+  std::vector<std::tuple<int, int, int, int>> forts;
+  for (const auto& f : client_->Read<CProtoLogic2ClientMapFixedBuildingResp>(*fixed).MapInfo)
+    forts.emplace_back(f.TypeID.value(), f.Tid.value(), f.X.value(), f.Y.value());
+  EXPECT_EQ(forts, (std::vector<std::tuple<int, int, int, int>>{{4, 1000, 0, 0}, {4, 1001, 100, 100}}));
+
+  // A spot as "uid type x,y alliance U64Param1".
+  using Spot = std::string;
+  const auto enter_at = [&](int x, int y, std::vector<std::pair<int, int>>* blocks) {
+    CProtoClient2LogicEnterMap enter;
+    enter.X = x;
+    enter.Y = y;
+    client_->Send(MSGID::C2S_ENTER_MAP, enter);
+    std::vector<Spot> spots;
+    auto list = client_->Await(MSGID::S2C_MAP_LIST_RESP);
+    EXPECT_TRUE(list);
+    if (!list) return spots;
+    const auto reply = client_->Read<CProtoLogic2ClientMapListResp>(*list);
+    if (blocks)
+      for (const auto& b : reply.MapRegionPoint) blocks->emplace_back(b.X.value(), b.Y.value());
+    for (const auto& s : reply.MapInfo)
+      spots.push_back(s.FunctionID.value() + " " + std::to_string(s.TypeID.value()) + " " + std::to_string(s.X.value()) +
+                      "," + std::to_string(s.Y.value()) + " " + s.AllianceId.value() + " " + s.U64Param1.value());
+    return spots;
+  };
+  // The base grid lies in block (7, 5): blocks 5 to 9 by 3 to 7, 25 in all.
+  std::vector<std::pair<int, int>> blocks;
+  const std::vector<Spot> around_base = {"1001 1 120,88 5001 0", "2003 1 126,90 5001 0", "2001 1 110,84 3001 0",
+                                         "2002 1 131,80 0 0",     "7001 2 117,92 0 1001", "7002 2 123,95 0 0",
+                                         "7101 5 135,88 5001 0"};
+  EXPECT_EQ(enter_at(120, 88, &blocks), around_base);
+  ASSERT_EQ(blocks.size(), 25u);
+  EXPECT_EQ(blocks.front(), std::make_pair(5, 3));
+  EXPECT_EQ(blocks.back(), std::make_pair(9, 7));
+  // Grid (100, 40) lies in block (6, 2), whose view holds blocks up to row 4: none of the spots.
+  EXPECT_TRUE(enter_at(100, 40, nullptr).empty());
+
+  // The push comes 8 s after the enter reply and moves base 2002 there.
+  clock_ = 8;
+  auto push = client_->Await(MSGID::S2C_MAP_SPOT_UPDATE);
+  ASSERT_TRUE(push);
+  const auto update = client_->Read<CProtoS2CMapSpotUpdate>(*push);
+  EXPECT_EQ(update.UpdateType.value(), 0);
+  EXPECT_EQ(update.MapInfo.FunctionID.value(), "2002");
+  EXPECT_EQ(enter_at(100, 40, nullptr), (std::vector<Spot>{"2002 1 100,40 0 0"}));
+  std::vector<Spot> without = around_base;
+  without.erase(without.begin() + 3);
+  EXPECT_EQ(enter_at(120, 88, nullptr), without);
+  EXPECT_THAT(server_->log(), ::testing::Contains("S2C_MAP_SPOT_UPDATE: spot 2002 now at 100,40"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST(DevServerMap, ASpotPushReplacesAddsOrRemovesItsSpot) {
+  using json = nlohmann::json;
+  struct Case {
+    const char* update;
+    const char* line;
+    std::vector<std::string> spots;  // uid@x,y in order
+  };
+  const Case cases[] = {
+      {R"({"UpdateType": 0, "MapInfo": {"FunctionID": "2", "X": 5, "Y": 6}})", "spot 2 now at 5,6", {"1@0,0", "2@5,6"}},
+      {R"({"UpdateType": 0, "MapInfo": {"FunctionID": "3", "X": -1, "Y": 2}})", "spot 3 added at -1,2",
+       {"1@0,0", "2@1,1", "3@-1,2"}},
+      {R"({"UpdateType": 1, "MapInfo": {"FunctionID": "1", "X": 0, "Y": 0}})", "spot 1 removed", {"2@1,1"}},
+      {R"({"UpdateType": 1, "MapInfo": {"FunctionID": "9"}})", "spot 9 is not on the map", {"1@0,0", "2@1,1"}},
+      {R"({"UpdateType": 0, "MapInfo": {"FunctionID": "2", "X": "5", "Y": 6}})", "spot 2 has no grid",
+       {"1@0,0", "2@1,1"}},
+      {R"({"UpdateType": 0})", "the spot push names no spot", {"1@0,0", "2@1,1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.update);
+    devserver::MapSection map;
+    map.spots = {json::parse(R"({"FunctionID": "1", "X": 0, "Y": 0})"), json::parse(R"({"FunctionID": 2, "X": 1, "Y": 1})")};
+    EXPECT_EQ(devserver::ApplySpotUpdate(map, json::parse(c.update)), c.line);
+    std::vector<std::string> got;
+    for (const json& s : map.spots) {
+      const json& id = s["FunctionID"];
+      got.push_back((id.is_string() ? id.get<std::string>() : id.dump()) + "@" + s["X"].dump() + "," + s["Y"].dump());
+    }
+    EXPECT_EQ(got, c.spots);
+  }
+}
+
 TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   Start(Parsed(R"({
     "server_time": 1000,
@@ -509,6 +610,9 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
        R"("map.blocks.reply": CProtoNotifyKick has no MapInfo list)"},
       {R"({"map": {"exit_on": "S2C_MAP_LIST_RESP"}})", R"("map.exit_on": S2C_MAP_LIST_RESP is not a request)"},
       {R"({"map": {"sizes": 1}})", R"("map.sizes" is not a key)"},
+      {R"({"map": {"update_on": "C2S_ENTER_MAP"}})", R"("map.update_on": C2S_ENTER_MAP is not a message the server sends)"},
+      {R"({"map": {"update_on": "S2C_MAP_LIST_RESP"}})",
+       R"("map.update_on": CProtoLogic2ClientMapListResp has no MapInfo and UpdateType)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
       // Unknown ids and fields.
       {R"({"rules": [{"on": "NO_SUCH_REQUEST"}]})", R"("rules[0].on": "NO_SUCH_REQUEST" names no message)"},

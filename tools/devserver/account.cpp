@@ -433,7 +433,8 @@ bool MapOf(const json& root, int64_t now, Account* a, std::string* error, Bindin
   if (!map) return false;
   if (!*map) return true;
   const json& m = **map;
-  if (!OnlyKeys(m, "map", {"block_side", "view_radius", "fixed", "blocks", "exit_on"}, error)) return false;
+  if (!OnlyKeys(m, "map", {"block_side", "view_radius", "fixed", "blocks", "exit_on", "update_on"}, error))
+    return false;
   MapSection out;
   auto side = Get(m, "map", "block_side", &json::is_number_integer, "a whole number", error);
   auto radius = Get(m, "map", "view_radius", &json::is_number_integer, "a whole number", error);
@@ -458,6 +459,13 @@ bool MapOf(const json& root, int64_t now, Account* a, std::string* error, Bindin
   auto exit = NamedMessage(m, "map", "exit_on", game::MsgDir::ToServer, error, lookup);
   if (!exit) return false;
   if (*exit) out.exit_on = (*exit)->id;
+  auto update = NamedMessage(m, "map", "update_on", game::MsgDir::FromServer, error, lookup);
+  if (!update) return false;
+  if (*update) {
+    if (!HasField((*update)->record, "MapInfo") || !HasField((*update)->record, "UpdateType"))
+      return Fail(error, "\"map.update_on\": " + std::string((*update)->record) + " has no MapInfo and UpdateType");
+    out.update_on = (*update)->id;
+  }
   a->map = std::move(out);
   return true;
 }
@@ -480,6 +488,33 @@ Message MapListFor(const MapSection& map, int32_t x, int32_t y) {
   Message m = map.blocks.reply;
   m.record = {{"X", x}, {"Y", y}, {"MapRegionPoint", std::move(blocks)}, {"MapInfo", std::move(spots)}};
   return m;
+}
+
+std::string ApplySpotUpdate(MapSection& map, const json& update) {
+  const auto text = [](const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); };
+  const auto info = update.find("MapInfo");
+  if (info == update.end() || !info->is_object() || !info->contains("FunctionID"))
+    return "the spot push names no spot";
+  const std::string id = text((*info)["FunctionID"]);
+  const auto spot = std::find_if(map.spots.begin(), map.spots.end(), [&](const json& s) {
+    return s.contains("FunctionID") && text(s["FunctionID"]) == id;
+  });
+  const auto type = update.find("UpdateType");
+  if (type != update.end() && *type == 1) {
+    if (spot == map.spots.end()) return "spot " + id + " is not on the map";
+    map.spots.erase(spot);
+    return "spot " + id + " removed";
+  }
+  if (!info->contains("X") || !info->contains("Y") || !(*info)["X"].is_number_integer() ||
+      !(*info)["Y"].is_number_integer())
+    return "spot " + id + " has no grid";
+  const std::string at = text((*info)["X"]) + "," + text((*info)["Y"]);
+  if (spot == map.spots.end()) {
+    map.spots.push_back(*info);
+    return "spot " + id + " added at " + at;
+  }
+  *spot = *info;
+  return "spot " + id + " now at " + at;
 }
 
 std::vector<std::string> EachIdsOf(const EachId& each, const json& request) {

@@ -71,6 +71,7 @@ struct MapSection {
   MapAnswer blocks;
   std::vector<nlohmann::json> spots;  // CProtoMapInfo records, each with X and Y
   int exit_on = 0;                    // the request that leaves the map, logged; 0: none
+  int update_on = 0;                  // the push whose MapInfo changes a spot when it is sent; 0: none
 };
 
 struct Account {
@@ -109,6 +110,11 @@ Message ForId(const Message& message, const nlohmann::json& layer);
 // The map list reply to an enter-map request at grid (x, y): the blocks within the view radius of
 // the grid's block, and the spots standing in them, in the description's order.
 Message MapListFor(const MapSection& map, int32_t x, int32_t y);
+
+// Lays a sent spot push (its fields decoded) onto the map's spots: UpdateType 1 removes the spot of
+// its MapInfo's FunctionID, any other replaces it (or adds it when there is none). Gives the log
+// line's text.
+std::string ApplySpotUpdate(MapSection& map, const nlohmann::json& update);
 
 // The fields the server lays under every enter reply, before the description's.
 const nlohmann::json& EnterReplyDefaults();

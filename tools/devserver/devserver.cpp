@@ -204,6 +204,11 @@ void DevServer::Deliver(const Message& message) {
     return;
   }
   SendRaw(message.id, *bytes);
+  if (account_.map && message.id == account_.map->update_on) {
+    bool complete = true;
+    Log(g_fnMsgID2Str(message.id) + ": " +
+        ApplySpotUpdate(*account_.map, DecodeFields(message.record_class, *bytes, &complete)));
+  }
   if (account_.gate && message.id == account_.gate->challenge_id) {
     bool complete = true;
     const json fields = DecodeFields(message.record_class, *bytes, &complete);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace game {
 
 struct SHexaContentEntry {
@@ -22,6 +24,8 @@ namespace hexa_static_content {
 constexpr const char* kPath = "/hexagon_content/main_sandtable";
 // The entries of a module's text in file order, or none with why set.
 std::optional<std::vector<SHexaContentEntry>> Parse(std::string_view text, std::string* why);
+// The same for a module already decoded (g_fnDofileInResource).
+std::optional<std::vector<SHexaContentEntry>> ReadModule(const nlohmann::json& module, std::string* why);
 }  // namespace hexa_static_content
 
 }  // namespace game
