@@ -1,6 +1,7 @@
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -185,10 +186,14 @@ CHexaMainBaseObject::CHexaMainBaseObject(engine::SceneObject& object, const SHex
   AppendUi<CHexaMainBaseNameGui>(Label(kNameGui, "ui_name", 0, -40), GetUid(), alliance);
 }
 
+int64_t CHexaMainBaseObject::BuildingRowOf(int64_t tid) {
+  return tid <= std::numeric_limits<int64_t>::max() - 99 ? tid + 99 : -1;
+}
+
 std::string CHexaMainBaseObject::GetAllianceId() const { return RoleAlliance(GetUid(), alliance_id_); }
 
 std::string CHexaMainBaseObject::GetIcon() const {
-  WovRecordPtr row = wov_hexa_building ? wov_hexa_building->GetDataSafe(GetTid() + 99) : nullptr;
+  WovRecordPtr row = wov_hexa_building ? wov_hexa_building->GetDataSafe(BuildingRowOf(GetTid())) : nullptr;
   return row ? std::string(row->GetString("Art").value_or("")) : "";
 }
 

@@ -50,6 +50,8 @@ class CHexaCollectionObject : public CHexaAllianceObject {
 // A player's base; its uid is the owner's role id.
 class CHexaMainBaseObject : public CHexaAllianceObject {
  public:
+  // The building row of a base: tid + 99; -1 past the id range.
+  static int64_t BuildingRowOf(int64_t tid);
   CHexaMainBaseObject(engine::SceneObject& object, const SHexaObjectParam& param);
 
   const std::string& GetRoleId() const { return GetUid(); }
