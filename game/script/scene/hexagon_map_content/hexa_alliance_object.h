@@ -44,11 +44,14 @@ class CHexaCollectionObject : public CHexaAllianceObject {
  private:
   std::string role_id_;
   CHexaResFlagGui* flag_ = nullptr;
+  std::string flag_alliance_;  // the alliance the flag shows
 };
 
 // A player's base; its uid is the owner's role id.
 class CHexaMainBaseObject : public CHexaAllianceObject {
  public:
+  // The building row of a base: tid + 99; -1 past the id range.
+  static int64_t BuildingRowOf(int64_t tid);
   CHexaMainBaseObject(engine::SceneObject& object, const SHexaObjectParam& param);
 
   const std::string& GetRoleId() const { return GetUid(); }
@@ -91,6 +94,7 @@ class CHexaTerritoryObject : public CHexaAllianceObject {
   std::string power_;
   WovRecordPtr row_;
   CHexaResFlagGui* flag_ = nullptr;
+  std::string flag_alliance_;  // the alliance the flag shows
 };
 
 namespace hexa_alliance_object {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/string_format.h"
@@ -18,26 +19,29 @@ namespace {
 
 constexpr int kNestArt = 8051;
 
-// The Actor column of a row; none without the row.
-std::optional<int> ActorOf(CWovAccessor* table, int64_t id) {
-  WovRecordPtr row = table ? table->GetDataSafe(id) : nullptr;
-  if (!row) return std::nullopt;
-  const std::optional<int64_t> actor = row->GetInt("Actor");
-  if (!actor) return std::nullopt;
-  return static_cast<int>(*actor);
+// An art id: -1 for a value that cannot name one.
+int ArtId(std::optional<int64_t> value) {
+  return value && *value >= 0 && *value <= std::numeric_limits<int>::max() ? static_cast<int>(*value) : -1;
 }
 
-int ActorOr(CWovAccessor* table, int64_t id) { return ActorOf(table, id).value_or(-1); }
+// The Actor column of a row; -1 without the row.
+int ActorOr(CWovAccessor* table, int64_t id) {
+  WovRecordPtr row = table ? table->GetDataSafe(id) : nullptr;
+  return row ? ArtId(row->GetInt("Actor")) : -1;
+}
 
 // The art's resource from the art table; the art id itself without a row.
 int ResourceOf(int art_id) {
   WovRecordPtr row = art_id >= 0 && wov_actor_art ? wov_actor_art->GetDataSafe(art_id) : nullptr;
   if (!row) return art_id;
-  if (const std::optional<int64_t> id = row->GetInt("Ally_Resource_Id")) return static_cast<int>(*id);
-  const std::string_view text = row->GetString("Ally_Resource_Id").value_or("");
-  int id = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (ec == std::errc() && end == text.data() + text.size()) return id;
+  std::optional<int64_t> id = row->GetInt("Ally_Resource_Id");
+  if (!id) {
+    const std::string_view text = row->GetString("Ally_Resource_Id").value_or("");
+    int64_t parsed = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec == std::errc() && end == text.data() + text.size()) id = parsed;
+  }
+  if (ArtId(id) >= 0) return ArtId(id);
   engine::Engine::Get().console().Line("CHexaObject: art " + std::to_string(art_id) +
                                        " has no numeric Ally_Resource_Id, the art id is used");
   return art_id;
@@ -49,7 +53,7 @@ std::shared_ptr<CHexaObject> CHexaObject::Create(SHexaObjectParam param) {
   param.art_id = -1;
   switch (param.type_id) {
     case EHexaObjectType::MainBase:
-      param.art_id = ActorOr(wov_hexa_building, param.tid + 99);
+      param.art_id = ActorOr(wov_hexa_building, CHexaMainBaseObject::BuildingRowOf(param.tid));
       return CGameObject::Create<CHexaMainBaseObject>(param);
     case EHexaObjectType::Spectacle:
       param.art_id = ActorOr(wov_hexa_building, param.tid);
@@ -75,7 +79,7 @@ std::shared_ptr<CHexaObject> CHexaObject::Create(SHexaObjectParam param) {
       param.art_id = kNestArt;
       return CGameObject::Create<CHexaNestObject>(param);
     case EHexaObjectType::Decoration:
-      param.art_id = static_cast<int>(param.tid);
+      param.art_id = ArtId(param.tid);
       return CGameObject::Create<CHexaDecorationObject>(param);
     default: return CGameObject::Create<CHexaObject>(param);
   }

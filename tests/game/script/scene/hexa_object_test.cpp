@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -78,6 +79,8 @@ TEST_F(HexaObjectTest, TheFactoryMakesTheClassAndArtOfEachKind) {
   const Case cases[] = {
       {EHexaObjectType::MainBase, 1, "base", 8032},           // building row tid + 99
       {EHexaObjectType::MainBase, 1000, "base", -1},          // row 1099 is missing
+      {EHexaObjectType::MainBase, std::numeric_limits<int64_t>::max(), "base", -1},
+      {EHexaObjectType::Decoration, int64_t{1} << 40, "decoration", -1},  // no art id
       {EHexaObjectType::Spectacle, 1000, "fort", 8420},       // building row tid
       {EHexaObjectType::CollectionPoint, 2003, "resource", 8152},
       {EHexaObjectType::CollectionPoint, 5, "resource", -1},  // no resource row
