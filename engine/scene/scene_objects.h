@@ -116,6 +116,8 @@ class SceneObject {
   int force_updates = 0;
   std::vector<CurvePlay> curves;
   std::vector<std::array<double, 11>> images;
+  // The image file drawn as the object itself; "" for none.
+  std::string image;
 
   bool active() const { return active_; }
   void SetActive(bool active);

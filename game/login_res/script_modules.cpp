@@ -50,6 +50,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/object_base/game_object.h"
+#include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
@@ -211,10 +212,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map", &NothingToSetUp},
     {"script/scene/hexagon_map_custom_render", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_content_info", &hexa_content_info::Init, &hexa_content_info::Reset},
-    {"script/scene/hexagon_map_content/hexa_color_block"},
-    {"script/scene/hexagon_map_content/hexa_object"},
-    {"script/scene/hexagon_map_content/hexa_decoration_object"},
-    {"script/scene/hexagon_map_content/hexa_alliance_object"},
+    {"script/scene/hexagon_map_content/hexa_color_block", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_object", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_decoration_object", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_alliance_object", &NothingToSetUp, &hexa_alliance_object::Reset},
     {"script/scene/hexagon_map_content/hexa_march_route_art"},
     {"script/scene/hexagon_map_content/hexa_march_route_base"},
     {"script/scene/hexagon_map_content/hexa_march_route"},

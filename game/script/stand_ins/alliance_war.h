@@ -1,6 +1,10 @@
 // Stands in for alliance war and territory: the war and territory entries the badges ask about.
 // The feature that builds alliance war and fortresses deletes this file.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "game/login_res/common/msgprotoclass/badge_value.h"
 
 namespace game {
@@ -16,5 +20,23 @@ struct CAllianceTerritoryInfo {
   bool corner_new = false;
   ECorner ShowCorner() const { return corner_new ? ECorner::New : ECorner::None; }
 };
+
+enum class EFortType : int { Fort = 1, CentralFort = 2 };
+
+// Until built: answers by recording the fort's building id, spot uid and kind.
+void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type);
+
+namespace stand_ins {
+struct FortInit {
+  int64_t building_id = 0;
+  std::string spot_uid;
+  EFortType fort_type = EFortType::Fort;
+  friend bool operator==(const FortInit&, const FortInit&) = default;
+};
+// Until built: answers with the forts registered so far, oldest first.
+const std::vector<FortInit>& InitFortCalls();
+// Until built: answers by forgetting the registered forts.
+void ResetAllianceWar();
+}  // namespace stand_ins
 
 }  // namespace game

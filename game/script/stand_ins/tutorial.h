@@ -30,6 +30,10 @@ bool g_guideFuncCheckShowActivity();
 inline bool g_guideFuncCheckShowHero() { return true; }
 inline bool g_guideFuncCheckShowRank() { return true; }
 
+// Until built: answers false, as the tutorial never hides other bases; whether map objects show no
+// buff effect on the player's own base.
+inline bool g_guideFuncCheckHideHexaAttachedUI() { return false; }
+
 // Until built: answers false unless a test has set it; whether the tutorial has finished the
 // current production quickly.
 bool g_fnGuideIsProductionFinishedQuickly();

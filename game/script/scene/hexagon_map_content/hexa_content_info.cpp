@@ -136,6 +136,11 @@ const HexaFootprint* Footprint(int64_t id) {
   return it == footprints.end() ? nullptr : &it->second;
 }
 
+std::pair<std::string, std::string> LeagueResourceNameAndIcon(const CWovRecord& row) {
+  return {g_fnStringFormat(row.GetString("Name").value_or(""), row.GetInt("Level").value_or(0)),
+          stand_ins::AllianceResourceIcon(row.GetInt("ID").value_or(0))};
+}
+
 }  // namespace hexa_content_info
 
 const CHexaContentInfo* CHexaContentInfo::GetInfo(int64_t id) {
@@ -188,9 +193,8 @@ std::pair<std::string, std::optional<std::string>> CHexaContentInfo::GetLeagueRe
   const std::optional<int64_t> param = wov_data_->GetInt("Parameter_1");
   WovRecordPtr row = wov_hexa_league_resource && param ? wov_hexa_league_resource->GetDataSafe(*param) : nullptr;
   if (!row) return {"", std::nullopt};
-  const std::string name =
-      g_fnStringFormat(row->GetString("Name").value_or(""), row->GetInt("Level").value_or(0));
-  return {name, stand_ins::AllianceResourceIcon(row->GetInt("ID").value_or(0))};
+  auto [name, icon] = hexa_content_info::LeagueResourceNameAndIcon(*row);
+  return {std::move(name), std::move(icon)};
 }
 
 std::string CHexaContentInfo::GetArt() const { return std::string(wov_data_->GetString("Image").value_or("")); }

@@ -68,6 +68,9 @@ using FootprintTable = std::unordered_map<int64_t, HexaFootprint>;
 std::optional<FootprintTable> ParseFootprints(std::string_view text, std::string* why);
 // The footprint of an id, or none when the table has no entry for it.
 const HexaFootprint* Footprint(int64_t id);
+// An alliance resource row's name formatted with its level, and the small icon of its ID ("" when
+// none was rendered).
+std::pair<std::string, std::string> LeagueResourceNameAndIcon(const CWovRecord& row);
 }  // namespace hexa_content_info
 
 // The colour of the block under an object of that type and relation; none for no block.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/login_res/common/wov_accessor.h"
 #include "game/script/game_enum.h"
 #include "game/script/object_base/action_object.h"
 
@@ -20,7 +21,7 @@ class CHexaContentInfo;
 
 // The creation record, passed to the factory and on to every constructor of the chain.
 struct SHexaObjectParam {
-  CHexagonMap* map = nullptr;
+  CHexagonMap* map = nullptr;  // outlives the object
   std::string uid;
   EHexaObjectType type_id = EHexaObjectType::None;
   int64_t tid = 0;
@@ -85,6 +86,19 @@ class CHexaObject : public CActionalObject {
   std::array<int, 4> grid_aabb_{};
   bool in_map_ = false;
   const CHexaContentInfo* hexa_content_info_ = nullptr;
+
+  void LeaveMap();
+};
+
+// The player's monster nest.
+class CHexaNestObject : public CHexaObject {
+ public:
+  CHexaNestObject(engine::SceneObject& object, const SHexaObjectParam& param);
+  // "nest_enemy" with the nest row's level.
+  std::string GetNestName() const;
+
+ private:
+  WovRecordPtr nest_row_;
 };
 
 }  // namespace game

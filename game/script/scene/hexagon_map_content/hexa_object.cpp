@@ -1,0 +1,201 @@
+#include "game/script/scene/hexagon_map_content/hexa_object.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/string_format.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/game_event.h"
+#include "game/script/scene/hexagon_map.h"
+#include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
+#include "game/script/scene/hexagon_map_content/hexa_content_info.h"
+#include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kNestArt = 8051;
+
+// The Actor column of a row; none without the row.
+std::optional<int> ActorOf(CWovAccessor* table, int64_t id) {
+  WovRecordPtr row = table ? table->GetDataSafe(id) : nullptr;
+  if (!row) return std::nullopt;
+  const std::optional<int64_t> actor = row->GetInt("Actor");
+  if (!actor) return std::nullopt;
+  return static_cast<int>(*actor);
+}
+
+int ActorOr(CWovAccessor* table, int64_t id) { return ActorOf(table, id).value_or(-1); }
+
+// The art's resource from the art table; the art id itself without a row.
+int ResourceOf(int art_id) {
+  WovRecordPtr row = art_id >= 0 && wov_actor_art ? wov_actor_art->GetDataSafe(art_id) : nullptr;
+  if (!row) return art_id;
+  if (const std::optional<int64_t> id = row->GetInt("Ally_Resource_Id")) return static_cast<int>(*id);
+  const std::string_view text = row->GetString("Ally_Resource_Id").value_or("");
+  int id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec == std::errc() && end == text.data() + text.size()) return id;
+  engine::Engine::Get().console().Line("CHexaObject: art " + std::to_string(art_id) +
+                                       " has no numeric Ally_Resource_Id, the art id is used");
+  return art_id;
+}
+
+}  // namespace
+
+std::shared_ptr<CHexaObject> CHexaObject::Create(SHexaObjectParam param) {
+  param.art_id = -1;
+  switch (param.type_id) {
+    case EHexaObjectType::MainBase:
+      param.art_id = ActorOr(wov_hexa_building, param.tid + 99);
+      return CGameObject::Create<CHexaMainBaseObject>(param);
+    case EHexaObjectType::Spectacle:
+      param.art_id = ActorOr(wov_hexa_building, param.tid);
+      return CGameObject::Create<CHexaSpectacleObject>(param);
+    case EHexaObjectType::CollectionPoint: {
+      WovRecordPtr row = wov_hexa_resource ? wov_hexa_resource->GetDataSafe(param.tid) : nullptr;
+      if (!row)
+        engine::Engine::Get().console().Line("CHexaObject: resource point " + param.uid + " has no resource row " +
+                                             std::to_string(param.tid));
+      param.art_id = ActorOr(wov_hexa_resource, param.tid);
+      const int64_t level = row ? row->GetInt("Level").value_or(0) : 0;
+      return CGameObject::Create<CHexaCollectionObject>(param, level);
+    }
+    case EHexaObjectType::AllianceCollectionPoint: {
+      WovRecordPtr row = wov_hexa_league_resource ? wov_hexa_league_resource->GetDataSafe(param.tid) : nullptr;
+      if (!row)
+        engine::Engine::Get().console().Line("CHexaObject: alliance resource point " + param.uid +
+                                             " has no alliance resource row " + std::to_string(param.tid));
+      param.art_id = ActorOr(wov_hexa_league_resource, param.tid);
+      return CGameObject::Create<CHexaTerritoryObject>(param, row);
+    }
+    case EHexaObjectType::Nest:
+      param.art_id = kNestArt;
+      return CGameObject::Create<CHexaNestObject>(param);
+    case EHexaObjectType::Decoration:
+      param.art_id = static_cast<int>(param.tid);
+      return CGameObject::Create<CHexaDecorationObject>(param);
+    default: return CGameObject::Create<CHexaObject>(param);
+  }
+}
+
+engine::SceneObject& CHexaObject::ObjectCreate(const SHexaObjectParam& param) {
+  return CActionalObject::ObjectCreate(ResourceOf(param.art_id));
+}
+
+CHexaObject::CHexaObject(engine::SceneObject& object, const SHexaObjectParam& param)
+    : CActionalObject(object, object.art_id()),
+      map_(param.map),
+      uid_(param.uid),
+      tid_(param.tid),
+      type_id_(param.type_id) {
+  SetAction(0);
+  hexa_content_info_ = CHexaContentInfo::GetInfo(GetResourceId());
+  CGameObject::SetActive(false);
+  SetScale(1, 1, 1);
+  SetGrid(param.grid_x, param.grid_y);
+  SetDepth(Coverable() ? -10 : 0);
+}
+
+void CHexaObject::SetGrid(int x, int y) {
+  if (has_grid_ && x == grid_x_ && y == grid_y_) return;
+  SetActive(false);
+  grid_x_ = x;
+  grid_y_ = y;
+  has_grid_ = true;
+  occupied_grids_.clear();
+  if (hexa_content_info_) {
+    const HexaFootprint& cubes = hexa_content_info_->GetOccupiedCubes();
+    if (cubes.size() > 1) {
+      const engine::HexCube anchor = engine::HexMap::OffsetToCube(x, y);
+      for (const engine::HexCube& d : cubes) {
+        const engine::HexGrid grid = engine::HexMap::CubeToOffset({anchor.x + d.x, anchor.y + d.y, anchor.z + d.z});
+        occupied_grids_.emplace_back(grid.x, grid.y);
+      }
+    }
+  }
+  if (occupied_grids_.empty()) occupied_grids_.emplace_back(x, y);
+  // The bounds are over the covered grids, which need not hold the anchor.
+  const auto [fx, fy] = occupied_grids_.front();
+  grid_aabb_ = {fx, fy, fx, fy};
+  for (const auto& [gx, gy] : occupied_grids_) {
+    grid_aabb_[0] = std::min(grid_aabb_[0], gx);
+    grid_aabb_[1] = std::min(grid_aabb_[1], gy);
+    grid_aabb_[2] = std::max(grid_aabb_[2], gx);
+    grid_aabb_[3] = std::max(grid_aabb_[3], gy);
+  }
+  if (map_) {
+    const auto [wx, wy] = map_->OffsetToWorld(x, y);
+    SetPosition(wx, wy, 0);
+  }
+}
+
+void CHexaObject::SetActive(bool active) {
+  if (IsActived() == active) return;
+  if (active && map_) {
+    if (Replaceable()) {
+      for (const auto& [x, y] : occupied_grids_) {
+        const std::vector<CHexaObject*>* list = map_->GetObjectInOffset(x, y);
+        if (!list) continue;
+        for (const CHexaObject* other : *list)
+          if (other != this && other->IsValid() && !other->Coverable()) return;
+      }
+    } else {
+      for (const auto& [x, y] : occupied_grids_) {
+        const std::vector<CHexaObject*>* list = map_->GetObjectInOffset(x, y);
+        if (!list || list->empty()) continue;
+        // Each leaves the list it stands in, so walk a copy.
+        const std::vector<CHexaObject*> standing = *list;
+        for (CHexaObject* other : standing)
+          if (other != this && other->IsValid() && other->Replaceable()) other->SetActive(false);
+      }
+    }
+  }
+  if (map_) {
+    if (active && !in_map_) {
+      for (const auto& [x, y] : occupied_grids_) map_->AddObject(x, y, this);
+      in_map_ = true;
+    } else if (!active && in_map_) {
+      LeaveMap();
+    }
+  }
+  CGameObject::SetActive(active);
+}
+
+void CHexaObject::LeaveMap() {
+  for (const auto& [x, y] : occupied_grids_) map_->RemoveObject(x, y, this);
+  in_map_ = false;
+}
+
+bool CHexaObject::Replaceable() const { return hexa_content_info_ && hexa_content_info_->Replaceable(); }
+bool CHexaObject::Coverable() const { return hexa_content_info_ && hexa_content_info_->Coverable(); }
+std::string CHexaObject::GetDesc() const { return hexa_content_info_ ? hexa_content_info_->GetDesc() : ""; }
+
+bool CHexaObject::VirtualSelect() {
+  engine::Engine::Get().events().Raise(EVTID::HEXA_OBJECT_SELECTED,
+                                       engine::Args(static_cast<int>(type_id_), uid_, std::to_string(tid_)));
+  return true;
+}
+
+void CHexaObject::VirtualDestroy() {
+  if (in_map_ && map_) LeaveMap();
+  CActionalObject::VirtualDestroy();
+}
+
+CHexaNestObject::CHexaNestObject(engine::SceneObject& object, const SHexaObjectParam& param)
+    : CHexaObject(object, param), nest_row_(wov_nest ? wov_nest->GetDataSafe(param.tid) : nullptr) {
+  if (!nest_row_)
+    engine::Engine::Get().console().Line("CHexaNestObject: no nest row " + std::to_string(param.tid));
+  SetAction(0);
+  SetRelativeLookAt(10, 10, 0);
+  SetRelativeFootAt(-10, 10, 0);
+  SetDepth(2);
+}
+
+std::string CHexaNestObject::GetNestName() const {
+  return g_fnStringFormat("nest_enemy", nest_row_ ? nest_row_->GetInt("level").value_or(0) : 0);
+}
+
+}  // namespace game

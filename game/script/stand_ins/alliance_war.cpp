@@ -1,0 +1,26 @@
+#include "game/script/stand_ins/alliance_war.h"
+
+namespace game {
+
+namespace {
+
+std::vector<stand_ins::FortInit>& Forts() {
+  static std::vector<stand_ins::FortInit> forts;
+  return forts;
+}
+
+}  // namespace
+
+void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type) {
+  Forts().push_back({building_id, spot_uid, fort_type});
+}
+
+namespace stand_ins {
+
+const std::vector<FortInit>& InitFortCalls() { return Forts(); }
+
+void ResetAllianceWar() { Forts().clear(); }
+
+}  // namespace stand_ins
+
+}  // namespace game
