@@ -123,6 +123,7 @@
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
+#include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game::script_modules {
@@ -290,6 +291,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
     {"script/main_base/main_base_object", &NothingToSetUp},
     {"script/main_base/game_state_main_base", &NothingToSetUp},
+    {"script/game_state_main", &NothingToSetUp, &stand_ins::ResetSandtablePlayer},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

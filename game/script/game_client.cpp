@@ -16,7 +16,7 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/game_state_main.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/player/events_logger.h"

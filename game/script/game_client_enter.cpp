@@ -15,7 +15,7 @@
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/game_state_main.h"
 
 namespace game::game_client {
 

@@ -54,6 +54,15 @@ class CMainCamera {
   void UnlockZoom() { camera_.SetZoomLocked(false); }
   void LockDrag() { camera_.SetDragLocked(true); }
   void UnlockDrag() { camera_.SetDragLocked(false); }
+  // Zoom, then drag.
+  void LockInput() {
+    LockZoom();
+    LockDrag();
+  }
+  void UnlockInput() {
+    UnlockZoom();
+    UnlockDrag();
+  }
   std::pair<double, double> WorldToScreenPos(double x, double y) const { return camera_.WorldToScreen(x, y); }
   std::pair<double, double> ScreenToWorldPos(double x, double y) const { return camera_.ScreenToWorld(x, y); }
   // Follows the object's engine object while the object is valid; otherwise clears the focus.

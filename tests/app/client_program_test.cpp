@@ -302,6 +302,8 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   Until("CLoginMainUI/CLoginMainPrefab/1");
   child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
   Until("game state entered: 4 (Main)");
+  // The map's entry ends at its first map list; a switch asked before would be dropped.
+  Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
   child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\nquit\n");
@@ -322,9 +324,12 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   Until("CLoginMainUI/CLoginMainPrefab/1");
   child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
   Until("game state entered: 4 (Main)");
+  // The map's entry ends at its first map list; a switch asked before would be dropped.
+  Until("loading [##############################] 100%");
   // In the city, a touch on the empty slot 3 (where `screens` lists its object) opens the menu.
   child_->Write("state MainBase\nwait state MainBase 10\nscreens\n");
-  Until("object 9 animated art 6520 Resource slot 3 at 84,784");
+  // Handles count on from the world map's objects.
+  Until("animated art 6520 Resource slot 3 at 84,784");
   child_->Write("touch 84 784\n");
   std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[2]/4 label \"Crystal Drill\"");
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[0]/4 label \"Metal Mine\"")));
@@ -335,7 +340,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
-  EXPECT_THAT(lines, Contains("  object 9 animated art 3201 Resource slot 3 at 84,784")) << "the slot shows the oil well";
+  EXPECT_THAT(lines, Contains(HasSubstr("animated art 3201 Resource slot 3 at 84,784"))) << "the slot shows the oil well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

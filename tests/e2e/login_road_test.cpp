@@ -48,8 +48,10 @@ TEST_F(LoginRoadEndToEnd, ExistingRoleReachesTheMainStateAndKeepsItsHeartbeat) {
   EnterTheGame();
 
   Settle();
+  // The world map's entry asks for its fixed buildings and the blocks around the base.
   EXPECT_THAT(Received(), ElementsAre(MSGID::CLIENT_2_LOGIN_CONNECT, MSGID::CLIENT_2_LOGIN_LOGIN,
-                                      MSGID::CLIENT_2_LOGIC_ENTER, MSGID::C2S_SET_NOTICE_TIMEZONE));
+                                      MSGID::CLIENT_2_LOGIC_ENTER, MSGID::C2S_SET_NOTICE_TIMEZONE,
+                                      MSGID::C2S_MAP_FIXED_BUILDING, MSGID::C2S_ENTER_MAP));
   EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
   EXPECT_EQ(Sent<CProtoC2SNoticeTimezone>(MSGID::C2S_SET_NOTICE_TIMEZONE).TimezoneTimeOffset.value(), 28800);
   EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_PLATFORM_BIND), 0) << "no store uid, no binding";

@@ -17,6 +17,8 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/world_view.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/login_res/login_3rd_platform.h"
@@ -27,7 +29,6 @@
 #include "game/script/game_client.h"
 #include "game/login_res/script_init_login.h"
 #include "game/login_res/script_modules.h"
-#include "game/script/stand_ins/world_map.h"
 #include "support/scoped_time_zone.h"
 
 namespace test_support {
@@ -81,6 +82,14 @@ class GameRoad : public ::testing::Test {
       engine::StreamReader r(bytes);
       game::g_game_client->handle_msg->Run(&r, id);
     });
+  }
+  // The world map's entry ends at its first map list: an empty one, as the server sends for a
+  // map without content.
+  void MapListArrives() {
+    game::CProtoLogic2ClientMapListResp reply;
+    reply.X = 0;
+    reply.Y = 0;
+    Arrive(game::MSGID::S2C_MAP_LIST_RESP, reply);
   }
   int RaisedCount(int event) {
     int n = 0;

@@ -51,6 +51,8 @@ void LoopbackListener::StartAccept() {
     io_->accepted_peers.push_back(peer.address().to_string() + ":" + std::to_string(peer.port()));
     io_->client.close(ignored);
     io_->client = std::move(io_->incoming);
+    // Replies of one request go at once, as the client's own sends do.
+    io_->client.set_option(asio::ip::tcp::no_delay(true), ignored);
     io_->incoming = asio::ip::tcp::socket(io_->ctx);
     ++io_->generation;
     ++io_->accepted;

@@ -21,13 +21,12 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/game_state_main.h"
+#include "game/script/stand_ins/sandtable_player.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kRestrictedZone = 2;
 
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
@@ -288,7 +287,7 @@ bool CBackPack::SendItemUse(int32_t id) {
   if (type == "1,2") {
     if (!ItemUseDelivery(*item)) return false;
     const auto [x, y] = BaseGrid();
-    stand_ins::PlayPar("/effect/building_st_zhucheng_5.par", x, y);
+    if (CGameStateMain* map = g_fnGetMainState()) map->PlayPar("/effect/building_st_zhucheng_5.par", x, y);
   }
   SendUse(id);
   return true;
@@ -303,8 +302,10 @@ void CBackPack::HandleItemUse(const CProtoS2CItemUseResp* reply, int) {
   if (item->GetTypeText() == "1,2") {
     engine::Engine::Get().events().Raise(EVTID::BACKPACK_MAIN_CLOSE);
     const auto [x, y] = BaseGrid();
-    stand_ins::MoveMainCamera(x, y);
-    stand_ins::PlayPar("/effect/building_st_zhucheng_6.par", x, y);
+    if (CGameStateMain* map = g_fnGetMainState()) {
+      map->MoveMainCamera(x, y);
+      map->PlayPar("/effect/building_st_zhucheng_6.par", x, y);
+    }
     g_audio.fnPlaySfx("/sound/attack_boss3_03.wav");
   }
   if (item->GetBuffId() != 0)
@@ -400,7 +401,9 @@ bool CBackPack::ItemUseCheckBuffer(std::string_view name) const {
 
 bool CBackPack::ItemUseCheckLocation() const {
   const auto [x, y] = BaseGrid();
-  if (stand_ins::ContentKindInGrid(x, y) != kRestrictedZone) return false;
+  const CGameStateMain* map = g_fnGetMainState();
+  const CHexaContentInfo* content = map ? map->GetContentInGrid(x, y) : nullptr;
+  if (!content || content->GetType() != static_cast<int64_t>(EHexaContentInfoType::RestrictedZone)) return false;
   Tip(g_fnStringFormat("EBuffErr.SpecialZoneLimit"));
   return true;
 }

@@ -10,7 +10,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/stand_ins/sandtable_player.h"
 
 namespace game {
 
@@ -74,12 +74,12 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       break;
     case EBuffGetWay::Nest: {
       const auto nest = stand_ins::NestInfo();
-      const bool has_nest = nest && nest->first != 0;
+      const bool has_nest = nest && nest->tid != 0;
       btn_action->visible = has_nest;
       btn_action->text = g_fnStringFormat(buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add) ? "buff_promote"
                                                                                                         : "buff_goto");
       // Without any nest record the level is 0, so the name never shows its bare placeholder.
-      const int level = nest ? nest->second : 0;
+      const int level = nest ? nest->level : 0;
       lb_name->text = buff_info->GetName(has_nest ? std::max(level - 1, 1) : level);
       SetButton(btn_action, [](const engine::ControlInput&) {
         engine::Engine::Get().events().Raise(EVTID::BUFF_LIST_CLOSE);

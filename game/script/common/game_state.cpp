@@ -87,6 +87,24 @@ void CGameState::Leave(int64_t value) {
   if (auto listener = leave_listener_) listener(id_);
 }
 
+void CStateReturnRecord::Record(const CGameState& state, std::optional<Position> camera_position) {
+  ui_stack_table_ = uimanage::RecordOnLeave();
+  camera_position_ = camera_position;
+  context_ = state.state_context();
+}
+
+std::optional<CStateReturnRecord::Position> CStateReturnRecord::Restore(const CGameState& state) {
+  const bool returned = context_.lock() == state.state_context();
+  context_.reset();
+  std::optional<Position> camera_position = std::exchange(camera_position_, std::nullopt);
+  if (!returned) {
+    ui_stack_table_.reset();
+    return std::nullopt;
+  }
+  uimanage::RestoreOnEnter(ui_stack_table_);
+  return camera_position;
+}
+
 CGameStateMgr::CGameStateMgr(std::vector<std::unique_ptr<CGameState>> states)
     : self_(std::make_shared<CGameStateMgr*>(this)) {
   for (auto& state : states) {

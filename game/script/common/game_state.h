@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/base_class.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/value.h"
 
 namespace game {
@@ -75,6 +77,24 @@ class CGameState {
   bool is_in_ = false;
   CDelegate<void()> after_enter_delegate_;
   std::function<void(EGameState)> leave_listener_;
+};
+
+// What a leave records for a return: the screen stack and a camera position, kept for the context
+// they were recorded in. A return keeps that context and gets both back; a fresh entry brings a
+// new context and gets neither.
+class CStateReturnRecord {
+ public:
+  using Position = std::pair<double, double>;
+  // A leave step: records the screen stack and the camera position into the state's context.
+  void Record(const CGameState& state, std::optional<Position> camera_position);
+  // An enter step, before the scene loads: on a return hands the screen stack to the delayed
+  // restore and gives the camera position; otherwise forgets both.
+  std::optional<Position> Restore(const CGameState& state);
+
+ private:
+  std::weak_ptr<CStateContext> context_;
+  std::optional<CUIManage::RecordedStack> ui_stack_table_;
+  std::optional<Position> camera_position_;
 };
 
 class CGameStateMgr {

@@ -10,7 +10,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/game_state_main.h"
 
 namespace game {
 

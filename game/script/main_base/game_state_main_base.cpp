@@ -23,32 +23,19 @@ std::shared_ptr<CMainBaseObject> CGameStateMainBase::GetObject(EMainBaseObjectTy
 }
 
 void CGameStateMainBase::LockCameraInput() {
-  if (!camera) return;
-  camera->LockZoom();
-  camera->LockDrag();
+  if (camera) camera->LockInput();
 }
 
 void CGameStateMainBase::UnlockCameraInput() {
-  if (!camera) return;
-  camera->UnlockZoom();
-  camera->UnlockDrag();
+  if (camera) camera->UnlockInput();
 }
 
 void CGameStateMainBase::VirtualOnEnter(EGameState) {
-  // A return keeps the context the leave recorded in; any other entry brings a fresh one.
-  const bool returned = recorded_context_.lock() == state_context();
-  recorded_context_.reset();
-  std::optional<std::array<double, 2>> camera_position = std::exchange(camera_position_, std::nullopt);
-  if (returned) {
-    uimanage::RestoreOnEnter(ui_stack_table_);
-  } else {
-    ui_stack_table_.reset();
-    camera_position.reset();
-  }
+  const std::optional<CStateReturnRecord::Position> camera_position = return_record_.Restore(*this);
   if (!scene_content_data) LoadSceneContentData();
   AddProloadActionalCommand();
   LoadScene();
-  if (camera && camera_position) camera->MoveCamera((*camera_position)[0], (*camera_position)[1], 0);
+  if (camera && camera_position) camera->MoveCamera(camera_position->first, camera_position->second, 0);
   CallLoadScene();
   CallLoadSceneComplete();
   CallEnterStateEnd();
@@ -57,12 +44,7 @@ void CGameStateMainBase::VirtualOnEnter(EGameState) {
 }
 
 void CGameStateMainBase::VirtualOnLeave(int64_t value) {
-  ui_stack_table_ = uimanage::RecordOnLeave();
-  if (camera) {
-    const auto [x, y] = camera->GetPosition();
-    camera_position_ = std::array<double, 2>{x, y};
-  }
-  recorded_context_ = state_context();
+  return_record_.Record(*this, camera ? std::optional(camera->GetPosition()) : std::nullopt);
   CleanScene();
   CGameState::VirtualOnLeave(value);
 }

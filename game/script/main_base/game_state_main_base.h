@@ -14,7 +14,6 @@
 #include "game/script/main_base/main_base_object.h"
 #include "game/script/main_camera.h"
 #include "game/script/scene/scene.h"
-#include "game/script/stand_ins/world_map.h"
 
 namespace game {
 
@@ -54,11 +53,7 @@ class CGameStateMainBase : public CGameState {
 
   bool load_state_end_ = false;
   std::unique_ptr<CInputClickJudge> click_judge_;
-  // What the last leave recorded, kept for the context it was recorded in: a return to this
-  // state keeps that context and gets both back; a fresh entry brings a new context.
-  std::weak_ptr<CStateContext> recorded_context_;
-  std::optional<CUIManage::RecordedStack> ui_stack_table_;
-  std::optional<std::array<double, 2>> camera_position_;
+  CStateReturnRecord return_record_;
 };
 
 // The city view state of the game client; none before the game loads.

@@ -13,7 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/object_base/object_attached_ui.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/stand_ins/sandtable_player.h"
 
 namespace game {
 

@@ -15,7 +15,6 @@
 #include "game/script/game_event.h"
 #include "game/script/resource_growth.h"
 #include "game/script/scene/hexagon_map.h"
-#include "game/script/stand_ins/world_map.h"
 
 namespace game {
 

@@ -109,6 +109,9 @@ void g_fnOpenSelfAllianceMainUI();
 // Until built: answers the module set-up by putting the alliance data, member list, privilege,
 // gift, relation and flag managers on the game client.
 void InitAllianceManagers();
+// Until built: answers "", as no alliance resource icon is rendered; the small pre-rendered icon
+// of an alliance resource row.
+inline std::string AllianceResourceIcon(int64_t) { return ""; }
 }  // namespace stand_ins
 
 }  // namespace game

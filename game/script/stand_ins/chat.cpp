@@ -74,6 +74,12 @@ bool CTranslateMgr::Answer(std::optional<Sections> translated) {
   return true;
 }
 
+SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts) {
+  SChatHyperLink link;
+  for (const std::string& part : parts) link.link += ">/" + part;
+  return link;
+}
+
 namespace stand_ins {
 void InitChatMgr() {
   game_client::Client().mgr_chat.reset(std::make_unique<CChatMsgMgr>());

@@ -54,6 +54,19 @@ class CTranslateMgr {
   std::map<std::string, Sections, std::less<>> cache;
 };
 
+// Until built: answers the kinds of link part the map objects use.
+#define ENUM_EChatMakeType(X) X(AllianceCollection, 11) X(CollectionName, 25) X(LanguageName, 26)
+GAME_DECLARE_ENUM(EChatMakeType, ENUM_EChatMakeType)
+
+// A link parameter of a chat message.
+struct SChatHyperLink {
+  std::string link;
+  int pos = 0;
+};
+// Until built: answers the parts joined, each preceded by ">/", at position 0; the link that
+// shares a thing in chat.
+SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts);
+
 namespace stand_ins {
 // Until built: answers the chat module's set-up by putting CChatMsgMgr and CTranslateMgr on the
 // game client.

@@ -1,5 +1,5 @@
-// Stands in for what the world-map and battle game states share.
-// The feature that builds the last of those states deletes this file.
+// Stands in for what the battle game state needs of a state that loads later.
+// The feature that builds the battle state deletes this file.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -38,6 +38,13 @@ inline bool g_guideFuncCheckHideHexaAttachedUI() { return false; }
 // current production quickly.
 bool g_fnGuideIsProductionFinishedQuickly();
 
+class CHexaObject;
+// Until built: answers false, as no guide runs to hide anything; whether the tutorial hides the
+// map's selection indicator, every base's relation colour blocks, and the other role's base.
+inline bool g_guideFuncCheckHideBaseIndicator() { return false; }
+inline bool g_guideFuncCheckHideAllBaseAura() { return false; }
+inline bool g_guideFuncCheckHideOtherBase(const CHexaObject&) { return false; }
+
 namespace stand_ins {
 // Until built: answers the tutorial's module set-up by putting CGuideMgr on the game client.
 void InitGuideMgr();

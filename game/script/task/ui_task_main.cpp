@@ -20,7 +20,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 

@@ -6,6 +6,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/static_render_target.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/friends.h"
@@ -49,10 +50,11 @@ TEST_F(GameClientRoad, TheFanOutNamesEveryManagerInItsFixedOrder) {
   EXPECT_EQ(fan_out[32].operation, "CEventsLogger_HandleDateMessage");
   EXPECT_EQ(fan_out[33].operation, "CGameStateMain_LoadSceneHexaContentData");
 
-  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply());
-  auto* main = dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main));
+  CGameStateMain* main = g_fnGetMainState();
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->hexa_content_loads(), 1);
+  EXPECT_TRUE(main->scene_hexa_content_data.empty());
+  Arrive(MSGID::LOGIC_2_CLIENT_ENTER_RESP, Reply());
+  EXPECT_FALSE(main->scene_hexa_content_data.empty()) << "the static content is read at the reply";
   EXPECT_EQ(g_game_client->player_attribute->GetRoleIdString(), "1001");
   EXPECT_TRUE(g_game_client->IsValid());
   EXPECT_EQ(eng_.net_login().invitation_alphabet(), "123456789ABCDEFGHJKLMNPQRSTUVWXYZ");
@@ -171,14 +173,16 @@ TEST_F(GameClientRoad, EnteringTwiceStartsOneHeartbeat) {
   const std::size_t timers = eng_.timers().Count();
   eng_.Call("entry", [] { g_game_client->EnterGame(); });
   eng_.Call("entry", [] { g_game_client->EnterGame(); });
-  EXPECT_EQ(eng_.timers().Count(), timers + 1 + 1 + 2 + 1)
-      << "one heartbeat, the Main state's scene load, the refresh of the two main-screen overlays and "
-         "the level-up queue's play after the entry";
+  EXPECT_EQ(eng_.timers().Count(), timers + 1 + 2 + 1)
+      << "one heartbeat, the refresh of the two main-screen overlays and the level-up queue's play after "
+         "the entry";
   EXPECT_EQ(RaisedCount(EVTID::GAME_ENTER_GAME), 2);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_SYSTEM_ENTER_GAME), 0);
   eng_.Advance(0);
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
   EXPECT_TRUE(g_game_client->IsLoadSceneBegin());
+  EXPECT_FALSE(g_game_client->IsLoadSceneEnd()) << "until the first map list";
+  MapListArrives();
   EXPECT_TRUE(g_game_client->IsLoadSceneEnd());
 }
 
@@ -188,6 +192,7 @@ TEST_F(GameClientRoad, WithTheTutorialOnTheEntryGoesThroughIt) {
   eng_.Advance(0);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_SYSTEM_ENTER_GAME), 1);
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
+  MapListArrives();
   EXPECT_TRUE(g_game_client->IsLoadSceneEnd());
   g_guide_enable = false;
 }

@@ -36,6 +36,7 @@ class MainScreenTest : public test_support::GameRoad {
     eng_.server_clock().Set(kNow);
     eng_.Call("entry", [] { g_game_client->EnterGame(); });
     eng_.Advance(0);
+    MapListArrives();
   }
   void Push(const std::string& gold, int32_t vip_active, const std::string& res1 = "0") {
     CProtoAttribute r;

@@ -1,11 +1,12 @@
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
+#include <charconv>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "game/script/buff/buff_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/object_base/object_attached_ui.h"
@@ -49,9 +50,33 @@ struct BuffEntry {
 };
 
 struct BuffTables {
-  std::vector<int32_t> order;  // bit i is the i-th buff id
+  std::vector<std::optional<int64_t>> order;  // bit i is the i-th buff id; none where the list is not a number
   std::unordered_map<int64_t, BuffEntry> catalogue;
 };
+
+// The comma-separated ids in their places; a place that is not a whole number holds none, so the
+// later bits keep their buffs.
+std::vector<std::optional<int64_t>> BuffOrder(std::string_view text) {
+  std::vector<std::optional<int64_t>> order;
+  if (text.empty()) return order;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+    int64_t id = 0;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), id);
+    if (ec == std::errc() && end == part.data() + part.size()) {
+      order.emplace_back(id);
+    } else {
+      engine::Engine::Get().console().Line("map buffs: entry " + std::to_string(order.size() + 1) + " \"" +
+                                           std::string(part) + "\" of the buff list is not an id and is skipped");
+      order.emplace_back();
+    }
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return order;
+}
 
 std::optional<BuffTables>& Tables() {
   static std::optional<BuffTables> tables;
@@ -62,7 +87,8 @@ const BuffTables& LoadedTables() {
   std::optional<BuffTables>& tables = Tables();
   if (tables) return *tables;
   tables.emplace();
-  if (wov_map_buff_type) tables->order = CBuffCategory(1, wov_map_buff_type->GetDataSafe(1)).GetBuffs();
+  if (WovRecordPtr row = wov_map_buff_type ? wov_map_buff_type->GetDataSafe(1) : nullptr)
+    tables->order = BuffOrder(row->GetString("Buffs").value_or(""));
   if (wov_map_buff) {
     const int rows = wov_map_buff->GetRowCount().value_or(0);
     for (int r = 1; r <= rows; ++r)
@@ -83,7 +109,8 @@ int BuffAction(int64_t buff_flag) {
   const size_t bits = std::min<size_t>(tables.order.size(), 64);
   for (size_t i = 0; i < bits; ++i) {
     if (!((static_cast<uint64_t>(buff_flag) >> i) & 1u)) continue;
-    const int64_t id = tables.order[i];
+    if (!tables.order[i]) continue;
+    const int64_t id = *tables.order[i];
     auto it = tables.catalogue.find(id);
     if (it == tables.catalogue.end()) continue;
     const BuffEntry& entry = it->second;
@@ -136,6 +163,7 @@ CHexaCollectionObject::CHexaCollectionObject(engine::SceneObject& object, const 
     : CHexaAllianceObject(object, param), role_id_(param.param_u64_1) {
   AppendUi<CHexaResGui>(Label(kLevelGui, "ui_level", -40, 50), level);
   flag_ = AppendUi<CHexaResFlagGui>(Label(kFlagGui, "ui_flag", 40, 50), param.alliance_id);
+  flag_alliance_ = param.alliance_id;
 }
 
 ERoleRelation CHexaCollectionObject::VirtualGetRelation() const {
@@ -144,7 +172,8 @@ ERoleRelation CHexaCollectionObject::VirtualGetRelation() const {
 }
 
 void CHexaCollectionObject::VirtualUpdateFlag() {
-  if (flag_) flag_->ChangeFlag(RoleAlliance(role_id_, alliance_id_));
+  std::string alliance = RoleAlliance(role_id_, alliance_id_);
+  if (flag_ && alliance != flag_alliance_) flag_->ChangeFlag(flag_alliance_ = std::move(alliance));
 }
 
 // ---------------------------------------------------------------- base
@@ -184,6 +213,7 @@ CHexaTerritoryObject::CHexaTerritoryObject(engine::SceneObject& object, const SH
     : CHexaAllianceObject(object, param), power_(param.param_u64_1), row_(row) {
   AppendUi<CHexaResGui>(Label(kLevelGui, "ui_level", -40, 50), row_ ? row_->GetInt("Level").value_or(0) : 0);
   flag_ = AppendUi<CHexaResFlagGui>(Label(kFlagGui, "ui_flag", 40, 50), param.alliance_id);
+  flag_alliance_ = param.alliance_id;
 }
 
 std::string CHexaTerritoryObject::GetName() const {
@@ -200,7 +230,7 @@ ERoleRelation CHexaTerritoryObject::VirtualGetRelation() const {
 }
 
 void CHexaTerritoryObject::VirtualUpdateFlag() {
-  if (flag_) flag_->ChangeFlag(alliance_id_);
+  if (flag_ && alliance_id_ != flag_alliance_) flag_->ChangeFlag(flag_alliance_ = alliance_id_);
 }
 
 }  // namespace game

@@ -44,6 +44,7 @@ class CHexaCollectionObject : public CHexaAllianceObject {
  private:
   std::string role_id_;
   CHexaResFlagGui* flag_ = nullptr;
+  std::string flag_alliance_;  // the alliance the flag shows
 };
 
 // A player's base; its uid is the owner's role id.
@@ -91,6 +92,7 @@ class CHexaTerritoryObject : public CHexaAllianceObject {
   std::string power_;
   WovRecordPtr row_;
   CHexaResFlagGui* flag_ = nullptr;
+  std::string flag_alliance_;  // the alliance the flag shows
 };
 
 namespace hexa_alliance_object {

@@ -10,7 +10,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/script/common/common_function.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/stand_ins/alliance.h"
 
 namespace game {
 

@@ -7,10 +7,12 @@
 #include "game/launch_res/string_format.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
 #include "game/script/scene/hexagon_map.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+#include "game/script/stand_ins/chat.h"
 
 namespace game {
 
@@ -197,5 +199,36 @@ CHexaNestObject::CHexaNestObject(engine::SceneObject& object, const SHexaObjectP
 std::string CHexaNestObject::GetNestName() const {
   return g_fnStringFormat("nest_enemy", nest_row_ ? nest_row_->GetInt("level").value_or(0) : 0);
 }
+
+std::string CHexaObject::GetShareLinkName() const {
+  const auto link = [](EChatMakeType kind, std::string value) {
+    return g_fnGetShareChatHyperFormat({std::to_string(static_cast<int>(kind)), std::move(value)}).link;
+  };
+  const auto building_name = [](int64_t row_id) {
+    WovRecordPtr row = wov_hexa_building ? wov_hexa_building->GetDataSafe(row_id) : nullptr;
+    return row ? std::string(row->GetString("Name").value_or("")) : std::string();
+  };
+  constexpr const char* kEmpty = "empty_block";
+  switch (type_id_) {
+    case EHexaObjectType::None:
+    case EHexaObjectType::FortressZone:
+    case EHexaObjectType::Decoration: {
+      const CGameStateMain* state = g_fnGetMainState();
+      const CHexaContentInfo* content = state ? state->GetContentInGrid(grid_x_, grid_y_) : nullptr;
+      return link(EChatMakeType::LanguageName, content ? content->GetLanguageName() : kEmpty);
+    }
+    default: break;
+  }
+  if (tid_ == 0) return link(EChatMakeType::LanguageName, kEmpty);
+  switch (type_id_) {
+    case EHexaObjectType::CollectionPoint: return link(EChatMakeType::CollectionName, std::to_string(tid_));
+    case EHexaObjectType::AllianceCollectionPoint:
+      return link(EChatMakeType::AllianceCollection, std::to_string(tid_));
+    case EHexaObjectType::Spectacle: return link(EChatMakeType::LanguageName, building_name(tid_));
+    case EHexaObjectType::MainBase: return link(EChatMakeType::LanguageName, building_name(tid_ + 99));
+    default: return link(EChatMakeType::LanguageName, kEmpty);
+  }
+}
+
 
 }  // namespace game

@@ -21,7 +21,7 @@ class CHexaContentInfo;
 
 // The creation record, passed to the factory and on to every constructor of the chain.
 struct SHexaObjectParam {
-  CHexagonMap* map = nullptr;
+  CHexagonMap* map = nullptr;  // outlives the object
   std::string uid;
   EHexaObjectType type_id = EHexaObjectType::None;
   int64_t tid = 0;

@@ -9,6 +9,7 @@
 #include "game/script/common/game_state.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -186,7 +187,16 @@ TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterT
       eng_->Call("switch", [&] { states.EnterState(id); });
       eng_->Advance(0);
     };
+    // The world map's entry ends at its first map list.
+    auto map_listed = [&] {
+      if (state != EGameState::Main) return;
+      game::CProtoLogic2ClientMapListResp reply;
+      eng_->Call("list", [&] {
+        dynamic_cast<game::CGameStateMain*>(states.GetState(state))->HandleMapListResp(&reply, 0);
+      });
+    };
     enter(state);
+    map_listed();
     Raise(kOpenA, "a");
     Raise(kOpenB, "b");
     Raise(kOpenS, "s");
@@ -196,14 +206,10 @@ TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterT
     EXPECT_TRUE(Manage().IsStackEmpty());
     Raise(kOpenC, "c");
     TakeLog();
-    // Battle records nothing; the recorded stack comes back after the enter step. The city gives
-    // it back only on a return, which keeps the context its leave recorded in.
-    if (state == EGameState::MainBase) {
-      eng_->Call("return", [&] { states.ReturnLastState(); });
-      eng_->Advance(0);
-    } else {
-      enter(state);
-    }
+    // Battle records nothing; the recorded stack comes back after the enter step of a return,
+    // which keeps the context the leave recorded in.
+    eng_->Call("return", [&] { states.ReturnLastState(); });
+    eng_->Advance(0);
     EXPECT_THAT(TakeLog(), ElementsAre("hide CCUI", "init CBUI b", "show CBUI b", "init CSubUI s", "show CSubUI s",
                                        "returnable CBUI 1"));
     EXPECT_FALSE(a_->IsShowing());

@@ -11,6 +11,8 @@
 #include "game/script/common/game_state.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
+#include "game/script/stand_ins/sandtable_player.h"
 #include "support/game_road.h"
 
 namespace {
@@ -25,7 +27,20 @@ class BackPackTest : public test_support::GameRoad {
     LoadGameAt(1700000000, {"/language/lang_materials.xml", "/language/lang_buff.xml"});
   }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
-  CGameStateMain& Map() { return *dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main)); }
+  CGameStateMain& Map() { return *g_fnGetMainState(); }
+  // The static map content: a restricted zone on the base's grid, or nothing.
+  void RestrictedZoneOnBase(bool on) {
+    std::vector<SHexaContentEntry> entries;
+    if (on) entries.push_back({.x = 0, .y = 0, .occupied_grids = {}, .resource_id = 8426});
+    Map().SetSceneHexaContentData(std::move(entries));
+  }
+  // The particle files playing on scene objects, in handle order.
+  std::vector<std::string> Particles() {
+    std::vector<std::string> files;
+    for (const engine::ObjectHandle h : eng_.scene().Handles())
+      for (const auto& [id, p] : eng_.scene().Find(h)->particles()) files.push_back(p.file);
+    return files;
+  }
   static std::vector<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
     std::vector<CProtoInventory> list;
     for (const auto& [id, n] : entries) {
@@ -143,10 +158,10 @@ TEST_F(BackPackTest, OrderedGroupsRunBySubTypeOneToFiveWithIdsAscending) {
 TEST_F(BackPackTest, AShieldRowWithoutABuffStillPassesItsChecksAndIsSent) {
   ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
       "item.wov", "wov 1\nId:INT\tType:STRING\tShop_mult:STRING\tBuff_ID:INT\n1\t1,1\t1,1\t0\nend\n"));
-  Map().content_kinds[{0, 0}] = 2;
+  RestrictedZoneOnBase(true);
   Call([&] { EXPECT_FALSE(Pack().SendItemUse(1)); });
   EXPECT_THAT(Sent(), IsEmpty());
-  Map().content_kinds.clear();
+  RestrictedZoneOnBase(false);
   Call([&] { EXPECT_TRUE(Pack().SendItemUse(1)); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));
 }
@@ -194,14 +209,14 @@ TEST_F(BackPackTest, SellRepliesShowTheGoldAndAlwaysCloseTheSellDialog) {
 
 TEST_F(BackPackTest, AShieldInARestrictedZoneDuringWarFeverSendsNothing) {
   WarFever();
-  Map().content_kinds[{0, 0}] = 2;
+  RestrictedZoneOnBase(true);
   eng_.events().ClearHistory();
   Call([&] { EXPECT_FALSE(Pack().SendItemUse(101)); });
   EXPECT_EQ(RaisedCount(EVTID::BUFF_TIP_OPEN), 1);
   EXPECT_THAT(Tooltips(), ElementsAre("Not allowed in this zone"));
   EXPECT_THAT(Sent(), IsEmpty());
   // Outside the zone war fever alone stops the shield, opening the tip a second time.
-  Map().content_kinds.clear();
+  RestrictedZoneOnBase(false);
   eng_.events().ClearHistory();
   Call([&] { EXPECT_FALSE(Pack().SendItemUse(101)); });
   EXPECT_EQ(RaisedCount(EVTID::BUFF_TIP_OPEN), 2);
@@ -224,22 +239,29 @@ TEST_F(BackPackTest, ABuffItemDuringWarFeverOpensTheTipAndStillGoesOn) {
 }
 
 TEST_F(BackPackTest, ARandomTeleportWithAMarchUnderWayShowsArmyNotInBase) {
-  Map().armies_under_way = 1;
+  g_game_client->EnterGameState(EGameState::Main);
+  eng_.Advance(0.1);
+  ASSERT_EQ(g_fnCurrentGameState(), EGameState::Main);
+  eng_.net().ClearCalls();
+  stand_ins::SandtablePlayer().armies_under_way = 1;
   Call([&] { EXPECT_FALSE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
   EXPECT_THAT(Tooltips(), ElementsAre("Your troops are not all in the base"));
   EXPECT_THAT(Sent(), IsEmpty());
 
-  Map().armies_under_way = 0;
+  stand_ins::SandtablePlayer().armies_under_way = 0;
   eng_.events().ClearHistory();
   Call([&] { EXPECT_TRUE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));
-  EXPECT_THAT(Map().particles, ElementsAre("/effect/building_st_zhucheng_5.par 0 0"));
+  EXPECT_THAT(Particles(), ElementsAre("/effect/building_st_zhucheng_5.par"));
+  Map().main_camera->SetPosition(3000, 2000, 0);
   CProtoS2CItemUseResp reply;
   reply.TableID = CItemOne::RandomTeleporter;
   reply.Result = 0;
   Arrive(MSGID::S2C_ITEM_USE_RESP, reply);
   EXPECT_EQ(RaisedCount(EVTID::BACKPACK_MAIN_CLOSE), 1);
-  EXPECT_EQ(Map().camera_moves.size(), 1u);
+  const auto [base_x, base_y] = Map().hexa_map->OffsetToWorld(0, 0);
+  EXPECT_EQ(Map().main_camera->GetPosition(), std::pair(base_x, base_y)) << "moved to the base";
+  EXPECT_THAT(Particles(), ElementsAre("/effect/building_st_zhucheng_5.par", "/effect/building_st_zhucheng_6.par"));
   EXPECT_THAT(Tooltips(), ElementsAre("Used Random teleport"));
   reply.Result = 11;
   Call([&] { Pack().SendItemUse(3001); });
@@ -252,7 +274,8 @@ TEST_F(BackPackTest, ARandomTeleportFromTheCityViewEntersTheWorldMapAndGoesAtOnc
   eng_.Advance(0.1);
   ASSERT_EQ(g_fnCurrentGameState(), EGameState::MainBase);
   Call([&] { EXPECT_TRUE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
-  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));
+  // The switch follows the call: the map's entry asks for its fixed buildings.
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE), SendOf(MSGID::C2S_MAP_FIXED_BUILDING)));
   eng_.Advance(0.1);
   EXPECT_EQ(g_fnCurrentGameState(), EGameState::Main);
 }

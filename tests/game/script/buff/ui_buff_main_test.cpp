@@ -11,6 +11,7 @@
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/buff/ui_buff_main.h"
 #include "game/script/game_event.h"
+#include "game/script/stand_ins/sandtable_player.h"
 #include "support/game_road.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(BuffScreensTest, AFocusBuffScrollsToItsBlockTitleAndTheRowsAboveIt) {
 }
 
 TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelowIt) {
-  auto& map = *dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main));
+  stand_ins::SSandtablePlayer& player = stand_ins::SandtablePlayer();
   const std::string name = Row(2, 0, 1), button = Row(2, 0, 2);
   Raise(EVTID::BUFF_LIST_OPEN);
   EXPECT_FALSE(ui_touch::Lookup(button)->visible);
@@ -113,7 +114,7 @@ TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelow
     const char* shown;
   } cases[] = {{1, "Nest bonus Lv.1"}, {2, "Nest bonus Lv.1"}, {5, "Nest bonus Lv.4"}};
   for (const Case& c : cases) {
-    map.nest = std::pair<int64_t, int>{301, c.level};
+    player.nest = stand_ins::SSandtablePlayer::Nest{301, c.level, 0, 0};
     Raise(EVTID::BUFF_LIST_CLOSE);
     Raise(EVTID::BUFF_LIST_OPEN);
     EXPECT_EQ(ui_touch::Lookup(name)->text, c.shown) << c.level;
@@ -122,7 +123,7 @@ TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelow
   }
   EXPECT_TRUE(ui_touch::Touch(button));
   EXPECT_FALSE(Screen("CBuffMainUI")->IsShowing());
-  EXPECT_EQ(map.nest_moves, 1);
+  EXPECT_EQ(player.nest_moves, 1);
 }
 
 TEST_F(BuffScreensTest, TheGetButtonOpensTheItemUseTipWhoseUseSendsTheBuffItem) {

@@ -4,7 +4,9 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_state.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_state_main.h"
 
 namespace {
 
@@ -13,8 +15,15 @@ using ::testing::ElementsAre;
 
 class GameStateManager : public ::testing::Test {
  protected:
-  void SetUp() override { game::net_detail::Reset(); }
-  void TearDown() override { game::net_detail::Reset(); }
+  // The world map's scene reads the game's tables.
+  void SetUp() override {
+    game::net_detail::Reset();
+    game::game_wov::Init();
+  }
+  void TearDown() override {
+    game::game_wov::Release();
+    game::net_detail::Reset();
+  }
 
   // A context whose callbacks log, and whose end callback notes whether a mask was still open.
   game::StateContextPtr Logging(const std::string& who) {
@@ -31,8 +40,15 @@ class GameStateManager : public ::testing::Test {
     eng_.Call("test", [&] { mgr_.EnterState(id, std::move(ctx)); });
     eng_.Advance(0);
   }
+  // The world map's entry ends at its first map list.
+  void MapListed() {
+    game::CProtoLogic2ClientMapListResp reply;
+    eng_.Call("test", [&] {
+      dynamic_cast<game::CGameStateMain*>(mgr_.GetState(EGameState::Main))->HandleMapListResp(&reply, 0);
+    });
+  }
 
-  engine::Engine eng_{{}};
+  engine::Engine eng_{{.resource_root = CLIENT_ASSETS_DIR}};
   game::CGameStateMgr mgr_{game::game_client::MakeGameStates()};
   std::vector<std::string> log_;
 };
@@ -51,6 +67,8 @@ TEST_F(GameStateManager, HoldsExactlyTheThreeStatesOfTheSystem) {
 TEST_F(GameStateManager, EachStateReportsItsSceneLoadInItsOwnOrderAndTheMaskClosesAfterTheCaller) {
   eng_.states().Request(static_cast<int>(EGameState::Login));
   Enter(EGameState::Main, Logging("a"));
+  EXPECT_EQ(mgr_.next_enter_state(), EGameState::Main);
+  MapListed();
   EXPECT_FALSE(mgr_.next_enter_state());
   EXPECT_FALSE(eng_.net().IsInputBlocked());
   Enter(EGameState::Battle, Logging("b"));
@@ -63,6 +81,7 @@ TEST_F(GameStateManager, EachStateReportsItsSceneLoadInItsOwnOrderAndTheMaskClos
 
 TEST_F(GameStateManager, RequestsForTheCurrentStateOrWhilePendingAreDropped) {
   Enter(EGameState::Main, Logging("a"));
+  MapListed();
   Enter(EGameState::Main, Logging("again"));
   eng_.Call("test", [&] {
     mgr_.EnterState(EGameState::Battle, Logging("b"));
@@ -82,6 +101,7 @@ TEST_F(GameStateManager, AnIdWithoutAStateObjectDoesNotBlockLaterSwitches) {
   EXPECT_FALSE(eng_.net().IsInputBlocked());
   EXPECT_TRUE(eng_.console().HasPart("no state object for state 8"));
   Enter(EGameState::Main, Logging("a"));
+  MapListed();
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
   EXPECT_THAT(log_, ElementsAre("a begin 4", "a loaded 4", "a end 4 masked"));
 }
@@ -94,6 +114,7 @@ TEST_F(GameStateManager, ReturnAndLastStateFollowWhereTheStateWasEnteredFrom) {
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
   EXPECT_EQ(mgr_.GetLastState(), nullptr);
   Enter(EGameState::Main);
+  MapListed();
   Enter(EGameState::MainBase);
   EXPECT_EQ(mgr_.GetLastState(), mgr_.GetState(EGameState::Main));
 }
@@ -109,6 +130,7 @@ TEST_F(GameStateManager, PostEnterCallbacksRunOnceOnTheNextEntry) {
     main->AddPostEnterDelegate(nullptr, [&](const void*) { runs += 100; });
   });
   Enter(EGameState::Main);
+  MapListed();
   Enter(EGameState::MainBase);
   Enter(EGameState::Main);
   EXPECT_EQ(runs, 1);

@@ -6,7 +6,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/login_event.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/world_map.h"
+#include "game/script/game_state_main.h"
 #include "support/click_sound.h"
 #include "support/ui_fixture.h"
 #include "support/widget_client.h"

@@ -54,6 +54,7 @@ class TipUpgradeTest : public test_support::GameRoad {
     g_game_client->EnterGameState(state);
     eng_.Advance(0.1);
     ASSERT_EQ(g_fnCurrentGameState(), state);
+    if (state == EGameState::Main) MapListArrives();
     // Past the entry's own play of the queue.
     eng_.Advance(0.5);
   }

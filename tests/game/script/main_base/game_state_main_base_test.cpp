@@ -19,6 +19,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
 #include "game/script/stand_ins/battle.h"
+#include "game/script/stand_ins/sandtable_player.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
@@ -209,7 +210,7 @@ TEST_F(CityViewTest, ArmyFiguresStandForTheArmiesAtHomeCountedUpToTheFirstMissin
   // The scout shows while no scout march runs; the transport needs an alliance too.
   EXPECT_TRUE(State().GetObject(T::Scout, 0)->IsActived());
   EXPECT_FALSE(State().GetObject(T::Transport, 0)->IsActived());
-  dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main))->scout_under_way = true;
+  stand_ins::SandtablePlayer().scout_under_way = true;
   g_game_client->player_attribute->alliance_uid = "7001";
   eng_.Advance(0.02);
   EXPECT_FALSE(State().GetObject(T::Scout, 0)->IsActived());
@@ -235,6 +236,7 @@ TEST_F(CityViewTest, AReturnFromABattleRestoresTheScreensAndTheCameraAndAnEntryF
   EXPECT_NEAR(State().camera->GetPosition().second, 60, 1e-6);
 
   Enter(EGameState::Main);
+  MapListArrives();
   Enter(EGameState::MainBase);
   for (int i = 0; i < 10; ++i) eng_.Advance(0.1);
   EXPECT_FALSE(CUIManage::Singleton().GetUIController(screen)->IsShowing());

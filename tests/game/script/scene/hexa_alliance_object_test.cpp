@@ -2,6 +2,7 @@
 // and getters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +169,20 @@ TEST_F(HexaBuffTest, TheHighestRankingBuffSetsTheAction) {
     const std::shared_ptr<CHexaObject> point = Make(Param(T::CollectionPoint, 1001, "71", "5001", "0", c.flag));
     EXPECT_EQ(point->GetObject()->action, c.action);
   }
+}
+
+TEST_F(HexaBuffTest, AnEntryOfTheListThatIsNotAnIdHoldsItsBitEmpty) {
+  ASSERT_TRUE(wov_map_buff_type->LoadMessageBaseData("map_buff_type.wov",
+                                                     "wov 1\nId:INT\tBuffs:STRING\n1\t2001,x1,2000\nend\n"));
+  hexa_alliance_object::Reset();
+  const std::pair<int64_t, int> cases[] = {{0b1, 7}, {0b10, 0}, {0b100, 3}, {0b110, 3}};
+  for (const auto& [flag, action] : cases) {
+    SCOPED_TRACE(flag);
+    EXPECT_EQ(hexa_alliance_object::BuffAction(flag), action);
+  }
+  const std::vector<std::string> lines = eng_.console().Lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "map buffs: entry 2 \"x1\" of the buff list is not an id and is skipped"),
+            1);  // read once
 }
 
 TEST_F(HexaBuffTest, AnUpdateRenewsAllianceBuffsAndGathererButNotTheRest) {
