@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/sandtable_player.h"
 #include "support/world_map_road.h"
 
@@ -19,6 +22,7 @@ using namespace game;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using T = EHexaObjectType;
 
 class WorldMapSyncTest : public test_support::WorldMapRoad {
@@ -273,6 +277,62 @@ TEST_F(WorldMapSyncTest, ADecorationOutOfViewTwoFramesIsReleasedAndComesBackAsAN
   ASSERT_TRUE(again);
   EXPECT_NE(again, first);
   EXPECT_TRUE(again->IsActived());
+}
+
+TEST_F(WorldMapSyncTest, ColourBlocksLieUnderObjectsWithARelationAndArePooledPerColour) {
+  g_game_client->player_attribute->role_id = "1001";
+  EnterMap();
+  MapListArrives({}, {Spot("1001", T::MainBase, kBaseX, kBaseY), Spot("7002", T::CollectionPoint, kBaseX + 4, kBaseY)});
+  Tick();
+  const auto own = Map().GetSpot("1001");
+  ASSERT_EQ(own->VirtualGetRelation(), ERoleRelation::Self);
+  EXPECT_EQ(Map().GetSpot("7002")->VirtualGetRelation(), ERoleRelation::None) << "no owner: no block";
+  const std::optional<EBlockColor> color = g_fnGetColorBlockColor(ERoleRelation::Self, T::MainBase);
+  ASSERT_TRUE(color);
+  auto active_blocks = [&] {
+    std::vector<std::pair<double, double>> at;
+    for (const auto& pool : Map().color_block_pools)
+      for (const auto& block : pool.blocks)
+        if (block->IsActived()) at.emplace_back(block->GetPosition().x, block->GetPosition().y);
+    return at;
+  };
+  std::vector<std::pair<double, double>> expected;
+  for (const auto& [x, y] : own->GetOccupiedGridArray()) expected.push_back(WorldOf(x, y));
+  EXPECT_THAT(active_blocks(), ::testing::UnorderedElementsAreArray(expected));
+  const auto& pool = Map().color_block_pools[static_cast<int>(*color)];
+  const std::size_t made = pool.blocks.size();
+  EXPECT_EQ(made, expected.size());
+  Tick();
+  EXPECT_EQ(pool.blocks.size(), made) << "reused every pass";
+
+  // The base leaves: its blocks go inactive and stay in the pool.
+  SpotPush(1, Spot("1001", T::MainBase, kBaseX, kBaseY));
+  Tick();
+  Tick();
+  EXPECT_THAT(active_blocks(), IsEmpty());
+  EXPECT_EQ(pool.blocks.size(), made);
+}
+
+TEST_F(WorldMapSyncTest, TheSummariesOfTheBasesOwnersAndThePointsAlliancesInViewAreAsked) {
+  EnterMap();
+  MapListArrives({}, {Spot("2001", T::MainBase, kBaseX, kBaseY), Spot("2002", T::MainBase, kBaseX + 2, kBaseY)});
+  CProtoMapInfo point = Spot("7001", T::CollectionPoint, kBaseX + 4, kBaseY);
+  point.AllianceId = "3001";
+  MapListArrives({}, {point});
+  eng_.net().ClearCalls();
+  auto queries = [&] {
+    int n = 0;
+    for (const std::string& call : eng_.net().Calls())
+      n += call == SendOf(MSGID::C2S_QUERY_ROLE_LIST_INFO) || call == SendOf(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE);
+    return n;
+  };
+  Tick(5.1);
+  Tick();
+  EXPECT_EQ(queries(), 2) << "one role request, one alliance request";
+  std::set<std::string> roles;
+  for (const auto& r : SentRecords<CProtoC2SQuerryRoleListInfo>(MSGID::C2S_QUERY_ROLE_LIST_INFO))
+    for (const auto& id : r.RoleID) roles.insert(id.Value.value_or(""));
+  EXPECT_THAT(roles, ElementsAre("2001", "2002"));
 }
 
 TEST_F(WorldMapSyncTest, ObjectQueriesListWhatStandsOnTheGrids) {
