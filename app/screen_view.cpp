@@ -1,9 +1,11 @@
 #include "app/screen_view.h"
 
 #include <cmath>
+#include <memory>
 
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/script/game_state_main.h"
 #include "game/script/main_base/main_base_object.h"
 
 namespace app {
@@ -56,10 +58,31 @@ std::string Quoted(std::string_view text) {
 }
 
 namespace {
-std::string CityKindName(game::EMainBaseObjectType type) {
-  for (const game::EnumMember& m : game::EMainBaseObjectType_members)
-    if (m.value == static_cast<int>(type)) return std::string(m.name);
-  return std::to_string(static_cast<int>(type));
+// The first member's name of the value, else the value.
+template <std::size_t N>
+std::string MemberName(const game::EnumMember (&members)[N], int value) {
+  for (const game::EnumMember& m : members)
+    if (m.value == value) return std::string(m.name);
+  return std::to_string(value);
+}
+
+// The world map while the Main state shows it: the camera's grid, each object in view (uid, kind,
+// table id, grid, relation to the player) and the selection.
+void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
+  if (eng.states().Current() != static_cast<int>(game::EGameState::Main)) return;
+  game::CGameStateMain* state = game::g_fnGetMainState();
+  if (!state || !state->loaded || !state->main_camera || !state->hexa_map) return;
+  const auto [wx, wy] = state->main_camera->GetPosition();
+  const auto [cx, cy] = state->hexa_map->WorldToOffset(wx, wy);
+  out.push_back("world map at grid " + std::to_string(cx) + "," + std::to_string(cy));
+  for (const auto& [uid, object] : state->GetObjectInCamera()) {
+    const auto [x, y] = object->GetGrid();
+    out.push_back("  map object " + uid + " " + MemberName(game::EHexaObjectType_members, int(object->GetType())) +
+                  " tid " + std::to_string(object->GetTid()) + " at " + std::to_string(x) + "," + std::to_string(y) +
+                  " " + MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation())));
+  }
+  const std::shared_ptr<game::CHexaObject> selected = state->selected_hexa_object.lock();
+  out.push_back("  selected " + (selected ? selected->GetUid() : std::string("none")));
 }
 
 // The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
@@ -74,7 +97,7 @@ void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
     std::string line = "  object " + std::to_string(handle) + " " + engine::ObjectKindName(o.kind());
     if (o.kind() == engine::ObjectKind::Animated) line += " art " + std::to_string(o.art_id());
     if (const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle)))
-      line += " " + CityKindName(city->GetType()) + " slot " + std::to_string(city->GetSlot());
+      line += " " + MemberName(game::EMainBaseObjectType_members, int(city->GetType())) + " slot " + std::to_string(city->GetSlot());
     line += " at " + std::to_string(static_cast<long long>(std::lround(x))) + "," +
             std::to_string(static_cast<long long>(std::lround(y)));
     if (!o.active()) line += " (inactive)";
@@ -106,7 +129,10 @@ std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
     }
   }
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
-  if (!brief) DescribeObjects(eng, out);
+  if (!brief) {
+    DescribeMap(eng, out);
+    DescribeObjects(eng, out);
+  }
   return out;
 }
 

@@ -11,7 +11,9 @@ namespace app {
 
 // brief leaves out the controls of the screens whose progress the bars draw (the preload and
 // loading screens), whose figures change every frame, and the scene's objects; the full list
-// ends with every scene object: handle, kind, art and screen point.
+// ends, in the Main state, with the world map (the camera's grid, each map object in view with
+// its uid, kind, table id, grid and relation, and the selection), then every scene object:
+// handle, kind, art and screen point.
 std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief);
 
 // A text in double quotes with ", \ and line breaks escaped.

@@ -36,6 +36,11 @@ PAIRS = [
     ("scene: 10,000 objects found and sent a message / hash map", "BM_SceneObjectMessages", "BM_HashMapCalls", None),
     ("hexagon map 320 x 320: read / memcpy", "BM_HexMapParse", "BM_HexMapMemcpy", None),
 ]
+# The world map's tick over 32 spots a block in 1, 3 x 3, 5 x 5 and 9 x 9 blocks around the
+# camera, beside a memcpy of the spot records' bytes.
+for radius, blocks in ((0, "1 block"), (1, "3 x 3 blocks"), (2, "5 x 5 blocks"), (4, "9 x 9 blocks")):
+    PAIRS.append((f"world map, spots in {blocks}: tick / memcpy", f"BM_WorldMapTick/{radius}",
+                  f"BM_WorldMapMemcpy/{radius}", None))
 for rows in (10000, 100000, 500000):
     main = rows == 100000
     PAIRS += [

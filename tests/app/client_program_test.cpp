@@ -674,3 +674,32 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
 }
 
 }  // namespace
+
+TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWithItsPush) {
+  Start({"--filter", "game state", "--filter", "S2C_MAP_LIST_RESP", "--filter", "loading complete", "--filter",
+         "spot 2002"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/world_map.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  // The entry's loading ends with the first map list reply.
+  std::vector<std::string> lines = Until("loading complete");
+  EXPECT_THAT(lines, Contains(HasSubstr("Recv---------------\t1241\tS2C_MAP_LIST_RESP")));
+  child_->Write("screens\n");
+  lines = Until("  selected none");
+  EXPECT_THAT(lines, Contains("world map at grid 120,88"));
+  for (const char* spot : {"1001 MainBase tid 1 at 120,88 Self", "2003 MainBase tid 1 at 126,90 SameAlliance",
+                           "7001 CollectionPoint tid 1001 at 117,92 Self", "7002 CollectionPoint tid 2003 at 123,95 None",
+                           "d6 Decoration tid 8400 at 114,78 None"})
+    EXPECT_THAT(lines, Contains("  map object " + std::string(spot)));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2002"))));
+
+  // The push moves base 2002 to a block out of view; a drag takes the camera there.
+  Until("spot 2002 now at 100,40");
+  child_->Write("drag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
+  lines = Until("  selected none");
+  EXPECT_THAT(lines, Contains("world map at grid 100,40"));
+  EXPECT_THAT(lines, Contains("  map object 2002 MainBase tid 1 at 100,40 NoAlliance"));
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
