@@ -496,13 +496,19 @@ void CGameStateMain::RefreshSpot(const CProtoMapInfo& record) {
                          std::to_string(type) + "; ignored");
     return;
   }
+  const int32_t x = record.X.value_or(0), y = record.Y.value_or(0);
+  if (!hexa_map || !hexa_map->InMap(x, y)) {
+    Eng().console().Line("CGameStateMain: spot " + record.FunctionID.value_or("") + " lies off the map at " +
+                         std::to_string(x) + "," + std::to_string(y) + "; ignored");
+    return;
+  }
   SHexaObjectParam param;
   param.map = hexa_map.get();
   param.uid = record.FunctionID.value_or("");
   param.type_id = static_cast<EHexaObjectType>(type);
   param.tid = record.Tid.value_or(0);
-  param.grid_x = record.X.value_or(0);
-  param.grid_y = record.Y.value_or(0);
+  param.grid_x = x;
+  param.grid_y = y;
   param.alliance_id = record.AllianceId.value_or("");
   param.param_u64_1 = record.U64Param1.value_or("");
   param.buff_flag = record.BuffFlag.value_or(0);

@@ -154,19 +154,22 @@ TEST_F(WorldMapSyncTest, ASpotPushMovesABaseIntoTheBlocksOfItsNewGridAndADeleteP
   SpotPush(0, odd);
   EXPECT_FALSE(Map().GetSpot("5009"));
   EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("spot 5009 has the unknown type 77")));
+  SpotPush(0, Spot("5001", T::MainBase, 100000, kBaseY));
+  EXPECT_EQ(base->GetGrid(), std::pair(far_x, kBaseY));
+  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("spot 5001 lies off the map at 100000,")));
   SpotPush(1, Spot("4242", T::MainBase, 0, 0));  // a uid the state does not hold
 
   SpotPush(1, Spot("5001", T::MainBase, far_x, kBaseY));
   EXPECT_FALSE(Map().GetSpot("5001"));
   Tick();
   EXPECT_FALSE(base->IsValid());
-  EXPECT_THAT(stand_ins::SandtablePlayer().check_collection, ElementsAre("5001", "5001", "5009", "4242", "5001"));
+  EXPECT_THAT(stand_ins::SandtablePlayer().check_collection, ElementsAre("5001", "5001", "5009", "5001", "4242", "5001"));
 }
 
 TEST_F(WorldMapSyncTest, TheCacheRaisesItsCountToWhatIsSeenAndReleasesOnlyTheOverdue) {
   // Spots in the camera's block and in the blocks right of it, all within the view radius.
   EnterMap();
-  const auto [bx, by] = BaseBlock();
+  const int bx = BaseBlock().first, by = BaseBlock().second;
   const int n = N();
   std::vector<CProtoMapInfo> spots;
   auto fill = [&](int first_uid, int count, int x0) {
