@@ -166,7 +166,8 @@ TEST_F(WorldMapSyncTest, ASpotPushMovesABaseIntoTheBlocksOfItsNewGridAndADeleteP
 TEST_F(WorldMapSyncTest, TheCacheRaisesItsCountToWhatIsSeenAndReleasesOnlyTheOverdue) {
   // Spots in the camera's block and in the blocks right of it, all within the view radius.
   EnterMap();
-  const auto [bx, by] = BaseBlock();
+  const auto [bx, block_y] = BaseBlock();
+  const int by = block_y;  // captured below, which clang 14 does not allow for a structured binding
   const int n = N();
   std::vector<CProtoMapInfo> spots;
   auto fill = [&](int first_uid, int count, int x0) {
