@@ -26,8 +26,8 @@ class BackPackTest : public test_support::GameRoad {
   }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   CGameStateMain& Map() { return *dynamic_cast<CGameStateMain*>(g_game_client->GetGameState(EGameState::Main)); }
-  static std::vector<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
-    std::vector<CProtoInventory> list;
+  static game::msgproto::List<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
+    game::msgproto::List<CProtoInventory> list;
     for (const auto& [id, n] : entries) {
       CProtoInventory& e = list.emplace_back();
       e.TableID = id;
