@@ -134,7 +134,8 @@ class [[gnu::packed]] DecimalSlot {
   }
   // The bits, when the value came as bits (a read or a number) rather than as text.
   std::optional<uint64_t> bits() const {
-    return word_ & kHasBits ? std::optional<uint64_t>(bits_) : std::nullopt;
+    const uint64_t bits = bits_;  // a copy: the slot is packed, so no reference binds to it
+    return word_ & kHasBits ? std::optional<uint64_t>(bits) : std::nullopt;
   }
 
   friend bool operator==(const DecimalSlot& a, const DecimalSlot& b) {
