@@ -25,10 +25,10 @@ namespace {
 constexpr int kSpotsPerBlock = 32;
 constexpr int kBaseX = 24, kBaseY = 24;
 
-std::vector<game::CProtoMapInfo> Spots(int radius) {
+game::msgproto::List<game::CProtoMapInfo> Spots(int radius) {
   const int n = game::CGameStateMain::BlockSide();
   const auto [bx, by] = game::CGameStateMain::BlockOf(kBaseX, kBaseY);
-  std::vector<game::CProtoMapInfo> spots;
+  game::msgproto::List<game::CProtoMapInfo> spots;
   for (int j = by - radius; j <= by + radius; ++j)
     for (int i = bx - radius; i <= bx + radius; ++i)
       for (int k = 0; k < kSpotsPerBlock; ++k) {
@@ -69,7 +69,7 @@ class World {
   engine::Engine& eng() { return eng_; }
 
   // A map list reply holding the spots, and one tick.
-  void Arrive(const std::vector<game::CProtoMapInfo>& spots) {
+  void Arrive(const game::msgproto::List<game::CProtoMapInfo>& spots) {
     game::CProtoLogic2ClientMapListResp reply;
     reply.X = kBaseX;
     reply.Y = kBaseY;
@@ -89,7 +89,7 @@ class World {
 
 void BM_WorldMapTick(benchmark::State& state) {
   World world;
-  const std::vector<game::CProtoMapInfo> spots = Spots(static_cast<int>(state.range(0)));
+  const game::msgproto::List<game::CProtoMapInfo> spots = Spots(static_cast<int>(state.range(0)));
   world.Arrive(spots);
   game::CGameStateMain* map = game::g_fnGetMainState();
   if (!map || !map->loaded) {
@@ -109,7 +109,7 @@ BENCHMARK(BM_WorldMapTick)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMic
 // The bytes of the same spot records, copied once a pass.
 void BM_WorldMapMemcpy(benchmark::State& state) {
   World world;
-  const std::vector<game::CProtoMapInfo> spots = Spots(static_cast<int>(state.range(0)));
+  const game::msgproto::List<game::CProtoMapInfo> spots = Spots(static_cast<int>(state.range(0)));
   engine::StreamWriter w;
   for (const game::CProtoMapInfo& s : spots) s.Write(w);
   const std::string bytes = w.bytes();

@@ -4,10 +4,10 @@
 # is one. Each figure is the best of BENCH_REPETITIONS runs (5 unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
 targets=()
 for src in bench/*.cpp; do targets+=("bench_$(basename "$src" .cpp)"); done
-cmake --build build-release -j4 --target "${targets[@]}"
+cmake --build build-release -j"${JOBS:-4}" --target "${targets[@]}"
 
 out=build-release/bench-results
 rm -rf "$out" && mkdir -p "$out"

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -14,6 +18,16 @@ std::unique_ptr<Clock> MakeClock(bool manual) {
 
 std::filesystem::path UserFile(const std::filesystem::path& dir, const char* name) {
   return dir.empty() ? std::filesystem::path() : dir / name;
+}
+
+// A message of some megabytes is written into one buffer and decoded into blocks that all go when
+// it is done with. The heap keeps what they free, up to a frame's size, for the next one, rather
+// than handing it back to the system and faulting it in again page by page.
+void KeepFreedHeapForReuse() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
 }
 }  // namespace
 
@@ -61,6 +75,7 @@ Engine::Engine(Options options)
       http_(*this) {
   assert(g_current == nullptr && "one engine at a time");
   g_current = this;
+  KeepFreedHeapForReuse();
 }
 
 Engine::~Engine() {

@@ -55,7 +55,7 @@ CCornerMgr::CCornerMgr() {
 
 CCornerMgr::~CCornerMgr() = default;
 
-void CCornerMgr::InitFromGameMessage(const std::vector<CProtoCornerData>& list) {
+void CCornerMgr::InitFromGameMessage(const game::msgproto::List<CProtoCornerData>& list) {
   for (const CProtoCornerData& record : list) Store(record);
   for (int32_t kind = kFirstServerKind; kind <= kLastServerKind; ++kind) kind_open_[kind] = true;
   for (T kind : kGroupKinds) kind_open_[static_cast<int32_t>(kind)] = true;

@@ -45,7 +45,7 @@ class CCornerMgr {
   CCornerMgr& operator=(const CCornerMgr&) = delete;
 
   // Stores each record, then switches every kind on.
-  void InitFromGameMessage(const std::vector<CProtoCornerData>& list);
+  void InitFromGameMessage(const game::msgproto::List<CProtoCornerData>& list);
   // Stores the push's one record; an empty or incomplete push changes nothing.
   void HandleSynCorner(const CProtoS2CSynCornerState* msg, int id = 0);
   // None unless the global switch and the kind's are on; otherwise the kind's rule.

@@ -164,7 +164,7 @@ void CNotifyDataMgr::Switch(int type) {
   if (CNotifyCategory* category = GetNotifyCategory(type)) category->Switch();
 }
 
-void CNotifyDataMgr::SetSwitchData(const std::vector<CProtoNotificationSwitch>& list) {
+void CNotifyDataMgr::SetSwitchData(const game::msgproto::List<CProtoNotificationSwitch>& list) {
   for (const CProtoNotificationSwitch& entry : list)
     if (CNotifyCategory* category = GetNotifyCategory(entry.BelongType.value_or(0)))
       category->SetOpen(entry.IsOpen.value_or(0) == 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/game_enum.h"
 
@@ -89,7 +90,7 @@ class CNotifyDataMgr {
   CNotifyCategory* GetNotifyCategory(int type);
   bool GetIsOpen(int type);
   // Applies the enter list.
-  void InitFromGameMessage(const std::vector<CProtoNotificationSwitch>& list) { SetSwitchData(list); }
+  void InitFromGameMessage(const game::msgproto::List<CProtoNotificationSwitch>& list) { SetSwitchData(list); }
   // On Result 0 applies the reply's list; a refusal puts the toggled category back as it was
   // before the toggle, without a request, and raises SETTING_NOTIFY_DATA_UPDATE.
   void HandleSwitch(const CProtoS2CSetNotificationSwitchResp* reply, int id = 0);
@@ -100,7 +101,7 @@ class CNotifyDataMgr {
   std::map<int32_t, CNotifyData> map_notify_data;
 
  private:
-  void SetSwitchData(const std::vector<CProtoNotificationSwitch>& list);
+  void SetSwitchData(const game::msgproto::List<CProtoNotificationSwitch>& list);
 };
 
 namespace notify_data {

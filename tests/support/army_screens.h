@@ -58,7 +58,7 @@ class ArmyScreensRoad : public GameRoad {
     Player().res_1 = Player().res_2 = Player().res_3 = each;
     Player().reserve = reserve;
   }
-  void Push(std::vector<game::CProtoArmyData> armies) {
+  void Push(game::msgproto::List<game::CProtoArmyData> armies) {
     game::CProtoS2CArmyDataUpdate push;
     push.ArmyData = std::move(armies);
     Arrive(game::MSGID::S2C_ARMY_DATA_UPDATE, push);

@@ -14,7 +14,7 @@ namespace test_support {
 using HeldItems = std::vector<std::pair<int32_t, int32_t>>;
 
 inline void HoldItems(const HeldItems& held) {
-  std::vector<game::CProtoInventory> list;
+  game::msgproto::List<game::CProtoInventory> list;
   for (const auto& [id, count] : held) {
     game::CProtoInventory& e = list.emplace_back();
     e.TableID = id;

@@ -44,7 +44,7 @@ class RecordFiller {
     return true;
   }
   template <game::msgproto::Record R>
-  bool operator()(game::msgproto::FieldInfo, std::vector<R>& list) {
+  bool operator()(game::msgproto::FieldInfo, game::msgproto::List<R>& list) {
     for (int i = 0; i < 2; ++i) list.emplace_back().Visit(*this);
     return true;
   }

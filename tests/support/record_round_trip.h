@@ -41,7 +41,7 @@ class StateCheck {
     return true;
   }
   template <game::msgproto::Record R>
-  bool operator()(game::msgproto::FieldInfo f, const std::vector<R>& list) {
+  bool operator()(game::msgproto::FieldInfo f, const game::msgproto::List<R>& list) {
     EXPECT_EQ(list.empty(), !set_) << f.name;
     for (const R& e : list) e.Visit(*this);
     return true;

@@ -61,7 +61,7 @@ class ResearchScreens : public GameRoad {
     p.diamond_buy = 0;
   }
   void Items(std::initializer_list<std::pair<int32_t, int32_t>> held) {
-    std::vector<game::CProtoInventory> items;
+    game::msgproto::List<game::CProtoInventory> items;
     for (const auto& [id, count] : held) {
       game::CProtoInventory& e = items.emplace_back();
       e.TableID = id;

@@ -68,7 +68,7 @@ class WorldMapRoad : public GameRoad {
   using GameRoad::MapListArrives;
   // A map list reply naming the blocks and the spots.
   void MapListArrives(const std::vector<std::pair<int, int>>& blocks,
-                      const std::vector<game::CProtoMapInfo>& spots = {}, bool cut = false) {
+                      const game::msgproto::List<game::CProtoMapInfo>& spots = {}, bool cut = false) {
     game::CProtoLogic2ClientMapListResp reply;
     reply.X = 0;
     reply.Y = 0;

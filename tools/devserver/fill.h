@@ -16,7 +16,7 @@ struct FillUnsetVisitor {
     return true;
   }
   template <game::msgproto::Record Rec>
-  bool operator()(game::msgproto::FieldInfo, std::vector<Rec>& list) {
+  bool operator()(game::msgproto::FieldInfo, game::msgproto::List<Rec>& list) {
     for (Rec& e : list) e.Visit(*this);
     return true;
   }

@@ -23,6 +23,7 @@ using engine::WireKind;
 using game::msgproto::FieldInfo;
 using game::msgproto::kIsDecimal;
 using game::msgproto::kIsText;
+using game::msgproto::List;
 using game::msgproto::Record;
 using game::msgproto::Scalar;
 
@@ -132,7 +133,7 @@ class LayVisitor {
   }
 
   template <Record Rec>
-  bool operator()(FieldInfo f, std::vector<Rec>& list) {
+  bool operator()(FieldInfo f, List<Rec>& list) {
     const json* v = Take(f.name);
     if (!v) return true;
     const std::string path = Sub(f.name);
@@ -201,7 +202,7 @@ class ToJsonVisitor {
     return true;
   }
   template <Record Rec>
-  bool operator()(FieldInfo f, const std::vector<Rec>& list) {
+  bool operator()(FieldInfo f, const List<Rec>& list) {
     json& items = out_[std::string(f.name)] = json::array();
     for (const Rec& e : list) items.push_back(Of(e));
     return true;
@@ -321,7 +322,7 @@ struct PathVisitor {
     return true;
   }
   template <Record R>
-  bool operator()(FieldInfo f, const std::vector<R>&) {
+  bool operator()(FieldInfo f, const List<R>&) {
     if (parts.size() > 1 && f.name == parts[0] && (found = PathIn<R>(parts.subspan(1)))) found->through_list = true;
     return true;
   }

@@ -148,7 +148,7 @@ void CArmyInfoMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGame
       arr_army_status[status.ArmyId.value()] = status.ArmyStatus.value();
 }
 
-std::map<int, CArmyHeroInfo> CArmyInfoMgr::CreateArmyHeroInfo(const std::vector<CProtoArmyHero>& list) {
+std::map<int, CArmyHeroInfo> CArmyInfoMgr::CreateArmyHeroInfo(const game::msgproto::List<CProtoArmyHero>& list) {
   std::map<int, CArmyHeroInfo> slots;
   int slot = 0;
   for (const CProtoArmyHero& h : list) {
@@ -159,7 +159,7 @@ std::map<int, CArmyHeroInfo> CArmyInfoMgr::CreateArmyHeroInfo(const std::vector<
   return slots;
 }
 
-void CArmyInfoMgr::StoreArmies(const std::vector<CProtoArmyData>& list) {
+void CArmyInfoMgr::StoreArmies(const game::msgproto::List<CProtoArmyData>& list) {
   for (const CProtoArmyData& data : list) {
     if (!data.ArmyId.has_value()) continue;
     SArmyInfo army;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/login_res/common/wov_accessor.h"
 
 namespace game {
@@ -143,7 +144,7 @@ class CArmyInfoMgr {
   std::vector<int64_t> GetEmptyArmy() const;
   // (army id, battle point); none without an army record.
   std::optional<std::pair<int64_t, int64_t>> GetHighestBattlePointArmy() const;
-  static std::map<int, CArmyHeroInfo> CreateArmyHeroInfo(const std::vector<CProtoArmyHero>& list);
+  static std::map<int, CArmyHeroInfo> CreateArmyHeroInfo(const game::msgproto::List<CProtoArmyHero>& list);
   static SoldierPtr GetSoldierInfoById(int64_t actor_id) { return std::make_shared<const CSoldierInfo>(actor_id); }
   int64_t GetMaxSoldierNum(int64_t hero_id) const;
   int64_t GetCurSoldierLevel(int64_t hero_id) const;
@@ -179,7 +180,7 @@ class CArmyInfoMgr {
   bool SendArmyTag();
 
  private:
-  void StoreArmies(const std::vector<CProtoArmyData>& list);
+  void StoreArmies(const game::msgproto::List<CProtoArmyData>& list);
   SAdjustArmy* AdjustArmy(int64_t army_id);
   CArmyHeroInfo* AdjustSlot(int64_t army_id, int slot);
   int64_t ChooseSoundKind();

@@ -66,7 +66,7 @@ CBackPack::CBackPack() {
                                                     &CBackPack::HandleResItemUseOrDiamond, false);
 }
 
-void CBackPack::InitFromGameMessage(const std::vector<CProtoInventory>& list) {
+void CBackPack::InitFromGameMessage(const game::msgproto::List<CProtoInventory>& list) {
   arr_item.clear();
   for (const CProtoInventory& entry : list) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) continue;

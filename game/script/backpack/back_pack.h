@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/script/backpack/item_one.h"
 
 namespace game {
@@ -28,7 +29,7 @@ class CBackPack {
   // Registers the item push and the four replies.
   CBackPack();
 
-  void InitFromGameMessage(const std::vector<CProtoInventory>& list);
+  void InitFromGameMessage(const game::msgproto::List<CProtoInventory>& list);
   void CreateItem(int32_t id, int32_t count);
   void UpdateOneItem(int32_t id, int32_t count);
   void DeleteTypeItem(int32_t id);

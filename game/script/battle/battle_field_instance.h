@@ -45,7 +45,7 @@ struct SBattleInitData {
   bool forbidden_show = false;
   std::optional<int64_t> battle_random_seed;
   std::optional<uint64_t> battle_syn_id;
-  std::optional<std::vector<CProtoBattleSoldier>> unit_data_init;
+  std::optional<game::msgproto::List<CProtoBattleSoldier>> unit_data_init;
   std::optional<std::vector<SUnitInstanceInit>> unit_instance_init;
   std::vector<SFieldSkillInit> field_skill_init;
   std::optional<int64_t> energy_init;

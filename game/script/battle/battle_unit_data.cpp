@@ -207,7 +207,7 @@ std::optional<int64_t> CBattleUnitData::GetShadowId(int64_t variant) const {
 
 int64_t g_fnConbimeBattleUnitId(int64_t actor_id, int64_t hero_id) { return hero_id * 1000000 + actor_id; }
 
-SParsedBattleActorData g_fnParseBattleActorData(const std::vector<CProtoBattleStartArmy>& armies,
+SParsedBattleActorData g_fnParseBattleActorData(const game::msgproto::List<CProtoBattleStartArmy>& armies,
                                                 const std::string& local_role_id) {
   SParsedBattleActorData out;
   for (const CProtoBattleStartArmy& army : armies) {

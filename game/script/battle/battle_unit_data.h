@@ -172,14 +172,14 @@ struct SUnitInstanceInit {
 };
 
 struct SParsedBattleActorData {
-  std::vector<CProtoBattleSoldier> unit_data;
+  game::msgproto::List<CProtoBattleSoldier> unit_data;
   std::vector<SUnitInstanceInit> unit_instance;
   std::map<std::string, int64_t> role_power;
 };
 
 int64_t g_fnConbimeBattleUnitId(int64_t actor_id, int64_t hero_id);
 // Camp 1 for the local role's armies, -1 for the others; records without actors are skipped.
-SParsedBattleActorData g_fnParseBattleActorData(const std::vector<CProtoBattleStartArmy>& armies,
+SParsedBattleActorData g_fnParseBattleActorData(const game::msgproto::List<CProtoBattleStartArmy>& armies,
                                                 const std::string& local_role_id);
 CLogicTeam* g_fnBattleGetTeam(std::optional<LogicHandle> actor);
 std::optional<int64_t> g_fnBattleGetTeamId(std::optional<LogicHandle> actor);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/login_res/common/wov_accessor.h"
 
 namespace game {
@@ -46,7 +47,7 @@ class CBonus {
 // A read-only view of a wire list; the list must outlive it.
 class CBonusReward {
  public:
-  explicit CBonusReward(const std::vector<CProtoBonusItem>& list) : list_(list) {}
+  explicit CBonusReward(const game::msgproto::List<CProtoBonusItem>& list) : list_(list) {}
   int GetCount() const;
   int64_t GetItemId(int n) const;
   int64_t GetItemNumber(int n) const;
@@ -55,7 +56,7 @@ class CBonusReward {
 
  private:
   const CProtoBonusItem* At(int n) const;
-  const std::vector<CProtoBonusItem>& list_;
+  const game::msgproto::List<CProtoBonusItem>& list_;
 };
 
 class CBonusMgr {

@@ -189,7 +189,7 @@ void CBuffMgr::HandleSynBuffList(const CProtoS2CSynPlayerBuffChange* push, int) 
   if (push->Type.value() == static_cast<int>(EBuffStatus::Add)) g_audio.fnPlaySfx("/sound/BUFF_START.wav");
 }
 
-void CBuffMgr::Apply(const std::vector<CProtoPlayerBuffData>& entries, std::optional<int32_t> change) {
+void CBuffMgr::Apply(const game::msgproto::List<CProtoPlayerBuffData>& entries, std::optional<int32_t> change) {
   for (const CProtoPlayerBuffData& entry : entries) {
     if (!entry.BuffId.has_value() || !entry.OverTime.has_value()) break;
     auto it = buffs.find(entry.BuffId.value());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/login_res/common/wov_accessor.h"
 
 namespace game {
@@ -101,7 +102,7 @@ class CBuffMgr {
   void HandleUseItemAddBuff(const CProtoS2CUseItemAddBuffResp* reply, int id);
 
  private:
-  void Apply(const std::vector<struct CProtoPlayerBuffData>& entries, std::optional<int32_t> change);
+  void Apply(const msgproto::List<struct CProtoPlayerBuffData>& entries, std::optional<int32_t> change);
   void Place(CBuffInfo& buff);
 
   std::map<int32_t, std::unique_ptr<CBuffInfo>> buffs;

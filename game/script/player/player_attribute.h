@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/script/common/abstract_item.h"
 #include "game/script/game_enum.h"
 #include "game/script/player/player_properties.h"
@@ -143,7 +144,7 @@ class CPlayerAttribute {
   void SetAllianceUid(const std::string& uid);
   // A new team id empties the team chat.
   void SetAllianceTeamUid(const std::string& uid);
-  void SetInviteRoleList(const std::vector<CProtoMessageU64>& list);
+  void SetInviteRoleList(const game::msgproto::List<CProtoMessageU64>& list);
   // Drops the alliance help list and the alliance gifts.
   void OnExitAlliance();
   const std::optional<std::string>& GetAllianceUid() const { return alliance_uid; }

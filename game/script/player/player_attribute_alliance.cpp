@@ -79,7 +79,7 @@ void CPlayerAttribute::SetAllianceTeamUid(const std::string& uid) {
   alliance_team_uid = uid;
 }
 
-void CPlayerAttribute::SetInviteRoleList(const std::vector<CProtoMessageU64>& list) {
+void CPlayerAttribute::SetInviteRoleList(const game::msgproto::List<CProtoMessageU64>& list) {
   invite_role_list.clear();
   for (const CProtoMessageU64& entry : list) invite_role_list.push_back(entry.Value.value_or("0"));
 }

@@ -103,7 +103,7 @@ std::pair<TechPtr, bool> CTechMgr::UpdateWithID(int32_t key, bool report) {
   return {tech, raised};
 }
 
-void CTechMgr::SynUpgrade(const std::vector<CProtoMessageN32>& upgrading) {
+void CTechMgr::SynUpgrade(const game::msgproto::List<CProtoMessageN32>& upgrading) {
   tech_update_list.clear();
   for (const CProtoMessageN32& entry : upgrading) {
     if (!entry.Value.has_value()) continue;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/script/tech/tech_item.h"
 
 namespace game {
@@ -62,7 +63,7 @@ class CTechMgr {
  private:
   // The technology of the key with its level and row set; whether the level rose, when reported.
   std::pair<TechPtr, bool> UpdateWithID(int32_t key, bool report);
-  void SynUpgrade(const std::vector<CProtoMessageN32>& upgrading);
+  void SynUpgrade(const game::msgproto::List<CProtoMessageN32>& upgrading);
   void ApplyList(const CProtoTechTreeList& list);
 };
 

@@ -50,7 +50,7 @@ class CornerMgrTest : public test_support::GameRoad {
     eng_.server_clock().Set(kNow);
   }
   CCornerMgr& Corners() { return *g_game_client->mgr_corner; }
-  void Fill(const std::vector<CProtoCornerData>& list) {
+  void Fill(const game::msgproto::List<CProtoCornerData>& list) {
     eng_.Call("enter", [&] { Corners().InitFromGameMessage(list); });
   }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
@@ -209,7 +209,7 @@ TEST_F(CornerMgrTest, TheAllianceBadgeWeighsTerritoryHelpAndNewsByItsFlag) {
   EXPECT_EQ(Corners().ShowCorner(T::Territory, {.territory = &plain}), ECorner::None);
 
   struct Case {
-    std::vector<CProtoCornerData> stored;
+    game::msgproto::List<CProtoCornerData> stored;
     std::optional<bool> leave_out_news;
     ECorner shown;
   };

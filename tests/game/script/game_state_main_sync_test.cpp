@@ -50,7 +50,7 @@ class WorldMapSyncTest : public test_support::WorldMapRoad {
     push.MapInfo = info;
     Arrive(MSGID::S2C_MAP_SPOT_UPDATE, push, cut);
   }
-  void FixedBuildingsArrive(const std::vector<CProtoMapInfo>& spots = {}) {
+  void FixedBuildingsArrive(const msgproto::List<CProtoMapInfo>& spots = {}) {
     CProtoLogic2ClientMapFixedBuildingResp reply;
     reply.RegionSize = 0;
     for (const CProtoMapInfo& spot : spots) reply.MapInfo.push_back(spot);
@@ -171,7 +171,7 @@ TEST_F(WorldMapSyncTest, TheCacheRaisesItsCountToWhatIsSeenAndReleasesOnlyTheOve
   EnterMap();
   const int bx = BaseBlock().first, by = BaseBlock().second;
   const int n = N();
-  std::vector<CProtoMapInfo> spots;
+  msgproto::List<CProtoMapInfo> spots;
   auto fill = [&](int first_uid, int count, int x0) {
     for (int i = 0; i < count; ++i)
       spots.push_back(Spot(std::to_string(first_uid + i), i % 2 ? T::CollectionPoint : T::MainBase, x0 + i % n,

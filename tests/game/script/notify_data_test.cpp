@@ -118,7 +118,7 @@ TEST_F(NotifyDataTest, TwoFreeRemindersReadTheLaterSavedTimeAndAKindOffSchedules
 TEST_F(NotifyDataTest, TheEnterListSendsOneSwitchPerCategoryItTurnsOff) {
   struct Case {
     const char* name;
-    std::vector<CProtoNotificationSwitch> list;
+    game::msgproto::List<CProtoNotificationSwitch> list;
     size_t sent;
     std::vector<bool> open;  // Product to Update
   } cases[] = {

@@ -43,7 +43,7 @@ std::optional<PhaseProgress> NextPhaseProgress(const CProtoS2CActivityInfo& info
   return PhaseProgress{info.Points.value() - before, next - before};
 }
 
-void SortActivityRank(std::vector<CProtoActivityRank>& ranks) {
+void SortActivityRank(game::msgproto::List<CProtoActivityRank>& ranks) {
   std::stable_sort(ranks.begin(), ranks.end(), [](const CProtoActivityRank& a, const CProtoActivityRank& b) {
     const int64_t sa = msgproto::NumberOf(a.Score).value_or(0);
     const int64_t sb = msgproto::NumberOf(b.Score).value_or(0);

@@ -35,7 +35,7 @@ std::optional<PhaseProgress> NextPhaseProgress(const CProtoS2CActivityInfo& info
 
 // Highest Score first; equal scores by role id as a number, lowest first. A value that is not a
 // decimal number counts as 0.
-void SortActivityRank(std::vector<CProtoActivityRank>& ranks);
+void SortActivityRank(game::msgproto::List<CProtoActivityRank>& ranks);
 
 // The fourth argument of the fortress activity's description: Val times `param_t` over
 // `defense_time_score`, cut down to three decimals below 1, two below 10, one below 100 and

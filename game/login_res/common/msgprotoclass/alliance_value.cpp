@@ -161,7 +161,7 @@ bool FestHasCurTask(const CProtoFestCurTask& task) {
   return task.TaskIndex.value_or(0) != 0 && task.OverTime.value_or(0) != 0;
 }
 
-std::vector<const CProtoFestTask*> FestBoard(const std::vector<CProtoFestTask>& tasks) {
+std::vector<const CProtoFestTask*> FestBoard(const game::msgproto::List<CProtoFestTask>& tasks) {
   std::map<int32_t, const CProtoFestTask*> by_index;
   for (const auto& t : tasks)
     if (t.Idx.has_value()) by_index[t.Idx.value()] = &t;

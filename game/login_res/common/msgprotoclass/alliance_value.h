@@ -97,7 +97,7 @@ bool FestHasCurTask(const CProtoFestCurTask& task);
 
 // The task board as shown: the tasks by Idx from 1 up to the first missing index. A later task
 // of an index replaces an earlier one.
-std::vector<const CProtoFestTask*> FestBoard(const std::vector<CProtoFestTask>& tasks);
+std::vector<const CProtoFestTask*> FestBoard(const game::msgproto::List<CProtoFestTask>& tasks);
 
 // Seconds the board shows until its next refresh: never below 0 nor above `most`.
 int64_t FestRefreshLeft(int64_t next_refresh_time, int64_t now, int64_t most);

@@ -12,7 +12,7 @@ std::optional<uint32_t> RoleServerId(std::string_view role_id) {
   return static_cast<uint32_t>(*id >> 48);
 }
 
-void SortInviteRoles(std::vector<CProtoInviteRoleBase>& roles) {
+void SortInviteRoles(game::msgproto::List<CProtoInviteRoleBase>& roles) {
   std::stable_sort(roles.begin(), roles.end(), [](const CProtoInviteRoleBase& a, const CProtoInviteRoleBase& b) {
     const uint32_t ta = a.InviteTime.value_or(0);
     const uint32_t tb = b.InviteTime.value_or(0);

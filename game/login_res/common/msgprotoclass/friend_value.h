@@ -15,7 +15,7 @@ namespace game {
 std::optional<uint32_t> RoleServerId(std::string_view role_id);
 
 // Newest InviteTime first; equal times by role id as a number, lowest first.
-void SortInviteRoles(std::vector<CProtoInviteRoleBase>& roles);
+void SortInviteRoles(game::msgproto::List<CProtoInviteRoleBase>& roles);
 
 // The friend-list request for the social network (PId 2) with one element per digit run of the
 // friend ids that its login supplies as one comma-separated text.

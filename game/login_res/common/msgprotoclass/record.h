@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/net/stream.h"
+#include "game/login_res/common/msgprotoclass/record_storage.h"
 
 namespace game::msgproto {
 
@@ -38,16 +39,18 @@ using engine::WireKind;
 // end, and no real message comes near it.
 inline constexpr int64_t kMaxListCount = int64_t{1} << 20;
 
-// The most bytes a record class takes in memory (its own size, before its texts' heap blocks) for
+// The most bytes a record class takes in memory (its own size, before its pieces) for
 // each of the fewest bytes it takes on the wire; a record with no wire bytes counts as one. The
-// short text sets it: 40 bytes for its 2-byte length. Every record class keeps within it (a test
+// short text sets it: 16 bytes for its 2-byte length. Every record class keeps within it (a test
 // walks them all), which bounds what a list read reserves from a count off the wire.
-inline constexpr std::size_t kMemoryPerWireByte = 20;
+inline constexpr std::size_t kMemoryPerWireByte = 8;
 
 // What record text shows in place of a secret field's value.
 inline constexpr std::string_view kHiddenText = "<hidden>";
 
-template <WireKind K> struct KindValue { using type = std::string; };  // STR, BIGSTR, N64, U64
+template <WireKind K> struct KindValue { using type = std::string; };  // N64, U64
+template <> struct KindValue<WireKind::STR> { using type = FieldText; };
+template <> struct KindValue<WireKind::BIGSTR> { using type = FieldText; };
 template <> struct KindValue<WireKind::N8> { using type = int8_t; };
 template <> struct KindValue<WireKind::U8> { using type = uint8_t; };
 template <> struct KindValue<WireKind::N16> { using type = int16_t; };
@@ -73,14 +76,14 @@ std::string DecimalText(I value) {
 // only ever made from the bits by <charconv>, and the reference value() gives stays valid until
 // the field is changed or destroyed.
 template <WireKind K>
-class DecimalSlot {
+class [[gnu::packed]] DecimalSlot {
  public:
   DecimalSlot() = default;
   // A copy takes the bits, or the text when there are no bits; a cached text is made again.
   DecimalSlot(const DecimalSlot& o) : bits_(o.bits_), word_(o.word_ & kHasBits) {
     if (!(o.word_ & kHasBits) && o.text()) SetText(new std::string(*o.text()), false);
   }
-  DecimalSlot(DecimalSlot&& o) noexcept : bits_(o.bits_), word_(std::exchange(o.word_, 0)) {}
+  DecimalSlot(DecimalSlot&& o) noexcept : bits_(o.bits_), word_(o.word_) { o.word_ = 0; }
   DecimalSlot& operator=(const DecimalSlot& o) {
     if (this != &o) *this = DecimalSlot(o);
     return *this;
@@ -89,7 +92,8 @@ class DecimalSlot {
     if (this != &o) {
       delete text();
       bits_ = o.bits_;
-      word_ = std::exchange(o.word_, 0);
+      word_ = o.word_;
+      o.word_ = 0;
     }
     return *this;
   }
@@ -124,13 +128,14 @@ class DecimalSlot {
     return *this;
   }
   void SetBits(uint64_t bits) {
-    delete text();
+    if (text()) [[unlikely]] DropText();
     bits_ = bits;
     word_ = kHasBits;
   }
   // The bits, when the value came as bits (a read or a number) rather than as text.
   std::optional<uint64_t> bits() const {
-    return word_ & kHasBits ? std::optional<uint64_t>(bits_) : std::nullopt;
+    const uint64_t bits = bits_;  // a copy: the slot is packed, so no reference binds to it
+    return word_ & kHasBits ? std::optional<uint64_t>(bits) : std::nullopt;
   }
 
   friend bool operator==(const DecimalSlot& a, const DecimalSlot& b) {
@@ -140,6 +145,11 @@ class DecimalSlot {
   }
 
  private:
+  // Out of line, so that a read's walk keeps its position in registers past a field it sets.
+  [[gnu::noinline]] void DropText() {
+    delete text();
+    word_ = 0;
+  }
   // word_: 0 when unset; bit 0 set when bits_ hold the value; the other bits the owned text.
   static constexpr uintptr_t kHasBits = 1;
   static_assert(alignof(std::string) > 1);
@@ -152,12 +162,15 @@ class DecimalSlot {
 };
 
 // One scalar field: unset until a value is given. 64-bit kinds hold decimal text; a whole number
-// given to one reads back as its text.
+// given to one reads back as its text. A text field is a FieldText with its set flag inside, and
+// a fixed-width field its value's bytes and a flag byte, unaligned, so it gives its value as a copy.
 template <WireKind K>
 class Scalar {
  public:
   using value_type = typename KindValue<K>::type;
   static constexpr WireKind kKind = K;
+  static constexpr bool kFixed = !kIsDecimal<K> && !kIsText<K>;
+  using const_reference = std::conditional_t<kFixed, value_type, const value_type&>;
 
   template <class T>
   static constexpr bool kAccepts = [] {
@@ -182,19 +195,40 @@ class Scalar {
     return *this;
   }
 
-  bool has_value() const { return v_.has_value(); }
-  // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
-  const value_type& value() const;
-  value_type value_or(value_type fallback) const { return v_.has_value() ? *v_ : fallback; }
-  // Sets the field to an empty value, or one made of the arguments, and gives it for filling in
-  // place.
-  value_type& emplace() { return v_.emplace(); }
-  template <class... A>
-    requires(!kIsDecimal<K> && sizeof...(A) > 0)
-  value_type& emplace(A&&... args) {
-    return v_.emplace(std::forward<A>(args)...);
+  bool has_value() const {
+    if constexpr (kFixed) return v_.is_set();
+    else if constexpr (kIsText<K>) return !v_.unset();
+    else return v_.has_value();
   }
-  void reset() { v_.reset(); }
+  // The value; an unset field is a programming error here (value_or reads a maybe-unset one).
+  const_reference value() const;
+  value_type value_or(value_type fallback) const {
+    if (!has_value()) return fallback;
+    if constexpr (kFixed) return Get();
+    else return *this->v_ref();
+  }
+  // Sets the field to an empty value and gives it for filling in place.
+  value_type& emplace()
+    requires(!kFixed)
+  {
+    if constexpr (kIsText<K>) {
+      v_ = FieldText();
+      return v_;
+    } else {
+      return v_.emplace();
+    }
+  }
+  // A fixed-width field is set to zero.
+  void emplace()
+    requires kFixed
+  {
+    Set(value_type{});
+  }
+  void reset() {
+    if constexpr (kFixed) v_.clear();
+    else if constexpr (kIsText<K>) v_ = FieldText(FieldText::UnsetTag{});
+    else v_.reset();
+  }
 
   // What the codec uses of a 64-bit field: the bits a read gave, kept until the text is asked for.
   void SetWireBits(uint64_t bits)
@@ -207,16 +241,27 @@ class Scalar {
   {
     return v_.bits();
   }
+  // What the codec uses of a text field: the text's bytes, copied in; `end` is where the bytes
+  // the text lies in end, so a short text is copied in one move of 16 bytes when they are there.
+  void SetWireText(const char* data, std::size_t size, const char* end)
+    requires kIsText<K>
+  {
+    v_.Read(data, size, end);
+  }
 
   // Floats compare by their bits, so a value read back equals the value written, NaN included.
   friend bool operator==(const Scalar& a, const Scalar& b) {
-    if constexpr (K == WireKind::F32) {
-      if (a.v_.has_value() != b.v_.has_value()) return false;
-      if (!a.v_.has_value()) return true;
-      uint32_t x, y;
-      std::memcpy(&x, &*a.v_, sizeof x);
-      std::memcpy(&y, &*b.v_, sizeof y);
-      return x == y;
+    if constexpr (kFixed) {
+      if (a.v_.is_set() != b.v_.is_set()) return false;
+      if (!a.v_.is_set()) return true;
+      if constexpr (K == WireKind::F32) {
+        const float x = a.v_.get(), y = b.v_.get();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+      } else {
+        return a.v_.get() == b.v_.get();
+      }
+    } else if constexpr (kIsText<K>) {
+      return a.has_value() == b.has_value() && a.v_ == b.v_;
     } else {
       return a.v_ == b.v_;
     }
@@ -232,23 +277,62 @@ class Scalar {
       using Wire = std::conditional_t<K == WireKind::U64, uint64_t, int64_t>;
       if (std::in_range<Wire>(v)) v_.SetBits(static_cast<uint64_t>(static_cast<Wire>(v)));
       else v_ = DecimalText(v);
-    } else if constexpr (kIsDecimal<K> || kIsText<K>) {
+    } else if constexpr (kIsDecimal<K>) {
       if constexpr (std::is_same_v<U, std::string>) v_ = std::forward<T>(v);
       else v_ = std::string(std::string_view(v));
+    } else if constexpr (kIsText<K>) {
+      v_ = FieldText(std::string_view(v));
     } else {
-      v_ = static_cast<value_type>(v);
+      Set(static_cast<value_type>(v));
     }
   }
-  std::conditional_t<kIsDecimal<K>, DecimalSlot<K>, std::optional<value_type>> v_;
+  value_type Get() const
+    requires kFixed
+  {
+    return v_.get();
+  }
+  void Set(value_type v)
+    requires kFixed
+  {
+    v_.put(v);
+  }
+  const value_type* v_ref() const
+    requires(!kFixed)
+  {
+    if constexpr (kIsText<K>) return &v_;
+    else return &*v_;
+  }
+
+  // A fixed-width field's slot: packed, and written as its own type, so that a read's stores into
+  // a wide field never look to the compiler as if they could change the reader's position.
+  struct [[gnu::packed]] FixedSlot {
+    value_type v;
+    bool set;
+    value_type get() const { return v; }
+    bool is_set() const { return set; }
+    void put(value_type x) {
+      v = x;
+      set = true;
+    }
+    void clear() { set = false; }
+  };
+  using Slot = std::conditional_t<kFixed, FixedSlot, std::conditional_t<kIsDecimal<K>, DecimalSlot<K>, FieldText>>;
+  static Slot InitialSlot() {
+    if constexpr (kIsText<K>) return FieldText(FieldText::UnsetTag{});
+    else if constexpr (kIsDecimal<K>) return DecimalSlot<K>();
+    else return FixedSlot{value_type{}, false};
+  }
+  Slot v_ = InitialSlot();
 };
 
 // Fails the debug assertion: the caller read an unset field with value().
 void FailUnsetValue();
 
 template <WireKind K>
-const typename Scalar<K>::value_type& Scalar<K>::value() const {
-  if (!v_.has_value()) FailUnsetValue();
-  return *v_;
+typename Scalar<K>::const_reference Scalar<K>::value() const {
+  if (!has_value()) FailUnsetValue();
+  if constexpr (kFixed) return Get();
+  else return *v_ref();
 }
 
 // What a visitor learns of a field besides its value.
@@ -320,7 +404,7 @@ class WireSizeVisitor {
     return true;
   }
   template <Record Rec>
-  bool operator()(FieldInfo, const std::vector<Rec>& list) {
+  bool operator()(FieldInfo, const List<Rec>& list) {
     bytes_ += 4;
     if (actual_)
       for (const Rec& e : list) e.Visit(*this);
@@ -368,7 +452,8 @@ std::size_t ReserveFor(std::size_t count, std::size_t bytes_left) {
 // reader learns how far the run went, or that it failed, when it ends.
 class ReadVisitor {
  public:
-  explicit ReadVisitor(engine::StreamReader& r) : r_(r), p_(r.cursor()), end_(r.end()) {}
+  ReadVisitor(engine::StreamReader& r, ReadStorage& storage)
+      : r_(r), p_(r.cursor()), end_(r.end()), storage_(storage) {}
   ReadVisitor(const ReadVisitor&) = delete;
   ReadVisitor& operator=(const ReadVisitor&) = delete;
   ~ReadVisitor() {
@@ -389,7 +474,8 @@ class ReadVisitor {
       if ((prefix == 4 && n > engine::wire_limits::kMaxBigStrBytes) ||
           static_cast<std::size_t>(end_ - p_ - prefix) < n) [[unlikely]]
         return Fail();
-      f.emplace(p_ + prefix, n);
+      if (n > FieldText::kInlineBytes) storage_.SetLeft(static_cast<std::size_t>(end_ - p_) - prefix - n);
+      f.SetWireText(p_ + prefix, n, end_);
       p_ += prefix + n;
     } else {
       constexpr int width = engine::wire_detail::WidthOf(K);
@@ -414,13 +500,14 @@ class ReadVisitor {
   // Elements are appended as they read; the one that fails is dropped. The count never sizes an
   // allocation by itself: see ReserveFor. Zero-width elements are capped by kMaxListCount.
   template <Record Rec>
-  bool operator()(FieldInfo, std::vector<Rec>& list) {
+  bool operator()(FieldInfo, List<Rec>& list) {
     if (end_ - p_ < 4) [[unlikely]] return Fail();
     const auto count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
     p_ += 4;
     if (count > kMaxListCount) return Fail();
     if (count <= 0) return true;
     const auto left = [&] { return static_cast<std::size_t>(end_ - p_); };
+    storage_.SetLeft(left());
     list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), left()));
     const std::size_t least = MinWireBytes<Rec>();
     for (int32_t i = 0; i < count; ++i) {
@@ -450,6 +537,9 @@ class ReadVisitor {
   const char* p_;
   const char* end_;
   bool failed_ = false;
+  // Where the lists and long texts read lie. Apart from the visitor, whose address never leaves
+  // the walk, so that the position stays in registers.
+  ReadStorage& storage_;
 };
 
 // Writes a run of fields straight into the writer's room, keeping the position in itself so that
@@ -495,7 +585,7 @@ class FieldWriter {
   }
 
   template <Record Rec>
-  bool operator()(FieldInfo, const std::vector<Rec>& list) {
+  bool operator()(FieldInfo, const List<Rec>& list) {
     Put<4>(list.size());
     for (const Rec& e : list) WriteRecord(e);
     return true;
@@ -585,7 +675,8 @@ int CheckType(const Rec& rec) {
 // Fills the fields in wire order; false at the first failed read, with what came before kept.
 template <Record Rec>
 bool Read(Rec& rec, engine::StreamReader& reader) {
-  detail::ReadVisitor v(reader);
+  ReadStorage storage;  // its blocks go to their pieces when the walk ends
+  detail::ReadVisitor v(reader, storage);
   return rec.Visit(v);
 }
 
@@ -638,7 +729,7 @@ class TextVisitor {
   }
 
   template <Record Rec>
-  bool operator()(FieldInfo f, const std::vector<Rec>& list) {
+  bool operator()(FieldInfo f, const List<Rec>& list) {
     out_.Key(f.name);
     out_.Open({});
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -681,7 +772,7 @@ std::string RecordText(const Rec& rec) {
 
 // Expansions of a field list into a record class.
 #define MSGPROTO_MEMBER_SCALAR_(name, kind) ::game::msgproto::Scalar<::engine::WireKind::kind> name;
-#define MSGPROTO_MEMBER_LIST_(name, type) std::vector<type> name;
+#define MSGPROTO_MEMBER_LIST_(name, type) ::game::msgproto::List<type> name;
 #define MSGPROTO_MEMBER_RECORD_(name, type) type name;
 #define MSGPROTO_MEMBER_LOCAL_(name, type) type name{};
 #define MSGPROTO_ADDER_(name, type) \

@@ -27,7 +27,7 @@ CProtoCoordinateInfo Bookmark(const char* id, int32_t top, uint32_t top_time, ui
 }
 
 TEST(WorldRecordBookmark, PinnedNewestFirstThenTheRestNewestFirst) {
-  std::vector<CProtoCoordinateInfo> list = {
+  game::msgproto::List<CProtoCoordinateInfo> list = {
       Bookmark("1", 0, 0, 500),   Bookmark("2", 1, 100, 10),  Bookmark("3", 0, 0, 900),
       Bookmark("4", 1, 300, 1),   Bookmark("10", 0, 0, 500), Bookmark("9", 0, 0, 500),
   };

@@ -53,7 +53,7 @@ class ArmyInfoMgrTest : public test_support::GameRoad {
     p.res_1 = p.res_2 = p.res_3 = each;
     p.reserve = static_cast<int32_t>(each);
   }
-  void Push(std::vector<CProtoArmyData> armies, int32_t type = 0, bool cut = false) {
+  void Push(game::msgproto::List<CProtoArmyData> armies, int32_t type = 0, bool cut = false) {
     CProtoS2CArmyDataUpdate push;
     push.ArmyData = std::move(armies);
     push.Type = type;
@@ -76,7 +76,7 @@ class ArmyInfoMgrTest : public test_support::GameRoad {
     eng_.Call("save", [&] { sent = Armies().SendArmyEdit(0, army); });
     return sent;
   }
-  std::vector<CProtoArmyData> LastEdit() {
+  game::msgproto::List<CProtoArmyData> LastEdit() {
     if (!peer_.PumpUntil(eng_, [&] { return Edits() > edits_before_; }, std::chrono::seconds(2))) return {};
     for (auto it = peer_.Frames().rbegin(); it != peer_.Frames().rend(); ++it)
       if (it->id == static_cast<uint32_t>(MSGID::C2S_ARMY_EDIT)) {
@@ -192,7 +192,7 @@ TEST_F(ArmyInfoMgrTest, ASaveWithoutChangesSendsNothingAndKeepsAHeroelessArmysAu
   Armies().CreatAdjustArmyInfo();
   Armies().ChangeAdjustArmyInfo(1, 2, 2);
   EXPECT_TRUE(Save(1));
-  const std::vector<CProtoArmyData> sent = LastEdit();
+  const game::msgproto::List<CProtoArmyData> sent = LastEdit();
   ASSERT_EQ(sent.size(), 1u) << "army 2 is unchanged";
   EXPECT_EQ(sent[0].ArmyId.value(), 1);
   EXPECT_EQ(sent[0].ArmyHero[1].HeroTid.value(), 2);

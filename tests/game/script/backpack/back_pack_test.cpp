@@ -41,8 +41,8 @@ class BackPackTest : public test_support::GameRoad {
       for (const auto& [id, p] : eng_.scene().Find(h)->particles()) files.push_back(p.file);
     return files;
   }
-  static std::vector<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
-    std::vector<CProtoInventory> list;
+  static game::msgproto::List<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
+    game::msgproto::List<CProtoInventory> list;
     for (const auto& [id, n] : entries) {
       CProtoInventory& e = list.emplace_back();
       e.TableID = id;

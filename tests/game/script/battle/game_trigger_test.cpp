@@ -123,7 +123,7 @@ TEST_F(GameTriggerTest, TheRangeDetectorFiresOnEntryAndCountsDownOnLeavingWhileO
   p.camp_is_include = true;
   CLogicObject::New<CGameTrigger_CppDetectActorInRange>(p);
   Watch(56);
-  fi.init().unit_data_init = std::vector<CProtoBattleSoldier>{Soldier("20002", -1, 1001, 1)};
+  fi.init().unit_data_init = game::msgproto::List<CProtoBattleSoldier>{Soldier("20002", -1, 1001, 1)};
   fi.field().LoadUnitData();
   fi.field().CreateUnitInstance("20002", 1001, 0, {{480, 480}}, std::nullopt);
   fi.Steps(2);

@@ -50,7 +50,7 @@ TEST_F(BonusTest, AMissingBonusIdIsLookedUpAgainEachTime) {
 }
 
 TEST_F(BonusTest, ASweepListKnowsOnlyItemAndHeroKinds) {
-  std::vector<CProtoBonusItem> list(3);
+  game::msgproto::List<CProtoBonusItem> list(3);
   list[0].BonusType = 1, list[0].SubItemId = 2, list[0].Num = 100;
   list[1].BonusType = 2, list[1].SubItemId = 2001, list[1].Num = 4;
   list[2].BonusType = 9, list[2].SubItemId = 1, list[2].Num = 1;

@@ -41,7 +41,7 @@ class BuildingExpediteUiTest : public test_support::GameRoad {
     list.BuildingData = {BuildingRec(1105), BuildingRec(2104),
                          BuildingRec(2203, static_cast<uint32_t>(kNow + free_ + beyond)), BuildingRec(3103, 0, 1)};
     g_game_client->mgr_building_info->InitFromGameMessage(list);
-    std::vector<CProtoInventory> items;
+    game::msgproto::List<CProtoInventory> items;
     if (held > 0) {
       CProtoInventory& e = items.emplace_back();
       e.TableID = kSpeedItem;

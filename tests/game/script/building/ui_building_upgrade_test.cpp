@@ -90,7 +90,7 @@ TEST_F(BuildingUpgradeUiTest, TheRequirementListShowsNeedsTheBuildingUnderUpgrad
                     up = "CBuildingExpediteBuildingPrefab";
   struct Case {
     const char* name;
-    std::vector<CProtoBuildingData> city;
+    game::msgproto::List<CProtoBuildingData> city;
     std::vector<std::string> rows;
     std::optional<int> expedite_index;
   } cases[] = {
@@ -158,7 +158,7 @@ TEST_F(BuildingUpgradeUiTest, TheButtonsFollowTheUpgradesState) {
 TEST_F(BuildingUpgradeUiTest, TapsSendOnlyWhenTheQueueNeedsResourcesAndDiamondsAllow) {
   struct Case {
     const char* name;
-    std::vector<CProtoBuildingData> city;
+    game::msgproto::List<CProtoBuildingData> city;
     int64_t resources, diamonds;
     bool now;  // the upgrade-now button instead of the upgrade button
     std::vector<std::string> sent;

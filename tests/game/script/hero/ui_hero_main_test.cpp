@@ -30,7 +30,7 @@ class HeroWindowTest : public test_support::GameRoad {
   HeroWindowTest() : GameRoad("UTC") {}
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_heroes.xml", "/language/lang_materials.xml"});
-    eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(std::vector<CProtoCornerData>{}); });
+    eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(game::msgproto::List<CProtoCornerData>{}); });
   }
   void Raise(int id, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });

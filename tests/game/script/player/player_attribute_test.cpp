@@ -52,7 +52,7 @@ TEST_F(PlayerStateRoad, EventsLoggerReportsMilestonesByTokenAndStandardEvent) {
   logger.HandleEventTracker(&(const CProtoS2CEventTracker&)CProtoS2CEventTracker{});
   EXPECT_THAT(eng_.analytics().Log(), IsEmpty());
 
-  std::vector<CProtoMessageN32> marks(3);
+  game::msgproto::List<CProtoMessageN32> marks(3);
   marks[0].Value = 5;
   marks[1].Value = 2;
   marks[2].Value = 1;

@@ -35,7 +35,7 @@ class TaskWindowTest : public test_support::GameRoad {
   TaskWindowTest() : GameRoad("UTC") {}
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_missions.xml", "/language/lang_buildings.xml"});
-    eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(std::vector<CProtoCornerData>{}); });
+    eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(game::msgproto::List<CProtoCornerData>{}); });
   }
   CTaskMgr& Mgr() { return *g_game_client->mgr_task; }
   CTaskMainUI& Window() {
@@ -60,7 +60,7 @@ class TaskWindowTest : public test_support::GameRoad {
 TEST_F(TaskWindowTest, WithoutATabItOpensOnTheListUnlessOnlyTheDailyBadgeIsRed) {
   struct Case {
     const char* name;
-    std::vector<CProtoTask> tasks;
+    game::msgproto::List<CProtoTask> tasks;
     ETaskTabType tab;
   } cases[] = {
       {"recommended tasks remain", {T(101, 1)}, ETaskTabType::TaskList},

@@ -70,7 +70,7 @@ TEST(ActivityPhases, CollectableBelowTheFirstThresholdAboveThePoints) {
 }
 
 TEST(ActivityRankOrder, ScoreDownwardThenRoleIdAsANumber) {
-  std::vector<CProtoActivityRank> ranks(5);
+  game::msgproto::List<CProtoActivityRank> ranks(5);
   const std::pair<const char*, const char*> rows[] = {
       {"10", "50"}, {"9", "50"}, {"3", "70"}, {"18446744073709551615", "70"}, {"4", "-5"}};
   for (std::size_t i = 0; i < ranks.size(); ++i) {

@@ -54,7 +54,7 @@ TEST(AllianceValue, RecommendedListPutsTheCurrentLanguageFirstThenMembersThenJoi
     a.JoinType = join;
     return a;
   };
-  std::vector<game::CProtoAllianceBaseData> list = {
+  game::msgproto::List<game::CProtoAllianceBaseData> list = {
       alliance("1", 2, 50, 1), alliance("2", 7, 10, 2), alliance("3", 7, 30, 2),
       alliance("4", 7, 30, 1), alliance("5", 3, 49, 1),
   };
@@ -76,7 +76,7 @@ TEST(AllianceValue, MembersRankByDevelopmentPowerKillsContributionThenRoleIdAsAN
     m.ConstributeVal = contribution;
     return m;
   };
-  std::vector<game::CProtoAllianceMember> list = {
+  game::msgproto::List<game::CProtoAllianceMember> list = {
       member("9", "5", "1", "1", "1"),
       member("10", "5", "1", "1", "1"),  // ties with 9: the smaller number first, not the text
       member("3", "5", "1", "1", "2"),
@@ -196,7 +196,7 @@ TEST(AllianceValue, GiftsNewestFirstThenByIndex) {
     g.GrantTime = time;
     return g;
   };
-  std::vector<game::CProtoAllianceGiftData> gifts = {gift(4, 100), gift(2, 300), gift(3, 100),
+  game::msgproto::List<game::CProtoAllianceGiftData> gifts = {gift(4, 100), gift(2, 300), gift(3, 100),
                                                      gift(1, 100), gift(5, 4000000000u)};
   std::stable_sort(gifts.begin(), gifts.end(), GiftBefore);
   EXPECT_EQ(FieldOrder(gifts, &game::CProtoAllianceGiftData::Idx), (std::vector<int32_t>{5, 2, 1, 3, 4}));
@@ -278,7 +278,7 @@ TEST(AllianceValue, FestCurrentTaskNeedsAnIndexAndADeadline) {
 
 TEST(AllianceValue, FestBoardRunsFromIndexOneToTheFirstGap) {
   auto board = [](std::initializer_list<std::pair<int32_t, int32_t>> tasks) {
-    std::vector<game::CProtoFestTask> list;
+    game::msgproto::List<game::CProtoFestTask> list;
     for (const auto& [idx, id] : tasks) {
       list.emplace_back().Idx = idx;
       list.back().TaskId = id;
@@ -335,7 +335,7 @@ TEST(AllianceValue, FestRankingByPointsThenFewerTasksThenRoleIdAsANumber) {
     p.HasCompleted = completed;
     return p;
   };
-  std::vector<game::CProtoFestPlayer> list = {
+  game::msgproto::List<game::CProtoFestPlayer> list = {
       player("30", 50, 3),
       player("20", 50, 2),
       player("100", 80, 9),

@@ -139,7 +139,7 @@ TEST(AllianceWarValue, BattleLogRowsShowTheOwnSide) {
 }
 
 TEST(AllianceWarValue, BattleLogListsTheGreatestReportIdFirstAsANumber) {
-  std::vector<game::CProtoBattleReportInfo> log(5);
+  game::msgproto::List<game::CProtoBattleReportInfo> log(5);
   const char* ids[] = {"9", "10", "9007199254740992", "9007199254740993", "100"};
   for (int i = 0; i < 5; ++i) log[i].ReportId = ids[i];
   std::stable_sort(log.begin(), log.end(), BattleLogBefore);
@@ -193,7 +193,7 @@ TEST(AllianceWarValue, FortRanksOrderByScoreDeclineRiseThenAllianceIdAsANumber) 
     e.DeclineTime = decline;
     return e;
   };
-  std::vector<game::CProtoFortressRankInfo> ranks = {
+  game::msgproto::List<game::CProtoFortressRankInfo> ranks = {
       entry("1", 10, 5, 5),
       entry("2", 20, 5, 5),
       entry("3", 10, 5, 9),
@@ -208,7 +208,7 @@ TEST(AllianceWarValue, FortRanksOrderByScoreDeclineRiseThenAllianceIdAsANumber) 
 }
 
 TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThenRoleText) {
-  std::vector<game::CProtoFortressBattleRankInfo> contribution(4);
+  game::msgproto::List<game::CProtoFortressBattleRankInfo> contribution(4);
   const std::pair<const char*, int32_t> roles[] = {{"10", 5}, {"9", 5}, {"3", 7}, {"100", 0}};
   for (int i = 0; i < 4; ++i) {
     contribution[i].RoleId = roles[i].first;
@@ -217,7 +217,7 @@ TEST(AllianceWarValue, ContributionRanksByScoreThenRoleIdAndCandidatesByRankThen
   std::stable_sort(contribution.begin(), contribution.end(), FortBattleRankBefore);
   EXPECT_EQ(RoleIdOrder(contribution), (std::vector<std::string>{"3", "9", "10", "100"}));
 
-  std::vector<game::CProtoFortressAppointTitleInfo> candidates(4);
+  game::msgproto::List<game::CProtoFortressAppointTitleInfo> candidates(4);
   const std::pair<const char*, int32_t> ranked[] = {{"9", 2}, {"10", 2}, {"5", 1}, {"2", 3}};
   for (int i = 0; i < 4; ++i) {
     candidates[i].RoleId = ranked[i].first;

@@ -23,7 +23,7 @@ TEST(RoleServer, UpperSixteenBitsOfTheRoleId) {
 }
 
 TEST(InviteRoleOrder, NewestFirstThenRoleIdAsANumber) {
-  std::vector<CProtoInviteRoleBase> roles(4);
+  game::msgproto::List<CProtoInviteRoleBase> roles(4);
   const std::pair<const char*, uint32_t> rows[] = {{"10", 500}, {"9", 500}, {"1", 400}, {"2", 900}};
   for (std::size_t i = 0; i < roles.size(); ++i) {
     roles[i].RoleId = rows[i].first;

@@ -1,6 +1,6 @@
 // How decoded records hold their memory: one reservation per list, texts read straight into their
-// fields, 64-bit fields as bits until their text is asked for, and every record class within the
-// memory bound that a list read relies on.
+// fields, 64-bit fields as bits until their text is asked for, every record class within the
+// memory bound that a list read relies on, and the blocks a read fills owned by what lies in them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -19,14 +20,18 @@ namespace {
 
 using engine::StreamReader;
 using engine::WireKind;
+using game::msgproto::FieldText;
 using game::msgproto::kMaxListCount;
 using game::msgproto::kMemoryPerWireByte;
+using game::msgproto::ReadStorage;
 using game::msgproto::Scalar;
 using test_support::AllocationCount;
 using test_support::Bytes;
 using test_support::Unhex;
 
 static_assert(sizeof(Scalar<WireKind::U64>) == 16, "a 64-bit field is its bits and one word");
+static_assert(sizeof(Scalar<WireKind::STR>) == 16 && sizeof(Scalar<WireKind::BIGSTR>) == 16,
+              "a text field is its text and flag in 16 bytes");
 static_assert(sizeof(Scalar<WireKind::N8>) <= 2 && sizeof(Scalar<WireKind::U16>) <= 4 &&
                   sizeof(Scalar<WireKind::N32>) <= 8,
               "a set-or-unset flag takes no more than a byte");
@@ -151,6 +156,111 @@ TEST(RecordStorage, SixtyFourBitFieldKeepsItsBitsAndGivesItsTextWhenAsked) {
   EXPECT_EQ(filled, as_text) << "bits and text of one value are equal";
   filled.Value.reset();
   EXPECT_FALSE(filled.Value.has_value());
+}
+
+// A text field keeps a short text in itself and a longer one in one piece; set, it reads back
+// whole with a zero byte after it, from a read too, and a copy or a move keeps it when the
+// original changes or goes.
+TEST(RecordStorage, TextFieldHoldsItsTextInItselfOrInOnePiece) {
+  struct Case {
+    std::string text;
+    std::size_t blocks;  // what giving the text to a field, or reading it, allocates
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"a", 0},
+      {std::string(FieldText::kInlineBytes, 'x'), 0},
+      {std::string(FieldText::kInlineBytes + 1, 'y'), 1},
+      {std::string("with\0zero", 9) + std::string(40, 'z'), 1},
+      {std::string(engine::wire_limits::kMaxStrBytes, 'w'), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    game::CProtoMessageStr given;
+    {
+      AllocationCount count;
+      given.String = c.text;
+      EXPECT_EQ(count.blocks(), c.blocks);
+    }
+    auto bytes = std::make_unique<std::string>(Bytes(given));
+    game::CProtoMessageStr read;
+    EXPECT_EQ(ReadCounted(*bytes, read), std::make_pair(c.blocks, true));
+    bytes.reset();
+    for (const game::CProtoMessageStr* rec : {&given, &read}) {
+      ASSERT_TRUE(rec->String.has_value());
+      const FieldText& text = rec->String.value();
+      EXPECT_EQ(text, c.text);
+      EXPECT_EQ(std::string(text), c.text);
+      EXPECT_EQ(text.size(), c.text.size());
+      EXPECT_EQ(text.c_str()[c.text.size()], '\0');
+    }
+    game::CProtoMessageStr copy = read;
+    game::CProtoMessageStr moved = std::move(read);
+    read.String = "changed";
+    moved.String = moved.String.value() + "!";
+    EXPECT_EQ(copy.String.value(), c.text);
+    EXPECT_EQ(moved.String.value(), c.text + "!");
+    EXPECT_EQ(read.String.value(), "changed");
+  }
+
+  game::CProtoMessageStr unset, empty;
+  empty.String = "";
+  EXPECT_FALSE(unset.String.has_value());
+  EXPECT_TRUE(empty.String.has_value());
+  EXPECT_NE(unset, empty) << "an empty text is set";
+  EXPECT_EQ(unset.String.value_or("none"), "none");
+  empty.String.reset();
+  EXPECT_EQ(unset, empty);
+}
+
+// A mail with long texts and lists, as a mail box holds them.
+game::CProtoMailInfo LongMail(int n) {
+  auto mail = test_support::FilledRecord<game::CProtoMailInfo>();
+  mail.ContentText = "Meet at the northern gate before wave " + std::to_string(n) + " arrives.";
+  mail.SenderRoleName = "Commander " + std::to_string(n % 50);
+  return mail;
+}
+
+// A decoded box of mails lies in a few blocks within twice its wire bytes; what is copied or
+// moved out of it stays whole when the bytes and the box are gone, and so does a box whose read
+// failed halfway.
+TEST(RecordStorage, DecodedRecordOwnsFewBlocksThatOutliveItsBytes) {
+  game::CProtoMailList box;
+  for (int i = 0; i < 600; ++i) box.MailInfo.push_back(LongMail(i));
+  auto bytes = std::make_unique<std::string>(Bytes(box));
+
+  auto read = std::make_unique<game::CProtoMailList>();
+  {
+    StreamReader r(*bytes);
+    AllocationCount count;
+    ASSERT_TRUE(read->Read(r));
+    EXPECT_LE(count.blocks(), 2 + bytes->size() / ReadStorage::kBlockBytes);
+    EXPECT_LE(sizeof(*read) + count.bytes(), 2 * bytes->size());
+  }
+  const std::string half = bytes->substr(0, bytes->size() / 2);
+  bytes.reset();
+  EXPECT_EQ(*read, box);
+
+  const game::CProtoMailInfo copied = read->MailInfo[7];
+  const auto moved_items = std::move(read->MailInfo[8].AbstractItemArray.AbstractItem);
+  const auto moved_text = std::move(read->MailInfo[9].ContentText);
+  game::msgproto::List<game::CProtoMailInfo> moved_mails = std::move(read->MailInfo);
+  read.reset();
+  EXPECT_EQ(copied, box.MailInfo[7]);
+  EXPECT_EQ(moved_items, box.MailInfo[8].AbstractItemArray.AbstractItem);
+  EXPECT_EQ(moved_text, box.MailInfo[9].ContentText);
+  ASSERT_EQ(moved_mails.size(), box.MailInfo.size());
+  EXPECT_EQ(moved_mails[599], box.MailInfo[599]);
+  moved_mails.resize(3);
+  moved_mails.push_back(LongMail(1));
+  EXPECT_EQ(moved_mails[3], box.MailInfo[1]);
+
+  game::CProtoMailList cut;
+  StreamReader r(half);
+  EXPECT_FALSE(cut.Read(r));
+  ASSERT_FALSE(cut.MailInfo.empty());
+  EXPECT_LT(cut.MailInfo.size(), box.MailInfo.size());
+  for (std::size_t i = 0; i < cut.MailInfo.size(); ++i) EXPECT_EQ(cut.MailInfo[i], box.MailInfo[i]) << i;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class AiStateMachineTest : public ::testing::Test {
 
 TEST_F(AiStateMachineTest, AMachineOnAnUnbornTeamStartsOnItsBornMessage) {
   fi.Load();
-  fi.init().unit_data_init = std::vector<CProtoBattleSoldier>{Soldier("10001", 1, 1001, 1)};
+  fi.init().unit_data_init = game::msgproto::List<CProtoBattleSoldier>{Soldier("10001", 1, 1001, 1)};
   fi.field().LoadUnitData();
   STeamParam p;
   p.actor_id = 1001;
