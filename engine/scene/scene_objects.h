@@ -51,6 +51,8 @@ struct ParticleRequest {
 };
 // The play-limit mode that replays the particle.
 inline constexpr int kParticleReplay = 0;
+// The depth of particles played on the world map's grids: above every map object.
+inline constexpr double kMapParticleDepth = 10;
 
 // A layout attached to an object under a key, kept in the engine's scene of attached layouts.
 struct AttachedLayout {

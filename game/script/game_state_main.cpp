@@ -331,7 +331,7 @@ void CGameStateMain::PlayPar(const std::string& file, int x, int y) {
   std::shared_ptr<CGameObject> holder = CGameObject::Create<CGameObject>();
   holder->SetActive(true);
   holder->SetPosition(wx, wy, 0);
-  holder->PlayParticle(file, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, kMapParticleDepth, 1);
+  holder->PlayParticle(file, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, engine::kMapParticleDepth, 1);
 }
 
 std::vector<CGameStateMain::ObjectPtr> CGameStateMain::GetSpectacleSpot() const {

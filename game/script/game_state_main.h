@@ -40,8 +40,6 @@ class CGameStateMain : public CGameState {
   static constexpr int kSpotBufferCount = 400;
   static constexpr double kEnterMapInterval = 0.5;
   static constexpr double kLocationInfoInterval = 5;
-  // Depth of the particles played on a grid: above every map object.
-  static constexpr double kMapParticleDepth = 10;
   // The nest's uid. A decoration's uid is "d" followed by its content position (from 1), so it
   // never meets the nest's or a server spot's (decimal digits only), in events and GetSpot alike.
   static constexpr const char* kNestUid = "1";

@@ -245,7 +245,7 @@ TEST_F(WorldMapStateTest, AParticleIsPlayedOnceOnTheGridsPositionAboveTheMap) {
   const engine::ParticleRequest& p = object->particles().begin()->second;
   EXPECT_EQ(p.file, "/effect/b.par");
   EXPECT_EQ(p.count, 1);
-  EXPECT_DOUBLE_EQ(p.depth, CGameStateMain::kMapParticleDepth);
+  EXPECT_DOUBLE_EQ(p.depth, engine::kMapParticleDepth);
   EXPECT_TRUE(object->active());
   const auto [wx, wy] = WorldOf(4, -6);
   EXPECT_DOUBLE_EQ(object->position.x, wx);
