@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_config.h"
@@ -44,8 +45,6 @@ std::array<int, 4> BlockRect(const std::array<int, 4>& aabb) {
   return {bx1, by1, bx2, by2};
 }
 
-int FloorDiv(int a, int n) { return a >= 0 ? a / n : -((-a + n - 1) / n); }
-
 }  // namespace
 
 CGameStateMain::CGameStateMain()
@@ -61,7 +60,7 @@ int CGameStateMain::BlockSide() {
 
 std::pair<int, int> CGameStateMain::BlockOf(int x, int y) {
   const int n = BlockSide();
-  return {FloorDiv(x, n), FloorDiv(y, n)};
+  return {static_cast<int>(common_function::FloorDiv(x, n)), static_cast<int>(common_function::FloorDiv(y, n))};
 }
 
 // ---- Static content ----
