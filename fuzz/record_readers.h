@@ -24,7 +24,19 @@ template <class R>
 std::optional<std::string> ReadWriteRead(std::string_view bytes) {
   R rec;
   engine::StreamReader reader(bytes);
-  if (!rec.Read(reader)) return std::nullopt;
+  const bool ok = rec.Read(reader);
+  // The read ends as the field-by-field checked walk ends, whether it reads whole or fails.
+  R checked;
+  engine::StreamReader checked_reader(bytes);
+  bool checked_ok;
+  {
+    game::msgproto::ReadStorage storage;
+    game::msgproto::detail::CheckedReadVisitor walk(checked_reader, storage);
+    checked_ok = checked.Visit(walk);
+  }
+  Check(ok == checked_ok && rec == checked && reader.remaining() == checked_reader.remaining() &&
+        reader.failed() == checked_reader.failed());
+  if (!ok) return std::nullopt;
   const std::size_t used = bytes.size() - reader.remaining();
   engine::StreamWriter writer;
   rec.Write(writer);

@@ -1,6 +1,7 @@
 // Reads an input as one record class: its first two bytes, little-endian, pick the class by its
 // place in MSGPROTO_ALL_RECORDS (modulo the number of classes), and the rest is read as that
-// class, and cut into frames, each frame's payload as the class its id picks. A record that reads
+// class, and cut into frames, each frame's payload as the class its id picks. Every read ends as
+// the field-by-field checked walk of the same bytes ends (result, record, reader). A record that reads
 // writes back as many bytes as it consumed (the same bytes but for list counts below 0, which
 // come back as 0), those bytes read back into an equal record, and writing that record gives them
 // again.

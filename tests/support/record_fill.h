@@ -11,6 +11,9 @@ namespace test_support {
 
 class RecordFiller {
  public:
+  // Values are numbered from first + 1, so that two fills with far apart firsts differ everywhere.
+  explicit RecordFiller(int first = 0) : n_(first) {}
+
   template <engine::WireKind K>
   bool operator()(game::msgproto::FieldInfo, game::msgproto::Scalar<K>& f) {
     using engine::WireKind;
@@ -58,9 +61,9 @@ class RecordFiller {
 };
 
 template <game::msgproto::Record R>
-R FilledRecord() {
+R FilledRecord(int first = 0) {
   R rec;
-  RecordFiller fill;
+  RecordFiller fill(first);
   rec.Visit(fill);
   return rec;
 }

@@ -127,8 +127,11 @@ class [[gnu::packed]] DecimalSlot {
     SetText(t, false);
     return *this;
   }
+  // A fresh slot (as made, never given a value) has no text to drop.
+  template <bool kFresh = false>
   void SetBits(uint64_t bits) {
-    if (text()) [[unlikely]] DropText();
+    if constexpr (!kFresh)
+      if (text()) [[unlikely]] DropText();
     bits_ = bits;
     word_ = kHasBits;
   }
@@ -231,10 +234,12 @@ class Scalar {
   }
 
   // What the codec uses of a 64-bit field: the bits a read gave, kept until the text is asked for.
+  // kFresh: the field is as its record's constructor made it.
+  template <bool kFresh = false>
   void SetWireBits(uint64_t bits)
     requires kIsDecimal<K>
   {
-    v_.SetBits(bits);
+    v_.template SetBits<kFresh>(bits);
   }
   std::optional<uint64_t> WireBits() const
     requires kIsDecimal<K>
@@ -243,10 +248,11 @@ class Scalar {
   }
   // What the codec uses of a text field: the text's bytes, copied in; `end` is where the bytes
   // the text lies in end, so a short text is copied in one move of 16 bytes when they are there.
+  template <bool kFresh = false>
   void SetWireText(const char* data, std::size_t size, const char* end)
     requires kIsText<K>
   {
-    v_.Read(data, size, end);
+    v_.template Read<kFresh>(data, size, end);
   }
 
   // Floats compare by their bits, so a value read back equals the value written, NaN included.
@@ -316,10 +322,21 @@ class Scalar {
     }
     void clear() { set = false; }
   };
-  using Slot = std::conditional_t<kFixed, FixedSlot, std::conditional_t<kIsDecimal<K>, DecimalSlot<K>, FieldText>>;
+  // A one-byte value and its flag are one 16-bit word: a store of a byte type could change any
+  // object as far as the compiler knows, the reader's position included.
+  struct [[gnu::packed]] ByteSlot {
+    uint16_t word;
+    value_type get() const { return static_cast<value_type>(static_cast<uint8_t>(word)); }
+    bool is_set() const { return (word >> 8) != 0; }
+    void put(value_type x) { word = static_cast<uint16_t>(0x100u | static_cast<uint8_t>(x)); }
+    void clear() { word = 0; }
+  };
+  using FixedSlotOf = std::conditional_t<sizeof(value_type) == 1, ByteSlot, FixedSlot>;
+  using Slot = std::conditional_t<kFixed, FixedSlotOf, std::conditional_t<kIsDecimal<K>, DecimalSlot<K>, FieldText>>;
   static Slot InitialSlot() {
     if constexpr (kIsText<K>) return FieldText(FieldText::UnsetTag{});
     else if constexpr (kIsDecimal<K>) return DecimalSlot<K>();
+    else if constexpr (sizeof(value_type) == 1) return ByteSlot{0};
     else return FixedSlot{value_type{}, false};
   }
   Slot v_ = InitialSlot();
@@ -386,18 +403,16 @@ class CheckVisitor {
   int failures_ = 0;
 };
 
-// Adds up the bytes a record takes on the wire: as it stands, or the fewest any record of its
-// class takes (every list empty, every text empty).
+// Adds up the bytes a record takes on the wire as it stands.
 class WireSizeVisitor {
  public:
-  explicit WireSizeVisitor(bool as_it_stands) : actual_(as_it_stands) {}
   template <WireKind K>
   bool operator()(FieldInfo, const Scalar<K>& f) {
     if constexpr (kIsText<K>) {
       constexpr std::size_t limit =
           K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
       bytes_ += K == WireKind::STR ? 2 : 4;
-      if (actual_ && f.has_value() && f.value().size() <= limit) bytes_ += f.value().size();
+      if (f.has_value() && f.value().size() <= limit) bytes_ += f.value().size();
     } else {
       bytes_ += static_cast<std::size_t>(engine::wire_detail::WidthOf(K));
     }
@@ -406,8 +421,7 @@ class WireSizeVisitor {
   template <Record Rec>
   bool operator()(FieldInfo, const List<Rec>& list) {
     bytes_ += 4;
-    if (actual_)
-      for (const Rec& e : list) e.Visit(*this);
+    for (const Rec& e : list) e.Visit(*this);
     return true;
   }
   template <Record Rec>
@@ -417,26 +431,27 @@ class WireSizeVisitor {
   std::size_t bytes() const { return bytes_; }
 
  private:
-  bool actual_;
   std::size_t bytes_ = 0;
 };
 
 template <Record Rec>
 std::size_t WireBytes(const Rec& rec) {
-  WireSizeVisitor v(true);
+  WireSizeVisitor v;
   rec.Visit(v);
   return v.bytes();
 }
 
+// The fewest bytes a field takes on the wire: its width, a text's length prefix, a list's count,
+// or the fewest of a nested record. A record class adds up its fields' into kMinWireBytes.
+template <class F> inline constexpr std::size_t kMinWireOf = F::kMinWireBytes;
+template <WireKind K>
+inline constexpr std::size_t kMinWireOf<Scalar<K>> =
+    K == WireKind::STR ? 2 : K == WireKind::BIGSTR ? 4 : static_cast<std::size_t>(engine::wire_detail::WidthOf(K));
+template <class T> inline constexpr std::size_t kMinWireOf<List<T>> = 4;
+
 template <Record Rec>
-std::size_t MinWireBytes() {
-  static const std::size_t bytes = [] {
-    const Rec rec;
-    WireSizeVisitor v(false);
-    rec.Visit(v);
-    return v.bytes();
-  }();
-  return bytes;
+constexpr std::size_t MinWireBytes() {
+  return Rec::kMinWireBytes;
 }
 
 // How many elements a list read reserves room for: the count, but no more than the bytes left
@@ -448,51 +463,195 @@ std::size_t ReserveFor(std::size_t count, std::size_t bytes_left) {
   return std::min(count, bytes_left / std::max<std::size_t>(MinWireBytes<Rec>(), 1));
 }
 
-// Reads a run of fields straight from the reader's bytes, keeping the position in itself; the
-// reader learns how far the run went, or that it failed, when it ends.
-class ReadVisitor {
+// Stores a fixed-width or 64-bit field from bytes known to be there.
+template <bool kFresh, WireKind K>
+[[gnu::always_inline]] inline void StoreFixed(Scalar<K>& f, const char* p) {
+  constexpr int width = engine::wire_detail::WidthOf(K);
+  const uint64_t v = engine::wire_detail::LoadLE(p, width);
+  if constexpr (kIsDecimal<K>) {
+    f.template SetWireBits<kFresh>(v);
+  } else if constexpr (K == WireKind::F32) {
+    float x;
+    const auto bits = static_cast<uint32_t>(v);
+    std::memcpy(&x, &bits, sizeof x);
+    f = x;
+  } else {
+    // Narrowing to the field's own type keeps the bits read, signed or not.
+    f = static_cast<typename Scalar<K>::value_type>(v);
+  }
+}
+
+// The lists a fast read was inside when it stopped: where the list's elements of this read begin,
+// and how many it had appended (the last of them perhaps read in part). One entry a level of
+// nesting, so they are held in the log itself, on the heap only past kInline levels.
+class ResumeLog {
  public:
-  ReadVisitor(engine::StreamReader& r, ReadStorage& storage)
-      : r_(r), p_(r.cursor()), end_(r.end()), storage_(storage) {}
-  ReadVisitor(const ReadVisitor&) = delete;
-  ReadVisitor& operator=(const ReadVisitor&) = delete;
-  ~ReadVisitor() {
+  struct Entry {
+    const void* list;
+    std::size_t first;
+    std::size_t appended;
+  };
+  [[gnu::noinline, gnu::cold]] void Add(const void* list, std::size_t first, std::size_t appended) {
+    if (size_ < kInline) inline_[size_++] = {list, first, appended};
+    else more_.push_back({list, first, appended});
+  }
+  const Entry* Find(const void* list) const {
+    for (std::size_t i = 0; i < size_; ++i)
+      if (inline_[i].list == list) return &inline_[i];
+    for (const Entry& e : more_)
+      if (e.list == list) return &e;
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kInline = 16;
+  Entry inline_[kInline];
+  std::size_t size_ = 0;
+  std::vector<Entry> more_;
+};
+
+// The read of a record whose bytes hold at least its fewest wire bytes. It keeps the slack: the
+// bytes left beyond the fewest that every field not yet read still takes. A fixed-width field
+// leaves the slack as it is, so it is read with no bounds check; only a text's length and each
+// list element take from the slack, and those are checked. When one does not fit in the slack,
+// the read cannot succeed: the fast read stops there (everything before it read exactly as a
+// checked read would) and the checked read resumes from that point.
+//
+// kFresh: the fields are as their record's constructor made them (a list's new elements), so
+// no text or 64-bit field has a piece or text of its own to give up first.
+template <bool kFresh>
+class FastReadVisitor {
+ public:
+  FastReadVisitor(const char* p, const char* end, std::size_t slack, ReadStorage& storage, ResumeLog& log)
+      : p_(p), end_(end), slack_(slack), storage_(storage), log_(log) {}
+  FastReadVisitor(const FastReadVisitor&) = delete;
+  FastReadVisitor& operator=(const FastReadVisitor&) = delete;
+
+  template <WireKind K>
+  [[gnu::always_inline]] bool operator()(FieldInfo, Scalar<K>& f) {
+    if constexpr (kIsText<K>) {
+      constexpr int prefix = K == WireKind::STR ? 2 : 4;
+      const auto n = static_cast<std::size_t>(engine::wire_detail::LoadLE(p_, prefix));
+      if (prefix == 4 && n > engine::wire_limits::kMaxBigStrBytes) [[unlikely]]
+        return false;
+      if (n > slack_) [[unlikely]]
+        return Stop();
+      if (n > FieldText::kInlineBytes) storage_.SetLeft(static_cast<std::size_t>(end_ - p_) - prefix - n);
+      f.template SetWireText<kFresh>(p_ + prefix, n, end_);
+      // After the text: a word stored into the visitor could be the text's as far as the compiler
+      // knows, which would make it load back what it just stored.
+      slack_ -= n;
+      p_ += prefix + n;
+    } else {
+      StoreFixed<kFresh>(f, p_);
+      p_ += engine::wire_detail::WidthOf(K);
+    }
+    return true;
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo info, List<Rec>& list) {
+    if constexpr (!kFresh) {
+      // The new elements are fresh: they are read by the fresh walk, from where this one is.
+      FastReadVisitor<true> elements(p_, end_, slack_, storage_, log_);
+      const bool ok = elements(info, list);
+      p_ = elements.p_;
+      slack_ = elements.slack_;
+      stopped_ = elements.stopped_;
+      return ok;
+    } else {
+      const auto count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
+      p_ += 4;
+      if (count > kMaxListCount) [[unlikely]]
+        return false;
+      if (count <= 0) return true;
+      const auto left = static_cast<std::size_t>(end_ - p_);
+      storage_.SetLeft(left);
+      const std::size_t first = list.size();
+      list.reserve(first + ReserveFor<Rec>(static_cast<std::size_t>(count), left));
+      constexpr std::size_t least = MinWireBytes<Rec>();
+      for (int32_t i = 0; i < count; ++i) {
+        if (slack_ < least) [[unlikely]] {
+          log_.Add(&list, first, static_cast<std::size_t>(i));
+          return Stop();
+        }
+        slack_ -= least;
+        if (!Rec::ReadFields(list.emplace_back(), *this)) [[unlikely]] {
+          if (stopped_) log_.Add(&list, first, static_cast<std::size_t>(i) + 1);
+          else list.pop_back();
+          return false;
+        }
+      }
+      return true;
+    }
+  }
+
+  template <Record Rec>
+  bool operator()(FieldInfo, Rec& nested) {
+    return Rec::ReadFields(nested, *this);
+  }
+
+  const char* position() const { return p_; }
+  bool stopped() const { return stopped_; }
+
+ private:
+  friend class FastReadVisitor<!kFresh>;
+  bool Stop() {
+    stopped_ = true;
+    return false;
+  }
+  const char* p_;
+  const char* end_;
+  std::size_t slack_;
+  bool stopped_ = false;
+  // Apart from the visitor, whose address never leaves the walk, so that the position stays in
+  // registers.
+  ReadStorage& storage_;
+  ResumeLog& log_;
+};
+
+// The checked read: every field tested against the bytes left, so that it stops at the first one
+// that does not fit with what came before kept. Given where a fast read stopped, it first walks
+// what that read did without storing (into the elements it appended) and reads from there.
+class CheckedReadVisitor {
+ public:
+  CheckedReadVisitor(engine::StreamReader& r, ReadStorage& storage, const char* resume_at = nullptr,
+                     const ResumeLog* log = nullptr)
+      : r_(r), p_(r.cursor()), end_(r.end()), storage_(storage), resume_at_(resume_at), log_(log),
+        skipping_(resume_at != nullptr) {}
+  CheckedReadVisitor(const CheckedReadVisitor&) = delete;
+  CheckedReadVisitor& operator=(const CheckedReadVisitor&) = delete;
+  ~CheckedReadVisitor() {
     if (failed_) r_.FailShort();
     else r_.Commit(p_);
   }
 
-  // A field whose read fails keeps its earlier (constructor) state. Scalars are inlined into
-  // their record's walk.
+  // A field whose read fails keeps its earlier (constructor) state.
   template <WireKind K>
-  [[gnu::always_inline]] bool operator()(FieldInfo, Scalar<K>& f) {
+  bool operator()(FieldInfo, Scalar<K>& f) {
+    if (skipping_) {
+      if (p_ < resume_at_) {
+        Skip<K>();
+        return true;
+      }
+      skipping_ = false;
+    }
     if constexpr (kIsText<K>) {
-      // Straight into the field's own string: one allocation for a long text, none for a short one.
       // Both prefixes are within their kind's limit by their width but the u32 one, tested here.
       constexpr int prefix = K == WireKind::STR ? 2 : 4;
-      if (end_ - p_ < prefix) [[unlikely]] return Fail();
+      if (end_ - p_ < prefix) return Fail();
       const auto n = static_cast<std::size_t>(engine::wire_detail::LoadLE(p_, prefix));
       if ((prefix == 4 && n > engine::wire_limits::kMaxBigStrBytes) ||
-          static_cast<std::size_t>(end_ - p_ - prefix) < n) [[unlikely]]
+          static_cast<std::size_t>(end_ - p_ - prefix) < n)
         return Fail();
       if (n > FieldText::kInlineBytes) storage_.SetLeft(static_cast<std::size_t>(end_ - p_) - prefix - n);
       f.SetWireText(p_ + prefix, n, end_);
       p_ += prefix + n;
     } else {
       constexpr int width = engine::wire_detail::WidthOf(K);
-      if (end_ - p_ < width) [[unlikely]] return Fail();
-      const uint64_t v = engine::wire_detail::LoadLE(p_, width);
+      if (end_ - p_ < width) return Fail();
+      StoreFixed<false>(f, p_);
       p_ += width;
-      if constexpr (kIsDecimal<K>) {
-        f.SetWireBits(v);
-      } else if constexpr (K == WireKind::F32) {
-        float x;
-        const auto bits = static_cast<uint32_t>(v);
-        std::memcpy(&x, &bits, sizeof x);
-        f = x;
-      } else {
-        // Narrowing to the field's own type keeps the bits read, signed or not.
-        f = static_cast<typename Scalar<K>::value_type>(v);
-      }
     }
     return true;
   }
@@ -501,19 +660,37 @@ class ReadVisitor {
   // allocation by itself: see ReserveFor. Zero-width elements are capped by kMaxListCount.
   template <Record Rec>
   bool operator()(FieldInfo, List<Rec>& list) {
-    if (end_ - p_ < 4) [[unlikely]] return Fail();
-    const auto count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
-    p_ += 4;
-    if (count > kMaxListCount) return Fail();
-    if (count <= 0) return true;
-    const auto left = [&] { return static_cast<std::size_t>(end_ - p_); };
-    storage_.SetLeft(left());
-    list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), left()));
-    const std::size_t least = MinWireBytes<Rec>();
-    for (int32_t i = 0; i < count; ++i) {
+    std::size_t i = 0, first = 0;
+    int32_t count;
+    if (skipping_) {
+      // Before where the fast read stopped: this read's elements are the list's last ones, all
+      // of them unless the fast read stopped inside the list.
+      count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
+      p_ += 4;
+      if (count <= 0) return true;
+      const ResumeLog::Entry* inside = log_->Find(&list);
+      first = inside ? inside->first : list.size() - static_cast<std::size_t>(count);
+      const std::size_t appended = inside ? inside->appended : static_cast<std::size_t>(count);
+      for (; i < appended; ++i) {
+        if (!list[first + i].Visit(*this)) {
+          list.pop_back();  // the last element: the fast read appended none after it
+          return false;
+        }
+      }
+      if (inside) skipping_ = false;
+    } else {
+      if (end_ - p_ < 4) return Fail();
+      count = static_cast<int32_t>(engine::wire_detail::LoadLE(p_, 4));
+      p_ += 4;
+      if (count > kMaxListCount) return Fail();
+      if (count <= 0) return true;
+      storage_.SetLeft(Left());
+      list.reserve(list.size() + ReserveFor<Rec>(static_cast<std::size_t>(count), Left()));
+    }
+    for (; i < static_cast<std::size_t>(count); ++i) {
       // An element that cannot fit in what is left fails before it is made, so the list never
       // grows past its reservation.
-      if (left() < least) return Fail();
+      if (Left() < MinWireBytes<Rec>()) return Fail();
       if (!list.emplace_back().Visit(*this)) {
         list.pop_back();
         return false;
@@ -528,6 +705,17 @@ class ReadVisitor {
   }
 
  private:
+  // A field the fast read stored: its bytes are there.
+  template <WireKind K>
+  void Skip() {
+    if constexpr (kIsText<K>) {
+      constexpr int prefix = K == WireKind::STR ? 2 : 4;
+      p_ += prefix + static_cast<std::size_t>(engine::wire_detail::LoadLE(p_, prefix));
+    } else {
+      p_ += engine::wire_detail::WidthOf(K);
+    }
+  }
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
   bool Fail() {
     failed_ = true;
     end_ = p_;
@@ -537,9 +725,10 @@ class ReadVisitor {
   const char* p_;
   const char* end_;
   bool failed_ = false;
-  // Where the lists and long texts read lie. Apart from the visitor, whose address never leaves
-  // the walk, so that the position stays in registers.
   ReadStorage& storage_;
+  const char* resume_at_;
+  const ResumeLog* log_;
+  bool skipping_;
 };
 
 // Writes a run of fields straight into the writer's room, keeping the position in itself so that
@@ -676,8 +865,24 @@ int CheckType(const Rec& rec) {
 template <Record Rec>
 bool Read(Rec& rec, engine::StreamReader& reader) {
   ReadStorage storage;  // its blocks go to their pieces when the walk ends
-  detail::ReadVisitor v(reader, storage);
-  return rec.Visit(v);
+  const char* const begin = reader.cursor();
+  const auto left = static_cast<std::size_t>(reader.end() - begin);
+  if (left < Rec::kMinWireBytes) {
+    detail::CheckedReadVisitor checked(reader, storage);
+    return rec.Visit(checked);
+  }
+  detail::ResumeLog log;
+  detail::FastReadVisitor<false> fast(begin, reader.end(), left - Rec::kMinWireBytes, storage, log);
+  if (Rec::ReadFields(rec, fast)) {
+    reader.Commit(fast.position());
+    return true;
+  }
+  if (!fast.stopped()) {
+    reader.FailShort();
+    return false;
+  }
+  detail::CheckedReadVisitor checked(reader, storage, fast.position(), &log);
+  return rec.Visit(checked);
 }
 
 // Runs CheckType, then writes the fields in wire order; inner records check themselves on the way.
@@ -780,6 +985,7 @@ std::string RecordText(const Rec& rec) {
 #define MSGPROTO_SKIP_(name, x)
 #define MSGPROTO_VISIT_(name, x) &&v(::game::msgproto::FieldInfo{#name, false}, self.name)
 #define MSGPROTO_VISIT_SECRET_(name, x) &&v(::game::msgproto::FieldInfo{#name, true}, self.name)
+#define MSGPROTO_MIN_WIRE_(name, x) +::game::msgproto::detail::kMinWireOf<decltype(name)>
 
 // The class of one record. The adder's reference is valid until the list next changes.
 #define MSGPROTO_DECLARE(cls)                                                                      \
@@ -791,6 +997,10 @@ std::string RecordText(const Rec& rec) {
                           MSGPROTO_MEMBER_RECORD_, MSGPROTO_MEMBER_LOCAL_)                         \
     MSGPROTO_FIELDS_##cls(MSGPROTO_SKIP_, MSGPROTO_SKIP_, MSGPROTO_ADDER_, MSGPROTO_SKIP_,         \
                           MSGPROTO_SKIP_)                                                          \
+    /* The fewest bytes a record of this class takes on the wire: every list and text empty. */  \
+    static constexpr std::size_t kMinWireBytes =                                                   \
+        0 MSGPROTO_FIELDS_##cls(MSGPROTO_MIN_WIRE_, MSGPROTO_MIN_WIRE_, MSGPROTO_MIN_WIRE_,         \
+                                MSGPROTO_MIN_WIRE_, MSGPROTO_SKIP_);                               \
     template <class V>                                                                             \
     bool Visit(V& v) {                                                                             \
       return VisitFields(*this, v);                                                                \
@@ -805,6 +1015,13 @@ std::string RecordText(const Rec& rec) {
     bool operator==(const cls&) const = default;                                                   \
     template <class Self, class V>                                                                 \
     static bool VisitFields([[maybe_unused]] Self& self, [[maybe_unused]] V& v) {                  \
+      return true MSGPROTO_FIELDS_##cls(MSGPROTO_VISIT_, MSGPROTO_VISIT_SECRET_, MSGPROTO_VISIT_,  \
+                                        MSGPROTO_VISIT_, MSGPROTO_SKIP_);                          \
+    }                                                                                              \
+    /* The walk of a read, whose visitor is reached only through v: its position then stays in  */ \
+    /* registers, though a load of wire bytes could read any object as far as the compiler knows. */ \
+    template <class V>                                                                             \
+    static bool ReadFields([[maybe_unused]] cls& self, [[maybe_unused]] V& __restrict__ v) {       \
       return true MSGPROTO_FIELDS_##cls(MSGPROTO_VISIT_, MSGPROTO_VISIT_SECRET_, MSGPROTO_VISIT_,  \
                                         MSGPROTO_VISIT_, MSGPROTO_SKIP_);                          \
     }                                                                                              \

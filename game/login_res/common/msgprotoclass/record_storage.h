@@ -219,9 +219,12 @@ class FieldText {
   struct UnsetTag {};
   explicit FieldText(UnsetTag) noexcept { SetWords(0, TagWord(kUnset)); }
   bool unset() const { return tag() == kUnset; }
-  void Read(const char* data, std::size_t n, const char* end) {
-    Release();
-    if (n <= kInlineBytes && end - data >= static_cast<std::ptrdiff_t>(sizeof w_)) {
+  // Inlined into a read's walk, but for a long text's piece. A fresh text (as made, never given
+  // a value) has no piece to release.
+  template <bool kFresh = false>
+  [[gnu::always_inline]] void Read(const char* data, std::size_t n, const char* end) {
+    if (n <= kInlineBytes && end - data >= static_cast<std::ptrdiff_t>(sizeof w_)) [[likely]] {
+      if constexpr (!kFresh) Release();
       // The 16 bytes there, cut at the text's end: the first n bytes are the text, then zeros,
       // then the tag.
       uint64_t lo, hi;
@@ -232,9 +235,13 @@ class FieldText {
       hi &= bits <= 64 ? 0 : (uint64_t{1} << (bits - 64)) - 1;
       SetWords(lo, hi | TagWord(static_cast<uint8_t>(n)));
     } else {
-      SetWords(0, TagWord(0));
-      Assign(data, n);
+      ReadOther(data, n);
     }
+  }
+  [[gnu::noinline]] void ReadOther(const char* data, std::size_t n) {
+    Release();
+    SetWords(0, TagWord(0));
+    Assign(data, n);
   }
 
   static std::string Join(std::string_view a, std::string_view b) {

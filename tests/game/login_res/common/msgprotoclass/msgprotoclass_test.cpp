@@ -14,8 +14,17 @@
 
 // A record with no fields, as some message groups have.
 #define MSGPROTO_FIELDS_CProtoTestNothing(FIELD, SECRET, LIST, RECORD, LOCAL)
+// Lists of elements that begin with a list, with fields after each list.
+#define MSGPROTO_FIELDS_CProtoTestListFirst(FIELD, SECRET, LIST, RECORD, LOCAL) \
+  LIST(Items, CProtoInventory) \
+  FIELD(Tail, N32)
+#define MSGPROTO_FIELDS_CProtoTestListsOfLists(FIELD, SECRET, LIST, RECORD, LOCAL) \
+  LIST(Groups, CProtoTestListFirst) \
+  FIELD(After, N32)
 namespace game {
 MSGPROTO_DECLARE(CProtoTestNothing)
+MSGPROTO_DECLARE(CProtoTestListFirst)
+MSGPROTO_DECLARE(CProtoTestListsOfLists)
 }  // namespace game
 
 namespace {
@@ -323,6 +332,65 @@ TEST_F(RecordRead, InputEndingInsideAnElementKeepsTheCompleteOnes) {
   ASSERT_EQ(notify.Inventory.size(), 2u);
   EXPECT_EQ(notify.Inventory[1].TableID.value(), 3);
   EXPECT_EQ(notify.Inventory[1].StackNum.value(), 4);
+}
+
+// The read of every prefix of a record's bytes, into a fresh record and into one that holds other
+// values, ends as the field-by-field checked read ends: same result, same record, same reader.
+template <Record R>
+void ExpectEveryCutReadsAsTheCheckedRead(const R& source) {
+  StreamWriter w;
+  source.Write(w);
+  const std::string bytes = w.bytes();
+  const R held = test_support::FilledRecord<R>(5000);
+  for (const R& start : {R(), held}) {
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+      const std::string cut = bytes.substr(0, n);  // a heap block of its own: reads past it are caught
+      R read = start;
+      StreamReader r(cut);
+      const bool ok = read.Read(r);
+
+      R checked = start;
+      StreamReader rc(cut);
+      bool checked_ok;
+      {
+        game::msgproto::ReadStorage storage;
+        game::msgproto::detail::CheckedReadVisitor v(rc, storage);
+        checked_ok = checked.Visit(v);
+      }
+      ASSERT_EQ(ok, checked_ok) << R::kName << " cut at " << n << " of " << bytes.size();
+      ASSERT_TRUE(read == checked) << R::kName << " cut at " << n << "\n"
+                                   << game::msgproto::RecordText(read) << "\n"
+                                   << game::msgproto::RecordText(checked);
+      ASSERT_EQ(r.failed(), rc.failed()) << n;
+      ASSERT_EQ(r.remaining(), rc.remaining()) << n;
+      ASSERT_EQ(ok, n == bytes.size()) << n;
+    }
+  }
+}
+
+TEST_F(RecordRead, EveryCutOfTheBytesReadsAsTheCheckedReadDoes) {
+  auto box = test_support::FilledRecord<game::CProtoMailList>();
+  box.MailInfo[0].SenderRoleName = std::string(40, 's');  // long texts, in pieces of their own
+  box.MailInfo[1].MessageStr[1].String = std::string(15, 'm');
+  box.MailInfo[1].AbstractItemArray.AbstractItem.clear();
+  ExpectEveryCutReadsAsTheCheckedRead(box);
+
+  auto mail = test_support::FilledRecord<game::CProtoS2CSynNewMail>();
+  mail.MailInfo.ContentText = std::string(300, 'c');
+  ExpectEveryCutReadsAsTheCheckedRead(mail);
+
+  // Lists inside list elements, and the last list of a record standing empty.
+  auto armies = test_support::FilledRecord<game::CProtoS2CArmyDataUpdate>();
+  armies.ArmyData[1].ArmyAttr.clear();
+  ExpectEveryCutReadsAsTheCheckedRead(armies);
+
+  auto wov = test_support::FilledRecord<game::CProtoGameWov>();
+  wov.WovData = std::string(300, 'w');
+  ExpectEveryCutReadsAsTheCheckedRead(wov);
+  ExpectEveryCutReadsAsTheCheckedRead(test_support::FilledRecord<game::CProtoLogic2ClientNotifyItem>());
+  // List elements whose first field is a list.
+  ExpectEveryCutReadsAsTheCheckedRead(test_support::FilledRecord<game::CProtoS2CPveSweepResp>());
+  ExpectEveryCutReadsAsTheCheckedRead(test_support::FilledRecord<game::CProtoTestListsOfLists>());
 }
 
 TEST_F(RecordRead, FailedScalarKeepsTheFieldsBeforeIt) {

@@ -40,6 +40,9 @@ TEST(RecordStorage, EveryRecordClassKeepsWithinTheMemoryBoundOfAListRead) {
   std::size_t worst = 0;
   std::string worst_name;
   auto check = [&]<class Rec>() {
+    // The fewest wire bytes, as the class adds them up, are what a record with every list and
+    // text empty takes.
+    EXPECT_EQ(Rec::kMinWireBytes, game::msgproto::detail::WireBytes(Rec())) << Rec::kName;
     const std::size_t wire = std::max<std::size_t>(game::msgproto::detail::MinWireBytes<Rec>(), 1);
     EXPECT_LE(sizeof(Rec), kMemoryPerWireByte * wire) << Rec::kName;
     if (sizeof(Rec) > worst * wire) {
