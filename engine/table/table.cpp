@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <unordered_set>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/engine.h"
 
@@ -35,11 +38,39 @@ bool IsIntegerType(ColumnType t) {
          t == ColumnType::BIGINT;
 }
 
+// The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
+// them is not a digit. The digits are moved to the top of a word under '0's and added up in three
+// multiplications.
+[[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
+  uint64_t x;
+  std::memcpy(&x, p, sizeof x);
+  if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+  if (k < 8) x = x << (8 * (8 - k)) | 0x3030303030303030u >> (8 * k);
+  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
+  if ((x & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
+      ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
+    return false;
+  x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
+  x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
+  out = (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
+  return true;
+}
+
 // Exactly what std::from_chars accepts for int64 over the whole text: an optional '-', then
-// decimal digits, within range.
-std::optional<int64_t> ParseInt(std::string_view s) {
+// decimal digits, within range. Up to sixteen digits are read eight at a time when the bytes up
+// to `readable` allow.
+[[gnu::always_inline]] inline std::optional<int64_t> ParseInt(std::string_view s, const char* readable) {
   const bool negative = !s.empty() && s[0] == '-';
   if (s.size() == static_cast<std::size_t>(negative)) return std::nullopt;
+  const char* const digits = s.data() + negative;
+  const std::size_t n = s.size() - negative;
+  if (n <= 16 && readable - digits >= 8) {
+    uint64_t v = 0, low = 0;
+    if (n <= 8 ? !EightDigits(digits, n, v) : !EightDigits(digits, n - 8, v) || !EightDigits(digits + n - 8, 8, low))
+      return std::nullopt;
+    if (n > 8) v = v * 100000000 + low;  // under 10^16: no overflow
+    return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+  }
   const uint64_t limit = negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
   uint64_t v = 0;
   for (std::size_t i = negative; i < s.size(); ++i) {
@@ -145,60 +176,76 @@ std::string Unescaped(std::string_view cell) {
   return out;
 }
 
-// The high bit of every byte of x that equals the byte repeated in pattern.
-uint64_t BytesEqual(uint64_t x, uint64_t pattern) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-  const uint64_t y = x ^ pattern;
-  return ~(((y & kLow7) + kLow7) | y | kLow7);
-}
-
-// Splits a line at tabs, eight bytes at a time; the views point into the line, and escaped[k]
-// tells whether cell k holds a backslash. Gives whether the line holds one.
-bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std::vector<uint8_t>& escaped) {
+// Splits the line that starts at `from` at its tabs and finds its end in the same pass, sixteen
+// bytes at a time where the machine has SSE2: gives the '\n' that ends it, or nullptr when it
+// runs to `end`. The views point into the line, escaped[k] tells whether cell k holds a
+// backslash, and `backslash` whether the line does.
+const char* SplitLine(const char* from, const char* end, std::vector<std::string_view>& cells,
+                      std::vector<uint8_t>& escaped, bool& backslash) {
   cells.clear();
   escaped.clear();
-  const char* p = line.data();
-  const std::size_t n = line.size();
-  std::size_t start = 0, i = 0;
-  bool backslash = false, in_cell = false;
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t kTabs = 0x0909090909090909u, kBackslashes = 0x5C5C5C5C5C5C5C5Cu;
-    for (; i + 8 <= n; i += 8) {
-      uint64_t x;
-      std::memcpy(&x, p + i, 8);
-      const uint64_t tabs = BytesEqual(x, kTabs), slashes = BytesEqual(x, kBackslashes);
-      // Tabs and backslashes in the order they stand.
-      for (uint64_t marks = tabs | slashes; marks; marks &= marks - 1) {
-        const uint64_t bit = marks & (0 - marks);
-        if (slashes & bit) {
-          in_cell = backslash = true;
-          continue;
-        }
-        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(bit)) / 8;
-        cells.emplace_back(p + start, at - start);
-        escaped.push_back(in_cell);
-        in_cell = false;
-        start = at + 1;
-      }
+  backslash = false;
+  const char* start = from;
+  bool in_cell = false;
+  // A tab ends a cell; a backslash marks the cell it stands in.
+  auto mark = [&](const char* at, bool is_backslash) {
+    if (is_backslash) {
+      in_cell = backslash = true;
+      return;
     }
-  }
-  for (; i < n; ++i) {
-    if (p[i] == '\\') in_cell = backslash = true;
-    if (p[i] != '\t') continue;
-    cells.emplace_back(p + start, i - start);
+    cells.emplace_back(start, static_cast<std::size_t>(at - start));
     escaped.push_back(in_cell);
     in_cell = false;
-    start = i + 1;
+    start = at + 1;
+  };
+  const char* p = from;
+  const char* nl = nullptr;
+#if defined(__SSE2__)
+  const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\'), newlines = _mm_set1_epi8('\n');
+  for (; !nl && end - p >= 16; p += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto at_tab = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, tabs)));
+    const auto at_slash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, slashes)));
+    const auto at_nl = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, newlines)));
+    // Tabs and backslashes in the order they stand, before the line's end.
+    const unsigned before = at_nl ? (at_nl & (0 - at_nl)) - 1 : ~0u;
+    for (unsigned marks = (at_tab | at_slash) & before; marks; marks &= marks - 1)
+      mark(p + std::countr_zero(marks), (at_slash & marks & (0 - marks)) != 0);
+    if (at_nl) nl = p + std::countr_zero(at_nl);
   }
-  cells.emplace_back(p + start, n - start);
+#endif
+  for (; !nl && p != end; ++p) {
+    if (*p == '\n') nl = p;
+    else if (*p == '\t' || *p == '\\') mark(p, *p == '\\');
+  }
+  cells.emplace_back(start, static_cast<std::size_t>((nl ? nl : end) - start));
   escaped.push_back(in_cell);
+  return nl;
+}
+
+// Splits a line (no '\n' in it) at tabs, as SplitLine does; gives whether it holds a backslash.
+bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std::vector<uint8_t>& escaped) {
+  bool backslash = false;
+  SplitLine(line.data(), line.data() + line.size(), cells, escaped, backslash);
   return backslash;
 }
 
 std::size_t CountLines(std::string_view bytes) {
   std::size_t n = 1;
-  const char* end = bytes.data() + bytes.size();
-  for (const char* p = Find(bytes.data(), end, '\n'); p; p = Find(p + 1, end, '\n')) ++n;
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+#if defined(__SSE2__)
+  // Sixteen byte counts, one up at each newline (a match is -1, taken away), summed before any can wrap.
+  const __m128i newlines = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  while (end - p >= 16) {
+    __m128i counts = zero;
+    for (int i = 0; i < 255 && end - p >= 16; ++i, p += 16)
+      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), newlines));
+    const __m128i sums = _mm_sad_epu8(counts, zero);
+    n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
+  }
+#endif
+  for (; p != end; ++p) n += *p == '\n';
   return n;
 }
 
@@ -262,7 +309,7 @@ std::optional<int64_t> Table::IntAt(int row_index, int col) const {
       return static_cast<int64_t>(c->f);
     }
     case Kind::Text:
-      return ParseInt(std::string_view(text_).substr(c->text.offset, c->text.size));
+      return ParseInt(std::string_view(text_).substr(c->text.offset, c->text.size), text_.data() + text_.size());
   }
   return std::nullopt;
 }
@@ -369,12 +416,18 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
   std::size_t pos = 0;
   enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
   while (pos < bytes.size()) {
-    const char* nl = Find(bytes.data() + pos, end, '\n');
+    // A row is split into its cells in the pass that finds its end.
+    bool row_backslash = false;
+    const char* nl = stage == Stage::Rows ? SplitLine(bytes.data() + pos, end, parts, part_escaped, row_backslash)
+                                          : Find(bytes.data() + pos, end, '\n');
     const std::size_t stop = nl ? static_cast<std::size_t>(nl - bytes.data()) : bytes.size();
     std::string_view line = bytes.substr(pos, stop - pos);
     pos = nl ? stop + 1 : bytes.size();
     ++line_no;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      if (stage == Stage::Rows) parts.back().remove_suffix(1);
+    }
     if (line.empty() || (stage != Stage::Magic && line[0] == '#')) continue;
     switch (stage) {
       case Stage::Magic:
@@ -422,7 +475,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
         }
         // A bad escape is the row's fault before any other; the line is checked for one only
         // when the row fails, the text cells being unescaped, and checked, as they are stored.
-        const bool escaped = SplitCells(line, parts, part_escaped);
+        const bool escaped = row_backslash;
         auto bad_escape = [&] { return escaped && !EscapesValid(line); };
         if (parts.size() != kinds.size()) {
           if (bad_escape()) return fail("bad escape in a cell");
@@ -436,7 +489,7 @@ TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes)
           bool ok = true;
           switch (kinds[i]) {
             case Kind::Int: {
-              auto v = ParseInt(part);
+              auto v = ParseInt(part, end);
               ok = v.has_value();
               cell.i = v.value_or(0);
               break;

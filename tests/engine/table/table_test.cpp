@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <charconv>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -112,6 +113,44 @@ TEST(TableReader, CellsAreReadAsParsedAtLoadByTheirColumnType) {
   EXPECT_EQ(t.RowIndex(0), 1);
   // The loaded table holds its cells, not a copy of its input beside them.
   EXPECT_LT(t.MemoryBytes(), sizeof(engine::Table) + 1024);
+}
+
+// An integer cell holds what std::from_chars reads over its whole text, and a cell it refuses
+// fails the load; a text cell read as an integer answers the same, though no bytes follow it.
+TEST(TableReader, IntegerCellsReadAsFromCharsReadsThem) {
+  std::vector<std::string> texts = {"0", "-0", "-", "--1", "+1", " 1", "1 ", "", "/", ":", "9:", "0/",
+                                    "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                                    "-9223372036854775809", "00000000000000000042", "-000000000000000001",
+                                    "9999999999999999", "-9999999999999999", "10000000000000000"};
+  std::string digits;
+  for (int n = 1; n <= 19; ++n) {
+    digits += static_cast<char>('0' + n % 10);
+    texts.push_back(digits);
+    texts.push_back("-" + digits);
+    // A byte that is no digit at the start, in the middle and at the end.
+    for (std::size_t at : {std::size_t{0}, digits.size() / 2, digits.size() - 1}) {
+      std::string bad = digits;
+      bad[at] = n % 2 ? 'a' : '.';
+      texts.push_back(bad);
+    }
+  }
+  for (const std::string& text : texts) {
+    int64_t want = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), want);
+    const bool valid = !text.empty() && ec == std::errc() && p == text.data() + text.size();
+
+    // The cell near the end of the bytes, and with a line of more than eight bytes after it.
+    for (const char* after : {"\nend\n", "\n# a comment of some length\nend\n"}) {
+      auto as_int = TableReader::Parse("i.wov", "wov 1\nId:INT\tV:BIGINT\n1\t" + text + after);
+      ASSERT_EQ(as_int.table != nullptr, valid) << '"' << text << "\" " << as_int.error;
+      if (valid) EXPECT_EQ(as_int.table->IntAt(0, 1), want) << text;
+      else EXPECT_THAT(as_int.error, ::testing::HasSubstr("is not BIGINT")) << text;
+    }
+
+    auto as_text = TableReader::Parse("t.wov", "wov 1\nId:INT\tV:STRING\n1\t" + text + "\nend\n");
+    ASSERT_TRUE(as_text.table) << as_text.error;
+    EXPECT_EQ(as_text.table->IntAt(0, 1), valid ? std::optional<int64_t>(want) : std::nullopt) << '"' << text << '"';
+  }
 }
 
 TEST(TableReader, ManyRowsInAnyIdOrderAreAllFoundAndRepeatsCaught) {
