@@ -1,13 +1,13 @@
 #include "game/script/buff/ui_buff_main.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/common/ui_item_use_tip.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/stand_ins/sandtable_player.h"
@@ -15,8 +15,6 @@
 namespace game {
 
 namespace {
-
-CBuffMgr* Buffs() { return g_game_client ? g_game_client->mgr_buff.get() : nullptr; }
 
 constexpr engine::Color kActive{0.35, 0.85, 0.35, 1};
 constexpr engine::Color kGrey{0.5, 0.5, 0.5, 1};
@@ -28,17 +26,17 @@ void GetByItem(CBuffInfo* buff) {
   if (!tip) return;
   const int32_t buff_id = buff->GetId();
   tip->OpenWithItemList(buff->GetItemUse(), [buff_id](const CItemOne& item) {
-    CBuffMgr* buffs = Buffs();
+    CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
     CBuffInfo* target = buffs ? buffs->GetBuffById(buff_id) : nullptr;
     if (!target) return;
     const int32_t item_id = item.GetItemId();
     const int64_t seconds = item.GetItemParameter();
     buffs->CheckCurBuff(item, *target, [buff_id, item_id, seconds] {
-      CBuffMgr* mgr = Buffs();
+      CBuffMgr* mgr = game_client::Find(&CGameClient::mgr_buff);
       CBuffInfo* b = mgr ? mgr->GetBuffById(buff_id) : nullptr;
       if (!b) return;
       mgr->SendItemUse(item_id, b->GetName(), seconds);
-      engine::Engine::Get().events().Raise(EVTID::ITEM_USE_TIP_CLOSE);
+      Raise(EVTID::ITEM_USE_TIP_CLOSE);
     });
   });
 }
@@ -49,16 +47,10 @@ CBuffItemPrefab::CBuffItemPrefab(CBuffInfo* buff, int row_parity)
     : CPrefabGui(kTypeName), buff_id(buff->GetId()), parity(row_parity) {}
 
 void CBuffItemPrefab::VirtualScrollListInitFinish() {
-  CBuffInfo* buff_info = Buffs() ? Buffs()->GetBuffById(buff_id) : nullptr;
+  CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
+  CBuffInfo* buff_info = buffs ? buffs->GetBuffById(buff_id) : nullptr;
   if (!buff_info) return;
   SetName(std::string(kTypeName) + "_" + std::to_string(buff_info->category) + "_" + std::to_string(buff_info->GetId()));
-  lb_name = GetLabel(1);
-  btn_action = GetButton(2);
-  lb_desc = GetLabel(3);
-  img_icon = GetImage(4);
-  lb_state = GetLabel(5);
-  img_bg_1 = GetImage(6);
-  img_bg_2 = GetImage(7);
   img_bg_1->visible = parity == 1;
   img_bg_2->visible = parity != 1;
   lb_name->text = buff_info->GetName();
@@ -69,7 +61,8 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       btn_action->visible = true;
       btn_action->text = g_fnStringFormat("buff_get");
       SetButton(btn_action, [id = buff_id](const engine::ControlInput&) {
-        if (CBuffInfo* buff = Buffs() ? Buffs()->GetBuffById(id) : nullptr) GetByItem(buff);
+        CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
+        if (CBuffInfo* buff = buffs ? buffs->GetBuffById(id) : nullptr) GetByItem(buff);
       });
       break;
     case EBuffGetWay::Nest: {
@@ -82,7 +75,7 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       const int level = nest ? nest->level : 0;
       lb_name->text = buff_info->GetName(has_nest ? std::max(level - 1, 1) : level);
       SetButton(btn_action, [](const engine::ControlInput&) {
-        engine::Engine::Get().events().Raise(EVTID::BUFF_LIST_CLOSE);
+        Raise(EVTID::BUFF_LIST_CLOSE);
         stand_ins::GotoNest();
       });
       break;
@@ -94,7 +87,8 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CBuffItemPrefab::RefreshState() {
-  const CBuffInfo* buff_info = Buffs() ? Buffs()->GetBuffById(buff_id) : nullptr;
+  const CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
+  CBuffInfo* buff_info = buffs ? buffs->GetBuffById(buff_id) : nullptr;
   if (!buff_info || !lb_state) return;
   bool active = false;
   std::string text;
@@ -125,11 +119,8 @@ CBuffCategoryPrefab::CBuffCategoryPrefab(int32_t category, std::vector<int32_t> 
 
 void CBuffCategoryPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(category_id));
-  lb_title = GetLabel(1);
-  scl_list = GetScrollList(2);
-  img_bg = GetImage(3);
   scl_list->list()->SetTemplate(0, kItemLayout);
-  CBuffMgr* buffs = Buffs();
+  CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
   if (const CBuffCategory* category = buffs ? buffs->GetBuffCategory(category_id) : nullptr)
     lb_title->text = category->GetName();
   int shown = 0;
@@ -159,13 +150,12 @@ std::optional<int> CBuffCategoryPrefab::RowOf(int32_t buff_id) {
 
 CBuffMainPrefab::CBuffMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
   scl_list->list()->SetTemplate(0, kBlockLayout);
 }
 
 void CBuffMainPrefab::Build(std::optional<int32_t> focus) {
   ClearScrollList(scl_list);
-  CBuffMgr* buffs = Buffs();
+  CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
   if (!buffs) return;
   std::optional<double> focus_offset;
   double top = 0;

@@ -15,6 +15,14 @@ namespace game {
 
 class CBuffInfo;
 
+#define PREFAB_CONTROLS_CBuffItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                            \
+  ONE(btn_action, Button, 2)                        \
+  ONE(lb_desc, Label, 3)                            \
+  ONE(img_icon, Image, 4)                           \
+  ONE(lb_state, Label, 5)                           \
+  ONE(img_bg_1, Image, 6)                           \
+  ONE(img_bg_2, Image, 7)
 class CBuffItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuffItemPrefab";
@@ -27,18 +35,16 @@ class CBuffItemPrefab : public CPrefabGui {
   // Looked up by id on every refresh, so a row never reads a buff the manager no longer holds.
   int32_t buff_id;
   int parity;
-  engine::Control* lb_name = nullptr;     // 1
-  engine::Control* btn_action = nullptr;  // 2
-  engine::Control* lb_desc = nullptr;     // 3
-  engine::Control* img_icon = nullptr;    // 4
-  engine::Control* lb_state = nullptr;    // 5
-  engine::Control* img_bg_1 = nullptr;    // 6
-  engine::Control* img_bg_2 = nullptr;    // 7
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuffCategoryPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                               \
+  ONE(scl_list, ScrollList, 2)                          \
+  ONE(img_bg, Image, 3)
 class CBuffCategoryPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuffCategoryPrefab";
@@ -53,14 +59,13 @@ class CBuffCategoryPrefab : public CPrefabGui {
 
   int32_t category_id;
   std::vector<int32_t> buff_ids;
-  engine::Control* lb_title = nullptr;  // 1
-  engine::Control* scl_list = nullptr;  // 2
-  engine::Control* img_bg = nullptr;    // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffCategoryPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuffMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CBuffMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuffMainPrefab";
@@ -73,7 +78,7 @@ class CBuffMainPrefab : public CPrefabGui {
   void Build(std::optional<int32_t> focus);
   void RefreshRows();
 
-  engine::Control* scl_list = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffMainPrefab)
 };
 
 class CBuffMainUI final : public CUIBaseController {

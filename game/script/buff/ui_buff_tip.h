@@ -11,6 +11,13 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CBuffTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                        \
+  ONE(lb_title, Label, 2)                          \
+  ONE(lb_reason, Label, 3)                         \
+  ONE(lb_buff_name, Label, 4)                      \
+  ONE(lb_time, Label, 5)                           \
+  ONE(btn_icon, Button, 6)
 class CBuffTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuffTipPrefab";
@@ -22,12 +29,7 @@ class CBuffTipPrefab : public CPrefabGui {
   bool RefreshTime();
 
   std::optional<int32_t> buff_id;
-  engine::Control* btn_close = nullptr;     // 1
-  engine::Control* lb_title = nullptr;      // 2
-  engine::Control* lb_reason = nullptr;     // 3
-  engine::Control* lb_buff_name = nullptr;  // 4
-  engine::Control* lb_time = nullptr;       // 5
-  engine::Control* btn_icon = nullptr;      // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffTipPrefab)
 };
 
 class CBuffTipUi final : public CCommonPopupUI {

@@ -56,6 +56,44 @@ void CPrefabGui::LoadSpriteGui(engine::Layout* layout) { From(layout, layout); }
 void CPrefabGui::From(engine::Layout* layout, engine::ControlContainer* container) {
   gui = layout;
   ctrl_list = container;
+  BindDeclared();
+}
+
+void CPrefabGui::Declare(ControlDeclaration* declaration) {
+  declaration->next_ = declarations_;
+  declarations_ = declaration;
+  if (ctrl_list) declaration->bind_(declaration->self_);
+}
+
+void CPrefabGui::BindDeclared() {
+  if (!ctrl_list) return;
+  for (ControlDeclaration* d = declarations_; d; d = d->next_) d->bind_(d->self_);
+}
+
+std::string CPrefabGui::WhereBound() const {
+  if (gui) return gui->path();
+  const auto* row = dynamic_cast<const engine::ListItem*>(ctrl_list);
+  if (!row) return "?";
+  const auto* layout = dynamic_cast<const engine::Layout*>(&row->list_control().owner());
+  return fmt::format("{}, a row of template {}", layout ? layout->path() : "a row", row->template_number());
+}
+
+void CPrefabGui::BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name) {
+  using Rule = ctl::Kind::Rule;
+  engine::Control* c = GetControlSafe(id);
+  if (!c && kind.rule == Rule::Maybe) {
+    field = nullptr;
+    return;
+  }
+  g_fnDebugAssert(c != nullptr,
+                  fmt::format("{}: no control {} ({}) in {}", prefab_name, id, field_name, WhereBound()));
+  const bool fits = kind.rule == Rule::Any || kind.rule == Rule::Maybe || c->kind == kind.kind ||
+                    (kind.rule == Rule::AnyButton &&
+                     (c->kind == engine::ControlKind::Button || c->kind == engine::ControlKind::ExButton));
+  g_fnDebugAssert(fits, fmt::format("{}: control {} ({}) in {} is of kind {}, not {}", prefab_name, id, field_name,
+                                    WhereBound(), engine::ControlKindName(c->kind),
+                                    kind.rule == Rule::AnyButton ? "button" : engine::ControlKindName(kind.kind)));
+  field = c;
 }
 
 std::pair<double, double> CPrefabGui::GetSize() const {
@@ -205,11 +243,15 @@ CPrefabGui* CPrefabGui::InsertRow(engine::Control* list, int index, int template
     g_fnDebugPrintStack();
     return nullptr;
   }
-  row->From(nullptr, item);
+  // The row joins its list before its controls are bound, so that a binding that fails leaves
+  // rows and items in step.
+  row->gui = nullptr;
+  row->ctrl_list = item;
   auto& rows = inside_prefab.Update(list->id);
   const std::size_t pos = std::min(static_cast<std::size_t>(at), rows.size());
   CPrefabGui* raw = row.get();
   rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(pos), std::move(row));
+  raw->BindDeclared();
   raw->VirtualScrollListInitFinish();
   return raw;
 }

@@ -1,8 +1,10 @@
 // A piece of a screen: one layout loaded into the screen's scene, or one row of a scroll list.
-// Typed controls by numeric id, child rows of each scroll list in item order, input binding
-// with click sounds, dragging, showing and hiding with hooks that recurse into the rows, curve
-// animation sets, UI dramas, and the tutorial's hidden controls.
+// Its controls declared once (PREFAB_CONTROLS below) and typed controls by numeric id, child rows
+// of each scroll list in item order, input binding with click sounds, dragging, showing and hiding
+// with hooks that recurse into the rows, curve animation sets, UI dramas, and the tutorial's
+// hidden controls.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +23,31 @@
 #include "game/script/game_enum.h"
 
 namespace game {
+
+// The kind a declared control must have: one of the layout's kinds, AnyButton (a button or an ex
+// button), Any (any kind) or Maybe (any kind, and the control may be missing: the field stays null).
+namespace ctl {
+struct Kind {
+  enum class Rule { Exact, AnyButton, Any, Maybe };
+  Rule rule = Rule::Exact;
+  engine::ControlKind kind = engine::ControlKind::Unknown;
+};
+inline constexpr Kind Label{Kind::Rule::Exact, engine::ControlKind::Label};
+inline constexpr Kind ExLabel{Kind::Rule::Exact, engine::ControlKind::ExLabel};
+inline constexpr Kind Edit{Kind::Rule::Exact, engine::ControlKind::Edit};
+inline constexpr Kind RichLabel{Kind::Rule::Exact, engine::ControlKind::RichLabel};
+inline constexpr Kind RichEdit{Kind::Rule::Exact, engine::ControlKind::RichEdit};
+inline constexpr Kind Button{Kind::Rule::Exact, engine::ControlKind::Button};
+inline constexpr Kind ExButton{Kind::Rule::Exact, engine::ControlKind::ExButton};
+inline constexpr Kind Image{Kind::Rule::Exact, engine::ControlKind::Image};
+inline constexpr Kind Progress{Kind::Rule::Exact, engine::ControlKind::Progress};
+inline constexpr Kind ProgressCircle{Kind::Rule::Exact, engine::ControlKind::ProgressCircle};
+inline constexpr Kind ScrollList{Kind::Rule::Exact, engine::ControlKind::ScrollList};
+inline constexpr Kind Particle{Kind::Rule::Exact, engine::ControlKind::Particle};
+inline constexpr Kind AnyButton{Kind::Rule::AnyButton};
+inline constexpr Kind Any{Kind::Rule::Any};
+inline constexpr Kind Maybe{Kind::Rule::Maybe};
+}  // namespace ctl
 
 class CPrefabGui {
  public:
@@ -170,7 +197,32 @@ class CPrefabGui {
   // The tutorial hands the controls that stay hidden here.
   void GuideHideControll(std::optional<std::vector<int>> ids) { VirtualGuideHideControll(std::move(ids)); }
 
+  // One class's declared controls (made by PREFAB_CONTROLS): bound when the piece is bound to its
+  // layout or row, and at once when it already is (a base class loaded the layout).
+  class ControlDeclaration {
+   public:
+    template <class Self, class Bind>
+    ControlDeclaration(Self* self, Bind) : self_(self), bind_(&BindAll<Self, Bind>) {
+      static_cast<CPrefabGui*>(self)->Declare(this);
+    }
+    ControlDeclaration(const ControlDeclaration&) = delete;
+    ControlDeclaration& operator=(const ControlDeclaration&) = delete;
+
+   private:
+    friend class CPrefabGui;
+    template <class Self, class Bind>
+    static void BindAll(void* self) {
+      Bind{}(*static_cast<Self*>(self));
+    }
+    void* self_;
+    void (*bind_)(void* self);
+    ControlDeclaration* next_ = nullptr;
+  };
+
  protected:
+  // Binds one declared control: the control of that id in the bound layout or row, which must be
+  // there and of that kind (the assertion names the piece, the id, the field and the layout).
+  void BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name);
   virtual bool VirtualRefreshScrollItem(std::span<const Value> args);
   virtual void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y);
   virtual void VirtualShowed() {}
@@ -182,6 +234,10 @@ class CPrefabGui {
  private:
   engine::Control* Typed(int id, engine::ControlKind kind);
   engine::ControlContainer* Container() const { return gui ? gui : ctrl_list; }
+  void Declare(ControlDeclaration* declaration);
+  void BindDeclared();
+  // The layout file a control lookup goes to, for assertions: a row names its list's layout.
+  std::string WhereBound() const;
   engine::ScrollList& ListOf(engine::Control* list);
   CPrefabGui* InsertRow(engine::Control* list, int index, int template_number, std::unique_ptr<CPrefabGui> row);
   bool RefreshRows(engine::Control* list, std::optional<std::string_view> name, std::span<const Value> args,
@@ -203,6 +259,30 @@ class CPrefabGui {
 
   std::string type_name_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  ControlDeclaration* declarations_ = nullptr;
 };
+
+// A piece's controls, declared once in a list named after the class (one macro, its lines joined
+// by backslashes), before the class:
+//
+//   #define PREFAB_CONTROLS_CBuffTipPrefab(ONE, ARRAY)
+//     ONE(btn_close, Button, 1)
+//     ONE(lb_title, Label, 2)
+//     ARRAY(btn_face, Button, 11, 4)
+//
+// and PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffTipPrefab) in the class. ONE(field, Kind, id) makes
+// `engine::Control* field`; ARRAY(field, Kind, first, count) makes `std::array<engine::Control*,
+// count> field` for the ids first to first + count - 1. Kind is one of ctl::. Every field is bound
+// whenever the piece is bound to its layout (Load) or its row (From, or a row's insertion).
+#define PREFAB_CONTROL_FIELD_(field, kind, id) ::engine::Control* field = nullptr;
+#define PREFAB_CONTROL_ARRAY_FIELD_(field, kind, first, count) ::std::array<::engine::Control*, count> field{};
+#define PREFAB_CONTROL_BIND_(field, kind, id) self.BindControl(self.field, ::game::ctl::kind, id, #field);
+#define PREFAB_CONTROL_ARRAY_BIND_(field, kind, first, count) \
+  for (int i_ = 0; i_ < static_cast<int>(count); ++i_)       \
+    self.BindControl(self.field[static_cast<std::size_t>(i_)], ::game::ctl::kind, (first) + i_, #field);
+#define PREFAB_CONTROLS(LIST)                                  \
+  LIST(PREFAB_CONTROL_FIELD_, PREFAB_CONTROL_ARRAY_FIELD_)     \
+  ::game::CPrefabGui::ControlDeclaration prefab_controls_{     \
+      this, [](auto& self) { LIST(PREFAB_CONTROL_BIND_, PREFAB_CONTROL_ARRAY_BIND_) }};
 
 }  // namespace game

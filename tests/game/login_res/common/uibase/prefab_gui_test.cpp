@@ -106,6 +106,88 @@ TEST_F(PrefabGuiTest, ControlsByIdAndKind) {
   EXPECT_THAT(ErrorOf([&] { game::CPrefabGui p("P"); p.Load(scene_, "/gui/none.gui"); }), HasSubstr("did not load"));
 }
 
+// The test panel's controls, declared: a label, two buttons as an array, the list and a
+// control that only some layouts have.
+#define PREFAB_CONTROLS_CDeclaredPanelPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                 \
+  ONE(scl_list, ScrollList, 4)                            \
+  ONE(any_rich, Any, 5)                                   \
+  ONE(opt_missing, Maybe, 42)                             \
+  ARRAY(img_marks, Image, 6, 1)
+class CDeclaredPanelPrefab : public test_support::TestPanel {
+ public:
+  explicit CDeclaredPanelPrefab(engine::Scene* scene) : TestPanel(scene, "declared") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDeclaredPanelPrefab)
+};
+
+// A class over it that declares more: bound although the base loaded the layout first.
+#define PREFAB_CONTROLS_CDeclaredMorePrefab(ONE, ARRAY) ARRAY(btn_pair, AnyButton, 2, 1) ONE(btn_last, Button, 7)
+class CDeclaredMorePrefab final : public CDeclaredPanelPrefab {
+ public:
+  using CDeclaredPanelPrefab::CDeclaredPanelPrefab;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDeclaredMorePrefab)
+};
+
+// A row of template 0 and its nested list.
+#define PREFAB_CONTROLS_CDeclaredRowPrefab(ONE, ARRAY) ONE(lb_name, Label, 1) ONE(btn_go, Button, 2)
+class CDeclaredRowPrefab final : public game::CPrefabGui {
+ public:
+  CDeclaredRowPrefab() : CPrefabGui("CDeclaredRowPrefab") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDeclaredRowPrefab)
+  int bound_name = 0;
+
+ protected:
+  void VirtualScrollListInitFinish() override { bound_name = lb_name ? lb_name->id : -1; }
+};
+
+// Pieces whose layout lacks a declared control or holds it as another kind.
+#define PREFAB_CONTROLS_CMissingPrefab(ONE, ARRAY) ONE(lb_title, Label, 1) ONE(btn_gone, Button, 9)
+class CMissingPrefab final : public test_support::TestPanel {
+ public:
+  explicit CMissingPrefab(engine::Scene* scene) : TestPanel(scene, "missing") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMissingPrefab)
+};
+#define PREFAB_CONTROLS_CWrongKindPrefab(ONE, ARRAY) ARRAY(img_pair, Image, 5, 2)
+class CWrongKindPrefab final : public test_support::TestPanel {
+ public:
+  explicit CWrongKindPrefab(engine::Scene* scene) : TestPanel(scene, "wrong") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CWrongKindPrefab)
+};
+#define PREFAB_CONTROLS_CWrongRowPrefab(ONE, ARRAY) ONE(img_name, Image, 1)
+class CWrongRowPrefab final : public game::CPrefabGui {
+ public:
+  CWrongRowPrefab() : CPrefabGui("CWrongRowPrefab") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CWrongRowPrefab)
+};
+
+TEST_F(PrefabGuiTest, DeclaredControlsAreBoundWhenThePieceIsBound) {
+  CDeclaredMorePrefab more(scene_);
+  EXPECT_EQ(more.lb_title, more.GetLabel(1));
+  EXPECT_EQ(more.scl_list, more.GetScrollList(4));
+  EXPECT_EQ(more.any_rich, more.GetRichLabel(5));
+  EXPECT_EQ(more.opt_missing, nullptr);
+  EXPECT_EQ(more.img_marks[0], more.GetImage(6));
+  EXPECT_EQ(more.btn_pair[0], more.GetButton(2));
+  EXPECT_EQ(more.btn_last, more.GetButton(7));
+
+  auto* row = more.AddScrollListNode<CDeclaredRowPrefab>(more.scl_list, 0);
+  EXPECT_EQ(row->bound_name, 1);  // bound before the row is told it is in its list
+  EXPECT_EQ(row->lb_name, row->GetLabel(1));
+  EXPECT_EQ(row->btn_go, row->GetButton(2));
+}
+
+TEST_F(PrefabGuiTest, ALayoutWithoutADeclaredControlOrWithAnotherKindFailsTheBinding) {
+  EXPECT_EQ(ErrorOf([&] { CMissingPrefab p(scene_); }),
+            "missing: no control 9 (btn_gone) in /gui/test_panel.gui");
+  EXPECT_TRUE(eng_->console().HasPart("[ line :"));  // the stack was printed
+  EXPECT_EQ(ErrorOf([&] { CWrongKindPrefab p(scene_); }),
+            "wrong: control 5 (img_pair) in /gui/test_panel.gui is of kind rich_label, not image");
+  EXPECT_THAT(ErrorOf([&] { panel_->AddScrollListNode<CWrongRowPrefab>(list_, 0); }),
+              HasSubstr("control 1 (img_name) in /gui/test_panel.gui, a row of template 0 is of kind label, not image"));
+  EXPECT_EQ(panel_->GetScrollListItemCount(list_), 1);  // the row stays in step with its item
+  EXPECT_NE(dynamic_cast<CWrongRowPrefab*>(panel_->GetScrollListItem(list_, 0)), nullptr);
+}
+
 TEST_F(PrefabGuiTest, ScrollListRowsStayInStepWithTheListItems) {
   Add("r1");
   Add("r2");
