@@ -221,10 +221,10 @@ TEST_F(ArmyManageUiTest, BackAndCloseDiscardTheEditAndSendNothing) {
 TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
   Push({ArmyRec(1, {{1, 1001, 10}, {2, 1001, 10}, {4, 3001, 10}, {5, 4001, 10}}), ArmyRec(2, {})});
   Open(1);
-  EXPECT_EQ(Page().lb_group_name[0]->text, "Vanguard");
-  EXPECT_EQ(Page().lb_group_name[1]->text, "Sentinels");
-  EXPECT_EQ(Page().lb_group_count[0]->text, "2/5");
-  EXPECT_EQ(Page().lb_group_count[1]->text, "2/5");
+  EXPECT_EQ(Page().lb_group_name_1->text, "Vanguard");
+  EXPECT_EQ(Page().lb_group_name_2->text, "Sentinels");
+  EXPECT_EQ(Page().lb_group_count_1->text, "2/5");
+  EXPECT_EQ(Page().lb_group_count_2->text, "2/5");
   EXPECT_EQ(Page().img_formation->image, "") << "the formation picture is not drawn yet";
   Touch(Page().btn_formation);
   EXPECT_THAT(g_game_client->pvp_formation_mgr->started, ElementsAre(1));
@@ -236,7 +236,7 @@ TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
 
   CloseAll();
   Open(2);
-  EXPECT_FALSE(Page().lb_group_name[0]->visible);
+  EXPECT_FALSE(Page().lb_group_name_1->visible);
   eng_.events().ClearHistory();
   Touch(Page().btn_formation);
   EXPECT_THAT(Tooltips(), ElementsAre("Put a hero into the army first"));
