@@ -14,6 +14,7 @@
 #include "game/script/army/army_ui_common.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"

@@ -48,32 +48,20 @@ std::vector<std::string> WrappedLines(const std::string& text, int64_t units) {
 
 CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
                                                              bool selected)
-    : CGameRadioBox(kTypeName, group), hero_info(std::move(hero)), is_selected(selected) {
-  SetName(std::string(kTypeName) + std::to_string(hero_info->GetId()));
-  SetSelectedCanHandleInput(true);
-}
+    : CArmyPickCellPrefab(kTypeName, group, hero->GetId()), hero_info(std::move(hero)), is_selected(selected) {}
 
 void CBuildingArmyHeroSelectPrefab::VirtualScrollListInitFinish() {
-  img_head->image = hero_info->GetHeadImg();
-  img_quality->image = "/image/gui_2/xcz_icon_di" + std::to_string(hero_info->GetQuality()) + ".png";
-  img_selected->visible = false;
+  army_ui::ShowHeroFace(*hero_info, img_head, img_quality);
+  BindPick(btn_select, img_selected);
   const CArmyHeroSlotInfo* place = Armies().GetAdjustHeroSlotInfoById(hero_info->GetId());
   const bool marching = place && Armies().CheckArmyIsMarching(place->army_id);
   img_home->visible = place && !marching;
   img_march->visible = marching;
   img_march_bg->visible = marching;
-  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
   if (is_selected) OnSelected();
 }
 
-void CBuildingArmyHeroSelectPrefab::VirtualOnSelected() {
-  if (img_selected) img_selected->visible = true;
-  Raise(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE);
-}
-
-void CBuildingArmyHeroSelectPrefab::VirtualOnUnSelected() {
-  if (img_selected) img_selected->visible = false;
-}
+void CBuildingArmyHeroSelectPrefab::VirtualChosen() { Raise(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE); }
 
 CBuildingArmyHeroLinePrefab::CBuildingArmyHeroLinePrefab(int line_index) : CPrefabGui(kTypeName) {
   SetName(std::string(kTypeName) + std::to_string(line_index));
@@ -282,26 +270,14 @@ void CBuildingArmyHeroSelectMainPrefab::OnCloseClick() {
   Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
 }
 
-CBuildingArmyHeroSelectUI::CBuildingArmyHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE); });
-  ui_main = CreatePrefab<CBuildingArmyHeroSelectMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> army = WholeNumber(args.Text(1)), slot = WholeNumber(args.Text(2));
-    if (!army || !slot) return;
-    ui_main->InitHeroList(args.i, *army, static_cast<int>(*slot));
-    Init();
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+CBuildingArmyHeroSelectUI::CBuildingArmyHeroSelectUI(std::string name)
+    : CArmyPickUI(std::move(name), EVTID::BUILDING_ARMY_HERO_SELECT_OPEN, EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE) {
   SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE,
                    [this](const engine::EventArgs&) { ui_main->UpdateHeroDetails(); }, false);
 }
 
 void CBuildingArmyHeroSelectUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  CArmyPickUI::VirtualShow();
   ui_main->lb_title->text = g_fnStringFormat("building_hero_change");
   ui_main->btn_confirm->text = g_fnStringFormat("confirm");
   ui_main->btn_outgoing->text = g_fnStringFormat("building_outgoing");
@@ -310,8 +286,7 @@ void CBuildingArmyHeroSelectUI::VirtualShow() {
 
 void CBuildingArmyHeroSelectUI::VirtualHide() {
   ui_main->back_btn->DisableThis();
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  CArmyPickUI::VirtualHide();
 }
 
 namespace ui_building_army_hero_select {

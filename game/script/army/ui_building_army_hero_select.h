@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/army/army_screen.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
@@ -28,7 +29,7 @@ using HeroSnapshot = std::shared_ptr<const CHeroInfo>;
   ONE(img_home, Image, 5)                                        \
   ONE(img_march, Image, 6)                                       \
   ONE(img_march_bg, Image, 7)
-class CBuildingArmyHeroSelectPrefab : public CGameRadioBox {
+class CBuildingArmyHeroSelectPrefab : public CArmyPickCellPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectPrefab";
   CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero, bool selected);
@@ -39,8 +40,7 @@ class CBuildingArmyHeroSelectPrefab : public CGameRadioBox {
 
  protected:
   void VirtualScrollListInitFinish() override;
-  void VirtualOnSelected() override;
-  void VirtualOnUnSelected() override;
+  void VirtualChosen() override;
 };
 
 // One line of the hero list: up to two cells.
@@ -153,14 +153,13 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
   void CreatItemPrefab(const std::vector<CHeroInfo*>& heroes, bool& first_chosen);
 };
 
-class CBuildingArmyHeroSelectUI final : public CUIBaseController {
+class CBuildingArmyHeroSelectUI final : public CArmyPickUI<CBuildingArmyHeroSelectMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectUI";
   explicit CBuildingArmyHeroSelectUI(std::string name);
-  CBuildingArmyHeroSelectMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
+  void VirtualOpen(int64_t hero, int64_t army, int slot) override { ui_main->InitHeroList(hero, army, slot); }
   void VirtualShow() override;
   void VirtualHide() override;
 };

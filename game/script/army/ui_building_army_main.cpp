@@ -25,20 +25,12 @@ namespace game {
 
 using game_client::Armies;
 using game_client::Player;
+using army_ui::ReserveCap;
 using army_ui::Tip;
 
 namespace {
 
-// The army-count property and its maximum.
-std::pair<int64_t, int64_t> ArmyCount() {
-  const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::army_count);
-  return {Player().GetPropertiesValById(ZPlayerProperties::army_count), info ? info->GetMaxValue() : 0};
-}
-
 int64_t Reserve() { return Player().GetResource(static_cast<int>(EResourceInBackpackType::Reserve)).value_or(0); }
-int64_t ReserveCap() {
-  return static_cast<int64_t>(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve));
-}
 
 CProtoFullArmyHero FromOwnSlot(const CArmyHeroInfo& slot) {
   CProtoFullArmyHero full;
@@ -80,12 +72,8 @@ void CBuildingArmyMainItemPrefab::VirtualScrollListInitFinish() {
   img_lock->visible = false;
   img_plus->visible = false;
   if (hero) {
-    img_head->image = hero_info->GetHeadImg();
-    img_quality->image = CHeroInfo::GetQualityIcon(hero_info->GetQuality());
-    const CSoldierInfo::Images images = soldier_info->GetSoliderLvImageList();
-    img_soldier_bg->image = images.bg;
-    img_soldier_level->image = images.level;
-    img_soldier->image = images.icon;
+    army_ui::ShowHeroFace(*hero_info, img_head, img_quality);
+    army_ui::ShowSoldier(*soldier_info, img_soldier_bg, img_soldier_level, img_soldier);
     const int64_t max = full_army_hero->MaxSoldierNum.value_or(0);
     pro_soldier->progress =
         max > 0 ? std::clamp(static_cast<double>(full_army_hero->SoldierNum.value_or(0)) / static_cast<double>(max), 0.0, 1.0)
@@ -127,10 +115,7 @@ void CBuildingArmyUnlockItemPrefab::OnClick() {
     Raise(EVTID::BUILDING_ARMY_OPEN, 1);
     return;
   }
-  const std::optional<int32_t> id = g_fnNextArmyCountTech();
-  if (!id) return;
-  const TechPtr tech = game_client::Research().GetItem(*id);
-  Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(*id), "1"));
+  if (const std::optional<int32_t> id = g_fnNextArmyCountTech()) army_ui::OpenResearch(*id);
 }
 
 CBuildingArmyMainRowItemPrefab::CBuildingArmyMainRowItemPrefab(const SArmyInfo* army, int64_t free_id,
@@ -219,14 +204,18 @@ void CBuildingArmyMainPrefab::Update(std::optional<std::string> gained, std::opt
 }
 
 void CBuildingArmyMainPrefab::UpdateScrollList() {
-  ClearScrollList(scl_army);
-  const std::vector<const SArmyInfo*> armies = Armies().GetArmyInfoSorted();
-  for (const SArmyInfo* army : armies) AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, army, 0, is_out);
-  const auto [count, max] = ArmyCount();
-  if (count > static_cast<int64_t>(armies.size()))
-    for (int64_t id : Armies().GetEmptyArmy())
-      AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, nullptr, id, is_out);
-  if (count < max) AddScrollListNode<CBuildingArmyUnlockItemPrefab>(scl_army, 1, EArmyUnlockItemType::Research);
+  const army_ui::ListCount count = army_ui::CountOf(ZPlayerProperties::army_count, 0);
+  army_ui::FillList<CBuildingArmyUnlockItemPrefab>(
+      *this, scl_army, count,
+      [&] {
+        const std::vector<const SArmyInfo*> armies = Armies().GetArmyInfoSorted();
+        for (const SArmyInfo* army : armies)
+          AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, army, 0, is_out);
+        if (count.value > static_cast<int64_t>(armies.size()))
+          for (int64_t id : Armies().GetEmptyArmy())
+            AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, nullptr, id, is_out);
+      },
+      1, EArmyUnlockItemType::Research);
 }
 
 void CBuildingArmyMainPrefab::ReserveAdd() {
@@ -245,36 +234,32 @@ void CBuildingArmyMainPrefab::VirtualShowed() {
   UpdateScrollList();
 }
 
-CBuildingArmyMainUI::CBuildingArmyMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  building_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CBuildingArmyMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_OPEN, [this](const engine::EventArgs& args) {
-    // A raise without its integer delivers 0: opened from the city view.
-    OnOpen(args.i != 0 ? std::optional<int64_t>(args.i) : std::nullopt);
-  });
+CBuildingArmyMainUI::CBuildingArmyMainUI(std::string name)
+    : CArmyScreenUI(std::move(name), "building_name_military", [] { CUIManage::Singleton().Return(); },
+                    {EVTID::BUILDING_ARMY_OPEN,
+                     EVTID::BUILDING_ARMY_CLOSE,
+                     {EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE, EVTID::BUILDING_INFO_UPDATE,
+                      EVTID::TECH_ITEM_UPDATE}}) {
   SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EMainBaseObjectType::Barrack) && !IsShowing()) OnOpen(std::nullopt);
   });
-  SetEventCallback(EVTID::BUILDING_ARMY_CLOSE, [this](const engine::EventArgs&) { OnClose(); }, false);
-  for (int id : {EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE, EVTID::BUILDING_INFO_UPDATE,
-                 EVTID::TECH_ITEM_UPDATE})
-    SetEventCallback(id, [this](const engine::EventArgs& args) { OnRefresh(args); }, false);
+}
+
+void CBuildingArmyMainUI::VirtualOpen(const engine::EventArgs& args) {
+  // A raise without its integer delivers 0: opened from the city view.
+  OnOpen(args.i != 0 ? std::optional<int64_t>(args.i) : std::nullopt);
 }
 
 void CBuildingArmyMainUI::OnOpen(std::optional<int64_t> flag) {
-  building_bg->SetTitle(g_fnStringFormat("building_name_military"));
   Armies().SendAutoSupply();
   ui_main->is_out = flag;
-  Init();
+  Open();
   ui_main->CBuildingBasicsPrefab_UpdateUpgradSound(12);
 }
 
 void CBuildingArmyMainUI::OnClose() {
   Raise(EVTID::BUILDING_DETAILS_CLOSE);
-  Armies().SendAutoSupply();
-  Close();
+  Leave();
 }
 
 void CBuildingArmyMainUI::OnRefresh(const engine::EventArgs& args) {
@@ -285,31 +270,14 @@ void CBuildingArmyMainUI::OnRefresh(const engine::EventArgs& args) {
   ui_main->UpdateScrollList();
 }
 
-void CBuildingArmyMainUI::VirtualShow() {
-  building_bg->SetTitle(g_fnStringFormat("building_name_military"));
-  building_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  building_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  if (timer == -1) timer = CreateTimer(1.0);
+void CBuildingArmyMainUI::Tick() {
+  if (ui_main->GetVisible()) ui_main->TimeUpdate();
 }
 
 void CBuildingArmyMainUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  ui_main->Visible(false);
-  building_bg->Visible(false);
-  if (Eng().audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel) &&
-      CUIManage::Singleton().IsStackEmpty())
-    g_audio.fnStopSfx(kBuildingSoundChannel);
+  CArmyScreenUI::VirtualHide();
+  g_fnStopBuildingSoundWhenNoScreen();
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Barrack));
-}
-
-void CBuildingArmyMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer && ui_main->GetVisible()) ui_main->TimeUpdate();
-}
-
-void CBuildingArmyMainUI::VirtualManagerReturnableStateChanged(bool returnable) {
-  building_bg->ShowBackClick(returnable);
 }
 
 namespace ui_building_army_main {

@@ -10,6 +10,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/hero/hero_info.h"
 
@@ -136,24 +137,22 @@ class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
   void VirtualShowed() override;
 };
 
-class CBuildingArmyMainUI final : public CUIBaseController {
+// The subject is every army; the flag of an open from outside the barracks goes to the page.
+class CBuildingArmyMainUI final : public CArmyScreenUI<CBuildingArmyMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyMainUI";
   explicit CBuildingArmyMainUI(std::string name);
-
-  CBuildingArmyMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* building_bg = nullptr;
-  engine::TimerId timer = -1;
 
   void OnOpen(std::optional<int64_t> flag);
   void OnClose();
   void OnRefresh(const engine::EventArgs& args);
 
  protected:
-  void VirtualShow() override;
+  void VirtualOpen(const engine::EventArgs& args) override;
+  void VirtualClose(const engine::EventArgs&) override { OnClose(); }
+  void VirtualRefill(const engine::EventArgs& args) override { OnRefresh(args); }
+  void Tick() override;
   void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
 namespace ui_building_army_main {

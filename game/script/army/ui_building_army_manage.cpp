@@ -48,6 +48,14 @@ std::string Number(int64_t value, bool short_form) {
   return short_form ? convertUnit(value) : g_fnConvertUnitByDigit(value, 6);
 }
 
+// Discards the edit copy, then does what the frame's button does.
+std::function<void()> Discarding(std::function<void()> then) {
+  return [then = std::move(then)] {
+    Armies().ClearAdjustArmyInfo();
+    then();
+  };
+}
+
 void TapOnRelease(CPrefabGui& piece, engine::Control* control, std::function<void()> fn) {
   piece.SetButton(control, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Normal);
 }
@@ -120,15 +128,8 @@ void CArmyManagePrefab::InitHeroSelect() {
   btn_soldier->visible = hero;
   btn_soldier_level->visible = hero;
   if (!hero) return;
-  const CHeroInfo* owned = army_ui::OwnedHero(info->hero_id);
-  if (owned) {
-    btn_frame->image = CHeroInfo::GetQualityIcon(owned->GetQuality());
-    btn_head->image = owned->GetHeadImg();
-  }
-  const CSoldierInfo::Images images = info->soldier_info->GetSoliderLvImageList();
-  btn_soldier_bg->image = images.bg;
-  btn_soldier_level->image = images.level;
-  btn_soldier->image = images.icon;
+  if (const CHeroInfo* owned = army_ui::OwnedHero(info->hero_id)) army_ui::ShowHeroFace(*owned, btn_head, btn_frame);
+  army_ui::ShowSoldier(*info->soldier_info, btn_soldier_bg, btn_soldier_level, btn_soldier);
 }
 
 void CArmyManagePrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
@@ -150,12 +151,7 @@ void CArmyTechPromptPrefab::VirtualScrollListInitFinish() {
             {lb_text->id, img_icon->id});
 }
 
-void CArmyTechPromptPrefab::OnClick() {
-  const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
-  const TechPtr tech = techs ? techs->GetItem(kSlotTech) : nullptr;
-  if (!tech) return;
-  Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(kSlotTech), "1"));
-}
+void CArmyTechPromptPrefab::OnClick() { army_ui::OpenResearch(kSlotTech); }
 
 CArmyManageMainPrefab::CArmyManageMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
@@ -192,19 +188,17 @@ void CArmyManageMainPrefab::InitArmy(int64_t army) {
 }
 
 void CArmyManageMainPrefab::UpdateAll() {
-  ClearScrollList(scl_list);
-  const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::survivors_deploy);
-  const int64_t max = info ? info->GetMaxValue() : EArmyAttribute::MaxHeroInArmy;
+  army_ui::ListCount slots = army_ui::CountOf(ZPlayerProperties::survivors_deploy, EArmyAttribute::MaxHeroInArmy);
   // A count the server left out of range shows as the slots that exist.
-  const int64_t unlocked = std::clamp<int64_t>(Player().GetPropertiesValById(ZPlayerProperties::survivors_deploy), 0,
-                                               EArmyAttribute::MaxHeroInArmy);
-  for (int slot = 1; slot <= unlocked; ++slot) {
-    const CArmyHeroInfo* hero = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
-    if (hero && hero->HaveHero()) AddScrollListNode<CArmyManagePrefab>(scl_list, 0, army_id, slot);
-    else AddScrollListNode<CNoArmyManagePrefab>(scl_list, 3, army_id, slot);
-    if (slot != EArmyAttribute::MaxHeroInArmy) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 1);
-  }
-  if (unlocked < max) AddScrollListNode<CArmyTechPromptPrefab>(scl_list, 2);
+  slots.value = std::clamp<int64_t>(slots.value, 0, EArmyAttribute::MaxHeroInArmy);
+  army_ui::FillList<CArmyTechPromptPrefab>(*this, scl_list, slots, [&] {
+    for (int slot = 1; slot <= slots.value; ++slot) {
+      const CArmyHeroInfo* hero = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
+      if (hero && hero->HaveHero()) AddScrollListNode<CArmyManagePrefab>(scl_list, 0, army_id, slot);
+      else AddScrollListNode<CNoArmyManagePrefab>(scl_list, 3, army_id, slot);
+      if (slot != EArmyAttribute::MaxHeroInArmy) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 1);
+    }
+  }, 2);
   UpadteExpend();
   UpadteHeroGroup();
   RefreshFormation();
@@ -219,7 +213,7 @@ void CArmyManageMainPrefab::UpadteExpend() {
     short_totals = short_totals || t[static_cast<std::size_t>(i)] > kShortLimit;
     short_held = short_held || h[static_cast<std::size_t>(i)] > kShortLimit;
   }
-  const int64_t cap = static_cast<int64_t>(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve));
+  const int64_t cap = army_ui::ReserveCap();
   for (int i = 0; i < 4; ++i) {
     const int64_t total = t[static_cast<std::size_t>(i)], held = h[static_cast<std::size_t>(i)];
     std::string text;
@@ -331,71 +325,37 @@ void CArmyManageMainPrefab::UseResItem(int currency) {
   Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(static_cast<int>(*kind), std::to_string(Total(i))));
 }
 
-CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] {
-        Armies().ClearAdjustArmyInfo();
-        CUIManage::Singleton().CloseStack();
-      },
-      [] {
-        Armies().ClearAdjustArmyInfo();
-        CUIManage::Singleton().Return();
-      });
-  army_main = CreatePrefab<CArmyManageMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> flag = args.HasText(1) ? WholeNumber(args.Text(1)) : std::nullopt;
-    OnOpen(args.i, flag);
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_CLOSE,
-                   [this](const engine::EventArgs& args) { OnClose(args.i, args.Text(1) == "1"); }, false);
-  for (int id : {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE})
-    SetEventCallback(id, [this](const engine::EventArgs&) { army_main->UpdateAll(); }, false);
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { army_main->UpadteExpend(); },
+CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name)
+    : CArmyScreenUI(std::move(name), "army_change", Discarding([] { CUIManage::Singleton().Return(); }),
+                    {EVTID::BUILDING_ARMY_MANAGE_OPEN,
+                     EVTID::BUILDING_ARMY_MANAGE_CLOSE,
+                     {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE}}) {
+  com_bg->fn_close = Discarding(std::move(com_bg->fn_close));
+  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { ui_main->UpadteExpend(); },
                    false);
-  SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { army_main->RefreshFormation(); },
+  SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { ui_main->RefreshFormation(); },
                    false);
+}
+
+void CBuildingArmyManageUI::VirtualOpen(const engine::EventArgs& args) {
+  OnOpen(args.i, args.HasText(1) ? WholeNumber(args.Text(1)) : std::nullopt);
 }
 
 void CBuildingArmyManageUI::OnOpen(int64_t army_id, std::optional<int64_t> flag) {
   army = army_id;
   is_out = flag;
-  Init();
-  com_bg->SetTitle(g_fnStringFormat("army_change"));
+  Open();
 }
 
 void CBuildingArmyManageUI::OnClose(int sound_kind, bool saved) {
   if (sound_kind >= 1 && sound_kind < static_cast<int>(g_add_soldiers_sound.size()))
     g_audio.fnPlaySfx(g_add_soldiers_sound[static_cast<std::size_t>(sound_kind)], kBuildingSoundChannel);
-  Armies().SendAutoSupply();
-  Close();
+  Leave();
   if (is_out == 1 && saved) {
     Raise(EVTID::BUILDING_ARMY_CLOSE);
     is_out.reset();
   }
 }
-
-void CBuildingArmyManageUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("army_change"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  army_main->Visible(true, true);
-  army_main->InitArmy(army);
-  if (timer == -1) timer = CreateTimer(1.0);
-}
-
-void CBuildingArmyManageUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  army_main->Visible(false);
-  com_bg->Visible(false);
-}
-
-void CBuildingArmyManageUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer) army_main->UpadteExpend();
-}
-
-void CBuildingArmyManageUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 namespace ui_building_army_manage {
 void Init() { g_fnCheckCallUI<CBuildingArmyManageUI>(); }

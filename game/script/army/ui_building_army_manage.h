@@ -11,6 +11,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/update_add_or_sub.h"
 
@@ -138,25 +139,26 @@ class CArmyManageMainPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CBuildingArmyManageUI final : public CUIBaseController {
+// The subject is one army of the edit copy; leaving without a save (the frame's back or close)
+// discards the edit.
+class CBuildingArmyManageUI final : public CArmyScreenUI<CArmyManageMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyManageUI";
   explicit CBuildingArmyManageUI(std::string name);
 
-  CVanoCommonBgPrefab* com_bg = nullptr;
-  CArmyManageMainPrefab* army_main = nullptr;
   int64_t army = 0;
+  // Set when the barracks was opened from outside it: a save closes the barracks too.
   std::optional<int64_t> is_out;
-  engine::TimerId timer = -1;
 
   void OnOpen(int64_t army_id, std::optional<int64_t> flag);
   void OnClose(int sound_kind, bool saved);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  void VirtualOpen(const engine::EventArgs& args) override;
+  void VirtualClose(const engine::EventArgs& args) override { OnClose(args.i, args.Text(1) == "1"); }
+  void VirtualRefill(const engine::EventArgs&) override { ui_main->UpdateAll(); }
+  void Redraw() override { ui_main->InitArmy(army); }
+  void Tick() override { ui_main->UpadteExpend(); }
 };
 
 namespace ui_building_army_manage {

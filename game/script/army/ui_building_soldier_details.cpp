@@ -38,27 +38,15 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind) {
 
 CBuildingSoldierDetailsItemPrefab::CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier,
                                                                      int64_t hero)
-    : CGameRadioBox(kTypeName, group), soldier_info(std::move(soldier)), hero_id(hero) {
-  SetName(std::string(kTypeName) + std::to_string(soldier_info->actor_id));
-  SetSelectedCanHandleInput(true);
-}
+    : CArmyPickCellPrefab(kTypeName, group, soldier->actor_id), soldier_info(std::move(soldier)), hero_id(hero) {}
 
 void CBuildingSoldierDetailsItemPrefab::VirtualScrollListInitFinish() {
-  const CSoldierInfo::Images images = soldier_info->GetSoliderLvImageList();
-  img_bg->image = images.bg;
-  img_level->image = images.level;
-  img_soldier->image = images.icon;
-  img_selected->visible = Selected;
-  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
+  army_ui::ShowSoldier(*soldier_info, img_bg, img_level, img_soldier);
+  BindPick(btn_select, img_selected);
 }
 
-void CBuildingSoldierDetailsItemPrefab::VirtualOnSelected() {
-  if (img_selected) img_selected->visible = true;
+void CBuildingSoldierDetailsItemPrefab::VirtualChosen() {
   Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CHANGE, static_cast<int>(soldier_info->actor_id));
-}
-
-void CBuildingSoldierDetailsItemPrefab::VirtualOnUnSelected() {
-  if (img_selected) img_selected->visible = false;
 }
 
 void CBuildingSoldierDetailsTechPrefab::VirtualScrollListInitFinish() {
@@ -72,7 +60,7 @@ void CBuildingSoldierDetailsTechPrefab::OnClick() {
   for (int32_t id : g_fnSoldierResearchTechs(soldier_type_id)) {
     const TechPtr tech = techs->GetItem(id);
     if (!tech || tech->GetLevel() >= tech->GetMaxLevel()) continue;
-    Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(id), "1"));
+    army_ui::OpenResearch(id);
     return;
   }
 }
@@ -150,35 +138,22 @@ void CBuildingArmySoldierSelectPrefab::OnConfirmClick() {
 
 void CBuildingArmySoldierSelectPrefab::OnCloseClick() { Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE); }
 
-CBuildingSoldierDetailsUI::CBuildingSoldierDetailsUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_main = CreatePrefab<CBuildingArmySoldierSelectPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE); });
-  SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> army = WholeNumber(args.Text(1)), number = WholeNumber(args.Text(2));
-    if (!army || !number) return;
-    army_id = *army;
-    slot = static_cast<int>(*number);
-    Init();
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+CBuildingSoldierDetailsUI::CBuildingSoldierDetailsUI(std::string name)
+    : CArmyPickUI(std::move(name), EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN, EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE) {
   SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CHANGE,
                    [this](const engine::EventArgs& args) { ui_main->Update(args.i); });
   SetEventCallback(EVTID::TECH_ITEM_UPDATE, [this](const engine::EventArgs&) { ui_main->InitScrollList(); }, false);
 }
 
-void CBuildingSoldierDetailsUI::VirtualShow() {
-  ui_main->InitScrollList(std::pair(army_id, slot));
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  ui_main->Init();
+void CBuildingSoldierDetailsUI::VirtualOpen(int64_t, int64_t army, int slot_number) {
+  army_id = army;
+  slot = slot_number;
 }
 
-void CBuildingSoldierDetailsUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+void CBuildingSoldierDetailsUI::VirtualShow() {
+  ui_main->InitScrollList(std::pair(army_id, slot));
+  CArmyPickUI::VirtualShow();
+  ui_main->Init();
 }
 
 namespace ui_building_soldier_details {

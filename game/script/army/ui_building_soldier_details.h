@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -24,7 +25,7 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind);
   ONE(img_selected, Image, 3)                                        \
   ONE(img_bg, Image, 4)                                              \
   ONE(btn_select, Button, 5)
-class CBuildingSoldierDetailsItemPrefab : public CGameRadioBox {
+class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsItemPrefab";
   CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, int64_t hero);
@@ -35,8 +36,7 @@ class CBuildingSoldierDetailsItemPrefab : public CGameRadioBox {
 
  protected:
   void VirtualScrollListInitFinish() override;
-  void VirtualOnSelected() override;
-  void VirtualOnUnSelected() override;
+  void VirtualChosen() override;
 };
 
 #define PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab(ONE, ARRAY) \
@@ -96,19 +96,17 @@ class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
   const CArmyHeroInfo* ArmyHeroInfo() const;
 };
 
-class CBuildingSoldierDetailsUI final : public CUIBaseController {
+class CBuildingSoldierDetailsUI final : public CArmyPickUI<CBuildingArmySoldierSelectPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsUI";
   explicit CBuildingSoldierDetailsUI(std::string name);
 
-  CBuildingArmySoldierSelectPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   int64_t army_id = 0;
   int slot = 0;
 
  protected:
+  void VirtualOpen(int64_t, int64_t army, int slot_number) override;
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_building_soldier_details {

@@ -21,7 +21,7 @@ using ::testing::IsEmpty;
 class ArmyManageUiTest : public test_support::ArmyScreensRoad {
  protected:
   CBuildingArmyManageUI& Ui() { return Screen<CBuildingArmyManageUI>(); }
-  CArmyManageMainPrefab& Page() { return *Ui().army_main; }
+  CArmyManageMainPrefab& Page() { return *Ui().ui_main; }
   void Open(int army, const char* flag = nullptr) {
     eng_.Call("open", [&] {
       Armies().CreatAdjustArmyInfo();
