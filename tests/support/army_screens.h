@@ -44,7 +44,7 @@ class ArmyScreensRoad : public GameRoad {
 
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
-    eng_.Call("entry", [] { game::g_game_client->player_attribute->InitFromGameMessage({}); });
+    eng_.Call("entry", [] { game::game_client::Player().InitFromGameMessage({}); });
     // Heroes 1 and 2 lead kind 1, 3 kind 2, 4 kind 3, 5 kind 4; groups {1, 2, 3} and {4, 5}.
     OwnHeroes({1, 2, 3, 4, 5});
     Props({{game::ZPlayerProperties::army_count, 3}, {game::ZPlayerProperties::survivors_deploy, 5},
