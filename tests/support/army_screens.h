@@ -1,15 +1,20 @@
 // A loaded game for the barracks screens: heroes 1 to 5 owned, the barracks at level 3, the
-// player's properties and resources put straight in, and armies arriving as the server's push.
+// player's properties and resources put straight in, and armies arriving as the server's push;
+// ArmyScreenTest puts one of the screens under test, with its page and the rows of its lists.
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/building/building_info_mgr.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
@@ -21,13 +26,25 @@
 
 namespace test_support {
 
+// The names the army screen tests read: the game's, the shared managers, the army record and
+// the matchers.
+namespace army_screen_names {
+using namespace game;
+using game::game_client::Armies;
+using game::game_client::Player;
+using test_support::ArmyRec;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+}  // namespace army_screen_names
+
 class ArmyScreensRoad : public GameRoad {
  protected:
   static constexpr int64_t kNow = 1700000000;
 
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
-    eng_.Call("entry", [] { game::g_game_client->player_attribute->InitFromGameMessage({}); });
+    eng_.Call("entry", [] { game::game_client::Player().InitFromGameMessage({}); });
     // Heroes 1 and 2 lead kind 1, 3 kind 2, 4 kind 3, 5 kind 4; groups {1, 2, 3} and {4, 5}.
     OwnHeroes({1, 2, 3, 4, 5});
     Props({{game::ZPlayerProperties::army_count, 3}, {game::ZPlayerProperties::survivors_deploy, 5},
@@ -40,10 +57,8 @@ class ArmyScreensRoad : public GameRoad {
     game::CProtoBuildingList city;
     city.BuildingData.push_back(BuildingRec(1105));
     city.BuildingData.push_back(BuildingRec(2203));
-    game::g_game_client->mgr_building_info->InitFromGameMessage(city);
+    game::game_client::Buildings().InitFromGameMessage(city);
   }
-  game::CArmyInfoMgr& Armies() { return *game::g_game_client->mgr_army_info; }
-  game::CPlayerAttribute& Player() { return *game::g_game_client->player_attribute; }
   void Props(std::initializer_list<std::pair<int32_t, int64_t>> values) {
     for (const auto& [id, val] : values) props_[id] = val;
     game::CProtoPlayerPropertiesList list;
@@ -52,11 +67,12 @@ class ArmyScreensRoad : public GameRoad {
       p.PropertyId = id;
       p.Val = std::to_string(val);
     }
-    eng_.Call("properties", [&] { Player().SetProperties(list); });
+    eng_.Call("properties", [&] { game::game_client::Player().SetProperties(list); });
   }
   void Resources(int64_t each, int32_t reserve) {
-    Player().res_1 = Player().res_2 = Player().res_3 = each;
-    Player().reserve = reserve;
+    game::CPlayerAttribute& player = game::game_client::Player();
+    player.res_1 = player.res_2 = player.res_3 = each;
+    player.reserve = reserve;
   }
   void Push(game::msgproto::List<game::CProtoArmyData> armies) {
     game::CProtoS2CArmyDataUpdate push;
@@ -73,12 +89,13 @@ class ArmyScreensRoad : public GameRoad {
   void Techs(std::initializer_list<int32_t> keys) {
     game::CProtoTechTreeList list;
     for (int32_t key : keys) list.AddTechTreeData().Tid = key;
-    game::g_game_client->mgr_tech->InitFromGameMessage(list);
+    game::game_client::Research().InitFromGameMessage(list);
   }
   template <class T>
   static T& Screen() {
     return *dynamic_cast<T*>(game::CUIManage::Singleton().GetUIController(T::kTypeName));
   }
+  // The event as the front end's raise gives it: inside an engine call, delivered when it returns.
   void Raise(int id, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
   }
@@ -86,6 +103,31 @@ class ArmyScreensRoad : public GameRoad {
   void CloseAll() { eng_.Call("close", [] { game::CUIManage::Singleton().CloseStack(); }); }
 
   std::map<int32_t, int64_t> props_;
+};
+
+// One army screen under test (CBuildingArmyMainUI, CBuildingArmyManageUI, the pickers): the
+// screen, its page, and the rows of the page's lists or of a row's own list.
+template <class ScreenUi>
+class ArmyScreenTest : public ArmyScreensRoad {
+ protected:
+  ScreenUi& Ui() { return Screen<ScreenUi>(); }
+  auto& Page() { return *Ui().ui_main; }
+  // Row i of the list of owner (the page by default) as class T; null when it is of another class.
+  template <class T = game::CPrefabGui>
+  T* ListRow(engine::Control* list, int i, game::CPrefabGui* owner = nullptr) {
+    return dynamic_cast<T*>(Owner(owner).GetScrollListItem(list, i));
+  }
+  // Each row of the list of owner (the page by default), as describe tells it.
+  template <class Describe>
+  std::vector<std::string> ListRows(engine::Control* list, Describe describe, game::CPrefabGui* owner = nullptr) {
+    std::vector<std::string> out;
+    for (int i = 0; i < Owner(owner).GetScrollListItemCount(list); ++i)
+      out.push_back(describe(*Owner(owner).GetScrollListItem(list, i)));
+    return out;
+  }
+
+ private:
+  game::CPrefabGui& Owner(game::CPrefabGui* owner) { return owner ? *owner : Page(); }
 };
 
 }  // namespace test_support

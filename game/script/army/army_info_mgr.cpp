@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
@@ -11,8 +11,10 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/army/army_ui_common.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -33,6 +35,8 @@ const std::vector<std::string> g_add_soldiers_sound = {
 
 namespace {
 
+using army_ui::OwnedHero;
+
 constexpr int kCurrencies[] = {static_cast<int>(ECurrencyType::Resource1), static_cast<int>(ECurrencyType::Resource2),
                                static_cast<int>(ECurrencyType::Resource3), static_cast<int>(ECurrencyType::Reserve)};
 constexpr int kResourceKinds[] = {static_cast<int>(EResourceInBackpackType::Res1),
@@ -40,20 +44,11 @@ constexpr int kResourceKinds[] = {static_cast<int>(EResourceInBackpackType::Res1
                                   static_cast<int>(EResourceInBackpackType::Res3),
                                   static_cast<int>(EResourceInBackpackType::Reserve)};
 
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-
-void Line(const std::string& text) { engine::Engine::Get().console().Line(text); }
-
-const CPlayerAttribute* Player() { return g_game_client ? g_game_client->player_attribute.get() : nullptr; }
+void Line(const std::string& text) { Eng().console().Line(text); }
 
 int64_t Property(std::optional<int> id) {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   return id && player ? player->GetPropertiesValById(*id) : 0;
-}
-
-const CHeroInfo* OwnedHero(int64_t hero_id) {
-  const CHeroInfoMgr* heroes = g_game_client ? g_game_client->mgr_hero_info.get() : nullptr;
-  return heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
 }
 
 int64_t SoldierKindOf(int64_t hero_id) {
@@ -356,7 +351,7 @@ int64_t CArmyInfoMgr::GetResAddOrLessByType(int currency) const {
 }
 
 int64_t CArmyInfoMgr::GetCurSurplusResByTypeInBackpack(int resource_kind) const {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   const int64_t held = player ? player->GetResource(resource_kind).value_or(0) : 0;
   const std::optional<ECurrencyType> currency = CPlayerAttribute::GetResourceCont(resource_kind);
   return held - (currency ? GetResAddOrLessByType(static_cast<int>(*currency)) : 0);
@@ -436,7 +431,7 @@ std::tuple<int64_t, int, int64_t, int> CArmyInfoMgr::GetAdjustGroupNameAndNumByA
 
 std::vector<std::vector<CHeroInfo*>> CArmyInfoMgr::GetAdjustDifferentSituationtHeroArr() const {
   std::vector<std::vector<CHeroInfo*>> lists(3);
-  const CHeroInfoMgr* heroes = g_game_client ? g_game_client->mgr_hero_info.get() : nullptr;
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (!heroes) return lists;
   for (CHeroInfo* hero : heroes->GetMyAllHeroHaveGot()) {
     const CArmyHeroSlotInfo* place = GetAdjustHeroSlotInfoById(hero->id);

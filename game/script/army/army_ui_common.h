@@ -1,28 +1,34 @@
-// What the barracks screens share: the managers they read and the tooltip of a dictionary key.
+// What the army code shares: the player's hero by id, the pictures of a hero and of a soldier,
+// the slot an event names, the reserve cap, the way to a technology of the research tree, and
+// the tooltip of a dictionary key.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 
-#include "engine/core/engine.h"
-#include "game/launch_res/string_format.h"
-#include "game/login_res/common/script_config.h"
+#include "engine/event/events.h"
+#include "engine/gui/control.h"
 #include "game/script/army/army_info_mgr.h"
-#include "game/script/game_client.h"
-#include "game/script/game_client_access.h"
-#include "game/script/hero/hero_info_mgr.h"
-#include "game/script/player/player_attribute.h"
+
+namespace game {
+class CHeroInfo;
+}  // namespace game
 
 namespace game::army_ui {
 
-inline engine::Engine& Eng() { return engine::Engine::Get(); }
-inline CArmyInfoMgr& Armies() { return game_client::Need(game_client::Client().mgr_army_info, "mgr_army_info"); }
-inline CPlayerAttribute& Player() {
-  return game_client::Need(game_client::Client().player_attribute, "player_attribute");
-}
-// The player's hero, or null.
-inline const CHeroInfo* OwnedHero(int64_t hero_id) {
-  const CHeroInfoMgr* heroes = game_client::Client().mgr_hero_info.get();
-  return heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
-}
-inline void Tip(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
+// The player's hero, or null (also while the hero manager is missing).
+const CHeroInfo* OwnedHero(int64_t hero_id);
+// A hero's head in its quality frame.
+void ShowHeroFace(const CHeroInfo& hero, engine::Control* head, engine::Control* frame);
+// A soldier's background, level badge and icon.
+void ShowSoldier(const CSoldierInfo& soldier, engine::Control* bg, engine::Control* level, engine::Control* icon);
+// The army and slot an event names in its texts 1 and 2; none when either is not a whole number.
+std::optional<std::pair<int64_t, int>> SlotOf(const engine::EventArgs& args);
+// The most reserve the player may hold.
+int64_t ReserveCap();
+// Opens the research tree at the technology; nothing when the tree lacks it.
+void OpenResearch(int32_t tech_id);
+void Tip(std::string_view key);
 
 }  // namespace game::army_ui

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
-#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_ui_common.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
@@ -18,13 +18,11 @@
 
 namespace game {
 
-using army_ui::Armies;
-using army_ui::Eng;
+using game_client::Armies;
+using game_client::Heroes;
 using army_ui::Tip;
 
 namespace {
-
-CHeroInfoMgr& Heroes() { return game_client::Need(game_client::Client().mgr_hero_info, "mgr_hero_info"); }
 
 // The lines a label of that many display units shows of a text, wrapped at blanks; a line
 // broken at a blank keeps it, so that the lines joined again read as the text.
@@ -50,46 +48,26 @@ std::vector<std::string> WrappedLines(const std::string& text, int64_t units) {
 
 CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
                                                              bool selected)
-    : CGameRadioBox(kTypeName, group), hero_info(std::move(hero)), is_selected(selected) {
-  SetName(std::string(kTypeName) + std::to_string(hero_info->GetId()));
-  SetSelectedCanHandleInput(true);
-}
+    : CArmyPickCellPrefab(kTypeName, group, hero->GetId()), hero_info(std::move(hero)), is_selected(selected) {}
 
 void CBuildingArmyHeroSelectPrefab::VirtualScrollListInitFinish() {
-  img_head = GetImage(1);
-  img_quality = GetImage(2);
-  img_selected = GetImage(3);
-  btn_select = GetButton(4);
-  img_home = GetImage(5);
-  img_march = GetImage(6);
-  img_march_bg = GetImage(7);
-  img_head->image = hero_info->GetHeadImg();
-  img_quality->image = "/image/gui_2/xcz_icon_di" + std::to_string(hero_info->GetQuality()) + ".png";
-  img_selected->visible = false;
+  army_ui::ShowHeroFace(*hero_info, img_head, img_quality);
+  BindPick(btn_select, img_selected);
   const CArmyHeroSlotInfo* place = Armies().GetAdjustHeroSlotInfoById(hero_info->GetId());
   const bool marching = place && Armies().CheckArmyIsMarching(place->army_id);
   img_home->visible = place && !marching;
   img_march->visible = marching;
   img_march_bg->visible = marching;
-  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
   if (is_selected) OnSelected();
 }
 
-void CBuildingArmyHeroSelectPrefab::VirtualOnSelected() {
-  if (img_selected) img_selected->visible = true;
-  Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE);
-}
-
-void CBuildingArmyHeroSelectPrefab::VirtualOnUnSelected() {
-  if (img_selected) img_selected->visible = false;
-}
+void CBuildingArmyHeroSelectPrefab::VirtualChosen() { Raise(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE); }
 
 CBuildingArmyHeroLinePrefab::CBuildingArmyHeroLinePrefab(int line_index) : CPrefabGui(kTypeName) {
   SetName(std::string(kTypeName) + std::to_string(line_index));
 }
 
 void CBuildingArmyHeroLinePrefab::VirtualScrollListInitFinish() {
-  scl_cell = GetScrollList(1);
   scl_cell->list()->SetTemplate(0, kCellLayout);
   scl_cell->touch_through = true;
 }
@@ -109,16 +87,6 @@ CBuildingArmyHeroSkillPrefab::CBuildingArmyHeroSkillPrefab(int64_t skill, bool u
       offset_y(y) {}
 
 void CBuildingArmyHeroSkillPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  lb_field_name = GetLabel(2);
-  lb_name = GetLabel(3);
-  lb_desc = GetLabel(4);
-  btn_skill = GetButton(5);
-  img_lock = GetImage(6);
-  img_lock_border = GetImage(7);
-  btn_lock = GetButton(8);
-  img_border = GetImage(9);
-  img_bottom = GetImage(10);
   // The battlefield skill names itself in its own label.
   engine::Control* name = index == 1 ? lb_field_name : lb_name;
   (index == 1 ? lb_name : lb_field_name)->visible = false;
@@ -155,35 +123,20 @@ void CBuildingArmyHeroSkillPrefab::OnSkillClick() {
   (void)width;
   const std::string at = std::to_string(static_cast<int64_t>(x + offset_x)) + "," +
                          std::to_string(static_cast<int64_t>(y + offset_y + height));
-  Eng().events().Raise(EVTID::HERO_SKILL_TIP_OPEN,
+  Raise(EVTID::HERO_SKILL_TIP_OPEN,
                        engine::Args(static_cast<int>(hero_info->GetId()), at, std::to_string(hero_skill),
                                     std::to_string(hero_info->GetStrengthenLv()), std::to_string(index),
                                     hero_info->GetSoldierName()));
 }
 
 void CBuildingArmyHeroSkillGroupPrefab::VirtualScrollListInitFinish() {
-  GetImage(1)->image = "/image/icon/hero_head/head_" + std::to_string(hero_id) + ".png";
+  img_head->image = "/image/icon/hero_head/head_" + std::to_string(hero_id) + ".png";
 }
 
 CBuildingArmyHeroSelectMainPrefab::CBuildingArmyHeroSelectMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_confirm = GetButton(2);
-  btn_outgoing = GetButton(3);
-  btn_close = GetButton(4);
-  img_bust = GetImage(6);
-  img_card_top = GetImage(7);
-  img_rank = GetImage(8);
-  lb_hp = GetLabel(9);
-  lb_atk = GetLabel(10);
-  lb_name = GetLabel(11);
-  lb_level = GetLabel(12);
-  img_soldier = GetImage(13);
-  scl_hero = GetScrollList(18);
   scl_hero->list()->SetTemplate(0, kLineLayout);
-  scl_skill = GetScrollList(19);
   scl_skill->list()->SetTemplate(0, kSkillLayout);
-  scl_group = GetScrollList(20);
   scl_group->list()->SetTemplate(0, kGroupLayout);
   back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
   SetButton(btn_confirm, [this](const engine::ControlInput&) { ChangeHero(); }, EBtnSoundType::Normal);
@@ -240,7 +193,9 @@ void CBuildingArmyHeroSelectMainPrefab::ClearScl() {
 }
 
 void CBuildingArmyHeroSelectMainPrefab::ControlHeroShow(bool visible) {
-  for (int id : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) GetControl(id)->visible = visible;
+  for (engine::Control* c : {img_bust, img_card_top, img_rank, lb_hp, lb_atk, lb_name, lb_level, img_soldier})
+    c->visible = visible;
+  for (engine::Control* c : img_deco) c->visible = visible;
 }
 
 void CBuildingArmyHeroSelectMainPrefab::UpdateHeroDetails() {
@@ -292,7 +247,7 @@ void CBuildingArmyHeroSelectMainPrefab::ChangeHero() {
     return;
   }
   Armies().ChangeAdjustArmyInfo(army_id, slot, hero_id);
-  Eng().events().Raise(EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO);
+  Raise(EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO);
   OnCloseClick();
 }
 
@@ -312,29 +267,17 @@ void CBuildingArmyHeroSelectMainPrefab::Outgoing() {
 }
 
 void CBuildingArmyHeroSelectMainPrefab::OnCloseClick() {
-  Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
+  Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE);
 }
 
-CBuildingArmyHeroSelectUI::CBuildingArmyHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE); });
-  ui_main = CreatePrefab<CBuildingArmyHeroSelectMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> army = WholeNumber(args.Text(1)), slot = WholeNumber(args.Text(2));
-    if (!army || !slot) return;
-    ui_main->InitHeroList(args.i, *army, static_cast<int>(*slot));
-    Init();
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+CBuildingArmyHeroSelectUI::CBuildingArmyHeroSelectUI(std::string name)
+    : CArmyPickUI(std::move(name), EVTID::BUILDING_ARMY_HERO_SELECT_OPEN, EVTID::BUILDING_ARMY_HERO_SELECT_CLOSE) {
   SetEventCallback(EVTID::BUILDING_ARMY_HERO_SELECT_DETAILS_CHANGE,
                    [this](const engine::EventArgs&) { ui_main->UpdateHeroDetails(); }, false);
 }
 
 void CBuildingArmyHeroSelectUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  CArmyPickUI::VirtualShow();
   ui_main->lb_title->text = g_fnStringFormat("building_hero_change");
   ui_main->btn_confirm->text = g_fnStringFormat("confirm");
   ui_main->btn_outgoing->text = g_fnStringFormat("building_outgoing");
@@ -343,8 +286,7 @@ void CBuildingArmyHeroSelectUI::VirtualShow() {
 
 void CBuildingArmyHeroSelectUI::VirtualHide() {
   ui_main->back_btn->DisableThis();
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  CArmyPickUI::VirtualHide();
 }
 
 namespace ui_building_army_hero_select {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/army/army_screen.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
@@ -20,34 +21,36 @@ namespace game {
 // screen shows leaves nothing dangling.
 using HeroSnapshot = std::shared_ptr<const CHeroInfo>;
 
-class CBuildingArmyHeroSelectPrefab : public CGameRadioBox {
+#define PREFAB_CONTROLS_CBuildingArmyHeroSelectPrefab(ONE, ARRAY) \
+  ONE(img_head, Image, 1)                                        \
+  ONE(img_quality, Image, 2)                                     \
+  ONE(img_selected, Image, 3)                                    \
+  ONE(btn_select, Button, 4)                                     \
+  ONE(img_home, Image, 5)                                        \
+  ONE(img_march, Image, 6)                                       \
+  ONE(img_march_bg, Image, 7)
+class CBuildingArmyHeroSelectPrefab : public CArmyPickCellPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectPrefab";
   CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero, bool selected);
   HeroSnapshot hero_info;
   bool is_selected = false;
 
-  engine::Control* img_head = nullptr;      // 1
-  engine::Control* img_quality = nullptr;   // 2
-  engine::Control* img_selected = nullptr;  // 3
-  engine::Control* btn_select = nullptr;    // 4
-  engine::Control* img_home = nullptr;      // 5
-  engine::Control* img_march = nullptr;     // 6
-  engine::Control* img_march_bg = nullptr;  // 7
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSelectPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
-  void VirtualOnSelected() override;
-  void VirtualOnUnSelected() override;
+  void VirtualChosen() override;
 };
 
 // One line of the hero list: up to two cells.
+#define PREFAB_CONTROLS_CBuildingArmyHeroLinePrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
 class CBuildingArmyHeroLinePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroLinePrefab";
   static constexpr const char* kCellLayout = "/gui/building_zhenrong_tip_item3_1.gui";
   explicit CBuildingArmyHeroLinePrefab(int line_index);
-  engine::Control* scl_cell = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroLinePrefab)
   void AddInfo(HeroSnapshot hero, CGameRadioBoxManager* group, bool selected);
   int Count() { return GetScrollListItemCount(scl_cell); }
 
@@ -55,6 +58,17 @@ class CBuildingArmyHeroLinePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingArmyHeroSkillPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                       \
+  ONE(lb_field_name, Label, 2)                                  \
+  ONE(lb_name, Label, 3)                                        \
+  ONE(lb_desc, Label, 4)                                        \
+  ONE(btn_skill, Button, 5)                                     \
+  ONE(img_lock, Image, 6)                                       \
+  ONE(img_lock_border, Image, 7)                                \
+  ONE(btn_lock, Button, 8)                                      \
+  ONE(img_border, Image, 9)                                     \
+  ONE(img_bottom, Image, 10)
 class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSkillPrefab";
@@ -66,16 +80,7 @@ class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
   int index = 0;
   double offset_x = 0, offset_y = 0;
 
-  engine::Control* img_icon = nullptr;         // 1
-  engine::Control* lb_field_name = nullptr;    // 2
-  engine::Control* lb_name = nullptr;          // 3
-  engine::Control* lb_desc = nullptr;          // 4
-  engine::Control* btn_skill = nullptr;        // 5
-  engine::Control* img_lock = nullptr;         // 6
-  engine::Control* img_lock_border = nullptr;  // 7
-  engine::Control* btn_lock = nullptr;         // 8
-  engine::Control* img_border = nullptr;       // 9
-  engine::Control* img_bottom = nullptr;       // 10
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSkillPrefab)
 
   void OnLockClick();
   void OnSkillClick();
@@ -84,17 +89,37 @@ class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingArmyHeroSkillGroupPrefab(ONE, ARRAY) ONE(img_head, Image, 1)
 class CBuildingArmyHeroSkillGroupPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSkillGroupPrefab";
   CBuildingArmyHeroSkillGroupPrefab(int64_t hero, int64_t group)
       : CPrefabGui(kTypeName), hero_id(hero), group_id(group) {}
   int64_t hero_id = 0, group_id = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSkillGroupPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+// img_bust to img_deco show the chosen hero and hide together when there is none.
+#define PREFAB_CONTROLS_CBuildingArmyHeroSelectMainPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                            \
+  ONE(btn_confirm, Button, 2)                                        \
+  ONE(btn_outgoing, Button, 3)                                       \
+  ONE(btn_close, Button, 4)                                          \
+  ONE(img_bust, Image, 6)                                            \
+  ONE(img_card_top, Image, 7)                                        \
+  ONE(img_rank, Image, 8)                                            \
+  ONE(lb_hp, Label, 9)                                               \
+  ONE(lb_atk, Label, 10)                                             \
+  ONE(lb_name, Label, 11)                                            \
+  ONE(lb_level, Label, 12)                                           \
+  ONE(img_soldier, Image, 13)                                        \
+  ARRAY(img_deco, Image, 14, 4)                                      \
+  ONE(scl_hero, ScrollList, 18)                                      \
+  ONE(scl_skill, ScrollList, 19)                                     \
+  ONE(scl_group, ScrollList, 20)
 class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectMainPrefab";
@@ -110,21 +135,7 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
   CGameRadioBoxManager box_hero_manager;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
-  engine::Control* lb_title = nullptr;       // 1
-  engine::Control* btn_confirm = nullptr;    // 2
-  engine::Control* btn_outgoing = nullptr;   // 3
-  engine::Control* btn_close = nullptr;      // 4
-  engine::Control* img_bust = nullptr;       // 6
-  engine::Control* img_card_top = nullptr;   // 7
-  engine::Control* img_rank = nullptr;       // 8
-  engine::Control* lb_hp = nullptr;          // 9
-  engine::Control* lb_atk = nullptr;         // 10
-  engine::Control* lb_name = nullptr;        // 11
-  engine::Control* lb_level = nullptr;       // 12
-  engine::Control* img_soldier = nullptr;    // 13
-  engine::Control* scl_hero = nullptr;       // 18
-  engine::Control* scl_skill = nullptr;      // 19
-  engine::Control* scl_group = nullptr;      // 20
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSelectMainPrefab)
 
   void InitHeroList(int64_t hero, int64_t army, int slot_number);
   void UpdateHeroDetails();
@@ -142,14 +153,13 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
   void CreatItemPrefab(const std::vector<CHeroInfo*>& heroes, bool& first_chosen);
 };
 
-class CBuildingArmyHeroSelectUI final : public CUIBaseController {
+class CBuildingArmyHeroSelectUI final : public CArmyPickUI<CBuildingArmyHeroSelectMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyHeroSelectUI";
   explicit CBuildingArmyHeroSelectUI(std::string name);
-  CBuildingArmyHeroSelectMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
+  void VirtualOpen(int64_t hero, int64_t army, int slot) override { ui_main->InitHeroList(hero, army, slot); }
   void VirtualShow() override;
   void VirtualHide() override;
 };

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/engine.h"
-#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_ui_common.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
@@ -23,23 +23,14 @@
 
 namespace game {
 
-using army_ui::Armies;
-using army_ui::Eng;
-using army_ui::Player;
+using game_client::Armies;
+using game_client::Player;
+using army_ui::ReserveCap;
 using army_ui::Tip;
 
 namespace {
 
-// The army-count property and its maximum.
-std::pair<int64_t, int64_t> ArmyCount() {
-  const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::army_count);
-  return {Player().GetPropertiesValById(ZPlayerProperties::army_count), info ? info->GetMaxValue() : 0};
-}
-
 int64_t Reserve() { return Player().GetResource(static_cast<int>(EResourceInBackpackType::Reserve)).value_or(0); }
-int64_t ReserveCap() {
-  return static_cast<int64_t>(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve));
-}
 
 CProtoFullArmyHero FromOwnSlot(const CArmyHeroInfo& slot) {
   CProtoFullArmyHero full;
@@ -74,15 +65,6 @@ CBuildingArmyMainItemPrefab::CBuildingArmyMainItemPrefab(int slot_index, bool wi
 }
 
 void CBuildingArmyMainItemPrefab::VirtualScrollListInitFinish() {
-  img_soldier = GetImage(1);
-  img_soldier_level = GetImage(2);
-  pro_soldier = GetProgressBar(3);
-  img_head = GetImage(4);
-  img_lock = GetImage(5);
-  img_plus = GetImage(6);
-  img_soldier_bg = GetImage(7);
-  img_decoration = GetImage(8);
-  img_quality = GetImage(9);
   const bool hero = unlock && hero_info;
   for (engine::Control* c : {img_soldier, img_soldier_level, pro_soldier, img_head, img_soldier_bg, img_decoration,
                              img_quality})
@@ -90,12 +72,8 @@ void CBuildingArmyMainItemPrefab::VirtualScrollListInitFinish() {
   img_lock->visible = false;
   img_plus->visible = false;
   if (hero) {
-    img_head->image = hero_info->GetHeadImg();
-    img_quality->image = CHeroInfo::GetQualityIcon(hero_info->GetQuality());
-    const CSoldierInfo::Images images = soldier_info->GetSoliderLvImageList();
-    img_soldier_bg->image = images.bg;
-    img_soldier_level->image = images.level;
-    img_soldier->image = images.icon;
+    army_ui::ShowHeroFace(*hero_info, img_head, img_quality);
+    army_ui::ShowSoldier(*soldier_info, img_soldier_bg, img_soldier_level, img_soldier);
     const int64_t max = full_army_hero->MaxSoldierNum.value_or(0);
     pro_soldier->progress =
         max > 0 ? std::clamp(static_cast<double>(full_army_hero->SoldierNum.value_or(0)) / static_cast<double>(max), 0.0, 1.0)
@@ -108,15 +86,13 @@ void CBuildingArmyMainItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CBuildingArmyUnlockItemPrefab::VirtualScrollListInitFinish() {
-  lb_text = GetLabel(1);
-  img_bg = GetImage(2);
-  btn_go = GetButton(3);
   lb_text->text = g_fnStringFormat(btn_type == EArmyUnlockItemType::Research ? "research_more_army" : "goto_barrack");
-  SetButton(btn_go, [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal, {1, 2});
+  SetButton(btn_go, [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal,
+            {lb_text->id, img_bg->id});
 }
 
 std::optional<int32_t> g_fnNextArmyCountTech() {
-  const CTechMgr* techs = game_client::Client().mgr_tech.get();
+  const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
   if (!techs) return std::nullopt;
   std::vector<std::pair<int64_t, int32_t>> order;  // (centre level needed, id)
   for (int32_t id : kArmyCountTechs) {
@@ -136,13 +112,10 @@ std::optional<int32_t> g_fnNextArmyCountTech() {
 
 void CBuildingArmyUnlockItemPrefab::OnClick() {
   if (btn_type == EArmyUnlockItemType::EditArmy) {
-    Eng().events().Raise(EVTID::BUILDING_ARMY_OPEN, 1);
+    Raise(EVTID::BUILDING_ARMY_OPEN, 1);
     return;
   }
-  const std::optional<int32_t> id = g_fnNextArmyCountTech();
-  if (!id) return;
-  const TechPtr tech = game_client::Client().mgr_tech->GetItem(*id);
-  Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(*id), "1"));
+  if (const std::optional<int32_t> id = g_fnNextArmyCountTech()) army_ui::OpenResearch(*id);
 }
 
 CBuildingArmyMainRowItemPrefab::CBuildingArmyMainRowItemPrefab(const SArmyInfo* army, int64_t free_id,
@@ -152,15 +125,7 @@ CBuildingArmyMainRowItemPrefab::CBuildingArmyMainRowItemPrefab(const SArmyInfo* 
 }
 
 void CBuildingArmyMainRowItemPrefab::VirtualScrollListInitFinish() {
-  lb_battle_point = GetLabel(1);
-  img_battle_point = GetImage(2);
-  img_auto_supply = GetImage(3);
-  lb_marching = GetLabel(4);
-  scl_slot = GetScrollList(5);
   scl_slot->list()->SetTemplate(0, CBuildingArmyMainPrefab::kSlotLayout);
-  btn_open = GetButton(6);
-  img_bg = GetImage(7);
-  btn_adjust = GetButton(8);
   lb_battle_point->text = army_info ? g_fnConvertUnitByDigit(army_info->battle_point, 10) : "0";
   const bool supply = army_info && army_info->auto_supply == 1;
   img_auto_supply->visible = supply;
@@ -198,7 +163,7 @@ void CBuildingArmyMainRowItemPrefab::OnClick() {
     return;
   }
   Armies().CreatAdjustArmyInfo();
-  Eng().events().Raise(EVTID::BUILDING_ARMY_MANAGE_OPEN,
+  Raise(EVTID::BUILDING_ARMY_MANAGE_OPEN,
                        is_out ? engine::Args(static_cast<int>(id), std::to_string(*is_out)) : engine::Args(static_cast<int>(id)));
 }
 
@@ -206,16 +171,9 @@ CBuildingArmyMainPrefab::CBuildingArmyMainPrefab(engine::Scene* scene) : CBuildi
   building_id = static_cast<int32_t>(EBuildingType::Army);
   Load(scene, kLayout);
   CBuildingBasicsPrefab_Initial();
-  lb_effect_1 = GetLabel(10);
-  lb_effect_2 = GetLabel(11);
-  lb_effect_3 = GetLabel(12);
-  scl_army = GetScrollList(13);
+  img_building_max = img_level_max;
   scl_army->list()->SetTemplate(0, kRowLayout);
   scl_army->list()->SetTemplate(1, kUnlockLayout);
-  pro_reserve = GetProgressBar(14);
-  lb_reserve = GetLabel(15);
-  img_building_max = GetImage(16);
-  btn_reserve_add = GetButton(17);
   SetButton(btn_building_up, [this](const engine::ControlInput&) { CBuildingBasicsPrefab_OnLvUpClick(); },
             EBtnSoundType::Normal);
   SetButton(btn_building_info, [this](const engine::ControlInput&) { CBuildingBasicsPrefab_OnDetailsClick(); },
@@ -227,8 +185,7 @@ void CBuildingArmyMainPrefab::Init() { CBuildingBasicsPrefab_ControllerInit(); }
 
 void CBuildingArmyMainPrefab::Update(std::optional<std::string> gained, std::optional<int32_t> kind,
                                      std::optional<std::string> slot) {
-  building_info = game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info")
-                      .GetBuildingInfoById(static_cast<int32_t>(EBuildingType::Army));
+  building_info = game_client::Buildings().GetBuildingInfoById(static_cast<int32_t>(EBuildingType::Army));
   if (!building_info) return;
   lb_building_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(building_info->GetLevel());
   const CBuildingUpgrades* row = building_info->upgrades ? &*building_info->upgrades : nullptr;
@@ -247,14 +204,18 @@ void CBuildingArmyMainPrefab::Update(std::optional<std::string> gained, std::opt
 }
 
 void CBuildingArmyMainPrefab::UpdateScrollList() {
-  ClearScrollList(scl_army);
-  const std::vector<const SArmyInfo*> armies = Armies().GetArmyInfoSorted();
-  for (const SArmyInfo* army : armies) AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, army, 0, is_out);
-  const auto [count, max] = ArmyCount();
-  if (count > static_cast<int64_t>(armies.size()))
-    for (int64_t id : Armies().GetEmptyArmy())
-      AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, nullptr, id, is_out);
-  if (count < max) AddScrollListNode<CBuildingArmyUnlockItemPrefab>(scl_army, 1, EArmyUnlockItemType::Research);
+  const army_ui::ListCount count = army_ui::CountOf(ZPlayerProperties::army_count, 0);
+  army_ui::FillList<CBuildingArmyUnlockItemPrefab>(
+      *this, scl_army, count,
+      [&] {
+        const std::vector<const SArmyInfo*> armies = Armies().GetArmyInfoSorted();
+        for (const SArmyInfo* army : armies)
+          AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, army, 0, is_out);
+        if (count.value > static_cast<int64_t>(armies.size()))
+          for (int64_t id : Armies().GetEmptyArmy())
+            AddScrollListNode<CBuildingArmyMainRowItemPrefab>(scl_army, 0, nullptr, id, is_out);
+      },
+      1, EArmyUnlockItemType::Research);
 }
 
 void CBuildingArmyMainPrefab::ReserveAdd() {
@@ -263,7 +224,7 @@ void CBuildingArmyMainPrefab::ReserveAdd() {
     Tip("common_reserve_max");
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN,
+  Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN,
                        engine::Args(static_cast<int32_t>(EResourceInBackpackType::Reserve), std::to_string(cap), "1"));
 }
 
@@ -273,36 +234,32 @@ void CBuildingArmyMainPrefab::VirtualShowed() {
   UpdateScrollList();
 }
 
-CBuildingArmyMainUI::CBuildingArmyMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  building_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CBuildingArmyMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_OPEN, [this](const engine::EventArgs& args) {
-    // A raise without its integer delivers 0: opened from the city view.
-    OnOpen(args.i != 0 ? std::optional<int64_t>(args.i) : std::nullopt);
-  });
+CBuildingArmyMainUI::CBuildingArmyMainUI(std::string name)
+    : CArmyScreenUI(std::move(name), "building_name_military", [] { CUIManage::Singleton().Return(); },
+                    {EVTID::BUILDING_ARMY_OPEN,
+                     EVTID::BUILDING_ARMY_CLOSE,
+                     {EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE, EVTID::BUILDING_INFO_UPDATE,
+                      EVTID::TECH_ITEM_UPDATE}}) {
   SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EMainBaseObjectType::Barrack) && !IsShowing()) OnOpen(std::nullopt);
   });
-  SetEventCallback(EVTID::BUILDING_ARMY_CLOSE, [this](const engine::EventArgs&) { OnClose(); }, false);
-  for (int id : {EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE, EVTID::BUILDING_INFO_UPDATE,
-                 EVTID::TECH_ITEM_UPDATE})
-    SetEventCallback(id, [this](const engine::EventArgs& args) { OnRefresh(args); }, false);
+}
+
+void CBuildingArmyMainUI::VirtualOpen(const engine::EventArgs& args) {
+  // A raise without its integer delivers 0: opened from the city view.
+  OnOpen(args.i != 0 ? std::optional<int64_t>(args.i) : std::nullopt);
 }
 
 void CBuildingArmyMainUI::OnOpen(std::optional<int64_t> flag) {
-  building_bg->SetTitle(g_fnStringFormat("building_name_military"));
   Armies().SendAutoSupply();
   ui_main->is_out = flag;
-  Init();
+  Open();
   ui_main->CBuildingBasicsPrefab_UpdateUpgradSound(12);
 }
 
 void CBuildingArmyMainUI::OnClose() {
-  Eng().events().Raise(EVTID::BUILDING_DETAILS_CLOSE);
-  Armies().SendAutoSupply();
-  Close();
+  Raise(EVTID::BUILDING_DETAILS_CLOSE);
+  Leave();
 }
 
 void CBuildingArmyMainUI::OnRefresh(const engine::EventArgs& args) {
@@ -313,31 +270,14 @@ void CBuildingArmyMainUI::OnRefresh(const engine::EventArgs& args) {
   ui_main->UpdateScrollList();
 }
 
-void CBuildingArmyMainUI::VirtualShow() {
-  building_bg->SetTitle(g_fnStringFormat("building_name_military"));
-  building_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  building_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  if (timer == -1) timer = CreateTimer(1.0);
+void CBuildingArmyMainUI::Tick() {
+  if (ui_main->GetVisible()) ui_main->TimeUpdate();
 }
 
 void CBuildingArmyMainUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  ui_main->Visible(false);
-  building_bg->Visible(false);
-  if (Eng().audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel) &&
-      CUIManage::Singleton().IsStackEmpty())
-    g_audio.fnStopSfx(kBuildingSoundChannel);
-  Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Barrack));
-}
-
-void CBuildingArmyMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer && ui_main->GetVisible()) ui_main->TimeUpdate();
-}
-
-void CBuildingArmyMainUI::VirtualManagerReturnableStateChanged(bool returnable) {
-  building_bg->ShowBackClick(returnable);
+  CArmyScreenUI::VirtualHide();
+  g_fnStopBuildingSoundWhenNoScreen();
+  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Barrack));
 }
 
 namespace ui_building_army_main {

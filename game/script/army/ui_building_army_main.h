@@ -10,6 +10,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/hero/hero_info.h"
 
@@ -23,6 +24,16 @@ inline constexpr int32_t kArmyCountTechs[] = {2000, 3100, 2100, 3200, 2300, 4300
 
 // One hero slot of an army: a slot of the player's own army or another player's hero as the
 // world map has it.
+#define PREFAB_CONTROLS_CBuildingArmyMainItemPrefab(ONE, ARRAY) \
+  ONE(img_soldier, Image, 1)                                   \
+  ONE(img_soldier_level, Image, 2)                             \
+  ONE(pro_soldier, Progress, 3)                                \
+  ONE(img_head, Image, 4)                                      \
+  ONE(img_lock, Image, 5)                                      \
+  ONE(img_plus, Image, 6)                                      \
+  ONE(img_soldier_bg, Image, 7)                                \
+  ONE(img_decoration, Image, 8)                                \
+  ONE(img_quality, Image, 9)
 class CBuildingArmyMainItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyMainItemPrefab";
@@ -35,21 +46,17 @@ class CBuildingArmyMainItemPrefab : public CPrefabGui {
   std::optional<CHeroInfo> hero_info;
   SoldierPtr soldier_info;
 
-  engine::Control* img_soldier = nullptr;        // 1
-  engine::Control* img_soldier_level = nullptr;  // 2
-  engine::Control* pro_soldier = nullptr;        // 3
-  engine::Control* img_head = nullptr;           // 4
-  engine::Control* img_lock = nullptr;           // 5
-  engine::Control* img_plus = nullptr;           // 6
-  engine::Control* img_soldier_bg = nullptr;     // 7
-  engine::Control* img_decoration = nullptr;     // 8
-  engine::Control* img_quality = nullptr;        // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 // The item that leads to the barracks or to the research of more armies.
+#define PREFAB_CONTROLS_CBuildingArmyUnlockItemPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 1)                                         \
+  ONE(img_bg, Image, 2)                                          \
+  ONE(btn_go, Button, 3)
 class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyUnlockItemPrefab";
@@ -57,9 +64,7 @@ class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
   EArmyUnlockItemType btn_type;
   void OnClick();
 
-  engine::Control* lb_text = nullptr;  // 1
-  engine::Control* img_bg = nullptr;   // 2
-  engine::Control* btn_go = nullptr;   // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyUnlockItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -71,6 +76,15 @@ class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
 std::optional<int32_t> g_fnNextArmyCountTech();
 
 // One army row, or a free army place when no army is given.
+#define PREFAB_CONTROLS_CBuildingArmyMainRowItemPrefab(ONE, ARRAY) \
+  ONE(lb_battle_point, Label, 1)                                  \
+  ONE(img_battle_point, Image, 2)                                 \
+  ONE(img_auto_supply, Image, 3)                                  \
+  ONE(lb_marching, Label, 4)                                      \
+  ONE(scl_slot, ScrollList, 5)                                    \
+  ONE(btn_open, Button, 6)                                        \
+  ONE(img_bg, Image, 7)                                           \
+  ONE(btn_adjust, Button, 8)
 class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyMainRowItemPrefab";
@@ -80,14 +94,7 @@ class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
   int64_t empty_index = 0;
   std::optional<int64_t> is_out;
 
-  engine::Control* lb_battle_point = nullptr;   // 1
-  engine::Control* img_battle_point = nullptr;  // 2
-  engine::Control* img_auto_supply = nullptr;   // 3
-  engine::Control* lb_marching = nullptr;       // 4
-  engine::Control* scl_slot = nullptr;          // 5
-  engine::Control* btn_open = nullptr;          // 6
-  engine::Control* img_bg = nullptr;            // 7
-  engine::Control* btn_adjust = nullptr;        // 8
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainRowItemPrefab)
 
   void UpdateScrollList();
   void OnClick();
@@ -96,6 +103,16 @@ class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+// img_level_max is the base's level-maximum badge (img_building_max), which this layout holds.
+#define PREFAB_CONTROLS_CBuildingArmyMainPrefab(ONE, ARRAY) \
+  ONE(lb_effect_1, Label, 10)                              \
+  ONE(lb_effect_2, Label, 11)                              \
+  ONE(lb_effect_3, Label, 12)                              \
+  ONE(scl_army, ScrollList, 13)                            \
+  ONE(pro_reserve, Progress, 14)                           \
+  ONE(lb_reserve, Label, 15)                               \
+  ONE(img_level_max, Image, 16)                            \
+  ONE(btn_reserve_add, Button, 17)
 class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyMainPrefab";
@@ -107,13 +124,7 @@ class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
 
   std::optional<int64_t> is_out;
 
-  engine::Control* lb_effect_1 = nullptr;      // 10
-  engine::Control* lb_effect_2 = nullptr;      // 11
-  engine::Control* lb_effect_3 = nullptr;      // 12
-  engine::Control* scl_army = nullptr;         // 13
-  engine::Control* pro_reserve = nullptr;      // 14
-  engine::Control* lb_reserve = nullptr;       // 15
-  engine::Control* btn_reserve_add = nullptr;  // 17
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainPrefab)
 
   void Init();
   void Update(std::optional<std::string> gained = std::nullopt, std::optional<int32_t> kind = std::nullopt,
@@ -126,24 +137,22 @@ class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
   void VirtualShowed() override;
 };
 
-class CBuildingArmyMainUI final : public CUIBaseController {
+// The subject is every army; the flag of an open from outside the barracks goes to the page.
+class CBuildingArmyMainUI final : public CArmyScreenUI<CBuildingArmyMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyMainUI";
   explicit CBuildingArmyMainUI(std::string name);
-
-  CBuildingArmyMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* building_bg = nullptr;
-  engine::TimerId timer = -1;
 
   void OnOpen(std::optional<int64_t> flag);
   void OnClose();
   void OnRefresh(const engine::EventArgs& args);
 
  protected:
-  void VirtualShow() override;
+  void VirtualOpen(const engine::EventArgs& args) override;
+  void VirtualClose(const engine::EventArgs&) override { OnClose(); }
+  void VirtualRefill(const engine::EventArgs& args) override { OnRefresh(args); }
+  void Tick() override;
   void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
 namespace ui_building_army_main {

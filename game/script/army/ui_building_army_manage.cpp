@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/engine.h"
-#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_ui_common.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/common/common_function.h"
@@ -27,9 +27,8 @@
 
 namespace game {
 
-using army_ui::Armies;
-using army_ui::Eng;
-using army_ui::Player;
+using game_client::Armies;
+using game_client::Player;
 using army_ui::Tip;
 
 namespace {
@@ -49,6 +48,14 @@ std::string Number(int64_t value, bool short_form) {
   return short_form ? convertUnit(value) : g_fnConvertUnitByDigit(value, 6);
 }
 
+// Discards the edit copy, then does what the frame's button does.
+std::function<void()> Discarding(std::function<void()> then) {
+  return [then = std::move(then)] {
+    Armies().ClearAdjustArmyInfo();
+    then();
+  };
+}
+
 void TapOnRelease(CPrefabGui& piece, engine::Control* control, std::function<void()> fn) {
   piece.SetButton(control, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Normal);
 }
@@ -66,15 +73,6 @@ CArmyHeroInfo* CArmyManagePrefab::ArmyInfo() const {
 }
 
 void CArmyManagePrefab::VirtualScrollListInitFinish() {
-  btn_head = GetButton(1);
-  btn_frame = GetButton(2);
-  btn_soldier = GetButton(3);
-  btn_soldier_level = GetButton(4);
-  btn_soldier_bg = GetButton(5);
-  lb_count = GetLabel(6);
-  btn_sub = GetButton(7);
-  btn_add = GetButton(8);
-  btn_drag = GetButton(kDragId);
   const CArmyHeroInfo* info = ArmyInfo();
   const bool hero = info && info->HaveHero();
   max_num = hero ? Armies().GetMaxSoldierNum(info->hero_id) : 0;
@@ -86,11 +84,11 @@ void CArmyManagePrefab::VirtualScrollListInitFinish() {
         UpdateSellNum();
       },
       1, static_cast<double>(soldier_num));
-  DragCtrl(kDragId, kTrackId);
+  DragCtrl(btn_drag->id, img_track->id);
   for (engine::Control* c : {btn_head, btn_frame})
     TapOnRelease(*this, c, [this] {
       const CArmyHeroInfo* slot_info = ArmyInfo();
-      Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
+      Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
                            engine::Args(slot_info ? static_cast<int>(slot_info->hero_id) : 0, std::to_string(army_id),
                                         std::to_string(slot)));
     });
@@ -98,7 +96,7 @@ void CArmyManagePrefab::VirtualScrollListInitFinish() {
     TapOnRelease(*this, c, [this] {
       const CArmyHeroInfo* slot_info = ArmyInfo();
       if (!slot_info || !slot_info->HaveHero()) return;
-      Eng().events().Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN,
+      Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN,
                            engine::Args(0, std::to_string(army_id), std::to_string(slot)));
     });
   UpdateSellNum();
@@ -108,7 +106,7 @@ void CArmyManagePrefab::VirtualScrollListInitFinish() {
 void CArmyManagePrefab::UpdateSellNum() {
   soldier_num = std::clamp<int64_t>(soldier_num, 0, max_num);
   if (max_num > 0)
-    SetDragCtrlProgress(kDragId, static_cast<double>(soldier_num) / static_cast<double>(max_num), std::nullopt);
+    SetDragCtrlProgress(btn_drag->id, static_cast<double>(soldier_num) / static_cast<double>(max_num), std::nullopt);
   btn_drag->visible = max_num > 0;
   lb_count->text = std::to_string(soldier_num) + g_fnStringFormat("lang_common_slash") + std::to_string(max_num);
   if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(soldier_num));
@@ -130,67 +128,37 @@ void CArmyManagePrefab::InitHeroSelect() {
   btn_soldier->visible = hero;
   btn_soldier_level->visible = hero;
   if (!hero) return;
-  const CHeroInfo* owned = army_ui::OwnedHero(info->hero_id);
-  if (owned) {
-    btn_frame->image = CHeroInfo::GetQualityIcon(owned->GetQuality());
-    btn_head->image = owned->GetHeadImg();
-  }
-  const CSoldierInfo::Images images = info->soldier_info->GetSoliderLvImageList();
-  btn_soldier_bg->image = images.bg;
-  btn_soldier_level->image = images.level;
-  btn_soldier->image = images.icon;
+  if (const CHeroInfo* owned = army_ui::OwnedHero(info->hero_id)) army_ui::ShowHeroFace(*owned, btn_head, btn_frame);
+  army_ui::ShowSoldier(*info->soldier_info, btn_soldier_bg, btn_soldier_level, btn_soldier);
 }
 
 void CArmyManagePrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != kDragId) return;
+  if (button_id != btn_drag->id) return;
   soldier_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(max_num)));
   UpdateSellNum();
 }
 
 void CNoArmyManagePrefab::VirtualScrollListInitFinish() {
-  btn_add_hero = GetButton(1);
   TapOnRelease(*this, btn_add_hero, [this] {
-    Eng().events().Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
+    Raise(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN,
                          engine::Args(0, std::to_string(army_id), std::to_string(slot)));
   });
 }
 
 void CArmyTechPromptPrefab::VirtualScrollListInitFinish() {
-  GetLabel(1)->text = g_fnStringFormat("bingli_tech_prompt");
-  SetButton(GetButton(3), [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal, {1, 2});
+  lb_text->text = g_fnStringFormat("bingli_tech_prompt");
+  SetButton(btn_go, [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal,
+            {lb_text->id, img_icon->id});
 }
 
-void CArmyTechPromptPrefab::OnClick() {
-  const CTechMgr* techs = game_client::Client().mgr_tech.get();
-  const TechPtr tech = techs ? techs->GetItem(kSlotTech) : nullptr;
-  if (!tech) return;
-  Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(kSlotTech), "1"));
-}
+void CArmyTechPromptPrefab::OnClick() { army_ui::OpenResearch(kSlotTech); }
 
 CArmyManageMainPrefab::CArmyManageMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_formation = GetButton(1);
-  lb_formation = GetLabel(2);
-  img_formation = GetImage(3);
-  lb_group_title = GetLabel(5);
-  for (int i = 0; i < 2; ++i) {
-    lb_group_name[i] = GetLabel(6 + 2 * i);
-    lb_group_count[i] = GetLabel(7 + 2 * i);
-  }
-  lb_expend_title = GetLabel(10);
-  for (int i = 0; i < 4; ++i) {
-    rlb_cost[i] = GetRichLabel(11 + i);
-    img_res[i] = GetImage(15 + i);
-    btn_res_add[i] = GetButton(19 + i);
-    btn_res_add[i]->tag = static_cast<int>(kCurrencies[static_cast<std::size_t>(i)]);
+  for (std::size_t i = 0; i < btn_res_add.size(); ++i) {
+    btn_res_add[i]->tag = static_cast<int>(kCurrencies[i]);
     TapOnRelease(*this, btn_res_add[i], [this, i] { UseResItem(btn_res_add[i]->tag); });
   }
-  btn_confirm = GetButton(23);
-  lb_confirm = GetLabel(24);
-  btn_auto_supply = GetButton(25);
-  btn_supply_area = GetButton(26);
-  lb_auto_supply = GetLabel(27);
-  scl_list = GetScrollList(28);
   scl_list->list()->SetTemplate(0, kSlotLayout);
   scl_list->list()->SetTemplate(1, kLineLayout);
   scl_list->list()->SetTemplate(2, kTechLayout);
@@ -220,19 +188,17 @@ void CArmyManageMainPrefab::InitArmy(int64_t army) {
 }
 
 void CArmyManageMainPrefab::UpdateAll() {
-  ClearScrollList(scl_list);
-  const CPlayerPropertiesInfo* info = Player().GetPropertiesInfoById(ZPlayerProperties::survivors_deploy);
-  const int64_t max = info ? info->GetMaxValue() : EArmyAttribute::MaxHeroInArmy;
+  army_ui::ListCount slots = army_ui::CountOf(ZPlayerProperties::survivors_deploy, EArmyAttribute::MaxHeroInArmy);
   // A count the server left out of range shows as the slots that exist.
-  const int64_t unlocked = std::clamp<int64_t>(Player().GetPropertiesValById(ZPlayerProperties::survivors_deploy), 0,
-                                               EArmyAttribute::MaxHeroInArmy);
-  for (int slot = 1; slot <= unlocked; ++slot) {
-    const CArmyHeroInfo* hero = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
-    if (hero && hero->HaveHero()) AddScrollListNode<CArmyManagePrefab>(scl_list, 0, army_id, slot);
-    else AddScrollListNode<CNoArmyManagePrefab>(scl_list, 3, army_id, slot);
-    if (slot != EArmyAttribute::MaxHeroInArmy) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 1);
-  }
-  if (unlocked < max) AddScrollListNode<CArmyTechPromptPrefab>(scl_list, 2);
+  slots.value = std::clamp<int64_t>(slots.value, 0, EArmyAttribute::MaxHeroInArmy);
+  army_ui::FillList<CArmyTechPromptPrefab>(*this, scl_list, slots, [&] {
+    for (int slot = 1; slot <= slots.value; ++slot) {
+      const CArmyHeroInfo* hero = Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(army_id, slot);
+      if (hero && hero->HaveHero()) AddScrollListNode<CArmyManagePrefab>(scl_list, 0, army_id, slot);
+      else AddScrollListNode<CNoArmyManagePrefab>(scl_list, 3, army_id, slot);
+      if (slot != EArmyAttribute::MaxHeroInArmy) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 1);
+    }
+  }, 2);
   UpadteExpend();
   UpadteHeroGroup();
   RefreshFormation();
@@ -247,7 +213,7 @@ void CArmyManageMainPrefab::UpadteExpend() {
     short_totals = short_totals || t[static_cast<std::size_t>(i)] > kShortLimit;
     short_held = short_held || h[static_cast<std::size_t>(i)] > kShortLimit;
   }
-  const int64_t cap = static_cast<int64_t>(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve));
+  const int64_t cap = army_ui::ReserveCap();
   for (int i = 0; i < 4; ++i) {
     const int64_t total = t[static_cast<std::size_t>(i)], held = h[static_cast<std::size_t>(i)];
     std::string text;
@@ -266,21 +232,25 @@ void CArmyManageMainPrefab::UpadteExpend() {
 
 void CArmyManageMainPrefab::UpadteHeroGroup() {
   const auto [first, first_count, second, second_count] = Armies().GetAdjustGroupNameAndNumByArmyId(army_id);
-  const CHeroInfoMgr* heroes = game_client::Client().mgr_hero_info.get();
-  const std::pair<int64_t, int> lines[2] = {{first, first_count}, {second, second_count}};
-  for (int i = 0; i < 2; ++i) {
-    const auto [group, count] = lines[i];
-    lb_group_name[i]->visible = group != 0;
-    lb_group_count[i]->visible = group != 0;
-    if (group == 0) continue;
-    const SHeroGroup* row = heroes ? heroes->GetHeroGroupById(group) : nullptr;
-    lb_group_name[i]->text = row ? g_fnStringFormat(row->group_name) : std::string();
-    lb_group_count[i]->text = std::to_string(count) + "/5";
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  struct Line {
+    int64_t group;
+    int count;
+    engine::Control *name, *number;
+  };
+  for (const Line& line : {Line{first, first_count, lb_group_name_1, lb_group_count_1},
+                           Line{second, second_count, lb_group_name_2, lb_group_count_2}}) {
+    line.name->visible = line.group != 0;
+    line.number->visible = line.group != 0;
+    if (line.group == 0) continue;
+    const SHeroGroup* row = heroes ? heroes->GetHeroGroupById(line.group) : nullptr;
+    line.name->text = row ? g_fnStringFormat(row->group_name) : std::string();
+    line.number->text = std::to_string(line.count) + "/5";
   }
 }
 
 void CArmyManageMainPrefab::RefreshFormation() {
-  const CPvpFormationMgr* formation = game_client::Client().pvp_formation_mgr.get();
+  const CPvpFormationMgr* formation = game_client::Find(&CGameClient::pvp_formation_mgr);
   const std::optional<std::string> image =
       formation ? formation->DrawFormation(army_id, img_formation->width, img_formation->height) : std::nullopt;
   img_formation->image = image.value_or("");
@@ -294,7 +264,7 @@ void CArmyManageMainPrefab::OpenFormation() {
     Tip("format_army_with_no_hero");
     return;
   }
-  if (CPvpFormationMgr* formation = game_client::Client().pvp_formation_mgr.get()) formation->StartSetting(army_id);
+  if (CPvpFormationMgr* formation = game_client::Find(&CGameClient::pvp_formation_mgr)) formation->StartSetting(army_id);
 }
 
 void CArmyManageMainPrefab::ToggleAutoSupply() {
@@ -340,7 +310,7 @@ void CArmyManageMainPrefab::ChangeArmy() {
       0, g_fnStringFormat("bingli_diamond_supple", g_fnConvertUnitByDigit(d, 6)),
       [save, d] {
         if (d > Player().GetDiamond()) {
-          Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+          Raise(EVTID::GET_DIAMOND_TIP_OPEN);
           return;
         }
         save();
@@ -352,74 +322,40 @@ void CArmyManageMainPrefab::UseResItem(int currency) {
   const std::optional<EResourceInBackpackType> kind = g_fnGetResInBackpackByCurrencyType(static_cast<ECurrencyType>(currency));
   if (!kind) return;
   const int i = static_cast<int>(*kind) - 1;
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(static_cast<int>(*kind), std::to_string(Total(i))));
+  Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(static_cast<int>(*kind), std::to_string(Total(i))));
 }
 
-CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] {
-        Armies().ClearAdjustArmyInfo();
-        CUIManage::Singleton().CloseStack();
-      },
-      [] {
-        Armies().ClearAdjustArmyInfo();
-        CUIManage::Singleton().Return();
-      });
-  army_main = CreatePrefab<CArmyManageMainPrefab>(gui_scene);
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> flag = args.HasText(1) ? WholeNumber(args.Text(1)) : std::nullopt;
-    OnOpen(args.i, flag);
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_CLOSE,
-                   [this](const engine::EventArgs& args) { OnClose(args.i, args.Text(1) == "1"); }, false);
-  for (int id : {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE})
-    SetEventCallback(id, [this](const engine::EventArgs&) { army_main->UpdateAll(); }, false);
-  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { army_main->UpadteExpend(); },
+CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name)
+    : CArmyScreenUI(std::move(name), "army_change", Discarding([] { CUIManage::Singleton().Return(); }),
+                    {EVTID::BUILDING_ARMY_MANAGE_OPEN,
+                     EVTID::BUILDING_ARMY_MANAGE_CLOSE,
+                     {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE}}) {
+  com_bg->fn_close = Discarding(std::move(com_bg->fn_close));
+  SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { ui_main->UpadteExpend(); },
                    false);
-  SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { army_main->RefreshFormation(); },
+  SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { ui_main->RefreshFormation(); },
                    false);
+}
+
+void CBuildingArmyManageUI::VirtualOpen(const engine::EventArgs& args) {
+  OnOpen(args.i, args.HasText(1) ? WholeNumber(args.Text(1)) : std::nullopt);
 }
 
 void CBuildingArmyManageUI::OnOpen(int64_t army_id, std::optional<int64_t> flag) {
   army = army_id;
   is_out = flag;
-  Init();
-  com_bg->SetTitle(g_fnStringFormat("army_change"));
+  Open();
 }
 
 void CBuildingArmyManageUI::OnClose(int sound_kind, bool saved) {
   if (sound_kind >= 1 && sound_kind < static_cast<int>(g_add_soldiers_sound.size()))
     g_audio.fnPlaySfx(g_add_soldiers_sound[static_cast<std::size_t>(sound_kind)], kBuildingSoundChannel);
-  Armies().SendAutoSupply();
-  Close();
+  Leave();
   if (is_out == 1 && saved) {
-    Eng().events().Raise(EVTID::BUILDING_ARMY_CLOSE);
+    Raise(EVTID::BUILDING_ARMY_CLOSE);
     is_out.reset();
   }
 }
-
-void CBuildingArmyManageUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("army_change"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  army_main->Visible(true, true);
-  army_main->InitArmy(army);
-  if (timer == -1) timer = CreateTimer(1.0);
-}
-
-void CBuildingArmyManageUI::VirtualHide() {
-  if (timer != -1) DestroyTimer(timer);
-  timer = -1;
-  army_main->Visible(false);
-  com_bg->Visible(false);
-}
-
-void CBuildingArmyManageUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer) army_main->UpadteExpend();
-}
-
-void CBuildingArmyManageUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 namespace ui_building_army_manage {
 void Init() { g_fnCheckCallUI<CBuildingArmyManageUI>(); }

@@ -11,17 +11,28 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/update_add_or_sub.h"
 
 namespace game {
 
-// A slot with a hero: its images, and the count set by the stepper and the slider.
+// A slot with a hero: its images, and the count set by the stepper and the slider (the knob
+// btn_drag runs along img_track).
+#define PREFAB_CONTROLS_CArmyManagePrefab(ONE, ARRAY) \
+  ONE(btn_head, Button, 1)                            \
+  ONE(btn_frame, Button, 2)                           \
+  ONE(btn_soldier, Button, 3)                         \
+  ONE(btn_soldier_level, Button, 4)                   \
+  ONE(btn_soldier_bg, Button, 5)                      \
+  ONE(lb_count, Label, 6)                             \
+  ONE(btn_sub, Button, 7)                             \
+  ONE(btn_add, Button, 8)                             \
+  ONE(btn_drag, Button, 9)                            \
+  ONE(img_track, Image, 10)
 class CArmyManagePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CArmyManagePrefab";
-  static constexpr int kDragId = 9;
-  static constexpr int kTrackId = 10;
   CArmyManagePrefab(int64_t army, int slot_number);
 
   int64_t army_id = 0;
@@ -30,15 +41,7 @@ class CArmyManagePrefab : public CPrefabGui {
   int64_t max_num = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
 
-  engine::Control* btn_head = nullptr;           // 1
-  engine::Control* btn_frame = nullptr;          // 2
-  engine::Control* btn_soldier = nullptr;        // 3
-  engine::Control* btn_soldier_level = nullptr;  // 4
-  engine::Control* btn_soldier_bg = nullptr;     // 5
-  engine::Control* lb_count = nullptr;           // 6
-  engine::Control* btn_sub = nullptr;            // 7
-  engine::Control* btn_add = nullptr;            // 8
-  engine::Control* btn_drag = nullptr;           // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyManagePrefab)
 
   // The slot record of the edit copy; none once the edit is gone.
   CArmyHeroInfo* ArmyInfo() const;
@@ -52,30 +55,56 @@ class CArmyManagePrefab : public CPrefabGui {
 };
 
 // An empty slot: the add-hero button.
+#define PREFAB_CONTROLS_CNoArmyManagePrefab(ONE, ARRAY) ONE(btn_add_hero, Button, 1)
 class CNoArmyManagePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CNoArmyManagePrefab";
   CNoArmyManagePrefab(int64_t army, int slot_number) : CPrefabGui(kTypeName), army_id(army), slot(slot_number) {}
   int64_t army_id = 0;
   int slot = 0;
-  engine::Control* btn_add_hero = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CNoArmyManagePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 // The pointer to the research of more slots.
+#define PREFAB_CONTROLS_CArmyTechPromptPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 1)                                 \
+  ONE(img_icon, Image, 2)                                \
+  ONE(btn_go, Button, 3)
 class CArmyTechPromptPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CArmyTechPromptPrefab";
   static constexpr int32_t kSlotTech = 2003;
   CArmyTechPromptPrefab() : CPrefabGui(kTypeName) {}
   void OnClick();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyTechPromptPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+// The cost rows, their icons and their add buttons: the three resources, then the reserve.
+#define PREFAB_CONTROLS_CArmyManageMainPrefab(ONE, ARRAY) \
+  ONE(btn_formation, Button, 1)                          \
+  ONE(lb_formation, Label, 2)                            \
+  ONE(img_formation, Image, 3)                           \
+  ONE(lb_group_title, Label, 5)                          \
+  ONE(lb_group_name_1, Label, 6)                         \
+  ONE(lb_group_count_1, Label, 7)                        \
+  ONE(lb_group_name_2, Label, 8)                         \
+  ONE(lb_group_count_2, Label, 9)                        \
+  ONE(lb_expend_title, Label, 10)                        \
+  ARRAY(rlb_cost, RichLabel, 11, 4)                      \
+  ARRAY(img_res, Image, 15, 4)                           \
+  ARRAY(btn_res_add, Button, 19, 4)                      \
+  ONE(btn_confirm, Button, 23)                           \
+  ONE(lb_confirm, Label, 24)                             \
+  ONE(btn_auto_supply, Button, 25)                       \
+  ONE(btn_supply_area, Button, 26)                       \
+  ONE(lb_auto_supply, Label, 27)                         \
+  ONE(scl_list, ScrollList, 28)
 class CArmyManageMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CArmyManageMainPrefab";
@@ -91,22 +120,7 @@ class CArmyManageMainPrefab : public CPrefabGui {
   int64_t army_id = 0;
   int auto_supply = 0;
 
-  engine::Control* btn_formation = nullptr;      // 1
-  engine::Control* lb_formation = nullptr;       // 2
-  engine::Control* img_formation = nullptr;      // 3
-  engine::Control* lb_group_title = nullptr;     // 5
-  engine::Control* lb_group_name[2] = {};        // 6, 8
-  engine::Control* lb_group_count[2] = {};       // 7, 9
-  engine::Control* lb_expend_title = nullptr;    // 10
-  engine::Control* rlb_cost[4] = {};             // 11 to 14
-  engine::Control* img_res[4] = {};              // 15 to 18
-  engine::Control* btn_res_add[4] = {};          // 19 to 22
-  engine::Control* btn_confirm = nullptr;        // 23
-  engine::Control* lb_confirm = nullptr;         // 24
-  engine::Control* btn_auto_supply = nullptr;    // 25
-  engine::Control* btn_supply_area = nullptr;    // 26
-  engine::Control* lb_auto_supply = nullptr;     // 27
-  engine::Control* scl_list = nullptr;           // 28
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyManageMainPrefab)
 
   void InitArmy(int64_t army);
   void UpdateAll();
@@ -125,25 +139,26 @@ class CArmyManageMainPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CBuildingArmyManageUI final : public CUIBaseController {
+// The subject is one army of the edit copy; leaving without a save (the frame's back or close)
+// discards the edit.
+class CBuildingArmyManageUI final : public CArmyScreenUI<CArmyManageMainPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingArmyManageUI";
   explicit CBuildingArmyManageUI(std::string name);
 
-  CVanoCommonBgPrefab* com_bg = nullptr;
-  CArmyManageMainPrefab* army_main = nullptr;
   int64_t army = 0;
+  // Set when the barracks was opened from outside it: a save closes the barracks too.
   std::optional<int64_t> is_out;
-  engine::TimerId timer = -1;
 
   void OnOpen(int64_t army_id, std::optional<int64_t> flag);
   void OnClose(int sound_kind, bool saved);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  void VirtualOpen(const engine::EventArgs& args) override;
+  void VirtualClose(const engine::EventArgs& args) override { OnClose(args.i, args.Text(1) == "1"); }
+  void VirtualRefill(const engine::EventArgs&) override { ui_main->UpdateAll(); }
+  void Redraw() override { ui_main->InitArmy(army); }
+  void Tick() override { ui_main->UpadteExpend(); }
 };
 
 namespace ui_building_army_manage {

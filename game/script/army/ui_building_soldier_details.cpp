@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "engine/core/engine.h"
-#include "game/script/army/army_ui_common.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_ui_common.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
@@ -19,9 +19,8 @@
 
 namespace game {
 
-using army_ui::Armies;
-using army_ui::Eng;
-using army_ui::Player;
+using game_client::Armies;
+using game_client::Player;
 using army_ui::OwnedHero;
 
 std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind) {
@@ -39,67 +38,35 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind) {
 
 CBuildingSoldierDetailsItemPrefab::CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier,
                                                                      int64_t hero)
-    : CGameRadioBox(kTypeName, group), soldier_info(std::move(soldier)), hero_id(hero) {
-  SetName(std::string(kTypeName) + std::to_string(soldier_info->actor_id));
-  SetSelectedCanHandleInput(true);
-}
+    : CArmyPickCellPrefab(kTypeName, group, soldier->actor_id), soldier_info(std::move(soldier)), hero_id(hero) {}
 
 void CBuildingSoldierDetailsItemPrefab::VirtualScrollListInitFinish() {
-  img_soldier = GetImage(1);
-  img_level = GetImage(2);
-  img_selected = GetImage(3);
-  img_bg = GetImage(4);
-  btn_select = GetButton(5);
-  const CSoldierInfo::Images images = soldier_info->GetSoliderLvImageList();
-  img_bg->image = images.bg;
-  img_level->image = images.level;
-  img_soldier->image = images.icon;
-  img_selected->visible = Selected;
-  SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
+  army_ui::ShowSoldier(*soldier_info, img_bg, img_level, img_soldier);
+  BindPick(btn_select, img_selected);
 }
 
-void CBuildingSoldierDetailsItemPrefab::VirtualOnSelected() {
-  if (img_selected) img_selected->visible = true;
-  Eng().events().Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CHANGE, static_cast<int>(soldier_info->actor_id));
-}
-
-void CBuildingSoldierDetailsItemPrefab::VirtualOnUnSelected() {
-  if (img_selected) img_selected->visible = false;
+void CBuildingSoldierDetailsItemPrefab::VirtualChosen() {
+  Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CHANGE, static_cast<int>(soldier_info->actor_id));
 }
 
 void CBuildingSoldierDetailsTechPrefab::VirtualScrollListInitFinish() {
-  GetLabel(1)->text = g_fnStringFormat("research_more_soldier");
-  SetButton(GetButton(2), [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal, {1});
+  lb_text->text = g_fnStringFormat("research_more_soldier");
+  SetButton(btn_research, [this](const engine::ControlInput&) { OnClick(); }, EBtnSoundType::Normal, {lb_text->id});
 }
 
 void CBuildingSoldierDetailsTechPrefab::OnClick() {
-  const CTechMgr* techs = game_client::Client().mgr_tech.get();
+  const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
   if (!techs) return;
   for (int32_t id : g_fnSoldierResearchTechs(soldier_type_id)) {
     const TechPtr tech = techs->GetItem(id);
     if (!tech || tech->GetLevel() >= tech->GetMaxLevel()) continue;
-    Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(id), "1"));
+    army_ui::OpenResearch(id);
     return;
   }
 }
 
 CBuildingArmySoldierSelectPrefab::CBuildingArmySoldierSelectPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  btn_confirm = GetButton(2);
-  lb_title = GetLabel(3);
-  lb_desc = GetLabel(4);
-  img_soldier = GetImage(5);
-  lb_level = GetLabel(6);
-  lb_cost_caption = GetLabel(7);
-  lb_cost_gas = GetLabel(8);
-  lb_cost_crystal = GetLabel(9);
-  lb_cost_metal = GetLabel(10);
-  lb_cost_reserve = GetLabel(11);
-  lb_hp = GetLabel(12);
-  lb_atk = GetLabel(13);
-  lb_strength_caption = GetLabel(14);
-  scl_soldier = GetScrollList(15);
   scl_soldier->list()->SetTemplate(0, kCellLayout);
   scl_soldier->list()->SetTemplate(1, kTechLayout);
   SetButton(btn_close, [this](const engine::ControlInput&) { OnCloseClick(); }, EBtnSoundType::Close);
@@ -169,37 +136,24 @@ void CBuildingArmySoldierSelectPrefab::OnConfirmClick() {
   OnCloseClick();
 }
 
-void CBuildingArmySoldierSelectPrefab::OnCloseClick() { Eng().events().Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE); }
+void CBuildingArmySoldierSelectPrefab::OnCloseClick() { Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE); }
 
-CBuildingSoldierDetailsUI::CBuildingSoldierDetailsUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_main = CreatePrefab<CBuildingArmySoldierSelectPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE); });
-  SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> army = WholeNumber(args.Text(1)), number = WholeNumber(args.Text(2));
-    if (!army || !number) return;
-    army_id = *army;
-    slot = static_cast<int>(*number);
-    Init();
-  });
-  SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+CBuildingSoldierDetailsUI::CBuildingSoldierDetailsUI(std::string name)
+    : CArmyPickUI(std::move(name), EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN, EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE) {
   SetEventCallback(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CHANGE,
                    [this](const engine::EventArgs& args) { ui_main->Update(args.i); });
   SetEventCallback(EVTID::TECH_ITEM_UPDATE, [this](const engine::EventArgs&) { ui_main->InitScrollList(); }, false);
 }
 
-void CBuildingSoldierDetailsUI::VirtualShow() {
-  ui_main->InitScrollList(std::pair(army_id, slot));
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  ui_main->Init();
+void CBuildingSoldierDetailsUI::VirtualOpen(int64_t, int64_t army, int slot_number) {
+  army_id = army;
+  slot = slot_number;
 }
 
-void CBuildingSoldierDetailsUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+void CBuildingSoldierDetailsUI::VirtualShow() {
+  ui_main->InitScrollList(std::pair(army_id, slot));
+  CArmyPickUI::VirtualShow();
+  ui_main->Init();
 }
 
 namespace ui_building_soldier_details {

@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -18,36 +19,57 @@ namespace game {
 // another kind.
 std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind);
 
-class CBuildingSoldierDetailsItemPrefab : public CGameRadioBox {
+#define PREFAB_CONTROLS_CBuildingSoldierDetailsItemPrefab(ONE, ARRAY) \
+  ONE(img_soldier, Image, 1)                                         \
+  ONE(img_level, Image, 2)                                           \
+  ONE(img_selected, Image, 3)                                        \
+  ONE(img_bg, Image, 4)                                              \
+  ONE(btn_select, Button, 5)
+class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsItemPrefab";
   CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, int64_t hero);
   SoldierPtr soldier_info;
   int64_t hero_id = 0;  // the slot's hero
 
-  engine::Control* img_soldier = nullptr;   // 1
-  engine::Control* img_level = nullptr;     // 2
-  engine::Control* img_selected = nullptr;  // 3
-  engine::Control* img_bg = nullptr;        // 4
-  engine::Control* btn_select = nullptr;    // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingSoldierDetailsItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
-  void VirtualOnSelected() override;
-  void VirtualOnUnSelected() override;
+  void VirtualChosen() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 1)                                             \
+  ONE(btn_research, Button, 2)
 class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsTechPrefab";
   explicit CBuildingSoldierDetailsTechPrefab(int64_t kind) : CPrefabGui(kTypeName), soldier_type_id(kind) {}
   int64_t soldier_type_id = 0;
   void OnClick();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingArmySoldierSelectPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                                         \
+  ONE(btn_confirm, Button, 2)                                       \
+  ONE(lb_title, Label, 3)                                           \
+  ONE(lb_desc, Label, 4)                                            \
+  ONE(img_soldier, Image, 5)                                        \
+  ONE(lb_level, Label, 6)                                           \
+  ONE(lb_cost_caption, Label, 7)                                    \
+  ONE(lb_cost_gas, Label, 8)                                        \
+  ONE(lb_cost_crystal, Label, 9)                                    \
+  ONE(lb_cost_metal, Label, 10)                                     \
+  ONE(lb_cost_reserve, Label, 11)                                   \
+  ONE(lb_hp, Label, 12)                                             \
+  ONE(lb_atk, Label, 13)                                            \
+  ONE(lb_strength_caption, Label, 14)                               \
+  ONE(scl_soldier, ScrollList, 15)
 class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingArmySoldierSelectPrefab";
@@ -63,21 +85,7 @@ class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
   int64_t soldier_type_id = 0;
   CGameRadioBoxManager box_soldier_manager;
 
-  engine::Control* btn_close = nullptr;             // 1
-  engine::Control* btn_confirm = nullptr;           // 2
-  engine::Control* lb_title = nullptr;              // 3
-  engine::Control* lb_desc = nullptr;               // 4
-  engine::Control* img_soldier = nullptr;           // 5
-  engine::Control* lb_level = nullptr;              // 6
-  engine::Control* lb_cost_caption = nullptr;       // 7
-  engine::Control* lb_cost_gas = nullptr;           // 8
-  engine::Control* lb_cost_crystal = nullptr;       // 9
-  engine::Control* lb_cost_metal = nullptr;         // 10
-  engine::Control* lb_cost_reserve = nullptr;       // 11
-  engine::Control* lb_hp = nullptr;                 // 12
-  engine::Control* lb_atk = nullptr;                // 13
-  engine::Control* lb_strength_caption = nullptr;   // 14
-  engine::Control* scl_soldier = nullptr;           // 15
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmySoldierSelectPrefab)
 
   void InitScrollList(std::optional<std::pair<int64_t, int>> army_and_slot = std::nullopt);
   void Update(int64_t actor_id);
@@ -88,19 +96,17 @@ class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
   const CArmyHeroInfo* ArmyHeroInfo() const;
 };
 
-class CBuildingSoldierDetailsUI final : public CUIBaseController {
+class CBuildingSoldierDetailsUI final : public CArmyPickUI<CBuildingArmySoldierSelectPrefab> {
  public:
   static constexpr const char* kTypeName = "CBuildingSoldierDetailsUI";
   explicit CBuildingSoldierDetailsUI(std::string name);
 
-  CBuildingArmySoldierSelectPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   int64_t army_id = 0;
   int slot = 0;
 
  protected:
+  void VirtualOpen(int64_t, int64_t army, int slot_number) override;
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_building_soldier_details {

@@ -5,6 +5,7 @@
 
 #include "game/login_res/common/msgid.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace game;
+using game::game_client::Armies;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -38,7 +40,6 @@ class ArmyInfoMgrTest : public test_support::GameRoad {
            {ZPlayerProperties::trooper_count, 300}, {ZPlayerProperties::warrior_count, 300},
            {ZPlayerProperties::spidercannon_count, 150}});
   }
-  CArmyInfoMgr& Armies() { return *g_game_client->mgr_army_info; }
   void Props(std::initializer_list<std::pair<int32_t, int64_t>> values) {
     CProtoPlayerPropertiesList list;
     for (const auto& [id, val] : values) {

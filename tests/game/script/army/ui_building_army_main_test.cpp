@@ -8,41 +8,30 @@
 
 namespace {
 
-using namespace game;
-using test_support::ArmyRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace test_support::army_screen_names;
 
-class BarracksUiTest : public test_support::ArmyScreensRoad {
+class BarracksUiTest : public test_support::ArmyScreenTest<CBuildingArmyMainUI> {
  protected:
-  CBuildingArmyMainUI& Ui() { return Screen<CBuildingArmyMainUI>(); }
-  CBuildingArmyMainPrefab& Page() { return *Ui().ui_main; }
   void Open(int flag = 0) { Raise(EVTID::BUILDING_ARMY_OPEN, engine::Args(flag)); }
   // Each row as "army N", "army N marching", "free N" or "research".
   std::vector<std::string> Rows() {
-    std::vector<std::string> out;
-    for (int i = 0; i < Page().GetScrollListItemCount(Page().scl_army); ++i) {
-      CPrefabGui* row = Page().GetScrollListItem(Page().scl_army, i);
-      if (auto* r = dynamic_cast<CBuildingArmyMainRowItemPrefab*>(row))
-        out.push_back(r->army_info ? "army " + std::to_string(r->army_info->army_id) +
-                                         (r->lb_marching->visible ? " marching" : "")
-                                   : "free " + std::to_string(r->empty_index));
-      else out.push_back("research");
-    }
-    return out;
+    return ListRows(Page().scl_army, [](CPrefabGui& row) -> std::string {
+      auto* r = dynamic_cast<CBuildingArmyMainRowItemPrefab*>(&row);
+      if (!r) return "research";
+      return r->army_info ? "army " + std::to_string(r->army_info->army_id) + (r->lb_marching->visible ? " marching" : "")
+                          : "free " + std::to_string(r->empty_index);
+    });
   }
-  CBuildingArmyMainRowItemPrefab& Row(int i) {
-    return *dynamic_cast<CBuildingArmyMainRowItemPrefab*>(Page().GetScrollListItem(Page().scl_army, i));
-  }
+  CBuildingArmyMainRowItemPrefab& Row(int i) { return *ListRow<CBuildingArmyMainRowItemPrefab>(Page().scl_army, i); }
   // The slots of a row: "hero" with a hero, "plus" or "lock" for an empty one.
   std::vector<std::string> Slots(CBuildingArmyMainRowItemPrefab& row) {
-    std::vector<std::string> out;
-    for (int i = 0; i < row.GetScrollListItemCount(row.scl_slot); ++i) {
-      auto* slot = dynamic_cast<CBuildingArmyMainItemPrefab*>(row.GetScrollListItem(row.scl_slot, i));
-      out.push_back(slot->img_head->visible ? "hero" : slot->img_plus->visible ? "plus" : slot->img_lock->visible ? "lock" : "?");
-    }
-    return out;
+    return ListRows(
+        row.scl_slot,
+        [](CPrefabGui& cell) -> std::string {
+          auto& slot = dynamic_cast<CBuildingArmyMainItemPrefab&>(cell);
+          return slot.img_head->visible ? "hero" : slot.img_plus->visible ? "plus" : slot.img_lock->visible ? "lock" : "?";
+        },
+        &row);
   }
 };
 
@@ -73,7 +62,7 @@ TEST_F(BarracksUiTest, SlotsShowTheHeroOrThePlusUpToTheUnlockedCountAndTheLockAb
   Open();
   EXPECT_THAT(Slots(Row(0)), ElementsAre("hero", "plus", "hero", "lock", "lock"));
   EXPECT_THAT(Slots(Row(1)), ElementsAre("plus", "plus", "plus", "lock", "lock"));
-  auto* first = dynamic_cast<CBuildingArmyMainItemPrefab*>(Row(0).GetScrollListItem(Row(0).scl_slot, 0));
+  auto* first = ListRow<CBuildingArmyMainItemPrefab>(Row(0).scl_slot, 0, &Row(0));
   EXPECT_DOUBLE_EQ(first->pro_soldier->progress, 0.5) << "150 of the kind's 300";
   EXPECT_EQ(first->img_soldier_level->image, "/image/icon/troops/shuzi_2.png");
   EXPECT_TRUE(Row(0).img_auto_supply->visible);
@@ -135,8 +124,7 @@ TEST_F(BarracksUiTest, TheResearchItemOpensTheArmyTechnologyNeedingTheLowestCent
     CloseAll();
     Open();
     eng_.events().ClearHistory();
-    auto* item = dynamic_cast<CBuildingArmyUnlockItemPrefab*>(
-        Page().GetScrollListItem(Page().scl_army, Page().GetScrollListItemCount(Page().scl_army) - 1));
+    auto* item = ListRow<CBuildingArmyUnlockItemPrefab>(Page().scl_army, Page().GetScrollListItemCount(Page().scl_army) - 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->lb_text->text, "Research more armies");
     Touch(item->btn_go);
@@ -166,7 +154,7 @@ TEST_F(BarracksUiTest, OpeningShowsTheBuildingAndSendsTheAutoSupplyAsClosingDoes
   Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, engine::Args(static_cast<int>(EMainBaseObjectType::Barrack)));
   ASSERT_TRUE(Ui().IsShowing());
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ARMY_EDIT_UI_CLOSE)));
-  EXPECT_EQ(Ui().building_bg->lb_title->text, "Barracks");
+  EXPECT_EQ(Ui().com_bg->lb_title->text, "Barracks");
   EXPECT_EQ(Page().lb_building_level->text, "Lv.3");
   EXPECT_EQ(Page().lb_effect_1->text, "Troops per army: 3,000");
   EXPECT_EQ(Page().lb_effect_3->text, "Hero slots: 6");

@@ -12,16 +12,10 @@
 
 namespace {
 
-using namespace game;
-using test_support::ArmyRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace test_support::army_screen_names;
 
-class ArmyManageUiTest : public test_support::ArmyScreensRoad {
+class ArmyManageUiTest : public test_support::ArmyScreenTest<CBuildingArmyManageUI> {
  protected:
-  CBuildingArmyManageUI& Ui() { return Screen<CBuildingArmyManageUI>(); }
-  CArmyManageMainPrefab& Page() { return *Ui().army_main; }
   void Open(int army, const char* flag = nullptr) {
     eng_.Call("open", [&] {
       Armies().CreatAdjustArmyInfo();
@@ -29,14 +23,9 @@ class ArmyManageUiTest : public test_support::ArmyScreensRoad {
     });
   }
   std::vector<std::string> Rows() {
-    std::vector<std::string> out;
-    for (int i = 0; i < Page().GetScrollListItemCount(Page().scl_list); ++i)
-      out.push_back(Page().GetScrollListItem(Page().scl_list, i)->TypeName());
-    return out;
+    return ListRows(Page().scl_list, [](CPrefabGui& row) { return row.TypeName(); });
   }
-  CArmyManagePrefab& Slot(int row) {
-    return *dynamic_cast<CArmyManagePrefab*>(Page().GetScrollListItem(Page().scl_list, row));
-  }
+  CArmyManagePrefab& Slot(int row) { return *ListRow<CArmyManagePrefab>(Page().scl_list, row); }
   // Drags the slot's knob by dx from where it stands.
   void Drag(CArmyManagePrefab& slot, double dx) {
     engine::Control& knob = *slot.btn_drag;
@@ -80,9 +69,9 @@ TEST_F(ArmyManageUiTest, TheListShowsTheUnlockedSlotsWithSeparatorsAndThePointer
   Open(1);
   eng_.events().ClearHistory();
   Touch(Slot(0).btn_head);
-  Touch(dynamic_cast<CNoArmyManagePrefab*>(Page().GetScrollListItem(Page().scl_list, 2))->btn_add_hero);
+  Touch(ListRow<CNoArmyManagePrefab>(Page().scl_list, 2)->btn_add_hero);
   Touch(Slot(4).btn_soldier);
-  Touch(Page().GetScrollListItem(Page().scl_list, 6)->GetButton(3));
+  Touch(ListRow(Page().scl_list, 6)->GetButton(3));
   EXPECT_THAT(RaisedLines(EVTID::BUILDING_ARMY_HERO_SELECT_OPEN), ElementsAre("1 1 1", "0 1 2"));
   EXPECT_THAT(RaisedLines(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN), ElementsAre("0 1 3"));
   EXPECT_THAT(RaisedLines(EVTID::TECH_TREE_OPEN), ElementsAre("1 2003 1"));
@@ -176,7 +165,9 @@ TEST_F(ArmyManageUiTest, TheConfirmAsksForTheDiamondsOfAShortfallFirst) {
     eng_.Call("ok", [&] { EXPECT_TRUE(eng_.dialogs().TapOk()); });
     EXPECT_EQ(RaisedCount(EVTID::GET_DIAMOND_TIP_OPEN), c.tips) << c.diamonds;
     EXPECT_EQ(Sent() == std::vector<std::string>{SendOf(MSGID::C2S_ARMY_EDIT)}, c.sent) << c.diamonds;
-    if (!c.sent) EXPECT_FALSE(Armies().arr_adjust_army_info.empty()) << "a refused confirm keeps the edit";
+    if (!c.sent) {
+      EXPECT_FALSE(Armies().arr_adjust_army_info.empty()) << "a refused confirm keeps the edit";
+    }
   }
 }
 
@@ -221,10 +212,10 @@ TEST_F(ArmyManageUiTest, BackAndCloseDiscardTheEditAndSendNothing) {
 TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
   Push({ArmyRec(1, {{1, 1001, 10}, {2, 1001, 10}, {4, 3001, 10}, {5, 4001, 10}}), ArmyRec(2, {})});
   Open(1);
-  EXPECT_EQ(Page().lb_group_name[0]->text, "Vanguard");
-  EXPECT_EQ(Page().lb_group_name[1]->text, "Sentinels");
-  EXPECT_EQ(Page().lb_group_count[0]->text, "2/5");
-  EXPECT_EQ(Page().lb_group_count[1]->text, "2/5");
+  EXPECT_EQ(Page().lb_group_name_1->text, "Vanguard");
+  EXPECT_EQ(Page().lb_group_name_2->text, "Sentinels");
+  EXPECT_EQ(Page().lb_group_count_1->text, "2/5");
+  EXPECT_EQ(Page().lb_group_count_2->text, "2/5");
   EXPECT_EQ(Page().img_formation->image, "") << "the formation picture is not drawn yet";
   Touch(Page().btn_formation);
   EXPECT_THAT(g_game_client->pvp_formation_mgr->started, ElementsAre(1));
@@ -236,7 +227,7 @@ TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
 
   CloseAll();
   Open(2);
-  EXPECT_FALSE(Page().lb_group_name[0]->visible);
+  EXPECT_FALSE(Page().lb_group_name_1->visible);
   eng_.events().ClearHistory();
   Touch(Page().btn_formation);
   EXPECT_THAT(Tooltips(), ElementsAre("Put a hero into the army first"));

@@ -8,35 +8,23 @@
 
 namespace {
 
-using namespace game;
-using test_support::ArmyRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace test_support::army_screen_names;
 
-class SoldierSelectUiTest : public test_support::ArmyScreensRoad {
+class SoldierSelectUiTest : public test_support::ArmyScreenTest<CBuildingSoldierDetailsUI> {
  protected:
   void SetUp() override {
-    ArmyScreensRoad::SetUp();
+    ArmyScreenTest::SetUp();
     Push({ArmyRec(1, {{1, 1001, 100}})});
     Armies().CreatAdjustArmyInfo();
   }
-  CBuildingSoldierDetailsUI& Ui() { return Screen<CBuildingSoldierDetailsUI>(); }
-  CBuildingArmySoldierSelectPrefab& Panel() { return *Ui().ui_main; }
   void Open() { Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_OPEN, engine::Args(0, "1", "1")); }
   std::vector<std::string> Rows() {
-    std::vector<std::string> out;
-    for (int i = 0; i < Panel().GetScrollListItemCount(Panel().scl_soldier); ++i) {
-      CPrefabGui* row = Panel().GetScrollListItem(Panel().scl_soldier, i);
-      auto* cell = dynamic_cast<CBuildingSoldierDetailsItemPrefab*>(row);
-      out.push_back(cell ? std::to_string(cell->soldier_info->actor_id) + (cell->IsSelected() ? "*" : "")
-                         : row->TypeName());
-    }
-    return out;
+    return ListRows(Page().scl_soldier, [](CPrefabGui& row) {
+      auto* cell = dynamic_cast<CBuildingSoldierDetailsItemPrefab*>(&row);
+      return cell ? std::to_string(cell->soldier_info->actor_id) + (cell->IsSelected() ? "*" : "") : row.TypeName();
+    });
   }
-  CBuildingSoldierDetailsItemPrefab& Cell(int i) {
-    return *dynamic_cast<CBuildingSoldierDetailsItemPrefab*>(Panel().GetScrollListItem(Panel().scl_soldier, i));
-  }
+  CBuildingSoldierDetailsItemPrefab& Cell(int i) { return *ListRow<CBuildingSoldierDetailsItemPrefab>(Page().scl_soldier, i); }
 };
 
 TEST_F(SoldierSelectUiTest, TheListHoldsTheUnlockedLevelsHighestFirstAndTheResearchRowBelowFifteen) {
@@ -65,24 +53,24 @@ TEST_F(SoldierSelectUiTest, TheListHoldsTheUnlockedLevelsHighestFirstAndTheResea
 TEST_F(SoldierSelectUiTest, ATappedLevelShowsItsDetailsAndOnlyTheConfirmChangesTheSlot) {
   Props({{ZPlayerProperties::trooper_lv, 3}});
   Open();
-  EXPECT_EQ(Panel().lb_title->text, "Soldiers");
-  EXPECT_EQ(Panel().lb_level->text, "Lv.1");
-  EXPECT_EQ(Panel().lb_cost_gas->text, "10");
+  EXPECT_EQ(Page().lb_title->text, "Soldiers");
+  EXPECT_EQ(Page().lb_level->text, "Lv.1");
+  EXPECT_EQ(Page().lb_cost_gas->text, "10");
   Touch(Cell(1).btn_select);
-  EXPECT_EQ(Panel().lb_level->text, "Lv.2");
-  EXPECT_EQ(Panel().lb_cost_gas->text, "20");
-  EXPECT_EQ(Panel().lb_cost_crystal->text, "10");
-  EXPECT_EQ(Panel().lb_cost_reserve->text, "1");
+  EXPECT_EQ(Page().lb_level->text, "Lv.2");
+  EXPECT_EQ(Page().lb_cost_gas->text, "20");
+  EXPECT_EQ(Page().lb_cost_crystal->text, "10");
+  EXPECT_EQ(Page().lb_cost_reserve->text, "1");
   EXPECT_EQ(Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(1, 1)->soldier_info->actor_id, 1001) << "not before confirm";
 
-  Touch(Panel().btn_close);
+  Touch(Page().btn_close);
   EXPECT_FALSE(Ui().IsShowing());
   EXPECT_EQ(Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(1, 1)->soldier_info->actor_id, 1001);
 
   Open();
   Touch(Cell(1).btn_select);
   eng_.events().ClearHistory();
-  Touch(Panel().btn_confirm);
+  Touch(Page().btn_confirm);
   EXPECT_FALSE(Ui().IsShowing());
   const CArmyHeroInfo& slot = *Armies().GetAdjustArmyHeroInfoByArmyIdAndSlot(1, 1);
   EXPECT_EQ(slot.soldier_info->actor_id, 1002);
@@ -105,7 +93,7 @@ TEST_F(SoldierSelectUiTest, TheResearchRowOpensTheFirstTechnologyOfTheKindBelowI
     Raise(EVTID::BUILDING_ARMY_SOLDIER_SELECT_CLOSE);
     Open();
     eng_.events().ClearHistory();
-    CPrefabGui* row = Panel().GetScrollListItem(Panel().scl_soldier, Panel().GetScrollListItemCount(Panel().scl_soldier) - 1);
+    CPrefabGui* row = ListRow(Page().scl_soldier, Page().GetScrollListItemCount(Page().scl_soldier) - 1);
     EXPECT_EQ(row->GetLabel(1)->text, "Research higher soldier levels");
     Touch(row->GetButton(2));
     EXPECT_THAT(RaisedLines(EVTID::TECH_TREE_OPEN), ElementsAreArray(c.opened)) << c.name;
