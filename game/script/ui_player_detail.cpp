@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
@@ -14,7 +14,6 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/rich_text.h"
 #include "game/script/common/ui_tip_dialog.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -31,10 +30,6 @@ namespace {
 constexpr int kFaceRow = 0;
 constexpr double kLockedAlpha = 0.5;
 
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-CPlayerInfoMgr& Profile() { return game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor"); }
-
 // The introduction as text; the hint when there is none.
 std::string IntroText(const std::string& intro) {
   return intro.empty() ? g_fnStringFormat("player_detail_info_tip") : g_fnRichTextPlain(intro);
@@ -46,27 +41,6 @@ std::string IntroText(const std::string& intro) {
 
 CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  lb_name = GetLabel(3);
-  rlb_intro = GetRichLabel(4);
-  img_face = GetImage(5);
-  lb_id = GetLabel(6);
-  btn_statistic = GetButton(7);
-  btn_vip = GetButton(8);
-  lb_develop = GetLabel(9);
-  lb_power = GetLabel(10);
-  lb_kill = GetLabel(11);
-  lb_alliance_name = GetLabel(12);
-  lb_alliance_rank = GetLabel(13);
-  img_flag = GetImage(14);
-  lb_no_alliance = GetLabel(15);
-  btn_change_name = GetButton(16);
-  btn_change_face = GetButton(17);
-  btn_change_intro = GetButton(18);
-  btn_develop_info = GetButton(19);
-  btn_power_info = GetButton(20);
-  btn_kill_info = GetButton(21);
   // A description tip at the touch point, placed over the card's own position.
   for (const auto& info : {std::pair{btn_develop_info, "dvpt_desc"}, std::pair{btn_power_info, "power_desc"},
                             std::pair{btn_kill_info, "kills_desc"}}) {
@@ -82,7 +56,7 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });
   SetButton(btn_change_intro, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN); });
   SetButton(btn_statistic, [](const engine::ControlInput&) {
-    Raise(EVTID::PLAYER_STATISTIC_TIP_OPEN, engine::Args(0, Player().GetRoleIdString()));
+    Raise(EVTID::PLAYER_STATISTIC_TIP_OPEN, engine::Args(0, game_client::Player().GetRoleIdString()));
   });
   SetButton(btn_vip, [](const engine::ControlInput&) {
     Raise(EVTID::PURCHASE_OPEN, engine::Args(kVipPage));
@@ -91,7 +65,7 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
 }
 
 void CPlayerDetailPrefab::UpdateDetail() {
-  const CPlayerAttribute& player = Player();
+  const CPlayerAttribute& player = game_client::Player();
   lb_title->text = g_fnStringFormat("player_detail_title");
   lb_name->text = g_fnMakeRoleName(player.GetName(), player.GetBindName());
   img_face->image = player.GetFaceIcon();
@@ -117,7 +91,7 @@ void CPlayerDetailPrefab::UpdateDetail() {
   UpdateIntro();
 }
 
-void CPlayerDetailPrefab::UpdateIntro() { rlb_intro->text = IntroText(Player().GetIntro()); }
+void CPlayerDetailPrefab::UpdateIntro() { rlb_intro->text = IntroText(game_client::Player().GetIntro()); }
 
 CPlayerDetailUI::CPlayerDetailUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CLOSE) {
   ui_main = CreatePrefab<CPlayerDetailPrefab>(gui_scene);
@@ -136,14 +110,6 @@ void CPlayerDetailUI::VirtualShow() {
 
 CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  edt_name = GetEditLabel(3);
-  lb_placeholder = GetLabel(4);
-  lb_tip = GetLabel(5);
-  img_diamond = GetImage(6);
-  lb_cost = GetLabel(7);
-  btn_submit = GetButton(8);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_submit, [this](const engine::ControlInput&) {
@@ -153,7 +119,7 @@ CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scen
       if (g_game_client && g_game_client->mgr_alliance_members) g_game_client->mgr_alliance_members->SendTeamName(name);
       return;
     }
-    Profile().SendName(name);
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendName(name);
   });
   edt_name->on_edit = [this](engine::Control&, const engine::ControlInput& input) {
     if (input.event == engine::GuiEvent::EditBegin) lb_placeholder->visible = false;
@@ -162,7 +128,7 @@ CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scen
 }
 
 void CPlayerDetailChangeNamePrefab::Setup() {
-  const bool costs = type == 0 && Player().GetBindName() == 1;
+  const bool costs = type == 0 && game_client::Player().GetBindName() == 1;
   img_diamond->visible = costs;
   lb_cost->visible = costs;
   if (costs) {
@@ -210,16 +176,15 @@ CPlayerDetailFaceIdListPrefab::CPlayerDetailFaceIdListPrefab(std::vector<int64_t
     : CPrefabGui(kTypeName), faces(std::move(row)) {}
 
 void CPlayerDetailFaceIdListPrefab::VirtualScrollListInitFinish() {
-  for (int i = 0; i < kPerRow; ++i) {
-    btn_face[i] = GetButton(i + 1);
-    img_select[i] = GetImage(i + 11);
-    const bool used = static_cast<std::size_t>(i) < faces.size();
+  for (std::size_t i = 0; i < btn_face.size(); ++i) {
+    const bool used = i < faces.size();
     btn_face[i]->visible = used;
     img_select[i]->visible = false;
     if (!used) continue;
-    const int64_t face = faces[static_cast<std::size_t>(i)];
+    const int64_t face = faces[i];
     btn_face[i]->image = CPlayerAttribute::GetFaceIcon(face);
-    const bool usable = Profile().CheckFaceIcon(face);
+    const bool usable =
+        game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(face);
     engine::Color colour = btn_face[i]->foreground.value_or(engine::Color{1, 1, 1, 1});
     colour.a = usable ? 1.0 : kLockedAlpha;
     btn_face[i]->foreground = colour;
@@ -236,19 +201,15 @@ void CPlayerDetailFaceIdListPrefab::VirtualScrollListInitFinish() {
 
 CPlayerDetailChangeFaceIdPrefab::CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  scl_list = GetScrollList(3);
-  btn_submit = GetButton(4);
   scl_list->list()->SetTemplate(kFaceRow, kRowLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_submit, [this](const engine::ControlInput&) {
-    if (face_id == Player().GetFaceId()) {
+    if (face_id == game_client::Player().GetFaceId()) {
       Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE);
       return;
     }
-    Profile().SendFaceId(face_id);
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendFaceId(face_id);
   });
 }
 
@@ -256,8 +217,11 @@ std::vector<int64_t> CPlayerDetailChangeFaceIdPrefab::Faces() {
   std::vector<int64_t> usable = {0, -1};
   std::vector<int64_t> locked;
   if (g_game_client && g_game_client->mgr_hero_info)
-    for (const CHeroInfo* hero : g_game_client->mgr_hero_info->GetMyAllHeroHaveGot())
-      (Profile().CheckFaceIcon(hero->GetId()) ? usable : locked).push_back(hero->GetId());
+    for (const CHeroInfo* hero : g_game_client->mgr_hero_info->GetMyAllHeroHaveGot()) {
+      const bool shown =
+          game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(hero->GetId());
+      (shown ? usable : locked).push_back(hero->GetId());
+    }
   usable.insert(usable.end(), locked.begin(), locked.end());
   return usable;
 }
@@ -267,7 +231,7 @@ void CPlayerDetailChangeFaceIdPrefab::Build() {
   btn_submit->text = g_fnStringFormat("player_detail_change_submit");
   ClearScrollList(scl_list);
   rows_.clear();
-  const int64_t current = Player().GetFaceId();
+  const int64_t current = game_client::Player().GetFaceId();
   face_id = current;
   const std::vector<int64_t> faces = Faces();
   for (std::size_t at = 0; at < faces.size(); at += CPlayerDetailFaceIdListPrefab::kPerRow) {
@@ -316,15 +280,11 @@ int64_t IntroMax() { return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_
 
 CPlayerDetailChangeIntroPrefab::CPlayerDetailChangeIntroPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  edt_intro = GetEditLabel(3);
-  lb_placeholder = GetLabel(4);
-  lb_count = GetLabel(5);
-  btn_submit = GetButton(6);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE); },
             EBtnSoundType::Close);
-  SetButton(btn_submit, [this](const engine::ControlInput&) { Profile().SendIntro(edt_intro->text); });
+  SetButton(btn_submit, [this](const engine::ControlInput&) {
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendIntro(edt_intro->text);
+  });
   edt_intro->on_edit = [this](engine::Control&, const engine::ControlInput& input) {
     if (input.event == engine::GuiEvent::EditBegin) {
       lb_placeholder->visible = false;
@@ -339,7 +299,7 @@ CPlayerDetailChangeIntroPrefab::CPlayerDetailChangeIntroPrefab(engine::Scene* sc
 
 void CPlayerDetailChangeIntroPrefab::Setup() {
   edt_intro->max_chars = static_cast<int>(std::clamp<int64_t>(IntroMax(), 0, 1 << 20));
-  edt_intro->text = Player().GetIntro();
+  edt_intro->text = game_client::Player().GetIntro();
   lb_placeholder->text = g_fnStringFormat("player_detail_change_intro_auto");
   lb_placeholder->visible = edt_intro->text.empty();
   lb_title->text = g_fnStringFormat("player_detail_change_intro_title");
