@@ -18,8 +18,6 @@ namespace {
 // Left of this a catch-up time counts as run out, so that ticks of 1/60 s end it on time.
 constexpr double kTimeEpsilon = 1e-9;
 
-void RaiseClose() { Raise(EVTID::LOADING_UI_CLOSE); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- shared
@@ -112,7 +110,7 @@ void CLoadingGatePrefab::VirtualShowed() {
 
 void CLoadingGatePrefab::ShowProgress(double progress) { pgc_loading->progress = progress; }
 
-void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { RaiseClose(); }); }
+void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { Raise(EVTID::LOADING_UI_CLOSE); }); }
 
 // ---------------------------------------------------------------- radar
 
@@ -163,7 +161,7 @@ void CBattleMapLoadingPrefab::InitShow() {
   lb_version->text.clear();
 }
 
-void CBattleMapLoadingPrefab::VirtualEnd() { RaiseClose(); }
+void CBattleMapLoadingPrefab::VirtualEnd() { Raise(EVTID::LOADING_UI_CLOSE); }
 
 // ---------------------------------------------------------------- battle start
 
@@ -210,13 +208,13 @@ void CLoadingBattleStartPrefab::VirtualShowed() {
 }
 
 void CLoadingBattleStartPrefab::VirtualEnd() {
-  if (!is_start) RaiseClose();
+  if (!is_start) Raise(EVTID::LOADING_UI_CLOSE);
 }
 
 void CLoadingBattleStartPrefab::DramaEnd() {
   is_start = false;
   if (state == EState::Ending) {
-    RaiseClose();
+    Raise(EVTID::LOADING_UI_CLOSE);
   } else {
     Visible(false);
   }

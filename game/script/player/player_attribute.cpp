@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -19,8 +19,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // A 64-bit field's decimal text as a number; 0 for none or text that is not a number.
 int64_t Number(const msgproto::Scalar<engine::WireKind::N64>& field) {
@@ -164,7 +162,7 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
 void CPlayerAttribute::HandleSynAttribute(const CProtoAttribute* record, int) {
   if (!record || !Whole("CPlayerAttribute_HandleSynAttribute")) return;
   HandleInitAttribute(*record);
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+  Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }
 
 void CPlayerAttribute::HandleServerTime(const CProtoLogic2ClientAskServerTimeResp* record, int) {
@@ -177,7 +175,7 @@ void CPlayerAttribute::SetIntroduction(const CProtoPlayerIntro& record) { intro 
 void CPlayerAttribute::SynIntroduction(const CProtoPlayerIntro* record, int) {
   if (!record) return;
   SetIntroduction(*record);
-  Eng().events().Raise(EVTID::PLAYER_INTRO_UPDATE);
+  Raise(EVTID::PLAYER_INTRO_UPDATE);
 }
 
 std::string CPlayerAttribute::GetRoleName() const { return g_fnMakeRoleName(name, bind_name); }
@@ -264,7 +262,7 @@ void CPlayerAttribute::HandleSynProperties(const CProtoPlayerPropertiesList* lis
   } else {
     CalculateVal();
   }
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+  Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }
 
 void CPlayerAttribute::SetProperties(const CProtoPlayerPropertiesList& list) {

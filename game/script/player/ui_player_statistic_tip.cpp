@@ -64,12 +64,14 @@ CPlayerStatisticTipUI::CPlayerStatisticTipUI(std::string name)
   SetEventCallback(EVTID::PLAYER_STATISTIC_TIP_OPEN, [this](const engine::EventArgs& args) {
     // The rows of an earlier role go at once, so that no other role's figures show meanwhile.
     ui_main->ClearScrollList(ui_main->scl_list);
-    CPlayerStatisticMgr& statistics = game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
+    CPlayerStatisticMgr& statistics =
+        game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
     statistics.SendGetPlayerInfoStatistic(args.Text(1));
     Init();
   });
   SetEventCallback(EVTID::PLAYER_STATISTIC_UPDATE, [this](const engine::EventArgs&) {
-    CPlayerStatisticMgr& statistics = game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
+    CPlayerStatisticMgr& statistics =
+        game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
     ui_main->Refresh(statistics.GetStatisticArr());
   }, false);
 }
