@@ -12,7 +12,6 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/rich_text.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -21,6 +20,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player_info_mgr.h"
+#include "game/script/profile_card.h"
 #include "game/script/stand_ins/alliance.h"
 
 namespace game {
@@ -29,11 +29,6 @@ namespace {
 
 constexpr int kFaceRow = 0;
 constexpr double kLockedAlpha = 0.5;
-
-// The introduction as text; the hint when there is none.
-std::string IntroText(const std::string& intro) {
-  return intro.empty() ? g_fnStringFormat("player_detail_info_tip") : g_fnRichTextPlain(intro);
-}
 
 }  // namespace
 
@@ -51,13 +46,11 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
                                                  fmt::format("{}", input.y + y), g_fnStringFormat(key)));
     });
   }
-  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CLOSE); }, EBtnSoundType::Close);
+  profile_card::BindButtons(*this, EVTID::PLAYER_DETAIL_CLOSE,
+                            [] { return game_client::Player().GetRoleIdString(); });
   SetButton(btn_change_name, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, engine::Args(0)); });
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });
   SetButton(btn_change_intro, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN); });
-  SetButton(btn_statistic, [](const engine::ControlInput&) {
-    Raise(EVTID::PLAYER_STATISTIC_TIP_OPEN, engine::Args(0, game_client::Player().GetRoleIdString()));
-  });
   SetButton(btn_vip, [](const engine::ControlInput&) {
     Raise(EVTID::PURCHASE_OPEN, engine::Args(kVipPage));
     Raise(EVTID::PLAYER_DETAIL_CLOSE);
@@ -69,33 +62,23 @@ void CPlayerDetailPrefab::UpdateDetail() {
   lb_title->text = g_fnStringFormat("player_detail_title");
   lb_name->text = g_fnMakeRoleName(player.GetName(), player.GetBindName());
   img_face->image = player.GetFaceIcon();
-  lb_id->text = g_fnCheckIsIosTiShen() ? std::string()
-                                        : g_fnStringFormat("invitation_code_short") + ": " + player.GetInvitationCode();
-  btn_statistic->text = g_fnStringFormat("player_detail_show_detail");
+  profile_card::ShowFigures(*this, player.GetInvitationCode(), player.GetDevelopmentVal(), player.GetPowerVal(),
+                            player.GetKillEnemyCount());
   btn_vip->text = std::to_string(player.GetVipLevel());
-  lb_develop->text = g_fnConvertUnitByDigit(player.GetDevelopmentVal(), 10);
-  lb_power->text = g_fnConvertUnitByDigit(player.GetPowerVal(), 10);
-  lb_kill->text = g_fnConvertUnitByDigit(player.GetKillEnemyCount(), 10);
-  const bool in_alliance = player.HasInAlliance();
-  lb_alliance_name->visible = in_alliance;
-  lb_alliance_rank->visible = in_alliance;
-  img_flag->visible = in_alliance;
-  lb_no_alliance->visible = !in_alliance;
-  if (in_alliance) {
-    lb_alliance_name->text = player.GetAllianceName();
-    lb_alliance_rank->text = g_fnGetPostionStr(player.GetAlliancePosition());
-    img_flag->tag = player.GetAllianceFlag();
-  } else {
-    lb_no_alliance->text = g_fnStringFormat("player_detail_no_alliance");
-  }
+  std::optional<profile_card::Alliance> alliance;
+  if (player.HasInAlliance())
+    alliance = profile_card::Alliance{player.GetAllianceName(), player.GetAllianceFlag(),
+                                      g_fnGetPostionStr(player.GetAlliancePosition())};
+  profile_card::ShowAlliance(*this, alliance);
   UpdateIntro();
 }
 
-void CPlayerDetailPrefab::UpdateIntro() { rlb_intro->text = IntroText(game_client::Player().GetIntro()); }
+void CPlayerDetailPrefab::UpdateIntro() {
+  const std::string& intro = game_client::Player().GetIntro();
+  rlb_intro->text = profile_card::IntroText(intro, intro);
+}
 
-CPlayerDetailUI::CPlayerDetailUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CLOSE) {
-  ui_main = CreatePrefab<CPlayerDetailPrefab>(gui_scene);
-  popup_piece = ui_main;
+CPlayerDetailUI::CPlayerDetailUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CLOSE) {
   SetEventCallback(EVTID::PLAYER_DETAIL_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::PLAYER_ATTRIBUTE_UPDATE, [this](const engine::EventArgs&) { ui_main->UpdateDetail(); }, false);
   SetEventCallback(EVTID::PLAYER_INTRO_UPDATE, [this](const engine::EventArgs&) { ui_main->UpdateIntro(); }, false);
@@ -144,9 +127,7 @@ void CPlayerDetailChangeNamePrefab::Setup() {
 }
 
 CPlayerDetailChangeNameUI::CPlayerDetailChangeNameUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE) {
-  ui_main = CreatePrefab<CPlayerDetailChangeNamePrefab>(gui_scene);
-  popup_piece = ui_main;
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE) {
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, [this](const engine::EventArgs& args) {
     ui_main->type = args.i == 1 ? 1 : 0;
     Init();
@@ -253,10 +234,8 @@ void CPlayerDetailChangeFaceIdPrefab::Select(int64_t face) {
 }
 
 CPlayerDetailChangeFaceIdUI::CPlayerDetailChangeFaceIdUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE) {
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE) {
   unique_no_manage = false;
-  ui_main = CreatePrefab<CPlayerDetailChangeFaceIdPrefab>(gui_scene);
-  popup_piece = ui_main;
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(
       EVTID::PLAYER_SELECT_FACE_ID,
@@ -313,10 +292,8 @@ void CPlayerDetailChangeIntroPrefab::ShowCount() {
 }
 
 CPlayerDetailChangeIntroUI::CPlayerDetailChangeIntroUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE) {
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE) {
   unique_no_manage = false;
-  ui_main = CreatePrefab<CPlayerDetailChangeIntroPrefab>(gui_scene);
-  popup_piece = ui_main;
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN, [this](const engine::EventArgs&) { Init(); });
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
@@ -47,11 +47,10 @@ class CPlayerDetailPrefab : public CPrefabGui {
   void UpdateIntro();
 };
 
-class CPlayerDetailUI final : public CCommonPopupUI {
+class CPlayerDetailUI final : public CPiecePopupUI<CPlayerDetailPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailUI";
   explicit CPlayerDetailUI(std::string name);
-  CPlayerDetailPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -80,11 +79,10 @@ class CPlayerDetailChangeNamePrefab : public CPrefabGui {
   void Setup();
 };
 
-class CPlayerDetailChangeNameUI final : public CCommonPopupUI {
+class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChangeNamePrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeNameUI";
   explicit CPlayerDetailChangeNameUI(std::string name);
-  CPlayerDetailChangeNamePrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -134,11 +132,10 @@ class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
   std::vector<CPlayerDetailFaceIdListPrefab*> rows_;
 };
 
-class CPlayerDetailChangeFaceIdUI final : public CCommonPopupUI {
+class CPlayerDetailChangeFaceIdUI final : public CPiecePopupUI<CPlayerDetailChangeFaceIdPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeFaceIdUI";
   explicit CPlayerDetailChangeFaceIdUI(std::string name);
-  CPlayerDetailChangeFaceIdPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -166,11 +163,10 @@ class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
   void ShowCount();
 };
 
-class CPlayerDetailChangeIntroUI final : public CCommonPopupUI {
+class CPlayerDetailChangeIntroUI final : public CPiecePopupUI<CPlayerDetailChangeIntroPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeIntroUI";
   explicit CPlayerDetailChangeIntroUI(std::string name);
-  CPlayerDetailChangeIntroPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

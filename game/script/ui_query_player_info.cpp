@@ -2,14 +2,12 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/login_res/common/common_function.h"
-#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/profile_card.h"
 #include "game/script/query_info_mgr.h"
 #include "game/script/read_through_cache.h"
 
@@ -17,10 +15,8 @@ namespace game {
 
 CQueryPlayerInfoPrefab::CQueryPlayerInfoPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::QUERY_PLAYER_INFO_CLOSE); }, EBtnSoundType::Close);
-  SetButton(btn_statistic, [](const engine::ControlInput&) {
-    const COtherPlayerInfo& info = game_client::Need(game_client::Client().other_info, "other_info");
-    Raise(EVTID::PLAYER_STATISTIC_TIP_OPEN, engine::Args(0, info.GetRoleID()));
+  profile_card::BindButtons(*this, EVTID::QUERY_PLAYER_INFO_CLOSE, [] {
+    return game_client::Need(game_client::Client().other_info, "other_info").GetRoleID();
   });
   SetButton(btn_translate, [](const engine::ControlInput&) {
     COtherPlayerInfo& info = game_client::Need(game_client::Client().other_info, "other_info");
@@ -36,13 +32,8 @@ CQueryPlayerInfoPrefab::CQueryPlayerInfoPrefab(engine::Scene* scene) : CPrefabGu
 void CQueryPlayerInfoPrefab::Refresh(const COtherPlayerInfo& info) {
   lb_title->text = g_fnStringFormat("other_player_detail_title");
   lb_name->text = info.GetRoleName();
-  lb_id->text = g_fnCheckIsIosTiShen() ? std::string()
-                                        : g_fnStringFormat("invitation_code_short") + ": " +
-                                              Eng().net_login().CodeFromRoleId(info.GetRoleID());
-  btn_statistic->text = g_fnStringFormat("player_detail_show_detail");
-  lb_develop->text = g_fnConvertUnitByDigit(info.GetDevelopmentVal(), 10);
-  lb_power->text = g_fnConvertUnitByDigit(info.GetPowerVal(), 10);
-  lb_kill->text = g_fnConvertUnitByDigit(info.GetKillEnemyCount(), 10);
+  profile_card::ShowFigures(*this, Eng().net_login().CodeFromRoleId(info.GetRoleID()), info.GetDevelopmentVal(),
+                            info.GetPowerVal(), info.GetKillEnemyCount());
   lb_vip->text = std::to_string(info.GetVipLevel());
   img_face->image = CPlayerAttribute::GetFaceIcon(int64_t{info.GetFaceID()});
   RefreshAlliance(info);
@@ -50,28 +41,24 @@ void CQueryPlayerInfoPrefab::Refresh(const COtherPlayerInfo& info) {
 }
 
 void CQueryPlayerInfoPrefab::RefreshAlliance(const COtherPlayerInfo& info) {
-  lb_alliance_rank->visible = false;
-  const bool has = g_fnIsU64Id(info.GetAllianceID()) && g_game_client && g_game_client->mgr_other_alliance_info;
-  lb_no_alliance->visible = !has;
-  img_flag->visible = has;
-  lb_alliance_name->visible = has;
-  if (!has) {
-    lb_no_alliance->text = g_fnStringFormat("player_detail_no_alliance");
+  COtherAllianceBaseMgr* alliances = game_client::Find(&CGameClient::mgr_other_alliance_info);
+  if (!g_fnIsU64Id(info.GetAllianceID()) || !alliances) {
+    profile_card::ShowAlliance(*this, std::nullopt);
     lb_alliance_name->text.clear();
     return;
   }
-  const auto alliance = g_game_client->mgr_other_alliance_info->GetInfo(info.GetAllianceID());
-  lb_alliance_name->text = alliance ? alliance->GetAllianceName() : std::string();
-  img_flag->tag = alliance ? alliance->GetAllianceFlagId() : 0;
+  const auto alliance = alliances->GetInfo(info.GetAllianceID());
+  // Another player's card shows no rank.
+  profile_card::ShowAlliance(*this, profile_card::Alliance{alliance ? alliance->GetAllianceName() : std::string(),
+                                                           alliance ? alliance->GetAllianceFlagId() : 0, std::nullopt});
 }
 
 void CQueryPlayerInfoPrefab::RefreshIntro(const COtherPlayerInfo& info) {
+  rlb_intro->text = profile_card::IntroText(info.GetOriginalIntro(), info.GetIntro());
   if (info.GetOriginalIntro().empty()) {
-    rlb_intro->text = g_fnStringFormat("player_detail_info_tip");
     btn_translate->visible = false;
     return;
   }
-  rlb_intro->text = g_fnRichTextPlain(info.GetIntro());
   btn_translate->visible = true;
   const char* image = info.IsTranslate() ? kTranslateShown : kTranslateHidden;
   btn_translate->image = image;
@@ -79,9 +66,7 @@ void CQueryPlayerInfoPrefab::RefreshIntro(const COtherPlayerInfo& info) {
 }
 
 CQueryPlayerInfoUI::CQueryPlayerInfoUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::QUERY_PLAYER_INFO_CLOSE) {
-  ui_main = CreatePrefab<CQueryPlayerInfoPrefab>(gui_scene);
-  popup_piece = ui_main;
+    : CPiecePopupUI(std::move(name), EVTID::QUERY_PLAYER_INFO_CLOSE) {
   SetEventCallback(EVTID::QUERY_PLAYER_INFO_OPEN, [this](const engine::EventArgs& args) {
     const std::string role_id = args.Text(1);
     const COtherPlayerInfo& shown = game_client::Need(game_client::Client().other_info, "other_info");

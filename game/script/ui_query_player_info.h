@@ -3,7 +3,7 @@
 // answered player.
 #pragma once
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
@@ -43,13 +43,11 @@ class CQueryPlayerInfoPrefab : public CPrefabGui {
   void RefreshIntro(const COtherPlayerInfo& info);
 };
 
-class CQueryPlayerInfoUI final : public CCommonPopupUI {
+class CQueryPlayerInfoUI final : public CPiecePopupUI<CQueryPlayerInfoPrefab> {
  public:
   static constexpr const char* kTypeName = "CQueryPlayerInfoUI";
 
   explicit CQueryPlayerInfoUI(std::string name);
-
-  CQueryPlayerInfoPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

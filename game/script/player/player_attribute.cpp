@@ -57,6 +57,14 @@ const ResourceKind* KindOf(int kind) {
   return &kKinds[kind - 1];
 }
 
+// The entry of an id in a table keyed by 32-bit ids; none for an id outside them.
+template <class T>
+const T* FindById(const std::map<int, std::unique_ptr<T>>& table, int64_t id) {
+  if (id < INT32_MIN || id > INT32_MAX) return nullptr;
+  auto it = table.find(static_cast<int>(id));
+  return it == table.end() ? nullptr : it->second.get();
+}
+
 }  // namespace
 
 int64_t g_fnDayPassTime(int64_t create_time) {
@@ -286,9 +294,7 @@ void CPlayerAttribute::CalculateVal() {
 }
 
 const CPlayerPropertiesInfo* CPlayerAttribute::GetPropertiesInfoById(int64_t property_id) const {
-  if (property_id < INT32_MIN || property_id > INT32_MAX) return nullptr;
-  auto it = arr_player_properties.find(static_cast<int>(property_id));
-  return it == arr_player_properties.end() ? nullptr : it->second.get();
+  return FindById(arr_player_properties, property_id);
 }
 
 int64_t CPlayerAttribute::GetPropertiesValById(int64_t property_id) const {
@@ -297,9 +303,7 @@ int64_t CPlayerAttribute::GetPropertiesValById(int64_t property_id) const {
 }
 
 const CPlayerPropertiesDisplay* CPlayerAttribute::GetPropertiesDisplayInfoById(int64_t display_id) const {
-  if (display_id < INT32_MIN || display_id > INT32_MAX) return nullptr;
-  auto it = arr_player_properties_display.find(static_cast<int>(display_id));
-  return it == arr_player_properties_display.end() ? nullptr : it->second.get();
+  return FindById(arr_player_properties_display, display_id);
 }
 
 double CPlayerAttribute::GetPropertiesDisplayValById(int64_t display_id) const {

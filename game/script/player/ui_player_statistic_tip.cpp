@@ -58,9 +58,7 @@ void CPlayerStatisticTipPrefab::Refresh(const std::vector<CPlayerStatisticInfo>&
 }
 
 CPlayerStatisticTipUI::CPlayerStatisticTipUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_STATISTIC_TIP_CLOSE) {
-  ui_main = CreatePrefab<CPlayerStatisticTipPrefab>(gui_scene);
-  popup_piece = ui_main;
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_STATISTIC_TIP_CLOSE) {
   SetEventCallback(EVTID::PLAYER_STATISTIC_TIP_OPEN, [this](const engine::EventArgs& args) {
     // The rows of an earlier role go at once, so that no other role's figures show meanwhile.
     ui_main->ClearScrollList(ui_main->scl_list);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
@@ -62,13 +62,11 @@ class CPlayerStatisticTipPrefab : public CPrefabGui {
   void Refresh(const std::vector<CPlayerStatisticInfo>& statistics);
 };
 
-class CPlayerStatisticTipUI final : public CCommonPopupUI {
+class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipUI";
 
   explicit CPlayerStatisticTipUI(std::string name);
-
-  CPlayerStatisticTipPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
