@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -31,8 +31,6 @@ constexpr T kGroupKinds[] = {T::PointActivity, T::RechargeActivity, T::Alliance}
 constexpr T kPointsKinds[] = {T::EventActivity, T::DailyActivity,   T::AllianceActivity,
                               T::NoviceTimeLimit, T::NoviceDaily, T::FortActivity};
 constexpr int32_t kTaskList = 1, kTaskDaily = 2;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 bool InGuide() { return g_game_client && g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide(); }
 
@@ -74,8 +72,8 @@ void CCornerMgr::Store(const CProtoCornerData& record) {
   const int32_t kind = record.CornerType.value_or(0);
   stored_[kind] = {record.CornerState.value_or(static_cast<int32_t>(ECorner::None)), record.LastReadTime.value_or(0)};
   if (kind == static_cast<int32_t>(T::WarAttack) || kind == static_cast<int32_t>(T::WarDefense))
-    Eng().events().Raise(EVTID::ALLIANCE_WAR_UPDATE);
-  Eng().events().Raise(EVTID::CORNER_UPDATE);
+    Raise(EVTID::ALLIANCE_WAR_UPDATE);
+  Raise(EVTID::CORNER_UPDATE);
 }
 
 const CCornerMgr::Stored* CCornerMgr::Find(T type) const {
@@ -126,7 +124,7 @@ void CCornerMgr::SetCornerOpen(bool on, std::optional<T> type) {
   } else {
     open_ = on;
   }
-  Eng().events().Raise(EVTID::CORNER_UPDATE);
+  Raise(EVTID::CORNER_UPDATE);
 }
 
 bool CCornerMgr::GetCornerOpen(std::optional<T> type) const {

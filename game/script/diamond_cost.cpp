@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
@@ -33,8 +33,7 @@ __int128 CeilDiv(__int128 n, __int128 d) { return n / d + (n % d > 0 ? 1 : 0); }
 
 std::optional<int64_t> Broken(int64_t amount) {
   g_fnPrintCallStack();
-  engine::Engine::Get().console().Line("g_fnCalcDiamondCurve: the cost table gives no price for " +
-                                       std::to_string(amount));
+  Eng().console().Line("g_fnCalcDiamondCurve: the cost table gives no price for " + std::to_string(amount));
   return std::nullopt;
 }
 

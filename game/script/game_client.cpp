@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -30,8 +30,6 @@ namespace game {
 std::unique_ptr<CGameClient> g_game_client;
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // The owner of the exit handler of the latest game load: a new load drops the earlier one.
 std::shared_ptr<const int> g_exit_owner;
@@ -167,12 +165,12 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
 
 void CGameClient::EnterGame() {
   CreateHeartTick();
-  Eng().events().Raise(EVTID::GAME_ENTER_GAME, engine::Args(0));
+  Raise(EVTID::GAME_ENTER_GAME, engine::Args(0));
   auto context = std::make_shared<CStateContext>();
   context->load_scene_callback = [this](EGameState) { enter_game_state_begin = true; };
   context->load_scene_complete_callback = [this](EGameState) { enter_game_state_end = true; };
   if (g_fnIsGuideEnable()) {
-    Eng().events().Raise(EVTID::GUIDE_SYSTEM_ENTER_GAME, engine::Args(0));
+    Raise(EVTID::GUIDE_SYSTEM_ENTER_GAME, engine::Args(0));
     if (!mgr_guide || !mgr_guide->IsInGuide()) g_guideFuncEnterGameState(EGameState::Main);
     return;
   }
@@ -225,7 +223,7 @@ void CGameClient::SendCheckName(std::string_view name) {
 
 void CGameClient::HandleCheckName(const CProtoS2CCheckPlayerNameResp* reply, int) {
   if (!reply || !reply->Result.has_value()) return;
-  Eng().events().Raise(EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME, engine::Args(reply->Result.value()));
+  Raise(EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME, engine::Args(reply->Result.value()));
 }
 
 void CGameClient::HandleEventTracker(const CProtoS2CEventTracker* record, int) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
@@ -24,7 +24,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 void Print(const std::string& line) { Eng().console().Line(line); }
 
 const std::string* First(const Args& args) { return args.empty() ? nullptr : &args.front(); }
@@ -76,12 +75,12 @@ void PrintOpen(const Args&) {
 void SendEvent(const Args& args) {
   const std::string* name = First(args);
   if (!name) return;
-  if (auto id = g_EVTID().Find(*name)) Eng().events().Raise(*id);
+  if (auto id = g_EVTID().Find(*name)) Raise(*id);
 }
 
 void OpenNationWar(const Args&) { g_fn_open_guozhan = true; }
 
-void DemoMap(const Args&) { Eng().events().Raise(EVTID::WORLD_MAP_DEMO_OPEN); }
+void DemoMap(const Args&) { Raise(EVTID::WORLD_MAP_DEMO_OPEN); }
 
 void NationWarVisible(const Args& args) {
   const std::string* first = First(args);

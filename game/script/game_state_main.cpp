@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/parameter_def.h"
@@ -23,7 +23,6 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 // The static content of a 320 x 320 map is a few hundred kilobytes.
 constexpr std::size_t kMaxContentBytes = std::size_t{8} << 20;
 double ClientNow() { return Eng().clock().Now(); }
@@ -282,8 +281,8 @@ void CGameStateMain::PickGrid(double x, double y) {
   if (!grid) return;
   const auto [wx, wy] = hexa_map->OffsetToWorld(grid->first, grid->second);
   const std::string texture = terrain ? terrain->GetDesc(wx, wy) : "";
-  Eng().events().Raise(EVTID::GAME_STATE_MAIN_GRID_CLICKED,
-                       engine::Args(0, std::to_string(grid->first), std::to_string(grid->second), texture));
+  Raise(EVTID::GAME_STATE_MAIN_GRID_CLICKED,
+        engine::Args(0, std::to_string(grid->first), std::to_string(grid->second), texture));
 }
 
 // ---- Camera and small queries ----
@@ -561,7 +560,7 @@ void CGameStateMain::HandleMapListResp(const CProtoLogic2ClientMapListResp* repl
   for (const CProtoMapInfo& info : reply->MapInfo) RefreshSpot(info);
   if (!first_syn) {
     first_syn = true;
-    Eng().events().Raise(EVTID::MAIN_SCENE_FIRST_SYN);
+    Raise(EVTID::MAIN_SCENE_FIRST_SYN);
   }
   FinishEntry();
 }

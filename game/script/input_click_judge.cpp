@@ -1,11 +1,11 @@
 #include "game/script/input_click_judge.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_enum.h"
 
 namespace game {
 
-CInputClickJudge::CInputClickJudge() : last_input_frame_(engine::Engine::Get().frame_number()) {}
+CInputClickJudge::CInputClickJudge() : last_input_frame_(Eng().frame_number()) {}
 
 bool CInputClickJudge::InRange(double x, double y) const {
   return (x - x_) * (x - x_) + (y - y_) * (y - y_) < kTolerance;
@@ -32,7 +32,7 @@ bool CInputClickJudge::Judge(int kind, int action, int button, double x, double 
     case static_cast<int>(EInputType::Up): {
       if (!start_) return false;
       start_ = false;
-      const int64_t frame = engine::Engine::Get().frame_number();
+      const int64_t frame = Eng().frame_number();
       if (frame > last_input_frame_ + 3 && InRange(x, y)) {
         last_input_frame_ = frame;
         return true;

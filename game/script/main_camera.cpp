@@ -1,10 +1,11 @@
 #include "game/script/main_camera.h"
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/object_base/game_object.h"
 
 namespace game {
 
-CMainCamera::CMainCamera() : camera_(engine::Engine::Get().camera()) {
+CMainCamera::CMainCamera() : camera_(Eng().camera()) {
   camera_.SetTickHandler([this] { tick_delegate_.Run(); });
 }
 

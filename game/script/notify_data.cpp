@@ -4,7 +4,7 @@
 #include <cctype>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -15,8 +15,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -39,7 +37,7 @@ void CNotifyCategory::Switch() {
   before_toggle = is_open;
   is_open = !is_open;
   SendIsOpen();
-  Eng().events().Raise(EVTID::SETTING_NOTIFY_DATA_UPDATE);
+  Raise(EVTID::SETTING_NOTIFY_DATA_UPDATE);
 }
 
 void CNotifyCategory::SetOpen(bool open) {
@@ -145,7 +143,7 @@ void CNotifyDataMgr::HandleSwitch(const CProtoS2CSetNotificationSwitchResp* repl
         category.is_open = *std::exchange(category.before_toggle, std::nullopt);
         restored = true;
       }
-    if (restored) Eng().events().Raise(EVTID::SETTING_NOTIFY_DATA_UPDATE);
+    if (restored) Raise(EVTID::SETTING_NOTIFY_DATA_UPDATE);
     return;
   }
   for (auto& [type, category] : map_notify_category) category.before_toggle.reset();

@@ -1,5 +1,6 @@
 #include "game/script/other_alliance_info.h"
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -12,7 +13,7 @@ namespace game {
 
 namespace {
 
-int64_t ServerNow() { return engine::Engine::Get().server_clock().Now(); }
+int64_t ServerNow() { return Eng().server_clock().Now(); }
 
 }  // namespace
 
@@ -94,8 +95,7 @@ void COtherAllianceBaseMgr::HandleAllianceBase(const CProtoS2CQueryBatchAlliance
   if (!reply) return;
   const std::string uid = reply->BatchAllianceBase.Uid.value_or("");
   if (!g_game_client->handle_msg->RecordComplete()) {
-    engine::Engine::Get().console().Line("COtherAllianceBaseMgr: the incomplete reply for alliance \"" + uid +
-                                         "\" is refused");
+    Eng().console().Line("COtherAllianceBaseMgr: the incomplete reply for alliance \"" + uid + "\" is refused");
     return;
   }
   std::shared_ptr<COtherAllianceBase> entry = Find(uid);

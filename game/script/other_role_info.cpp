@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -14,7 +15,7 @@ namespace game {
 
 namespace {
 
-int64_t ServerNow() { return engine::Engine::Get().server_clock().Now(); }
+int64_t ServerNow() { return Eng().server_clock().Now(); }
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void COtherPlayerRoleInfoMgr::HandleRoleInfo(const CProtoS2CQuerryRoleListInfoRe
   if (!reply) return;
   const std::string role_id = reply->RoleID.value_or("");
   if (!g_fnIsU64Id(role_id)) {
-    engine::Engine::Get().console().Line("COtherPlayerRoleInfoMgr: a role reply without a role id is dropped");
+    Eng().console().Line("COtherPlayerRoleInfoMgr: a role reply without a role id is dropped");
     return;
   }
   auto entry = std::make_shared<COtherPlayerRoleInfo>();

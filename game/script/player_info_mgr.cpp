@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -44,11 +44,8 @@ int64_t IntroMaxWidth() {
 void Tip(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 void TipIntroTooLong() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(kIntroTooLong, IntroMaxWidth())); }
 
-void Raise(int id) { engine::Engine::Get().events().Raise(id); }
-
 void UnknownCode(std::string_view who, int32_t code) {
-  engine::Engine::Get().console().Line(std::string(who) + ": result " + std::to_string(code) +
-                                       " is no known code; nothing is shown");
+  Eng().console().Line(std::string(who) + ": result " + std::to_string(code) + " is no known code; nothing is shown");
 }
 
 // Shows the code's tooltip; code 0 then closes the asking screen and announces the attribute
@@ -57,7 +54,7 @@ template <class Rec>
 void ShowResult(const Rec* reply, std::string_view who, std::optional<std::string_view> (*key_of)(int32_t),
                 int close_event) {
   if (!reply || !reply->Result.has_value()) {
-    engine::Engine::Get().console().Line(std::string(who) + ": the reply has no result; it is ignored");
+    Eng().console().Line(std::string(who) + ": the reply has no result; it is ignored");
     return;
   }
   const int32_t code = reply->Result.value();

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
@@ -63,13 +63,13 @@ void COtherPlayerInfo::TakeTranslation(const std::string& role_id, const std::st
                                        const std::vector<std::string>& text) {
   if (g_game_client && g_game_client->mgr_translate) g_game_client->mgr_translate->SetTranslateContent(intro, text);
   if (role_id != RoleID || intro != Intro) {
-    engine::Engine::Get().console().Line("COtherPlayerInfo_TranslateDesc: the card shows another introduction now; "
-                                         "the translation is kept but not shown");
+    Eng().console().Line("COtherPlayerInfo_TranslateDesc: the card shows another introduction now; "
+                         "the translation is kept but not shown");
     return;
   }
   translate_content = CTranslateMgr::GetTranslateTextResult(text, Intro);
   is_translate = true;
-  engine::Engine::Get().events().Raise(EVTID::CHAT_CONTENT_TRANSLATE);
+  Raise(EVTID::CHAT_CONTENT_TRANSLATE);
 }
 
 CQueryInfoMgr::CQueryInfoMgr() {
@@ -81,8 +81,8 @@ CQueryInfoMgr::CQueryInfoMgr() {
 bool CQueryInfoMgr::SendMsg(std::string_view role_id) {
   if (role_id.empty()) return false;
   if (!g_fnIsU64Id(role_id)) {
-    engine::Engine::Get().console().Line("CQueryInfoMgr_SendMsg: \"" + std::string(role_id.substr(0, 40)) +
-                                         "\" is no role id; nothing is asked");
+    Eng().console().Line("CQueryInfoMgr_SendMsg: \"" + std::string(role_id.substr(0, 40)) +
+                         "\" is no role id; nothing is asked");
     return false;
   }
   CProtoC2SQuerryPersonalInfo request;
@@ -107,14 +107,13 @@ void CQueryInfoMgr::HandleMsg(const CProtoS2CQuerryPersonalInfoResp* reply, int)
     return callback;
   };
   if (g_game_client && g_game_client->handle_msg && !g_game_client->handle_msg->RecordComplete()) {
-    engine::Engine::Get().console().Line("CQueryInfoMgr_HandleMsg: the incomplete reply for role \"" + role_id +
-                                         "\" is refused");
+    Eng().console().Line("CQueryInfoMgr_HandleMsg: the incomplete reply for role \"" + role_id + "\" is refused");
     if (Callback callback = take_callback()) callback(nullptr);
     return;
   }
   if (!reply->RoleName.value_or("").empty()) {
     if (g_game_client && g_game_client->other_info) g_game_client->other_info->InitFromMsg(*reply);
-    engine::Engine::Get().events().Raise(EVTID::QUERY_PLAYER_SUCCESS);
+    Raise(EVTID::QUERY_PLAYER_SUCCESS);
     if (Callback callback = take_callback()) {
       COtherPlayerInfo fresh;
       fresh.InitFromMsg(*reply);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ int64_t g_fnCalcCurResAt(double value, int64_t base_time, double rate_per_hour, 
 }
 
 int64_t g_fnCalcCurRes(double value, int64_t base_time, double rate_per_hour, double cap) {
-  return g_fnCalcCurResAt(value, base_time, rate_per_hour, cap, engine::Engine::Get().server_clock().Now());
+  return g_fnCalcCurResAt(value, base_time, rate_per_hour, cap, Eng().server_clock().Now());
 }
 
 }  // namespace game

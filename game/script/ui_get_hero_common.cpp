@@ -1,20 +1,16 @@
 #include "game/script/ui_get_hero_common.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/ui_timer.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 
 namespace game {
 
 namespace {
-
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-
-const CHeroInfoMgr* Heroes() { return g_game_client ? g_game_client->mgr_hero_info.get() : nullptr; }
 
 constexpr double kTick = 1.0 / 30;
 
@@ -27,17 +23,6 @@ void g_fnOpenGetHeroArrays(const std::vector<int64_t>& hero_ids) {
 CDiscoveryResultLeaderBigIconPrefab::CDiscoveryResultLeaderBigIconPrefab(engine::Scene* scene, std::string name)
     : CPrefabGui(kTypeName) {
   Load(scene, kLayout, name);
-  img_hero = GetImage(1);
-  lb_name = GetLabel(2);
-  img_name_bg = GetImage(3);
-  img_arrow_right = GetImage(4);
-  img_arrow_left = GetImage(5);
-  par_hero_1 = GetParticle(6);
-  par_arrow_right = GetParticle(7);
-  par_arrow_left = GetParticle(8);
-  par_hero_2 = GetParticle(9);
-  par_hero_3 = GetParticle(10);
-  lb_title = GetLabel(11);
   back_btn = std::make_unique<CPimBackBtnPrefab>(scene, name + "_" + CPimBackBtnPrefab::kTypeName);
   back_btn->SetBackGroundColor(0, 0, 0, 1);
   back_btn->Back_Clicked.AddFunction(this, this, std::function<void()>([] {
@@ -65,31 +50,31 @@ void CDiscoveryResultLeaderBigIconPrefab::StartDisplay() {
     return engine::DramaNode{h, control, wait, event, std::move(param)};
   };
   const std::vector<engine::DramaNode> nodes = {
-      node(7, 0, "visible", "1"),
-      node(7, 0, "par_fire"),
-      node(7, 0, "curve_anim", "/curve_anim/hero_result_moveright.ca;1"),
-      node(8, 0, "visible", "1"),
-      node(8, 0, "par_fire"),
-      node(8, 0, "curve_anim", "/curve_anim/hero_result_moveleft.ca;1"),
-      node(3, 0, "visible", "1"),
-      node(3, 0, "curve_anim", "/curve_anim/hero_result_ditu.ca"),
-      node(4, 0, "visible", "1"),
-      node(4, 0, "curve_anim", "/curve_anim/hero_result_moveright.ca;1"),
-      node(5, 0, "visible", "1"),
-      node(5, 0, "curve_anim", "/curve_anim/hero_result_moveleft.ca;1"),
+      node(par_arrow_right->id, 0, "visible", "1"),
+      node(par_arrow_right->id, 0, "par_fire"),
+      node(par_arrow_right->id, 0, "curve_anim", "/curve_anim/hero_result_moveright.ca;1"),
+      node(par_arrow_left->id, 0, "visible", "1"),
+      node(par_arrow_left->id, 0, "par_fire"),
+      node(par_arrow_left->id, 0, "curve_anim", "/curve_anim/hero_result_moveleft.ca;1"),
+      node(img_name_bg->id, 0, "visible", "1"),
+      node(img_name_bg->id, 0, "curve_anim", "/curve_anim/hero_result_ditu.ca"),
+      node(img_arrow_right->id, 0, "visible", "1"),
+      node(img_arrow_right->id, 0, "curve_anim", "/curve_anim/hero_result_moveright.ca;1"),
+      node(img_arrow_left->id, 0, "visible", "1"),
+      node(img_arrow_left->id, 0, "curve_anim", "/curve_anim/hero_result_moveleft.ca;1"),
       node(-1, 0.06, "empty"),
-      node(6, 0, "par_fire"),
-      node(6, 0, "visible", "1"),
-      node(9, 0, "par_fire"),
-      node(9, 0, "visible", "1"),
-      node(1, 0, "visible", "1"),
-      node(1, 0, "curve_anim", "/curve_anim/hero_result_hero_scale.ca"),
+      node(par_hero_1->id, 0, "par_fire"),
+      node(par_hero_1->id, 0, "visible", "1"),
+      node(par_hero_2->id, 0, "par_fire"),
+      node(par_hero_2->id, 0, "visible", "1"),
+      node(img_hero->id, 0, "visible", "1"),
+      node(img_hero->id, 0, "curve_anim", "/curve_anim/hero_result_hero_scale.ca"),
       node(-1, 0.4, "empty"),
-      node(10, 0, "visible", "1"),
-      node(10, 0, "par_fire"),
+      node(par_hero_3->id, 0, "visible", "1"),
+      node(par_hero_3->id, 0, "par_fire"),
       node(-1, 0.8, "empty"),
-      node(2, 0, "visible", "1"),
-      node(2, 0, "curve_anim", "/curve_anim/hero_result_zitimingzi_scale.ca"),
+      node(lb_name->id, 0, "visible", "1"),
+      node(lb_name->id, 0, "curve_anim", "/curve_anim/hero_result_zitimingzi_scale.ca"),
       node(-1, 0.5, "empty"),
   };
   PlayUIDrama(nodes);
@@ -132,7 +117,7 @@ CGetHeroCommonUI::CGetHeroCommonUI(std::string name) : CUIBaseController(std::mo
   hero_prefab = CreatePrefab<CGetHeroCommonPrefab>(gui_scene);
   hero_prefab->Visible(false);
   SetEventCallback(EVTID::GET_HERO_COMMON_ADD, [this](const engine::EventArgs& args) {
-    const CHeroInfoMgr* heroes = Heroes();
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
     CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(args.i) : nullptr;
     if (!hero) return;
     arr_hero.push_back(heroes->arr_hero_have_got.at(args.i));

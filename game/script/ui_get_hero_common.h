@@ -20,6 +20,18 @@ void g_fnOpenGetHeroArrays(const std::vector<int64_t>& hero_ids);
 
 // The reveal: the hero's image and name with arrows, particles and a title, over its own opaque
 // full-screen back button.
+#define PREFAB_CONTROLS_CDiscoveryResultLeaderBigIconPrefab(ONE, ARRAY) \
+  ONE(img_hero, Image, 1)                                               \
+  ONE(lb_name, Label, 2)                                                \
+  ONE(img_name_bg, Image, 3)                                            \
+  ONE(img_arrow_right, Image, 4)                                        \
+  ONE(img_arrow_left, Image, 5)                                         \
+  ONE(par_hero_1, Particle, 6)                                          \
+  ONE(par_arrow_right, Particle, 7)                                     \
+  ONE(par_arrow_left, Particle, 8)                                      \
+  ONE(par_hero_2, Particle, 9)                                          \
+  ONE(par_hero_3, Particle, 10)                                         \
+  ONE(lb_title, Label, 11)
 class CDiscoveryResultLeaderBigIconPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CDiscoveryResultLeaderBigIconPrefab";
@@ -33,17 +45,7 @@ class CDiscoveryResultLeaderBigIconPrefab : public CPrefabGui {
   void StartDisplay();
 
   int64_t hero_id = 0;
-  engine::Control* img_hero = nullptr;         // 1
-  engine::Control* lb_name = nullptr;          // 2
-  engine::Control* img_name_bg = nullptr;      // 3
-  engine::Control* img_arrow_right = nullptr;  // 4
-  engine::Control* img_arrow_left = nullptr;   // 5
-  engine::Control* par_hero_1 = nullptr;       // 6
-  engine::Control* par_arrow_right = nullptr;  // 7
-  engine::Control* par_arrow_left = nullptr;   // 8
-  engine::Control* par_hero_2 = nullptr;       // 9
-  engine::Control* par_hero_3 = nullptr;       // 10
-  engine::Control* lb_title = nullptr;         // 11
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDiscoveryResultLeaderBigIconPrefab)
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
  protected:

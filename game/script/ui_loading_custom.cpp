@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/launch_res/string_format.h"
@@ -17,8 +17,6 @@ namespace {
 
 // Left of this a catch-up time counts as run out, so that ticks of 1/60 s end it on time.
 constexpr double kTimeEpsilon = 1e-9;
-
-void RaiseClose() { engine::Engine::Get().events().Raise(EVTID::LOADING_UI_CLOSE); }
 
 }  // namespace
 
@@ -72,44 +70,47 @@ void CCustomLoadingPrefab::StopAnimations() {
 
 // ---------------------------------------------------------------- gate
 
-const std::vector<int> CLoadingGatePrefab::kLeftDoor = {10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                                        kLeftGearParticle, kProgressCircle, kProgressLabel,
-                                                        kEndImage};
-const std::vector<int> CLoadingGatePrefab::kRightDoor = {20, 21, 22, 23, 24, 25, kRightGearParticle};
-
 CLoadingGatePrefab::CLoadingGatePrefab(engine::Scene* scene) : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
-  // Every control the drama names must be in the layout (assertion).
-  for (int id : {kLeftGear, kRightGear, kEndParticle, kOpenParticle}) GetControl(id);
-  for (const auto* door : {&kLeftDoor, &kRightDoor})
-    for (int id : *door) GetControl(id);
-  GetLabel(kProgressLabel)->visible = false;
+  lb_progress->visible = false;
   const uint64_t h = GetHandle();
   auto& d = table_drama_data_;
   d.push_back({h, -1, 0.1, "empty", ""});
-  d.push_back({h, kEndParticle, 0, "par_fire", ""});
-  d.push_back({h, kEndImage, 0, "visible", "1"});
+  d.push_back({h, par_loading_end->id, 0, "par_fire", ""});
+  d.push_back({h, img_end->id, 0, "visible", "1"});
   d.push_back({h, -1, 0.3, "empty", ""});
-  d.push_back({h, kLeftGear, 0, "visible", "0"});
-  d.push_back({h, kRightGear, 0, "visible", "0"});
-  d.push_back({h, kLeftGearParticle, 0, "par_fire", ""});
-  d.push_back({h, kRightGearParticle, 0, "par_fire", ""});
-  for (int id : kLeftDoor) d.push_back({h, id, 0, "curve_anim", kLeftDoorCurve});
-  for (int id : kRightDoor) d.push_back({h, id, 0, "curve_anim", kRightDoorCurve});
-  d.push_back({h, kOpenParticle, 0, "par_fire", ""});
+  d.push_back({h, img_gear_left->id, 0, "visible", "0"});
+  d.push_back({h, img_gear_right->id, 0, "visible", "0"});
+  d.push_back({h, par_gear_left->id, 0, "par_fire", ""});
+  d.push_back({h, par_gear_right->id, 0, "par_fire", ""});
+  for (const engine::Control* c : LeftDoor()) d.push_back({h, c->id, 0, "curve_anim", kLeftDoorCurve});
+  for (const engine::Control* c : RightDoor()) d.push_back({h, c->id, 0, "curve_anim", kRightDoorCurve});
+  d.push_back({h, par_door_open->id, 0, "par_fire", ""});
   d.push_back({h, -1, 1.9, "empty", ""});
   d.push_back({h, -1, 0, "empty", ""});
+}
+
+std::vector<engine::Control*> CLoadingGatePrefab::LeftDoor() const {
+  std::vector<engine::Control*> door(img_door_left.begin(), img_door_left.end());
+  door.insert(door.end(), {par_gear_left, pgc_loading, lb_progress, img_end});
+  return door;
+}
+
+std::vector<engine::Control*> CLoadingGatePrefab::RightDoor() const {
+  std::vector<engine::Control*> door(img_door_right.begin(), img_door_right.end());
+  door.push_back(par_gear_right);
+  return door;
 }
 
 void CLoadingGatePrefab::VirtualShowed() {
   ResetProgress();
   ShowProgress(0);
   StopAnimations();
-  GetImage(kEndImage)->visible = false;
+  img_end->visible = false;
 }
 
-void CLoadingGatePrefab::ShowProgress(double progress) { GetProgressCircle(kProgressCircle)->progress = progress; }
+void CLoadingGatePrefab::ShowProgress(double progress) { pgc_loading->progress = progress; }
 
-void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { RaiseClose(); }); }
+void CLoadingGatePrefab::VirtualEnd() { PlayUIDrama(table_drama_data_, [] { Raise(EVTID::LOADING_UI_CLOSE); }); }
 
 // ---------------------------------------------------------------- radar
 
@@ -132,25 +133,24 @@ std::string CBattleMapLoadingPrefab::PercentText(double progress) {
 }
 
 void CBattleMapLoadingPrefab::ShowProgress(double progress) {
-  GetProgressBar(kProgressBar)->progress = progress;
-  GetLabel(kPercentLabel)->text = PercentText(progress);
+  pgb_loading->progress = progress;
+  lb_percent->text = PercentText(progress);
 }
 
 void CBattleMapLoadingPrefab::SetControlVisible(bool visible) {
-  for (int id : {kParticle, kProgressBar, kPercentLabel, kTipLabel, kVersionLabel}) GetControl(id)->visible = visible;
-  for (int id : kDecorations) GetControl(id)->visible = visible;
+  for (engine::Control* c : {par_radar, pgb_loading, lb_percent, lb_tips, lb_version, img_map, img_radar, img_frame})
+    c->visible = visible;
 }
 
 void CBattleMapLoadingPrefab::RefreshTips() {
   const auto parsed = ParseNumber(g_fnStringFormat("battle_loading_tips_count"));
   const int64_t count = parsed && parsed->is_int ? parsed->i : kDefaultTipCount;
-  engine::Control* tip = GetLabel(kTipLabel);
   if (count < 1) {
-    tip->text.clear();
+    lb_tips->text.clear();
     return;
   }
-  const int64_t n = engine::Engine::Get().random().Range(1, count);
-  tip->text = g_fnStringFormat("battle_loading_tips_" + std::to_string(n));
+  const int64_t n = Eng().random().Range(1, count);
+  lb_tips->text = g_fnStringFormat("battle_loading_tips_" + std::to_string(n));
 }
 
 void CBattleMapLoadingPrefab::InitShow() {
@@ -158,41 +158,38 @@ void CBattleMapLoadingPrefab::InitShow() {
   ShowProgress(0);
   SetControlVisible(true);
   RefreshTips();
-  GetLabel(kVersionLabel)->text.clear();
+  lb_version->text.clear();
 }
 
-void CBattleMapLoadingPrefab::VirtualEnd() { RaiseClose(); }
+void CBattleMapLoadingPrefab::VirtualEnd() { Raise(EVTID::LOADING_UI_CLOSE); }
 
 // ---------------------------------------------------------------- battle start
 
 CLoadingBattleStartPrefab::CLoadingBattleStartPrefab(engine::Scene* scene)
     : CCustomLoadingPrefab(kTypeName, scene, kLayout) {
-  engine::Control* right_gun = GetImage(kRightGun);
-  right_gun_x_ = right_gun->x;
-  right_gun_y_ = right_gun->y;
-  GetParticle(kBurst1);
-  GetParticle(kBurst2);
+  right_gun_x_ = img_gun_right->x;
+  right_gun_y_ = img_gun_right->y;
   const uint64_t h = GetHandle();
   auto& d = table_drama_data_;
-  auto show_and_play = [&](int id, const char* curve) {
-    d.push_back({h, id, 0, "visible", "1"});
-    d.push_back({h, id, 0, "curve_anim", curve});
+  auto show_and_play = [&](const engine::Control* c, const char* curve) {
+    d.push_back({h, c->id, 0, "visible", "1"});
+    d.push_back({h, c->id, 0, "curve_anim", curve});
   };
-  show_and_play(kBackground, kFadeInCurve);
+  show_and_play(img_bg, kFadeInCurve);
   d.push_back({h, -1, 0.1, "empty", ""});
-  show_and_play(kLeftGun, kLeftGunCurve);
-  show_and_play(kRightGun, kRightGunCurve);
+  show_and_play(img_gun_left, kLeftGunCurve);
+  show_and_play(img_gun_right, kRightGunCurve);
   d.push_back({h, -1, 0.35, "empty", ""});
-  show_and_play(kWord, kWordCurve);
+  show_and_play(img_word, kWordCurve);
   d.push_back({h, -1, 0.2, "empty", ""});
-  d.push_back({h, kBurst1, 0, "visible", "1"});
-  d.push_back({h, kBurst1, 0, "par_fire", ""});
+  d.push_back({h, par_burst_1->id, 0, "visible", "1"});
+  d.push_back({h, par_burst_1->id, 0, "par_fire", ""});
   d.push_back({h, -1, 0.2, "empty", ""});
-  d.push_back({h, kBurst2, 0, "visible", "1"});
-  d.push_back({h, kBurst2, 0, "par_fire", ""});
+  d.push_back({h, par_burst_2->id, 0, "visible", "1"});
+  d.push_back({h, par_burst_2->id, 0, "par_fire", ""});
   d.push_back({h, -1, 0.8, "empty", ""});
-  for (int id : {kBackground, kLeftGun, kRightGun, kWord, kBurst2, kBurst1})
-    d.push_back({h, id, 0, "curve_anim", kFadeOutCurve});
+  for (const engine::Control* c : {img_bg, img_gun_left, img_gun_right, img_word, par_burst_2, par_burst_1})
+    d.push_back({h, c->id, 0, "curve_anim", kFadeOutCurve});
   d.push_back({h, -1, 0.4, "empty", ""});
   d.push_back({h, -1, 0.1, "empty", ""});
 }
@@ -202,23 +199,22 @@ void CLoadingBattleStartPrefab::VirtualShowed() {
   FastRunFinishDrama(drama_id_);
   drama_id_ = PlayUIDrama(table_drama_data_, [this] { DramaEnd(); });
   is_start = true;
-  engine::Control* right_gun = GetImage(kRightGun);
-  right_gun->x = right_gun_x_;
-  right_gun->y = right_gun_y_;
+  img_gun_right->x = right_gun_x_;
+  img_gun_right->y = right_gun_y_;
   ResetProgress();
-  for (int id : {kWord, kLeftGun, kRightGun, kBackground, kBurst1, kBurst2}) GetControl(id)->visible = false;
-  GetImage(kWord)->image = CLanguageMgr::Get().GetCurrLangBatteStartImage();
+  for (engine::Control* c : {img_word, img_gun_left, img_gun_right, img_bg, par_burst_1, par_burst_2}) c->visible = false;
+  img_word->image = CLanguageMgr::Get().GetCurrLangBatteStartImage();
   StopAnimations();
 }
 
 void CLoadingBattleStartPrefab::VirtualEnd() {
-  if (!is_start) RaiseClose();
+  if (!is_start) Raise(EVTID::LOADING_UI_CLOSE);
 }
 
 void CLoadingBattleStartPrefab::DramaEnd() {
   is_start = false;
   if (state == EState::Ending) {
-    RaiseClose();
+    Raise(EVTID::LOADING_UI_CLOSE);
   } else {
     Visible(false);
   }

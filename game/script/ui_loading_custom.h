@@ -40,21 +40,32 @@ class CCustomLoadingPrefab : public CLoadingPieceGui {
   void StopAnimations();
 };
 
+#define PREFAB_CONTROLS_CLoadingGatePrefab(ONE, ARRAY) \
+  ONE(pgc_loading, ProgressCircle, 1)                  \
+  ONE(lb_progress, Label, 2)                           \
+  ONE(img_gear_left, Image, 3)                         \
+  ONE(img_gear_right, Image, 4)                        \
+  ONE(par_gear_left, Particle, 5)                      \
+  ONE(par_gear_right, Particle, 6)                     \
+  ONE(img_end, Image, 7)                               \
+  ONE(par_loading_end, Particle, 8)                    \
+  ONE(par_door_open, Particle, 9)                      \
+  ARRAY(img_door_left, Image, 10, 9)                   \
+  ARRAY(img_door_right, Image, 20, 6)
 class CLoadingGatePrefab : public CCustomLoadingPrefab {
  public:
   static constexpr std::string_view kTypeName = "CLoadingGatePrefab";
   static constexpr std::string_view kLayout = "/gui/loading_battle.gui";
   static constexpr const char* kLeftDoorCurve = "/curve_anim/damen_zuo.ca;1";
   static constexpr const char* kRightDoorCurve = "/curve_anim/damen_you.ca;1";
-  // Controls.
-  static constexpr int kProgressCircle = 1, kProgressLabel = 2, kLeftGear = 3, kRightGear = 4,
-                       kLeftGearParticle = 5, kRightGearParticle = 6, kEndImage = 7, kEndParticle = 8,
-                       kOpenParticle = 9;
-  static const std::vector<int> kLeftDoor;   // thirteen controls
-  static const std::vector<int> kRightDoor;  // seven controls
 
   explicit CLoadingGatePrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
+  // What moves with each door: thirteen controls on the left, seven on the right.
+  std::vector<engine::Control*> LeftDoor() const;
+  std::vector<engine::Control*> RightDoor() const;
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingGatePrefab)
 
  protected:
   void VirtualShowed() override;
@@ -65,14 +76,20 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   std::vector<engine::DramaNode> table_drama_data_;
 };
 
+#define PREFAB_CONTROLS_CBattleMapLoadingPrefab(ONE, ARRAY) \
+  ONE(par_radar, Particle, 1)                               \
+  ONE(pgb_loading, Progress, 2)                             \
+  ONE(lb_percent, Label, 3)                                 \
+  ONE(lb_tips, Label, 4)                                    \
+  ONE(lb_version, Label, 5)                                 \
+  ONE(img_map, Image, 6)                                    \
+  ONE(img_radar, Image, 7)                                  \
+  ONE(img_frame, Image, 8)
 class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
  public:
   static constexpr std::string_view kTypeName = "CBattleMapLoadingPrefab";
   static constexpr std::string_view kLayout = "/gui/loding_ready.gui";
   static constexpr int kDefaultTipCount = 2;
-  // Controls.
-  static constexpr int kParticle = 1, kProgressBar = 2, kPercentLabel = 3, kTipLabel = 4, kVersionLabel = 5;
-  static constexpr int kDecorations[] = {6, 7, 8};
 
   explicit CBattleMapLoadingPrefab(engine::Scene* scene);
 
@@ -82,6 +99,8 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   // The percentage of a progress: its whole per cent rounded up ("1%" for 0.001).
   static std::string PercentText(double progress);
 
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleMapLoadingPrefab)
+
  protected:
   // Resets, behind the loading screen's other layouts.
   void VirtualShowed() override;
@@ -89,6 +108,13 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   void VirtualEnd() override;
 };
 
+#define PREFAB_CONTROLS_CLoadingBattleStartPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                       \
+  ONE(img_gun_left, Image, 2)                                 \
+  ONE(img_gun_right, Image, 3)                                \
+  ONE(img_word, Image, 4)                                     \
+  ONE(par_burst_1, Particle, 5)                               \
+  ONE(par_burst_2, Particle, 6)
 class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
  public:
   static constexpr std::string_view kTypeName = "CLoadingBattleStartPrefab";
@@ -98,13 +124,12 @@ class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
   static constexpr const char* kRightGunCurve = "/curve_anim/pve_start_right.ca;1";
   static constexpr const char* kWordCurve = "/curve_anim/pve_start_word.ca;1";
   static constexpr const char* kFadeOutCurve = "/curve_anim/fadeout_15.ca";
-  // Controls.
-  static constexpr int kBackground = 1, kLeftGun = 2, kRightGun = 3, kWord = 4, kBurst1 = 5, kBurst2 = 6;
 
   explicit CLoadingBattleStartPrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
 
   bool is_start = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingBattleStartPrefab)
 
  protected:
   bool MovesDisplay() const override { return false; }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -20,13 +20,9 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 // Pages of the purchase window.
 constexpr int kPurchasePagePurchase = 0, kPurchasePageVip = 1;
 constexpr int64_t kDay = 86400;
-
-void Raise(int id, int i = 0) { Eng().events().Raise(id, i); }
 
 bool InGuide() { return g_game_client && g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide(); }
 
@@ -45,26 +41,6 @@ void OpenPurchaseOnRelease(CPrefabGui& piece, engine::Control* control, int page
 
 CMainBaseInfoPrefab::CMainBaseInfoPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_player_name = GetLabel(101);
-  lbe_vip_level = GetExLabel(102);
-  img_vip = GetImage(103);
-  img_player_potrait = GetImage(104);
-  btn_player_potrait = GetButton(105);
-  lb_tili = GetLabel(201);
-  btn_tili = GetButton(202);
-  img_coin = GetImage(402);
-  lb_coin = GetLabel(403);
-  img_diamond = GetImage(502);
-  lb_diamond = GetLabel(503);
-  btn_diamond = GetButton(504);
-  btn_shop = GetButton(601);
-  btn_huodong = GetButton(602);
-  img_huodong_new = GetImage(603);
-  img_huodong_redpoint = GetImage(604);
-  btn_chongzhi = GetButton(605);
-  img_chongzhi_new = GetImage(606);
-  img_chongzhi_redpoint = GetImage(607);
-  par_vip = GetParticle(701);
   const auto normal = EBtnSoundType::Normal;
   SetButton(btn_player_potrait, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_OPEN); }, normal);
   SetButton(btn_tili, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_TILI_OPEN); }, normal);
@@ -109,8 +85,6 @@ void CMainBaseInfoPrefab::Update() {
 
 CMainStopServerTimeFunPrefab::CMainStopServerTimeFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_set = GetButton(1);
-  lb_time = GetLabel(2);
   SetButton(btn_set, [](const engine::ControlInput&) { Raise(EVTID::STOP_SERVER_MAIN_OPEN); }, EBtnSoundType::Normal);
 }
 

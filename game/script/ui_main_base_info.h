@@ -9,6 +9,27 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CMainBaseInfoPrefab(ONE, ARRAY) \
+  ONE(lb_player_name, Label, 101)                       \
+  ONE(lbe_vip_level, ExLabel, 102)                      \
+  ONE(img_vip, Image, 103)                              \
+  ONE(img_player_potrait, Image, 104)                   \
+  ONE(btn_player_potrait, Button, 105)                  \
+  ONE(lb_tili, Label, 201)                              \
+  ONE(btn_tili, Button, 202)                            \
+  ONE(img_coin, Image, 402)                             \
+  ONE(lb_coin, Label, 403)                              \
+  ONE(img_diamond, Image, 502)                          \
+  ONE(lb_diamond, Label, 503)                           \
+  ONE(btn_diamond, Button, 504)                         \
+  ONE(btn_shop, Button, 601)                            \
+  ONE(btn_huodong, Button, 602)                         \
+  ONE(img_huodong_new, Image, 603)                      \
+  ONE(img_huodong_redpoint, Image, 604)                 \
+  ONE(btn_chongzhi, Button, 605)                        \
+  ONE(img_chongzhi_new, Image, 606)                     \
+  ONE(img_chongzhi_redpoint, Image, 607)                \
+  ONE(par_vip, Particle, 701)
 class CMainBaseInfoPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainBaseInfoPrefab";
@@ -18,28 +39,12 @@ class CMainBaseInfoPrefab : public CPrefabGui {
   // Nothing while hidden.
   void Update();
 
-  engine::Control* lb_player_name = nullptr;         // 101
-  engine::Control* lbe_vip_level = nullptr;          // 102
-  engine::Control* img_vip = nullptr;                // 103
-  engine::Control* img_player_potrait = nullptr;     // 104
-  engine::Control* btn_player_potrait = nullptr;     // 105
-  engine::Control* lb_tili = nullptr;                // 201
-  engine::Control* btn_tili = nullptr;               // 202
-  engine::Control* img_coin = nullptr;               // 402
-  engine::Control* lb_coin = nullptr;                // 403
-  engine::Control* img_diamond = nullptr;            // 502
-  engine::Control* lb_diamond = nullptr;             // 503
-  engine::Control* btn_diamond = nullptr;            // 504
-  engine::Control* btn_shop = nullptr;               // 601
-  engine::Control* btn_huodong = nullptr;            // 602
-  engine::Control* img_huodong_new = nullptr;        // 603
-  engine::Control* img_huodong_redpoint = nullptr;   // 604
-  engine::Control* btn_chongzhi = nullptr;           // 605
-  engine::Control* img_chongzhi_new = nullptr;       // 606
-  engine::Control* img_chongzhi_redpoint = nullptr;  // 607
-  engine::Control* par_vip = nullptr;                // 701
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainBaseInfoPrefab)
 };
 
+#define PREFAB_CONTROLS_CMainStopServerTimeFunPrefab(ONE, ARRAY) \
+  ONE(btn_set, Button, 1)                                        \
+  ONE(lb_time, Label, 2)
 class CMainStopServerTimeFunPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainStopServerTimeFunPrefab";
@@ -48,8 +53,7 @@ class CMainStopServerTimeFunPrefab : public CPrefabGui {
 
   void RefreshTimer();
 
-  engine::Control* btn_set = nullptr;  // 1
-  engine::Control* lb_time = nullptr;  // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainStopServerTimeFunPrefab)
 };
 
 class CMainBaseInfoUI final : public CUIBaseController {

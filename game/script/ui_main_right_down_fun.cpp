@@ -1,6 +1,6 @@
 #include "game/script/ui_main_right_down_fun.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
@@ -16,10 +16,8 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 std::function<void()> Raises(int id) {
-  return [id] { Eng().events().Raise(id); };
+  return [id] { Raise(id); };
 }
 
 std::function<ECorner()> Badge(ECornerType type, CCornerArgs args = {}) {
@@ -51,11 +49,6 @@ CMainScrollItemPrefab::CMainScrollItemPrefab(CMainFunButton e) : CPrefabGui(kTyp
 
 void CMainScrollItemPrefab::VirtualScrollListInitFinish() {
   SetName(entry.gui_unique_name);
-  btn_icon = GetButton(0);
-  lb_name = GetLabel(1);
-  img_redpoint = GetImage(2);
-  img_new = GetImage(3);
-  par_border = GetParticle(4);
   btn_icon->image = entry.icon;
   lb_name->text = g_fnStringFormat(entry.gui_unique_name);
   SetButton(btn_icon, [this](const engine::ControlInput&) {
@@ -75,14 +68,8 @@ void CMainScrollItemPrefab::Refresh() {
 
 CMainDownFunPrefab::CMainDownFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_down = GetScrollList(1);
-  scl_up = GetScrollList(2);
-  scl_top = GetScrollList(3);
-  btn_shrink = GetButton(10);
-  btn_assist = GetButton(11);
   SetButton(btn_shrink, [this](const engine::ControlInput&) { OnShrinkClicked(); }, EBtnSoundType::Info);
-  SetButton(btn_assist, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::ALLIANCE_ASSIST_OPEN); },
-            EBtnSoundType::Normal);
+  SetButton(btn_assist, [](const engine::ControlInput&) { Raise(EVTID::ALLIANCE_ASSIST_OPEN); }, EBtnSoundType::Normal);
 }
 
 void CMainDownFunPrefab::Init() {
@@ -183,7 +170,7 @@ CMainRightDownFunUI::CMainRightDownFunUI(std::string name) : CUIBaseController(s
                  EVTID::MAIL_LIST_UPDATE, EVTID::TASK_LIST_UPDATE, EVTID::TASK_DAILY_UPDATE_RIGHT,
                  EVTID::HERO_INFO_UPDATE, EVTID::BACKPACK_ITEM_UPDATE, EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP,
                  EVTID::MAIN_RIGHT_FUN_UPDATE})
-    SetEventCallback(id, [](const engine::EventArgs&) { Eng().events().Raise(EVTID::CORNER_UPDATE); }, false);
+    SetEventCallback(id, [](const engine::EventArgs&) { Raise(EVTID::CORNER_UPDATE); }, false);
 }
 
 void CMainRightDownFunUI::OnGuideUpdate() {

@@ -22,6 +22,12 @@ struct CMainFunButton {
   std::function<bool()> fnCheckShow;
 };
 
+#define PREFAB_CONTROLS_CMainScrollItemPrefab(ONE, ARRAY) \
+  ONE(btn_icon, Button, 0)                                \
+  ONE(lb_name, Label, 1)                                  \
+  ONE(img_redpoint, Image, 2)                             \
+  ONE(img_new, Image, 3)                                  \
+  ONE(par_border, Particle, 4)
 class CMainScrollItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainScrollItemPrefab";
@@ -30,16 +36,18 @@ class CMainScrollItemPrefab : public CPrefabGui {
   void Refresh();
 
   CMainFunButton entry;
-  engine::Control* btn_icon = nullptr;      // 0
-  engine::Control* lb_name = nullptr;       // 1
-  engine::Control* img_redpoint = nullptr;  // 2
-  engine::Control* img_new = nullptr;       // 3
-  engine::Control* par_border = nullptr;    // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainScrollItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CMainDownFunPrefab(ONE, ARRAY) \
+  ONE(scl_down, ScrollList, 1)                         \
+  ONE(scl_up, ScrollList, 2)                           \
+  ONE(scl_top, ScrollList, 3)                          \
+  ONE(btn_shrink, Button, 10)                          \
+  ONE(btn_assist, Button, 11)
 class CMainDownFunPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainDownFunPrefab";
@@ -58,12 +66,7 @@ class CMainDownFunPrefab : public CPrefabGui {
   bool show_list = false;
   std::optional<std::set<std::string>> arr_guide_show_btn;
   std::vector<CMainFunButton> arr_btn_down, arr_btn_up, arr_btn_top;
-
-  engine::Control* scl_down = nullptr;    // 1
-  engine::Control* scl_up = nullptr;      // 2
-  engine::Control* scl_top = nullptr;     // 3
-  engine::Control* btn_shrink = nullptr;  // 10
-  engine::Control* btn_assist = nullptr;  // 11
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainDownFunPrefab)
 
  protected:
   void VirtualShowed() override { Init(); }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/game_state.h"
@@ -17,8 +17,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 struct ResourceRow {
   int kind;
@@ -34,9 +32,6 @@ constexpr ResourceRow kResources[] = {
 
 CMainMapFunPrefab::CMainMapFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_map = GetButton(1);
-  img_corner = GetImage(2);
-  img_bg = GetImage(3);
   img_corner->visible = false;
 }
 
@@ -53,26 +48,15 @@ void CMainMapFunPrefab::VirtualShowed() {
 
 CMainResourcePrefab::CMainResourcePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  engine::Control** rows[3][5] = {{&lb_crystal, &pgb_crystal, &img_crystal, &img_crystal_bg, &btn_crystal},
-                                  {&lb_gas, &pgb_gas, &img_gas, &img_gas_bg, &btn_gas},
-                                  {&lb_metal, &pgb_metal, &img_metal, &img_metal_bg, &btn_metal}};
+  engine::Control* buttons[] = {btn_crystal, btn_gas, btn_metal};
   for (int r = 0; r < 3; ++r) {
-    const int base = (r + 1) * 10;
-    *rows[r][0] = GetLabel(base + 1);
-    *rows[r][1] = GetProgressBar(base + 2);
-    *rows[r][2] = GetImage(base + 3);
-    *rows[r][3] = GetImage(base + 4);
-    *rows[r][4] = GetButton(base + 5);
-    SetButton(
-        *rows[r][4], [r](const engine::ControlInput&) {
-          Eng().events().Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(r + 1, "0"));
-        },
-        EBtnSoundType::Normal);
+    const auto open = [r](const engine::ControlInput&) {
+      Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(r + 1, "0"));
+    };
+    SetButton(buttons[r], open, EBtnSoundType::Normal);
   }
-  btn_buff = GetButton(41);
-  btn_buff_fake = GetButton(42);
-  SetButton(btn_buff, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::BUFF_LIST_OPEN); },
-            EBtnSoundType::Normal, {42});
+  SetButton(btn_buff, [](const engine::ControlInput&) { Raise(EVTID::BUFF_LIST_OPEN); }, EBtnSoundType::Normal,
+            {btn_buff_fake->id});
 }
 
 void CMainResourcePrefab::Init() {
@@ -113,7 +97,7 @@ void CMainRightUpFunUI::ToggleGameState() {
   context->load_scene_complete_callback = [](EGameState entered) {
     if (auto* self = dynamic_cast<CMainRightUpFunUI*>(CUIManage::Singleton().GetUIController(kTypeName))) self->scene_switch_prefab->ToggleBtnImage(entered);
     if (g_game_client) g_game_client->enter_game_state_end = true;
-    Eng().events().Raise(EVTID::GAME_STATE_LOAD_COMPLETED);
+    Raise(EVTID::GAME_STATE_LOAD_COMPLETED);
   };
   if (!g_game_client) return;
   const EGameState current = g_fnCurrentGameState();

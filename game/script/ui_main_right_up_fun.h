@@ -11,6 +11,10 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CMainMapFunPrefab(ONE, ARRAY) \
+  ONE(btn_map, Button, 1)                             \
+  ONE(img_corner, Image, 2)                           \
+  ONE(img_bg, Image, 3)
 class CMainMapFunPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainMapFunPrefab";
@@ -20,14 +24,30 @@ class CMainMapFunPrefab : public CPrefabGui {
   void ToggleBtnImage(EGameState state);
   void EnableClick();
 
-  engine::Control* btn_map = nullptr;     // 1
-  engine::Control* img_corner = nullptr;  // 2
-  engine::Control* img_bg = nullptr;      // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainMapFunPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
+#define PREFAB_CONTROLS_CMainResourcePrefab(ONE, ARRAY) \
+  ONE(lb_crystal, Label, 11)                            \
+  ONE(pgb_crystal, Progress, 12)                        \
+  ONE(img_crystal, Image, 13)                           \
+  ONE(img_crystal_bg, Image, 14)                        \
+  ONE(btn_crystal, Button, 15)                          \
+  ONE(lb_gas, Label, 21)                                \
+  ONE(pgb_gas, Progress, 22)                            \
+  ONE(img_gas, Image, 23)                               \
+  ONE(img_gas_bg, Image, 24)                            \
+  ONE(btn_gas, Button, 25)                              \
+  ONE(lb_metal, Label, 31)                              \
+  ONE(pgb_metal, Progress, 32)                          \
+  ONE(img_metal, Image, 33)                             \
+  ONE(img_metal_bg, Image, 34)                          \
+  ONE(btn_metal, Button, 35)                            \
+  ONE(btn_buff, Button, 41)                             \
+  ONE(btn_buff_fake, Button, 42)
 class CMainResourcePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainResourcePrefab";
@@ -38,23 +58,7 @@ class CMainResourcePrefab : public CPrefabGui {
   void Init();
   void Update();
 
-  engine::Control* lb_crystal = nullptr;      // 11
-  engine::Control* pgb_crystal = nullptr;     // 12
-  engine::Control* img_crystal = nullptr;     // 13
-  engine::Control* img_crystal_bg = nullptr;  // 14
-  engine::Control* btn_crystal = nullptr;     // 15
-  engine::Control* lb_gas = nullptr;          // 21
-  engine::Control* pgb_gas = nullptr;         // 22
-  engine::Control* img_gas = nullptr;         // 23
-  engine::Control* img_gas_bg = nullptr;      // 24
-  engine::Control* btn_gas = nullptr;         // 25
-  engine::Control* lb_metal = nullptr;        // 31
-  engine::Control* pgb_metal = nullptr;       // 32
-  engine::Control* img_metal = nullptr;       // 33
-  engine::Control* img_metal_bg = nullptr;    // 34
-  engine::Control* btn_metal = nullptr;       // 35
-  engine::Control* btn_buff = nullptr;        // 41
-  engine::Control* btn_buff_fake = nullptr;   // 42
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainResourcePrefab)
 };
 
 class CMainRightUpFunUI final : public CUIBaseController {

@@ -5,16 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/rich_text.h"
 #include "game/script/common/ui_tip_dialog.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -22,6 +20,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player_info_mgr.h"
+#include "game/script/profile_card.h"
 #include "game/script/stand_ins/alliance.h"
 
 namespace game {
@@ -31,42 +30,12 @@ namespace {
 constexpr int kFaceRow = 0;
 constexpr double kLockedAlpha = 0.5;
 
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-CPlayerInfoMgr& Profile() { return game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor"); }
-
-// The introduction as text; the hint when there is none.
-std::string IntroText(const std::string& intro) {
-  return intro.empty() ? g_fnStringFormat("player_detail_info_tip") : g_fnRichTextPlain(intro);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the card
 
 CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  lb_name = GetLabel(3);
-  rlb_intro = GetRichLabel(4);
-  img_face = GetImage(5);
-  lb_id = GetLabel(6);
-  btn_statistic = GetButton(7);
-  btn_vip = GetButton(8);
-  lb_develop = GetLabel(9);
-  lb_power = GetLabel(10);
-  lb_kill = GetLabel(11);
-  lb_alliance_name = GetLabel(12);
-  lb_alliance_rank = GetLabel(13);
-  img_flag = GetImage(14);
-  lb_no_alliance = GetLabel(15);
-  btn_change_name = GetButton(16);
-  btn_change_face = GetButton(17);
-  btn_change_intro = GetButton(18);
-  btn_develop_info = GetButton(19);
-  btn_power_info = GetButton(20);
-  btn_kill_info = GetButton(21);
   // A description tip at the touch point, placed over the card's own position.
   for (const auto& info : {std::pair{btn_develop_info, "dvpt_desc"}, std::pair{btn_power_info, "power_desc"},
                             std::pair{btn_kill_info, "kills_desc"}}) {
@@ -77,13 +46,11 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
                                                  fmt::format("{}", input.y + y), g_fnStringFormat(key)));
     });
   }
-  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CLOSE); }, EBtnSoundType::Close);
+  profile_card::BindButtons(*this, EVTID::PLAYER_DETAIL_CLOSE,
+                            [] { return game_client::Player().GetRoleIdString(); });
   SetButton(btn_change_name, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, engine::Args(0)); });
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });
   SetButton(btn_change_intro, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN); });
-  SetButton(btn_statistic, [](const engine::ControlInput&) {
-    Raise(EVTID::PLAYER_STATISTIC_TIP_OPEN, engine::Args(0, Player().GetRoleIdString()));
-  });
   SetButton(btn_vip, [](const engine::ControlInput&) {
     Raise(EVTID::PURCHASE_OPEN, engine::Args(kVipPage));
     Raise(EVTID::PLAYER_DETAIL_CLOSE);
@@ -91,37 +58,27 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
 }
 
 void CPlayerDetailPrefab::UpdateDetail() {
-  const CPlayerAttribute& player = Player();
+  const CPlayerAttribute& player = game_client::Player();
   lb_title->text = g_fnStringFormat("player_detail_title");
   lb_name->text = g_fnMakeRoleName(player.GetName(), player.GetBindName());
   img_face->image = player.GetFaceIcon();
-  lb_id->text = g_fnCheckIsIosTiShen() ? std::string()
-                                        : g_fnStringFormat("invitation_code_short") + ": " + player.GetInvitationCode();
-  btn_statistic->text = g_fnStringFormat("player_detail_show_detail");
+  profile_card::ShowFigures(*this, player.GetInvitationCode(), player.GetDevelopmentVal(), player.GetPowerVal(),
+                            player.GetKillEnemyCount());
   btn_vip->text = std::to_string(player.GetVipLevel());
-  lb_develop->text = g_fnConvertUnitByDigit(player.GetDevelopmentVal(), 10);
-  lb_power->text = g_fnConvertUnitByDigit(player.GetPowerVal(), 10);
-  lb_kill->text = g_fnConvertUnitByDigit(player.GetKillEnemyCount(), 10);
-  const bool in_alliance = player.HasInAlliance();
-  lb_alliance_name->visible = in_alliance;
-  lb_alliance_rank->visible = in_alliance;
-  img_flag->visible = in_alliance;
-  lb_no_alliance->visible = !in_alliance;
-  if (in_alliance) {
-    lb_alliance_name->text = player.GetAllianceName();
-    lb_alliance_rank->text = g_fnGetPostionStr(player.GetAlliancePosition());
-    img_flag->tag = player.GetAllianceFlag();
-  } else {
-    lb_no_alliance->text = g_fnStringFormat("player_detail_no_alliance");
-  }
+  std::optional<profile_card::Alliance> alliance;
+  if (player.HasInAlliance())
+    alliance = profile_card::Alliance{player.GetAllianceName(), player.GetAllianceFlag(),
+                                      g_fnGetPostionStr(player.GetAlliancePosition())};
+  profile_card::ShowAlliance(*this, alliance);
   UpdateIntro();
 }
 
-void CPlayerDetailPrefab::UpdateIntro() { rlb_intro->text = IntroText(Player().GetIntro()); }
+void CPlayerDetailPrefab::UpdateIntro() {
+  const std::string& intro = game_client::Player().GetIntro();
+  rlb_intro->text = profile_card::IntroText(intro, intro);
+}
 
-CPlayerDetailUI::CPlayerDetailUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CLOSE) {
-  ui_main = CreatePrefab<CPlayerDetailPrefab>(gui_scene);
-  popup_piece = ui_main;
+CPlayerDetailUI::CPlayerDetailUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CLOSE) {
   SetEventCallback(EVTID::PLAYER_DETAIL_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::PLAYER_ATTRIBUTE_UPDATE, [this](const engine::EventArgs&) { ui_main->UpdateDetail(); }, false);
   SetEventCallback(EVTID::PLAYER_INTRO_UPDATE, [this](const engine::EventArgs&) { ui_main->UpdateIntro(); }, false);
@@ -136,14 +93,6 @@ void CPlayerDetailUI::VirtualShow() {
 
 CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  edt_name = GetEditLabel(3);
-  lb_placeholder = GetLabel(4);
-  lb_tip = GetLabel(5);
-  img_diamond = GetImage(6);
-  lb_cost = GetLabel(7);
-  btn_submit = GetButton(8);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_submit, [this](const engine::ControlInput&) {
@@ -153,7 +102,7 @@ CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scen
       if (g_game_client && g_game_client->mgr_alliance_members) g_game_client->mgr_alliance_members->SendTeamName(name);
       return;
     }
-    Profile().SendName(name);
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendName(name);
   });
   edt_name->on_edit = [this](engine::Control&, const engine::ControlInput& input) {
     if (input.event == engine::GuiEvent::EditBegin) lb_placeholder->visible = false;
@@ -162,7 +111,7 @@ CPlayerDetailChangeNamePrefab::CPlayerDetailChangeNamePrefab(engine::Scene* scen
 }
 
 void CPlayerDetailChangeNamePrefab::Setup() {
-  const bool costs = type == 0 && Player().GetBindName() == 1;
+  const bool costs = type == 0 && game_client::Player().GetBindName() == 1;
   img_diamond->visible = costs;
   lb_cost->visible = costs;
   if (costs) {
@@ -178,9 +127,7 @@ void CPlayerDetailChangeNamePrefab::Setup() {
 }
 
 CPlayerDetailChangeNameUI::CPlayerDetailChangeNameUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE) {
-  ui_main = CreatePrefab<CPlayerDetailChangeNamePrefab>(gui_scene);
-  popup_piece = ui_main;
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE) {
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, [this](const engine::EventArgs& args) {
     ui_main->type = args.i == 1 ? 1 : 0;
     Init();
@@ -210,16 +157,15 @@ CPlayerDetailFaceIdListPrefab::CPlayerDetailFaceIdListPrefab(std::vector<int64_t
     : CPrefabGui(kTypeName), faces(std::move(row)) {}
 
 void CPlayerDetailFaceIdListPrefab::VirtualScrollListInitFinish() {
-  for (int i = 0; i < kPerRow; ++i) {
-    btn_face[i] = GetButton(i + 1);
-    img_select[i] = GetImage(i + 11);
-    const bool used = static_cast<std::size_t>(i) < faces.size();
+  for (std::size_t i = 0; i < btn_face.size(); ++i) {
+    const bool used = i < faces.size();
     btn_face[i]->visible = used;
     img_select[i]->visible = false;
     if (!used) continue;
-    const int64_t face = faces[static_cast<std::size_t>(i)];
+    const int64_t face = faces[i];
     btn_face[i]->image = CPlayerAttribute::GetFaceIcon(face);
-    const bool usable = Profile().CheckFaceIcon(face);
+    const bool usable =
+        game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(face);
     engine::Color colour = btn_face[i]->foreground.value_or(engine::Color{1, 1, 1, 1});
     colour.a = usable ? 1.0 : kLockedAlpha;
     btn_face[i]->foreground = colour;
@@ -236,19 +182,15 @@ void CPlayerDetailFaceIdListPrefab::VirtualScrollListInitFinish() {
 
 CPlayerDetailChangeFaceIdPrefab::CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  scl_list = GetScrollList(3);
-  btn_submit = GetButton(4);
   scl_list->list()->SetTemplate(kFaceRow, kRowLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_submit, [this](const engine::ControlInput&) {
-    if (face_id == Player().GetFaceId()) {
+    if (face_id == game_client::Player().GetFaceId()) {
       Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE);
       return;
     }
-    Profile().SendFaceId(face_id);
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendFaceId(face_id);
   });
 }
 
@@ -256,8 +198,11 @@ std::vector<int64_t> CPlayerDetailChangeFaceIdPrefab::Faces() {
   std::vector<int64_t> usable = {0, -1};
   std::vector<int64_t> locked;
   if (g_game_client && g_game_client->mgr_hero_info)
-    for (const CHeroInfo* hero : g_game_client->mgr_hero_info->GetMyAllHeroHaveGot())
-      (Profile().CheckFaceIcon(hero->GetId()) ? usable : locked).push_back(hero->GetId());
+    for (const CHeroInfo* hero : g_game_client->mgr_hero_info->GetMyAllHeroHaveGot()) {
+      const bool shown =
+          game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(hero->GetId());
+      (shown ? usable : locked).push_back(hero->GetId());
+    }
   usable.insert(usable.end(), locked.begin(), locked.end());
   return usable;
 }
@@ -267,7 +212,7 @@ void CPlayerDetailChangeFaceIdPrefab::Build() {
   btn_submit->text = g_fnStringFormat("player_detail_change_submit");
   ClearScrollList(scl_list);
   rows_.clear();
-  const int64_t current = Player().GetFaceId();
+  const int64_t current = game_client::Player().GetFaceId();
   face_id = current;
   const std::vector<int64_t> faces = Faces();
   for (std::size_t at = 0; at < faces.size(); at += CPlayerDetailFaceIdListPrefab::kPerRow) {
@@ -289,10 +234,8 @@ void CPlayerDetailChangeFaceIdPrefab::Select(int64_t face) {
 }
 
 CPlayerDetailChangeFaceIdUI::CPlayerDetailChangeFaceIdUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE) {
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE) {
   unique_no_manage = false;
-  ui_main = CreatePrefab<CPlayerDetailChangeFaceIdPrefab>(gui_scene);
-  popup_piece = ui_main;
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(
       EVTID::PLAYER_SELECT_FACE_ID,
@@ -316,15 +259,11 @@ int64_t IntroMax() { return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_
 
 CPlayerDetailChangeIntroPrefab::CPlayerDetailChangeIntroPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  btn_close = GetButton(2);
-  edt_intro = GetEditLabel(3);
-  lb_placeholder = GetLabel(4);
-  lb_count = GetLabel(5);
-  btn_submit = GetButton(6);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE); },
             EBtnSoundType::Close);
-  SetButton(btn_submit, [this](const engine::ControlInput&) { Profile().SendIntro(edt_intro->text); });
+  SetButton(btn_submit, [this](const engine::ControlInput&) {
+    game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").SendIntro(edt_intro->text);
+  });
   edt_intro->on_edit = [this](engine::Control&, const engine::ControlInput& input) {
     if (input.event == engine::GuiEvent::EditBegin) {
       lb_placeholder->visible = false;
@@ -339,7 +278,7 @@ CPlayerDetailChangeIntroPrefab::CPlayerDetailChangeIntroPrefab(engine::Scene* sc
 
 void CPlayerDetailChangeIntroPrefab::Setup() {
   edt_intro->max_chars = static_cast<int>(std::clamp<int64_t>(IntroMax(), 0, 1 << 20));
-  edt_intro->text = Player().GetIntro();
+  edt_intro->text = game_client::Player().GetIntro();
   lb_placeholder->text = g_fnStringFormat("player_detail_change_intro_auto");
   lb_placeholder->visible = edt_intro->text.empty();
   lb_title->text = g_fnStringFormat("player_detail_change_intro_title");
@@ -353,10 +292,8 @@ void CPlayerDetailChangeIntroPrefab::ShowCount() {
 }
 
 CPlayerDetailChangeIntroUI::CPlayerDetailChangeIntroUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE) {
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_DETAIL_CHANGE_INTRO_CLOSE) {
   unique_no_manage = false;
-  ui_main = CreatePrefab<CPlayerDetailChangeIntroPrefab>(gui_scene);
-  popup_piece = ui_main;
   SetEventCallback(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN, [this](const engine::EventArgs&) { Init(); });
 }
 

@@ -7,10 +7,32 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
+#define PREFAB_CONTROLS_CPlayerDetailPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                               \
+  ONE(btn_close, Button, 2)                             \
+  ONE(lb_name, Label, 3)                                \
+  ONE(rlb_intro, RichLabel, 4)                          \
+  ONE(img_face, Image, 5)                               \
+  ONE(lb_id, Label, 6)                                  \
+  ONE(btn_statistic, Button, 7)                         \
+  ONE(btn_vip, Button, 8)                               \
+  ONE(lb_develop, Label, 9)                             \
+  ONE(lb_power, Label, 10)                              \
+  ONE(lb_kill, Label, 11)                               \
+  ONE(lb_alliance_name, Label, 12)                      \
+  ONE(lb_alliance_rank, Label, 13)                      \
+  ONE(img_flag, Image, 14)                              \
+  ONE(lb_no_alliance, Label, 15)                        \
+  ONE(btn_change_name, Button, 16)                      \
+  ONE(btn_change_face, Button, 17)                      \
+  ONE(btn_change_intro, Button, 18)                     \
+  ONE(btn_develop_info, Button, 19)                     \
+  ONE(btn_power_info, Button, 20)                       \
+  ONE(btn_kill_info, Button, 21)
 class CPlayerDetailPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailPrefab";
@@ -19,43 +41,31 @@ class CPlayerDetailPrefab : public CPrefabGui {
 
   explicit CPlayerDetailPrefab(engine::Scene* scene);
 
-  engine::Control* lb_title = nullptr;          // 1
-  engine::Control* btn_close = nullptr;         // 2
-  engine::Control* lb_name = nullptr;           // 3
-  engine::Control* rlb_intro = nullptr;         // 4
-  engine::Control* img_face = nullptr;          // 5
-  engine::Control* lb_id = nullptr;             // 6
-  engine::Control* btn_statistic = nullptr;     // 7
-  engine::Control* btn_vip = nullptr;           // 8
-  engine::Control* lb_develop = nullptr;        // 9
-  engine::Control* lb_power = nullptr;          // 10
-  engine::Control* lb_kill = nullptr;           // 11
-  engine::Control* lb_alliance_name = nullptr;  // 12
-  engine::Control* lb_alliance_rank = nullptr;  // 13
-  engine::Control* img_flag = nullptr;          // 14
-  engine::Control* lb_no_alliance = nullptr;    // 15
-  engine::Control* btn_change_name = nullptr;   // 16
-  engine::Control* btn_change_face = nullptr;   // 17
-  engine::Control* btn_change_intro = nullptr;  // 18
-  engine::Control* btn_develop_info = nullptr;  // 19
-  engine::Control* btn_power_info = nullptr;    // 20
-  engine::Control* btn_kill_info = nullptr;     // 21
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailPrefab)
 
   void UpdateDetail();
   void UpdateIntro();
 };
 
-class CPlayerDetailUI final : public CCommonPopupUI {
+class CPlayerDetailUI final : public CPiecePopupUI<CPlayerDetailPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailUI";
   explicit CPlayerDetailUI(std::string name);
-  CPlayerDetailPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
 };
 
 // The name editor: type 0 the player's own name, type 1 the player's team name.
+#define PREFAB_CONTROLS_CPlayerDetailChangeNamePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                         \
+  ONE(btn_close, Button, 2)                                       \
+  ONE(edt_name, Edit, 3)                                          \
+  ONE(lb_placeholder, Label, 4)                                   \
+  ONE(lb_tip, Label, 5)                                           \
+  ONE(img_diamond, Image, 6)                                      \
+  ONE(lb_cost, Label, 7)                                          \
+  ONE(btn_submit, Button, 8)
 class CPlayerDetailChangeNamePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeNamePrefab";
@@ -63,24 +73,16 @@ class CPlayerDetailChangeNamePrefab : public CPrefabGui {
 
   explicit CPlayerDetailChangeNamePrefab(engine::Scene* scene);
 
-  engine::Control* lb_title = nullptr;        // 1
-  engine::Control* btn_close = nullptr;       // 2
-  engine::Control* edt_name = nullptr;        // 3
-  engine::Control* lb_placeholder = nullptr;  // 4
-  engine::Control* lb_tip = nullptr;          // 5
-  engine::Control* img_diamond = nullptr;     // 6
-  engine::Control* lb_cost = nullptr;         // 7
-  engine::Control* btn_submit = nullptr;      // 8
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeNamePrefab)
   int type = 0;
 
   void Setup();
 };
 
-class CPlayerDetailChangeNameUI final : public CCommonPopupUI {
+class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChangeNamePrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeNameUI";
   explicit CPlayerDetailChangeNameUI(std::string name);
-  CPlayerDetailChangeNamePrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -88,6 +90,9 @@ class CPlayerDetailChangeNameUI final : public CCommonPopupUI {
 };
 
 // One row of up to four portraits.
+#define PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab(ONE, ARRAY) \
+  ARRAY(btn_face, Button, 1, kPerRow)                             \
+  ARRAY(img_select, Image, 11, kPerRow)
 class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailFaceIdListPrefab";
@@ -95,13 +100,17 @@ class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
   explicit CPlayerDetailFaceIdListPrefab(std::vector<int64_t> faces);
 
   std::vector<int64_t> faces;
-  engine::Control* btn_face[kPerRow] = {};    // 1..4
-  engine::Control* img_select[kPerRow] = {};  // 11..14
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CPlayerDetailChangeFaceIdPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                           \
+  ONE(btn_close, Button, 2)                                         \
+  ONE(scl_list, ScrollList, 3)                                      \
+  ONE(btn_submit, Button, 4)
 class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeFaceIdPrefab";
@@ -110,10 +119,7 @@ class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
 
   explicit CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene);
 
-  engine::Control* lb_title = nullptr;    // 1
-  engine::Control* btn_close = nullptr;   // 2
-  engine::Control* scl_list = nullptr;    // 3
-  engine::Control* btn_submit = nullptr;  // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeFaceIdPrefab)
   int64_t face_id = 0;                    // the choice so far
 
   // 0, -1, the usable owned heroes, then the others, in the hero manager's order.
@@ -126,16 +132,22 @@ class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
   std::vector<CPlayerDetailFaceIdListPrefab*> rows_;
 };
 
-class CPlayerDetailChangeFaceIdUI final : public CCommonPopupUI {
+class CPlayerDetailChangeFaceIdUI final : public CPiecePopupUI<CPlayerDetailChangeFaceIdPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeFaceIdUI";
   explicit CPlayerDetailChangeFaceIdUI(std::string name);
-  CPlayerDetailChangeFaceIdPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
 };
 
+#define PREFAB_CONTROLS_CPlayerDetailChangeIntroPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                          \
+  ONE(btn_close, Button, 2)                                        \
+  ONE(edt_intro, Edit, 3)                                          \
+  ONE(lb_placeholder, Label, 4)                                    \
+  ONE(lb_count, Label, 5)                                          \
+  ONE(btn_submit, Button, 6)
 class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeIntroPrefab";
@@ -143,12 +155,7 @@ class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
 
   explicit CPlayerDetailChangeIntroPrefab(engine::Scene* scene);
 
-  engine::Control* lb_title = nullptr;        // 1
-  engine::Control* btn_close = nullptr;       // 2
-  engine::Control* edt_intro = nullptr;       // 3
-  engine::Control* lb_placeholder = nullptr;  // 4
-  engine::Control* lb_count = nullptr;        // 5
-  engine::Control* btn_submit = nullptr;      // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeIntroPrefab)
 
   // The box shows the stored introduction, its limit the maximum width.
   void Setup();
@@ -156,11 +163,10 @@ class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
   void ShowCount();
 };
 
-class CPlayerDetailChangeIntroUI final : public CCommonPopupUI {
+class CPlayerDetailChangeIntroUI final : public CPiecePopupUI<CPlayerDetailChangeIntroPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailChangeIntroUI";
   explicit CPlayerDetailChangeIntroUI(std::string name);
-  CPlayerDetailChangeIntroPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

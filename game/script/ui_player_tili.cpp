@@ -1,12 +1,11 @@
 #include "game/script/ui_player_tili.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/common_dialog.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -22,10 +21,6 @@ constexpr int kPurchasePageVip = 1;
 // The daily limit at which the buy button turns grey and takes no tap.
 constexpr int64_t kGreyLimit = 10;
 
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-
-void Raise(int id, int i = 0) { engine::Engine::Get().events().Raise(id, i); }
-
 }  // namespace
 
 std::string g_fnTiliCountdownText(std::optional<int64_t> seconds) {
@@ -34,18 +29,8 @@ std::string g_fnTiliCountdownText(std::optional<int64_t> seconds) {
 
 CPlayerTiliPrefab::CPlayerTiliPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  rlb_desc = GetRichLabel(1);
-  lb_title = GetLabel(2);
-  lb_one_cap = GetLabel(3);
-  lb_one_time = GetLabel(4);
-  lb_all_cap = GetLabel(5);
-  lb_all_time = GetLabel(6);
-  lb_limit = GetLabel(7);
-  rlb_count = GetRichLabel(8);
-  btn_buy = GetButton(9);
-  btn_vip = GetButton(10);
   SetButton(btn_buy, [](const engine::ControlInput&) {
-    const auto [used, allowed] = Player().GetTiliCount();
+    const auto [used, allowed] = game_client::Player().GetTiliCount();
     if (used != allowed)
       Raise(EVTID::PLAYER_TILI_BUY_OPEN);
     else if (allowed != kGreyLimit)
@@ -65,7 +50,7 @@ void CPlayerTiliPrefab::SetTexts() {
 }
 
 void CPlayerTiliPrefab::Update() {
-  CPlayerAttribute& player = Player();
+  CPlayerAttribute& player = game_client::Player();
   const int64_t max = player.GetTiliMax();
   const int64_t whole = player.GetTili().whole;
   if (max > whole) {
@@ -87,13 +72,7 @@ void CPlayerTiliPrefab::Update() {
 
 CTiliBuyPrefab::CTiliBuyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  rlb_text1 = GetRichLabel(2);
-  rlb_text2 = GetRichLabel(3);
-  lb_price = GetLabel(4);
-  btn_buy = GetButton(5);
-  btn_close = GetButton(6);
-  SetButton(btn_buy, [](const engine::ControlInput&) { Player().SendTiliBuy(); }, EBtnSoundType::Normal);
+  SetButton(btn_buy, [](const engine::ControlInput&) { game_client::Player().SendTiliBuy(); }, EBtnSoundType::Normal);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_TILI_BUY_CLOSE); }, EBtnSoundType::Normal);
 }
 
@@ -143,15 +122,16 @@ CPlayerTiliUI::CPlayerTiliUI(std::string name) : CTiliScreenBase(std::move(name)
   // purchase that fills stamina closes the purchase screen.
   SetEventCallback(EVTID::PLAYER_TILI_BUY_UPDATE, [this](const engine::EventArgs&) {
     if (ui_main->GetVisible()) ui_main->Update();
-    if (Player().GetTili().whole >= Player().GetTiliMax()) Raise(EVTID::PLAYER_TILI_BUY_CLOSE);
+    CPlayerAttribute& player = game_client::Player();
+    if (player.GetTili().whole >= player.GetTiliMax()) Raise(EVTID::PLAYER_TILI_BUY_CLOSE);
   });
   SetEventCallback(EVTID::PLAYER_TILI_BUY_LIMIT_COUNT, [](const engine::EventArgs&) { OnBuyLimit(); });
 }
 
 void CPlayerTiliUI::OnBuyLimit() {
   auto context = [] {
-    const int64_t now = engine::Engine::Get().server_clock().Now();
-    const int64_t left = stand_ins::GetSweepTimeRecoverLeft(Player().GetDayPassTime(), now);
+    const int64_t now = Eng().server_clock().Now();
+    const int64_t left = stand_ins::GetSweepTimeRecoverLeft(game_client::Player().GetDayPassTime(), now);
     return g_fnStringFormat("buy_tili_fail_context", g_convert_time_to_str(static_cast<double>(left)));
   };
   g_fnCommonDialog(g_fnStringFormat("buy_tili_fail"), context(), g_fnStringFormat("pve_sweep_fail_btn"),

@@ -10,6 +10,17 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CPlayerTiliPrefab(ONE, ARRAY) \
+  ONE(rlb_desc, RichLabel, 1)                         \
+  ONE(lb_title, Label, 2)                             \
+  ONE(lb_one_cap, Label, 3)                           \
+  ONE(lb_one_time, Label, 4)                          \
+  ONE(lb_all_cap, Label, 5)                           \
+  ONE(lb_all_time, Label, 6)                          \
+  ONE(lb_limit, Label, 7)                             \
+  ONE(rlb_count, RichLabel, 8)                        \
+  ONE(btn_buy, Button, 9)                             \
+  ONE(btn_vip, Button, 10)
 class CPlayerTiliPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerTiliPrefab";
@@ -20,18 +31,16 @@ class CPlayerTiliPrefab : public CPrefabGui {
   void Update();
   void SetTexts();
 
-  engine::Control* rlb_desc = nullptr;     // 1
-  engine::Control* lb_title = nullptr;     // 2
-  engine::Control* lb_one_cap = nullptr;   // 3
-  engine::Control* lb_one_time = nullptr;  // 4
-  engine::Control* lb_all_cap = nullptr;   // 5
-  engine::Control* lb_all_time = nullptr;  // 6
-  engine::Control* lb_limit = nullptr;     // 7
-  engine::Control* rlb_count = nullptr;    // 8
-  engine::Control* btn_buy = nullptr;      // 9
-  engine::Control* btn_vip = nullptr;      // 10
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerTiliPrefab)
 };
 
+#define PREFAB_CONTROLS_CTiliBuyPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                          \
+  ONE(rlb_text1, RichLabel, 2)                     \
+  ONE(rlb_text2, RichLabel, 3)                     \
+  ONE(lb_price, Label, 4)                          \
+  ONE(btn_buy, Button, 5)                          \
+  ONE(btn_close, Button, 6)
 class CTiliBuyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTiliBuyPrefab";
@@ -41,12 +50,7 @@ class CTiliBuyPrefab : public CPrefabGui {
   void Update();
   void SetTexts();
 
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* rlb_text1 = nullptr;  // 2
-  engine::Control* rlb_text2 = nullptr;  // 3
-  engine::Control* lb_price = nullptr;   // 4
-  engine::Control* btn_buy = nullptr;    // 5
-  engine::Control* btn_close = nullptr;  // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTiliBuyPrefab)
 };
 
 // A screen with the common window frame of kind None and a one-second refresh while shown.

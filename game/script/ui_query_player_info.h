@@ -3,12 +3,29 @@
 // answered player.
 #pragma once
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
 class COtherPlayerInfo;
 
+#define PREFAB_CONTROLS_CQueryPlayerInfoPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                  \
+  ONE(btn_close, Button, 2)                                \
+  ONE(lb_name, Label, 3)                                   \
+  ONE(lb_id, Label, 4)                                     \
+  ONE(btn_statistic, Button, 5)                            \
+  ONE(lb_develop, Label, 6)                                \
+  ONE(lb_power, Label, 7)                                  \
+  ONE(lb_kill, Label, 8)                                   \
+  ONE(lb_vip, Label, 9)                                    \
+  ONE(img_face, Image, 10)                                 \
+  ONE(lb_alliance_name, Label, 11)                         \
+  ONE(img_flag, Image, 12)                                 \
+  ONE(lb_no_alliance, Label, 13)                           \
+  ONE(lb_alliance_rank, Label, 14)                         \
+  ONE(rlb_intro, RichLabel, 15)                            \
+  ONE(btn_translate, Button, 16)
 class CQueryPlayerInfoPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CQueryPlayerInfoPrefab";
@@ -18,22 +35,7 @@ class CQueryPlayerInfoPrefab : public CPrefabGui {
 
   explicit CQueryPlayerInfoPrefab(engine::Scene* scene);
 
-  engine::Control* lb_title = nullptr;          // 1
-  engine::Control* btn_close = nullptr;         // 2
-  engine::Control* lb_name = nullptr;           // 3
-  engine::Control* lb_id = nullptr;             // 4
-  engine::Control* btn_statistic = nullptr;     // 5
-  engine::Control* lb_develop = nullptr;        // 6
-  engine::Control* lb_power = nullptr;          // 7
-  engine::Control* lb_kill = nullptr;           // 8
-  engine::Control* lb_vip = nullptr;            // 9
-  engine::Control* img_face = nullptr;          // 10
-  engine::Control* lb_alliance_name = nullptr;  // 11
-  engine::Control* img_flag = nullptr;          // 12
-  engine::Control* lb_no_alliance = nullptr;    // 13
-  engine::Control* lb_alliance_rank = nullptr;  // 14
-  engine::Control* rlb_intro = nullptr;         // 15
-  engine::Control* btn_translate = nullptr;     // 16
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CQueryPlayerInfoPrefab)
 
   // The whole card from the record; the name and the introduction go in as text only.
   void Refresh(const COtherPlayerInfo& info);
@@ -41,13 +43,11 @@ class CQueryPlayerInfoPrefab : public CPrefabGui {
   void RefreshIntro(const COtherPlayerInfo& info);
 };
 
-class CQueryPlayerInfoUI final : public CCommonPopupUI {
+class CQueryPlayerInfoUI final : public CPiecePopupUI<CQueryPlayerInfoPrefab> {
  public:
   static constexpr const char* kTypeName = "CQueryPlayerInfoUI";
 
   explicit CQueryPlayerInfoUI(std::string name);
-
-  CQueryPlayerInfoPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -18,9 +18,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
-void Raise(int id) { Eng().events().Raise(id, engine::Args(0)); }
 
 std::string Upper(std::string_view text) {
   std::string out(text);
@@ -76,40 +73,36 @@ T* Registered() {
 CInvitedCodePrefab::CInvitedCodePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   gui->SetModal(true);
-  for (int id : {kTitle, kDesc, kCodeCaption, kCodeAnswer, kCodeHint}) GetLabel(id);
-  engine::Control* field = GetEditLabel(kCodeField);
-  field->max_chars = kMaxCodeChars;
-  SetEditingCallBack(field, [this](const engine::ControlInput& in) {
+  edt_code->max_chars = kMaxCodeChars;
+  SetEditingCallBack(edt_code, [this](const engine::ControlInput& in) {
     if (in.event == engine::GuiEvent::EditEnd) NumberCheck();
   });
-  SetButton(GetButton(kBackButton), [this](const engine::ControlInput&) { Visible(false); }, EBtnSoundType::Normal);
+  SetButton(btn_back, [this](const engine::ControlInput&) { Visible(false); }, EBtnSoundType::Normal);
 }
 
 void CInvitedCodePrefab::VirtualShowed() {
-  GetLabel(kTitle)->text = g_fnStringFormat("register_invited_title");
-  GetLabel(kDesc)->text = g_fnStringFormat("register_invited_desc");
-  GetLabel(kCodeCaption)->text = g_fnStringFormat("invitation_number");
-  GetLabel(kCodeHint)->text = g_fnStringFormat("optional_number_hint");
+  lb_title->text = g_fnStringFormat("register_invited_title");
+  lb_desc->text = g_fnStringFormat("register_invited_desc");
+  lb_code_caption->text = g_fnStringFormat("invitation_number");
+  lb_code_hint->text = g_fnStringFormat("optional_number_hint");
 }
 
-std::string CInvitedCodePrefab::Code() { return Upper(GetEditLabel(kCodeField)->text); }
+std::string CInvitedCodePrefab::Code() { return Upper(edt_code->text); }
 
 bool CInvitedCodePrefab::NumberCheck() {
   const std::string code = Code();
-  engine::Control* answer = GetLabel(kCodeAnswer);
-  engine::Control* hint = GetLabel(kCodeHint);
   if (code.empty()) {
-    hint->visible = true;
-    answer->visible = false;
+    lb_code_hint->visible = true;
+    lb_code_answer->visible = false;
     return false;
   }
-  answer->visible = true;
-  hint->visible = false;
+  lb_code_answer->visible = true;
+  lb_code_hint->visible = false;
   if (!CPlayerAttribute::CheckInvitationCode(code)) {
-    SetText(answer, g_fnStringFormat("wrong_invited_number1"), &EColorType::WHITE);
+    SetText(lb_code_answer, g_fnStringFormat("wrong_invited_number1"), &EColorType::WHITE);
     return true;
   }
-  SetText(answer, g_fnStringFormat("invited_number_can_use"), &EColorType::GREEN);
+  SetText(lb_code_answer, g_fnStringFormat("invited_number_can_use"), &EColorType::GREEN);
   return false;
 }
 
@@ -119,67 +112,59 @@ CRegisterPrefab::CRegisterPrefab(engine::Scene* scene, CInvitedCodePrefab* invit
     : CPrefabGui(kTypeName), invited_(invited) {
   Load(scene, kLayout);
   gui->SetModal(true);
-  for (int id : {kTitle, lab_name_answer, kNameHint}) GetLabel(id);
-  GetRichLabel(kNameCaption);
-  GetRichLabel(kInviteLink);
-  SetEditingCallBack(GetEditRichLabel(kNameField), [this](const engine::ControlInput& in) { NameChangeed(in); });
-  SetButton(GetButton(kConfirmButton), [this](const engine::ControlInput&) { Confirm(); }, EBtnSoundType::Normal);
+  SetEditingCallBack(redt_name, [this](const engine::ControlInput& in) { NameChangeed(in); });
+  SetButton(btn_confirm, [this](const engine::ControlInput&) { Confirm(); }, EBtnSoundType::Normal);
 }
 
 std::string CRegisterPrefab::CleanName() {
-  std::string name = g_fnStrTrim(GetEditRichLabel(kNameField)->text);
+  std::string name = g_fnStrTrim(redt_name->text);
   if (name.find(kRedSpanClose) != std::string::npos) name = Without(Without(name, kRedSpanOpen), kRedSpanClose);
   // A name is shown as text: no markup of the player's opens in the field or reaches the server.
   return g_fnRichTextPlain(name);
 }
 
 void CRegisterPrefab::Refresh() {
-  invited_->GetEditLabel(CInvitedCodePrefab::kCodeField)->text.clear();
-  invited_->GetLabel(CInvitedCodePrefab::kCodeAnswer)->text.clear();
-  GetLabel(kNameHint)->text = g_fnStringFormat("required_name_hint");
-  GetRichLabel(kNameCaption)->text =
+  invited_->edt_code->text.clear();
+  invited_->lb_code_answer->text.clear();
+  lb_name_hint->text = g_fnStringFormat("required_name_hint");
+  rlb_name_caption->text =
       g_fnStringFormat("power_name") + std::string(kRedSpanOpen) + " *" + std::string(kRedSpanClose);
-  GetLabel(kTitle)->text = g_fnStringFormat("input_name");
-  GetButton(kConfirmButton)->text = g_fnStringFormat("common_ok");
-  engine::Control* field = GetEditRichLabel(kNameField);
-  field->text.clear();
-  field->max_chars = kMaxNameChars;
-  GetLabel(lab_name_answer)->visible = false;
-  engine::Control* link = GetRichLabel(kInviteLink);
-  link->visible = !g_fnCheckIsIosTiShen();
+  lb_title->text = g_fnStringFormat("input_name");
+  btn_confirm->text = g_fnStringFormat("common_ok");
+  redt_name->text.clear();
+  redt_name->max_chars = kMaxNameChars;
+  lab_name_answer->visible = false;
+  rlb_invite_link->visible = !g_fnCheckIsIosTiShen();
   const std::string stored = StoredInvitationCode();
   if (!stored.empty()) {
-    invited_->GetEditLabel(CInvitedCodePrefab::kCodeField)->text = stored;
-    engine::Control* answer = invited_->GetLabel(CInvitedCodePrefab::kCodeAnswer);
-    answer->visible = true;
-    answer->text = g_fnStringFormat("had_invited_code");
-    link->text = g_fnStringFormat("had_invited_code");
-    link->underline = false;
+    invited_->edt_code->text = stored;
+    invited_->lb_code_answer->visible = true;
+    invited_->lb_code_answer->text = g_fnStringFormat("had_invited_code");
+    rlb_invite_link->text = g_fnStringFormat("had_invited_code");
+    rlb_invite_link->underline = false;
     return;
   }
   fnIfHaveCopyCode();
-  SetButton(link, [this](const engine::ControlInput&) { invited_->Visible(true); });
-  link->underline = true;
-  link->text = g_fnStringFormat("go_to_invited_code");
+  SetButton(rlb_invite_link, [this](const engine::ControlInput&) { invited_->Visible(true); });
+  rlb_invite_link->underline = true;
+  rlb_invite_link->text = g_fnStringFormat("go_to_invited_code");
 }
 
 void CRegisterPrefab::NameChangeed(const engine::ControlInput& input) {
-  engine::Control* field = GetEditRichLabel(kNameField);
   if (input.event == engine::GuiEvent::EditBegin) {
-    const std::string trimmed = g_fnStrTrim(field->text);
-    if (trimmed.find(kRedSpanClose) != std::string::npos) field->text = CleanName();
-    GetLabel(kNameHint)->visible = false;
+    const std::string trimmed = g_fnStrTrim(redt_name->text);
+    if (trimmed.find(kRedSpanClose) != std::string::npos) redt_name->text = CleanName();
+    lb_name_hint->visible = false;
   } else if (input.event == engine::GuiEvent::EditEnd) {
     const std::string name = CleanName();
     if (g_game_client) g_game_client->SendCheckName(name);
-    GetLabel(kNameHint)->visible = name.empty();
+    lb_name_hint->visible = name.empty();
   }
 }
 
 void CRegisterPrefab::SetAnswer(std::string_view key, bool passed) {
-  engine::Control* answer = GetLabel(lab_name_answer);
-  answer->visible = true;
-  SetText(answer, g_fnStringFormat(key), passed ? &EColorType::GREEN : &EColorType::RED);
+  lab_name_answer->visible = true;
+  SetText(lab_name_answer, g_fnStringFormat(key), passed ? &EColorType::GREEN : &EColorType::RED);
   _name_err = !passed;
 }
 
@@ -196,7 +181,7 @@ void CRegisterPrefab::RefreshNameVaild(bool taken) {
   if (width == 0) return SetAnswer("player_detail_name_ret3", false);
   if (width < 2) return SetAnswer("player_detail_name_ret4", false);
   if (width > kMaxNameWidth) {
-    GetEditRichLabel(kNameField)->text = kept + std::string(kRedSpanOpen) + overflow + std::string(kRedSpanClose);
+    redt_name->text = kept + std::string(kRedSpanOpen) + overflow + std::string(kRedSpanClose);
     return SetAnswer("player_detail_name_ret4", false);
   }
   if (g_name_mask_word.IsContainIllegal(name)) return SetAnswer("player_detail_name_ret2", false);
@@ -204,9 +189,8 @@ void CRegisterPrefab::RefreshNameVaild(bool taken) {
 }
 
 void CRegisterPrefab::ShowNameAnswer(std::string_view key) {
-  engine::Control* answer = GetLabel(lab_name_answer);
-  answer->visible = true;
-  SetText(answer, g_fnStringFormat(key), &EColorType::RED);
+  lab_name_answer->visible = true;
+  SetText(lab_name_answer, g_fnStringFormat(key), &EColorType::RED);
 }
 
 void CRegisterPrefab::Confirm() {
@@ -233,7 +217,7 @@ void CRegisterPrefab::fnIfHaveCopyCode() {
     if (alive.expired() || status != 0) return;
     const std::string candidate = CodeCandidate(text);
     if (candidate.empty() || !CPlayerAttribute::CheckInvitationCode(candidate)) return;
-    invited_->GetEditLabel(CInvitedCodePrefab::kCodeField)->text = candidate;
+    invited_->edt_code->text = candidate;
     invited_->NumberCheck();
   });
 }
@@ -271,17 +255,15 @@ bool CRegisterUI_OnClose() {
 CRegisterTipPrefab::CRegisterTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   gui->SetModal(true);
-  GetRichLabel(kText);
-  GetButton(kConfirmButton)->text = g_fnStringFormat("confirm");
-  GetButton(kCancelButton)->text = g_fnStringFormat("cancel");
+  btn_confirm->text = g_fnStringFormat("confirm");
+  btn_cancel->text = g_fnStringFormat("cancel");
   SetButton(
-      GetButton(kConfirmButton),
+      btn_confirm,
       [this](const engine::ControlInput&) {
         if (auto act = confirm_action) act();
       },
       EBtnSoundType::Normal);
-  SetButton(GetButton(kCancelButton), [](const engine::ControlInput&) { CRegisterTipUI::Cancel(); },
-            EBtnSoundType::Normal);
+  SetButton(btn_cancel, [](const engine::ControlInput&) { CRegisterTipUI::Cancel(); }, EBtnSoundType::Normal);
 }
 
 CRegisterTipUI::CRegisterTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_REGISTER_CLOSE) {
@@ -295,7 +277,7 @@ CRegisterTipUI::CRegisterTipUI(std::string name) : CCommonPopupUI(std::move(name
 
 void CRegisterTipUI::OnOpen(std::string_view text, std::function<void()> action) {
   Eng().console().Line("CRegisterTipUI_OnOpen");
-  tip->GetRichLabel(CRegisterTipPrefab::kText)->text = std::string(text);
+  tip->rlb_text->text = std::string(text);
   tip->confirm_action = std::move(action);
   Init();
 }

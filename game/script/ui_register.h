@@ -16,12 +16,18 @@ namespace game {
 inline constexpr std::string_view kRedSpanOpen = "/l:";
 inline constexpr std::string_view kRedSpanClose = "/c#FF#FF#00#00<";
 
+#define PREFAB_CONTROLS_CInvitedCodePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                              \
+  ONE(lb_desc, Label, 2)                               \
+  ONE(lb_code_caption, Label, 3)                       \
+  ONE(edt_code, Edit, 4)                               \
+  ONE(lb_code_answer, Label, 5)                        \
+  ONE(lb_code_hint, Label, 6)                          \
+  ONE(btn_back, Button, 7)
 class CInvitedCodePrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CInvitedCodePrefab";
   static constexpr std::string_view kLayout = "/login_res/login/denglu_2c_item2.gui";
-  static constexpr int kTitle = 1, kDesc = 2, kCodeCaption = 3, kCodeField = 4, kCodeAnswer = 5, kCodeHint = 6,
-                       kBackButton = 7;
   static constexpr int kMaxCodeChars = 14;
 
   explicit CInvitedCodePrefab(engine::Scene* scene);
@@ -31,16 +37,24 @@ class CInvitedCodePrefab final : public CPrefabGui {
   // The field's code in upper case.
   std::string Code();
 
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedCodePrefab)
+
  protected:
   void VirtualShowed() override;
 };
 
+#define PREFAB_CONTROLS_CRegisterPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                           \
+  ONE(rlb_name_caption, RichLabel, 2)               \
+  ONE(redt_name, RichEdit, 3)                       \
+  ONE(lab_name_answer, Label, 4)                    \
+  ONE(lb_name_hint, Label, 5)                       \
+  ONE(rlb_invite_link, RichLabel, 6)                \
+  ONE(btn_confirm, Button, 7)
 class CRegisterPrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CRegisterPrefab";
   static constexpr std::string_view kLayout = "/login_res/login/denglu_2_item2.gui";
-  static constexpr int kTitle = 1, kNameCaption = 2, kNameField = 3, lab_name_answer = 4, kNameHint = 5,
-                       kInviteLink = 6, kConfirmButton = 7;
   static constexpr int kMaxNameChars = 99;
   static constexpr int kMaxNameWidth = 12;
 
@@ -60,6 +74,8 @@ class CRegisterPrefab final : public CPrefabGui {
   void fnIfHaveCopyCode();
   // The name in the field, trimmed, without the red span and without any markup opener.
   std::string CleanName();
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRegisterPrefab)
 
  protected:
   void VirtualShowed() override { Refresh(); }
@@ -89,14 +105,18 @@ class CRegisterUI final : public CUIBaseController {
   void VirtualHide() override { panel->Visible(false); }
 };
 
+#define PREFAB_CONTROLS_CRegisterTipPrefab(ONE, ARRAY) \
+  ONE(rlb_text, RichLabel, 1)                          \
+  ONE(btn_confirm, Button, 2)                          \
+  ONE(btn_cancel, Button, 3)
 class CRegisterTipPrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CRegisterTipPrefab";
   static constexpr std::string_view kLayout = "/login_res/login/denglu_3_item2.gui";
-  static constexpr int kText = 1, kConfirmButton = 2, kCancelButton = 3;
 
   explicit CRegisterTipPrefab(engine::Scene* scene);
   std::function<void()> confirm_action;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRegisterTipPrefab)
 };
 
 class CRegisterTipUI final : public CCommonPopupUI {

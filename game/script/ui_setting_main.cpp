@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/language.h"
@@ -19,8 +19,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 enum class Look { Off, On, NotConnected, Connected };
 
@@ -48,7 +46,7 @@ void ToggleVolume(double current, void (CAudio::*set)(double), const char* mute_
   const double next = current < 0.5 ? 1 : 0;
   (g_audio.*set)(next);
   if (g_game_client && g_game_client->setting) g_game_client->setting->Set(mute_key, next < 0.5);
-  Eng().events().Raise(EVTID::SETTING_MAIN_REFRESH);
+  Raise(EVTID::SETTING_MAIN_REFRESH);
 }
 
 bool StoreHidden() { return g_fnIsMainLandVersion() || g_fnCheckIsIosTiShen(); }
@@ -61,35 +59,15 @@ std::optional<EBindPartyType> PlatformType() {
 
 CSettingMainPrefab::CSettingMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_music = GetLabel(1);
-  btn_music = GetButton(2);
-  lb_se = GetLabel(3);
-  btn_se = GetButton(4);
-  lb_language = GetLabel(5);
-  btn_language = GetButton(6);
-  btn_notify = GetButton(7);
-  btn_facebook = GetButton(8);
-  img_facebook = GetImage(9);
-  img_fb_background = GetImage(10);
-  lb_tip_facebook = GetLabel(11);
-  btn_gcpf = GetButton(12);
-  img_gcpf = GetImage(13);
-  img_gpgc_background = GetImage(14);
-  lb_tip_gamecenter = GetLabel(15);
-  btn_gamecenter = GetButton(16);
-  btn_notice = GetButton(17);
-  btn_help = GetButton(18);
-  lb_prompt = GetLabel(19);
   btn_notice->visible = btn_help->visible = lb_prompt->visible = false;
   const auto normal = EBtnSoundType::Normal;
   SetButton(btn_music, [this](const engine::ControlInput&) { OnMusicBtnClick(); }, normal);
   SetButton(btn_se, [this](const engine::ControlInput&) { OnSoundEffectBtnClick(); }, normal);
   SetButton(btn_language, [](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::SETTING_LANGUAGE_OPEN);
-    Eng().events().Raise(EVTID::SETTING_MAIN_CLOSE);
+    Raise(EVTID::SETTING_LANGUAGE_OPEN);
+    Raise(EVTID::SETTING_MAIN_CLOSE);
   }, normal);
-  SetButton(btn_notify, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::SETTING_NOTIFY_DATA_OPEN); },
-            normal);
+  SetButton(btn_notify, [](const engine::ControlInput&) { Raise(EVTID::SETTING_NOTIFY_DATA_OPEN); }, normal);
 }
 
 void CSettingMainPrefab::OnMusicBtnClick() {
@@ -171,7 +149,7 @@ void CSettingMainPrefab::UpdateOthersUI() {
 CSettingMainUI::CSettingMainUI(std::string name) : CUIBaseController(std::move(name)) {
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::SETTING_MAIN_CLOSE); });
+                                            [] { Raise(EVTID::SETTING_MAIN_CLOSE); });
   ui_main = CreatePrefab<CSettingMainPrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_MAIN_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
@@ -200,14 +178,14 @@ CSettingLanguageItemPrefab::CSettingLanguageItemPrefab(WovRecordPtr row)
 void CSettingLanguageItemPrefab::VirtualScrollListInitFinish() {
   const auto [code, shown] = CLanguageMgr::GetLangNames(language_wov.get());
   SetName(std::string(kTypeName) + "_" + code.value_or(""));
-  GetButton(1)->text = shown.value_or("");
-  SetButton(GetButton(1), [this](const engine::ControlInput&) { OnLanguageBtnClick(); }, EBtnSoundType::Normal);
+  btn_name->text = shown.value_or("");
+  SetButton(btn_name, [this](const engine::ControlInput&) { OnLanguageBtnClick(); }, EBtnSoundType::Normal);
   Update();
 }
 
 void CSettingLanguageItemPrefab::Update() {
   const auto code = CLanguageMgr::GetLangNames(language_wov.get()).first;
-  GetImage(2)->visible = code && *code == CLanguageMgr::Get().GetCurrLang();
+  img_sel->visible = code && *code == CLanguageMgr::Get().GetCurrLang();
 }
 
 void CSettingLanguageItemPrefab::OnLanguageBtnClick() {
@@ -217,14 +195,13 @@ void CSettingLanguageItemPrefab::OnLanguageBtnClick() {
       0, g_fnStringFormat("setting_lang", shown.value_or("")),
       [chosen] {
         CLanguageMgr::Get().ChangeAndSaveLang(chosen);
-        Eng().events().Raise(EVTID::SETTING_LANGUAGE_CLOSE);
+        Raise(EVTID::SETTING_LANGUAGE_CLOSE);
       },
       std::string("setting_lang_title"), {}, g_fnStringFormat("common_ok"), g_fnStringFormat("common_cancel"));
 }
 
 CSettingLanguagePrefab::CSettingLanguagePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_language = GetScrollList(1);
   for (const WovRecordPtr& row : CLanguageMgr::Get().GetAllLang())
     if (auto* item = AddScrollListNode<CSettingLanguageItemPrefab>(scl_language, 0, row)) arr_item.push_back(item);
 }
@@ -237,7 +214,7 @@ CSettingLanguageUI::CSettingLanguageUI(std::string name) : CUIBaseController(std
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{},
                                             [] { CUIManage::Singleton().CloseStack(); },
-                                            [] { Eng().events().Raise(EVTID::SETTING_LANGUAGE_CLOSE); });
+                                            [] { Raise(EVTID::SETTING_LANGUAGE_CLOSE); });
   ui_main = CreatePrefab<CSettingLanguagePrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_LANGUAGE_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_LANGUAGE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

@@ -12,6 +12,26 @@ namespace game {
 
 class CVanoCommonBgPrefab;
 
+#define PREFAB_CONTROLS_CSettingMainPrefab(ONE, ARRAY) \
+  ONE(lb_music, Label, 1)                              \
+  ONE(btn_music, Button, 2)                            \
+  ONE(lb_se, Label, 3)                                 \
+  ONE(btn_se, Button, 4)                               \
+  ONE(lb_language, Label, 5)                           \
+  ONE(btn_language, Button, 6)                         \
+  ONE(btn_notify, Button, 7)                           \
+  ONE(btn_facebook, Button, 8)                         \
+  ONE(img_facebook, Image, 9)                          \
+  ONE(img_fb_background, Image, 10)                    \
+  ONE(lb_tip_facebook, Label, 11)                      \
+  ONE(btn_gcpf, Button, 12)                            \
+  ONE(img_gcpf, Image, 13)                             \
+  ONE(img_gpgc_background, Image, 14)                  \
+  ONE(lb_tip_gamecenter, Label, 15)                    \
+  ONE(btn_gamecenter, Button, 16)                      \
+  ONE(btn_notice, Button, 17)                          \
+  ONE(btn_help, Button, 18)                            \
+  ONE(lb_prompt, Label, 19)
 class CSettingMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CSettingMainPrefab";
@@ -27,25 +47,7 @@ class CSettingMainPrefab : public CPrefabGui {
   void OnMusicBtnClick();
   void OnSoundEffectBtnClick();
 
-  engine::Control* lb_music = nullptr;             // 1
-  engine::Control* btn_music = nullptr;            // 2
-  engine::Control* lb_se = nullptr;                // 3
-  engine::Control* btn_se = nullptr;               // 4
-  engine::Control* lb_language = nullptr;          // 5
-  engine::Control* btn_language = nullptr;         // 6
-  engine::Control* btn_notify = nullptr;           // 7
-  engine::Control* btn_facebook = nullptr;         // 8
-  engine::Control* img_facebook = nullptr;         // 9
-  engine::Control* img_fb_background = nullptr;    // 10
-  engine::Control* lb_tip_facebook = nullptr;      // 11
-  engine::Control* btn_gcpf = nullptr;             // 12
-  engine::Control* img_gcpf = nullptr;             // 13
-  engine::Control* img_gpgc_background = nullptr;  // 14
-  engine::Control* lb_tip_gamecenter = nullptr;    // 15
-  engine::Control* btn_gamecenter = nullptr;       // 16
-  engine::Control* btn_notice = nullptr;           // 17
-  engine::Control* btn_help = nullptr;             // 18
-  engine::Control* lb_prompt = nullptr;            // 19
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingMainPrefab)
 
  private:
   bool account_actions_set_ = false;
@@ -63,6 +65,9 @@ class CSettingMainUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
+#define PREFAB_CONTROLS_CSettingLanguageItemPrefab(ONE, ARRAY) \
+  ONE(btn_name, Button, 1)                                     \
+  ONE(img_sel, Image, 2)
 class CSettingLanguageItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CSettingLanguageItemPrefab";
@@ -70,18 +75,20 @@ class CSettingLanguageItemPrefab : public CPrefabGui {
   void Update();
   void OnLanguageBtnClick();
   WovRecordPtr language_wov;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingLanguageItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CSettingLanguagePrefab(ONE, ARRAY) ONE(scl_language, ScrollList, 1)
 class CSettingLanguagePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CSettingLanguagePrefab";
   static constexpr const char* kLayout = "/gui/setting_main_language.gui";
   explicit CSettingLanguagePrefab(engine::Scene* scene);
   void Update();
-  engine::Control* scl_language = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingLanguagePrefab)
   std::vector<CSettingLanguageItemPrefab*> arr_item;
 };
 

@@ -1,10 +1,12 @@
 #include "game/script/ui_setting_notify.h"
 
-#include "engine/core/engine.h"
+#include <iterator>
+
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/common_prefab.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/notify_data.h"
 #include "game/script/utils/utils_gui.h"
@@ -16,7 +18,7 @@ namespace {
 // Translated once at module load, as the screen's on and off labels keep that language.
 std::string g_text_on, g_text_off;
 
-CNotifyDataMgr* Notify() { return g_game_client ? g_game_client->mgr_notify_data.get() : nullptr; }
+static_assert(std::size(ENotifyType_members) == CSettingNotifyPrefab::kCategoryCount);
 
 void SetLook(engine::Control* button, bool on) {
   button->image = on ? "/image/gui_2/button_01_lv.png" : "/image/gui_2/button_01_hong.png";
@@ -28,25 +30,26 @@ void SetLook(engine::Control* button, bool on) {
 
 CSettingNotifyPrefab::CSettingNotifyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_version = GetLabel(1);
 }
 
 void CSettingNotifyPrefab::Init() {
+  CNotifyDataMgr* notify = game_client::Find(&CGameClient::mgr_notify_data);
   for (const EnumMember& m : ENotifyType_members) {
-    const CNotifyCategory* category = Notify() ? Notify()->GetNotifyCategory(m.value) : nullptr;
-    GetLabel(10 + m.value)->text = category ? category->GetName() : "";
-    engine::Control* button = GetButton(20 + m.value);
-    SetLook(button, category && category->IsOpen());
-    SetButton(button, [type = m.value](const engine::ControlInput&) {
-      if (Notify()) Notify()->Switch(type);
+    const auto row = static_cast<std::size_t>(m.value - 1);
+    const CNotifyCategory* category = notify ? notify->GetNotifyCategory(m.value) : nullptr;
+    lb_arr[row]->text = category ? category->GetName() : "";
+    SetLook(btn_arr[row], category && category->IsOpen());
+    SetButton(btn_arr[row], [type = m.value](const engine::ControlInput&) {
+      if (CNotifyDataMgr* mgr = game_client::Find(&CGameClient::mgr_notify_data)) mgr->Switch(type);
     }, EBtnSoundType::Normal);
   }
-  lb_version->text = engine::Engine::Get().device().display_version;
+  lb_version->text = Eng().device().display_version;
 }
 
 void CSettingNotifyPrefab::Update() {
+  CNotifyDataMgr* notify = game_client::Find(&CGameClient::mgr_notify_data);
   for (const EnumMember& m : ENotifyType_members)
-    SetLook(GetButton(20 + m.value), Notify() && Notify()->GetIsOpen(m.value));
+    SetLook(btn_arr[static_cast<std::size_t>(m.value - 1)], notify && notify->GetIsOpen(m.value));
 }
 
 CSettingNotifyUI::CSettingNotifyUI(std::string name) : CUIBaseController(std::move(name)) {

@@ -10,10 +10,16 @@ namespace game {
 
 class CVanoCommonBgPrefab;
 
+// Category n (1 to kCategoryCount, an ENotifyType) has label 10 + n and button 20 + n.
+#define PREFAB_CONTROLS_CSettingNotifyPrefab(ONE, ARRAY) \
+  ONE(lb_version, Label, 1)                              \
+  ARRAY(lb_arr, Label, 11, kCategoryCount)               \
+  ARRAY(btn_arr, Button, 21, kCategoryCount)
 class CSettingNotifyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CSettingNotifyPrefab";
   static constexpr const char* kLayout = "/gui/setting_main_tuisong.gui";
+  static constexpr int kCategoryCount = 6;
   explicit CSettingNotifyPrefab(engine::Scene* scene);
 
   // Names, looks, actions and the version.
@@ -21,8 +27,7 @@ class CSettingNotifyPrefab : public CPrefabGui {
   // The button looks alone.
   void Update();
 
-  // Category n (1 to 6): label 10 + n, button 20 + n.
-  engine::Control* lb_version = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingNotifyPrefab)
 };
 
 class CSettingNotifyUI final : public CUIBaseController {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/script/battle/battle_files.h"
@@ -29,8 +29,6 @@ namespace {
 using engine::battle::Message;
 using engine::battle::ObjectType;
 using engine::battle::TimerFiring;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 constexpr uint32_t kLandedMask = engine::battle::kGridEdge | engine::battle::kGridImpassable |
                                  engine::battle::kGridUnaccessible | engine::battle::kGridLanding |

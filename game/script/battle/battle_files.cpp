@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/battle/battle_files.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "engine/core/file_read.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_logic_scene.h"
@@ -13,8 +13,6 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMaxBattleFileBytes = 16 * 1024 * 1024;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 CBattleLogicScene& Field() {
   CBattleLogicScene* field = g_fnGetBattleField();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_parameter.h"
 #include "game/script/battle/battle_skill_release.h"
@@ -198,8 +198,7 @@ void CBattleSkillDataMgr::RleaseFixSkill() {
                                             SInstructionValue(0.0), SInstructionValue(0.0)});
     return;
   }
-  engine::Engine::Get().console().Line("CBattleSkillDataMgr_RleaseFixSkill fail result =" +
-                                       std::to_string(static_cast<int>(state)));
+  Eng().console().Line("CBattleSkillDataMgr_RleaseFixSkill fail result =" + std::to_string(static_cast<int>(state)));
 }
 
 void CBattleSkillDataMgr::ReleaseSkill(int64_t skill_id, double x, double y, double z, std::optional<int> camp_id,

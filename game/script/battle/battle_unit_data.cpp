@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/logic_facility.h"
@@ -198,8 +198,7 @@ int64_t CBattleUnitData::GetComsumeEnergy() const { return g_fnOutdoorBuildingCo
 
 std::optional<int64_t> CBattleUnitData::GetShadowId(int64_t variant) const {
   if (!ActorRow(actor_id_)) {
-    engine::Engine::Get().console().Line("error !!! CBattleUnitData_GetShadowId fail actor_id=" +
-                                         std::to_string(actor_id_));
+    Eng().console().Line("error !!! CBattleUnitData_GetShadowId fail actor_id=" + std::to_string(actor_id_));
     return std::nullopt;
   }
   return actor_type_ * 1000 + 10000000 + variant;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
 
@@ -40,9 +40,9 @@ void CGameTimer::TurnOn(std::optional<int64_t> activator) {
   timer_id_ = CreateFrameTimer(param_.interval, param_.loop_count, this, [this](const TimerFiring& f) { OnFiring(f); });
   if (timer_id_ < 0) {
     // The logic refused it (no interval above 0, or no loops): the timer stays off.
-    engine::Engine::Get().console().Line("CGameTimer: index " + std::to_string(index_) +
-                                         " has no frame timer (interval " + std::to_string(param_.interval) +
-                                         ", loops " + std::to_string(param_.loop_count) + "); it stays off");
+    Eng().console().Line("CGameTimer: index " + std::to_string(index_) +
+                         " has no frame timer (interval " + std::to_string(param_.interval) +
+                         ", loops " + std::to_string(param_.loop_count) + "); it stays off");
     timer_id_ = -1;
     return;
   }

@@ -5,14 +5,12 @@
 
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/common/game_wov.h"
 
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // Unit facing vectors by orientation (left, right, top, bottom, then the diagonals).
 constexpr double kDiagonal = 0.70710678118654752;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/battle/battle_logic_interface.h"
@@ -79,8 +79,8 @@ CLogicFacility* g_fnCreatePveIndexedFacility(SFacilityParam& param) {
   if (!param.actor_id) param.actor_id = g_fnGetSlotActorId(param.actor_slot_id.value_or(0));
   const WovRecordPtr row = wov_actor ? wov_actor->GetDataSafe(param.actor_id) : nullptr;
   if (!row) {
-    engine::Engine::Get().console().Line("error!!!!  g_fnCreatePveIndexedFacility fail facility_param.actor_id \t" +
-                                         std::to_string(*param.actor_id));
+    Eng().console().Line("error!!!!  g_fnCreatePveIndexedFacility fail facility_param.actor_id \t" +
+                         std::to_string(*param.actor_id));
     return nullptr;
   }
   param.player_id = OwnerByCamp(param.camp_id);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/battle/logic_formation.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/battle/battle_logic_interface.h"
@@ -19,8 +19,6 @@ namespace {
 
 using engine::battle::FormationKind;
 using engine::battle::FormationParam;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // The actor row's columns by attribute index.
 

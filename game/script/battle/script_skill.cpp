@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/battle/logic_grid.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/ai_state/ai_state_machine.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_logic_interface.h"
@@ -49,7 +49,7 @@ std::optional<int64_t> UnitOf(int64_t actor_id, const char* who) {
   const WovRecordPtr row = wov_actor ? wov_actor->GetDataSafe(actor_id) : nullptr;
   const int64_t unit = row ? row->GetInt("Unit").value_or(0) : 0;
   if (unit > 0) return unit;
-  engine::Engine::Get().console().Line(std::string(who) + ": actor " + std::to_string(actor_id) + " has no actor row");
+  Eng().console().Line(std::string(who) + ": actor " + std::to_string(actor_id) + " has no actor row");
   return std::nullopt;
 }
 
@@ -324,7 +324,7 @@ void g_fnColossusAddActorCounterIncrease(const ScriptArgs& args) {
   CLogicActor* attacker = g_fnGetSkillScriptCurrentAttacker();
   SScriptSkillData* data = Data();
   if (!attacker || !data) {
-    engine::Engine::Get().console().Line("g_fnColossusAddActorCounterIncrease: no casting actor; nothing counted");
+    Eng().console().Line("g_fnColossusAddActorCounterIncrease: no casting actor; nothing counted");
     return;
   }
   auto* team = dynamic_cast<CLogicTeam*>(attacker->GetContainer());

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/script_skill.h"
 
@@ -58,8 +58,8 @@ ScriptSkillFn g_fnFindScriptSkill(std::string_view name) {
 void g_fnRunScriptSkill(const engine::battle::SkillContext& context, const engine::battle::SkillDef& skill) {
   const ScriptSkillFn fn = g_fnFindScriptSkill(skill.callback);
   if (!fn) {
-    engine::Engine::Get().console().Line("battle skill " + std::to_string(skill.id) + ": \"" + skill.callback +
-                                         "\" is no script skill; nothing done");
+    Eng().console().Line("battle skill " + std::to_string(skill.id) + ": \"" + skill.callback +
+                         "\" is no script skill; nothing done");
     return;
   }
   g_contexts.push_back(&context);

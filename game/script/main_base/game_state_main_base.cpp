@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/game_client.h"
 #include "game/script/stand_ins/battle.h"
 
@@ -115,7 +115,7 @@ bool CGameStateMainBase::PickGraphics(double x, double y) {
   if (!camera) return false;
   const auto [world_x, world_y] = camera->ScreenToWorldPos(x, y);
   const uint32_t mask = engine::SceneObjects::PickMask(static_cast<int>(EPick::MainBase));
-  for (const engine::ObjectHandle handle : engine::Engine::Get().scene().Pick(world_x, world_y, mask)) {
+  for (const engine::ObjectHandle handle : Eng().scene().Pick(world_x, world_y, mask)) {
     auto building = std::dynamic_pointer_cast<CMainBaseBuilding>(CGameObject::FindByHandle(handle));
     if (!building || !building->CanSelectInWorld(world_x, world_y)) continue;
     if (building->VirtualSelect()) return true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/army/army_info_mgr.h"
@@ -128,7 +129,7 @@ void CMainBaseBuilding::PlaySelection(int event_id, int integer) {
     g_fnCloseWaitMask(mask);
     // A city left meanwhile opens nothing.
     const std::shared_ptr<CGameObject> alive = self.lock();
-    if (alive && alive->IsValid()) engine::Engine::Get().events().Raise(event_id, integer);
+    if (alive && alive->IsValid()) Raise(event_id, integer);
   });
 }
 

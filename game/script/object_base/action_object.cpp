@@ -1,12 +1,13 @@
 #include "game/script/object_base/action_object.h"
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/common/ui_timer.h"
 
 namespace game {
 
 engine::SceneObject& CActionalObject::ObjectCreate(int art_id) {
-  engine::Engine& eng = engine::Engine::Get();
+  engine::Engine& eng = Eng();
   if (art_id == -1) {
     eng.console().Line("actional object resource invalid!!!!!!!!");
     g_fnDebugPrintStack();
@@ -43,7 +44,7 @@ void CActionalObject::PlayCurveAnim(const std::optional<std::string>& file, std:
                                     std::optional<bool> flag2, std::function<void()> completion) {
   if (!file || !GetObject()) return;
   if (completion) {
-    const double seconds = engine::Engine::Get().gui().LoadCurveDuration(*file).value_or(0);
+    const double seconds = Eng().gui().LoadCurveDuration(*file).value_or(0);
     CTimerData::Singleton().AddFun(seconds, [completion](const std::vector<Value>&) { completion(); });
   }
   GetObject()->curves.push_back({*file, flag1.value_or(false), flag2.value_or(false)});

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 
 namespace game {
 
 namespace {
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // One registry for every scene object: handle -> the live object that owns it.
 std::unordered_map<engine::ObjectHandle, std::shared_ptr<CGameObject>>& Registry() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/script/army/army_info_mgr.h"
@@ -25,8 +26,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 constexpr const char* kIconHeadquarter = "/image/gui_2/zjm_yanlian.png";
 constexpr const char* kIconResearch = "/image/gui_2/zjm_keji.png";
@@ -136,9 +135,8 @@ bool CObjectAttachedGui::IsShown() const { return gui && gui->visible(); }
 
 CBuildingNameLevelGui::CBuildingNameLevelGui(engine::Layout* sprite, const std::string& name, int64_t level)
     : CObjectAttachedGui(kTypeName, sprite) {
-  if (engine::Control* label = GetControlSafe(kNameLabel)) label->text = name;
-  if (engine::Control* label = GetControlSafe(kLevelLabel))
-    label->text = g_fnStringFormat("common_level", std::to_string(level));
+  if (lb_name) lb_name->text = name;
+  if (lb_level) lb_level->text = g_fnStringFormat("common_level", std::to_string(level));
 }
 
 std::unique_ptr<CBuildingNameLevelGui> CBuildShowUIMgr::AppendNameLvUI(engine::SceneObject* object, int64_t actor_id,
@@ -224,12 +222,12 @@ void CBuildingProgressGui::Step() {
     return;
   }
   const int64_t remain = building->GetRemainTime();
-  if (engine::Control* label = GetControlSafe(kTimeLabel)) label->text = g_convert_time_to_str(static_cast<double>(remain));
+  if (lb_time) lb_time->text = g_convert_time_to_str(static_cast<double>(remain));
   const int64_t total = building->GetTimeInNeed();
   // A level without a duration shows an empty bar; a remaining time above the duration, none done.
   double share = 0;
   if (total > 0) share = std::clamp(static_cast<double>(total - remain) / static_cast<double>(total), 0.0, 1.0);
-  if (engine::Control* bar = GetControlSafe(kBar)) bar->progress = share;
+  if (pro_time) pro_time->progress = share;
 }
 
 CBuildingBubbleGui::CBuildingBubbleGui(engine::Layout* sprite, EMainBaseObjectType type, int slot)
@@ -320,7 +318,7 @@ void CBuildingBubbleGui::Refresh() {
   }
   SetVisible(true);
   if (gui) gui->scene().MoveToBack(gui);
-  if (engine::Control* image = GetControlSafe(kIcon)) image->image = icon;
+  if (img_icon) img_icon->image = icon;
 }
 
 CBuildingLevelGui::CBuildingLevelGui(engine::Layout* sprite, EMainBaseObjectType type, int slot)
@@ -355,9 +353,8 @@ void CBuildingLevelGui::Refresh() {
   }
   SetVisible(true);
   if (gui) gui->scene().MoveToBack(gui);
-  if (engine::Control* label = GetControlSafe(kLevelLabel))
-    label->text = g_fnStringFormat("lang_common_level_short") + std::to_string(level);
-  if (engine::Control* marker = GetControlSafe(kMarker)) marker->visible = CanUpgradeNow(*building);
+  if (lb_level) lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(level);
+  if (img_up) img_up->visible = CanUpgradeNow(*building);
 }
 
 // ---------------------------------------------------------------- world-map kinds
@@ -391,11 +388,11 @@ void CHexaBatchedGui::Join(bool in) {
 
 CHexaMainBaslGui::CHexaMainBaslGui(engine::Layout* sprite, std::string role_id, std::string alliance_id)
     : CHexaBatchedGui(kTypeName, sprite), role_id_(std::move(role_id)), alliance_id_(std::move(alliance_id)) {
-  AddBatched(GetControlSafe(kImage), false, 1);
-  AddBatched(GetControlSafe(kLabel), true, 2);
+  AddBatched(img_bg, false, 1);
+  AddBatched(lb_level, true, 2);
   StartBatching();
-  if (engine::Control* label = GetControlSafe(kLabel)) label->text.clear();
-  if (engine::Control* image = GetControlSafe(kImage)) image->visible = false;
+  if (lb_level) lb_level->text.clear();
+  if (img_bg) img_bg->visible = false;
   SetEventCallBack(EVTID::ROLE_INFO_UPDATE, [this](int, const engine::EventArgs&) { Refresh(); });
   Refresh();
 }
@@ -405,22 +402,22 @@ void CHexaMainBaslGui::Refresh() {
   COtherPlayerRoleInfoMgr& roles = *g_game_client->mgr_other_role_info;
   if (!roles.IsRoleNew(role_id_)) return;
   const std::string level = roles.GetInfo(role_id_)->GetBaseLevel();
-  if (engine::Control* label = GetControlSafe(kLabel)) label->text = level;
-  if (engine::Control* image = GetControlSafe(kImage)) image->visible = !level.empty();
+  if (lb_level) lb_level->text = level;
+  if (img_bg) img_bg->visible = !level.empty();
 }
 
 CHexaResGui::CHexaResGui(engine::Layout* sprite, int64_t level) : CHexaBatchedGui(kTypeName, sprite) {
-  AddBatched(GetControlSafe(kImage), false, 1);
-  AddBatched(GetControlSafe(kLabel), true, 2);
+  AddBatched(img_bg, false, 1);
+  AddBatched(lb_level, true, 2);
   StartBatching();
-  if (engine::Control* label = GetControlSafe(kLabel)) label->text = std::to_string(level);
+  if (lb_level) lb_level->text = std::to_string(level);
 }
 
 CHexaResFlagGui::CHexaResFlagGui(engine::Layout* sprite, std::string alliance_id, const void* owner)
     : CHexaBatchedGui(kTypeName, sprite), alliance_id_(std::move(alliance_id)), owner_(owner) {
-  AddBatched(GetControlSafe(kBorder), false, 1);
-  AddBatched(GetControlSafe(kBackground), false, 2);
-  AddBatched(GetControlSafe(kSign), false, 3);
+  AddBatched(img_border, false, 1);
+  AddBatched(img_bg, false, 2);
+  AddBatched(img_sign, false, 3);
   StartBatching();
   SetEventCallBack(EVTID::ALLIANCE_BASE_INFO_UPDATE, [this](int, const engine::EventArgs&) { Refresh(); });
   Refresh();
@@ -436,13 +433,10 @@ void CHexaResFlagGui::Refresh() {
   SetVisible(set);
   if (!set || !g_game_client || !g_game_client->mgr_other_alliance_info) return;
   const auto alliance = g_game_client->mgr_other_alliance_info->GetInfo(alliance_id_);
-  engine::Control* border = GetControlSafe(kBorder);
-  engine::Control* background = GetControlSafe(kBackground);
-  engine::Control* sign = GetControlSafe(kSign);
-  for (engine::Control* image : {border, background, sign})
+  for (engine::Control* image : {img_border, img_bg, img_sign})
     if (image) image->visible = true;
   if (g_game_client->mgr_alliance_flag && alliance)
-    g_game_client->mgr_alliance_flag->SetFlagImgByFlagId(border, background, sign, alliance->GetAllianceFlagId());
+    g_game_client->mgr_alliance_flag->SetFlagImgByFlagId(img_border, img_bg, img_sign, alliance->GetAllianceFlagId());
 }
 
 namespace {
@@ -457,7 +451,7 @@ constexpr engine::Color Rgb(double r, double g, double b) { return {r / 255, g /
 
 CHexaMainBaseNameGui::CHexaMainBaseNameGui(engine::Layout* sprite, std::string role_id, std::string alliance_id)
     : CHexaBatchedGui(kTypeName, sprite), role_id_(std::move(role_id)), alliance_id_(std::move(alliance_id)) {
-  AddBatched(GetControlSafe(kLabel), true, 1);
+  AddBatched(lb_name, true, 1);
   StartBatching();
   SetEventCallBack(EVTID::ROLE_INFO_UPDATE, [this](int, const engine::EventArgs&) {
     if (g_game_client && g_game_client->mgr_other_role_info && g_game_client->mgr_other_role_info->IsRoleNew(role_id_))
@@ -506,9 +500,8 @@ void CHexaMainBaseNameGui::Refresh() {
     const auto role = g_game_client->mgr_other_role_info->GetInfo(role_id_);
     if (role && role->IsValid()) name = role->GetRoleName();
   }
-  engine::Control* label = GetControlSafe(kLabel);
-  if (!label) return;
-  if (!name.empty()) label->text = name;
+  if (!lb_name) return;
+  if (!name.empty()) lb_name->text = name;
   const bool same_alliance = g_fnIsU64Id(current) && current == player.GetAllianceUid().value_or("");
   NameColours colours{Rgb(255, 185, 173), Rgb(173, 0, 0)};
   if (own) {
@@ -520,8 +513,8 @@ void CHexaMainBaseNameGui::Refresh() {
   } else if (alliance_relation == EAllianceRelation::Friendly) {
     colours = {Rgb(255, 178, 252), Rgb(58, 56, 126)};
   }
-  label->foreground = colours.text;
-  label->background = colours.background;
+  lb_name->foreground = colours.text;
+  lb_name->background = colours.background;
 }
 
 }  // namespace game

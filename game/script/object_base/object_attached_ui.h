@@ -70,12 +70,17 @@ class CObjectAttachedGui : public CPrefabGui {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
+// The attached pieces take what their layout holds: a control it lacks stays null.
+
 // A battle actor's name and level; no events.
+#define PREFAB_CONTROLS_CBuildingNameLevelGui(ONE, ARRAY) \
+  ONE(lb_name, Maybe, 1)                                  \
+  ONE(lb_level, Maybe, 2)
 class CBuildingNameLevelGui : public CObjectAttachedGui {
  public:
   static constexpr const char* kTypeName = "CBuildingNameLevelGui";
-  static constexpr int kNameLabel = 1, kLevelLabel = 2;
   CBuildingNameLevelGui(engine::Layout* sprite, const std::string& name, int64_t level);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingNameLevelGui)
 };
 
 // Makes the name/level labels and the attack-range displays of battle actors; both belong to the
@@ -98,13 +103,16 @@ class CBuildShowUIMgr : public CSingleton<CBuildShowUIMgr> {
 std::optional<EBuildingType> g_fnMainBaseBuildingType(EMainBaseObjectType type);
 
 // The upgrade countdown over a city building, ticking once a second while it shows.
+#define PREFAB_CONTROLS_CBuildingProgressGui(ONE, ARRAY) \
+  ONE(lb_time, Maybe, 2)                                 \
+  ONE(pro_time, Maybe, 3)
 class CBuildingProgressGui : public CObjectAttachedGui {
  public:
   static constexpr const char* kTypeName = "CBuildingProgressGui";
-  static constexpr int kBackground = 1, kTimeLabel = 2, kBar = 3;
   CBuildingProgressGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
   std::optional<engine::TimerId> timer() const { return timer_; }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingProgressGui)
 
  protected:
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
@@ -117,12 +125,13 @@ class CBuildingProgressGui : public CObjectAttachedGui {
 };
 
 // The bubble that marks a possible action on a city object.
+#define PREFAB_CONTROLS_CBuildingBubbleGui(ONE, ARRAY) ONE(img_icon, Maybe, 1)
 class CBuildingBubbleGui : public CObjectAttachedGui {
  public:
   static constexpr const char* kTypeName = "CBuildingBubbleGui";
-  static constexpr int kIcon = 1;
   CBuildingBubbleGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBubbleGui)
 
  private:
   EMainBaseObjectType type_;
@@ -130,12 +139,15 @@ class CBuildingBubbleGui : public CObjectAttachedGui {
 };
 
 // A city building's level badge with the marker that an upgrade can start now.
+#define PREFAB_CONTROLS_CBuildingLevelGui(ONE, ARRAY) \
+  ONE(img_up, Maybe, 1)                               \
+  ONE(lb_level, Maybe, 2)
 class CBuildingLevelGui : public CObjectAttachedGui {
  public:
   static constexpr const char* kTypeName = "CBuildingLevelGui";
-  static constexpr int kMarker = 1, kLevelLabel = 2;
   CBuildingLevelGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingLevelGui)
 
  private:
   EMainBaseObjectType type_;
@@ -168,33 +180,43 @@ class CHexaBatchedGui : public CObjectAttachedGui {
 };
 
 // A base's level on the world map, once the role's data has arrived.
+#define PREFAB_CONTROLS_CHexaMainBaslGui(ONE, ARRAY) \
+  ONE(img_bg, Maybe, 1)                              \
+  ONE(lb_level, Maybe, 2)
 class CHexaMainBaslGui : public CHexaBatchedGui {
  public:
   static constexpr const char* kTypeName = "CHexaMainBaslGui";
-  static constexpr int kImage = 1, kLabel = 2;
   CHexaMainBaslGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
   void Refresh();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaMainBaslGui)
 
  private:
   std::string role_id_, alliance_id_;
 };
 
 // A resource spot's level.
+#define PREFAB_CONTROLS_CHexaResGui(ONE, ARRAY) \
+  ONE(img_bg, Maybe, 1)                         \
+  ONE(lb_level, Maybe, 2)
 class CHexaResGui : public CHexaBatchedGui {
  public:
   static constexpr const char* kTypeName = "CHexaResGui";
-  static constexpr int kImage = 1, kLabel = 2;
   CHexaResGui(engine::Layout* sprite, int64_t level);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaResGui)
 };
 
 // The owning alliance's flag on a spot, shown while the alliance id is set.
+#define PREFAB_CONTROLS_CHexaResFlagGui(ONE, ARRAY) \
+  ONE(img_border, Maybe, 1)                         \
+  ONE(img_bg, Maybe, 2)                             \
+  ONE(img_sign, Maybe, 3)
 class CHexaResFlagGui : public CHexaBatchedGui {
  public:
   static constexpr const char* kTypeName = "CHexaResFlagGui";
-  static constexpr int kBorder = 1, kBackground = 2, kSign = 3;
   CHexaResFlagGui(engine::Layout* sprite, std::string alliance_id, const void* owner = nullptr);
   void ChangeFlag(std::string alliance_id);
   void Refresh();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaResFlagGui)
 
  private:
   std::string alliance_id_;
@@ -202,12 +224,13 @@ class CHexaResFlagGui : public CHexaBatchedGui {
 };
 
 // The base owner's name on the world map, coloured by how the owner relates to the player.
+#define PREFAB_CONTROLS_CHexaMainBaseNameGui(ONE, ARRAY) ONE(lb_name, Maybe, 1)
 class CHexaMainBaseNameGui : public CHexaBatchedGui {
  public:
   static constexpr const char* kTypeName = "CHexaMainBaseNameGui";
-  static constexpr int kLabel = 1;
   CHexaMainBaseNameGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
   void Refresh();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaMainBaseNameGui)
 
  private:
   bool IsOwnBase() const;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgprotoclass/role_setup_value.h"
 #include "game/script/game_client.h"
@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-engine::Analytics& Analytics() { return engine::Engine::Get().analytics(); }
+engine::Analytics& Analytics() { return Eng().analytics(); }
 
 constexpr std::pair<std::string_view, std::string_view> kStandardEvents[] = {
     {"zonline_02", "fb_mobile_tutorial_completion"}, {"zonline_03", "fb_mobile_level_achieved"},

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -19,8 +19,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // A 64-bit field's decimal text as a number; 0 for none or text that is not a number.
 int64_t Number(const msgproto::Scalar<engine::WireKind::N64>& field) {
@@ -57,6 +55,14 @@ const ResourceKind* KindOf(int kind) {
   if (kind < static_cast<int>(EResourceInBackpackType::Res1) || kind > static_cast<int>(EResourceInBackpackType::Reserve))
     return nullptr;
   return &kKinds[kind - 1];
+}
+
+// The entry of an id in a table keyed by 32-bit ids; none for an id outside them.
+template <class T>
+const T* FindById(const std::map<int, std::unique_ptr<T>>& table, int64_t id) {
+  if (id < INT32_MIN || id > INT32_MAX) return nullptr;
+  auto it = table.find(static_cast<int>(id));
+  return it == table.end() ? nullptr : it->second.get();
 }
 
 }  // namespace
@@ -164,7 +170,7 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
 void CPlayerAttribute::HandleSynAttribute(const CProtoAttribute* record, int) {
   if (!record || !Whole("CPlayerAttribute_HandleSynAttribute")) return;
   HandleInitAttribute(*record);
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+  Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }
 
 void CPlayerAttribute::HandleServerTime(const CProtoLogic2ClientAskServerTimeResp* record, int) {
@@ -177,7 +183,7 @@ void CPlayerAttribute::SetIntroduction(const CProtoPlayerIntro& record) { intro 
 void CPlayerAttribute::SynIntroduction(const CProtoPlayerIntro* record, int) {
   if (!record) return;
   SetIntroduction(*record);
-  Eng().events().Raise(EVTID::PLAYER_INTRO_UPDATE);
+  Raise(EVTID::PLAYER_INTRO_UPDATE);
 }
 
 std::string CPlayerAttribute::GetRoleName() const { return g_fnMakeRoleName(name, bind_name); }
@@ -264,7 +270,7 @@ void CPlayerAttribute::HandleSynProperties(const CProtoPlayerPropertiesList* lis
   } else {
     CalculateVal();
   }
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+  Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }
 
 void CPlayerAttribute::SetProperties(const CProtoPlayerPropertiesList& list) {
@@ -288,9 +294,7 @@ void CPlayerAttribute::CalculateVal() {
 }
 
 const CPlayerPropertiesInfo* CPlayerAttribute::GetPropertiesInfoById(int64_t property_id) const {
-  if (property_id < INT32_MIN || property_id > INT32_MAX) return nullptr;
-  auto it = arr_player_properties.find(static_cast<int>(property_id));
-  return it == arr_player_properties.end() ? nullptr : it->second.get();
+  return FindById(arr_player_properties, property_id);
 }
 
 int64_t CPlayerAttribute::GetPropertiesValById(int64_t property_id) const {
@@ -299,9 +303,7 @@ int64_t CPlayerAttribute::GetPropertiesValById(int64_t property_id) const {
 }
 
 const CPlayerPropertiesDisplay* CPlayerAttribute::GetPropertiesDisplayInfoById(int64_t display_id) const {
-  if (display_id < INT32_MIN || display_id > INT32_MAX) return nullptr;
-  auto it = arr_player_properties_display.find(static_cast<int>(display_id));
-  return it == arr_player_properties_display.end() ? nullptr : it->second.get();
+  return FindById(arr_player_properties_display, display_id);
 }
 
 double CPlayerAttribute::GetPropertiesDisplayValById(int64_t display_id) const {

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/script/game_client.h"
@@ -20,10 +20,8 @@ namespace {
 using game_client::Client;
 using game_client::Need;
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 void RaiseHatredUpdate(const std::string& role_id) {
-  Eng().events().Raise(EVTID::ROLE_HATRED_UPDATE, engine::Args(0, role_id));
+  Raise(EVTID::ROLE_HATRED_UPDATE, engine::Args(0, role_id));
 }
 
 void ClearChat(EChatChannelType channel) { Need(Client().mgr_chat, "mgr_chat").ClearChannelChat(channel); }
@@ -58,10 +56,10 @@ void CPlayerAttribute::SynAlliance(const CProtoS2CSynPlayerAlliance* record, int
   SetInviteRoleList(record->MessageU64);
   SetAllianceJoinTime(record->JoinAllianceTime.value_or(0));
   if (uid == "0") {
-    Eng().events().Raise(EVTID::ALLIANCE_MAIN_CLOSE);
-    Eng().events().Raise(EVTID::ALLIANCE_HUDONG_CLOSE);
+    Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+    Raise(EVTID::ALLIANCE_HUDONG_CLOSE);
   }
-  Eng().events().Raise(EVTID::PLAYER_ALLIANCE_UPDATE);
+  Raise(EVTID::PLAYER_ALLIANCE_UPDATE);
 }
 
 void CPlayerAttribute::SetAllianceUid(const std::string& uid) {
@@ -70,7 +68,7 @@ void CPlayerAttribute::SetAllianceUid(const std::string& uid) {
   const std::string left = alliance_uid.value_or("0");
   alliance_uid = uid;
   if (uid == "0") OnExitAlliance();
-  Eng().events().Raise(EVTID::ALLIANCE_NEED_UPDATE, engine::Args(0, uid == "0" ? left : uid));
+  Raise(EVTID::ALLIANCE_NEED_UPDATE, engine::Args(0, uid == "0" ? left : uid));
 }
 
 void CPlayerAttribute::SetAllianceTeamUid(const std::string& uid) {

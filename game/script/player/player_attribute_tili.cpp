@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 using K = EbstractItemType;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 constexpr int64_t kHour = 3600;
 
@@ -58,7 +56,7 @@ CPlayerAttribute::Tili CPlayerAttribute::GetTili() {
   if (!last_tili_val) last_tili_val = tili_val;
   const __int128 units = TiliUnits(*this);
   const int64_t whole = static_cast<int64_t>(units / kHour);
-  if (whole != *last_tili_val && whole >= tili_max && *last_tili_val < tili_max) Eng().events().Raise(EVTID::TILI_TO_MAX);
+  if (whole != *last_tili_val && whole >= tili_max && *last_tili_val < tili_max) Raise(EVTID::TILI_TO_MAX);
   last_tili_val = whole;
   return {whole, static_cast<double>(units) / kHour};
 }
@@ -79,11 +77,11 @@ CPlayerAttribute::TiliBuyLimit CPlayerAttribute::BuyTiliCountLimit() const {
 void CPlayerAttribute::SendTiliBuy() {
   const int64_t price = g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_TILI_DIAMOND_PER_BUY, 0).AsInt();
   if (price > GetDiamond()) {
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
     return;
   }
   if (!BuyTiliCountLimit().left) {
-    Eng().events().Raise(EVTID::PLAYER_TILI_BUY_LIMIT_COUNT);
+    Raise(EVTID::PLAYER_TILI_BUY_LIMIT_COUNT);
     return;
   }
   if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_BUY_TILI, CProtoC2SBuyTili{});
@@ -94,12 +92,12 @@ void CPlayerAttribute::HandleTiliBuy(const CProtoS2CBuyTiliResp* record, int) {
   const int32_t result = record->Result.value_or(-1);
   const char* key = result == 0 ? "buy_tili_success" : result == 3 ? "no_buy_times" : result == 4 ? "max_limit" : nullptr;
   if (key) g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key));
-  Eng().events().Raise(EVTID::PLAYER_TILI_BUY_UPDATE);
+  Raise(EVTID::PLAYER_TILI_BUY_UPDATE);
 }
 
 void CPlayerAttribute::SetTiliFromRecord(int32_t value) {
   if (value != tili_val && value >= tili_max && value >= tili_val) {
-    Eng().events().Raise(EVTID::TILI_TO_MAX);
+    Raise(EVTID::TILI_TO_MAX);
     last_tili_val = value;
   }
   tili_val = value;
@@ -200,12 +198,12 @@ void CPlayerAttribute::HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardRe
   if (result != 0 || !Whole("CPlayerAttribute_HandleReceiveVipRewards")) return;
   const int64_t level = record->VipLv.value_or(0);
   vip_received_rewards.insert(level);
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_VIP_REWARD_UPDATE, static_cast<int>(level));
+  Raise(EVTID::PLAYER_ATTRIBUTE_VIP_REWARD_UPDATE, static_cast<int>(level));
   if (g_game_client && g_game_client->mgr_tip_get_reward) {
     for (const CAbstractItem& r : vip_reward_getting) g_game_client->mgr_tip_get_reward->AddReward(r.Type, r.Num, r.TableId);
   }
   vip_reward_getting.clear();
-  Eng().events().Raise(EVTID::TIP_GET_REWARD_OPEN);
+  Raise(EVTID::TIP_GET_REWARD_OPEN);
 }
 
 void CPlayerAttribute::HandleSynVipLevel(const CProtoAttribute& r) {
@@ -222,9 +220,9 @@ void CPlayerAttribute::HandleSynVipLevel(const CProtoAttribute& r) {
     g_game_client->mgr_upgrade_effect->AddEffect(CUpgradeEffectMgr::kVip,
                                                  {std::to_string(old_level), std::to_string(vip_level), "", "", ""});
   }
-  Eng().events().Raise(EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE,
-                       engine::Args(vip_level - old_level, std::to_string(old_level), std::to_string(vip_level),
-                                    std::to_string(old_exp), std::to_string(vip_exp)));
+  Raise(EVTID::PLAYER_ATTRIBUTE_VIP_UPDATE,
+        engine::Args(vip_level - old_level, std::to_string(old_level), std::to_string(vip_level),
+                     std::to_string(old_exp), std::to_string(vip_exp)));
 }
 
 void CPlayerAttribute::HandleSynVipRewards(const CProtoVipRewardList& list) {

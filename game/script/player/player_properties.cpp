@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/record_text.h"
@@ -124,8 +124,8 @@ void CPlayerPropertiesDisplay::CalculateValue(std::optional<double> value) {
   }
   val = 0;
   const std::string shown = calculation.size() > 80 ? calculation.substr(0, 80) + "..." : calculation;
-  engine::Engine::Get().console().Line("CPlayerPropertiesDisplay " + std::to_string(id) + ": the formula \"" + shown +
-                                       "\" gives 0: " + error.what);
+  Eng().console().Line("CPlayerPropertiesDisplay " + std::to_string(id) + ": the formula \"" + shown +
+                       "\" gives 0: " + error.what);
 }
 
 }  // namespace game

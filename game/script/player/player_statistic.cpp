@@ -4,7 +4,7 @@
 #include <charconv>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -43,8 +43,8 @@ bool CPlayerStatisticMgr::SendGetPlayerInfoStatistic(std::string_view role_id) {
   uint64_t id = 0;
   const auto [p, ec] = std::from_chars(role_id.data(), role_id.data() + role_id.size(), id);
   if (role_id.empty() || ec != std::errc() || p != role_id.data() + role_id.size() || id == 0) {
-    engine::Engine::Get().console().Line("CPlayerStatisticMgr_SendGetPlayerInfoStatistic: \"" +
-                                         std::string(role_id.substr(0, 40)) + "\" is no role id; nothing is asked");
+    Eng().console().Line("CPlayerStatisticMgr_SendGetPlayerInfoStatistic: \"" +
+                         std::string(role_id.substr(0, 40)) + "\" is no role id; nothing is asked");
     return false;
   }
   CProtoC2SGetPlayerInfoStatistic request;
@@ -56,7 +56,7 @@ void CPlayerStatisticMgr::HandleGetPlayerInfoStatistic(const CProtoS2CGetPlayerI
   arr_statistic.clear();
   if (!reply || !reply->Result.has_value()) return;
   for (const CProtoPlayerInfoStatistic& entry : reply->PlayerInfoStatistic) arr_statistic.emplace_back(entry);
-  engine::Engine::Get().events().Raise(EVTID::PLAYER_STATISTIC_UPDATE);
+  Raise(EVTID::PLAYER_STATISTIC_UPDATE);
 }
 
 const std::vector<CPlayerStatisticInfo>& CPlayerStatisticMgr::GetStatisticArr() {

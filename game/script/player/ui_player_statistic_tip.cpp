@@ -2,11 +2,10 @@
 
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_statistic.h"
@@ -18,17 +17,12 @@ namespace {
 constexpr int kTitleRow = 0;
 constexpr int kItemRow = 1;
 
-CPlayerStatisticMgr& Statistics() {
-  return game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
-}
-
 }  // namespace
 
 CPlayerStatisticTipTitlePrefab::CPlayerStatisticTipTitlePrefab(std::string text)
     : CPrefabGui(kTypeName), heading(std::move(text)) {}
 
 void CPlayerStatisticTipTitlePrefab::VirtualScrollListInitFinish() {
-  lb_title = GetLabel(1);
   lb_title->text = heading;
 }
 
@@ -37,22 +31,16 @@ CPlayerStatisticTipItemPrefab::CPlayerStatisticTipItemPrefab(std::string_view ty
     : CPrefabGui(type_name), name(std::move(name_text)), value(std::move(value_text)) {}
 
 void CPlayerStatisticTipItemPrefab::VirtualScrollListInitFinish() {
-  lb_name = GetLabel(1);
-  lb_value = GetLabel(2);
   lb_name->text = name;
   lb_value->text = value;
 }
 
 CPlayerStatisticTipPrefab::CPlayerStatisticTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
-  btn_close = GetButton(2);
-  lb_title = GetLabel(3);
   scl_list->list()->SetTemplate(kTitleRow, kTitleLayout);
   scl_list->list()->SetTemplate(kItemRow, kItemLayout);
-  SetButton(
-      btn_close, [](const engine::ControlInput&) { engine::Engine::Get().events().Raise(EVTID::PLAYER_STATISTIC_TIP_CLOSE); },
-      EBtnSoundType::Close);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_STATISTIC_TIP_CLOSE); },
+            EBtnSoundType::Close);
 }
 
 void CPlayerStatisticTipPrefab::Refresh(const std::vector<CPlayerStatisticInfo>& statistics) {
@@ -70,18 +58,20 @@ void CPlayerStatisticTipPrefab::Refresh(const std::vector<CPlayerStatisticInfo>&
 }
 
 CPlayerStatisticTipUI::CPlayerStatisticTipUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::PLAYER_STATISTIC_TIP_CLOSE) {
-  ui_main = CreatePrefab<CPlayerStatisticTipPrefab>(gui_scene);
-  popup_piece = ui_main;
+    : CPiecePopupUI(std::move(name), EVTID::PLAYER_STATISTIC_TIP_CLOSE) {
   SetEventCallback(EVTID::PLAYER_STATISTIC_TIP_OPEN, [this](const engine::EventArgs& args) {
     // The rows of an earlier role go at once, so that no other role's figures show meanwhile.
     ui_main->ClearScrollList(ui_main->scl_list);
-    Statistics().SendGetPlayerInfoStatistic(args.Text(1));
+    CPlayerStatisticMgr& statistics =
+        game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
+    statistics.SendGetPlayerInfoStatistic(args.Text(1));
     Init();
   });
-  SetEventCallback(
-      EVTID::PLAYER_STATISTIC_UPDATE, [this](const engine::EventArgs&) { ui_main->Refresh(Statistics().GetStatisticArr()); },
-      false);
+  SetEventCallback(EVTID::PLAYER_STATISTIC_UPDATE, [this](const engine::EventArgs&) {
+    CPlayerStatisticMgr& statistics =
+        game_client::Need(game_client::Client().mgr_player_statistic, "mgr_player_statistic");
+    ui_main->Refresh(statistics.GetStatisticArr());
+  }, false);
 }
 
 void CPlayerStatisticTipUI::VirtualShow() {

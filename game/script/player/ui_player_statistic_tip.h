@@ -5,26 +5,30 @@
 #include <string_view>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/common/common_prefab.h"
+#include "game/script/piece_popup.h"
 
 namespace game {
 
 class CPlayerStatisticInfo;
 
 // A category heading row.
+#define PREFAB_CONTROLS_CPlayerStatisticTipTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipTitlePrefab";
   explicit CPlayerStatisticTipTitlePrefab(std::string heading);
 
   std::string heading;
-  engine::Control* lb_title = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 // A statistic row: its name and its value.
+#define PREFAB_CONTROLS_CPlayerStatisticTipItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                          \
+  ONE(lb_value, Label, 2)
 class CPlayerStatisticTipItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipItemPrefab";
@@ -32,14 +36,17 @@ class CPlayerStatisticTipItemPrefab : public CPrefabGui {
       : CPlayerStatisticTipItemPrefab(kTypeName, std::move(name), std::move(value)) {}
 
   std::string name, value;
-  engine::Control* lb_name = nullptr;   // 1
-  engine::Control* lb_value = nullptr;  // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipItemPrefab)
 
  protected:
   CPlayerStatisticTipItemPrefab(std::string_view type_name, std::string name, std::string value);
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CPlayerStatisticTipPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 1)                                \
+  ONE(btn_close, Button, 2)                                   \
+  ONE(lb_title, Label, 3)
 class CPlayerStatisticTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipPrefab";
@@ -49,21 +56,17 @@ class CPlayerStatisticTipPrefab : public CPrefabGui {
 
   explicit CPlayerStatisticTipPrefab(engine::Scene* scene);
 
-  engine::Control* scl_list = nullptr;   // 1
-  engine::Control* btn_close = nullptr;  // 2
-  engine::Control* lb_title = nullptr;   // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipPrefab)
 
   // Lists the statistics in ascending type order, a heading before each new category.
   void Refresh(const std::vector<CPlayerStatisticInfo>& statistics);
 };
 
-class CPlayerStatisticTipUI final : public CCommonPopupUI {
+class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPrefab> {
  public:
   static constexpr const char* kTypeName = "CPlayerStatisticTipUI";
 
   explicit CPlayerStatisticTipUI(std::string name);
-
-  CPlayerStatisticTipPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

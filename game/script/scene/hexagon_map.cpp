@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/script/common/common_const.h"
 
@@ -29,7 +29,7 @@ std::unique_ptr<CHexagonMap> CHexagonMap::Create(double cell, int e1, int e2) {
 }
 
 std::unique_ptr<CHexagonMap> CHexagonMap::Load(double cell, std::string_view path) {
-  engine::Engine& eng = engine::Engine::Get();
+  engine::Engine& eng = Eng();
   const engine::FileRead read = eng.ReadResourceFile(path, kMaxMapFileBytes);
   if (!read.ok()) {
     eng.console().Line("CHexagonMap.Load: " + std::string(path) + " " + engine::NotReadText(read));

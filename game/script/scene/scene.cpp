@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/common/common_function.h"
 
 namespace game {
@@ -77,7 +77,7 @@ SSceneConfig g_fnParseSceneConfig(std::string_view path) {
 SSceneConfig ParseSceneConfigModule(const nlohmann::json& module_json, const std::string& where) {
   SSceneConfig config;
   const Json* module = &module_json;
-  engine::Console& console = engine::Engine::Get().console();
+  engine::Console& console = Eng().console();
   if (!module->is_object()) {
     console.Line(where + " is not a data module; the scene is empty");
     return config;

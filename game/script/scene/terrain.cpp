@@ -1,6 +1,6 @@
 #include "game/script/scene/terrain.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ constexpr size_t kMaxTerrainBytes = size_t{20} << 20;
 }  // namespace
 
 CTerrain::CTerrain(engine::SceneObject& object, std::string_view path) : CGameObject(object) {
-  engine::Engine& eng = engine::Engine::Get();
+  engine::Engine& eng = Eng();
   const engine::FileRead read = eng.ReadResourceFile(path, kMaxTerrainBytes);
   if (!read.ok()) {
     eng.console().Line("CTerrain: " + std::string(path) + " " + engine::NotReadText(read));

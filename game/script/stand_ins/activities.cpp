@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/game_client.h"
 
 namespace game {
 
 bool CRechargeActivity::IsStart() const {
-  return open && chest_group.has_value() && end_time > engine::Engine::Get().server_clock().Now();
+  return open && chest_group.has_value() && end_time > Eng().server_clock().Now();
 }
 
-int64_t CRechargeActivity::GetRemainTime() const { return end_time - engine::Engine::Get().server_clock().Now(); }
+int64_t CRechargeActivity::GetRemainTime() const { return end_time - Eng().server_clock().Now(); }
 
 const CRechargeActivity* CRechargeActivityManager::Find(int32_t id) const {
   auto it = activities.find(id);

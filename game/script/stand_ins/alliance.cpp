@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -34,7 +34,7 @@ void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
 
 void CAllianceDataMgr::DeleteAssistInfo() {
   ++assist_deletes;
-  engine::Engine::Get().events().Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
+  Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
 }
 
 EAllianceRelation CAllianceRelationMgr::GetAllianceInfo(const std::string& alliance_uid) const {
@@ -69,7 +69,7 @@ std::string g_fnGetPostionStr(int64_t position) {
 void CAllianceFlagMgr::SetFlagImgByFlagId(engine::Control* border, engine::Control* background, engine::Control* sign,
                                           int32_t flag_id) {
   if (!border || !background || !sign) {
-    engine::Engine::Get().console().Line("CAllianceFlagMgr_SetFlagImgByFlagId: an image of the flag is missing");
+    Eng().console().Line("CAllianceFlagMgr_SetFlagImgByFlagId: an image of the flag is missing");
     return;
   }
   drawings.push_back("flag " + std::to_string(flag_id));
@@ -87,7 +87,7 @@ void InitAllianceManagers() {
   client.mgr_alliance_flag.reset(std::make_unique<CAllianceFlagMgr>());
 }
 
-void g_fnOpenSelfAllianceMainUI() { engine::Engine::Get().events().Raise(EVTID::ALLIANCE_MAIN_OPEN); }
+void g_fnOpenSelfAllianceMainUI() { Raise(EVTID::ALLIANCE_MAIN_OPEN); }
 
 }  // namespace stand_ins
 

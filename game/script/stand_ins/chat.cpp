@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 void CChatMsgMgr::ClearChannelChat(EChatChannelType channel) {
   cleared.push_back(channel);
-  engine::Engine::Get().events().Raise(EVTID::CHAT_INFO_UPDATE);
+  Raise(EVTID::CHAT_INFO_UPDATE);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -15,12 +15,6 @@
 #include "game/script/player/player_attribute.h"
 
 namespace game {
-
-namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
-}  // namespace
 
 using game_client::Client;
 using game_client::Need;
@@ -35,7 +29,7 @@ CFriendMgr::CFriendMgr() {
 void CFriendMgr::HandleGetSdkId2InvitationCodeResp(const CProtoS2CGetSdkId2InvitationCodeResp* reply, int) {
   if (!reply) return;
   if (reply->Result.value_or(-1) == 0) last_invited_code_ = reply->InvitationCode.value_or("");
-  Eng().events().Raise(EVTID::FIRST_REGISTER_CHANGED, engine::Args(0));
+  Raise(EVTID::FIRST_REGISTER_CHANGED, engine::Args(0));
 }
 
 const CFriend* CFriendMgr::GetFriendInfo(const std::string& role_id) const {
@@ -51,8 +45,8 @@ void CFriendMgr::SendDelFriend(const std::string& role_id) {
 void CFriendMgr::SendFriendApply(const std::string& role_id) {
   Need(Client().mgr_other_role_info, "mgr_other_role_info")
       .GetRoleInfoAsyn(role_id, [role_id](const COtherPlayerRoleInfo& info) {
-        if (Need(Client().player_attribute, "player_attribute").GetLevel() == 1) {
-          Eng().events().Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
+        if (game_client::Player().GetLevel() == 1) {
+          Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
         } else if (info.base_level == 1) {
           g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
         } else {
@@ -67,8 +61,8 @@ void InitFriendMgr() {
   if (g_game_client) g_game_client->mgr_friend.reset(std::make_unique<CFriendMgr>());
 }
 
-void FacebookLogin() { engine::Engine::Get().events().Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
-void FacebookLogout() { engine::Engine::Get().events().Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
+void FacebookLogin() { Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
+void FacebookLogout() { Raise(EVTID::LOGIN_ACCOUNT_REFRESH); }
 
 }  // namespace stand_ins
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/game_client.h"
@@ -18,8 +18,6 @@ constexpr int kGold = 1;
 
 CControlFlyStartPrefab::CControlFlyStartPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_icon = GetImage(1);
-  par_fly = GetParticle(2);
   Visible(false);
 }
 
@@ -46,7 +44,7 @@ void CControlFlyUI::StartNewFly(const CFlyPiece& piece, EndFn end) {
 void CControlFlyUI::Land(const CFlyPiece& piece, const EndFn& end) {
   --flying;
   landed.push_back(piece);
-  engine::Engine::Get().events().Raise(piece.kind == kGold ? EVTID::MAIN_COIN_FIRE : EVTID::MAIN_DIAMOND_FIRE);
+  Raise(piece.kind == kGold ? EVTID::MAIN_COIN_FIRE : EVTID::MAIN_DIAMOND_FIRE);
   if (end) end(piece.end_text);
   if (flying == 0) start_piece->Visible(false);
 }

@@ -29,13 +29,15 @@ struct CFlyPiece {
 
 // Until built: answers the burst piece, shown at its point with its icon hidden and its particle
 // fired; the latest burst is the one piece.
+#define PREFAB_CONTROLS_CControlFlyStartPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                  \
+  ONE(par_fly, Particle, 2)
 class CControlFlyStartPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CControlFlyStartPrefab";
   static constexpr const char* kLayout = "/gui/fly_ui.gui";
   explicit CControlFlyStartPrefab(engine::Scene* scene);
-  engine::Control* img_icon = nullptr;  // 1
-  engine::Control* par_fly = nullptr;   // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CControlFlyStartPrefab)
 };
 
 // Until built: answers the burst, and each piece landing at its target once 0.98 of its time has

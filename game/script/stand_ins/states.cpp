@@ -1,12 +1,12 @@
 #include "game/script/stand_ins/states.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
 namespace {
 
-engine::Timers& Timers() { return engine::Engine::Get().timers(); }
+engine::Timers& Timers() { return Eng().timers(); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/game_client.h"
 
@@ -16,7 +16,7 @@ bool production_finished_quickly = false;
 
 void CGuideMgr::InitGuideFromGameMessage(const std::string&) {
   if (g_fnIsGuideEnable())
-    engine::Engine::Get().console().Line("CGuideMgr: the tutorial is switched on but not built, no step runs");
+    Eng().console().Line("CGuideMgr: the tutorial is switched on but not built, no step runs");
 }
 
 void g_guideFuncEnterGameState(EGameState state) {
@@ -29,7 +29,7 @@ void g_guideFuncEnterGameState(EGameState state) {
     if (g_game_client) g_game_client->enter_game_state_end = true;
   };
   g_game_client->EnterGameState(state, std::move(context));
-  engine::Engine::Get().gui().InitAllScenes();
+  Eng().gui().InitAllScenes();
 }
 
 bool g_guideFuncCheckShowActivity() { return false; }

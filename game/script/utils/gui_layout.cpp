@@ -1,6 +1,6 @@
 #include "game/script/utils/gui_layout.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ const Badge* BadgeOf(std::string_view image) {
 // many gaps.
 bool PadGaps(std::size_t controls, std::vector<double>& gaps, const char* who) {
   if (gaps.size() >= controls) {
-    engine::Engine::Get().console().Line(std::string("error  !!!! ") + who + " fail #array_gap >= #array_ctrl ");
+    Eng().console().Line(std::string("error  !!!! ") + who + " fail #array_gap >= #array_ctrl ");
     return false;
   }
   gaps.resize(controls - 1, 0);
@@ -79,7 +79,7 @@ void g_fnCtrlGroupCenter(engine::Control* anchor, const std::vector<engine::Cont
 
 void g_fnLabelAdjustWidthRightAlign(engine::Control* label) {
   if (!label || label->kind != engine::ControlKind::Label || label->align != engine::TextAlign::Right) return;
-  const double fitted = engine::Engine::Get().gui().metrics().TextWidth(label->text);
+  const double fitted = Eng().gui().metrics().TextWidth(label->text);
   label->x -= fitted - label->width;
   label->width = fitted;
 }
@@ -87,13 +87,13 @@ void g_fnLabelAdjustWidthRightAlign(engine::Control* label) {
 void g_fnRichLabelAdjustWidth(engine::Control* rich_label) {
   if (!rich_label) return;
   rich_label->width = 1000;
-  const auto& metrics = engine::Engine::Get().gui().metrics();
+  const auto& metrics = Eng().gui().metrics();
   rich_label->width = metrics.TextWidth(engine::TextMetrics::PlainText(rich_label->text));
 }
 
 void g_fnAdjustGuiInAppScreen(engine::Layout* layout, double x, double y) {
   if (!layout) return;
-  const auto& gui = engine::Engine::Get().gui();
+  const auto& gui = Eng().gui();
   if (x + layout->width() > gui.DesignWidth()) x = gui.DesignWidth() - layout->width();
   if (y + layout->height() > gui.DesignHeight()) y = gui.DesignHeight() - layout->height();
   layout->SetPosition(x, y, layout->z());

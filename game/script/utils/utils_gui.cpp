@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 
@@ -46,7 +46,7 @@ void g_fnUtilsGuiAutoAlignment(CPrefabGui* piece, std::optional<double> x, std::
   const double factor = alignment == EAutoAlignment::Top ? 0 : alignment == EAutoAlignment::Bottom ? 1 : 0.5;
   double px = *x;
   double py = *y - h * factor;
-  const auto& gui = engine::Engine::Get().gui();
+  const auto& gui = Eng().gui();
   if (px + w > gui.DesignWidth()) px = gui.DesignWidth() - w - 20;
   if (py + h > gui.DesignHeight()) py = gui.DesignHeight() - h;
   piece->SetPosition(std::max(px, 0.0), std::max(py, 0.0));
@@ -110,13 +110,13 @@ void g_fnUtilsGuiSetEventCallback(engine::Control* control, engine::ControlFn fn
 }
 
 engine::Scene* g_fnUtilsGuiCreateGuiScene(std::string_view name) {
-  auto& gui = engine::Engine::Get().gui();
+  auto& gui = Eng().gui();
   if (engine::Scene* scene = gui.CreateScene(name)) return scene;
   gui.DestroyScene(name);
   return gui.CreateScene(name);
 }
 
-void g_fnUtilsGuiDestroyGuiScene(std::string_view name) { engine::Engine::Get().gui().DestroyScene(name); }
+void g_fnUtilsGuiDestroyGuiScene(std::string_view name) { Eng().gui().DestroyScene(name); }
 
 void g_fnUtilsGuiSetControlHeight(engine::Control* control, std::optional<double> height) {
   if (control && height) control->height = *height;

@@ -70,8 +70,8 @@ class CustomLoadingPieces : public ::testing::Test {
 // The progress display of the gate (its circle) and the radar (its bar).
 double Display(CustomLoadingWorld& world, ECommandLoadingType kind) {
   if (kind == ECommandLoadingType::Gate)
-    return world.Piece<CLoadingGatePrefab>(kind).GetProgressCircle(CLoadingGatePrefab::kProgressCircle)->progress;
-  return world.Piece<CBattleMapLoadingPrefab>(kind).GetProgressBar(CBattleMapLoadingPrefab::kProgressBar)->progress;
+    return world.Piece<CLoadingGatePrefab>(kind).pgc_loading->progress;
+  return world.Piece<CBattleMapLoadingPrefab>(kind).pgb_loading->progress;
 }
 
 TEST_F(CustomLoadingPieces, TheDisplayMovesLinearlyToEachNewTargetInHalfASecond) {
@@ -142,7 +142,7 @@ TEST_F(CustomLoadingPieces, TheRadarPercentageIsRoundedUp) {
   for (const auto& [p, text] : cases) EXPECT_EQ(CBattleMapLoadingPrefab::PercentText(p), text) << p;
   world_.Begin(ECommandLoadingType::Radar);
   auto& radar = world_.Piece<CBattleMapLoadingPrefab>(ECommandLoadingType::Radar);
-  engine::Control* percent = radar.GetLabel(CBattleMapLoadingPrefab::kPercentLabel);
+  engine::Control* percent = radar.lb_percent;
   EXPECT_EQ(percent->text, "0%");
   world_.Progress("0.001");
   eng().Advance(0.6);
@@ -152,14 +152,14 @@ TEST_F(CustomLoadingPieces, TheRadarPercentageIsRoundedUp) {
 TEST_F(CustomLoadingPieces, TheRadarShowsBehindWithEveryControlAndAFreshTip) {
   auto& radar = world_.Piece<CBattleMapLoadingPrefab>(ECommandLoadingType::Radar);
   radar.SetControlVisible(false);
-  radar.GetLabel(CBattleMapLoadingPrefab::kVersionLabel)->text = "old";
+  radar.lb_version->text = "old";
   world_.Begin(ECommandLoadingType::Radar);
   for (std::size_t i = 0; i < radar.GetControlSize(); ++i) EXPECT_TRUE(radar.GetControlByIndex(i)->visible) << i;
   EXPECT_EQ(radar.GetControlSize(), 8u);
-  EXPECT_EQ(radar.GetLabel(CBattleMapLoadingPrefab::kVersionLabel)->text, "");
+  EXPECT_EQ(radar.lb_version->text, "");
   EXPECT_THAT((std::vector<std::string>{"Heroes of one group fight better side by side.",
                                         "Bring the tanks forward to shield your gunners."}),
-              Contains(radar.GetLabel(CBattleMapLoadingPrefab::kTipLabel)->text));
+              Contains(radar.lb_tips->text));
   EXPECT_EQ(CLoadingUI_Get()->gui_scene->layouts().front().get(), radar.gui);
   EXPECT_TRUE(radar.gui->modal());
   EXPECT_TRUE(radar.gui->touch_through());
@@ -193,7 +193,7 @@ TEST(CustomLoadingRadarTips, TheTipCountPicksTheTipAndFallsBackToTwo) {
     std::set<std::string> seen;
     for (int i = 0; i < 40; ++i) {
       radar.RefreshTips();
-      seen.insert(radar.GetLabel(CBattleMapLoadingPrefab::kTipLabel)->text);
+      seen.insert(radar.lb_tips->text);
     }
     EXPECT_EQ(seen, c.allowed);
   }
@@ -217,16 +217,16 @@ TEST(CustomLoadingRadarScreens, WideScreensStretchTheRadarHorizontally) {
 TEST_F(CustomLoadingPieces, TheGateOpensItsDoorsAndClosesWhenTheyHaveOpened) {
   auto& gate = world_.Piece<CLoadingGatePrefab>(ECommandLoadingType::Gate);
   // What the last showing left behind is reset.
-  gate.GetImage(CLoadingGatePrefab::kEndImage)->visible = true;
-  gate.GetParticle(CLoadingGatePrefab::kEndParticle)->fired = true;
+  gate.img_end->visible = true;
+  gate.par_loading_end->fired = true;
   engine::Control* door = gate.GetControl(10);
   door->PlayCurve(door->AddCurve("/curve_anim/damen_zuo.ca", engine::CurveKind::Plain), true, false);
   world_.Begin(ECommandLoadingType::Gate);
-  EXPECT_FALSE(gate.GetImage(CLoadingGatePrefab::kEndImage)->visible);
-  EXPECT_FALSE(gate.GetParticle(CLoadingGatePrefab::kEndParticle)->fired);
+  EXPECT_FALSE(gate.img_end->visible);
+  EXPECT_FALSE(gate.par_loading_end->fired);
   EXPECT_FALSE(door->playing_curve().has_value());
   EXPECT_TRUE(gate.gui->modal());
-  EXPECT_FALSE(gate.GetLabel(CLoadingGatePrefab::kProgressLabel)->visible);
+  EXPECT_FALSE(gate.lb_progress->visible);
   EXPECT_EQ(gate.table_drama_data().size(), 31u);
 
   world_.Progress("1");
@@ -256,10 +256,10 @@ TEST_F(CustomLoadingPieces, TheGateOpensItsDoorsAndClosesWhenTheyHaveOpened) {
   }
   EXPECT_EQ(left, 13);
   EXPECT_EQ(right, 7);
-  EXPECT_EQ(doors[28].control_id, CLoadingGatePrefab::kOpenParticle);
-  EXPECT_TRUE(gate.GetImage(CLoadingGatePrefab::kEndImage)->visible);
-  EXPECT_FALSE(gate.GetImage(CLoadingGatePrefab::kLeftGear)->visible);
-  EXPECT_TRUE(gate.GetParticle(CLoadingGatePrefab::kOpenParticle)->fired);
+  EXPECT_EQ(doors[28].control_id, gate.par_door_open->id);
+  EXPECT_TRUE(gate.img_end->visible);
+  EXPECT_FALSE(gate.img_gear_left->visible);
+  EXPECT_TRUE(gate.par_door_open->fired);
   EXPECT_EQ(gate.GetControl(25)->playing_curve(), std::nullopt);  // the door curves have played out
   EXPECT_EQ(gate.GetControl(25)->curves().front().file, "/curve_anim/damen_you.ca");
 }
@@ -299,7 +299,7 @@ TEST_F(CustomLoadingPieces, TheBattleStartClosesAfterTheLaterOfItsIntroAndTheLoa
 
 TEST_F(CustomLoadingPieces, TheBattleStartResetsItsPiecesBeforeEachIntro) {
   auto& start = world_.Piece<CLoadingBattleStartPrefab>(ECommandLoadingType::BattleStart);
-  engine::Control* right_gun = start.GetImage(CLoadingBattleStartPrefab::kRightGun);
+  engine::Control* right_gun = start.img_gun_right;
   const double x0 = right_gun->x, y0 = right_gun->y;
   for (int showing = 0; showing < 2; ++showing) {
     SCOPED_TRACE(showing);
@@ -307,11 +307,11 @@ TEST_F(CustomLoadingPieces, TheBattleStartResetsItsPiecesBeforeEachIntro) {
     EXPECT_EQ(right_gun->x, x0);
     EXPECT_EQ(right_gun->y, y0);
     for (int id : {1, 2, 3, 4, 5, 6}) EXPECT_FALSE(start.GetControl(id)->visible) << id;
-    EXPECT_EQ(start.GetImage(CLoadingBattleStartPrefab::kWord)->image, "/image/battle/start_en.png");
+    EXPECT_EQ(start.img_word->image, "/image/battle/start_en.png");
     eng().Advance(0.3);  // partway into the intro: guns out, the word not yet
-    EXPECT_TRUE(start.GetImage(CLoadingBattleStartPrefab::kBackground)->visible);
+    EXPECT_TRUE(start.img_bg->visible);
     EXPECT_TRUE(right_gun->visible);
-    EXPECT_FALSE(start.GetImage(CLoadingBattleStartPrefab::kWord)->visible);
+    EXPECT_FALSE(start.img_word->visible);
     right_gun->x += 300;  // where its animation took it
     right_gun->y -= 20;
   }

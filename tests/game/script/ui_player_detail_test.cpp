@@ -117,6 +117,32 @@ TEST_F(PlayerDetail, TheCardShowsThePlayerAndItsVipLevelOpensTheVipPage) {
   EXPECT_FALSE(Showing("CPlayerDetailUI"));
 }
 
+TEST_F(PlayerDetail, InAnAllianceTheCardShowsItsNameRankAndFlagUntilThePlayerLeaves) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_alliance.xml");
+  auto join = [this](const char* uid) {
+    eng_.Call("alliance", [uid] {
+      CPlayerAttribute& player = *g_game_client->player_attribute;
+      player.SetAllianceName("Wolves");
+      player.SetAllianceFlag(7);
+      player.SetAlliancePosition(2);
+      player.SetAllianceUid(uid);
+    });
+    Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
+  };
+  Raise(EVTID::PLAYER_DETAIL_OPEN);
+  join("3001");
+  EXPECT_EQ(At(kCard + "12")->text, "Wolves");
+  EXPECT_EQ(At(kCard + "13")->text, "Rank 2");
+  EXPECT_EQ(At(kCard + "14")->tag, 7);
+  for (int id : {12, 13, 14}) EXPECT_TRUE(At(kCard + std::to_string(id))->visible) << id;
+  EXPECT_FALSE(At(kCard + "15")->visible);
+
+  join("0");
+  EXPECT_EQ(At(kCard + "15")->text, "No alliance");
+  EXPECT_TRUE(At(kCard + "15")->visible);
+  for (int id : {12, 13, 14}) EXPECT_FALSE(At(kCard + std::to_string(id))->visible) << id;
+}
+
 TEST_F(PlayerDetail, TheNameEditorShowsTheCostOnlyForABoundOwnName) {
   struct Case {
     int type;

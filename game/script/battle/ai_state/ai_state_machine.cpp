@@ -1,15 +1,10 @@
 #include "game/script/battle/ai_state/ai_state_machine.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
 
 namespace game {
-
-namespace {
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
-}  // namespace
 
 std::map<std::string, SAiStateRecord> CAiState::GetStateTable() {
   return {{"default", {[](SAiStateRecord&, CAiStateMachine&) {}, nullptr, {}}}};

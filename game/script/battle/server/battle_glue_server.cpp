@@ -1,6 +1,6 @@
 #include "game/script/battle/server/battle_glue_server.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/battle_files.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/script_skill.h"
@@ -28,8 +28,7 @@ void CBattleGlueServer::ResetBattleScene(CBattleFieldInstance& field) {
 }
 
 void CBattleGlueServer::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
-  engine::Engine::Get().console().Line("CBattleGlueServer: logic file " + name +
-                                       " is not read; the host has no scene-object loader");
+  Eng().console().Line("CBattleGlueServer: logic file " + name + " is not read; the host has no scene-object loader");
 }
 
 void CBattleGlueServer::CleanBattleFieldData(CBattleFieldInstance& field) {

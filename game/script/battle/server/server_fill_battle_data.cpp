@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/battle_parameter.h"
 
 namespace game {
@@ -24,8 +24,7 @@ std::shared_ptr<SBattleInitData> g_fnServerFillBattleData(const CProtoS2SBattleD
     if (r.ec == std::errc() && r.ptr == text.data() + text.size())
       d->battle_syn_id = id;
     else
-      engine::Engine::Get().console().Line("g_fnServerFillBattleData: battle id \"" + text +
-                                           "\" is not an unsigned number; sync id 0");
+      Eng().console().Line("g_fnServerFillBattleData: battle id \"" + text + "\" is not an unsigned number; sync id 0");
   }
   d->battle_random_seed = start.RandSeed.value_or(0);
   d->energy_init = 0;

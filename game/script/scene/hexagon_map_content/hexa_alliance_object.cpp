@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/object_base/object_attached_ui.h"
@@ -69,8 +69,8 @@ std::vector<std::optional<int64_t>> BuffOrder(std::string_view text) {
     if (ec == std::errc() && end == part.data() + part.size()) {
       order.emplace_back(id);
     } else {
-      engine::Engine::Get().console().Line("map buffs: entry " + std::to_string(order.size() + 1) + " \"" +
-                                           std::string(part) + "\" of the buff list is not an id and is skipped");
+      Eng().console().Line("map buffs: entry " + std::to_string(order.size() + 1) + " \"" +
+                           std::string(part) + "\" of the buff list is not an id and is skipped");
       order.emplace_back();
     }
     if (comma == std::string_view::npos) break;

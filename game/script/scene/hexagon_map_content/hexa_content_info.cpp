@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/script/common/common_function.h"
 #include "game/script/common/game_wov.h"
@@ -109,8 +109,7 @@ void Init() {
   std::string why;
   std::optional<FootprintTable> footprints = ReadFootprints(*module, &why);
   if (!footprints) {
-    engine::Engine::Get().console().Line("hexa_content_info: \"" + std::string(kFootprintModule) +
-                                         "\" refused: " + why);
+    Eng().console().Line("hexa_content_info: \"" + std::string(kFootprintModule) + "\" refused: " + why);
     return;
   }
   store.footprints = std::move(*footprints);

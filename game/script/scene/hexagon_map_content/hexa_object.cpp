@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
@@ -44,8 +44,8 @@ int ResourceOf(int art_id) {
     if (ec == std::errc() && end == text.data() + text.size()) id = parsed;
   }
   if (ArtId(id) >= 0) return ArtId(id);
-  engine::Engine::Get().console().Line("CHexaObject: art " + std::to_string(art_id) +
-                                       " has no numeric Ally_Resource_Id, the art id is used");
+  Eng().console().Line("CHexaObject: art " + std::to_string(art_id) +
+                       " has no numeric Ally_Resource_Id, the art id is used");
   return art_id;
 }
 
@@ -63,8 +63,8 @@ std::shared_ptr<CHexaObject> CHexaObject::Create(SHexaObjectParam param) {
     case EHexaObjectType::CollectionPoint: {
       WovRecordPtr row = wov_hexa_resource ? wov_hexa_resource->GetDataSafe(param.tid) : nullptr;
       if (!row)
-        engine::Engine::Get().console().Line("CHexaObject: resource point " + param.uid + " has no resource row " +
-                                             std::to_string(param.tid));
+        Eng().console().Line("CHexaObject: resource point " + param.uid + " has no resource row " +
+                             std::to_string(param.tid));
       param.art_id = ActorOr(wov_hexa_resource, param.tid);
       const int64_t level = row ? row->GetInt("Level").value_or(0) : 0;
       return CGameObject::Create<CHexaCollectionObject>(param, level);
@@ -72,8 +72,8 @@ std::shared_ptr<CHexaObject> CHexaObject::Create(SHexaObjectParam param) {
     case EHexaObjectType::AllianceCollectionPoint: {
       WovRecordPtr row = wov_hexa_league_resource ? wov_hexa_league_resource->GetDataSafe(param.tid) : nullptr;
       if (!row)
-        engine::Engine::Get().console().Line("CHexaObject: alliance resource point " + param.uid +
-                                             " has no alliance resource row " + std::to_string(param.tid));
+        Eng().console().Line("CHexaObject: alliance resource point " + param.uid +
+                             " has no alliance resource row " + std::to_string(param.tid));
       param.art_id = ActorOr(wov_hexa_league_resource, param.tid);
       return CGameObject::Create<CHexaTerritoryObject>(param, row);
     }
@@ -180,8 +180,8 @@ bool CHexaObject::Coverable() const { return hexa_content_info_ && hexa_content_
 std::string CHexaObject::GetDesc() const { return hexa_content_info_ ? hexa_content_info_->GetDesc() : ""; }
 
 bool CHexaObject::VirtualSelect() {
-  engine::Engine::Get().events().Raise(EVTID::HEXA_OBJECT_SELECTED,
-                                       engine::Args(static_cast<int>(type_id_), uid_, std::to_string(tid_)));
+  Raise(EVTID::HEXA_OBJECT_SELECTED,
+        engine::Args(static_cast<int>(type_id_), uid_, std::to_string(tid_)));
   return true;
 }
 
@@ -193,7 +193,7 @@ void CHexaObject::VirtualDestroy() {
 CHexaNestObject::CHexaNestObject(engine::SceneObject& object, const SHexaObjectParam& param)
     : CHexaObject(object, param), nest_row_(wov_nest ? wov_nest->GetDataSafe(param.tid) : nullptr) {
   if (!nest_row_)
-    engine::Engine::Get().console().Line("CHexaNestObject: no nest row " + std::to_string(param.tid));
+    Eng().console().Line("CHexaNestObject: no nest row " + std::to_string(param.tid));
   SetAction(0);
   SetRelativeLookAt(10, 10, 0);
   SetRelativeFootAt(-10, 10, 0);

@@ -75,15 +75,15 @@ TEST_F(AttachedGuiTest, TheCountdownKeepsOneTimerWhileItRunsAndStopsItWhenItHide
   const BuildingPtr post = Mgr().GetBuildingInfoById(11);
   const int64_t total = post->GetTimeInNeed();
   ASSERT_GT(total, 100);
-  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(100));
-  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, double(total - 100) / double(total));
+  EXPECT_EQ(bar->lb_time->text, g_convert_time_to_str(100));
+  EXPECT_DOUBLE_EQ(bar->pro_time->progress, double(total - 100) / double(total));
 
   Raise(EVTID::BUILDING_INFO_UPDATE, 11);
   Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, static_cast<int>(T::Headquarter));
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(T::Headquarter));
   EXPECT_EQ(bar->TimerCount(), 1u);
   eng_.Advance(1);
-  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(99)) << "the timer ticks";
+  EXPECT_EQ(bar->lb_time->text, g_convert_time_to_str(99)) << "the timer ticks";
 
   Update(BuildingRec(1106));
   EXPECT_FALSE(bar->IsShown());
@@ -96,8 +96,8 @@ TEST_F(AttachedGuiTest, AFinishPassedButNotConfirmedShowsAFullBarAndNoTimeLeft) 
   CBuildingProgressGui* bar = Progress(T::Headquarter);
   eng_.Advance(5);
   EXPECT_TRUE(bar->IsShown());
-  EXPECT_EQ(bar->GetControl(CBuildingProgressGui::kTimeLabel)->text, g_convert_time_to_str(0));
-  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, 1.0);
+  EXPECT_EQ(bar->lb_time->text, g_convert_time_to_str(0));
+  EXPECT_DOUBLE_EQ(bar->pro_time->progress, 1.0);
 }
 
 TEST_F(AttachedGuiTest, TheCountdownShowsByKindAndSlot) {
@@ -125,7 +125,7 @@ TEST_F(AttachedGuiTest, ALevelWithoutADurationShowsAnEmptyBar) {
   Mgr().GetBuildingInfoById(11)->level_id = 1130;
   Mgr().GetBuildingInfoById(11)->level = 30;
   eng_.Advance(1);
-  EXPECT_DOUBLE_EQ(bar->GetControl(CBuildingProgressGui::kBar)->progress, 0.0);
+  EXPECT_DOUBLE_EQ(bar->pro_time->progress, 0.0);
 }
 
 TEST_F(AttachedGuiTest, TheHeadquartersBubbleNeverShowsAndAnEmptySlotsBubbleGoesWithABuildingThere) {
@@ -136,7 +136,7 @@ TEST_F(AttachedGuiTest, TheHeadquartersBubbleNeverShowsAndAnEmptySlotsBubbleGoes
     const int slot = kind - 29;
     CBuildingBubbleGui* bubble = Bubble(T::Resource, slot);
     ASSERT_TRUE(bubble->IsShown());
-    EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_xiujian01.png");
+    EXPECT_EQ(bubble->img_icon->image, "/image/gui_2/zjm_xiujian01.png");
     Mgr().UpdateBuildingInfo(BuildingRec(kind * 100 + 1, 0, slot), false);
     Raise(EVTID::BUILDING_INFO_UPDATE, 22, std::to_string(slot));
     EXPECT_TRUE(bubble->IsShown()) << "an update of another kind leaves it";
@@ -162,7 +162,7 @@ TEST_F(AttachedGuiTest, TheResearchBubbleStaysHiddenWhileAnyResearchRuns) {
   g_game_client->mgr_tech->InitFromGameMessage(CProtoTechTreeList{});
   Raise(EVTID::TECH_ITEM_UPDATE, 2003);
   EXPECT_TRUE(bubble->IsShown());
-  EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_keji.png");
+  EXPECT_EQ(bubble->img_icon->image, "/image/gui_2/zjm_keji.png");
 }
 
 TEST_F(AttachedGuiTest, TheBarracksBubbleShowsWhileAnUnplacedHeroHasAPlaceOrARoomForAnArmy) {
@@ -177,7 +177,7 @@ TEST_F(AttachedGuiTest, TheBarracksBubbleShowsWhileAnUnplacedHeroHasAPlaceOrARoo
   test_support::OwnHeroes({1, 2, 3});
   CBuildingBubbleGui* bubble = Bubble(T::Barrack);
   EXPECT_TRUE(bubble->IsShown()) << "no army yet: room for two";
-  EXPECT_EQ(bubble->GetControl(CBuildingBubbleGui::kIcon)->image, "/image/gui_2/zjm_jundui.png");
+  EXPECT_EQ(bubble->img_icon->image, "/image/gui_2/zjm_jundui.png");
 
   // Army 1 holds heroes 1 and 2, army 2 hero 3 and a free place: every hero is placed.
   CProtoS2CArmyDataUpdate push;
@@ -215,19 +215,19 @@ TEST_F(AttachedGuiTest, NoLevelBadgeShowsItsMarkerWhileAnyBuildingUpgrades) {
   CBuildingLevelGui* lab = Level(T::Research);
   CBuildingLevelGui* slot = Level(T::Resource, 1);
   CBuildingLevelGui* empty = Level(T::Resource, 4);
-  EXPECT_EQ(post->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.5");
-  EXPECT_EQ(slot->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.3");
-  for (CBuildingLevelGui* badge : {post, lab, slot}) EXPECT_FALSE(badge->GetControl(CBuildingLevelGui::kMarker)->visible);
+  EXPECT_EQ(post->lb_level->text, "Lv.5");
+  EXPECT_EQ(slot->lb_level->text, "Lv.3");
+  for (CBuildingLevelGui* badge : {post, lab, slot}) EXPECT_FALSE(badge->img_up->visible);
   EXPECT_FALSE(empty->IsShown()) << "no building, level 0";
 
   Update(BuildingRec(3104, 0, 1));
-  EXPECT_TRUE(lab->GetControl(CBuildingLevelGui::kMarker)->visible) << "the queue is free";
-  EXPECT_FALSE(post->GetControl(CBuildingLevelGui::kMarker)->visible) << "its next level needs 2105 and 3105";
-  EXPECT_EQ(slot->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.4");
+  EXPECT_TRUE(lab->img_up->visible) << "the queue is free";
+  EXPECT_FALSE(post->img_up->visible) << "its next level needs 2105 and 3105";
+  EXPECT_EQ(slot->lb_level->text, "Lv.4");
 
   Update(BuildingRec(2130));
-  EXPECT_EQ(lab->GetControl(CBuildingLevelGui::kLevelLabel)->text, "Lv.30");
-  EXPECT_FALSE(lab->GetControl(CBuildingLevelGui::kMarker)->visible) << "the top level";
+  EXPECT_EQ(lab->lb_level->text, "Lv.30");
+  EXPECT_FALSE(lab->img_up->visible) << "the top level";
 }
 
 TEST_F(AttachedGuiTest, AnInactiveObjectHidesItsGuisWhileTheirEventsStillArrive) {
@@ -258,8 +258,8 @@ TEST_F(AttachedGuiTest, AnActorsLabelSitsAboveItsArtAndItsRangeComesFromItsRow) 
   CBuildShowUIMgr& shows = CBuildShowUIMgr::Singleton();
   const std::unique_ptr<CBuildingNameLevelGui> label = shows.AppendNameLvUI(&actor, 1001, 7);
   ASSERT_TRUE(label);
-  EXPECT_EQ(label->GetControl(CBuildingNameLevelGui::kNameLabel)->text, g_fnStringFormat("soldier_1001"));
-  EXPECT_EQ(label->GetControl(CBuildingNameLevelGui::kLevelLabel)->text, "Lv.7");
+  EXPECT_EQ(label->lb_name->text, g_fnStringFormat("soldier_1001"));
+  EXPECT_EQ(label->lb_level->text, "Lv.7");
   ASSERT_EQ(actor.attached().count(CBuildShowUIMgr::kNameLevelGui), 1u);
   EXPECT_DOUBLE_EQ(actor.attached().at(CBuildShowUIMgr::kNameLevelGui).offset.z, 24 + 20 + 36) << "art height 24";
   const engine::RangeDisplay* range = shows.ShowAttackRange(&actor, 2001);
@@ -326,7 +326,7 @@ TEST_F(MapAttachedGuiTest, TheOwnersNameIsColouredByHowTheOwnerRelatesToThePlaye
   };
   for (const Case& c : cases) {
     CHexaMainBaseNameGui* plate = Name(c.role, c.alliance);
-    const engine::Control* label = plate->GetControl(CHexaMainBaseNameGui::kLabel);
+    const engine::Control* label = plate->lb_name;
     EXPECT_EQ(label->text, c.name) << c.role;
     EXPECT_EQ(label->foreground, c.text) << c.role;
     EXPECT_EQ(label->background, c.background) << c.role;
@@ -335,7 +335,7 @@ TEST_F(MapAttachedGuiTest, TheOwnersNameIsColouredByHowTheOwnerRelatesToThePlaye
 
 TEST_F(MapAttachedGuiTest, ANamePlateKeepsItsNameUntilTheRoleIsValidAndFollowsAHatredPush) {
   CHexaMainBaseNameGui* plate = Name("2007", "5001");
-  const engine::Control* label = plate->GetControl(CHexaMainBaseNameGui::kLabel);
+  const engine::Control* label = plate->lb_name;
   EXPECT_EQ(label->text, "") << "no record yet";
   EXPECT_EQ(label->foreground, Rgb(43, 168, 255));
   Role("2007", "Late", "5001");
@@ -372,7 +372,7 @@ TEST_F(MapAttachedGuiTest, AFlagShowsOnlyForASetAllianceAndIsDrawnFromItsFlagId)
 
 TEST_F(MapAttachedGuiTest, ASpotShowsItsLevel) {
   CHexaResGui* spot = holder_->AppendUi<CHexaResGui>({.gui_file = "/gui/main_tishi03.gui", .unique_name = "spot"}, int64_t{7});
-  EXPECT_EQ(spot->GetControl(CHexaResGui::kLabel)->text, "7");
+  EXPECT_EQ(spot->lb_level->text, "7");
   EXPECT_TRUE(spot->IsShown());
 }
 
