@@ -18,12 +18,12 @@
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
-#include "game/login_res/script_init_login.h"
-#include "game/login_res/script_modules.h"
 #include "game/login_res/common/number_text.h"
 #include "game/script/common/command.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/game_client.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 #include "support/temp_assets.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/login_res/script_modules.h"
+#include "game/script_modules.h"
 
 #include <string>
 
@@ -26,7 +26,6 @@
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
-#include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
 #include "game/script/common/control_fly_mgr.h"
 #include "game/script/common/common_interaction.h"
@@ -125,6 +124,7 @@
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "game/script_init_login.h"
 
 namespace game::script_modules {
 

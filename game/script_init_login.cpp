@@ -1,4 +1,4 @@
-#include "game/login_res/script_init_login.h"
+#include "game/script_init_login.h"
 
 #include "engine/core/engine.h"
 #include "game/login_res/loading/load_scripts.h"
