@@ -4,7 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/common/audio.h"
+#include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/guide_function.h"

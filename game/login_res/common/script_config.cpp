@@ -5,7 +5,6 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/login_event.h"
-#include "game/script/utils/utils_gui.h"
 
 namespace game {
 
@@ -114,25 +113,10 @@ void g_fnTooltipSetHyperlinkCallback(engine::LinkFn fn) {
                            engine::NativeDialogs::kEditOkCancelLayout, engine::NativeDialogs::kBackgroundLayout})
     if (engine::Layout* layout = NotifyLayout(path))
       if (engine::Control* label = layout->Find(engine::NativeDialogs::kTextControl, engine::ControlKind::RichLabel))
-        g_fnUtilsGuiSetHyperlinkCallback(label, fn);
+        label->on_link = fn;
 }
 
 std::string g_fnGetTooltipEditString() { return Dialogs().EditText(); }
-
-void g_fnUtilsGuiSwitchLabelColor(engine::Control* label, int64_t first, int64_t second,
-                                  std::optional<ELabelColorType> type) {
-  using EColorType::Rgb255;
-  const bool greater = first > second;
-  switch (type.value_or(ELabelColorType::Common)) {
-    case ELabelColorType::Common:
-      g_fnUtilsGuiSetForegroundColor(label, greater ? Rgb255(255, 50, 32) : EColorType::WHITE);
-      break;
-    case ELabelColorType::Transcation:
-      g_fnUtilsGuiSetForegroundColor(label, greater ? Rgb255(255, 77, 53) : Rgb255(255, 226, 0));
-      g_fnUtilsGuiSetBackgroundColor(label, greater ? Rgb255(5, 53, 65) : Rgb255(138, 68, 0));
-      break;
-  }
-}
 
 bool g_fnIsIosApp() { return Device().sdk_channel_param == 0; }
 bool g_fnIsIosPb() { return Device().sdk_channel_param == 1; }

@@ -10,6 +10,7 @@
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_event.h"
+#include "game/script/common/game_state.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -315,22 +316,27 @@ void Init() {
                                    });
 }
 
-std::optional<CUIManage::RecordedStack> RecordOnLeave() {
-  if (!CUIManage::Exists()) return std::nullopt;
-  return CUIManage::Singleton().RecordStack();
-}
-
 void CloseStackOnLeave() {
   if (CUIManage::Exists()) CUIManage::Singleton().CloseStack();
 }
 
-void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table) {
-  if (!ui_stack_table) return;
-  CUIManage::RecordedStack recorded = std::move(*ui_stack_table);
-  ui_stack_table.reset();
-  CUIManage::Singleton().DelayRestoreFromStack(std::move(recorded));
+}  // namespace uimanage
+
+void CStateReturnRecord::Record(const CGameState& state, std::optional<Position> camera_position) {
+  ui_stack_table_.reset();
+  if (CUIManage::Exists()) ui_stack_table_ = CUIManage::Singleton().RecordStack();
+  camera_position_ = camera_position;
+  context_ = state.state_context();
 }
 
-}  // namespace uimanage
+std::optional<CStateReturnRecord::Position> CStateReturnRecord::Restore(const CGameState& state) {
+  const bool returned = context_.lock() == state.state_context();
+  context_.reset();
+  std::optional<Position> camera_position = std::exchange(camera_position_, std::nullopt);
+  std::optional<CUIManage::RecordedStack> recorded = std::exchange(ui_stack_table_, std::nullopt);
+  if (!returned) return std::nullopt;
+  if (recorded) CUIManage::Singleton().DelayRestoreFromStack(std::move(*recorded));
+  return camera_position;
+}
 
 }  // namespace game

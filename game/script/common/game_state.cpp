@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/script_config_net.h"
-#include "game/login_res/common/uimanage.h"
 
 namespace game {
 
@@ -82,27 +81,9 @@ void CGameState::Enter(int last_state) {
 void CGameState::Leave(int64_t value) {
   g_fnDebugAssert(is_in_, "CGameState: leaving a state that is not running");
   VirtualOnLeave(value);
-  uimanage::CloseStackOnLeave();
+  if (leave_step_) leave_step_();
   is_in_ = false;
   if (auto listener = leave_listener_) listener(id_);
-}
-
-void CStateReturnRecord::Record(const CGameState& state, std::optional<Position> camera_position) {
-  ui_stack_table_ = uimanage::RecordOnLeave();
-  camera_position_ = camera_position;
-  context_ = state.state_context();
-}
-
-std::optional<CStateReturnRecord::Position> CStateReturnRecord::Restore(const CGameState& state) {
-  const bool returned = context_.lock() == state.state_context();
-  context_.reset();
-  std::optional<Position> camera_position = std::exchange(camera_position_, std::nullopt);
-  if (!returned) {
-    ui_stack_table_.reset();
-    return std::nullopt;
-  }
-  uimanage::RestoreOnEnter(ui_stack_table_);
-  return camera_position;
 }
 
 CGameStateMgr::CGameStateMgr(std::vector<std::unique_ptr<CGameState>> states)

@@ -5,7 +5,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/common/audio.h"
+#include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config.h"
