@@ -1,6 +1,6 @@
 #include "game/login_res/common/script_config.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
@@ -18,15 +18,15 @@ namespace {
 
 script_config::TitleMaker g_title_maker = nullptr;
 
-engine::DeviceInfo& Device() { return engine::Engine::Get().device(); }
-engine::NativeDialogs& Dialogs() { return engine::Engine::Get().dialogs(); }
+engine::DeviceInfo& Device() { return Eng().device(); }
+engine::NativeDialogs& Dialogs() { return Eng().dialogs(); }
 
 std::string TextOf(const std::optional<std::string>& given, std::string_view key) {
   return given ? *given : g_fnStringFormat(key);
 }
 
 engine::Layout* NotifyLayout(const char* path) {
-  engine::Scene* scene = engine::Engine::Get().gui().FindScene(kInfoNotifyScene);
+  engine::Scene* scene = Eng().gui().FindScene(kInfoNotifyScene);
   return scene ? scene->FindLayout(path) : nullptr;
 }
 
@@ -40,7 +40,7 @@ void AfterDialogRequest() {
 
 namespace script_config {
 void Init() {
-  g_guide_enable = engine::Engine::Exists() ? engine::Engine::Get().device().guide_enabled : true;
+  g_guide_enable = engine::Engine::Exists() ? Eng().device().guide_enabled : true;
   g_version_ios_tishen = false;
   g_version_ios_cm_tishen = false;
   g_version_banshu = false;
@@ -58,7 +58,7 @@ void g_fnToolTipTitle(double /*time*/, std::string_view text, std::string_view /
                       std::optional<EToolTipColorType> colour) {
   engine::EventArgs args{0, 0, {std::string(text)}};
   if (colour) args.texts.push_back(NumberText(static_cast<int64_t>(*colour)));
-  engine::Engine::Get().events().Raise(EVTID::TOOLTIP_ADD_MSG, std::move(args));
+  Raise(EVTID::TOOLTIP_ADD_MSG, std::move(args));
 }
 
 void g_fnToopTipTitleConfirm(int mode, std::string_view text, std::optional<std::string> title, DialogCallback ok,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/common_function.h"
@@ -242,7 +242,7 @@ void CUIManage::RestoreFromStack(const RecordedStack& recorded) {
 void CUIManage::DelayRestoreFromStack(RecordedStack recorded) {
   EnsureScene();
   restore_stack_data = std::move(recorded);
-  engine::Engine::Get().events().Raise(EVTID::UI_RESTORE_STACK);
+  Raise(EVTID::UI_RESTORE_STACK);
 }
 
 void CUIManage::OnRestoreEvent() {
@@ -255,7 +255,7 @@ void CUIManage::OnRestoreEvent() {
 // ---------------------------------------------------------------- lookups
 
 engine::Layout* CUIManage::GetSpriteGUIByName(std::string_view scene, std::string_view layout) const {
-  engine::Scene* s = engine::Engine::Get().gui().FindScene(scene);
+  engine::Scene* s = Eng().gui().FindScene(scene);
   return s ? s->FindLayout(layout) : nullptr;
 }
 

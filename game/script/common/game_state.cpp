@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/script_config_net.h"
 
 namespace game {
 
 namespace {
-engine::GameStates& States() { return engine::Engine::Get().states(); }
+engine::GameStates& States() { return Eng().states(); }
 }  // namespace
 
 EGameState g_fnCurrentGameState() { return static_cast<EGameState>(States().Current()); }
@@ -30,7 +30,7 @@ CGameState::~CGameState() {
   if (is_in_) {
     // Deleting a running state is a programming error; a destructor cannot stop the call.
     g_fnDebugPrintStack();
-    engine::Engine::Get().console().Line("CGameState: " + name_ + " deleted while running");
+    Eng().console().Line("CGameState: " + name_ + " deleted while running");
   }
   States().Destroy(static_cast<int>(id_));
 }
@@ -111,7 +111,7 @@ void CGameStateMgr::EndPending(int mask) {
 
 void CGameStateMgr::OnStateLeft(EGameState left) {
   if (next_enter_state_ != left || !pending_mask_) return;
-  engine::Engine::Get().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
+  Eng().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
                                        " was left before its entry ended, the switch is dropped");
   EndPending(*pending_mask_);
 }
@@ -127,7 +127,7 @@ void CGameStateMgr::EnterState(EGameState id, StateContextPtr context, std::opti
   if (!state) {
     // Only the manager's own states can report the end of their entry; anything else would
     // leave the switch pending for ever.
-    engine::Engine::Get().console().Line("CGameStateMgr_EnterState: no state object for state " +
+    Eng().console().Line("CGameStateMgr_EnterState: no state object for state " +
                                          std::to_string(static_cast<int>(id)) + ", request dropped");
     return;
   }

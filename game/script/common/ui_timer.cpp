@@ -1,6 +1,6 @@
 #include "game/script/common/ui_timer.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
@@ -15,7 +15,7 @@ void CTimerUI::OnAdd(const engine::EventArgs& args) {
   const std::optional<ParsedNumber> delay = ParseNumber(args.Text(1));
   const std::optional<ParsedNumber> number = ParseNumber(args.Text(2));
   if (!delay || !number || !number->is_int) {
-    engine::Engine::Get().console().Line("CTimerUI: TIMER_MSG_ADD without a delay and a call number");
+    Eng().console().Line("CTimerUI: TIMER_MSG_ADD without a delay and a call number");
     return;
   }
   const engine::TimerId id = CreateTimer(delay->AsDouble(), 1, args.i != 1);
