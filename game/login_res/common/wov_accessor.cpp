@@ -293,7 +293,7 @@ bool CWovAccessorFinder::ReplaceFromServer(std::string_view file_name, std::stri
   CWovAccessor* accessor = GetWov(file_name);
   if (!accessor) {
     Eng().console().Line("CWovAccessorFinder: the server sent the table " +
-                                         engine::QuoteText(file_name) + ", which no accessor holds; skipped");
+                         engine::QuoteText(file_name) + ", which no accessor holds; skipped");
     return false;
   }
   return accessor->LoadMessageBaseData(file_name, bytes);

@@ -112,7 +112,7 @@ void CGameStateMgr::EndPending(int mask) {
 void CGameStateMgr::OnStateLeft(EGameState left) {
   if (next_enter_state_ != left || !pending_mask_) return;
   Eng().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
-                                       " was left before its entry ended, the switch is dropped");
+                       " was left before its entry ended, the switch is dropped");
   EndPending(*pending_mask_);
 }
 
@@ -128,7 +128,7 @@ void CGameStateMgr::EnterState(EGameState id, StateContextPtr context, std::opti
     // Only the manager's own states can report the end of their entry; anything else would
     // leave the switch pending for ever.
     Eng().console().Line("CGameStateMgr_EnterState: no state object for state " +
-                                         std::to_string(static_cast<int>(id)) + ", request dropped");
+                         std::to_string(static_cast<int>(id)) + ", request dropped");
     return;
   }
   const int mask = g_fnOpenWaitMask();
