@@ -26,8 +26,8 @@
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/login_event.h"
-#include "game/login_res/script_init_login.h"
-#include "game/login_res/script_modules.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 #include "tools/devserver/devserver.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
-#include "game/login_res/script_init_login.h"
-#include "game/login_res/script_modules.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 
 namespace {
 

@@ -250,6 +250,8 @@ std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
   states.push_back(std::make_unique<CGameStateMain>());
   states.push_back(std::make_unique<CGameStateBattle>());
   states.push_back(std::make_unique<CGameStateMainBase>());
+  // Every state closes the screen stack when it is left.
+  for (auto& state : states) state->SetLeaveStep(&uimanage::CloseStackOnLeave);
   return states;
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/launch_res/launch.h"
-#include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
-#include "game/login_res/script_modules.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 #include "support/temp_assets.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
-#include "game/login_res/script_init_login.h"
-#include "game/login_res/script_modules.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 #include "support/scoped_time_zone.h"
 
 namespace test_support {

@@ -13,8 +13,8 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uifile_helper.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/login_res/script_modules.h"
 #include "game/script/common/ui_timer.h"
+#include "game/script_modules.h"
 #include "support/temp_assets.h"
 
 namespace test_support {

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
-#include "game/launch_res/common/launch_enum.h"
-#include "game/launch_res/common/launch_event.h"
-#include "game/login_res/common/number_text.h"
-#include "game/login_res/common/uimanage.h"
-#include "game/login_res/login_event.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/login_load_wov.h"
-#include "game/script/common/ui_timer.h"
+#include "game/script/common/timer_data.h"
 
 namespace game {
 
@@ -18,7 +13,6 @@ CAudio g_audio;
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 engine::Audio& EngineAudio() { return Eng().audio(); }
 
 double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -370,68 +364,13 @@ void CAudioIntervalRandomPlayMgr::Play(const CAudioIntervalGroup& group) {
   After(static_cast<double>(seconds), [id = group.id] { Singleton().map_playing.erase(id); });
 }
 
-// --- the screen ---
-
-CAudioEffectUI::CAudioEffectUI(std::string name) : CUIHiddenController(std::move(name)) {
-  unique_no_manage = true;
-  reg_common_after_init_callback = false;
-  SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this](const engine::EventArgs& a) { OnStateEnter(a); });
-  SetEventCallback(EVTID::UI_OPEN_FINAL, [](const engine::EventArgs& a) {
-    if (a.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Worldmap);
-  });
-  SetEventCallback(EVTID::UI_HIDE_FINAL, [](const engine::EventArgs& a) {
-    if (a.Text(1) == kSandtableMapUI) g_fnPlayBgm(EBgm::Sandtable);
-  });
-  SetEventCallback(EVTID::GE_GAME_STATE_CHANGE_END, [this](const engine::EventArgs& a) { OnChangeEnd(a); });
-  gui_scene->SetResetCallback([] { CAudioEffectMgr::Singleton().Reset(); });
-}
-
-void CAudioEffectUI::OnStateEnter(const engine::EventArgs& args) {
-  switch (static_cast<EGameState>(args.i)) {
-    case EGameState::Login: g_fnPlayBgm(EBgm::Login); break;
-    case EGameState::Main: g_fnPlayBgm(EBgm::Sandtable); break;
-    case EGameState::MainBase: g_fnPlayBgm(EBgm::MainBase); break;
-    case EGameState::Battle: g_fnPlayBgm(EBgm::Battle); break;
-    default: break;
-  }
-}
-
-void CAudioEffectUI::OnChangeEnd(const engine::EventArgs& args) {
-  const auto reached = ParseNumber(args.Text(2));
-  if (!reached || !reached->is_int || reached->i != static_cast<int64_t>(EGameState::Login)) return;
-  g_audio.fnRestore();
-  StartTicks();
-}
-
-void CAudioEffectUI::StartTicks() {
-  // One tick timer at a time: a later change into Login replaces the earlier timer. The new
-  // timer's clock starts again at 0, so the manager forgets the old one's last time.
-  if (timer_id != -1) DestroyTimer(timer_id);
-  CAudioEffectMgr::Singleton().last_run_time.reset();
-  timer_id = CreateTimer(kTickPeriod);
-}
-
-void CAudioEffectUI::VirtualTimer(engine::TimerId id, double, double elapsed, double, double) {
-  if (id == timer_id) CAudioEffectMgr::Singleton().Tick(elapsed);
-}
-
 namespace audio {
-
-void Init() {
-  Reset();
-  g_fnCheckCallUI<CAudioEffectUI>();
-}
 
 void Reset() {
   g_audio = CAudio{};
   CAudioEffectMgr::Singleton().Forget();
   CAudioIntervalPlayMgr::Singleton().map_playing_name.clear();
   CAudioIntervalRandomPlayMgr::Singleton().map_playing.clear();
-}
-
-CAudioEffectUI* Screen() {
-  if (!CUIManage::Exists()) return nullptr;
-  return dynamic_cast<CAudioEffectUI*>(CUIManage::Singleton().GetUIController(CAudioEffectUI::kTypeName));
 }
 
 }  // namespace audio

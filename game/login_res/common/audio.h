@@ -1,7 +1,7 @@
 // Sound and music: the music on channel 1 and effects on the others with their volume factors
-// (g_audio), cross-faded music and random ambient sounds (CAudioEffectMgr), music chosen by game
-// state and world-map screen on a 1/30-second timer (CAudioEffectUI), and the two players that
-// keep a sound from being restarted too soon.
+// (g_audio), cross-faded music and random ambient sounds (CAudioEffectMgr), and the two players
+// that keep a sound from being restarted too soon. The screen that picks the music and ticks the
+// manager is in audio_effect_ui.h.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,10 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/timers.h"
-#include "engine/event/events.h"
-#include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
 
@@ -186,34 +182,9 @@ class CAudioIntervalRandomPlayMgr {
   std::set<int64_t> map_playing;
 };
 
-// The invisible screen that picks the music by game state and world-map screen and ticks the
-// fades and ambient sounds.
-class CAudioEffectUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CAudioEffectUI";
-  static constexpr double kTickPeriod = 1.0 / 30;
-  static constexpr std::string_view kSandtableMapUI = "CSandtableMapUI";
-
-  explicit CAudioEffectUI(std::string name);
-
-  engine::TimerId timer_id = -1;
-
- protected:
-  void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
-
- private:
-  void OnStateEnter(const engine::EventArgs& args);
-  void OnChangeEnd(const engine::EventArgs& args);
-  void StartTicks();
-};
-
 namespace audio {
-// The module's set-up: g_audio and the managers at their start, and the screen registered.
-void Init();
-// Puts g_audio and the managers back to their start (tests).
+// Puts g_audio and the managers back to their start (the module's set-up begins with it; tests).
 void Reset();
-// The registered screen, or null.
-CAudioEffectUI* Screen();
 }  // namespace audio
 
 }  // namespace game

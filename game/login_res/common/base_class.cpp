@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ double CVector::distancesqxy(const CVector& other) const {
 bool CVector::FromString(std::string_view text) {
   const auto parts = g_fnSplitStringToIntArray(text, ",");
   if (parts.size() < 3 || !parts[0] || !parts[1] || !parts[2]) {
-    engine::Engine::Get().console().Line("CVector: \"" + std::string(text) + "\" is not three integers");
+    Eng().console().Line("CVector: \"" + std::string(text) + "\" is not three integers");
     return false;
   }
   x = static_cast<double>(*parts[0]);

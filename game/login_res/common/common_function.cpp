@@ -8,7 +8,7 @@
 #include <ctime>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
@@ -38,7 +38,7 @@ namespace {
 using common_function::FloorDiv;
 using common_function::FloorMod;
 
-engine::Console& Console() { return engine::Engine::Get().console(); }
+engine::Console& Console() { return Eng().console(); }
 
 // A number on its way through the short-form passes: exact while it fits 64 bits.
 struct Magnitude {
@@ -430,7 +430,7 @@ std::vector<int64_t> g_array_seq(int64_t a, int64_t b) {
 }
 
 namespace common_function {
-int64_t DrawIndex(int64_t lo, int64_t hi) { return engine::Engine::Get().random().Range(lo, hi); }
+int64_t DrawIndex(int64_t lo, int64_t hi) { return Eng().random().Range(lo, hi); }
 void PrintLine(const std::string& line) { Console().Line(line); }
 }  // namespace common_function
 
@@ -474,7 +474,7 @@ int64_t g_fn_GetServerCountryDesc() {
 
 int64_t g_fnGetClientSystemCountryId() {
   if (g_version_banshu) return 0;
-  const auto& language = engine::Engine::Get().device().language;
+  const auto& language = Eng().device().language;
   if (!language) return 0;
   std::string tag = *language;
   std::replace(tag.begin(), tag.end(), '_', '-');

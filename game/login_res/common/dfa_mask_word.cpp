@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -142,7 +142,7 @@ std::string CDfaMaskWord::ReplaceIllegalWorlds(std::string_view text) const {
 namespace dfa_mask_word {
 
 void Init() {
-  auto& tables = engine::Engine::Get().tables();
+  auto& tables = Eng().tables();
   const engine::TableLoad names = tables.LoadFile(kNameTable);
   const engine::TableLoad names_ex = tables.LoadFile(kNameTableEx);
   g_name_mask_word.Init({names.table.get(), names_ex.table.get()});

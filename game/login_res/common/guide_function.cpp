@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
@@ -81,7 +81,7 @@ void g_guideFuncDelHideUIPrefab(std::string_view path) {
   if (it != g_state.hidden.end()) g_state.hidden.erase(it);
 }
 
-void g_guideFuncContinueTimer() { engine::Engine::Get().events().Raise(EVTID::GUIDE_TIMER_CONTINUED); }
+void g_guideFuncContinueTimer() { Raise(EVTID::GUIDE_TIMER_CONTINUED); }
 
 void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids) {
   if (CPrefabGui* piece = PieceAt(path)) piece->GuideHideControll(std::move(ids));

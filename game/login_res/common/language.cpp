@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_language.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/script_config.h"
@@ -29,8 +29,8 @@ void LoadTwoStep(std::string_view lang, LoadFn load) {
 
 // "language.wov" read afresh, and the index of the first row of a code.
 std::shared_ptr<const engine::Table> LanguageTable() {
-  auto load = engine::Engine::Get().tables().LoadFile("language.wov");
-  if (!load.table) engine::Engine::Get().console().Line(load.error);
+  auto load = Eng().tables().LoadFile("language.wov");
+  if (!load.table) Eng().console().Line(load.error);
   return load.table;
 }
 
@@ -57,7 +57,7 @@ void CLanguageMgr::Reset() { g_language_mgr.reset(); }
 void CLanguageMgr::AddFile(std::string_view full_path, std::optional<std::string_view> lang) {
   g_fnDebugAssert(!full_path.empty());
   if (known_.insert(std::string(full_path)).second) files_.emplace_back(full_path);
-  auto& dictionary = engine::Engine::Get().dictionary();
+  auto& dictionary = Eng().dictionary();
   LoadTwoStep(lang.value_or(lang_), [&](std::string_view l, bool safe) {
     dictionary.LoadFile(std::filesystem::path(std::string(full_path)), l, safe);
   });
@@ -65,7 +65,7 @@ void CLanguageMgr::AddFile(std::string_view full_path, std::optional<std::string
 
 void CLanguageMgr::AddFileByResource(std::string_view path, std::optional<std::string_view> lang) {
   g_fnDebugAssert(!path.empty());
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   auto full = eng.ResolveResource(path);
   if (!full) {
     eng.console().Line("language file \"" + std::string(path) + "\" is outside the resource root");
@@ -76,12 +76,12 @@ void CLanguageMgr::AddFileByResource(std::string_view path, std::optional<std::s
 
 void CLanguageMgr::AddUrl(std::optional<std::string_view> lang, std::string_view source) {
   const std::string as_lang(lang.value_or(lang_));
-  auto& dictionary = engine::Engine::Get().dictionary();
+  auto& dictionary = Eng().dictionary();
   LoadTwoStep(as_lang, [&](std::string_view l, bool safe) { dictionary.LoadPending(source, l, as_lang, safe); });
 }
 
 void CLanguageMgr::Reload() {
-  auto& dictionary = engine::Engine::Get().dictionary();
+  auto& dictionary = Eng().dictionary();
   for (const std::string& file : files_)
     LoadTwoStep(lang_, [&](std::string_view l, bool safe) { dictionary.LoadFile(file, l, safe); });
 }
@@ -95,7 +95,7 @@ bool CLanguageMgr::ChangeLang(std::string_view lang) {
 
 void CLanguageMgr::ChangeAndSaveLang(std::string_view lang) {
   ChangeLang(lang);
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   // Through the game's proxy when it holds the key, so that its cache stays true.
   if (CSetting* proxy = setting::Find(""); proxy && proxy->IsDeclared("user_lang")) {
     proxy->Set("user_lang", std::string(lang));

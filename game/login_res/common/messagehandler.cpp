@@ -1,6 +1,6 @@
 #include "game/login_res/common/messagehandler.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 
 namespace game {
@@ -76,7 +76,7 @@ void CMessageHandler::EndOwnWaits(int reply_id) {
 }
 
 void CMessageHandler::Run(engine::StreamReader* reader, int id) {
-  auto& console = engine::Engine::Get().console();
+  auto& console = Eng().console();
   auto it = table_.find(id);
   if (it == table_.end()) {
     console.Line("ErrorHandler:------\t" + std::to_string(id) + "\t" + g_fnMsgID2Str(id));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/common/game_wov.h"
 
@@ -46,7 +46,7 @@ CWovAccessor& ParameterTable() {
 
 WovNumber g_fnGetParameterValue(int64_t id, WovNumber default_value) {
   WovRecordPtr row = ParameterTable().GetDataSafe(id);
-  auto& console = engine::Engine::Get().console();
+  auto& console = Eng().console();
   if (!row) {
     console.Line("g_fnGetParameterValue: index not exist " + std::to_string(id));
     return default_value;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/record_text.h"
 
 namespace game {
@@ -225,7 +225,7 @@ std::optional<Value> g_RunScriptStr(std::string_view text) {
   record_text::Error error;
   std::optional<Value> v = record_text::Compute(text, &error);
   if (!v) {
-    auto& console = engine::Engine::Get().console();
+    auto& console = Eng().console();
     console.Line("error load fail start !!!!!!");
     console.Line("error load fail ScriptStr =\t" + std::string(text));
     console.Line("error load fail ErrorMsg =\t" + error.what + " at character " + std::to_string(error.offset + 1));

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/number_text.h"
 
 namespace game {
@@ -295,8 +295,7 @@ std::optional<Value> g_fnDeSerializeStrToTable(std::string_view text) {
   record_text::Error error;
   std::optional<Value> v = record_text::Parse(text, &error);
   if (!v && engine::Engine::Exists())
-    engine::Engine::Get().console().Line("record text not read: " + error.what + " at byte " +
-                                         std::to_string(error.offset));
+    Eng().console().Line("record text not read: " + error.what + " at byte " + std::to_string(error.offset));
   return v;
 }
 

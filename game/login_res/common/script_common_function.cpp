@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/language.h"
 #include "game/script/game_event.h"
@@ -85,7 +85,7 @@ bool SecureOrLoopback(const engine::HttpUrl& url) {
 void OnMailDownloaded(const std::string& lang_key, int code, const std::string& source) {
   g_mail_downloading = false;
   if (code != engine::Dictionary::kDownloadOk) return;
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   auto& mgr = CLanguageMgr::Get();
   eng.dictionary().HandOver(lang_key, source);
   for (const auto& row : mgr.GetAllLang())
@@ -101,7 +101,7 @@ void OnMailDownloaded(const std::string& lang_key, int code, const std::string& 
 
 }  // namespace
 
-std::optional<std::string> g_fnGetCdnUrl() { return engine::Engine::Get().dictionary().cdn_url(); }
+std::optional<std::string> g_fnGetCdnUrl() { return Eng().dictionary().cdn_url(); }
 
 int64_t g_utfstrlen(std::optional<std::string_view> text) {
   if (!text) return 0;
@@ -195,7 +195,7 @@ TimeInterval g_fnConvertTimeInterval(double a, double b) {
 }
 
 std::string g_fnTimeAgo(double time, std::optional<double> now) {
-  const double at = now ? *now : static_cast<double>(engine::Engine::Get().server_clock().Now());
+  const double at = now ? *now : static_cast<double>(Eng().server_clock().Now());
   if (at < time) return Text("seconds_ago", 0);
   const TimeInterval t = g_fnConvertTimeInterval(at, time);
   const std::pair<int64_t, std::string_view> units[] = {{t.year, "year_ago"}, {t.month, "month_ago"},
@@ -218,7 +218,7 @@ bool IsDownloadableMailKey(std::string_view key) {
 
 std::string ResolveMailKey(std::string_view key) {
   if (key.substr(0, 4) != "mail") return std::string(key);
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   auto& dictionary = eng.dictionary();
   const std::string lang_key = std::string(key) + "_" + CLanguageMgr::Get().GetCurrLang();
   const auto& url = dictionary.cdn_url();

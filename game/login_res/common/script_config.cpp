@@ -1,11 +1,10 @@
 #include "game/login_res/common/script_config.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/login_event.h"
-#include "game/script/utils/utils_gui.h"
 
 namespace game {
 
@@ -19,15 +18,15 @@ namespace {
 
 script_config::TitleMaker g_title_maker = nullptr;
 
-engine::DeviceInfo& Device() { return engine::Engine::Get().device(); }
-engine::NativeDialogs& Dialogs() { return engine::Engine::Get().dialogs(); }
+engine::DeviceInfo& Device() { return Eng().device(); }
+engine::NativeDialogs& Dialogs() { return Eng().dialogs(); }
 
 std::string TextOf(const std::optional<std::string>& given, std::string_view key) {
   return given ? *given : g_fnStringFormat(key);
 }
 
 engine::Layout* NotifyLayout(const char* path) {
-  engine::Scene* scene = engine::Engine::Get().gui().FindScene(kInfoNotifyScene);
+  engine::Scene* scene = Eng().gui().FindScene(kInfoNotifyScene);
   return scene ? scene->FindLayout(path) : nullptr;
 }
 
@@ -41,7 +40,7 @@ void AfterDialogRequest() {
 
 namespace script_config {
 void Init() {
-  g_guide_enable = engine::Engine::Exists() ? engine::Engine::Get().device().guide_enabled : true;
+  g_guide_enable = engine::Engine::Exists() ? Eng().device().guide_enabled : true;
   g_version_ios_tishen = false;
   g_version_ios_cm_tishen = false;
   g_version_banshu = false;
@@ -59,7 +58,7 @@ void g_fnToolTipTitle(double /*time*/, std::string_view text, std::string_view /
                       std::optional<EToolTipColorType> colour) {
   engine::EventArgs args{0, 0, {std::string(text)}};
   if (colour) args.texts.push_back(NumberText(static_cast<int64_t>(*colour)));
-  engine::Engine::Get().events().Raise(EVTID::TOOLTIP_ADD_MSG, std::move(args));
+  Raise(EVTID::TOOLTIP_ADD_MSG, std::move(args));
 }
 
 void g_fnToopTipTitleConfirm(int mode, std::string_view text, std::optional<std::string> title, DialogCallback ok,
@@ -114,25 +113,10 @@ void g_fnTooltipSetHyperlinkCallback(engine::LinkFn fn) {
                            engine::NativeDialogs::kEditOkCancelLayout, engine::NativeDialogs::kBackgroundLayout})
     if (engine::Layout* layout = NotifyLayout(path))
       if (engine::Control* label = layout->Find(engine::NativeDialogs::kTextControl, engine::ControlKind::RichLabel))
-        g_fnUtilsGuiSetHyperlinkCallback(label, fn);
+        label->on_link = fn;
 }
 
 std::string g_fnGetTooltipEditString() { return Dialogs().EditText(); }
-
-void g_fnUtilsGuiSwitchLabelColor(engine::Control* label, int64_t first, int64_t second,
-                                  std::optional<ELabelColorType> type) {
-  using EColorType::Rgb255;
-  const bool greater = first > second;
-  switch (type.value_or(ELabelColorType::Common)) {
-    case ELabelColorType::Common:
-      g_fnUtilsGuiSetForegroundColor(label, greater ? Rgb255(255, 50, 32) : EColorType::WHITE);
-      break;
-    case ELabelColorType::Transcation:
-      g_fnUtilsGuiSetForegroundColor(label, greater ? Rgb255(255, 77, 53) : Rgb255(255, 226, 0));
-      g_fnUtilsGuiSetBackgroundColor(label, greater ? Rgb255(5, 53, 65) : Rgb255(138, 68, 0));
-      break;
-  }
-}
 
 bool g_fnIsIosApp() { return Device().sdk_channel_param == 0; }
 bool g_fnIsIosPb() { return Device().sdk_channel_param == 1; }

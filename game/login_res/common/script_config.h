@@ -1,5 +1,6 @@
 // Floating tooltip lines, the engine's native dialogs, and the build and platform switches
-// every feature asks: platform, mainland build, store-review mode, tutorial switch.
+// every feature asks: platform, mainland build, store-review mode, tutorial switch. The module's
+// label colouring is a screen helper, in script_config_gui.h.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -46,8 +47,6 @@ inline constexpr std::string_view Tili = "/image/icon/item/1050.png";
 inline constexpr std::string_view Vip = "/image/icon/item/1070.png";
 }  // namespace ECommonIcon
 
-enum class ELabelColorType : int { Common = 0, Transcation = 1 };
-
 // The native dialogs live in this notification scene.
 inline constexpr std::string_view kInfoNotifyScene = "SGGuiInfoNotify";
 
@@ -82,11 +81,6 @@ void g_fnTooltipTitleEditOkCancel(int mode, std::string_view text, DialogCallbac
                                   std::optional<std::string> cancel_text = std::nullopt);
 // What was typed into the edit field, as the engine reports it.
 std::string g_fnGetTooltipEditString();
-
-// Colours a label by whether first is greater than second: Common (or none) sets the foreground,
-// Transcation the foreground and the background; any other type leaves the label unchanged.
-void g_fnUtilsGuiSwitchLabelColor(engine::Control* label, int64_t first, int64_t second,
-                                  std::optional<ELabelColorType> type = std::nullopt);
 
 // Enables or disables the backdrop's touch area (control 10) that closes a dialog on a tap.
 void g_fnSetEnableBackgroundClick(bool enabled);

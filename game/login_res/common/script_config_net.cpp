@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/script_config.h"
 
 namespace game {
@@ -17,8 +18,8 @@ MaskState& Masks() {
   return state;
 }
 
-engine::Network& Net() { return engine::Engine::Get().net(); }
-engine::Console& Console() { return engine::Engine::Get().console(); }
+engine::Network& Net() { return Eng().net(); }
+engine::Console& Console() { return Eng().console(); }
 
 std::string IdColumns(int id) { return "\t" + std::to_string(id) + "\t" + g_fnMsgID2Str(id); }
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 
@@ -10,7 +10,7 @@ namespace game::ui_touch {
 
 namespace {
 
-engine::Gui& Gui() { return engine::Engine::Get().gui(); }
+engine::Gui& Gui() { return Eng().gui(); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ engine::Control* Lookup(std::string_view path) {
 
 engine::Control* Find(std::string_view path) {
   engine::Control* control = Lookup(path);
-  if (!control) engine::Engine::Get().console().Line("ui: no control at \"" + std::string(path) + "\"");
+  if (!control) Eng().console().Line("ui: no control at \"" + std::string(path) + "\"");
   return control;
 }
 

@@ -1,6 +1,6 @@
 #include "game/login_res/common/uifile_helper.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ std::set<std::string> CUIFileHelper::GetUiFileByCtrl(std::string_view screen) co
 
 void CUIFileHelper::ShowUiFileByCtrl(std::string_view screen) const {
   if (!can_see) return;
-  auto& console = engine::Engine::Get().console();
+  auto& console = Eng().console();
   bool first = true;
   for (const std::string& path : GetUiFileByCtrl(screen)) {
     console.Line(std::string(first ? "Ctrl is " : "        ") + "\t" + std::string(screen) + "\t" + path);

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_event.h"
+#include "game/script/common/game_state.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -241,7 +242,7 @@ void CUIManage::RestoreFromStack(const RecordedStack& recorded) {
 void CUIManage::DelayRestoreFromStack(RecordedStack recorded) {
   EnsureScene();
   restore_stack_data = std::move(recorded);
-  engine::Engine::Get().events().Raise(EVTID::UI_RESTORE_STACK);
+  Raise(EVTID::UI_RESTORE_STACK);
 }
 
 void CUIManage::OnRestoreEvent() {
@@ -254,7 +255,7 @@ void CUIManage::OnRestoreEvent() {
 // ---------------------------------------------------------------- lookups
 
 engine::Layout* CUIManage::GetSpriteGUIByName(std::string_view scene, std::string_view layout) const {
-  engine::Scene* s = engine::Engine::Get().gui().FindScene(scene);
+  engine::Scene* s = Eng().gui().FindScene(scene);
   return s ? s->FindLayout(layout) : nullptr;
 }
 
@@ -315,22 +316,27 @@ void Init() {
                                    });
 }
 
-std::optional<CUIManage::RecordedStack> RecordOnLeave() {
-  if (!CUIManage::Exists()) return std::nullopt;
-  return CUIManage::Singleton().RecordStack();
-}
-
 void CloseStackOnLeave() {
   if (CUIManage::Exists()) CUIManage::Singleton().CloseStack();
 }
 
-void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table) {
-  if (!ui_stack_table) return;
-  CUIManage::RecordedStack recorded = std::move(*ui_stack_table);
-  ui_stack_table.reset();
-  CUIManage::Singleton().DelayRestoreFromStack(std::move(recorded));
+}  // namespace uimanage
+
+void CStateReturnRecord::Record(const CGameState& state, std::optional<Position> camera_position) {
+  ui_stack_table_.reset();
+  if (CUIManage::Exists()) ui_stack_table_ = CUIManage::Singleton().RecordStack();
+  camera_position_ = camera_position;
+  context_ = state.state_context();
 }
 
-}  // namespace uimanage
+std::optional<CStateReturnRecord::Position> CStateReturnRecord::Restore(const CGameState& state) {
+  const bool returned = context_.lock() == state.state_context();
+  context_.reset();
+  std::optional<Position> camera_position = std::exchange(camera_position_, std::nullopt);
+  std::optional<CUIManage::RecordedStack> recorded = std::exchange(ui_stack_table_, std::nullopt);
+  if (!returned) return std::nullopt;
+  if (recorded) CUIManage::Singleton().DelayRestoreFromStack(std::move(*recorded));
+  return camera_position;
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/login_res/common/base_class.h"
@@ -15,6 +16,9 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
+
+class CGameState;
+struct CStateContext;
 
 class CUIManage : public CSingleton<CUIManage> {
  public:
@@ -108,19 +112,34 @@ T* g_fnCheckCallUI() {
 // control.
 std::optional<std::pair<double, double>> g_fnGetControlsScreenPosition(engine::Control* control);
 
-// The screen-stack side of the game states: every state closes the stack when it is left; the
-// world-map (Main) and city (MainBase) states record it in their leave step first and hand it
-// back for a delayed restore when they are entered again.
+// The screen-stack side of the game states: every state closes the stack when it is left (the
+// maker of the states hands CloseStackOnLeave to each); the world-map (Main) and city (MainBase)
+// states record it in their leave step first and hand it back for a delayed restore when they
+// are entered again (CStateReturnRecord).
 namespace uimanage {
 // The module's load: registers the exit-game clean-up with the network/login events.
 void Init();
-// The stack as a leave step records it; none while no manager exists.
-std::optional<CUIManage::RecordedStack> RecordOnLeave();
 // Every state's leave, after its own step.
 void CloseStackOnLeave();
-// An enter step, before the scene loads: hands a recorded stack to the delayed restore and
-// clears it.
-void RestoreOnEnter(std::optional<CUIManage::RecordedStack>& ui_stack_table);
 }  // namespace uimanage
+
+// What a leave records for a return: the screen stack and a camera position, kept for the context
+// they were recorded in. A return keeps that context and gets both back; a fresh entry brings a
+// new context and gets neither.
+class CStateReturnRecord {
+ public:
+  using Position = std::pair<double, double>;
+  // A leave step: records the screen stack (none while no manager exists) and the camera
+  // position into the state's context.
+  void Record(const CGameState& state, std::optional<Position> camera_position);
+  // An enter step, before the scene loads: on a return hands the screen stack to the delayed
+  // restore and gives the camera position; otherwise forgets both.
+  std::optional<Position> Restore(const CGameState& state);
+
+ private:
+  std::weak_ptr<CStateContext> context_;
+  std::optional<CUIManage::RecordedStack> ui_stack_table_;
+  std::optional<Position> camera_position_;
+};
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/number_text.h"
 
@@ -142,7 +142,7 @@ CWovAccessor::~CWovAccessor() {
 void CWovAccessor::LoadFileData(std::string_view file_name) {
   if (file_name.empty()) return;
   // The reader prints why a file does not load; the assertion has no message of its own.
-  engine::TableLoad load = engine::Engine::Get().tables().LoadFile(file_name);
+  engine::TableLoad load = Eng().tables().LoadFile(file_name);
   g_fnDebugAssert(load.table != nullptr);
   Adopt(file_name, std::move(load.table));
 }
@@ -150,7 +150,7 @@ void CWovAccessor::LoadFileData(std::string_view file_name) {
 bool CWovAccessor::LoadMessageBaseData(std::string_view file_name, std::string_view bytes) {
   // A bad copy from the server is no reason to stop the game entry: the reader prints the
   // fault and the table in use stays.
-  engine::TableLoad load = engine::Engine::Get().tables().LoadBytes(file_name, bytes);
+  engine::TableLoad load = Eng().tables().LoadBytes(file_name, bytes);
   if (!load.table) return false;
   Adopt(file_name, load.table);
   // A file opened twice must not keep the packaged rows in its other accessor.
@@ -292,8 +292,8 @@ std::vector<CWovAccessor*> CWovAccessorFinder::GetAll(std::string_view file_name
 bool CWovAccessorFinder::ReplaceFromServer(std::string_view file_name, std::string_view bytes) {
   CWovAccessor* accessor = GetWov(file_name);
   if (!accessor) {
-    engine::Engine::Get().console().Line("CWovAccessorFinder: the server sent the table " +
-                                         engine::QuoteText(file_name) + ", which no accessor holds; skipped");
+    Eng().console().Line("CWovAccessorFinder: the server sent the table " +
+                         engine::QuoteText(file_name) + ", which no accessor holds; skipped");
     return false;
   }
   return accessor->LoadMessageBaseData(file_name, bytes);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/language.h"
 #include "game/script/common/command.h"
@@ -81,7 +81,7 @@ void Run() { Run(g_game_stage); }
 
 void Run(std::span<const ScriptModule> list) {
   auto& language = CLanguageMgr::Get();
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   // A dictionary that fails to load is reported and the others still load.
   for (std::string_view path : kDictionaries)
     eng.Guard("load_scripts", [&] { language.AddFileByResource(path); });

@@ -2,15 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/script_config_net.h"
-#include "game/login_res/common/uimanage.h"
 
 namespace game {
 
 namespace {
-engine::GameStates& States() { return engine::Engine::Get().states(); }
+engine::GameStates& States() { return Eng().states(); }
 }  // namespace
 
 EGameState g_fnCurrentGameState() { return static_cast<EGameState>(States().Current()); }
@@ -31,7 +30,7 @@ CGameState::~CGameState() {
   if (is_in_) {
     // Deleting a running state is a programming error; a destructor cannot stop the call.
     g_fnDebugPrintStack();
-    engine::Engine::Get().console().Line("CGameState: " + name_ + " deleted while running");
+    Eng().console().Line("CGameState: " + name_ + " deleted while running");
   }
   States().Destroy(static_cast<int>(id_));
 }
@@ -82,27 +81,9 @@ void CGameState::Enter(int last_state) {
 void CGameState::Leave(int64_t value) {
   g_fnDebugAssert(is_in_, "CGameState: leaving a state that is not running");
   VirtualOnLeave(value);
-  uimanage::CloseStackOnLeave();
+  if (leave_step_) leave_step_();
   is_in_ = false;
   if (auto listener = leave_listener_) listener(id_);
-}
-
-void CStateReturnRecord::Record(const CGameState& state, std::optional<Position> camera_position) {
-  ui_stack_table_ = uimanage::RecordOnLeave();
-  camera_position_ = camera_position;
-  context_ = state.state_context();
-}
-
-std::optional<CStateReturnRecord::Position> CStateReturnRecord::Restore(const CGameState& state) {
-  const bool returned = context_.lock() == state.state_context();
-  context_.reset();
-  std::optional<Position> camera_position = std::exchange(camera_position_, std::nullopt);
-  if (!returned) {
-    ui_stack_table_.reset();
-    return std::nullopt;
-  }
-  uimanage::RestoreOnEnter(ui_stack_table_);
-  return camera_position;
 }
 
 CGameStateMgr::CGameStateMgr(std::vector<std::unique_ptr<CGameState>> states)
@@ -130,8 +111,8 @@ void CGameStateMgr::EndPending(int mask) {
 
 void CGameStateMgr::OnStateLeft(EGameState left) {
   if (next_enter_state_ != left || !pending_mask_) return;
-  engine::Engine::Get().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
-                                       " was left before its entry ended, the switch is dropped");
+  Eng().console().Line("CGameStateMgr: state " + std::to_string(static_cast<int>(left)) +
+                       " was left before its entry ended, the switch is dropped");
   EndPending(*pending_mask_);
 }
 
@@ -146,8 +127,8 @@ void CGameStateMgr::EnterState(EGameState id, StateContextPtr context, std::opti
   if (!state) {
     // Only the manager's own states can report the end of their entry; anything else would
     // leave the switch pending for ever.
-    engine::Engine::Get().console().Line("CGameStateMgr_EnterState: no state object for state " +
-                                         std::to_string(static_cast<int>(id)) + ", request dropped");
+    Eng().console().Line("CGameStateMgr_EnterState: no state object for state " +
+                         std::to_string(static_cast<int>(id)) + ", request dropped");
     return;
   }
   const int mask = g_fnOpenWaitMask();

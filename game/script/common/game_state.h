@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/base_class.h"
-#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/value.h"
 
 namespace game {
@@ -54,6 +54,9 @@ class CGameState {
 
   // Told with the state's id each time the state has been left.
   void SetLeaveListener(std::function<void(EGameState)> listener) { leave_listener_ = std::move(listener); }
+  // Run on each leave after the state's own step, while it still counts as running: the screens,
+  // which sit above the states, close their stack there. Whoever makes the state hands it in.
+  void SetLeaveStep(std::function<void()> step) { leave_step_ = std::move(step); }
 
  protected:
   virtual void VirtualOnEnter(EGameState last_state) { (void)last_state; }
@@ -77,24 +80,7 @@ class CGameState {
   bool is_in_ = false;
   CDelegate<void()> after_enter_delegate_;
   std::function<void(EGameState)> leave_listener_;
-};
-
-// What a leave records for a return: the screen stack and a camera position, kept for the context
-// they were recorded in. A return keeps that context and gets both back; a fresh entry brings a
-// new context and gets neither.
-class CStateReturnRecord {
- public:
-  using Position = std::pair<double, double>;
-  // A leave step: records the screen stack and the camera position into the state's context.
-  void Record(const CGameState& state, std::optional<Position> camera_position);
-  // An enter step, before the scene loads: on a return hands the screen stack to the delayed
-  // restore and gives the camera position; otherwise forgets both.
-  std::optional<Position> Restore(const CGameState& state);
-
- private:
-  std::weak_ptr<CStateContext> context_;
-  std::optional<CUIManage::RecordedStack> ui_stack_table_;
-  std::optional<Position> camera_position_;
+  std::function<void()> leave_step_;
 };
 
 class CGameStateMgr {

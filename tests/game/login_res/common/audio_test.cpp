@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
+#include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_load_wov.h"

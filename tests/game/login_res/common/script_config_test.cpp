@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
+#include "game/login_res/common/script_config_gui.h"
 #include "game/login_res/login_event.h"
 #include "support/temp_assets.h"
 

@@ -5,7 +5,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/common/audio.h"
+#include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config.h"
@@ -18,12 +18,12 @@
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
-#include "game/login_res/script_init_login.h"
-#include "game/login_res/script_modules.h"
 #include "game/login_res/common/number_text.h"
 #include "game/script/common/command.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/game_client.h"
+#include "game/script_init_login.h"
+#include "game/script_modules.h"
 #include "support/temp_assets.h"
 
 namespace {

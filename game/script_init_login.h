@@ -3,7 +3,7 @@
 #pragma once
 #include <span>
 
-#include "game/login_res/script_modules.h"
+#include "game/script_modules.h"
 
 namespace game::script_init_login {
 

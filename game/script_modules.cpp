@@ -1,10 +1,10 @@
-#include "game/login_res/script_modules.h"
+#include "game/script_modules.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/launch.h"
-#include "game/login_res/common/audio.h"
+#include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
 #include "game/login_res/common/guide_function.h"
@@ -26,7 +26,6 @@
 #include "game/login_res/login_enum.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
-#include "game/login_res/script_init_login.h"
 #include "game/script/common/command.h"
 #include "game/script/common/control_fly_mgr.h"
 #include "game/script/common/common_interaction.h"
@@ -125,6 +124,7 @@
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "game/script_init_login.h"
 
 namespace game::script_modules {
 
