@@ -49,7 +49,6 @@ std::string g_fnGetQuallityUpEffect(int quality) {
 
 namespace {
 
-
 bool CheckResult(int32_t result) {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EHeroErr", EHeroErr_members);
   return check(result);

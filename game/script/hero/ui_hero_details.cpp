@@ -60,7 +60,8 @@ const std::set<int32_t> kNoMedalKinds = {1000, 1001, 1005, 1006, 1007};
 }  // namespace
 
 HeroPtr g_fnHeroRecord(int64_t hero_id, bool max) {
-  const std::map<int64_t, HeroPtr>& records = max ? game_client::Heroes().arr_hero_max : game_client::Heroes().arr_hero_have_got;
+  const CHeroInfoMgr& heroes = game_client::Heroes();
+  const std::map<int64_t, HeroPtr>& records = max ? heroes.arr_hero_max : heroes.arr_hero_have_got;
   const auto it = records.find(hero_id);
   return it == records.end() ? nullptr : it->second;
 }
@@ -249,7 +250,8 @@ CHeroDevelopPrefab::CHeroDevelopPrefab(engine::Scene* scene) : CHeroDetailsPrefa
 }
 
 CHeroDetailsPrefab::SHeader CHeroDevelopPrefab::Header() {
-  return {lb_name, img_quality, lb_hp, lb_atk, img_medal, lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
+  return {lb_name,  img_quality,  lb_hp,     lb_atk,          img_medal,
+          lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
 }
 
 void CHeroDevelopPrefab::VirtualShowed() {
@@ -272,8 +274,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<i
   } else {
     btn_get->text = g_fnStringFormat("how_to_get_hero");
     const int id = static_cast<int>(hero_info->GetId());
-    SetButton(btn_get, [id](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_OPEN, id); },
-              EBtnSoundType::Normal);
+    SetButton(btn_get, [id](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_OPEN, id); }, EBtnSoundType::Normal);
   }
   is_max = max;
   CHeroDevelopPrefab_InitPos();
@@ -455,15 +456,15 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_GetEquip(int slot) {
   if (!hero_info || hero_info->GetStrengthenLv() >= kHeroMaxStrengthenLv) return;
   const int64_t item = hero_info->GetNeedUpItem()[static_cast<std::size_t>(slot - 1)];
   Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
-                       engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId())));
+        engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId())));
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_CheckEquip(int slot) {
   if (!hero_info) return;
   const int64_t item = hero_info->GetNeedUpItem()[static_cast<std::size_t>(slot - 1)];
   Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
-                       engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId()), "1",
-                                    is_max ? std::to_string(*is_max) : std::string()));
+        engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId()), "1",
+                     is_max ? std::to_string(*is_max) : std::string()));
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_StrengthenLvUp() {
@@ -478,8 +479,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_StrengthenLvUp() {
 void CHeroDevelopPrefab::CHeroDevelopPrefab_ChickExp() {
   if (!hero_info || hero_info->GetLevel() >= kHeroMaxLevel) return;
   const auto building_tip = [](EBuildingType kind, const char* title, const char* text) {
-    Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
-                         engine::Args(0, std::to_string(static_cast<int>(kind)), "", title, text));
+    Raise(EVTID::GOTO_BUILDING_TIP_OPEN, engine::Args(0, std::to_string(static_cast<int>(kind)), "", title, text));
   };
   if (!game_client::Pack().HaveHeroExpItem()) {
     building_tip(EBuildingType::VirtualScreen, "hero_to_pve_title", "hero_to_pve_desc");
@@ -508,7 +508,8 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_ChickExp() {
   }
   g_fnTooltipTitleOkCancel(
       0, g_fnStringFormat("hero_use_exp_remain_desc", std::to_string(-waste)),
-      [items = plan.plan, id] { game_client::Heroes().SendUseExpItem(items, id, false); }, std::string("hero_use_exp_remain_title"));
+      [items = plan.plan, id] { game_client::Heroes().SendUseExpItem(items, id, false); },
+      std::string("hero_use_exp_remain_title"));
 }
 
 void CHeroDevelopPrefab::FinishDramas() {

@@ -17,7 +17,9 @@ namespace game {
 
 namespace {
 
-std::string Have(int64_t item) { return g_fnStringFormat("hero_item_have_num", std::to_string(game_client::Pack().GetItemCountById(item))); }
+std::string Have(int64_t item) {
+  return g_fnStringFormat("hero_item_have_num", std::to_string(game_client::Pack().GetItemCountById(item)));
+}
 int64_t CeilHundredth(int64_t a, int64_t u) {
   const int64_t p = a * u;
   return p >= 0 ? (p + 99) / 100 : p / 100;
@@ -103,8 +105,8 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_GetEquip() {
     Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(item_id));
   } else if (kind == '3') {
     Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_OPEN,
-                         engine::Args(static_cast<int>(item_id), std::to_string(hero_info->GetId()),
-                                      std::to_string(inventory_id)));
+          engine::Args(static_cast<int>(item_id), std::to_string(hero_info->GetId()),
+                       std::to_string(inventory_id)));
   }
   CHeroGetEquipPrefab_OnClose();
 }

@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-
 std::string Percent(int64_t part, int64_t whole) {
   return fmt::format("{:.2f}", whole != 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0);
 }
@@ -33,8 +32,8 @@ std::string LevelText(int64_t level) { return g_fnStringFormat("lang_common_leve
 
 void g_fnHeroOpenCommandPostTip() {
   Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
-                       engine::Args(0, std::to_string(static_cast<int>(EBuildingType::CommandPost)), "",
-                                    "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"));
+        engine::Args(0, std::to_string(static_cast<int>(EBuildingType::CommandPost)), "",
+                     "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"));
 }
 
 bool g_fnHeroRoomIsFull(const CHeroInfo& hero) { return hero.GetExpNumToCurMax() <= 0; }
@@ -69,8 +68,7 @@ void CHeroUseExpItemPrefab::UseItem() {
     g_fnHeroOpenCommandPostTip();
     return;
   }
-  Raise(EVTID::HERO_USE_EXP_OPEN,
-                       engine::Args(static_cast<int>(*hero_id), std::to_string(item_info->GetItemId())));
+  Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(*hero_id), std::to_string(item_info->GetItemId())));
 }
 
 CHeroExpUseMainPrefab::CHeroExpUseMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {

@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-
 std::optional<double> RealNumber(std::string_view text) {
   double v = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -62,9 +61,9 @@ void CHeroGroupPrefab::VirtualScrollListInitFinish() {
   SetButton(btn_info, [this](const engine::ControlInput&) {
     const auto [bx, by] = g_fnGetControlsScreenPosition(btn_info).value_or(std::pair<double, double>{0, 0});
     Raise(EVTID::HERO_GROUP_TIP_OPEN,
-                         engine::Args(0, std::to_string(static_cast<int64_t>(bx - 485)),
-                                      std::to_string(static_cast<int64_t>(by - 10)),
-                                      std::to_string(group_info.group_id), std::to_string(group_hero_got_count)));
+          engine::Args(0, std::to_string(static_cast<int64_t>(bx - 485)),
+                       std::to_string(static_cast<int64_t>(by - 10)),
+                       std::to_string(group_info.group_id), std::to_string(group_hero_got_count)));
   }, EBtnSoundType::Normal);
   UpdateGroup();
 }

@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-
 ECorner HeroCorner(std::optional<int64_t> hero_id = std::nullopt) {
   CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
   if (!corners) return ECorner::None;

@@ -68,9 +68,9 @@ void CHeroSkillItemPrefab::OnSkillClick() {
   const double h = GetSize().second;
   const std::string at = PosText(offset_x + x) + "," + PosText(offset_y + y + h);
   Raise(EVTID::HERO_SKILL_TIP_OPEN,
-                       engine::Args(static_cast<int>(hero_info->GetId()), at, std::to_string(hero_skill),
-                                    std::to_string(hero_info->GetStrengthenLv()), std::to_string(index),
-                                    hero_info->GetSoldierName()));
+        engine::Args(static_cast<int>(hero_info->GetId()), at, std::to_string(hero_skill),
+                     std::to_string(hero_info->GetStrengthenLv()), std::to_string(index),
+                     hero_info->GetSoldierName()));
 }
 
 void CHeroSkillItemPrefab::OnLockClick() {
@@ -103,7 +103,8 @@ CHeroSkillPrefab::CHeroSkillPrefab(engine::Scene* scene) : CHeroDetailsPrefab(kT
 }
 
 CHeroDetailsPrefab::SHeader CHeroSkillPrefab::Header() {
-  return {lb_name, img_quality, lb_hp, lb_atk, img_medal, lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
+  return {lb_name,  img_quality,  lb_hp,     lb_atk,          img_medal,
+          lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
 }
 
 double CHeroSkillPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
