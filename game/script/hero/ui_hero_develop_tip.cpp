@@ -182,7 +182,7 @@ void CHeroDevelopComposeTipPrefab::OnConfirm() {
   const int64_t item = item_id, id = hero_id;
   const int slot = inventory_id;
   game_client::Pack().SendItemCompose(static_cast<int32_t>(item_id),
-                         [item, id, slot] { game_client::Heroes().SendPutStrengthenItem(item, id, slot); });
+                                      [item, id, slot] { game_client::Heroes().SendPutStrengthenItem(item, id, slot); });
   OnClose();
 }
 

@@ -205,7 +205,7 @@ void CTaskDailyListPrefab::VirtualScrollListInitFinish() {
     if (!tasks) return;
     const bool running = task->GetStatus() == ETaskDailyStatus::Start;
     tasks->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(),
-                                         running ? ETaskDailyStatus::Show : ETaskDailyStatus::Start);
+                                       running ? ETaskDailyStatus::Show : ETaskDailyStatus::Start);
   });
   SetButton(btn_get, [this](const engine::ControlInput&) {
     g_audio.fnPlaySfx("/sound/additem.wav");
