@@ -28,7 +28,6 @@ namespace game {
 namespace {
 
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-std::string LevelText(int64_t level) { return g_fnStringFormat("lang_common_level_short") + std::to_string(level); }
 std::string Slash(int64_t n) { return g_fnStringFormat("lang_common_slash") + g_fnConvertUnitByDigit(n, 6); }
 void Fire(engine::Control* particle) {
   particle->fired = false;
@@ -160,7 +159,7 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_QualityUp() {
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateQuality() {
   if (!hero_info) return;
-  const SHeader header = Header();
+  const SPageControls header = Shared();
   if (const std::optional<SHeroQualityColor> colour = EHeroQualityColor(static_cast<int>(hero_info->GetQuality()))) {
     const auto& [t, b] = *colour;
     g_fnUtilsGuiSetForegroundColor(header.lb_name, EColorType::Rgb255(t[0], t[1], t[2]));
@@ -171,7 +170,7 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateQuality() {
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroHpAndAtk(EHeroEffect effect) {
   if (!hero_info) return;
-  const SHeader header = Header();
+  const SPageControls header = Shared();
   engine::Control* lb_hp = header.lb_hp;
   engine::Control* lb_atk = header.lb_atk;
   const auto [hp, atk] = hero_info->GetHpAndAtk();
@@ -201,7 +200,7 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroHpAndAtk(EHeroEffect effec
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroMedal() {
   if (!hero_info) return;
-  const SHeader header = Header();
+  const SPageControls header = Shared();
   header.img_medal->image = hero_info->GetMedalImg();
   const int64_t count = game_client::Pack().GetItemCountById(hero_info->GetMedalId());
   header.img_medal_glow->visible = false;
@@ -225,6 +224,35 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroMedal() {
   }, EBtnSoundType::Normal);
 }
 
+void CHeroDetailsPrefab::MakeSlideSets(engine::Control* beside) {
+  const SPageControls page = Shared();
+  const std::vector<int> sliding = {page.img_stats_bg->id, page.lb_hp->id, page.lb_atk->id, beside->id};
+  fade_in_set = AddCurveAnimeCtrlSet(sliding, kMoveLeft, false, false, 1);
+  fade_out_set = AddCurveAnimeCtrlSet(sliding, kMoveRight, false, false, 2, -1);
+}
+
+double CHeroDetailsPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
+double CHeroDetailsPrefab::FadeOut() { return PlayCurveAnimeCtrlSet(fade_out_set); }
+
+void CHeroDetailsPrefab::ShowRecordKind(bool max) {
+  const SPageControls page = Shared();
+  page.img_stats_bg->image = max ? "/image/gui_2/xcz_diban_2_1.png" : "/image/gui_2/xcz_diban_2_2.png";
+  page.btn_get->visible = max;
+}
+
+void CHeroDetailsPrefab::ShowHeroImages() {
+  const SPageControls page = Shared();
+  page.img_soldier->image = hero_info->GetActorImg();
+  page.img_bust->image = hero_info->GetBustImg();
+}
+
+void CHeroDetailsPrefab::PlayQualityUp() {
+  engine::Control* effect = Shared().par_quality;
+  StopAndPlay("/sound/hero_advanced.wav");
+  effect->image = g_fnGetQuallityUpEffect(static_cast<int>(hero_info->GetQuality()));
+  Fire(effect);
+}
+
 // ---------------------------------------------------------------- the develop page
 
 CHeroDevelopPrefab::CHeroDevelopPrefab(engine::Scene* scene) : CHeroDetailsPrefab(kTypeName) {
@@ -243,15 +271,8 @@ CHeroDevelopPrefab::CHeroDevelopPrefab(engine::Scene* scene) : CHeroDetailsPrefa
   }
   SetButton(btn_rank, [this](const engine::ControlInput&) { CHeroDevelopPrefab_StrengthenLvUp(); }, EBtnSoundType::Normal);
   SetButton(btn_exp, [this](const engine::ControlInput&) { CHeroDevelopPrefab_ChickExp(); }, EBtnSoundType::Normal);
-  const std::vector<int> sliding = {img_stats_bg->id, lb_hp->id, lb_atk->id, btn_exp->id};
-  fade_in_set = AddCurveAnimeCtrlSet(sliding, kMoveLeft, false, false, 1);
-  fade_out_set = AddCurveAnimeCtrlSet(sliding, kMoveRight, false, false, 2, -1);
+  MakeSlideSets(btn_exp);
   strength_set = AddCurveAnimeCtrlSet({btn_rank->id, par_rank->id}, "/curve_anim/hero_scale.ca", true);
-}
-
-CHeroDetailsPrefab::SHeader CHeroDevelopPrefab::Header() {
-  return {lb_name,  img_quality,  lb_hp,     lb_atk,          img_medal,
-          lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
 }
 
 void CHeroDevelopPrefab::VirtualShowed() {
@@ -259,11 +280,9 @@ void CHeroDevelopPrefab::VirtualShowed() {
   stale_passes = 0;
 }
 
-double CHeroDevelopPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
-
 double CHeroDevelopPrefab::FadeOut() {
   for (engine::Control* slot : btn_slot) slot->grey = true;
-  return PlayCurveAnimeCtrlSet(fade_out_set);
+  return CHeroDetailsPrefab::FadeOut();
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<int> max) {
@@ -282,15 +301,11 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<i
   CHeroDevelopPrefab_UpdateAll(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
 }
 
-void CHeroDevelopPrefab::CHeroDevelopPrefab_InitPos() {
-  img_stats_bg->image = is_max ? "/image/gui_2/xcz_diban_2_1.png" : "/image/gui_2/xcz_diban_2_2.png";
-  btn_get->visible = is_max.has_value();
-}
+void CHeroDevelopPrefab::CHeroDevelopPrefab_InitPos() { ShowRecordKind(is_max.has_value()); }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_OtherInit() {
   lb_name->text = hero_info->GetName();
-  img_soldier->image = hero_info->GetActorImg();
-  img_bust->image = hero_info->GetBustImg();
+  ShowHeroImages();
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect> effect, std::optional<int64_t> a,
@@ -305,7 +320,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
     if (c) {
       if (const std::optional<int64_t> v = WholeNumber(*c)) last_lv = *v;
     }
-    lb_level->text = LevelText(last_lv);
+    lb_level->text = g_fnHeroLevelText(last_lv);
     lb_next_exp->text = Slash(hero_info->GetUpLevelExp(last_lv));
     const int64_t gained = std::max<int64_t>(0, hero_info->GetLevel() - last_lv);
     threshold_value = 9;
@@ -323,11 +338,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
     return;
   }
   const EHeroEffect e = effect.value_or(EHeroEffect::None);
-  if (e == EHeroEffect::QualityUp) {
-    StopAndPlay("/sound/hero_advanced.wav");
-    par_quality->image = g_fnGetQuallityUpEffect(static_cast<int>(hero_info->GetQuality()));
-    Fire(par_quality);
-  }
+  if (e == EHeroEffect::QualityUp) PlayQualityUp();
   CHeroDevelopPrefab_UpdateEquip(e == EHeroEffect::PutEquip ? a : std::nullopt);
   CHeroDetailsPrefab_UpdateHeroMedal();
   CHeroDetailsPrefab_UpdateHeroHpAndAtk(e);
@@ -349,7 +360,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateHeroExp() {
   const int64_t level = hero_info->GetLevel();
-  lb_level->text = LevelText(level);
+  lb_level->text = g_fnHeroLevelText(level);
   last_lv = level;
   if (level >= kHeroMaxLevel) {
     lb_exp->visible = false;
@@ -577,7 +588,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_ProgerssRollAround() {
   ++laps_done;
   last_lv += (laps_done == around && fianl_up_lv != 0) ? fianl_up_lv : pre_lv;
   if (last_lv < kLastLevel) lb_next_exp->text = Slash(hero_info->GetUpLevelExp(last_lv));
-  lb_level->text = LevelText(last_lv);
+  lb_level->text = g_fnHeroLevelText(last_lv);
   if (laps_done < around) {
     RollLabel(0, hero_info->GetUpLevelExp(last_lv), LapShare());
   } else if (hero_info->GetEXP() != last_exp && hero_info->GetLevel() < kHeroMaxLevel) {

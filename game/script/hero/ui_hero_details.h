@@ -81,12 +81,12 @@ class CHeroDetailsPrefab : public CPrefabGui {
   void CHeroDetailsPrefab_UpdateHeroMedal();
 
   // Start the page's slide animation; each gives its duration in seconds.
-  virtual double FadeIn() = 0;
-  virtual double FadeOut() = 0;
+  virtual double FadeIn();
+  virtual double FadeOut();
 
  protected:
-  // The header's controls, which each page declares at its own layout's ids.
-  struct SHeader {
+  // The controls both pages have, which each page declares at its own layout's ids.
+  struct SPageControls {
     engine::Control* lb_name;
     engine::Control* img_quality;
     engine::Control* lb_hp;
@@ -97,11 +97,36 @@ class CHeroDetailsPrefab : public CPrefabGui {
     engine::Control* btn_medal;
     engine::Control* img_quality_max;
     engine::Control* img_medal_glow;
+    engine::Control* img_stats_bg;
+    engine::Control* img_soldier;
+    engine::Control* img_bust;
+    engine::Control* par_quality;
+    engine::Control* btn_get;
   };
-  virtual SHeader Header() = 0;
+  virtual SPageControls Shared() = 0;
+  // A page's Shared(): its declared controls of those names.
+  template <class Page>
+  static SPageControls SharedOf(const Page& page) {
+    return {page.lb_name,      page.img_quality,  page.lb_hp,       page.lb_atk,          page.img_medal,
+            page.lb_medal,     page.img_medal_bg, page.btn_medal,   page.img_quality_max, page.img_medal_glow,
+            page.img_stats_bg, page.img_soldier,  page.img_bust,    page.par_quality,     page.btn_get};
+  }
+
+  // The stats and the page's own control beside them slide in moving left and out moving right.
+  void MakeSlideSets(engine::Control* beside);
+  // The stats background and the get button, for the record at maximum values or for an own one.
+  void ShowRecordKind(bool max);
+  // The hero's soldier and bust.
+  void ShowHeroImages();
+  // The sound and the effect of a quality raise, at the hero's new quality.
+  void PlayQualityUp();
 
   std::optional<int> hp_atk_drama;
   HeroPtr hero_hold;
+
+ private:
+  int fade_in_set = 0;
+  int fade_out_set = 0;
 };
 
 #define PREFAB_CONTROLS_CHeroDevelopPrefab(ONE, ARRAY) \
@@ -177,11 +202,10 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   // The number of equipped marks shown.
   int ShownMarks() const;
 
-  double FadeIn() override;
   double FadeOut() override;
 
  protected:
-  SHeader Header() override;
+  SPageControls Shared() override { return SharedOf(*this); }
   void VirtualShowed() override;
 
  private:
@@ -189,8 +213,6 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   // The share of the bar travel of one level: 1 over (1 - s0) + (around - 1) + s1.
   double LapShare() const;
 
-  int fade_in_set = 0;
-  int fade_out_set = 0;
   int strength_set = 0;
   int laps_done = 0;
   int stale_passes = 0;

@@ -24,10 +24,6 @@ int64_t CeilHundredth(int64_t a, int64_t u) {
   const int64_t p = a * u;
   return p >= 0 ? (p + 99) / 100 : p / 100;
 }
-void SetLook(engine::Control* button, const char* image) {
-  g_fnUtilsGuiSetButtonImage(button, image);
-  button->pressed_image = image;
-}
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquip() {
 }
 
 void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
-  SetLook(btn_main, "/image/gui_2/button_01_lv.png");
+  g_fnUtilsGuiSetButtonImage(btn_main, "/image/gui_2/button_01_lv.png");
   g_fnUtilsGuiSetButtonEnable(EColorType::GREEN, btn_main, EBtnSoundType::Normal);
   if (sign == 1) {
     btn_close->visible = false;
@@ -86,7 +82,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
   if (NeedLevel() <= hero_info->GetLevel()) {
     SetButton(btn_main, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_PutEquip(); }, EBtnSoundType::Empty);
   } else {
-    SetLook(btn_main, "/image/gui_2/button_01_hui.png");
+    g_fnUtilsGuiSetButtonImage(btn_main, "/image/gui_2/button_01_hui.png");
     g_fnUtilsGuiSetButtonEnable(EColorType::GRAY2, btn_main, EBtnSoundType::Normal);
     SetButton(btn_main, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_PutEquip(); }, EBtnSoundType::Normal);
   }

@@ -26,8 +26,6 @@ std::string Percent(int64_t part, int64_t whole) {
   return fmt::format("{:.2f}", whole != 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0);
 }
 
-std::string LevelText(int64_t level) { return g_fnStringFormat("lang_common_level_short") + std::to_string(level); }
-
 }  // namespace
 
 void g_fnHeroOpenCommandPostTip() {
@@ -210,18 +208,19 @@ std::pair<int64_t, int64_t> CHeroExpTipPrefab::GetAfterLevel(int64_t level, int6
 void CHeroExpTipPrefab::UpdateAfterLevel() {
   if (!hero_info) return;
   const int64_t level = hero_info->GetLevel();
-  lb_cur_level->text = LevelText(level) + "(" + Percent(hero_info->GetEXP(), hero_info->GetUpLevelExp()) + "%)";
+  lb_cur_level->text =
+      g_fnHeroLevelText(level) + "(" + Percent(hero_info->GetEXP(), hero_info->GetUpLevelExp()) + "%)";
   const int64_t gain = Value() * item_use_num, room = Room();
   if (gain < room) {
     const auto [after, held] = GetAfterLevel(level, gain);
-    lb_after_level->text = LevelText(after);
+    lb_after_level->text = g_fnHeroLevelText(after);
     lb_after_pct->visible = true;
     lb_after_pct->text = "(" + Percent(held, hero_info->GetUpLevelExp(after)) + "%)";
     g_fnUtilsGuiSetForegroundColor(lb_after_pct, EColorType::Rgb255(25, 255, 0));
     lb_cap->visible = false;
     return;
   }
-  lb_after_level->text = LevelText(hero_info->GetMaxLv());
+  lb_after_level->text = g_fnHeroLevelText(hero_info->GetMaxLv());
   lb_after_pct->visible = false;
   lb_cap->visible = true;
   lb_cap->text = "(" + g_fnStringFormat(gain == room ? "reach_max" : "over_max") + ")";
@@ -253,12 +252,9 @@ void CHeroExpTipPrefab::OnUseClick() {
 
 void CHeroExpTipPrefab::OnCloseClick() { Raise(EVTID::HERO_USE_EXP_CLOSE); }
 
-CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::HERO_USE_EXP_CLOSE); });
+CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_USE_EXP_CLOSE) {
   ui_exp_tip = CreatePrefab<CHeroExpTipPrefab>(gui_scene);
+  popup_piece = ui_exp_tip;
   ui_bg->Visible(false);
   ui_exp_tip->Visible(false);
   SetEventCallback(EVTID::HERO_USE_EXP_OPEN, [this](const engine::EventArgs& args) {
@@ -269,20 +265,17 @@ CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CUIBaseController(std::
     }
     if (ui_exp_tip->Init(static_cast<int32_t>(*item), args.i)) Init();
   });
-  SetEventCallback(EVTID::HERO_USE_EXP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 void CHeroUseExpItemUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_exp_tip->Visible(true, true);
+  CCommonPopupUI::VirtualShow();
   ui_exp_tip->back_btn->EnableThis();
   ui_exp_tip->UpdateAfterLevel();
 }
 
 void CHeroUseExpItemUI::VirtualHide() {
   ui_exp_tip->back_btn->DisableThis();
-  ui_exp_tip->Visible(false);
-  ui_bg->Visible(false);
+  CCommonPopupUI::VirtualHide();
 }
 
 namespace ui_hero_exp_item {

@@ -10,13 +10,12 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/backpack/back_pack.h"
 
 namespace game {
 
 class CHeroInfo;
-class CVanoCommonBgPrefab;
-class CPimBackBtnPrefab;
 
 // The go-to-building tip for the command post, which raises the heroes' level cap.
 void g_fnHeroOpenCommandPostTip();
@@ -128,13 +127,12 @@ class CHeroExpTipPrefab : public CPrefabGui {
   int64_t Room() const;
 };
 
-class CHeroUseExpItemUI final : public CUIBaseController {
+class CHeroUseExpItemUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroUseExpItemUI";
   explicit CHeroUseExpItemUI(std::string name);
 
   CHeroExpTipPrefab* ui_exp_tip = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   void VirtualShow() override;

@@ -55,11 +55,6 @@ std::string Resolve(std::string value) {
   return value;
 }
 
-void SetWayImage(engine::Control* button, const char* image) {
-  g_fnUtilsGuiSetButtonImage(button, image);
-  button->pressed_image = image;
-}
-
 std::vector<int64_t> SplitIds(std::string_view text) {
   std::vector<int64_t> ids;
   for (const std::string& part : g_fnSplitString(text, ","))
@@ -134,7 +129,7 @@ void CHeroGetOtherPrefab::Init(std::string value, int64_t hero) {
   const Look* look = nullptr;
   for (const Look& l : kLooks)
     if (l.kind == kind) look = &l;
-  SetWayImage(btn_way, look ? look->image : "/image/gui_2/zjm_huodongtubiao2_1.png");
+  g_fnUtilsGuiSetButtonImage(btn_way, look ? look->image : "/image/gui_2/zjm_huodongtubiao2_1.png");
   lb_body2->text = g_fnStringFormat(look ? look->body : "hero_get_body_4");
 }
 

@@ -167,12 +167,9 @@ void CHeroGourpInfoBgPrefab::UpdateGroupSkill(double x, double y, int64_t group_
   }
 }
 
-CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::HERO_GROUP_TIP_CLOSE); });
+CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_GROUP_TIP_CLOSE) {
   panel = CreatePrefab<CHeroGourpInfoBgPrefab>(gui_scene);
+  popup_piece = panel;
   ui_bg->Visible(false);
   panel->Visible(false);
   SetEventCallback(EVTID::HERO_GROUP_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -190,17 +187,6 @@ CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CUIBaseController(std::move
     panel->UpdateGroupSkill(*x, *y, *group, static_cast<int>(WholeNumber(args.Text(4)).value_or(0)));
     Init();
   });
-  SetEventCallback(EVTID::HERO_GROUP_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CHeroGroupTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  panel->Visible(true, true);
-}
-
-void CHeroGroupTipUI::VirtualHide() {
-  panel->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_hero_group {

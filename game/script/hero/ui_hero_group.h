@@ -6,11 +6,10 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
-
-class CVanoCommonBgPrefab;
 
 // The members a group skill needs, by its 1-based place in the group.
 int g_fnHeroGroupSkillNeed(int index);
@@ -117,17 +116,12 @@ class CHeroGourpInfoBgPrefab : public CPrefabGui {
   void UpdateGroupSkill(double x, double y, int64_t group_id, int count);
 };
 
-class CHeroGroupTipUI final : public CUIBaseController {
+class CHeroGroupTipUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroGroupTipUI";
   explicit CHeroGroupTipUI(std::string name);
 
   CHeroGourpInfoBgPrefab* panel = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_hero_group {

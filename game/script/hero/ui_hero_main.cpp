@@ -99,7 +99,7 @@ void CHeroListItemPrefab::VirtualScrollListInitFinish() {
   img_actor->image = hero_->GetActorImg();
   img_hero->image = hero_->GetBustImg();
   g_fnDrawHeroCardName(lb_name, *hero_);
-  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero_->GetLevel());
+  lb_level->text = g_fnHeroLevelText(hero_->GetLevel());
   img_rank->image = hero_->GetRankImg();
   img_board->image = hero_->GetBoardIcon()[0];
   img_red->visible = HeroCorner(hero_id) == ECorner::RedPoint;

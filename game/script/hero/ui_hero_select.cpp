@@ -34,7 +34,7 @@ void CHeroSelectItemPrefab::VirtualScrollListInitFinish() {
   img_board->image = hero_->GetBoardIcon()[0];
   g_fnDrawHeroCardName(lb_name, *hero_);
   lb_level_desc->text = g_fnStringFormat("hero_level_describe");
-  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero_->GetLevel());
+  lb_level->text = g_fnHeroLevelText(hero_->GetLevel());
   const bool top = hero_->GetLevel() >= kHeroMaxLevel;
   const int64_t need = hero_->GetUpLevelExp();
   pro_exp->progress = top ? 1.0 : need > 0 ? static_cast<double>(hero_->GetEXP()) / static_cast<double>(need) : 0.0;

@@ -6,7 +6,6 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/login_res/common/audio.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
@@ -97,18 +96,8 @@ CHeroSkillPrefab::CHeroSkillPrefab(engine::Scene* scene) : CHeroDetailsPrefab(kT
   SetButton(btn_get, [this](const engine::ControlInput&) {
     if (hero_info) Raise(EVTID::HEROGETWAY_OPEN, static_cast<int>(hero_info->GetId()));
   }, EBtnSoundType::Normal);
-  const std::vector<int> sliding = {img_stats_bg->id, lb_hp->id, lb_atk->id, scl_skill->id};
-  fade_in_set = AddCurveAnimeCtrlSet(sliding, "/curve_anim/hero_moveleft.ca", false, false, 1);
-  fade_out_set = AddCurveAnimeCtrlSet(sliding, "/curve_anim/hero_moveright.ca", false, false, 2, -1);
+  MakeSlideSets(scl_skill);
 }
-
-CHeroDetailsPrefab::SHeader CHeroSkillPrefab::Header() {
-  return {lb_name,  img_quality,  lb_hp,     lb_atk,          img_medal,
-          lb_medal, img_medal_bg, btn_medal, img_quality_max, img_medal_glow};
-}
-
-double CHeroSkillPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
-double CHeroSkillPrefab::FadeOut() { return PlayCurveAnimeCtrlSet(fade_out_set); }
 
 void CHeroSkillPrefab::CHeroSkillPrefab_SetHeroInfo(HeroPtr record, const std::string& flag) {
   Hold(std::move(record));
@@ -117,20 +106,13 @@ void CHeroSkillPrefab::CHeroSkillPrefab_SetHeroInfo(HeroPtr record, const std::s
 }
 
 void CHeroSkillPrefab::CHeroSkillPrefab_InitPos() {
-  img_stats_bg->image = is_max ? "/image/gui_2/xcz_diban_2_1.png" : "/image/gui_2/xcz_diban_2_2.png";
+  ShowRecordKind(is_max);
   for (const auto& [control, y] : stats_y) control->y = is_max ? y : y + kStatsDown;
-  btn_get->visible = is_max;
 }
 
 void CHeroSkillPrefab::CHeroSkillPrefab_Init(std::optional<EHeroEffect> effect) {
   if (!hero_info) return;
-  if (effect == EHeroEffect::QualityUp) {
-    g_audio.fnStopSfx(-1);
-    g_audio.fnPlaySfx("/sound/hero_advanced.wav");
-    par_quality->image = g_fnGetQuallityUpEffect(static_cast<int>(hero_info->GetQuality()));
-    par_quality->fired = false;
-    par_quality->fired = true;
-  }
+  if (effect == EHeroEffect::QualityUp) PlayQualityUp();
   CHeroSkillPrefab_ImgInit();
   lb_name->text = hero_info->GetName();
   const SHeroGroup* group = game_client::Heroes().GetHeroGroupById(hero_info->GetGroupId());
@@ -140,10 +122,7 @@ void CHeroSkillPrefab::CHeroSkillPrefab_Init(std::optional<EHeroEffect> effect) 
   lb_list_title->text = g_fnStringFormat("hero_skill_list");
 }
 
-void CHeroSkillPrefab::CHeroSkillPrefab_ImgInit() {
-  img_soldier->image = hero_info->GetActorImg();
-  img_bust->image = hero_info->GetBustImg();
-}
+void CHeroSkillPrefab::CHeroSkillPrefab_ImgInit() { ShowHeroImages(); }
 
 void CHeroSkillPrefab::CHeroSkillPrefab_UpdateScroll(bool keep) {
   const double offset = scl_skill->list()->offset;
@@ -242,12 +221,9 @@ void CHeroSkillInfoPrefab::CHeroSkillInfoPrefab_Update(double x, double y, int64
   AddScrollListNode<CHeroSkillInfoItemPrefab>(scl_text, 0, index, level, skill, soldier);
 }
 
-CHeroSkillTipUI::CHeroSkillTipUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::HERO_SKILL_TIP_CLOSE); });
+CHeroSkillTipUI::CHeroSkillTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_SKILL_TIP_CLOSE) {
   ui_tip = CreatePrefab<CHeroSkillInfoPrefab>(gui_scene);
+  popup_piece = ui_tip;
   ui_bg->Visible(false);
   ui_tip->Visible(false);
   SetEventCallback(EVTID::HERO_SKILL_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -269,17 +245,6 @@ CHeroSkillTipUI::CHeroSkillTipUI(std::string name) : CUIBaseController(std::move
                                         static_cast<int>(WholeNumber(args.Text(4)).value_or(0)), args.Text(5), args.i);
     Init();
   });
-  SetEventCallback(EVTID::HERO_SKILL_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CHeroSkillTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_tip->Visible(true, true);
-}
-
-void CHeroSkillTipUI::VirtualHide() {
-  ui_tip->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_hero_skill {

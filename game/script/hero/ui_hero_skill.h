@@ -8,11 +8,10 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/ui_hero_details.h"
 
 namespace game {
-
-class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CHeroSkillItemPrefab(ONE, ARRAY) \
   ONE(lb_name_field, Label, 1)                           \
@@ -96,15 +95,10 @@ class CHeroSkillPrefab : public CHeroDetailsPrefab {
   void CHeroSkillPrefab_HeroAttrInit(std::optional<EHeroEffect> effect);
   void CHeroSkillPrefab_ImgInit();
 
-  double FadeIn() override;
-  double FadeOut() override;
-
  protected:
-  SHeader Header() override;
+  SPageControls Shared() override { return SharedOf(*this); }
 
  private:
-  int fade_in_set = 0;
-  int fade_out_set = 0;
   // The layout positions of the stats row, moved 17 down for an own record.
   std::vector<std::pair<engine::Control*, double>> stats_y;
 };
@@ -164,16 +158,11 @@ class CHeroSkillInfoPrefab : public CPrefabGui {
   void CHeroSkillInfoPrefab_UpdateGuiPos();
 };
 
-class CHeroSkillTipUI final : public CUIBaseController {
+class CHeroSkillTipUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroSkillTipUI";
   explicit CHeroSkillTipUI(std::string name);
   CHeroSkillInfoPrefab* ui_tip = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_hero_skill {
