@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -17,7 +17,7 @@
 #include "game/script/common/common_function.h"
 #include "game/script/common/game_state.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -30,18 +30,17 @@ namespace {
 
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
-void RaiseUpdate(int32_t id) { engine::Engine::Get().events().Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
-
-CBuffMgr* Buffs() { return g_game_client ? g_game_client->mgr_buff.get() : nullptr; }
+void RaiseUpdate(int32_t id) { Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
 
 bool WarFever() {
-  CBuffMgr* buffs = Buffs();
+  CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
   return buffs && buffs->IsBuffActive(kWarFeverBuffId);
 }
 
 std::pair<int, int> BaseGrid() {
-  if (!g_game_client || !g_game_client->player_attribute) return {0, 0};
-  const auto [x, y] = g_game_client->player_attribute->GetBaseGrid();
+  CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  if (!player) return {0, 0};
+  const auto [x, y] = player->GetBaseGrid();
   return {x.value_or(0), y.value_or(0)};
 }
 
@@ -71,8 +70,8 @@ void CBackPack::InitFromGameMessage(const game::msgproto::List<CProtoInventory>&
   for (const CProtoInventory& entry : list) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) continue;
     if (!wov_item || !wov_item->IsDataValid(int64_t{entry.TableID.value()})) {
-      engine::Engine::Get().console().Line("CBackPack_InitFromGameMessage: item " + std::to_string(entry.TableID.value()) +
-                                           " has no row in item.wov; skipped");
+      Eng().console().Line("CBackPack_InitFromGameMessage: item " + std::to_string(entry.TableID.value()) +
+                           " has no row in item.wov; skipped");
       continue;
     }
     CreateItem(entry.TableID.value(), entry.StackNum.value());
@@ -102,8 +101,7 @@ void CBackPack::UpdateOneItem(int32_t id, int32_t count) {
   }
   ItemPtr item = g_fnMakeItem(id, count);
   if (!item) {
-    engine::Engine::Get().console().Line("CBackPack_UpdateOneItem: item " + std::to_string(id) +
-                                         " has no row in item.wov; skipped");
+    Eng().console().Line("CBackPack_UpdateOneItem: item " + std::to_string(id) + " has no row in item.wov; skipped");
     return;
   }
   arr_item[id] = std::move(item);
@@ -118,7 +116,7 @@ void CBackPack::MessageUpdateItem(const CProtoLogic2ClientNotifyItem* push, int)
     UpdateOneItem(entry.TableID.value(), entry.StackNum.value());
   }
   if (!complete)
-    engine::Engine::Get().console().Line(
+    Eng().console().Line(
         "CBackPack_MessageUpdateItem: the push is incomplete; the entries read whole are applied, the rest skipped");
 }
 
@@ -261,8 +259,8 @@ void CBackPack::SendUse(int32_t id) {
 bool CBackPack::SendItemUse(int32_t id) {
   ItemPtr item = FindItemById(id);
   if (!item) {
-    engine::Engine::Get().console().Line("CBackPack_SendItemUse: item " + std::to_string(id) +
-                                         " has no row in item.wov; nothing is sent");
+    Eng().console().Line("CBackPack_SendItemUse: item " + std::to_string(id) +
+                         " has no row in item.wov; nothing is sent");
     return false;
   }
   const std::string type = item->GetTypeText();
@@ -273,7 +271,7 @@ bool CBackPack::SendItemUse(int32_t id) {
       if (ItemUseCheckLocation()) return false;
       if (ItemUseCheckBuffer(name)) return false;
     }
-    CBuffMgr* buffs = Buffs();
+    CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
     const CBuffInfo* buff = buffs ? buffs->GetBuffById(item->GetBuffId()) : nullptr;
     if (!buff) {
       // A shield row without a buff, or a buff the catalogue lacks, has nothing to compare
@@ -300,7 +298,7 @@ void CBackPack::HandleItemUse(const CProtoS2CItemUseResp* reply, int) {
   ItemPtr item = FindItemById(reply->TableID.value_or(0));
   if (!item) return;
   if (item->GetTypeText() == "1,2") {
-    engine::Engine::Get().events().Raise(EVTID::BACKPACK_MAIN_CLOSE);
+    Raise(EVTID::BACKPACK_MAIN_CLOSE);
     const auto [x, y] = BaseGrid();
     if (CGameStateMain* map = g_fnGetMainState()) {
       map->MoveMainCamera(x, y);
@@ -332,7 +330,7 @@ void CBackPack::MessageSellItemResp(const CProtoLogic2ClientSellItemResp* reply,
                            g_fnConvertUnitByDigit(gold, 10)));
     }
   }
-  engine::Engine::Get().events().Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE, 0);
+  Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE, 0);
 }
 
 bool CBackPack::SendItemCompose(int32_t id, std::function<void()> on_composed) {
@@ -357,8 +355,8 @@ bool CBackPack::SendUseResItemOrDiamond(int resource_kind, int64_t count, int32_
   const auto currency =
       g_fnGetCurrencyTypeByResInBackpack(static_cast<EResourceInBackpackType>(resource_kind));
   if (!currency) {
-    engine::Engine::Get().console().Line("CBackPack_SendUseResItemOrDiamond: " + std::to_string(resource_kind) +
-                                         " is no backpack resource kind; nothing is sent");
+    Eng().console().Line("CBackPack_SendUseResItemOrDiamond: " + std::to_string(resource_kind) +
+                         " is no backpack resource kind; nothing is sent");
     return false;
   }
   CProtoC2SSupplementResources request;
@@ -384,7 +382,7 @@ void CBackPack::HandleResItemUseOrDiamond(const CProtoS2CSupplementResourcesResp
   res_supply_type.reset();
   res_item_id.reset();
   res_item_amount.reset();
-  engine::Engine::Get().events().Raise(EVTID::RES_INFO_UPDATE);
+  Raise(EVTID::RES_INFO_UPDATE);
 }
 
 bool CBackPack::ItemUseCheckWarFever(std::string_view name) const {
@@ -395,7 +393,7 @@ bool CBackPack::ItemUseCheckWarFever(std::string_view name) const {
 
 bool CBackPack::ItemUseCheckBuffer(std::string_view name) const {
   if (!WarFever()) return false;
-  engine::Engine::Get().events().Raise(EVTID::BUFF_TIP_OPEN, engine::Args(kWarFeverBuffId, std::string(name)));
+  Raise(EVTID::BUFF_TIP_OPEN, engine::Args(kWarFeverBuffId, std::string(name)));
   return true;
 }
 
@@ -431,8 +429,7 @@ CBackPack::Lack CBackPack::CheckLack(int32_t id, int64_t need) const {
   if (item->IsPriceTypeValid(static_cast<int>(EPriceType::Gold)) ||
       item->IsPriceTypeValid(static_cast<int>(EPriceType::Diamond)))
     return {lack, [id, lack] {
-              engine::Engine::Get().events().Raise(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN,
-                                                   engine::Args(id, std::to_string(lack)));
+              Raise(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN, engine::Args(id, std::to_string(lack)));
             }};
   return {lack, [] { Tip(g_fnStringFormat("delivery_item_not_enough")); }};
 }

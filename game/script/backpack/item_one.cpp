@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
@@ -27,8 +27,8 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
 }
 
 void BadRow(int32_t id, std::string_view column, std::string_view text) {
-  engine::Engine::Get().console().Line("CItemOne: item " + std::to_string(id) + " " + std::string(column) + " \"" +
-                                       std::string(text.substr(0, 40)) + "\" is not two whole numbers");
+  Eng().console().Line("CItemOne: item " + std::to_string(id) + " " + std::string(column) + " \"" +
+                       std::string(text.substr(0, 40)) + "\" is not two whole numbers");
 }
 
 }  // namespace
@@ -131,12 +131,12 @@ std::string CItemOne::GetItemIcon() const { return Text("Icon"); }
 std::string CItemOne::FormatWithArgument(std::string_view column) const {
   const std::string key = Text(column);
   if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_Fragment) {
-    const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
     if (const CHeroInfo* hero = heroes ? heroes->GetHeroMaxInfoById(int64_t{item_id} - 700) : nullptr)
       return g_fnStringFormat(key, hero->GetName());
   } else if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_ItemFragment) {
-    if (g_game_client && g_game_client->mgr_back_pack)
-      if (auto base = g_game_client->mgr_back_pack->FindItemById(item_id - 2000)) return g_fnStringFormat(key, base->GetItemName());
+    if (const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack))
+      if (auto base = pack->FindItemById(item_id - 2000)) return g_fnStringFormat(key, base->GetItemName());
   }
   return g_fnStringFormat(key);
 }
@@ -170,15 +170,15 @@ std::string CItemOne::GetItemConnerMark() const { return g_fnItemCornerMark(GetI
 bool CItemOne::CanUse() const {
   if (GetUseType() == static_cast<int>(EItemUseType::Unusable)) return false;
   if (GetTypeText() != "2,4") return true;
-  if (!g_game_client || !g_game_client->player_attribute || !g_game_client->mgr_back_pack) return false;
-  CPlayerAttribute& player = *g_game_client->player_attribute;
-  const double cap = player.GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve);
-  const int64_t held = player.GetResource(static_cast<int>(EResourceInBackpackType::Reserve)).value_or(0);
+  CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (!player || !pack) return false;
+  const double cap = player->GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve);
+  const int64_t held = player->GetResource(static_cast<int>(EResourceInBackpackType::Reserve)).value_or(0);
   const double room = std::isfinite(cap) ? std::floor(cap) - static_cast<double>(held) : 0;
   if (room <= 0) return false;
-  CBackPack& pack = *g_game_client->mgr_back_pack;
-  const auto items = pack.GetItemArrByTwoType(static_cast<int>(EItemType::Material), EItemSubType::Resource_Service, false);
-  const auto use = pack.GetUseItemMap(items, static_cast<int64_t>(room));
+  const auto items = pack->GetItemArrByTwoType(static_cast<int>(EItemType::Material), EItemSubType::Resource_Service, false);
+  const auto use = pack->GetUseItemMap(items, static_cast<int64_t>(room));
   return use.count(item_id) != 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
@@ -11,7 +11,7 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/utils/utils_gui.h"
@@ -20,10 +20,10 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-void Raise(int id, engine::EventArgs args = {}) { Eng().events().Raise(id, std::move(args)); }
-CBackPack* Pack() { return g_game_client ? g_game_client->mgr_back_pack.get() : nullptr; }
-bool HoldsType(int type) { return Pack() && !Pack()->GetItemList(type).empty(); }
+bool HoldsType(int type) {
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  return pack && !pack->GetItemList(type).empty();
+}
 bool HoldsAnything() { return HoldsType(static_cast<int>(EItemType::All)); }
 std::string HeldText(int64_t count) { return g_fnStringFormat("common_item_have_num", g_fnConvertUnitByDigit(count, 6)); }
 
@@ -58,12 +58,6 @@ CItemMainItemPrefab::CItemMainItemPrefab(CGameRadioBoxManager* group, ItemPtr it
     : CGameRadioBox(kTypeName, group), item_info(std::move(item)) {}
 
 void CItemMainItemPrefab::VirtualScrollListInitFinish() {
-  btn_item = GetButton(0);
-  img_icon = GetImage(1);
-  lb_name = GetLabel(2);
-  lb_num = GetLabel(3);
-  lb_mark = GetLabel(4);
-  img_select = GetImage(5);
   img_icon->image = item_info->GetItemIcon();
   lb_name->text = item_info->GetItemName();
   name_max_height = lb_name->height;
@@ -75,7 +69,8 @@ void CItemMainItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CItemMainItemPrefab::RefreshNum() {
-  lb_num->text = HeldText(Pack() ? Pack()->GetItemCountById(ItemId()) : 0);
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  lb_num->text = HeldText(pack ? pack->GetItemCountById(ItemId()) : 0);
 }
 
 void CItemMainItemPrefab::VirtualOnSelected() {
@@ -89,7 +84,6 @@ CItemMainSclPrefab::CItemMainSclPrefab(CGameRadioBoxManager* group, std::vector<
     : CPrefabGui(kTypeName), radio_group(group), items(std::move(row_items)) {}
 
 void CItemMainSclPrefab::VirtualScrollListInitFinish() {
-  scl_cell = GetScrollList(1);
   scl_cell->list()->SetTemplate(0, kCellLayout);
   for (const ItemPtr& item : items) AddScrollListNode<CItemMainItemPrefab>(scl_cell, 0, radio_group, item);
 }
@@ -105,17 +99,8 @@ std::vector<CItemMainItemPrefab*> CItemMainSclPrefab::Cells() {
 
 CBackPackMainPrefab::CBackPackMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_item = GetScrollList(1);
   scl_item->list()->SetTemplate(kRowTemplate, kRowLayout);
   scl_item->list()->SetTemplate(kLineTemplate, kLineLayout);
-  img_icon = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_desc = GetLabel(4);
-  lb_num = GetLabel(5);
-  lb_mark = GetLabel(6);
-  btn_use = GetButton(7);
-  btn_sell = GetButton(8);
-  btn_hero = GetButton(9);
   SetButton(btn_use, [this](const engine::ControlInput&) { CBackPackMainPrefab_OnUseBtnClick(); }, EBtnSoundType::Normal);
   SetButton(btn_sell, [this](const engine::ControlInput&) { CBackPackMainPrefab_OnSellBtnClick(); }, EBtnSoundType::Normal);
   SetButton(btn_hero, [this](const engine::ControlInput&) { CBackPackMainPrefab_OnHeorInfoBtnClick(); },
@@ -133,13 +118,14 @@ std::vector<CItemMainItemPrefab*> CBackPackMainPrefab::Cells() {
 
 void CBackPackMainPrefab::CBackPackMainPrefab_Init(int item_type) {
   type = item_type;
-  if (!Pack()) return;
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (!pack) return;
   const double offset = scl_item->list()->offset;
   ClearScrollList(scl_item);
   radio_group = std::make_unique<CGameRadioBoxManager>();
-  const std::vector<std::vector<ItemPtr>> groups = Pack()->GetOrderTypeItemList(type);
+  const std::vector<std::vector<ItemPtr>> groups = pack->GetOrderTypeItemList(type);
   const auto remembered = arr_select_item_id.find(type);
-  if (remembered == arr_select_item_id.end() || Pack()->GetItemCountById(remembered->second) == 0) {
+  if (remembered == arr_select_item_id.end() || pack->GetItemCountById(remembered->second) == 0) {
     if (groups.empty()) arr_select_item_id.erase(type);
     else arr_select_item_id[type] = groups.front().front()->GetItemId();
   }
@@ -168,8 +154,9 @@ void CBackPackMainPrefab::CBackPackMainPrefab_RefreshItemList(int32_t id) {
 
 ItemPtr CBackPackMainPrefab::SelectedItem() const {
   const auto sel = arr_select_item_id.find(type);
-  if (sel == arr_select_item_id.end() || !Pack()) return nullptr;
-  return Pack()->FindItemById(sel->second);
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (sel == arr_select_item_id.end() || !pack) return nullptr;
+  return pack->FindItemById(sel->second);
 }
 
 void CBackPackMainPrefab::CBackPackMainPrefab_ControlShowItemInfo(bool shown) {
@@ -198,7 +185,7 @@ void CBackPackMainPrefab::CBackPackMainPrefab_OnUseBtnClick() {
   if (!item) return;
   switch (item->GetUseType()) {
     case static_cast<int>(EItemUseType::DirectUsable):
-      Pack()->SendItemUse(item->GetItemId());
+      game_client::Pack().SendItemUse(item->GetItemId());
       break;
     case static_cast<int>(EItemUseType::HeroExp):
       Raise(EVTID::HERO_SELECT_OPEN, engine::Args(item->GetItemId()));
@@ -219,7 +206,7 @@ void CBackPackMainPrefab::CBackPackMainPrefab_OnHeorInfoBtnClick() {
   const ItemPtr item = SelectedItem();
   if (!item) return;
   const int64_t hero_id = item->GetItemParameter();
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (heroes && heroes->GetHeroMaxInfoById(hero_id))
     Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
 }
@@ -285,7 +272,7 @@ void CBackPackMainUI::CBackPackMainUI_OnUpdate(int32_t item_id) {
     g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("backpack_item_has_null"));
     return;
   }
-  const ItemPtr item = Pack()->FindItemById(item_id);
+  const ItemPtr item = game_client::Pack().FindItemById(item_id);
   if (item && !HoldsType(item->GetType())) ShowTabs();
 }
 
@@ -331,7 +318,8 @@ void CBackPackOtherMainUI::CBackPackOtherMainUI_OnOpen(int item_type) {
 
 void CBackPackOtherMainUI::CBackPackOtherMainUI_OnUpdate(int32_t item_id) {
   CBackPackMainPrefab& list = *back_pack_main;
-  const ItemPtr item = Pack() ? Pack()->FindItemById(item_id) : nullptr;
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  const ItemPtr item = pack ? pack->FindItemById(item_id) : nullptr;
   if (!item || item->GetType() != list.type) return;
   if (item->GetItemNum() > 0) {
     list.CBackPackMainPrefab_RefreshItemList(item_id);
@@ -342,7 +330,8 @@ void CBackPackOtherMainUI::CBackPackOtherMainUI_OnUpdate(int32_t item_id) {
 
 void CBackPackOtherMainUI::CBackPackOtherMainUI_OnChoose(const std::string& id_text) {
   const std::optional<int64_t> id = WholeNumber(id_text);
-  const ItemPtr item = id && Pack() ? Pack()->FindItemById(*id) : nullptr;
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  const ItemPtr item = id && pack ? pack->FindItemById(*id) : nullptr;
   if (!item || item->GetItemNum() <= 0 || item->GetType() != back_pack_main->type) {
     Eng().console().Line("BACKPACK_ITEM_CHOOSE: \"" + id_text + "\" is no held item of the open type; the choice stays");
     return;

@@ -27,6 +27,13 @@ struct CBackPackTab {
 const std::vector<CBackPackTab>& g_fnBackPackTabs();
 
 // One item cell of a list row: icon, name, held count and corner mark, with the selection marker.
+#define PREFAB_CONTROLS_CItemMainItemPrefab(ONE, ARRAY) \
+  ONE(btn_item, Button, 0)                              \
+  ONE(img_icon, Image, 1)                               \
+  ONE(lb_name, Label, 2)                                \
+  ONE(lb_num, Label, 3)                                 \
+  ONE(lb_mark, Label, 4)                                \
+  ONE(img_select, Image, 5)
 class CItemMainItemPrefab : public CGameRadioBox {
  public:
   static constexpr const char* kTypeName = "CItemMainItemPrefab";
@@ -34,12 +41,7 @@ class CItemMainItemPrefab : public CGameRadioBox {
 
   ItemPtr item_info;
   double name_max_height = 0;
-  engine::Control* btn_item = nullptr;    // 0
-  engine::Control* img_icon = nullptr;    // 1
-  engine::Control* lb_name = nullptr;     // 2
-  engine::Control* lb_num = nullptr;      // 3
-  engine::Control* lb_mark = nullptr;     // 4
-  engine::Control* img_select = nullptr;  // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemMainItemPrefab)
 
   int32_t ItemId() const { return item_info->GetItemId(); }
   // The held count from the store.
@@ -52,6 +54,7 @@ class CItemMainItemPrefab : public CGameRadioBox {
 };
 
 // A list row of up to two cells.
+#define PREFAB_CONTROLS_CItemMainSclPrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
 class CItemMainSclPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CItemMainSclPrefab";
@@ -60,7 +63,7 @@ class CItemMainSclPrefab : public CPrefabGui {
 
   CGameRadioBoxManager* radio_group;
   std::vector<ItemPtr> items;
-  engine::Control* scl_cell = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemMainSclPrefab)
 
   std::vector<CItemMainItemPrefab*> Cells();
 
@@ -69,6 +72,16 @@ class CItemMainSclPrefab : public CPrefabGui {
 };
 
 // The item list of one type and the details panel of its selected item.
+#define PREFAB_CONTROLS_CBackPackMainPrefab(ONE, ARRAY) \
+  ONE(scl_item, ScrollList, 1)                          \
+  ONE(img_icon, Image, 2)                               \
+  ONE(lb_name, Label, 3)                                \
+  ONE(lb_desc, Label, 4)                                \
+  ONE(lb_num, Label, 5)                                 \
+  ONE(lb_mark, Label, 6)                                \
+  ONE(btn_use, Button, 7)                               \
+  ONE(btn_sell, Button, 8)                              \
+  ONE(btn_hero, Button, 9)
 class CBackPackMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBackPackMainPrefab";
@@ -83,15 +96,7 @@ class CBackPackMainPrefab : public CPrefabGui {
   int type = 0;
   std::map<int, int32_t> arr_select_item_id;  // item type -> selected item id
   std::unique_ptr<CGameRadioBoxManager> radio_group;
-  engine::Control* scl_item = nullptr;  // 1
-  engine::Control* img_icon = nullptr;  // 2
-  engine::Control* lb_name = nullptr;   // 3
-  engine::Control* lb_desc = nullptr;   // 4
-  engine::Control* lb_num = nullptr;    // 5
-  engine::Control* lb_mark = nullptr;   // 6
-  engine::Control* btn_use = nullptr;   // 7
-  engine::Control* btn_sell = nullptr;  // 8
-  engine::Control* btn_hero = nullptr;  // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackPackMainPrefab)
 
   void CBackPackMainPrefab_Init(int item_type);
   void CBackPackMainPrefab_RefreshItemList(int32_t id);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 std::string Digits(int64_t n) { return g_fnConvertUnitByDigit(n, 6); }
 void SetLook(engine::Control* button, bool enabled) {
   if (enabled) g_fnUtilsGuiSetButtonEnable(EColorType::YELLOW1, button);
@@ -28,20 +27,7 @@ void SetLook(engine::Control* button, bool enabled) {
 
 CBackPackSellItemPrefab::CBackPackSellItemPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  img_icon = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_mark = GetLabel(4);
-  lb_will_get = GetLabel(5);
-  lb_gold = GetLabel(6);
-  lb_is_sell = GetLabel(7);
-  btn_less = GetButton(8);
-  btn_roll = GetButton(kKnobId);
-  btn_add = GetButton(11);
-  lb_num = GetLabel(12);
-  btn_yes = GetButton(13);
-  btn_no = GetButton(14);
-  DragCtrl(kKnobId, kTrackId);
+  DragCtrl(btn_roll->id, img_track->id);
   SetButton(btn_yes, [this](const engine::ControlInput&) { CBackPackSellItemPrefab_OnItemYesClick(); },
             EBtnSoundType::Normal);
   SetButton(btn_no, [this](const engine::ControlInput&) { CBackPackSellItemPrefab_OnItemNoClick(); },
@@ -76,7 +62,7 @@ void CBackPackSellItemPrefab::CBackPackSellItemPrefab_UpdateSellNum() {
   if (!item_info) return;
   const int64_t held = HeldCount();
   item_sell_num = std::clamp<int64_t>(item_sell_num, 0, std::max<int64_t>(held, 0));
-  SetDragCtrlProgress(kKnobId, held > 0 ? static_cast<double>(item_sell_num) / static_cast<double>(held) : 0.0,
+  SetDragCtrlProgress(btn_roll->id, held > 0 ? static_cast<double>(item_sell_num) / static_cast<double>(held) : 0.0,
                       std::nullopt);
   lb_name->text = item_info->GetItemName();
   lb_gold->text = Digits(item_info->CalcShopValue(static_cast<int>(EPriceType::Gold), item_sell_num).value_or(0));
@@ -87,19 +73,20 @@ void CBackPackSellItemPrefab::CBackPackSellItemPrefab_UpdateSellNum() {
 }
 
 void CBackPackSellItemPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != kKnobId) return;
+  if (button_id != btn_roll->id) return;
   item_sell_num =
       static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(HeldCount())));
   CBackPackSellItemPrefab_UpdateSellNum();
 }
 
 void CBackPackSellItemPrefab::CBackPackSellItemPrefab_OnItemYesClick() {
-  if (!item_info || !g_game_client || !g_game_client->mgr_back_pack) return;
-  g_game_client->mgr_back_pack->SellItem(item_info->GetItemId(), static_cast<int32_t>(item_sell_num));
+  CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (!item_info || !pack) return;
+  pack->SellItem(item_info->GetItemId(), static_cast<int32_t>(item_sell_num));
 }
 
 void CBackPackSellItemPrefab::CBackPackSellItemPrefab_OnItemNoClick() {
-  Eng().events().Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE);
+  Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE);
 }
 
 CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::BACKPACK_ITEM_SELL_CLOSE) {
@@ -107,7 +94,7 @@ CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std:
   popup_piece = sell_item;
   SetEventCallback(EVTID::BACKPACK_ITEM_SELL_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> id = WholeNumber(args.Text(1));
-    CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+    const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
     ItemPtr item = id && pack ? pack->FindItemById(*id) : nullptr;
     if (!item || item->GetItemNum() <= 0) {
       Eng().console().Line("BACKPACK_ITEM_SELL_OPEN: \"" + args.Text(1) + "\" is no held item; nothing to sell");

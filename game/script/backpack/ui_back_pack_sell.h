@@ -12,31 +12,33 @@
 
 namespace game {
 
+// The count is set by the stepper (btn_less, btn_add) or by dragging btn_roll along img_track.
+#define PREFAB_CONTROLS_CBackPackSellItemPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                   \
+  ONE(img_icon, Image, 2)                                   \
+  ONE(lb_name, Label, 3)                                    \
+  ONE(lb_mark, Label, 4)                                    \
+  ONE(lb_will_get, Label, 5)                                \
+  ONE(lb_gold, Label, 6)                                    \
+  ONE(lb_is_sell, Label, 7)                                 \
+  ONE(btn_less, Button, 8)                                  \
+  ONE(btn_roll, Button, 9)                                  \
+  ONE(img_track, Image, 10)                                 \
+  ONE(btn_add, Button, 11)                                  \
+  ONE(lb_num, Label, 12)                                    \
+  ONE(btn_yes, Button, 13)                                  \
+  ONE(btn_no, Button, 14)
 class CBackPackSellItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBackPackSellItemPrefab";
   static constexpr const char* kLayout = "/gui/bag_tip.gui";
-  static constexpr int kKnobId = 9;
-  static constexpr int kTrackId = 10;
 
   explicit CBackPackSellItemPrefab(engine::Scene* scene);
 
   ItemPtr item_info;  // the store's own item, so its count is current
   int64_t item_sell_num = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
-  engine::Control* lb_title = nullptr;     // 1
-  engine::Control* img_icon = nullptr;     // 2
-  engine::Control* lb_name = nullptr;      // 3
-  engine::Control* lb_mark = nullptr;      // 4
-  engine::Control* lb_will_get = nullptr;  // 5
-  engine::Control* lb_gold = nullptr;      // 6
-  engine::Control* lb_is_sell = nullptr;   // 7
-  engine::Control* btn_less = nullptr;     // 8
-  engine::Control* btn_roll = nullptr;     // 9
-  engine::Control* btn_add = nullptr;      // 11
-  engine::Control* lb_num = nullptr;       // 12
-  engine::Control* btn_yes = nullptr;      // 13
-  engine::Control* btn_no = nullptr;       // 14
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackPackSellItemPrefab)
 
   void CBackPackSellItemPrefab_InitDate(ItemPtr item);
   void CBackPackSellItemPrefab_UpdateSellNum();

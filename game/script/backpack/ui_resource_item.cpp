@@ -1,6 +1,6 @@
 #include "game/script/backpack/ui_resource_item.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_enum.h"
@@ -26,8 +26,8 @@ CResoutceItemUI::CResoutceItemUI(std::string name) : CUIBaseController(std::move
   resource_item_use->Visible(false);
   SetEventCallback(EVTID::RESOURCE_ITEM_OPEN_OPEN, [this](const engine::EventArgs& args) {
     if (!IsMainResource(args.i)) {
-      engine::Engine::Get().console().Line("RESOURCE_ITEM_OPEN_OPEN: " + std::to_string(args.i) +
-                                           " is none of the three resources; nothing opens");
+      Eng().console().Line("RESOURCE_ITEM_OPEN_OPEN: " + std::to_string(args.i) +
+                           " is none of the three resources; nothing opens");
       return;
     }
     resource_item_use->CBuildingUseResourceItemMainPrefab_Init(args.i, 0, false);

@@ -30,6 +30,10 @@ int64_t CeilDiv(int64_t a, int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a)
 
 }  // namespace
 
+std::string g_fnHeroLevelText(int64_t level) {
+  return g_fnStringFormat("lang_common_level_short") + std::to_string(level);
+}
+
 CHeroInfo::CHeroInfo(const CProtoHeroBaseData& data, bool obtained)
     : id(data.HeroId.value_or(0)),
       level(data.Level.value_or(0)),
@@ -114,7 +118,7 @@ std::string CHeroInfo::GetSkillName(int n) const {
 }
 std::string CHeroInfo::GetSkilLvDesc() const {
   if (IsStrengthenLvMax()) return "Max";
-  return g_fnStringFormat("lang_common_level_short") + std::to_string(strengthenLv + 1);
+  return g_fnHeroLevelText(strengthenLv + 1);
 }
 std::string CHeroInfo::GetStrengthenLvDesc() const {
   return IsStrengthenLvMax() ? "Max" : std::to_string(strengthenLv + 1);

@@ -25,6 +25,9 @@ inline constexpr int64_t kHeroMaxQuality = static_cast<int64_t>(EHeroMaxAttr::Ma
 // The item that raises a hero's quality (its shard) is the hero id plus this.
 inline constexpr int64_t kHeroShardOffset = 700;
 
+// A level as cards, pages and skill names show it: the short level word and the number.
+std::string g_fnHeroLevelText(int64_t level);
+
 class CHeroInfo {
  public:
   // An empty record: id 0, no rows, not obtained.

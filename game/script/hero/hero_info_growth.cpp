@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/script/backpack/back_pack.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
@@ -12,10 +12,8 @@ namespace game {
 
 namespace {
 
-const CBackPack* Pack() { return g_game_client ? g_game_client->mgr_back_pack.get() : nullptr; }
-
 int64_t Held(int64_t item_id) {
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   return pack ? pack->GetItemCountById(item_id) : 0;
 }
 
@@ -23,7 +21,8 @@ int64_t Held(int64_t item_id) {
 
 int64_t CHeroInfo::GetMaxLv() const {
   // The player's level is the Command Post's.
-  const int32_t level = g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetLevel() : 0;
+  CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const int32_t level = player ? player->GetLevel() : 0;
   return 2 * static_cast<int64_t>(level);
 }
 
@@ -49,7 +48,7 @@ bool CHeroInfo::CanUseExp() const {
 
 bool CHeroInfo::CheckCanUpgrade() const {
   if (level >= GetMaxLv()) return false;
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   if (!pack) return false;
   int64_t total = 0;
   for (const auto& [item_id, item] : pack->GetAllTypeItemList(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Exp))
@@ -63,7 +62,7 @@ bool CHeroInfo::CheckQualityCanUp() const {
 }
 
 bool CHeroInfo::CheckCanEquip() const {
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   if (!pack) return false;
   const std::set<int64_t> put(strengthen_item.begin(), strengthen_item.end());
   const std::array<int64_t, 6> need = GetNeedUpItem();
@@ -84,7 +83,7 @@ bool CHeroInfo::CheckCanEquip() const {
 }
 
 bool CHeroInfo::IsMarching() const {
-  const CHeroInfoMgr* heroes = g_game_client ? g_game_client->mgr_hero_info.get() : nullptr;
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes && heroes->GetArrMarchingHero().contains(id);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -14,7 +14,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
@@ -49,22 +49,16 @@ std::string g_fnGetQuallityUpEffect(int quality) {
 
 namespace {
 
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-
 bool CheckResult(int32_t result) {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EHeroErr", EHeroErr_members);
   return check(result);
 }
 
-const CArmyInfoMgr* Armies() { return g_game_client ? g_game_client->mgr_army_info.get() : nullptr; }
-
-const CPlayerAttribute* Player() { return g_game_client ? g_game_client->player_attribute.get() : nullptr; }
-
 int64_t Int(const WovRecordPtr& row, std::string_view column) { return row ? row->GetInt(column).value_or(0) : 0; }
 
 // Divides by 10 a value whose property is counted in tenths of a per cent.
 double PropertyValue(int64_t property_id, int64_t value) {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   const CPlayerPropertiesInfo* info = property_id != 0 && player ? player->GetPropertiesInfoById(property_id) : nullptr;
   return info && info->GetUnit() == "0.1%" ? static_cast<double>(value) / 10 : static_cast<double>(value);
 }
@@ -114,7 +108,7 @@ void CHeroInfoMgr::HandleSynChanged(const CProtoS2CHeroListResp* list, int messa
   if (!list) return;
   const bool at_entry = message_id == MSGID::LOGIC_2_CLIENT_ENTER_RESP;
   if (!Complete())
-    engine::Engine::Get().console().Line(
+    Eng().console().Line(
         "CHeroInfoMgr_HandleSynChanged: the hero list is incomplete; the heroes read whole are applied, the rest skipped");
   std::vector<int64_t> fresh;
   for (const CProtoHeroBaseData& data : list->HeroBaseData) {
@@ -299,8 +293,9 @@ void CHeroInfoMgr::HandleExpChange(const CProtoS2CHeroUseExpItemResp* reply, int
       hero->SetExp(reply->HeroExp.value());
       g_audio.fnStopSfx(-1);
       g_audio.fnPlaySfx(rose ? "/sound/attack_boss3_02.wav" : "/sound/tech_lightup.wav");
-      if (is_show_lv_up_effect && g_game_client && g_game_client->mgr_upgrade_effect)
-        g_game_client->mgr_upgrade_effect->AddEffect(
+      CUpgradeEffectMgr* effects = game_client::Find(&CGameClient::mgr_upgrade_effect);
+      if (is_show_lv_up_effect && effects)
+        effects->AddEffect(
             kTipUpgradeHero, {std::to_string(hero->id), std::to_string(level_before), std::to_string(hp),
                               std::to_string(atk), FormatArg(fraction).Text()});
       Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::EXpChange),
@@ -392,8 +387,8 @@ std::vector<CHeroInfo*> CHeroInfoMgr::GetMyAllHeroHaveGotInExpSelect(bool withou
 
 std::set<int64_t> CHeroInfoMgr::GetArrMarchingHero() const {
   std::set<int64_t> marching;
-  const CArmyInfoMgr* armies = Armies();
-  const CPlayerAttribute* player = Player();
+  const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (!armies) return marching;
   const int64_t slots = player ? player->GetPropertiesValById(ZPlayerProperties::survivors_deploy) : 0;
   for (const auto& [army_id, army] : armies->GetArmyInfo()) {
@@ -481,7 +476,7 @@ namespace hero_info_mgr {
 void Init() {
   if (g_game_client) g_game_client->mgr_hero_info.reset(std::make_unique<CHeroInfoMgr>());
 }
-CHeroInfoMgr* Get() { return g_game_client ? g_game_client->mgr_hero_info.get() : nullptr; }
+CHeroInfoMgr* Get() { return game_client::Find(&CGameClient::mgr_hero_info); }
 }  // namespace hero_info_mgr
 
 }  // namespace game

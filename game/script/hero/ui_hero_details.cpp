@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -17,7 +17,6 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/effect/effect_drama_config.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -28,11 +27,7 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBackPack& Pack() { return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack"); }
-CHeroInfoMgr& Heroes() { return game_client::Need(game_client::Client().mgr_hero_info, "mgr_hero_info"); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-std::string LevelText(int64_t level) { return g_fnStringFormat("lang_common_level_short") + std::to_string(level); }
 std::string Slash(int64_t n) { return g_fnStringFormat("lang_common_slash") + g_fnConvertUnitByDigit(n, 6); }
 void Fire(engine::Control* particle) {
   particle->fired = false;
@@ -64,7 +59,8 @@ const std::set<int32_t> kNoMedalKinds = {1000, 1001, 1005, 1006, 1007};
 }  // namespace
 
 HeroPtr g_fnHeroRecord(int64_t hero_id, bool max) {
-  const std::map<int64_t, HeroPtr>& records = max ? Heroes().arr_hero_max : Heroes().arr_hero_have_got;
+  const CHeroInfoMgr& heroes = game_client::Heroes();
+  const std::map<int64_t, HeroPtr>& records = max ? heroes.arr_hero_max : heroes.arr_hero_have_got;
   const auto it = records.find(hero_id);
   return it == records.end() ? nullptr : it->second;
 }
@@ -138,11 +134,11 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_GetQualityMaterial() {
   if (!hero_info) return;
   const int64_t h = hero_info->GetId();
   if (h < 40) {
-    Eng().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(hero_info->GetQualityMaterialId()));
+    Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(hero_info->GetQualityMaterialId()));
     return;
   }
   if (h >= 71 && h <= 79) {
-    Heroes().SendGetActivity(h);
+    game_client::Heroes().SendGetActivity(h);
     return;
   }
   // The stand-in knows the kind and the start of an activity, not its rewards.
@@ -150,29 +146,33 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_GetQualityMaterial() {
   for (const CRechargeActivity& a : stand_ins::CurrentRechargeActivities())
     activities.push_back({a.GetId(), a.GetId(), true, 0, 0});
   if (const std::optional<int32_t> id = g_fnHeroMedalActivity(std::move(activities), h)) {
-    Eng().events().Raise(EVTID::RECHARGE_ACTIVITY_OPEN, *id);
-    Eng().events().Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, *id);
+    Raise(EVTID::RECHARGE_ACTIVITY_OPEN, *id);
+    Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, *id);
     return;
   }
-  Eng().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(hero_info->GetQualityMaterialId()));
+  Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(hero_info->GetQualityMaterialId()));
 }
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_QualityUp() {
-  if (hero_info) Heroes().SendQualityUpgrade(hero_info->GetId());
+  if (hero_info) game_client::Heroes().SendQualityUpgrade(hero_info->GetId());
 }
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateQuality() {
   if (!hero_info) return;
+  const SPageControls header = Shared();
   if (const std::optional<SHeroQualityColor> colour = EHeroQualityColor(static_cast<int>(hero_info->GetQuality()))) {
     const auto& [t, b] = *colour;
-    g_fnUtilsGuiSetForegroundColor(lb_name, EColorType::Rgb255(t[0], t[1], t[2]));
-    g_fnUtilsGuiSetBackgroundColor(lb_name, EColorType::Rgb255(b[0], b[1], b[2]));
+    g_fnUtilsGuiSetForegroundColor(header.lb_name, EColorType::Rgb255(t[0], t[1], t[2]));
+    g_fnUtilsGuiSetBackgroundColor(header.lb_name, EColorType::Rgb255(b[0], b[1], b[2]));
   }
-  img_quality->image = hero_info->GetSeJieImg();
+  header.img_quality->image = hero_info->GetSeJieImg();
 }
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroHpAndAtk(EHeroEffect effect) {
   if (!hero_info) return;
+  const SPageControls header = Shared();
+  engine::Control* lb_hp = header.lb_hp;
+  engine::Control* lb_atk = header.lb_atk;
   const auto [hp, atk] = hero_info->GetHpAndAtk();
   const bool animated =
       (effect == EHeroEffect::PutEquip || effect == EHeroEffect::QualityUp || effect == EHeroEffect::EXpChange) &&
@@ -200,77 +200,79 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroHpAndAtk(EHeroEffect effec
 
 void CHeroDetailsPrefab::CHeroDetailsPrefab_UpdateHeroMedal() {
   if (!hero_info) return;
-  img_medal->image = hero_info->GetMedalImg();
-  const int64_t count = Pack().GetItemCountById(hero_info->GetMedalId());
-  img_medal_glow->visible = false;
+  const SPageControls header = Shared();
+  header.img_medal->image = hero_info->GetMedalImg();
+  const int64_t count = game_client::Pack().GetItemCountById(hero_info->GetMedalId());
+  header.img_medal_glow->visible = false;
   if (hero_info->GetQuality() >= kHeroMaxQuality) {
-    btn_medal->visible = false;
-    lb_medal->text = g_fnStringFormat("hero_quality_max");
-    img_medal_bg->image = "/image/gui_2/xcz_diban7.png";
-    img_quality_max->visible = true;
+    header.btn_medal->visible = false;
+    header.lb_medal->text = g_fnStringFormat("hero_quality_max");
+    header.img_medal_bg->image = "/image/gui_2/xcz_diban7.png";
+    header.img_quality_max->visible = true;
     return;
   }
-  btn_medal->visible = true;
-  img_quality_max->visible = false;
+  header.btn_medal->visible = true;
+  header.img_quality_max->visible = false;
   const int64_t cost = hero_info->GetQualityUpNum();
-  lb_medal->text = std::to_string(count) + g_fnStringFormat("lang_common_slash") + std::to_string(cost);
+  header.lb_medal->text = std::to_string(count) + g_fnStringFormat("lang_common_slash") + std::to_string(cost);
   const bool enough = count >= cost;
-  img_medal_bg->image = enough ? "/image/gui_2/xcz_diban6.png" : "/image/gui_2/xcz_diban8.png";
-  img_medal_glow->visible = enough;
-  SetButton(btn_medal, [this, enough](const engine::ControlInput&) {
+  header.img_medal_bg->image = enough ? "/image/gui_2/xcz_diban6.png" : "/image/gui_2/xcz_diban8.png";
+  header.img_medal_glow->visible = enough;
+  SetButton(header.btn_medal, [this, enough](const engine::ControlInput&) {
     if (enough) CHeroDetailsPrefab_QualityUp();
     else CHeroDetailsPrefab_GetQualityMaterial();
   }, EBtnSoundType::Normal);
+}
+
+void CHeroDetailsPrefab::MakeSlideSets(engine::Control* beside) {
+  const SPageControls page = Shared();
+  const std::vector<int> sliding = {page.img_stats_bg->id, page.lb_hp->id, page.lb_atk->id, beside->id};
+  fade_in_set = AddCurveAnimeCtrlSet(sliding, kMoveLeft, false, false, 1);
+  fade_out_set = AddCurveAnimeCtrlSet(sliding, kMoveRight, false, false, 2, -1);
+}
+
+double CHeroDetailsPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
+double CHeroDetailsPrefab::FadeOut() { return PlayCurveAnimeCtrlSet(fade_out_set); }
+
+void CHeroDetailsPrefab::ShowRecordKind(bool max) {
+  const SPageControls page = Shared();
+  page.img_stats_bg->image = max ? "/image/gui_2/xcz_diban_2_1.png" : "/image/gui_2/xcz_diban_2_2.png";
+  page.btn_get->visible = max;
+}
+
+void CHeroDetailsPrefab::ShowHeroImages() {
+  const SPageControls page = Shared();
+  page.img_soldier->image = hero_info->GetActorImg();
+  page.img_bust->image = hero_info->GetBustImg();
+}
+
+void CHeroDetailsPrefab::PlayQualityUp() {
+  engine::Control* effect = Shared().par_quality;
+  StopAndPlay("/sound/hero_advanced.wav");
+  effect->image = g_fnGetQuallityUpEffect(static_cast<int>(hero_info->GetQuality()));
+  Fire(effect);
 }
 
 // ---------------------------------------------------------------- the develop page
 
 CHeroDevelopPrefab::CHeroDevelopPrefab(engine::Scene* scene) : CHeroDetailsPrefab(kTypeName) {
   Load(scene, kLayout);
-  pgb_exp = GetProgressBar(kBar);
-  lb_level = GetLabel(kLevel);
-  lb_exp = GetLabel(kExp);
-  lb_next_exp = GetLabel(kNextExp);
-  lb_name = GetLabel(5);
-  img_bust = GetImage(6);
-  img_soldier = GetImage(7);
-  lb_strengthen = GetLabel(8);
-  btn_rank = GetButton(9);
-  img_medal = GetImage(40);
-  lb_medal = GetLabel(41);
-  img_medal_bg = GetImage(42);
-  btn_medal = GetButton(43);
-  img_quality_max = GetImage(44);
-  img_medal_glow = GetImage(45);
-  lb_hp = GetLabel(46);
-  lb_atk = GetLabel(47);
-  btn_exp = GetButton(50);
-  par_exp_ready = GetParticle(51);
-  btn_get = GetButton(52);
-  img_stats_bg = GetImage(53);
-  img_quality = GetImage(54);
-  par_quality = GetParticle(55);
-  par_rank = GetParticle(56);
-  par_rank_burst = GetParticle(57);
-  par_rank_up = GetParticle(58);
-  par_level_up = GetParticle(59);
-  par_common = GetParticle(67);
   for (int k = 1; k <= 6; ++k) {
-    GetButton(kFirstSlot + k - 1)->tag = k;
-    GetButton(kFirstMark + k - 1)->tag = k;
-    GetButton(kFirstPlus + k - 1)->tag = k;
-    SetButton(GetButton(kFirstSlot + k - 1), [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_GetEquip(k); },
+    const std::size_t at = static_cast<std::size_t>(k - 1);
+    btn_slot[at]->tag = k;
+    btn_equipped[at]->tag = k;
+    btn_plus[at]->tag = k;
+    SetButton(btn_slot[at], [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_GetEquip(k); },
               EBtnSoundType::Normal);
-    SetButton(GetButton(kFirstPlus + k - 1), [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_GetEquip(k); },
+    SetButton(btn_plus[at], [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_GetEquip(k); },
               EBtnSoundType::Normal);
-    SetButton(GetButton(kFirstMark + k - 1), [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_CheckEquip(k); },
+    SetButton(btn_equipped[at], [this, k](const engine::ControlInput&) { CHeroDevelopPrefab_CheckEquip(k); },
               EBtnSoundType::Normal);
   }
   SetButton(btn_rank, [this](const engine::ControlInput&) { CHeroDevelopPrefab_StrengthenLvUp(); }, EBtnSoundType::Normal);
   SetButton(btn_exp, [this](const engine::ControlInput&) { CHeroDevelopPrefab_ChickExp(); }, EBtnSoundType::Normal);
-  fade_in_set = AddCurveAnimeCtrlSet({53, 46, 47, 50}, kMoveLeft, false, false, 1);
-  fade_out_set = AddCurveAnimeCtrlSet({53, 46, 47, 50}, kMoveRight, false, false, 2, -1);
-  strength_set = AddCurveAnimeCtrlSet({9, 56}, "/curve_anim/hero_scale.ca", true);
+  MakeSlideSets(btn_exp);
+  strength_set = AddCurveAnimeCtrlSet({btn_rank->id, par_rank->id}, "/curve_anim/hero_scale.ca", true);
 }
 
 void CHeroDevelopPrefab::VirtualShowed() {
@@ -278,11 +280,9 @@ void CHeroDevelopPrefab::VirtualShowed() {
   stale_passes = 0;
 }
 
-double CHeroDevelopPrefab::FadeIn() { return PlayCurveAnimeCtrlSet(fade_in_set); }
-
 double CHeroDevelopPrefab::FadeOut() {
-  for (int k = 0; k < 6; ++k) GetButton(kFirstSlot + k)->grey = true;
-  return PlayCurveAnimeCtrlSet(fade_out_set);
+  for (engine::Control* slot : btn_slot) slot->grey = true;
+  return CHeroDetailsPrefab::FadeOut();
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<int> max) {
@@ -293,8 +293,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<i
   } else {
     btn_get->text = g_fnStringFormat("how_to_get_hero");
     const int id = static_cast<int>(hero_info->GetId());
-    SetButton(btn_get, [id](const engine::ControlInput&) { Eng().events().Raise(EVTID::HEROGETWAY_OPEN, id); },
-              EBtnSoundType::Normal);
+    SetButton(btn_get, [id](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_OPEN, id); }, EBtnSoundType::Normal);
   }
   is_max = max;
   CHeroDevelopPrefab_InitPos();
@@ -302,15 +301,11 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<i
   CHeroDevelopPrefab_UpdateAll(std::nullopt, std::nullopt, std::nullopt, std::nullopt, false);
 }
 
-void CHeroDevelopPrefab::CHeroDevelopPrefab_InitPos() {
-  img_stats_bg->image = is_max ? "/image/gui_2/xcz_diban_2_1.png" : "/image/gui_2/xcz_diban_2_2.png";
-  btn_get->visible = is_max.has_value();
-}
+void CHeroDevelopPrefab::CHeroDevelopPrefab_InitPos() { ShowRecordKind(is_max.has_value()); }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_OtherInit() {
   lb_name->text = hero_info->GetName();
-  img_soldier->image = hero_info->GetActorImg();
-  img_bust->image = hero_info->GetBustImg();
+  ShowHeroImages();
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect> effect, std::optional<int64_t> a,
@@ -325,7 +320,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
     if (c) {
       if (const std::optional<int64_t> v = WholeNumber(*c)) last_lv = *v;
     }
-    lb_level->text = LevelText(last_lv);
+    lb_level->text = g_fnHeroLevelText(last_lv);
     lb_next_exp->text = Slash(hero_info->GetUpLevelExp(last_lv));
     const int64_t gained = std::max<int64_t>(0, hero_info->GetLevel() - last_lv);
     threshold_value = 9;
@@ -343,11 +338,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
     return;
   }
   const EHeroEffect e = effect.value_or(EHeroEffect::None);
-  if (e == EHeroEffect::QualityUp) {
-    StopAndPlay("/sound/hero_advanced.wav");
-    par_quality->image = g_fnGetQuallityUpEffect(static_cast<int>(hero_info->GetQuality()));
-    Fire(par_quality);
-  }
+  if (e == EHeroEffect::QualityUp) PlayQualityUp();
   CHeroDevelopPrefab_UpdateEquip(e == EHeroEffect::PutEquip ? a : std::nullopt);
   CHeroDetailsPrefab_UpdateHeroMedal();
   CHeroDetailsPrefab_UpdateHeroHpAndAtk(e);
@@ -369,7 +360,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateHeroExp() {
   const int64_t level = hero_info->GetLevel();
-  lb_level->text = LevelText(level);
+  lb_level->text = g_fnHeroLevelText(level);
   last_lv = level;
   if (level >= kHeroMaxLevel) {
     lb_exp->visible = false;
@@ -413,18 +404,16 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateHeroStrength(bool animated) {
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateEquip(std::optional<int64_t> put_item) {
-  for (int k = 0; k < 6; ++k) {
-    GetButton(kFirstMark + k)->visible = false;
-    GetButton(kFirstPlus + k)->visible = false;
-  }
+  for (std::size_t at = 0; at < btn_equipped.size(); ++at) btn_equipped[at]->visible = btn_plus[at]->visible = false;
   const std::array<int64_t, 6> need = hero_info->GetNeedUpItem();
   const std::vector<int64_t>& put = hero_info->GetStrengthenItem();
   for (int k = 1; k <= 6; ++k) {
     const int64_t item_id = need[static_cast<std::size_t>(k - 1)];
-    engine::Control* slot = GetButton(kFirstSlot + k - 1);
-    engine::Control* mark = GetButton(kFirstMark + k - 1);
-    engine::Control* plus = GetButton(kFirstPlus + k - 1);
-    slot->image = Pack().GetItemImgById(item_id);
+    const std::size_t at = static_cast<std::size_t>(k - 1);
+    engine::Control* slot = btn_slot[at];
+    engine::Control* mark = btn_equipped[at];
+    engine::Control* plus = btn_plus[at];
+    slot->image = game_client::Pack().GetItemImgById(item_id);
     slot->grey = false;
     if (hero_info->GetStrengthenLv() >= kHeroMaxStrengthenLv) {
       mark->visible = true;
@@ -434,18 +423,18 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateEquip(std::optional<int64_t> p
       mark->visible = true;
       if (put_item == item_id) {
         StopAndPlay("/sound/ui_unlocked.wav");
-        Fire(GetParticle(kFirstUnlock + k - 1));
+        Fire(par_unlock[at]);
         Fire(par_common);
       }
       continue;
     }
     slot->grey = true;
-    bool available = Pack().GetItemCountById(item_id) > 0;
+    bool available = game_client::Pack().GetItemCountById(item_id) > 0;
     if (!available) {
-      const ItemPtr item = Pack().FindItemById(item_id);
+      const ItemPtr item = game_client::Pack().FindItemById(item_id);
       const auto parts = item ? item->GetItemComposeList() : std::vector<std::pair<int32_t, int32_t>>{};
       available = !parts.empty() && std::all_of(parts.begin(), parts.end(), [](const auto& p) {
-        return Pack().GetItemCountById(p.first) >= p.second;
+        return game_client::Pack().GetItemCountById(p.first) >= p.second;
       });
     }
     if (!available) continue;
@@ -457,7 +446,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateEquip(std::optional<int64_t> p
 
 int CHeroDevelopPrefab::ShownMarks() const {
   int n = 0;
-  for (int k = 0; k < 6; ++k) n += const_cast<CHeroDevelopPrefab*>(this)->GetButton(kFirstMark + k)->visible ? 1 : 0;
+  for (const engine::Control* mark : btn_equipped) n += mark->visible ? 1 : 0;
   return n;
 }
 
@@ -477,16 +466,16 @@ void CHeroDevelopPrefab::CurveAnimStrength(bool) {
 void CHeroDevelopPrefab::CHeroDevelopPrefab_GetEquip(int slot) {
   if (!hero_info || hero_info->GetStrengthenLv() >= kHeroMaxStrengthenLv) return;
   const int64_t item = hero_info->GetNeedUpItem()[static_cast<std::size_t>(slot - 1)];
-  Eng().events().Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
-                       engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId())));
+  Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
+        engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId())));
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_CheckEquip(int slot) {
   if (!hero_info) return;
   const int64_t item = hero_info->GetNeedUpItem()[static_cast<std::size_t>(slot - 1)];
-  Eng().events().Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
-                       engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId()), "1",
-                                    is_max ? std::to_string(*is_max) : std::string()));
+  Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN,
+        engine::Args(static_cast<int>(item), std::to_string(slot), std::to_string(hero_info->GetId()), "1",
+                     is_max ? std::to_string(*is_max) : std::string()));
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_StrengthenLvUp() {
@@ -495,16 +484,15 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_StrengthenLvUp() {
     Tip("please_put_all_equip");
     return;
   }
-  Heroes().SendStrengthenUpgrade(hero_info->GetId());
+  game_client::Heroes().SendStrengthenUpgrade(hero_info->GetId());
 }
 
 void CHeroDevelopPrefab::CHeroDevelopPrefab_ChickExp() {
   if (!hero_info || hero_info->GetLevel() >= kHeroMaxLevel) return;
   const auto building_tip = [](EBuildingType kind, const char* title, const char* text) {
-    Eng().events().Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
-                         engine::Args(0, std::to_string(static_cast<int>(kind)), "", title, text));
+    Raise(EVTID::GOTO_BUILDING_TIP_OPEN, engine::Args(0, std::to_string(static_cast<int>(kind)), "", title, text));
   };
-  if (!Pack().HaveHeroExpItem()) {
+  if (!game_client::Pack().HaveHeroExpItem()) {
     building_tip(EBuildingType::VirtualScreen, "hero_to_pve_title", "hero_to_pve_desc");
     return;
   }
@@ -516,7 +504,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_ChickExp() {
   if (hero_info->GetLevel() == hero_info->GetMaxLv()) target -= 1;
   std::vector<ItemPtr> owned;
   for (const auto& [id, item] :
-       Pack().GetAllTypeItemList(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Exp))
+       game_client::Pack().GetAllTypeItemList(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Exp))
     owned.push_back(item);
   std::vector<SHeroExpItem> list;
   for (const ItemPtr& item : CBackPack::GetItemOrderArr(std::move(owned)))
@@ -526,12 +514,13 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_ChickExp() {
   const int64_t waste = hero_info->GetExpNumToCurMax() - (target - plan.rest);
   const int64_t id = hero_info->GetId();
   if (waste >= 0) {
-    Heroes().SendUseExpItem(plan.plan, id, false);
+    game_client::Heroes().SendUseExpItem(plan.plan, id, false);
     return;
   }
   g_fnTooltipTitleOkCancel(
       0, g_fnStringFormat("hero_use_exp_remain_desc", std::to_string(-waste)),
-      [items = plan.plan, id] { Heroes().SendUseExpItem(items, id, false); }, std::string("hero_use_exp_remain_title"));
+      [items = plan.plan, id] { game_client::Heroes().SendUseExpItem(items, id, false); },
+      std::string("hero_use_exp_remain_title"));
 }
 
 void CHeroDevelopPrefab::FinishDramas() {
@@ -557,7 +546,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_CreatDramaData(double target, int64_
   s0 = std::clamp(Share(last_exp, hero_info->GetUpLevelExp(last_lv)), 0.0, 1.0);
   s1 = std::clamp(target, 0.0, 1.0);
   CProgressBarNumDrama bar;
-  bar.AddProgressValue(GetHandle(), kBar, s0, s1, around, kBarTime, "PROGRESSBAR_ROLL_AROUND");
+  bar.AddProgressValue(GetHandle(), pgb_exp->id, s0, s1, around, kBarTime, "PROGRESSBAR_ROLL_AROUND");
   std::vector<engine::DramaNode> nodes = std::move(bar.drama_table);
   nodes.push_back(g_fnMakeDramaTableEx(4, GetHandle(), -1, "empty", ""));
   nodes.push_back(g_fnMakeDramaTableEx(2, GetHandle(), -1, "empty", ""));
@@ -568,7 +557,7 @@ void CHeroDevelopPrefab::RollLabel(int64_t from, int64_t to, double time) {
   if (label_drama_id) FastRunFinishDrama(*label_drama_id);
   lb_exp->visible = true;
   CLabelNumAnimDrama label;
-  label.AddOneLabel(GetHandle(), kExp, from, to, "", time);
+  label.AddOneLabel(GetHandle(), lb_exp->id, from, to, "", time);
   std::vector<engine::DramaNode> nodes = std::move(label.drama_table);
   nodes.push_back(g_fnMakeDramaTableEx(1, GetHandle(), -1, "empty", ""));
   nodes.push_back(g_fnMakeDramaTableEx(0.2, GetHandle(), -1, "empty", ""));
@@ -599,7 +588,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_ProgerssRollAround() {
   ++laps_done;
   last_lv += (laps_done == around && fianl_up_lv != 0) ? fianl_up_lv : pre_lv;
   if (last_lv < kLastLevel) lb_next_exp->text = Slash(hero_info->GetUpLevelExp(last_lv));
-  lb_level->text = LevelText(last_lv);
+  lb_level->text = g_fnHeroLevelText(last_lv);
   if (laps_done < around) {
     RollLabel(0, hero_info->GetUpLevelExp(last_lv), LapShare());
   } else if (hero_info->GetEXP() != last_exp && hero_info->GetLevel() < kHeroMaxLevel) {
@@ -662,7 +651,7 @@ CHeroDetailsMainUI::CHeroDetailsMainUI(std::string name) : CUIBaseController(std
         if (key.IsInt()) OnTabChanged(static_cast<int>(key.AsInt()));
       },
       [] { CUIManage::Singleton().CloseStack(); },
-      [] { Eng().events().Raise(EVTID::HERO_DETAILS_MAIN_CLOSE); });
+      [] { Raise(EVTID::HERO_DETAILS_MAIN_CLOSE); });
   for (const SHeroDetailsTab& t : kTabs) hero_bg->AddOneTab(t.id, t.selected_img, t.unselected_img);
   hero_bg->SelOneTab(1);
   hero_bg->Visible(false);
@@ -680,7 +669,7 @@ CHeroDetailsMainUI::CHeroDetailsMainUI(std::string name) : CUIBaseController(std
 }
 
 void CHeroDetailsMainUI::RaiseOpen(const SHeroDetailsTab& tab) {
-  Eng().events().Raise(tab.open_event, engine::Args(static_cast<int>(hero_id), sign.value_or("")));
+  Raise(tab.open_event, engine::Args(static_cast<int>(hero_id), sign.value_or("")));
   hero_bg->SetTitle(g_fnStringFormat(tab.title_key));
 }
 
@@ -693,7 +682,7 @@ void CHeroDetailsMainUI::VirtualShow() {
 void CHeroDetailsMainUI::VirtualHide() {
   CTimerData::Singleton().RemoveFun(switch_call);
   switch_call.reset();
-  if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) Eng().events().Raise(tab->close_event);
+  if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) Raise(tab->close_event);
   hero_bg->Visible(false);
 }
 
@@ -708,7 +697,7 @@ void CHeroDetailsMainUI::OnTabChanged(int tab_id) {
   CTimerData::Singleton().RemoveFun(switch_call);
   switch_call = CTimerData::Singleton().AddFun(wait, [this, tab_id](const std::vector<Value>&) {
     switch_call.reset();
-    if (const SHeroDetailsTab* old = g_fnHeroDetailsTab(tab_sel)) Eng().events().Raise(old->close_event);
+    if (const SHeroDetailsTab* old = g_fnHeroDetailsTab(tab_sel)) Raise(old->close_event);
     tab_sel = tab_id;
     if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) RaiseOpen(*tab);
   });

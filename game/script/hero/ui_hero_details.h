@@ -81,38 +81,91 @@ class CHeroDetailsPrefab : public CPrefabGui {
   void CHeroDetailsPrefab_UpdateHeroMedal();
 
   // Start the page's slide animation; each gives its duration in seconds.
-  virtual double FadeIn() = 0;
-  virtual double FadeOut() = 0;
-
-  // The header's controls, which the page binds.
-  engine::Control* lb_name = nullptr;
-  engine::Control* img_quality = nullptr;
-  engine::Control* lb_hp = nullptr;
-  engine::Control* lb_atk = nullptr;
-  engine::Control* img_medal = nullptr;
-  engine::Control* lb_medal = nullptr;
-  engine::Control* img_medal_bg = nullptr;
-  engine::Control* btn_medal = nullptr;
-  engine::Control* img_quality_max = nullptr;
-  engine::Control* img_medal_glow = nullptr;
+  virtual double FadeIn();
+  virtual double FadeOut();
 
  protected:
+  // The controls both pages have, which each page declares at its own layout's ids.
+  struct SPageControls {
+    engine::Control* lb_name;
+    engine::Control* img_quality;
+    engine::Control* lb_hp;
+    engine::Control* lb_atk;
+    engine::Control* img_medal;
+    engine::Control* lb_medal;
+    engine::Control* img_medal_bg;
+    engine::Control* btn_medal;
+    engine::Control* img_quality_max;
+    engine::Control* img_medal_glow;
+    engine::Control* img_stats_bg;
+    engine::Control* img_soldier;
+    engine::Control* img_bust;
+    engine::Control* par_quality;
+    engine::Control* btn_get;
+  };
+  virtual SPageControls Shared() = 0;
+  // A page's Shared(): its declared controls of those names.
+  template <class Page>
+  static SPageControls SharedOf(const Page& page) {
+    return {page.lb_name,      page.img_quality,  page.lb_hp,       page.lb_atk,          page.img_medal,
+            page.lb_medal,     page.img_medal_bg, page.btn_medal,   page.img_quality_max, page.img_medal_glow,
+            page.img_stats_bg, page.img_soldier,  page.img_bust,    page.par_quality,     page.btn_get};
+  }
+
+  // The stats and the page's own control beside them slide in moving left and out moving right.
+  void MakeSlideSets(engine::Control* beside);
+  // The stats background and the get button, for the record at maximum values or for an own one.
+  void ShowRecordKind(bool max);
+  // The hero's soldier and bust.
+  void ShowHeroImages();
+  // The sound and the effect of a quality raise, at the hero's new quality.
+  void PlayQualityUp();
+
   std::optional<int> hp_atk_drama;
   HeroPtr hero_hold;
+
+ private:
+  int fade_in_set = 0;
+  int fade_out_set = 0;
 };
 
+#define PREFAB_CONTROLS_CHeroDevelopPrefab(ONE, ARRAY) \
+  ONE(pgb_exp, Progress, 1)                            \
+  ONE(lb_level, Label, 2)                              \
+  ONE(lb_exp, Label, 3)                                \
+  ONE(lb_next_exp, Label, 4)                           \
+  ONE(lb_name, Label, 5)                               \
+  ONE(img_bust, Image, 6)                              \
+  ONE(img_soldier, Image, 7)                           \
+  ONE(lb_strengthen, Label, 8)                         \
+  ONE(btn_rank, Button, 9)                             \
+  ARRAY(btn_slot, Button, 11, 6)                       \
+  ARRAY(btn_equipped, Button, 21, 6)                   \
+  ARRAY(btn_plus, Button, 31, 6)                       \
+  ONE(img_medal, Image, 40)                            \
+  ONE(lb_medal, Label, 41)                             \
+  ONE(img_medal_bg, Image, 42)                         \
+  ONE(btn_medal, Button, 43)                           \
+  ONE(img_quality_max, Image, 44)                      \
+  ONE(img_medal_glow, Image, 45)                       \
+  ONE(lb_hp, Label, 46)                                \
+  ONE(lb_atk, Label, 47)                               \
+  ONE(btn_exp, Button, 50)                             \
+  ONE(par_exp_ready, Particle, 51)                     \
+  ONE(btn_get, Button, 52)                             \
+  ONE(img_stats_bg, Image, 53)                         \
+  ONE(img_quality, Image, 54)                          \
+  ONE(par_quality, Particle, 55)                       \
+  ONE(par_rank, Particle, 56)                          \
+  ONE(par_rank_burst, Particle, 57)                    \
+  ONE(par_rank_up, Particle, 58)                       \
+  ONE(par_level_up, Particle, 59)                      \
+  ARRAY(par_unlock, Particle, 61, 6)                   \
+  ONE(par_common, Particle, 67)
 class CHeroDevelopPrefab : public CHeroDetailsPrefab {
  public:
   static constexpr const char* kTypeName = "CHeroDevelopPrefab";
   static constexpr const char* kLayout = "/gui/hero_zhujiemian.gui";
-  static constexpr int kBar = 1;
-  static constexpr int kLevel = 2;
-  static constexpr int kExp = 3;
-  static constexpr int kNextExp = 4;
-  static constexpr int kFirstSlot = 11;   // 11..16
-  static constexpr int kFirstMark = 21;   // 21..26, equipped marks
-  static constexpr int kFirstPlus = 31;   // 31..36
-  static constexpr int kFirstUnlock = 61; // 61..66, slot unlock effects
   explicit CHeroDevelopPrefab(engine::Scene* scene);
 
   std::optional<int> is_max;
@@ -125,24 +178,7 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   std::optional<int> label_drama_id;
   std::optional<int> drama_id;
 
-  engine::Control* pgb_exp = nullptr;
-  engine::Control* lb_level = nullptr;
-  engine::Control* lb_exp = nullptr;
-  engine::Control* lb_next_exp = nullptr;
-  engine::Control* img_bust = nullptr;
-  engine::Control* img_soldier = nullptr;
-  engine::Control* lb_strengthen = nullptr;
-  engine::Control* btn_rank = nullptr;
-  engine::Control* btn_exp = nullptr;
-  engine::Control* par_exp_ready = nullptr;
-  engine::Control* btn_get = nullptr;
-  engine::Control* img_stats_bg = nullptr;
-  engine::Control* par_quality = nullptr;
-  engine::Control* par_rank = nullptr;
-  engine::Control* par_rank_burst = nullptr;
-  engine::Control* par_rank_up = nullptr;
-  engine::Control* par_level_up = nullptr;
-  engine::Control* par_common = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroDevelopPrefab)
 
   void CHeroDevelopPrefab_Init(HeroPtr record, std::optional<int> max);
   void CHeroDevelopPrefab_InitPos();
@@ -166,10 +202,10 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   // The number of equipped marks shown.
   int ShownMarks() const;
 
-  double FadeIn() override;
   double FadeOut() override;
 
  protected:
+  SPageControls Shared() override { return SharedOf(*this); }
   void VirtualShowed() override;
 
  private:
@@ -177,8 +213,6 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   // The share of the bar travel of one level: 1 over (1 - s0) + (around - 1) + s1.
   double LapShare() const;
 
-  int fade_in_set = 0;
-  int fade_out_set = 0;
   int strength_set = 0;
   int laps_done = 0;
   int stale_passes = 0;

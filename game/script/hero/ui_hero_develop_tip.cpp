@@ -1,13 +1,12 @@
 #include "game/script/hero/ui_hero_develop_tip.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_details.h"
@@ -18,17 +17,12 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBackPack& Pack() { return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack"); }
-CHeroInfoMgr& Heroes() { return game_client::Need(game_client::Client().mgr_hero_info, "mgr_hero_info"); }
-std::string Have(int64_t item) { return g_fnStringFormat("hero_item_have_num", std::to_string(Pack().GetItemCountById(item))); }
+std::string Have(int64_t item) {
+  return g_fnStringFormat("hero_item_have_num", std::to_string(game_client::Pack().GetItemCountById(item)));
+}
 int64_t CeilHundredth(int64_t a, int64_t u) {
   const int64_t p = a * u;
   return p >= 0 ? (p + 99) / 100 : p / 100;
-}
-void SetLook(engine::Control* button, const char* image) {
-  g_fnUtilsGuiSetButtonImage(button, image);
-  button->pressed_image = image;
 }
 
 }  // namespace
@@ -37,15 +31,6 @@ void SetLook(engine::Control* button, const char* image) {
 
 CHeroGetEquipPrefab::CHeroGetEquipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_item = GetImage(1);
-  lb_hp_up = GetLabel(2);
-  lb_atk_up = GetLabel(3);
-  lb_have = GetLabel(4);
-  lb_level = GetLabel(5);
-  lb_level_red = GetLabel(6);
-  lb_title = GetLabel(7);
-  btn_main = GetButton(8);
-  btn_close = GetButton(9);
   SetButton(btn_close, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_OnClose(); }, EBtnSoundType::Close);
 }
 
@@ -53,7 +38,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_Init(int64_t item, int slot, HeroP
   item_id = item;
   inventory_id = slot;
   hero_info = std::move(record);
-  item_info = Pack().FindItemById(item);
+  item_info = game_client::Pack().FindItemById(item);
   sign = view;
   CHeroGetEquipPrefab_InitEquip();
 }
@@ -79,7 +64,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquip() {
 }
 
 void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
-  SetLook(btn_main, "/image/gui_2/button_01_lv.png");
+  g_fnUtilsGuiSetButtonImage(btn_main, "/image/gui_2/button_01_lv.png");
   g_fnUtilsGuiSetButtonEnable(EColorType::GREEN, btn_main, EBtnSoundType::Normal);
   if (sign == 1) {
     btn_close->visible = false;
@@ -88,7 +73,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
     return;
   }
   btn_close->visible = true;
-  if (Pack().GetItemCountById(item_id) <= 0) {
+  if (game_client::Pack().GetItemCountById(item_id) <= 0) {
     btn_main->text = g_fnStringFormat("hero_equip_get");
     SetButton(btn_main, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_GetEquip(); }, EBtnSoundType::Normal);
     return;
@@ -97,7 +82,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
   if (NeedLevel() <= hero_info->GetLevel()) {
     SetButton(btn_main, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_PutEquip(); }, EBtnSoundType::Empty);
   } else {
-    SetLook(btn_main, "/image/gui_2/button_01_hui.png");
+    g_fnUtilsGuiSetButtonImage(btn_main, "/image/gui_2/button_01_hui.png");
     g_fnUtilsGuiSetButtonEnable(EColorType::GRAY2, btn_main, EBtnSoundType::Normal);
     SetButton(btn_main, [this](const engine::ControlInput&) { CHeroGetEquipPrefab_PutEquip(); }, EBtnSoundType::Normal);
   }
@@ -105,7 +90,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_InitEquipButton() {
 
 void CHeroGetEquipPrefab::CHeroGetEquipPrefab_PutEquip() {
   if (NeedLevel() > hero_info->GetLevel()) return;
-  Heroes().SendPutStrengthenItem(item_id, hero_info->GetId(), inventory_id);
+  game_client::Heroes().SendPutStrengthenItem(item_id, hero_info->GetId(), inventory_id);
   CHeroGetEquipPrefab_OnClose();
 }
 
@@ -113,16 +98,16 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_GetEquip() {
   const std::string source = item_info ? item_info->GetItemGet() : std::string();
   const char kind = source.empty() ? '\0' : source.front();
   if (kind == '1') {
-    Eng().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(item_id));
+    Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, static_cast<int>(item_id));
   } else if (kind == '3') {
-    Eng().events().Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_OPEN,
-                         engine::Args(static_cast<int>(item_id), std::to_string(hero_info->GetId()),
-                                      std::to_string(inventory_id)));
+    Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_OPEN,
+          engine::Args(static_cast<int>(item_id), std::to_string(hero_info->GetId()),
+                       std::to_string(inventory_id)));
   }
   CHeroGetEquipPrefab_OnClose();
 }
 
-void CHeroGetEquipPrefab::CHeroGetEquipPrefab_OnClose() { Eng().events().Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE); }
+void CHeroGetEquipPrefab::CHeroGetEquipPrefab_OnClose() { Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE); }
 
 CHeroDevelopEquipTipUI::CHeroDevelopEquipTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE) {
@@ -144,19 +129,13 @@ CHeroDevelopEquipTipUI::CHeroDevelopEquipTipUI(std::string name)
 
 CHeroDevelopComposeTipPrefab::CHeroDevelopComposeTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_item = GetImage(1);
-  lb_have = GetLabel(2);
-  lb_title = GetLabel(3);
-  btn_compose = GetButton(4);
-  btn_close = GetButton(5);
   SetButton(btn_compose, [this](const engine::ControlInput&) { OnConfirm(); }, EBtnSoundType::Normal);
   SetButton(btn_close, [this](const engine::ControlInput&) { OnClose(); }, EBtnSoundType::Close);
-  for (int i = 0; i < 3; ++i)
-    SetButton(GetButton(kFirstIngredientImage + i), [this, i](const engine::ControlInput&) {
-      const ItemPtr item = Pack().FindItemById(item_id);
+  for (std::size_t i = 0; i < btn_part.size(); ++i)
+    SetButton(btn_part[i], [this, i](const engine::ControlInput&) {
+      const ItemPtr item = game_client::Pack().FindItemById(item_id);
       const auto recipe = item ? item->GetItemComposeList() : std::vector<std::pair<int32_t, int32_t>>{};
-      if (static_cast<std::size_t>(i) < recipe.size())
-        Eng().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, recipe[static_cast<std::size_t>(i)].first);
+      if (i < recipe.size()) Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, recipe[i].first);
     }, EBtnSoundType::Normal);
 }
 
@@ -169,19 +148,19 @@ void CHeroDevelopComposeTipPrefab::CHeroDevelopComposeTipPrefab_Init(int64_t ite
 
 void CHeroDevelopComposeTipPrefab::CHeroDevelopComposeTipPrefab_Update() {
   lb_title->text = g_fnStringFormat("item_compose_title");
-  img_item->image = Pack().GetItemImgById(item_id);
+  img_item->image = game_client::Pack().GetItemImgById(item_id);
   lb_have->text = Have(item_id);
   btn_compose->visible = true;
-  const ItemPtr item = Pack().FindItemById(item_id);
+  const ItemPtr item = game_client::Pack().FindItemById(item_id);
   const auto recipe = item ? item->GetItemComposeList() : std::vector<std::pair<int32_t, int32_t>>{};
-  for (std::size_t i = 0; i < 3; ++i) {
-    engine::Control* icon = GetButton(kFirstIngredientImage + static_cast<int>(i));
-    engine::Control* label = GetLabel(kFirstIngredientLabel + static_cast<int>(i));
+  for (std::size_t i = 0; i < btn_part.size(); ++i) {
+    engine::Control* icon = btn_part[i];
+    engine::Control* label = lb_part[i];
     icon->visible = label->visible = i < recipe.size();
     if (i >= recipe.size()) continue;
     const auto [part, need] = recipe[i];
-    const int64_t owned = Pack().GetItemCountById(part);
-    icon->image = Pack().GetItemImgById(part);
+    const int64_t owned = game_client::Pack().GetItemCountById(part);
+    icon->image = game_client::Pack().GetItemImgById(part);
     label->text = std::to_string(owned) + g_fnStringFormat("lang_common_slash") + std::to_string(need);
     const bool short_of = owned < need;
     g_fnUtilsGuiSetForegroundColor(label, short_of ? EColorType::RED2 : EColorType::WHITE);
@@ -198,12 +177,12 @@ void CHeroDevelopComposeTipPrefab::OnConfirm() {
   }
   const int64_t item = item_id, id = hero_id;
   const int slot = inventory_id;
-  Pack().SendItemCompose(static_cast<int32_t>(item_id),
-                         [item, id, slot] { Heroes().SendPutStrengthenItem(item, id, slot); });
+  game_client::Pack().SendItemCompose(static_cast<int32_t>(item_id),
+                                      [item, id, slot] { game_client::Heroes().SendPutStrengthenItem(item, id, slot); });
   OnClose();
 }
 
-void CHeroDevelopComposeTipPrefab::OnClose() { Eng().events().Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_CLOSE); }
+void CHeroDevelopComposeTipPrefab::OnClose() { Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_CLOSE); }
 
 CHeroDevelopComposeTipUI::CHeroDevelopComposeTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_COMPOSE_TIP_CLOSE) {
@@ -224,36 +203,40 @@ CHeroDevelopComposeTipUI::CHeroDevelopComposeTipUI(std::string name)
 
 CHeroGetPropsPrefab::CHeroGetPropsPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_item = GetImage(1);
-  lb_have = GetLabel(2);
-  lb_title = GetLabel(3);
-  btn_close = GetButton(4);
   SetButton(btn_close, [this](const engine::ControlInput&) { CHeroGetPropsPrefab_OnClose(); }, EBtnSoundType::Close);
 }
 
 void CHeroGetPropsPrefab::CHeroGetPropsPrefab_Init(int64_t item) {
   item_id = item;
-  img_item->image = Pack().GetItemImgById(item);
+  img_item->image = game_client::Pack().GetItemImgById(item);
   lb_have->text = Have(item);
   lb_title->text = g_fnStringFormat("hero_get_title");
-  for (int n = 1; n <= 3; ++n) {
-    const int64_t m = Pack().GetItemMissionByOrder(item, n).value_or(0);
-    for (int k = 1; k <= 4; ++k) GetControl(10 * n + k)->visible = m > 0;
+  struct MissionRow {
+    engine::Control* icon;
+    engine::Control* title;
+    engine::Control* go;
+    engine::Control* decoration;
+  };
+  const MissionRow rows[] = {{img_mission_1, lb_mission_1, btn_go_1, img_row_1},
+                             {img_mission_2, lb_mission_2, btn_go_2, img_row_2},
+                             {img_mission_3, lb_mission_3, btn_go_3, img_row_3}};
+  int n = 0;
+  for (const MissionRow& row : rows) {
+    const int64_t m = game_client::Pack().GetItemMissionByOrder(item, ++n).value_or(0);
+    for (engine::Control* c : {row.icon, row.title, row.go, row.decoration}) c->visible = m > 0;
     if (m <= 0) continue;
     // The campaign stand-in answers a mission's stage and number only: no icon and no lock.
     const std::optional<std::pair<int32_t, int32_t>> mission = stand_ins::CPveMgr_GetMission(static_cast<int32_t>(m));
-    GetLabel(10 * n + 2)->text =
-        mission ? std::to_string(mission->first) + "-" + std::to_string(mission->second) : std::string();
-    SetButton(GetButton(10 * n + 3), [this, m](const engine::ControlInput&) { CHeroGetPropsPrefab_ToPve(m); },
-              EBtnSoundType::Normal);
+    row.title->text = mission ? std::to_string(mission->first) + "-" + std::to_string(mission->second) : std::string();
+    SetButton(row.go, [this, m](const engine::ControlInput&) { CHeroGetPropsPrefab_ToPve(m); }, EBtnSoundType::Normal);
   }
 }
 
 void CHeroGetPropsPrefab::CHeroGetPropsPrefab_ToPve(int64_t mission) {
-  Eng().events().Raise(EVTID::PVE_MAIN_OPEN, static_cast<int>(mission));
+  Raise(EVTID::PVE_MAIN_OPEN, static_cast<int>(mission));
 }
 
-void CHeroGetPropsPrefab::CHeroGetPropsPrefab_OnClose() { Eng().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_CLOSE); }
+void CHeroGetPropsPrefab::CHeroGetPropsPrefab_OnClose() { Raise(EVTID::HERO_DEVELOP_GET_TIP_CLOSE); }
 
 CHeroDevelopGetTipUI::CHeroDevelopGetTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_GET_TIP_CLOSE) {
@@ -262,7 +245,7 @@ CHeroDevelopGetTipUI::CHeroDevelopGetTipUI(std::string name)
   ui_get_tip->Visible(false);
   ui_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DEVELOP_GET_TIP_OPEN, [this](const engine::EventArgs& args) {
-    const ItemPtr item = Pack().FindItemById(args.i);
+    const ItemPtr item = game_client::Pack().FindItemById(args.i);
     if (!item || item->GetItemGet() != "1") {
       g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("bonus_mission_without_item"));
       return;

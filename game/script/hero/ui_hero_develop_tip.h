@@ -14,6 +14,16 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CHeroGetEquipPrefab(ONE, ARRAY) \
+  ONE(img_item, Image, 1)                               \
+  ONE(lb_hp_up, Label, 2)                               \
+  ONE(lb_atk_up, Label, 3)                              \
+  ONE(lb_have, Label, 4)                                \
+  ONE(lb_level, Label, 5)                               \
+  ONE(lb_level_red, Label, 6)                           \
+  ONE(lb_title, Label, 7)                               \
+  ONE(btn_main, Button, 8)                              \
+  ONE(btn_close, Button, 9)
 class CHeroGetEquipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGetEquipPrefab";
@@ -26,15 +36,7 @@ class CHeroGetEquipPrefab : public CPrefabGui {
   ItemPtr item_info;
   int sign = 0;
 
-  engine::Control* img_item = nullptr;      // 1
-  engine::Control* lb_hp_up = nullptr;      // 2
-  engine::Control* lb_atk_up = nullptr;     // 3
-  engine::Control* lb_have = nullptr;       // 4
-  engine::Control* lb_level = nullptr;      // 5
-  engine::Control* lb_level_red = nullptr;  // 6
-  engine::Control* lb_title = nullptr;      // 7
-  engine::Control* btn_main = nullptr;      // 8
-  engine::Control* btn_close = nullptr;     // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetEquipPrefab)
 
   void CHeroGetEquipPrefab_Init(int64_t item, int slot, HeroPtr record, int view);
   void CHeroGetEquipPrefab_InitEquip();
@@ -53,23 +55,26 @@ class CHeroDevelopEquipTipUI final : public CCommonPopupUI {
   CHeroGetEquipPrefab* ui_equip_tip = nullptr;
 };
 
+// Up to three ingredients, each an icon button and a held-over-needed count.
+#define PREFAB_CONTROLS_CHeroDevelopComposeTipPrefab(ONE, ARRAY) \
+  ONE(img_item, Image, 1)                                        \
+  ONE(lb_have, Label, 2)                                         \
+  ONE(lb_title, Label, 3)                                        \
+  ONE(btn_compose, Button, 4)                                    \
+  ONE(btn_close, Button, 5)                                      \
+  ARRAY(btn_part, Button, 11, 3)                                 \
+  ARRAY(lb_part, Label, 21, 3)
 class CHeroDevelopComposeTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroDevelopComposeTipPrefab";
   static constexpr const char* kLayout = "/gui/hero_daojuhecheng_tip.gui";
-  static constexpr int kFirstIngredientImage = 11;  // 11..13
-  static constexpr int kFirstIngredientLabel = 21;  // 21..23
   explicit CHeroDevelopComposeTipPrefab(engine::Scene* scene);
 
   int64_t item_id = 0;
   int64_t hero_id = 0;
   int inventory_id = 0;
 
-  engine::Control* img_item = nullptr;     // 1
-  engine::Control* lb_have = nullptr;      // 2
-  engine::Control* lb_title = nullptr;     // 3
-  engine::Control* btn_compose = nullptr;  // 4
-  engine::Control* btn_close = nullptr;    // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroDevelopComposeTipPrefab)
 
   void CHeroDevelopComposeTipPrefab_Init(int64_t item, int64_t hero, int slot);
   void CHeroDevelopComposeTipPrefab_Update();
@@ -84,18 +89,32 @@ class CHeroDevelopComposeTipUI final : public CCommonPopupUI {
   CHeroDevelopComposeTipPrefab* ui_get_tip = nullptr;
 };
 
+// Three mission rows, each an icon, a title, a go button and a decoration.
+#define PREFAB_CONTROLS_CHeroGetPropsPrefab(ONE, ARRAY) \
+  ONE(img_item, Image, 1)                               \
+  ONE(lb_have, Label, 2)                                \
+  ONE(lb_title, Label, 3)                               \
+  ONE(btn_close, Button, 4)                             \
+  ONE(img_mission_1, Image, 11)                         \
+  ONE(lb_mission_1, Label, 12)                          \
+  ONE(btn_go_1, Button, 13)                             \
+  ONE(img_row_1, Image, 14)                             \
+  ONE(img_mission_2, Image, 21)                         \
+  ONE(lb_mission_2, Label, 22)                          \
+  ONE(btn_go_2, Button, 23)                             \
+  ONE(img_row_2, Image, 24)                             \
+  ONE(img_mission_3, Image, 31)                         \
+  ONE(lb_mission_3, Label, 32)                          \
+  ONE(btn_go_3, Button, 33)                             \
+  ONE(img_row_3, Image, 34)
 class CHeroGetPropsPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGetPropsPrefab";
   static constexpr const char* kLayout = "/gui/hero_huoqvdaoju_tip.gui";
-  // Row n (1 to 3): icon 10n+1, title 10n+2, go button 10n+3, decoration 10n+4.
   explicit CHeroGetPropsPrefab(engine::Scene* scene);
 
   int64_t item_id = 0;
-  engine::Control* img_item = nullptr;   // 1
-  engine::Control* lb_have = nullptr;    // 2
-  engine::Control* lb_title = nullptr;   // 3
-  engine::Control* btn_close = nullptr;  // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetPropsPrefab)
 
   void CHeroGetPropsPrefab_Init(int64_t item);
   void CHeroGetPropsPrefab_ToPve(int64_t mission);

@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -22,21 +22,16 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-const CBackPack* Pack() { return g_game_client ? g_game_client->mgr_back_pack.get() : nullptr; }
-
 std::string Percent(int64_t part, int64_t whole) {
   return fmt::format("{:.2f}", whole != 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0);
 }
 
-std::string LevelText(int64_t level) { return g_fnStringFormat("lang_common_level_short") + std::to_string(level); }
-
 }  // namespace
 
 void g_fnHeroOpenCommandPostTip() {
-  Eng().events().Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
-                       engine::Args(0, std::to_string(static_cast<int>(EBuildingType::CommandPost)), "",
-                                    "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"));
+  Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
+        engine::Args(0, std::to_string(static_cast<int>(EBuildingType::CommandPost)), "",
+                     "hero_to_upgrade_building_title", "hero_to_upgrade_building_desc"));
 }
 
 bool g_fnHeroRoomIsFull(const CHeroInfo& hero) { return hero.GetExpNumToCurMax() <= 0; }
@@ -49,10 +44,6 @@ CHeroUseExpItemPrefab::CHeroUseExpItemPrefab(ItemPtr item, std::optional<int64_t
 }
 
 void CHeroUseExpItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  lb_name = GetLabel(2);
-  lb_desc = GetLabel(3);
-  btn_use = GetButton(4);
   img_icon->image = item_info->GetItemIcon();
   lb_name->text = item_info->GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(static_cast<int64_t>(item_info->GetItemNum()), 6));
   lb_desc->text = item_info->GetItemDesc();
@@ -62,10 +53,10 @@ void CHeroUseExpItemPrefab::VirtualScrollListInitFinish() {
 
 void CHeroUseExpItemPrefab::UseItem() {
   if (!hero_id) {
-    Eng().events().Raise(EVTID::HERO_SELECT_OPEN, item_info->GetItemId());
+    Raise(EVTID::HERO_SELECT_OPEN, item_info->GetItemId());
     return;
   }
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(*hero_id) : nullptr;
   if (!hero) {
     Eng().console().Line("CHeroUseExpItemPrefab_UseItem: hero " + std::to_string(*hero_id) + " is not owned");
@@ -75,13 +66,11 @@ void CHeroUseExpItemPrefab::UseItem() {
     g_fnHeroOpenCommandPostTip();
     return;
   }
-  Eng().events().Raise(EVTID::HERO_USE_EXP_OPEN,
-                       engine::Args(static_cast<int>(*hero_id), std::to_string(item_info->GetItemId())));
+  Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(*hero_id), std::to_string(item_info->GetItemId())));
 }
 
 CHeroExpUseMainPrefab::CHeroExpUseMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_item = GetScrollList(1);
   scl_item->list()->SetTemplate(0, kRowLayout);
 }
 
@@ -98,7 +87,7 @@ std::vector<ItemPtr> CHeroExpUseMainPrefab::GetOrderUseItemArr(const std::map<in
 
 void CHeroExpUseMainPrefab::Init(std::optional<int64_t> hero_id) {
   ClearScrollList(scl_item);
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   if (!pack) return;
   for (const ItemPtr& item : GetOrderUseItemArr(
            pack->GetAllTypeItemList(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Exp)))
@@ -108,7 +97,7 @@ void CHeroExpUseMainPrefab::Init(std::optional<int64_t> hero_id) {
 CHeroExpItemUI::CHeroExpItemUI(std::string name) : CUIBaseController(std::move(name)) {
   com_bg = CreatePrefab<CVanoCommonBgPrefab>(
       gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Eng().events().Raise(EVTID::HERO_EXPEDITE_ITEM_CLOSE); });
+      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::HERO_EXPEDITE_ITEM_CLOSE); });
   hero_exp_main = CreatePrefab<CHeroExpUseMainPrefab>(gui_scene);
   com_bg->Visible(false);
   hero_exp_main->Visible(false);
@@ -141,40 +130,25 @@ void CHeroExpItemUI::VirtualManagerReturnableStateChanged(bool returnable) { com
 
 CHeroExpTipPrefab::CHeroExpTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_cancel = GetButton(1);
-  btn_confirm = GetButton(2);
-  btn_add = GetButton(3);
-  btn_less = GetButton(4);
-  btn_drag = GetButton(5);
-  lb_name = GetLabel(7);
-  img_head = GetImage(8);
-  img_border = GetImage(9);
-  lb_title = GetLabel(10);
-  lb_cur_level = GetLabel(11);
-  lb_after_level = GetLabel(12);
-  lb_after_pct = GetLabel(13);
-  lb_cap = GetLabel(14);
-  img_item = GetImage(15);
-  lb_count = GetLabel(16);
   back_btn = CPimBackBtnPrefab::Closing(scene, prefab_name, EVTID::HERO_USE_EXP_CLOSE);
   SetButton(btn_cancel, [this](const engine::ControlInput&) { OnCloseClick(); }, EBtnSoundType::Normal);
   SetButton(btn_confirm, [this](const engine::ControlInput&) { OnUseClick(); }, EBtnSoundType::Normal);
   SetButton(btn_add, [this](const engine::ControlInput&) { OnAddClick(); }, EBtnSoundType::Normal);
   SetButton(btn_less, [this](const engine::ControlInput&) { OnLessClick(); }, EBtnSoundType::Normal);
-  DragCtrl(ctrl_id_drag_btn, kTrackId);
+  DragCtrl(btn_drag->id, img_track->id);
 }
 
 CHeroExpTipPrefab::~CHeroExpTipPrefab() = default;
 
 int64_t CHeroExpTipPrefab::Value() const {
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   return pack ? pack->GetUseValueById(item_id) : 0;
 }
 
 int64_t CHeroExpTipPrefab::Room() const { return hero_info ? hero_info->GetExpNumToCurMax() : 0; }
 
 bool CHeroExpTipPrefab::Init(int32_t item, int64_t hero_id) {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
   if (!hero) {
     Eng().console().Line("CHeroExpTipPrefab_Init: hero " + std::to_string(hero_id) + " is not owned");
@@ -188,7 +162,7 @@ bool CHeroExpTipPrefab::Init(int32_t item, int64_t hero_id) {
   lb_title->text = g_fnStringFormat("hero_exp_up_title");
   btn_cancel->text = g_fnStringFormat("cancel");
   btn_confirm->text = g_fnStringFormat("confirm");
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   img_item->image = pack ? pack->GetItemImgById(item) : std::string();
   item_use_num = GetRecommendUseItem();
   UpdateSellNum();
@@ -196,7 +170,7 @@ bool CHeroExpTipPrefab::Init(int32_t item, int64_t hero_id) {
 }
 
 int64_t CHeroExpTipPrefab::GetMaxUseItem() const {
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   const int64_t owned = pack ? pack->GetItemCountById(item_id) : 0;
   const int64_t v = Value(), room = Room();
   if (v <= 0 || room <= 0) return 0;
@@ -204,7 +178,7 @@ int64_t CHeroExpTipPrefab::GetMaxUseItem() const {
 }
 
 int64_t CHeroExpTipPrefab::GetRecommendUseItem() const {
-  const CBackPack* pack = Pack();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   const int64_t owned = pack ? pack->GetItemCountById(item_id) : 0;
   const int64_t v = Value(), room = Room();
   if (v <= 0 || room <= 0) return 0;
@@ -214,7 +188,7 @@ int64_t CHeroExpTipPrefab::GetRecommendUseItem() const {
 void CHeroExpTipPrefab::UpdateSellNum() {
   const int64_t max = GetMaxUseItem();
   item_use_num = std::clamp<int64_t>(item_use_num, 0, max);
-  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
+  SetDragCtrlProgress(btn_drag->id, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
                       std::nullopt);
   lb_count->text = g_fnStringFormat("tech_precondition_resource", item_use_num, max);
   UpdateAfterLevel();
@@ -234,18 +208,19 @@ std::pair<int64_t, int64_t> CHeroExpTipPrefab::GetAfterLevel(int64_t level, int6
 void CHeroExpTipPrefab::UpdateAfterLevel() {
   if (!hero_info) return;
   const int64_t level = hero_info->GetLevel();
-  lb_cur_level->text = LevelText(level) + "(" + Percent(hero_info->GetEXP(), hero_info->GetUpLevelExp()) + "%)";
+  lb_cur_level->text =
+      g_fnHeroLevelText(level) + "(" + Percent(hero_info->GetEXP(), hero_info->GetUpLevelExp()) + "%)";
   const int64_t gain = Value() * item_use_num, room = Room();
   if (gain < room) {
     const auto [after, held] = GetAfterLevel(level, gain);
-    lb_after_level->text = LevelText(after);
+    lb_after_level->text = g_fnHeroLevelText(after);
     lb_after_pct->visible = true;
     lb_after_pct->text = "(" + Percent(held, hero_info->GetUpLevelExp(after)) + "%)";
     g_fnUtilsGuiSetForegroundColor(lb_after_pct, EColorType::Rgb255(25, 255, 0));
     lb_cap->visible = false;
     return;
   }
-  lb_after_level->text = LevelText(hero_info->GetMaxLv());
+  lb_after_level->text = g_fnHeroLevelText(hero_info->GetMaxLv());
   lb_after_pct->visible = false;
   lb_cap->visible = true;
   lb_cap->text = "(" + g_fnStringFormat(gain == room ? "reach_max" : "over_max") + ")";
@@ -263,26 +238,23 @@ void CHeroExpTipPrefab::OnLessClick() {
 }
 
 void CHeroExpTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != ctrl_id_drag_btn) return;
+  if (button_id != btn_drag->id) return;
   item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(GetMaxUseItem())));
   UpdateSellNum();
 }
 
 void CHeroExpTipPrefab::OnUseClick() {
-  CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (heroes && hero_info && item_use_num > 0)
     heroes->SendUseExpItem({{item_id, item_use_num}}, hero_info->GetId(), true);
   OnCloseClick();
 }
 
-void CHeroExpTipPrefab::OnCloseClick() { Eng().events().Raise(EVTID::HERO_USE_EXP_CLOSE); }
+void CHeroExpTipPrefab::OnCloseClick() { Raise(EVTID::HERO_USE_EXP_CLOSE); }
 
-CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::HERO_USE_EXP_CLOSE); });
+CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_USE_EXP_CLOSE) {
   ui_exp_tip = CreatePrefab<CHeroExpTipPrefab>(gui_scene);
+  popup_piece = ui_exp_tip;
   ui_bg->Visible(false);
   ui_exp_tip->Visible(false);
   SetEventCallback(EVTID::HERO_USE_EXP_OPEN, [this](const engine::EventArgs& args) {
@@ -293,20 +265,17 @@ CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CUIBaseController(std::
     }
     if (ui_exp_tip->Init(static_cast<int32_t>(*item), args.i)) Init();
   });
-  SetEventCallback(EVTID::HERO_USE_EXP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 void CHeroUseExpItemUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_exp_tip->Visible(true, true);
+  CCommonPopupUI::VirtualShow();
   ui_exp_tip->back_btn->EnableThis();
   ui_exp_tip->UpdateAfterLevel();
 }
 
 void CHeroUseExpItemUI::VirtualHide() {
   ui_exp_tip->back_btn->DisableThis();
-  ui_exp_tip->Visible(false);
-  ui_bg->Visible(false);
+  CCommonPopupUI::VirtualHide();
 }
 
 namespace ui_hero_exp_item {

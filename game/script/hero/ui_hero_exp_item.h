@@ -10,19 +10,23 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/backpack/back_pack.h"
 
 namespace game {
 
 class CHeroInfo;
-class CVanoCommonBgPrefab;
-class CPimBackBtnPrefab;
 
 // The go-to-building tip for the command post, which raises the heroes' level cap.
 void g_fnHeroOpenCommandPostTip();
 // True when the hero can take no more experience before the cap (a room of 0 or less).
 bool g_fnHeroRoomIsFull(const CHeroInfo& hero);
 
+#define PREFAB_CONTROLS_CHeroUseExpItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                 \
+  ONE(lb_name, Label, 2)                                  \
+  ONE(lb_desc, Label, 3)                                  \
+  ONE(btn_use, Button, 4)
 class CHeroUseExpItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroUseExpItemPrefab";
@@ -30,10 +34,7 @@ class CHeroUseExpItemPrefab : public CPrefabGui {
 
   ItemPtr item_info;
   std::optional<int64_t> hero_id;
-  engine::Control* img_icon = nullptr;  // 1
-  engine::Control* lb_name = nullptr;   // 2
-  engine::Control* lb_desc = nullptr;   // 3
-  engine::Control* btn_use = nullptr;   // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroUseExpItemPrefab)
 
   void UseItem();
 
@@ -41,6 +42,7 @@ class CHeroUseExpItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroExpUseMainPrefab(ONE, ARRAY) ONE(scl_item, ScrollList, 1)
 class CHeroExpUseMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroExpUseMainPrefab";
@@ -48,7 +50,7 @@ class CHeroExpUseMainPrefab : public CPrefabGui {
   static constexpr const char* kRowLayout = "/gui/hero_exp_use_item.gui";
   explicit CHeroExpUseMainPrefab(engine::Scene* scene);
 
-  engine::Control* scl_item = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroExpUseMainPrefab)
 
   void Init(std::optional<int64_t> hero_id);
   // The owned experience items by experience value, then item id, both ascending.
@@ -72,35 +74,37 @@ class CHeroExpItemUI final : public CUIBaseController {
   std::optional<int64_t> HeroOfContext() const;
 };
 
+// The count is set by the stepper or by dragging btn_drag along img_track.
+#define PREFAB_CONTROLS_CHeroExpTipPrefab(ONE, ARRAY) \
+  ONE(btn_cancel, Button, 1)                          \
+  ONE(btn_confirm, Button, 2)                         \
+  ONE(btn_add, Button, 3)                             \
+  ONE(btn_less, Button, 4)                            \
+  ONE(btn_drag, Button, 5)                            \
+  ONE(img_track, Image, 6)                            \
+  ONE(lb_name, Label, 7)                              \
+  ONE(img_head, Image, 8)                             \
+  ONE(img_border, Image, 9)                           \
+  ONE(lb_title, Label, 10)                            \
+  ONE(lb_cur_level, Label, 11)                        \
+  ONE(lb_after_level, Label, 12)                      \
+  ONE(lb_after_pct, Label, 13)                        \
+  ONE(lb_cap, Label, 14)                              \
+  ONE(img_item, Image, 15)                            \
+  ONE(lb_count, Label, 16)
 class CHeroExpTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroExpTipPrefab";
   static constexpr const char* kLayout = "/gui/hero_jingyantisheng_tip.gui";
-  static constexpr int kTrackId = 6;
   explicit CHeroExpTipPrefab(engine::Scene* scene);
   ~CHeroExpTipPrefab() override;
 
   int32_t item_id = 0;
   const CHeroInfo* hero_info = nullptr;
   int64_t item_use_num = 0;
-  int ctrl_id_drag_btn = 5;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
-  engine::Control* btn_cancel = nullptr;     // 1
-  engine::Control* btn_confirm = nullptr;    // 2
-  engine::Control* btn_add = nullptr;        // 3
-  engine::Control* btn_less = nullptr;       // 4
-  engine::Control* btn_drag = nullptr;       // 5
-  engine::Control* lb_name = nullptr;        // 7
-  engine::Control* img_head = nullptr;       // 8
-  engine::Control* img_border = nullptr;     // 9
-  engine::Control* lb_title = nullptr;       // 10
-  engine::Control* lb_cur_level = nullptr;   // 11
-  engine::Control* lb_after_level = nullptr; // 12
-  engine::Control* lb_after_pct = nullptr;   // 13
-  engine::Control* lb_cap = nullptr;         // 14
-  engine::Control* img_item = nullptr;       // 15
-  engine::Control* lb_count = nullptr;       // 16
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroExpTipPrefab)
 
   // False (with a console line) when the hero is not owned.
   bool Init(int32_t item, int64_t hero_id);
@@ -123,13 +127,12 @@ class CHeroExpTipPrefab : public CPrefabGui {
   int64_t Room() const;
 };
 
-class CHeroUseExpItemUI final : public CUIBaseController {
+class CHeroUseExpItemUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroUseExpItemUI";
   explicit CHeroUseExpItemUI(std::string name);
 
   CHeroExpTipPrefab* ui_exp_tip = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   void VirtualShow() override;

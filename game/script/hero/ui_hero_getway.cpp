@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
@@ -15,7 +15,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
@@ -27,8 +27,6 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-void Raise(int id, engine::EventArgs args = {}) { Eng().events().Raise(id, std::move(args)); }
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 constexpr int32_t kFirstRecharge = 1000;
@@ -37,8 +35,8 @@ constexpr int64_t kActivityHeroLevelParameter = 5031;
 
 // The player's recharge activity of that id; none counts as one that does not run.
 const CRechargeActivity* Activity(int32_t id) {
-  return g_game_client && g_game_client->mgr_recharge_activity ? g_game_client->mgr_recharge_activity->Find(id)
-                                                               : nullptr;
+  const CRechargeActivityManager* activities = game_client::Find(&CGameClient::mgr_recharge_activity);
+  return activities ? activities->Find(id) : nullptr;
 }
 bool Runs(const CRechargeActivity* activity) { return activity && activity->IsStart(); }
 
@@ -57,11 +55,6 @@ std::string Resolve(std::string value) {
   return value;
 }
 
-void SetWayImage(engine::Control* button, const char* image) {
-  g_fnUtilsGuiSetButtonImage(button, image);
-  button->pressed_image = image;
-}
-
 std::vector<int64_t> SplitIds(std::string_view text) {
   std::vector<int64_t> ids;
   for (const std::string& part : g_fnSplitString(text, ","))
@@ -69,13 +62,19 @@ std::vector<int64_t> SplitIds(std::string_view text) {
   return ids;
 }
 
+// The campaign mission of that id; none without an id or a campaign manager.
+const CPveMission* Mission(std::optional<int64_t> id) {
+  const CPveMgr* missions = game_client::Find(&CGameClient::mgr_pve);
+  return id && missions ? missions->GetMission(*id) : nullptr;
+}
+
 bool IsOwned(int64_t hero_id) {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes && heroes->GetHeroInfoHaveGotById(hero_id) != nullptr;
 }
 
 const CHeroInfo* ShownRecord(int64_t hero_id) {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (!heroes) return nullptr;
   if (const CHeroInfo* own = heroes->GetHeroInfoHaveGotById(hero_id)) return own;
   return heroes->GetHeroMaxInfoById(hero_id);
@@ -106,11 +105,6 @@ void g_fnHeroGetWayShowHero(int64_t hero_id) {
 
 CHeroGetOtherPrefab::CHeroGetOtherPrefab(engine::Scene* scene) : CHeroGetFormPrefab(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  btn_way = GetButton(2);
-  lb_title = GetLabel(3);
-  lb_body = GetLabel(4);
-  lb_body2 = GetLabel(5);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_way, [this](const engine::ControlInput&) { OnWayClick(); }, EBtnSoundType::Normal);
 }
@@ -135,7 +129,7 @@ void CHeroGetOtherPrefab::Init(std::string value, int64_t hero) {
   const Look* look = nullptr;
   for (const Look& l : kLooks)
     if (l.kind == kind) look = &l;
-  SetWayImage(btn_way, look ? look->image : "/image/gui_2/zjm_huodongtubiao2_1.png");
+  g_fnUtilsGuiSetButtonImage(btn_way, look ? look->image : "/image/gui_2/zjm_huodongtubiao2_1.png");
   lb_body2->text = g_fnStringFormat(look ? look->body : "hero_get_body_4");
 }
 
@@ -152,7 +146,8 @@ void CHeroGetOtherPrefab::OnWayClick() {
       return;
     case '3': {
       const int64_t level = WholeNumber(AfterPrefix(get_path)).value_or(0);
-      const int32_t vip = g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetVipLevel() : 0;
+      const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+      const int32_t vip = player ? player->GetVipLevel() : 0;
       if (vip < level) {
         Tip(g_fnStringFormat("hero_vip_get", level));
         return;
@@ -170,12 +165,13 @@ void CHeroGetOtherPrefab::OnWayClick() {
       return;
     default: {
       const int64_t need = g_fnGetParameterValue(kActivityHeroLevelParameter).AsInt();
-      const int32_t level = g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetLevel() : 0;
+      CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+      const int32_t level = player ? player->GetLevel() : 0;
       if (level < need) {
         Tip(g_fnStringFormat("Grade_hero_need_lv", need));
         return;
       }
-      if (CHeroInfoMgr* heroes = hero_info_mgr::Get()) heroes->GetCreditsHero(hero_id);
+      if (CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info)) heroes->GetCreditsHero(hero_id);
     }
   }
 }
@@ -224,12 +220,6 @@ void CHeroGetOtherPrefab::GiftBag() {
 
 CHeroGetPVEPrefab::CHeroGetPVEPrefab(engine::Scene* scene) : CHeroGetFormPrefab(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  btn_go = GetButton(2);
-  lb_title = GetLabel(3);
-  lb_body = GetLabel(4);
-  lb_stage = GetLabel(5);
-  img_stage = GetImage(6);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_go, [this](const engine::ControlInput&) { OnGoClick(); }, EBtnSoundType::Normal);
 }
@@ -238,15 +228,13 @@ void CHeroGetPVEPrefab::Init(const std::string& value) {
   _path = WholeNumber(AfterPrefix(value));
   lb_title->text = g_fnStringFormat("hero_get_tittle");
   lb_body->text = g_fnStringFormat("hero_get_pve");
-  const CPveMission* mission =
-      _path && g_game_client && g_game_client->mgr_pve ? g_game_client->mgr_pve->GetMission(*_path) : nullptr;
+  const CPveMission* mission = Mission(_path);
   img_stage->image = mission ? mission->GetIcon() : std::string();
   lb_stage->text = mission ? mission->GetTitle() : std::string();
 }
 
 void CHeroGetPVEPrefab::OnGoClick() {
-  const CPveMission* mission =
-      _path && g_game_client && g_game_client->mgr_pve ? g_game_client->mgr_pve->GetMission(*_path) : nullptr;
+  const CPveMission* mission = Mission(_path);
   if (!mission || !mission->IsUnlocked()) {
     Tip(g_fnStringFormat("pve_mission_locked"));
     return;
@@ -267,23 +255,14 @@ CHeroInGradePrefab::CHeroInGradePrefab(int64_t id) : CPrefabGui(kTypeName), hero
 
 void CHeroInGradePrefab::VirtualScrollListInitFinish() {
   const CHeroInfo* record = ShownRecord(hero_id);
-  GetImage(1)->image = record ? record->GetIcon() : std::string();
-  GetImage(2)->visible = IsOwned(hero_id);
-  SetButton(GetButton(3), [id = hero_id](const engine::ControlInput&) { g_fnHeroGetWayShowHero(id); },
+  img_icon->image = record ? record->GetIcon() : std::string();
+  img_got->visible = IsOwned(hero_id);
+  SetButton(btn_hero, [id = hero_id](const engine::ControlInput&) { g_fnHeroGetWayShowHero(id); },
             EBtnSoundType::Normal);
 }
 
 CHeroGetGradePrefab::CHeroGetGradePrefab(engine::Scene* scene) : CHeroGetFormPrefab(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  img_icon = GetImage(2);
-  img_got = GetImage(3);
-  btn_hero = GetButton(4);
-  lb_title = GetLabel(5);
-  lb_body = GetLabel(6);
-  lb_wait = GetLabel(7);
-  lb_time = GetLabel(8);
-  scl_list = GetScrollList(9);
   scl_list->list()->SetTemplate(0, kRowLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::HEROGETWAY_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_hero, [this](const engine::ControlInput&) { g_fnHeroGetWayShowHero(hero_id); }, EBtnSoundType::Normal);

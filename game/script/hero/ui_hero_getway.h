@@ -24,6 +24,12 @@ class CHeroGetFormPrefab : public CPrefabGui {
   virtual void Refresh() {}
 };
 
+#define PREFAB_CONTROLS_CHeroGetOtherPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                             \
+  ONE(btn_way, Button, 2)                               \
+  ONE(lb_title, Label, 3)                               \
+  ONE(lb_body, Label, 4)                                \
+  ONE(lb_body2, Label, 5)
 class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
  public:
   static constexpr const char* kTypeName = "CHeroGetOtherPrefab";
@@ -32,11 +38,7 @@ class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
 
   std::string get_path;
   int64_t hero_id = 0;
-  engine::Control* btn_close = nullptr;  // 1
-  engine::Control* btn_way = nullptr;    // 2
-  engine::Control* lb_title = nullptr;   // 3
-  engine::Control* lb_body = nullptr;    // 4
-  engine::Control* lb_body2 = nullptr;   // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetOtherPrefab)
 
   void Init(std::string value, int64_t hero);
   void OnWayClick();
@@ -45,6 +47,13 @@ class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
   void GiftBag();
 };
 
+#define PREFAB_CONTROLS_CHeroGetPVEPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                           \
+  ONE(btn_go, Button, 2)                              \
+  ONE(lb_title, Label, 3)                             \
+  ONE(lb_body, Label, 4)                              \
+  ONE(lb_stage, Label, 5)                             \
+  ONE(img_stage, Image, 6)
 class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
  public:
   static constexpr const char* kTypeName = "CHeroGetPVEPrefab";
@@ -52,28 +61,38 @@ class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
   explicit CHeroGetPVEPrefab(engine::Scene* scene);
 
   std::optional<int64_t> _path;  // the mission id
-  engine::Control* btn_close = nullptr;  // 1
-  engine::Control* btn_go = nullptr;     // 2
-  engine::Control* lb_title = nullptr;   // 3
-  engine::Control* lb_body = nullptr;    // 4
-  engine::Control* lb_stage = nullptr;   // 5
-  engine::Control* img_stage = nullptr;  // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetPVEPrefab)
 
   // value: a way of kind 1.
   void Init(const std::string& value);
   void OnGoClick();
 };
 
+#define PREFAB_CONTROLS_CHeroInGradePrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                              \
+  ONE(img_got, Image, 2)                               \
+  ONE(btn_hero, Button, 3)
 class CHeroInGradePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroInGradePrefab";
   explicit CHeroInGradePrefab(int64_t id);
   int64_t hero_id = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroInGradePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroGetGradePrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                             \
+  ONE(img_icon, Image, 2)                               \
+  ONE(img_got, Image, 3)                                \
+  ONE(btn_hero, Button, 4)                              \
+  ONE(lb_title, Label, 5)                               \
+  ONE(lb_body, Label, 6)                                \
+  ONE(lb_wait, Label, 7)                                \
+  ONE(lb_time, Label, 8)                                \
+  ONE(scl_list, ScrollList, 9)
 class CHeroGetGradePrefab : public CHeroGetFormPrefab {
  public:
   static constexpr const char* kTypeName = "CHeroGetGradePrefab";
@@ -84,15 +103,7 @@ class CHeroGetGradePrefab : public CHeroGetFormPrefab {
 
   int64_t hero_id = 0;
   int64_t time = 0;
-  engine::Control* btn_close = nullptr;  // 1
-  engine::Control* img_icon = nullptr;   // 2
-  engine::Control* img_got = nullptr;    // 3
-  engine::Control* btn_hero = nullptr;   // 4
-  engine::Control* lb_title = nullptr;   // 5
-  engine::Control* lb_body = nullptr;    // 6
-  engine::Control* lb_wait = nullptr;    // 7
-  engine::Control* lb_time = nullptr;    // 8
-  engine::Control* scl_list = nullptr;   // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetGradePrefab)
 
   void Init(int64_t hero, int64_t end_time);
   void Refresh() override;

@@ -5,18 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 std::optional<double> RealNumber(std::string_view text) {
   double v = 0;
@@ -27,7 +26,7 @@ std::optional<double> RealNumber(std::string_view text) {
 
 // Members of the group whose records at maximum values carry the show sign.
 int OwnedMembers(const SHeroGroup& group) {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   int n = 0;
   for (int64_t id : group.group_hero_id)
     if (const CHeroInfo* max = heroes ? heroes->GetHeroMaxInfoById(id) : nullptr) n += max->GetShowSign();
@@ -40,19 +39,16 @@ int g_fnHeroGroupSkillNeed(int index) { return index == 1 ? 2 : index == 2 ? 3 :
 
 CHeroGroupItemPrefab::CHeroGroupItemPrefab(int64_t id) : CPrefabGui(kTypeName), hero_id(id) {
   SetName(std::string(kTypeName) + "_" + std::to_string(id));
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   hero_info = heroes ? heroes->GetHeroMaxInfoById(id) : nullptr;
 }
 
 void CHeroGroupItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  img_got = GetImage(2);
-  btn_select = GetButton(3);
   img_icon->image = hero_info ? hero_info->GetIcon() : std::string();
   img_got->visible = hero_info && hero_info->GetShowSign();
   SetButton(btn_select, [id = hero_id](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(id), "1"));
-    Eng().events().Raise(EVTID::HERO_MAIN_CLOSE);
+    Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(id), "1"));
+    Raise(EVTID::HERO_MAIN_CLOSE);
   }, EBtnSoundType::Normal);
 }
 
@@ -61,17 +57,13 @@ CHeroGroupPrefab::CHeroGroupPrefab(SHeroGroup group) : CPrefabGui(kTypeName), gr
 }
 
 void CHeroGroupPrefab::VirtualScrollListInitFinish() {
-  scl_members = GetScrollList(1);
-  btn_info = GetButton(2);
-  lb_name = GetLabel(3);
-  img_bg = GetImage(4);
   scl_members->list()->SetTemplate(0, kMemberLayout);
   SetButton(btn_info, [this](const engine::ControlInput&) {
     const auto [bx, by] = g_fnGetControlsScreenPosition(btn_info).value_or(std::pair<double, double>{0, 0});
-    Eng().events().Raise(EVTID::HERO_GROUP_TIP_OPEN,
-                         engine::Args(0, std::to_string(static_cast<int64_t>(bx - 485)),
-                                      std::to_string(static_cast<int64_t>(by - 10)),
-                                      std::to_string(group_info.group_id), std::to_string(group_hero_got_count)));
+    Raise(EVTID::HERO_GROUP_TIP_OPEN,
+          engine::Args(0, std::to_string(static_cast<int64_t>(bx - 485)),
+                       std::to_string(static_cast<int64_t>(by - 10)),
+                       std::to_string(group_info.group_id), std::to_string(group_hero_got_count)));
   }, EBtnSoundType::Normal);
   UpdateGroup();
 }
@@ -87,14 +79,13 @@ void CHeroGroupPrefab::UpdateGroup() {
 
 CHeroGroupMainPrefab::CHeroGroupMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
   scl_list->list()->SetTemplate(0, kRowLayout);
 }
 
 void CHeroGroupMainPrefab::UpdateGroup() {
   const double position = scl_list->list()->offset;
   ClearScrollList(scl_list);
-  if (const CHeroInfoMgr* heroes = hero_info_mgr::Get())
+  if (const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info))
     for (const auto& [id, group] : heroes->GetAllHeroGroup()) AddScrollListNode<CHeroGroupPrefab>(scl_list, 0, group);
   scl_list->list()->offset = position;
 }
@@ -118,7 +109,7 @@ CHeroGroupUI::CHeroGroupUI(std::string name) : CUIBaseController(std::move(name)
     if (args.i != 0) group_main->Location(args.i);
   });
   SetEventCallback(EVTID::HERO_GROUP_CLOSE, [this](const engine::EventArgs&) {
-    Eng().events().Raise(EVTID::HERO_GROUP_TIP_CLOSE);
+    Raise(EVTID::HERO_GROUP_TIP_CLOSE);
     Close();
   }, false);
   SetEventCallback(EVTID::HERO_INFO_UPDATE, [this](const engine::EventArgs&) { group_main->UpdateGroup(); }, false);
@@ -139,15 +130,14 @@ CHeroGourpInfoItemPrefab::CHeroGourpInfoItemPrefab(int64_t skill, bool unlock, i
 }
 
 void CHeroGourpInfoItemPrefab::VirtualScrollListInitFinish() {
-  // 1 and 2: text and count of an active skill; 3 and 4: of an inactive one.
-  engine::Control* text = GetLabel(skill_unlock ? 1 : 3);
-  engine::Control* count = GetLabel(skill_unlock ? 2 : 4);
-  GetLabel(skill_unlock ? 3 : 1)->visible = false;
-  GetLabel(skill_unlock ? 4 : 2)->visible = false;
+  engine::Control* text = skill_unlock ? lb_text_on : lb_text_off;
+  engine::Control* count = skill_unlock ? lb_count_on : lb_count_off;
+  (skill_unlock ? lb_text_off : lb_text_on)->visible = false;
+  (skill_unlock ? lb_count_off : lb_count_on)->visible = false;
   text->visible = true;
   count->visible = true;
   count->text = std::to_string(g_fnHeroGroupSkillNeed(index)) + "/5";
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (!heroes) return;
   const std::vector<double> values = heroes->GetGroupSkillVal(group_skill);
   if (values.empty()) return;
@@ -158,13 +148,11 @@ void CHeroGourpInfoItemPrefab::VirtualScrollListInitFinish() {
 
 CHeroGourpInfoBgPrefab::CHeroGourpInfoBgPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_name = GetLabel(1);
-  scl_skill = GetScrollList(2);
   scl_skill->list()->SetTemplate(0, kRowLayout);
 }
 
 void CHeroGourpInfoBgPrefab::UpdateGroupSkill(double x, double y, int64_t group_id, int count) {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const SHeroGroup* group = heroes ? heroes->GetHeroGroupById(group_id) : nullptr;
   lb_name->text = group ? g_fnStringFormat(group->group_name) : std::string();
   ClearScrollList(scl_skill);
@@ -179,12 +167,9 @@ void CHeroGourpInfoBgPrefab::UpdateGroupSkill(double x, double y, int64_t group_
   }
 }
 
-CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::HERO_GROUP_TIP_CLOSE); });
+CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_GROUP_TIP_CLOSE) {
   panel = CreatePrefab<CHeroGourpInfoBgPrefab>(gui_scene);
+  popup_piece = panel;
   ui_bg->Visible(false);
   panel->Visible(false);
   SetEventCallback(EVTID::HERO_GROUP_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -202,17 +187,6 @@ CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CUIBaseController(std::move
     panel->UpdateGroupSkill(*x, *y, *group, static_cast<int>(WholeNumber(args.Text(4)).value_or(0)));
     Init();
   });
-  SetEventCallback(EVTID::HERO_GROUP_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CHeroGroupTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  panel->Visible(true, true);
-}
-
-void CHeroGroupTipUI::VirtualHide() {
-  panel->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_hero_group {

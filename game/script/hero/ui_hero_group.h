@@ -6,15 +6,18 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
-
 // The members a group skill needs, by its 1-based place in the group.
 int g_fnHeroGroupSkillNeed(int index);
 
+#define PREFAB_CONTROLS_CHeroGroupItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                \
+  ONE(img_got, Image, 2)                                 \
+  ONE(btn_select, Button, 3)
 class CHeroGroupItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGroupItemPrefab";
@@ -22,14 +25,17 @@ class CHeroGroupItemPrefab : public CPrefabGui {
 
   int64_t hero_id = 0;
   const CHeroInfo* hero_info = nullptr;
-  engine::Control* img_icon = nullptr;    // 1
-  engine::Control* img_got = nullptr;     // 2
-  engine::Control* btn_select = nullptr;  // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroGroupPrefab(ONE, ARRAY) \
+  ONE(scl_members, ScrollList, 1)                    \
+  ONE(btn_info, Button, 2)                           \
+  ONE(lb_name, Label, 3)                             \
+  ONE(img_bg, Image, 4)
 class CHeroGroupPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGroupPrefab";
@@ -38,10 +44,7 @@ class CHeroGroupPrefab : public CPrefabGui {
 
   SHeroGroup group_info;
   int group_hero_got_count = 0;
-  engine::Control* scl_members = nullptr;  // 1
-  engine::Control* btn_info = nullptr;     // 2
-  engine::Control* lb_name = nullptr;      // 3
-  engine::Control* img_bg = nullptr;       // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupPrefab)
 
   void UpdateGroup();
 
@@ -49,6 +52,7 @@ class CHeroGroupPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroGroupMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroGroupMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGroupMainPrefab";
@@ -56,7 +60,7 @@ class CHeroGroupMainPrefab : public CPrefabGui {
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_item.gui";
   explicit CHeroGroupMainPrefab(engine::Scene* scene);
 
-  engine::Control* scl_list = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupMainPrefab)
 
   void UpdateGroup();
   // Scrolls the group's own row into view; an unknown group changes nothing.
@@ -75,6 +79,13 @@ class CHeroGroupUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
+// A skill's text and the members it needs, in the look of an active (on) or an inactive (off)
+// skill; the row shows one pair.
+#define PREFAB_CONTROLS_CHeroGourpInfoItemPrefab(ONE, ARRAY) \
+  ONE(lb_text_on, Label, 1)                                  \
+  ONE(lb_count_on, Label, 2)                                 \
+  ONE(lb_text_off, Label, 3)                                 \
+  ONE(lb_count_off, Label, 4)
 class CHeroGourpInfoItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGourpInfoItemPrefab";
@@ -84,11 +95,15 @@ class CHeroGourpInfoItemPrefab : public CPrefabGui {
   bool skill_unlock = false;
   int group_hero_got_count = 0;
   int index = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGourpInfoItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroGourpInfoBgPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                   \
+  ONE(scl_skill, ScrollList, 2)
 class CHeroGourpInfoBgPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroGourpInfoBgPrefab";
@@ -96,23 +111,17 @@ class CHeroGourpInfoBgPrefab : public CPrefabGui {
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_tip_item.gui";
   explicit CHeroGourpInfoBgPrefab(engine::Scene* scene);
 
-  engine::Control* lb_name = nullptr;    // 1
-  engine::Control* scl_skill = nullptr;  // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGourpInfoBgPrefab)
 
   void UpdateGroupSkill(double x, double y, int64_t group_id, int count);
 };
 
-class CHeroGroupTipUI final : public CUIBaseController {
+class CHeroGroupTipUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroGroupTipUI";
   explicit CHeroGroupTipUI(std::string name);
 
   CHeroGourpInfoBgPrefab* panel = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_hero_group {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
@@ -12,7 +12,7 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/corner_mgr.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/utils/utils_gui.h"
@@ -21,13 +21,12 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 ECorner HeroCorner(std::optional<int64_t> hero_id = std::nullopt) {
-  if (!g_game_client || !g_game_client->mgr_corner) return ECorner::None;
+  CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
+  if (!corners) return ECorner::None;
   CCornerArgs args;
   args.hero_id = hero_id;
-  return g_game_client->mgr_corner->ShowCorner(ECornerType::Hero, args);
+  return corners->ShowCorner(ECornerType::Hero, args);
 }
 
 struct TabRow {
@@ -97,24 +96,16 @@ CHeroListItemPrefab::CHeroListItemPrefab(const CHeroInfo* hero) : CPrefabGui(kTy
 }
 
 void CHeroListItemPrefab::VirtualScrollListInitFinish() {
-  img_actor = GetImage(1);
-  img_hero = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_level = GetLabel(4);
-  img_rank = GetImage(5);
-  img_board = GetImage(6);
-  img_red = GetImage(7);
-  btn_details = GetButton(8);
   img_actor->image = hero_->GetActorImg();
   img_hero->image = hero_->GetBustImg();
   g_fnDrawHeroCardName(lb_name, *hero_);
-  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero_->GetLevel());
+  lb_level->text = g_fnHeroLevelText(hero_->GetLevel());
   img_rank->image = hero_->GetRankImg();
   img_board->image = hero_->GetBoardIcon()[0];
   img_red->visible = HeroCorner(hero_id) == ECorner::RedPoint;
   SetButton(btn_details, [id = hero_id](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, static_cast<int>(id));
-    Eng().events().Raise(EVTID::HERO_MAIN_CLOSE);
+    Raise(EVTID::HERO_DETAILS_MAIN_OPEN, static_cast<int>(id));
+    Raise(EVTID::HERO_MAIN_CLOSE);
   }, EBtnSoundType::Normal);
 }
 
@@ -124,7 +115,6 @@ CHeroListPrefab::CHeroListPrefab(int row_number, std::vector<const CHeroInfo*> h
 }
 
 void CHeroListPrefab::VirtualScrollListInitFinish() {
-  scl_cards = GetScrollList(1);
   scl_cards->list()->SetTemplate(0, kCardLayout);
   curve_data_->col_count = std::max(curve_data_->col_count, static_cast<int>(heroes_.size()));
   if (static_cast<int>(curve_data_->ani_item.size()) < row) curve_data_->ani_item.resize(static_cast<size_t>(row));
@@ -155,7 +145,6 @@ void CHeroListPrefab::VirtualScrollListInitFinish() {
 CHeroListMainPrefab::CHeroListMainPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask)
     : CPrefabGui(kTypeName), mask_(mask) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
   scl_list->list()->SetTemplate(0, kRowLayout);
   visible_height = scl_list->height;
 }
@@ -182,7 +171,7 @@ void CHeroListMainPrefab::UpdateList(bool keep_position, bool fly_in) {
   scl_list->list()->Remove(0);
   curve_data.row_count = row_height > 0 ? static_cast<int>(std::ceil(visible_height / row_height)) : 0;
 
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const std::vector<CHeroInfo*> owned = heroes ? heroes->GetMyAllHeroHaveGot() : std::vector<CHeroInfo*>{};
   if (owned.empty()) return;
   int row = 0;
@@ -214,13 +203,13 @@ void CHeroListMainPrefab::CutIn(int first_row, int last_row) {
     curve_data.total_dura = largest + d;
     curve_data.is_playing = true;
     curve_data.clipping = false;  // the cards fly in from outside their rows
-    Eng().events().Raise(EVTID::UI_CUT_IN, engine::Args(0, kCutInName));
+    Raise(EVTID::UI_CUT_IN, engine::Args(0, kCutInName));
     CTimerData::Singleton().RemoveFun(end_call_);
     end_call_ = Later(curve_data.total_dura, Alive(), [this] {
       end_call_.reset();
       curve_data.clipping = true;
       curve_data.is_playing = false;
-      Eng().events().Raise(EVTID::UI_CUT_IN_FIN, engine::Args(0, kCutInName));
+      Raise(EVTID::UI_CUT_IN_FIN, engine::Args(0, kCutInName));
       // A hero update that came during the fly-in is applied now rather than lost.
       if (update_pending) UpdateList(true, false);
     });
@@ -234,14 +223,13 @@ void CHeroListMainPrefab::CutIn(int first_row, int last_row) {
 
 CHeroAddExpPrefab::CHeroAddExpPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_add = GetButton(1);
   SetButton(btn_add, [](const engine::ControlInput&) {
-    const CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+    const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
     if (!pack || !pack->HaveHeroExpItem()) {
       g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("without_hero_exp_item"));
       return;
     }
-    Eng().events().Raise(EVTID::HERO_EXPEDITE_ITEM_OPEN);
+    Raise(EVTID::HERO_EXPEDITE_ITEM_OPEN);
   }, EBtnSoundType::Normal);
 }
 
@@ -301,10 +289,10 @@ void CHeroMainUI::SetTabBadges() {
 void CHeroMainUI::OpenTab() {
   const TabRow& tab = Tab(tab_sel);
   if (group_id != 0) {
-    Eng().events().Raise(tab.open_event, group_id);
+    Raise(tab.open_event, group_id);
     group_id = 0;
   } else {
-    Eng().events().Raise(tab.open_event);
+    Raise(tab.open_event);
   }
   com_bg->SelOneTab(ValueKey(tab_sel));
   com_bg->SetTitle(g_fnStringFormat(tab.title_key));
@@ -313,7 +301,7 @@ void CHeroMainUI::OpenTab() {
 
 void CHeroMainUI::CloseTab() {
   SetTabBadges();
-  Eng().events().Raise(Tab(tab_sel).close_event);
+  Raise(Tab(tab_sel).close_event);
 }
 
 void CHeroMainUI::VirtualShow() {

@@ -51,20 +51,22 @@ struct CHeroListCurveData {
   bool clipping = true;
 };
 
+#define PREFAB_CONTROLS_CHeroListItemPrefab(ONE, ARRAY) \
+  ONE(img_actor, Image, 1)                              \
+  ONE(img_hero, Image, 2)                               \
+  ONE(lb_name, Label, 3)                                \
+  ONE(lb_level, Label, 4)                               \
+  ONE(img_rank, Image, 5)                               \
+  ONE(img_board, Image, 6)                              \
+  ONE(img_red, Image, 7)                                \
+  ONE(btn_details, Button, 8)
 class CHeroListItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroListItemPrefab";
   explicit CHeroListItemPrefab(const CHeroInfo* hero);
 
   int64_t hero_id = 0;
-  engine::Control* img_actor = nullptr;    // 1
-  engine::Control* img_hero = nullptr;     // 2
-  engine::Control* lb_name = nullptr;      // 3
-  engine::Control* lb_level = nullptr;     // 4
-  engine::Control* img_rank = nullptr;     // 5
-  engine::Control* img_board = nullptr;    // 6
-  engine::Control* img_red = nullptr;      // 7
-  engine::Control* btn_details = nullptr;  // 8
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -73,6 +75,7 @@ class CHeroListItemPrefab : public CPrefabGui {
   const CHeroInfo* hero_;
 };
 
+#define PREFAB_CONTROLS_CHeroListPrefab(ONE, ARRAY) ONE(scl_cards, ScrollList, 1)
 class CHeroListPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroListPrefab";
@@ -80,7 +83,7 @@ class CHeroListPrefab : public CPrefabGui {
   CHeroListPrefab(int row, std::vector<const CHeroInfo*> heroes, CHeroListCurveData* curve_data);
 
   int row = 0;
-  engine::Control* scl_cards = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -90,6 +93,7 @@ class CHeroListPrefab : public CPrefabGui {
   CHeroListCurveData* curve_data_;
 };
 
+#define PREFAB_CONTROLS_CHeroListMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroListMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroListMainPrefab";
@@ -101,7 +105,7 @@ class CHeroListMainPrefab : public CPrefabGui {
   CHeroListMainPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask);
   ~CHeroListMainPrefab() override;
 
-  engine::Control* scl_list = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListMainPrefab)
   double visible_height = 0;
   double row_height = 0;
   CHeroListCurveData curve_data;
@@ -121,12 +125,13 @@ class CHeroListMainPrefab : public CPrefabGui {
 };
 
 // The button that opens the experience items without a hero (not shown by the list).
+#define PREFAB_CONTROLS_CHeroAddExpPrefab(ONE, ARRAY) ONE(btn_add, Button, 1)
 class CHeroAddExpPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroAddExpPrefab";
   static constexpr const char* kLayout = "/gui/hero_tongyongdi_2.gui";
   explicit CHeroAddExpPrefab(engine::Scene* scene);
-  engine::Control* btn_add = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroAddExpPrefab)
 };
 
 class CHeroListUI final : public CUIBaseController {

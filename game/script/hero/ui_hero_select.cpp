@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
@@ -10,7 +10,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/hero/ui_hero_exp_item.h"
@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 
 }  // namespace
@@ -31,19 +30,11 @@ CHeroSelectItemPrefab::CHeroSelectItemPrefab(const CHeroInfo* hero, int32_t item
 }
 
 void CHeroSelectItemPrefab::VirtualScrollListInitFinish() {
-  img_hero = GetImage(1);
-  img_board = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_level_desc = GetLabel(4);
-  lb_level = GetLabel(5);
-  pro_exp = GetProgressBar(6);
-  lb_exp = GetLabel(7);
-  btn_select = GetButton(8);
   img_hero->image = hero_->GetBustImg();
   img_board->image = hero_->GetBoardIcon()[0];
   g_fnDrawHeroCardName(lb_name, *hero_);
   lb_level_desc->text = g_fnStringFormat("hero_level_describe");
-  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero_->GetLevel());
+  lb_level->text = g_fnHeroLevelText(hero_->GetLevel());
   const bool top = hero_->GetLevel() >= kHeroMaxLevel;
   const int64_t need = hero_->GetUpLevelExp();
   pro_exp->progress = top ? 1.0 : need > 0 ? static_cast<double>(hero_->GetEXP()) / static_cast<double>(need) : 0.0;
@@ -53,15 +44,15 @@ void CHeroSelectItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CHeroSelectItemPrefab::OnSelect() {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
   if (!hero) return;
-  const CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   if (hero->IsMarching()) return Tip("hero_is_maeching_can_develop");
   if (hero->GetLevel() >= kHeroMaxLevel) return Tip("hero_lv_max");
   if (!pack || pack->GetItemCountById(item_id) <= 0) return Tip("hero_exp_item_not_enough");
   if (g_fnHeroRoomIsFull(*hero)) return g_fnHeroOpenCommandPostTip();
-  Eng().events().Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(hero_id), std::to_string(item_id)));
+  Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(hero_id), std::to_string(item_id)));
 }
 
 CHeroSelectPrefab::CHeroSelectPrefab(int row_number, std::vector<const CHeroInfo*> heroes, int32_t item)
@@ -70,14 +61,12 @@ CHeroSelectPrefab::CHeroSelectPrefab(int row_number, std::vector<const CHeroInfo
 }
 
 void CHeroSelectPrefab::VirtualScrollListInitFinish() {
-  scl_cards = GetScrollList(1);
   scl_cards->list()->SetTemplate(0, kCardLayout);
   for (const CHeroInfo* hero : heroes_) AddScrollListNode<CHeroSelectItemPrefab>(scl_cards, 0, hero, item_id_);
 }
 
 CHeroSelectMainPrefab::CHeroSelectMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
   scl_list->list()->SetTemplate(0, kRowLayout);
 }
 
@@ -85,7 +74,7 @@ void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional
   const double position = scl_list->list()->offset;
   if (item) item_id = *item;
   ClearScrollList(scl_list);
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   const std::vector<CHeroInfo*> all = heroes ? heroes->GetMyAllHeroHaveGotInExpSelect() : std::vector<CHeroInfo*>{};
   std::optional<int> found;
   int row = 0;
@@ -105,7 +94,7 @@ void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional
 CHeroSelectUI::CHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
   com_bg = CreatePrefab<CVanoCommonBgPrefab>(
       gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Eng().events().Raise(EVTID::HERO_SELECT_CLOSE); });
+      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::HERO_SELECT_CLOSE); });
   select_main = CreatePrefab<CHeroSelectMainPrefab>(gui_scene);
   com_bg->Visible(false);
   select_main->Visible(false);

@@ -14,6 +14,15 @@ namespace game {
 class CHeroInfo;
 class CVanoCommonBgPrefab;
 
+#define PREFAB_CONTROLS_CHeroSelectItemPrefab(ONE, ARRAY) \
+  ONE(img_hero, Image, 1)                                 \
+  ONE(img_board, Image, 2)                                \
+  ONE(lb_name, Label, 3)                                  \
+  ONE(lb_level_desc, Label, 4)                            \
+  ONE(lb_level, Label, 5)                                 \
+  ONE(pro_exp, Progress, 6)                               \
+  ONE(lb_exp, Label, 7)                                   \
+  ONE(btn_select, Button, 8)
 class CHeroSelectItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSelectItemPrefab";
@@ -21,14 +30,7 @@ class CHeroSelectItemPrefab : public CPrefabGui {
 
   int64_t hero_id = 0;
   int32_t item_id = 0;
-  engine::Control* img_hero = nullptr;      // 1
-  engine::Control* img_board = nullptr;     // 2
-  engine::Control* lb_name = nullptr;       // 3
-  engine::Control* lb_level_desc = nullptr; // 4
-  engine::Control* lb_level = nullptr;      // 5
-  engine::Control* pro_exp = nullptr;       // 6
-  engine::Control* lb_exp = nullptr;        // 7
-  engine::Control* btn_select = nullptr;    // 8
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectItemPrefab)
 
   void OnSelect();
 
@@ -39,6 +41,7 @@ class CHeroSelectItemPrefab : public CPrefabGui {
   const CHeroInfo* hero_;
 };
 
+#define PREFAB_CONTROLS_CHeroSelectPrefab(ONE, ARRAY) ONE(scl_cards, ScrollList, 1)
 class CHeroSelectPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSelectPrefab";
@@ -46,7 +49,7 @@ class CHeroSelectPrefab : public CPrefabGui {
   CHeroSelectPrefab(int row, std::vector<const CHeroInfo*> heroes, int32_t item);
 
   int row = 0;
-  engine::Control* scl_cards = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -56,6 +59,7 @@ class CHeroSelectPrefab : public CPrefabGui {
   int32_t item_id_;
 };
 
+#define PREFAB_CONTROLS_CHeroSelectMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroSelectMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSelectMainPrefab";
@@ -64,7 +68,7 @@ class CHeroSelectMainPrefab : public CPrefabGui {
   explicit CHeroSelectMainPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
-  engine::Control* scl_list = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectMainPrefab)
 
   void UpdateAll(std::optional<int32_t> item = std::nullopt, std::optional<int64_t> hero_id = std::nullopt,
                  bool start_at_top = false);

@@ -8,12 +8,21 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/ui_hero_details.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
-
+#define PREFAB_CONTROLS_CHeroSkillItemPrefab(ONE, ARRAY) \
+  ONE(lb_name_field, Label, 1)                           \
+  ONE(lb_name, Label, 2)                                 \
+  ONE(lb_name_locked, Label, 3)                          \
+  ONE(lb_text, Label, 4)                                 \
+  ONE(lb_text_locked, Label, 5)                          \
+  ONE(btn_icon, Button, 6)                               \
+  ONE(img_frame, Image, 7)                               \
+  ONE(btn_lock, Button, 8)                               \
+  ONE(img_lock, Image, 9)
 class CHeroSkillItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSkillItemPrefab";
@@ -24,6 +33,7 @@ class CHeroSkillItemPrefab : public CPrefabGui {
   int index = 0;
   double offset_x = 0;
   double offset_y = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillItemPrefab)
 
   void OnSkillClick();
   void OnLockClick();
@@ -32,17 +42,41 @@ class CHeroSkillItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroSkillGroupItemPrefab(ONE, ARRAY) ONE(btn_head, Button, 1)
 class CHeroSkillGroupItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSkillGroupItemPrefab";
   CHeroSkillGroupItemPrefab(int64_t hero, int64_t group) : CPrefabGui(kTypeName), hero_id(hero), group_id(group) {}
   int64_t hero_id = 0;
   int64_t group_id = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillGroupItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroSkillPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                             \
+  ONE(img_quality, Image, 2)                         \
+  ONE(lb_hp, Label, 3)                               \
+  ONE(lb_atk, Label, 4)                              \
+  ONE(img_medal, Image, 5)                           \
+  ONE(lb_medal, Label, 6)                            \
+  ONE(img_medal_bg, Image, 7)                        \
+  ONE(btn_medal, Button, 8)                          \
+  ONE(img_quality_max, Image, 9)                     \
+  ONE(img_medal_glow, Image, 10)                     \
+  ONE(img_soldier, Image, 11)                        \
+  ONE(img_bust, Image, 12)                           \
+  ONE(scl_skill, ScrollList, 13)                     \
+  ONE(scl_member, ScrollList, 14)                    \
+  ONE(lb_group, Label, 15)                           \
+  ONE(lb_list_title, Label, 16)                      \
+  ONE(btn_get, Button, 17)                           \
+  ONE(img_stats_bg, Image, 18)                       \
+  ONE(par_quality, Particle, 19)                     \
+  ONE(img_hp_icon, Image, 20)                        \
+  ONE(img_atk_icon, Image, 21)
 class CHeroSkillPrefab : public CHeroDetailsPrefab {
  public:
   static constexpr const char* kTypeName = "CHeroSkillPrefab";
@@ -52,15 +86,7 @@ class CHeroSkillPrefab : public CHeroDetailsPrefab {
   explicit CHeroSkillPrefab(engine::Scene* scene);
 
   bool is_max = false;
-  engine::Control* img_soldier = nullptr;
-  engine::Control* img_bust = nullptr;
-  engine::Control* scl_skill = nullptr;
-  engine::Control* scl_member = nullptr;
-  engine::Control* lb_group = nullptr;
-  engine::Control* lb_list_title = nullptr;
-  engine::Control* btn_get = nullptr;
-  engine::Control* img_stats_bg = nullptr;
-  engine::Control* par_quality = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillPrefab)
 
   void CHeroSkillPrefab_SetHeroInfo(HeroPtr record, const std::string& flag);
   void CHeroSkillPrefab_InitPos();
@@ -69,12 +95,10 @@ class CHeroSkillPrefab : public CHeroDetailsPrefab {
   void CHeroSkillPrefab_HeroAttrInit(std::optional<EHeroEffect> effect);
   void CHeroSkillPrefab_ImgInit();
 
-  double FadeIn() override;
-  double FadeOut() override;
+ protected:
+  SPageControls Shared() override { return SharedOf(*this); }
 
  private:
-  int fade_in_set = 0;
-  int fade_out_set = 0;
   // The layout positions of the stats row, moved 17 down for an own record.
   std::vector<std::pair<engine::Control*, double>> stats_y;
 };
@@ -92,6 +116,9 @@ class CHeroSkillUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
+#define PREFAB_CONTROLS_CHeroSkillInfoItemPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 1)                                     \
+  ONE(lb_text_locked, Label, 2)
 class CHeroSkillInfoItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSkillInfoItemPrefab";
@@ -102,11 +129,19 @@ class CHeroSkillInfoItemPrefab : public CPrefabGui {
   int64_t strength_lv = 0;
   int64_t hero_skill = 0;
   std::string soldier_name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillInfoItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CHeroSkillInfoPrefab(ONE, ARRAY) \
+  ONE(lb_name_field, Label, 1)                           \
+  ONE(lb_name, Label, 2)                                 \
+  ONE(lb_type, Label, 3)                                 \
+  ONE(img_icon, Image, 4)                                \
+  ONE(img_bg, Image, 5)                                  \
+  ONE(scl_text, ScrollList, 6)
 class CHeroSkillInfoPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSkillInfoPrefab";
@@ -115,12 +150,7 @@ class CHeroSkillInfoPrefab : public CPrefabGui {
   explicit CHeroSkillInfoPrefab(engine::Scene* scene);
   double base_x = 0;
   double base_y = 0;
-  engine::Control* lb_name_field = nullptr;
-  engine::Control* lb_name = nullptr;
-  engine::Control* lb_type = nullptr;
-  engine::Control* img_icon = nullptr;
-  engine::Control* img_bg = nullptr;
-  engine::Control* scl_text = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillInfoPrefab)
 
   void CHeroSkillInfoPrefab_Update(double x, double y, int64_t skill, int64_t level, int index,
                                    const std::string& soldier, int64_t hero_id);
@@ -128,16 +158,11 @@ class CHeroSkillInfoPrefab : public CPrefabGui {
   void CHeroSkillInfoPrefab_UpdateGuiPos();
 };
 
-class CHeroSkillTipUI final : public CUIBaseController {
+class CHeroSkillTipUI final : public CCommonPopupUI {
  public:
   static constexpr const char* kTypeName = "CHeroSkillTipUI";
   explicit CHeroSkillTipUI(std::string name);
   CHeroSkillInfoPrefab* ui_tip = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_hero_skill {

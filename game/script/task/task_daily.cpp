@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
@@ -11,15 +11,13 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
@@ -105,7 +103,7 @@ std::pair<int64_t, bool> CTaskDailyInfo::GetLeftTime() {
   if (status == ETaskDailyStatus::Start) {
     status = ETaskDailyStatus::Finish;
     start_time = 0;
-    Eng().events().Raise(EVTID::CORNER_UPDATE);
+    Raise(EVTID::CORNER_UPDATE);
   }
   return {0, true};
 }
@@ -134,7 +132,7 @@ void CTaskDaily::InitFromGameMessage(const CProtoS2CDailyTaskSynList& list) {
     fresh[record.Id.value_or(0)] = std::make_shared<CTaskDailyInfo>(record, std::move(row));
   }
   task = std::move(fresh);
-  Eng().events().Raise(EVTID::TASK_DAILY_UPDATE_RIGHT);
+  Raise(EVTID::TASK_DAILY_UPDATE_RIGHT);
 }
 
 std::vector<TaskDailyPtr> CTaskDaily::GetTaskList() const {
@@ -175,8 +173,8 @@ int64_t CTaskDaily::GetHighestLevel() const {
 }
 
 std::string CTaskDaily::GetRefreshTimeString() const {
-  const int64_t day_pass =
-      g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetDayPassTime() : 0;
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const int64_t day_pass = player ? player->GetDayPassTime() : 0;
   return g_fnDailyRefreshText(day_pass);
 }
 
@@ -223,18 +221,18 @@ void CTaskDaily::HandleStatusResp(const CProtoS2CDailyTaskChangeStatusResp* repl
                            " is not kept; nothing changes");
     }
   } else if (t) {
-    if (g_game_client && g_game_client->mgr_tip_get_reward) {
-      CTipGetRewardMgr& tip = *g_game_client->mgr_tip_get_reward;
+    if (CTipGetRewardMgr* rewards = game_client::Find(&CGameClient::mgr_tip_get_reward)) {
+      CTipGetRewardMgr& tip = *rewards;
       const std::vector<int32_t> items = t->GetItems();
       const std::vector<int64_t> counts = t->GetItemCount();
       for (size_t n = 0; n < items.size(); ++n) tip.AddReward(static_cast<int>(EbstractItemType::ITEM), counts[n], items[n]);
       const auto res = t->GetRes();
       for (size_t n = 0; n < res.size(); ++n) tip.AddReward(kResKinds[n], res[n]);
-      Eng().events().Raise(EVTID::TIP_GET_REWARD_OPEN);
+      Raise(EVTID::TIP_GET_REWARD_OPEN);
     }
     task.erase(id);
   }
-  Eng().events().Raise(EVTID::TASK_DAILY_UPDATE_RIGHT);
+  Raise(EVTID::TASK_DAILY_UPDATE_RIGHT);
 }
 
 void CTaskDaily::HandleRefreshResp(const CProtoS2CDailyTaskRefreshResp* reply, int) {

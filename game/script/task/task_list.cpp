@@ -1,6 +1,6 @@
 #include "game/script/task/task_list.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
@@ -9,7 +9,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/battle.h"
@@ -18,8 +18,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 const CErrCheckFunc& ErrCheck() {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("ETaskErr", ETaskErr_members);
@@ -54,8 +52,9 @@ std::string BuildingName(int32_t kind) {
   const bool resource = kind == static_cast<int32_t>(EBuildingType::Resource1) ||
                         kind == static_cast<int32_t>(EBuildingType::Resource2) ||
                         kind == static_cast<int32_t>(EBuildingType::Resource3);
-  if (!resource && g_game_client && g_game_client->mgr_building_info)
-    if (const BuildingPtr b = g_game_client->mgr_building_info->GetBuildingInfoById(kind)) return b->GetName();
+  const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+  if (!resource && buildings)
+    if (const BuildingPtr b = buildings->GetBuildingInfoById(kind)) return b->GetName();
   // A base building the city lacks reads its kind's name.
   return CBuildingInfoMgr::GetBuildingNameById(kind);
 }
@@ -109,7 +108,7 @@ void CTaskList::InitFromGameMessage(const CProtoTaskList& list) {
     }
     task[t->id] = t;
   }
-  Eng().events().Raise(EVTID::TASK_LIST_UPDATE);
+  Raise(EVTID::TASK_LIST_UPDATE);
 }
 
 TaskPtr CTaskList::GetTask(int32_t id) const {
@@ -127,8 +126,8 @@ std::string CTaskList::GetName(int32_t id) const {
     case ETaskSource::Building:
       return g_fnStringFormat(t->name, BuildingName(t->source_id / 100), t->source_id % 100);
     case ETaskSource::Tech: {
-      const TechPtr tech =
-          g_game_client && g_game_client->mgr_tech ? g_game_client->mgr_tech->GetItem(t->source_id / 100) : nullptr;
+      const CTechMgr* research = game_client::Find(&CGameClient::mgr_tech);
+      const TechPtr tech = research ? research->GetItem(t->source_id / 100) : nullptr;
       if (!tech) return g_fnStringFormat(t->name);
       if (tech->IsHideLevel()) return g_fnStringFormat(t->name, tech->GetEffectLevel());
       return g_fnStringFormat(t->name, tech->GetName(), t->source_id % 100);
@@ -168,7 +167,7 @@ void CTaskList::HandleProgress(const CProtoS2CUpdateTaskProgress* push, int) {
   }
   for (const CProtoTask& entry : push->Task)
     if (const TaskPtr t = GetTask(entry.TaskID.value_or(0))) t->progress = entry.Progress.value_or(t->progress);
-  Eng().events().Raise(EVTID::TASK_LIST_UPDATE);
+  Raise(EVTID::TASK_LIST_UPDATE);
 }
 
 void CTaskList::HandleFinished(const CProtoS2CNotifyTaskFinished*, int) {}
@@ -185,9 +184,10 @@ void CTaskList::HandlePickResp(const CProtoS2CPickTaskAwardResp* reply, int) {
   const TaskPtr t = picked ? GetTask(*picked) : nullptr;
   const auto kind = t ? TaskRewardItemKind(t->reward_type) : std::nullopt;
   InitFromGameMessage(reply->TaskList);
-  if (kind && g_game_client && g_game_client->mgr_tip_get_reward) {
-    g_game_client->mgr_tip_get_reward->AddReward(*kind, t->gold);
-    Eng().events().Raise(EVTID::TIP_GET_REWARD_OPEN);
+  CTipGetRewardMgr* rewards = game_client::Find(&CGameClient::mgr_tip_get_reward);
+  if (kind && rewards) {
+    rewards->AddReward(*kind, t->gold);
+    Raise(EVTID::TIP_GET_REWARD_OPEN);
   }
 }
 

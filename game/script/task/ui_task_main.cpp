@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -14,7 +14,7 @@
 #include "game/script/common/game_state.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/corner_mgr.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -28,20 +28,20 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
-CTaskMgr* Tasks() { return g_game_client ? g_game_client->mgr_task.get() : nullptr; }
-
 std::string Amount(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
 
 ECorner TabCorner(ETaskTabType tab) {
-  if (!g_game_client || !g_game_client->mgr_corner) return ECorner::None;
+  CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
+  if (!corners) return ECorner::None;
   CCornerArgs args;
   args.task_tab = static_cast<int32_t>(tab);
-  return g_game_client->mgr_corner->ShowCorner(ECornerType::Task, args);
+  return corners->ShowCorner(ECornerType::Task, args);
 }
 
-bool InGuide() { return g_game_client && g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide(); }
+bool InGuide() {
+  const CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
+  return guide && guide->IsInGuide();
+}
 
 // Opens a screen of the city: at once in the city view, else once the city view has been entered,
 // so that the switch does not sweep it away.
@@ -58,9 +58,9 @@ void InCity(std::function<void()> open) {
 }
 
 void RaiseTip(double x, double y, const std::string& text) {
-  Eng().events().Raise(EVTID::TIP_DIALOG_OPEN,
-                       engine::Args(static_cast<int>(ETipDialogType::Desc), std::to_string(x), std::to_string(y), text,
-                                    g_fnStringFormat("tip"), "1"));
+  Raise(EVTID::TIP_DIALOG_OPEN,
+        engine::Args(static_cast<int>(ETipDialogType::Desc), std::to_string(x), std::to_string(y), text,
+                     g_fnStringFormat("tip"), "1"));
 }
 
 }  // namespace
@@ -71,28 +71,26 @@ CTaskItemPrefab::CTaskItemPrefab(TaskPtr t, int r, int c) : CPrefabGui(kTypeName
 
 void CTaskItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(category) + "_" + std::to_string(task->id));
-  GetImage(1)->visible = row % 2 == 1;
-  GetImage(2)->visible = row % 2 == 0;
-  GetImage(3)->image = task->icon;
-  GetLabel(4)->text = "x" + Amount(task->gold);
-  GetLabel(5)->text = Tasks() ? Tasks()->task_list.GetName(task->id) : "";
-  btn_get = GetButton(6);
-  btn_go = GetButton(7);
-  engine::Control* particle = GetParticle(8);
-  particle->visible = particle->fired = false;
+  img_bg_1->visible = row % 2 == 1;
+  img_bg_2->visible = row % 2 == 0;
+  img_reward->image = task->icon;
+  lb_reward->text = "x" + Amount(task->gold);
+  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+  lb_title->text = tasks ? tasks->task_list.GetName(task->id) : "";
+  par_guide->visible = par_guide->fired = false;
   const bool finished = task->status == static_cast<int32_t>(ETaskStatus::Finished);
   btn_get->visible = finished;
   btn_go->visible = !finished;
   if (finished) {
     btn_get->text = g_fnStringFormat("task_get_award");
     SetButton(btn_get, [id = task->id](const engine::ControlInput&) {
-      if (Tasks()) Tasks()->task_list.SendPickTaskAward(id);
+      if (CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task)) tasks->task_list.SendPickTaskAward(id);
     });
     return;
   }
   const auto source = static_cast<ETaskSource>(task->source);
   btn_go->text = g_fnStringFormat(source == ETaskSource::Resource ? "task_progress" : "task_goto");
-  if (source == ETaskSource::Guide) particle->visible = particle->fired = !InGuide();
+  if (source == ETaskSource::Guide) par_guide->visible = par_guide->fired = !InGuide();
   SetButton(btn_go, [this](const engine::ControlInput& input) { OnGo(input); });
 }
 
@@ -106,10 +104,10 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
     case ETaskSource::Guide:
       // No recommended-task record is kept before the tutorial: the tutorial runs the task's guide.
       CUIManage::Singleton().CloseStack();
-      Eng().events().Raise(EVTID::GUIDE_MISSION_START, task->id);
+      Raise(EVTID::GUIDE_MISSION_START, task->id);
       return;
     case ETaskSource::Nest:
-      Eng().events().Raise(EVTID::TASK_MAIN_CLOSE);
+      Raise(EVTID::TASK_MAIN_CLOSE);
       stand_ins::GotoNest();
       return;
     case ETaskSource::Building: {
@@ -125,18 +123,17 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
         default: break;
       }
       if (object == EMainBaseObjectType::Resource) {
-        const BuildingPtr highest = g_game_client && g_game_client->mgr_building_info
-                                        ? g_game_client->mgr_building_info->GetHighestLvResourceBuilding(source_id / 100)
-                                        : nullptr;
+        const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+        const BuildingPtr highest = buildings ? buildings->GetHighestLvResourceBuilding(source_id / 100) : nullptr;
         if (!highest) {
           CUIManage::Singleton().CloseStack();
           InCity(nullptr);
           return;
         }
         const int slot = highest->GetPosition();
-        InCity([slot] { Eng().events().Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, slot); });
+        InCity([slot] { Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, slot); });
       } else if (object) {
-        InCity([o = static_cast<int>(*object)] { Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, o); });
+        InCity([o = static_cast<int>(*object)] { Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, o); });
       } else {
         // A building type the city has no object for selects nothing.
         InCity(nullptr);
@@ -144,13 +141,13 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
       return;
     }
     case ETaskSource::Tech: {
-      const TechPtr tech =
-          g_game_client && g_game_client->mgr_tech ? g_game_client->mgr_tech->GetItem(source_id / 100) : nullptr;
+      const CTechMgr* research = game_client::Find(&CGameClient::mgr_tech);
+      const TechPtr tech = research ? research->GetItem(source_id / 100) : nullptr;
       if (tech && tech->GetLevel() < tech->GetMaxLevel()) {
         const int category = tech->GetCategoryId();
         const int id = tech->GetId();
         InCity([category, id] {
-          Eng().events().Raise(EVTID::TECH_TREE_OPEN, engine::Args(category, std::to_string(id), "1"));
+          Raise(EVTID::TECH_TREE_OPEN, engine::Args(category, std::to_string(id), "1"));
         });
       } else {
         InCity(nullptr);
@@ -158,7 +155,7 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
       return;
     }
     case ETaskSource::Mission:
-      InCity([source_id] { Eng().events().Raise(EVTID::PVE_MAIN_OPEN, source_id); });
+      InCity([source_id] { Raise(EVTID::PVE_MAIN_OPEN, source_id); });
       return;
   }
 }
@@ -167,23 +164,23 @@ CTaskCategoryPrefab::CTaskCategoryPrefab(TaskMap t, int c) : CPrefabGui(kTypeNam
 
 void CTaskCategoryPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(category));
-  GetLabel(1)->text =
+  lb_title->text =
       g_fnStringFormat(category == 0 ? std::string("task_finished") : "mission_categories_" + std::to_string(category));
-  engine::Control* list = GetScrollList(3);
   int row = 0;
   for (const auto& [id, t] : tasks)
-    if (t->status != static_cast<int32_t>(ETaskStatus::Picked)) AddScrollListNode<CTaskItemPrefab>(list, 0, t, ++row, category);
+    if (t->status != static_cast<int32_t>(ETaskStatus::Picked))
+      AddScrollListNode<CTaskItemPrefab>(scl_tasks, 0, t, ++row, category);
 }
 
 CTaskPrefab::CTaskPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
 }
 
 void CTaskPrefab::Update() {
   ClearScrollList(scl_list);
-  if (!Tasks()) return;
-  const auto [categories, finished] = Tasks()->task_list.GetTaskList();
+  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+  if (!tasks) return;
+  const auto [categories, finished] = tasks->task_list.GetTaskList();
   if (!finished.empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, finished, 0);
   for (int c = 1; c <= CTaskList::kCategories; ++c)
     if (!categories[c - 1].empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, categories[c - 1], c);
@@ -194,32 +191,26 @@ void CTaskPrefab::Update() {
 CTaskDailyListPrefab::CTaskDailyListPrefab(TaskDailyPtr t, int r) : CPrefabGui(kTypeName), task(std::move(t)), row(r) {}
 
 void CTaskDailyListPrefab::VirtualScrollListInitFinish() {
-  GetImage(1)->visible = row % 2 == 1;
-  GetImage(2)->visible = row % 2 == 0;
-  GetImage(3)->image = task->GetQualityIcon();
-  lb_name = GetLabel(4);
-  pgb_time = GetProgressBar(5);
-  img_time_bg = GetImage(6);
-  lb_time = GetLabel(7);
-  btn_start = GetButton(8);
-  btn_get = GetButton(9);
-  img_select = GetImage(10);
-  btn_row = GetButton(11);
+  img_bg_1->visible = row % 2 == 1;
+  img_bg_2->visible = row % 2 == 0;
+  img_quality->image = task->GetQualityIcon();
   lb_name->text = task->GetName();
   btn_get->text = g_fnStringFormat("task_daily_get");
   SetSelected(false);
   SetButton(btn_row, [id = task->GetId()](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::TASK_DAILY_UPDATE_LEFT, id);
+    Raise(EVTID::TASK_DAILY_UPDATE_LEFT, id);
   });
   SetButton(btn_start, [this](const engine::ControlInput&) {
-    if (!Tasks()) return;
+    CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+    if (!tasks) return;
     const bool running = task->GetStatus() == ETaskDailyStatus::Start;
-    Tasks()->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(),
-                                         running ? ETaskDailyStatus::Show : ETaskDailyStatus::Start);
+    tasks->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(),
+                                       running ? ETaskDailyStatus::Show : ETaskDailyStatus::Start);
   });
   SetButton(btn_get, [this](const engine::ControlInput&) {
     g_audio.fnPlaySfx("/sound/additem.wav");
-    if (Tasks()) Tasks()->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(), ETaskDailyStatus::Hide);
+    if (CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task))
+      tasks->task_daily.SendStatusChange(task->GetId(), task->GetTaskId(), ETaskDailyStatus::Hide);
   });
   Refresh();
 }
@@ -246,49 +237,44 @@ void CTaskDailyListPrefab::Refresh() {
   } else {
     pgb_time->visible = img_time_bg->visible = lb_time->visible = false;
   }
-  const auto running = Tasks() ? Tasks()->task_daily.CheckHasStart() : std::nullopt;
+  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+  const auto running = tasks ? tasks->task_daily.CheckHasStart() : std::nullopt;
   if (running && *running != task->GetId() && status != ETaskDailyStatus::Finish)
     btn_start->visible = btn_get->visible = false;
 }
 
 CTaskDailyPrefab::CTaskDailyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_desc = GetLabel(1);
-  lb_reward_title = GetLabel(2);
-  btn_rules = GetButton(3);
-  scl_list = GetScrollList(4);
-  scl_items = GetScrollList(5);
-  scl_res = GetScrollList(6);
   SetButton(btn_rules, [this](const engine::ControlInput&) {
-    const int64_t level = Tasks() ? Tasks()->task_daily.GetHighestLevel() : 0;
+    const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+    const int64_t level = tasks ? tasks->task_daily.GetHighestLevel() : 0;
     RaiseTip(btn_rules->x, btn_rules->y, g_fnStringFormat("mission_daily_rules_desc", level));
   });
 }
 
 void CTaskDailyPrefab::SetTexts() {
+  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
   lb_desc->text =
-      g_fnStringFormat("task_daily_desc", Tasks() ? Tasks()->task_daily.GetRefreshTimeString() : std::string());
+      g_fnStringFormat("task_daily_desc", tasks ? tasks->task_daily.GetRefreshTimeString() : std::string());
   lb_reward_title->text = g_fnStringFormat("task_daily_reward_title");
 }
 
 void CTaskDailyPrefab::UpdateRight() {
   ClearScrollList(scl_list);
   std::optional<int32_t> first;
-  if (Tasks()) {
+  if (const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task)) {
     int row = 0;
-    for (const TaskDailyPtr& t : Tasks()->task_daily.GetTaskList()) {
+    for (const TaskDailyPtr& t : tasks->task_daily.GetTaskList()) {
       AddScrollListNode<CTaskDailyListPrefab>(scl_list, 0, t, ++row);
       if (!first) first = t->GetId();
     }
   }
-  const bool in_alliance =
-      g_game_client && g_game_client->player_attribute && g_game_client->player_attribute->HasInAlliance();
-  if (!in_alliance) {
-    CPrefabGui* join = AddScrollListNode<CPrefabGui>(scl_list, 1, "CTaskDailyEmptyPrefab");
-    if (join) {
-      join->GetLabel(1)->text = g_fnStringFormat("task_daily_join_alliance");
-      join->SetButton(join->GetButton(2), [](const engine::ControlInput&) { stand_ins::g_fnOpenSelfAllianceMainUI(); },
-                      std::nullopt, {3});
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  if (!player || !player->HasInAlliance()) {
+    if (CTaskDailyEmptyPrefab* join = AddScrollListNode<CTaskDailyEmptyPrefab>(scl_list, 1)) {
+      join->lb_text->text = g_fnStringFormat("task_daily_join_alliance");
+      join->SetButton(join->btn_join, [](const engine::ControlInput&) { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+                      std::nullopt, {join->img_arrow->id});
     }
   }
   if (first) Select(*first);
@@ -304,21 +290,20 @@ void CTaskDailyPrefab::Select(int32_t id) {
 void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
   ClearScrollList(scl_items);
   ClearScrollList(scl_res);
-  const TaskDailyPtr t = id && Tasks() ? Tasks()->task_daily.GetTaskById(*id) : nullptr;
+  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+  const TaskDailyPtr t = id && tasks ? tasks->task_daily.GetTaskById(*id) : nullptr;
   if (!t) return;
   const std::vector<int32_t> items = t->GetItems();
   const std::vector<int64_t> counts = t->GetItemCount();
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   for (size_t n = 0; n < items.size(); ++n) {
-    CPrefabGui* cell = AddScrollListNode<CPrefabGui>(scl_items, 0, "CTaskDailyItemPrefab");
+    CTaskDailyItemPrefab* cell = AddScrollListNode<CTaskDailyItemPrefab>(scl_items, 0);
     if (!cell) continue;
-    const ItemPtr item = g_game_client && g_game_client->mgr_back_pack
-                             ? g_game_client->mgr_back_pack->FindItemById(items[n])
-                             : nullptr;
-    if (item) cell->GetImage(1)->image = item->GetItemIcon();
-    cell->GetLabel(2)->text = "x" + std::to_string(counts[n]);
-    cell->SetButton(cell->GetButton(3), [item_id = items[n]](const engine::ControlInput& input) {
-      Eng().events().Raise(EVTID::ITEM_TIP_OPEN,
-                           engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
+    const ItemPtr item = pack ? pack->FindItemById(items[n]) : nullptr;
+    if (item) cell->img_icon->image = item->GetItemIcon();
+    cell->lb_count->text = "x" + std::to_string(counts[n]);
+    cell->SetButton(cell->btn_item, [item_id = items[n]](const engine::ControlInput& input) {
+      Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
     });
   }
   const auto res = t->GetRes();
@@ -329,10 +314,10 @@ void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
                                std::string(CPlayerAttribute::GetResourceIcon(3).value_or(""))};
   for (size_t n = 0; n < res.size(); ++n) {
     if (res[n] <= 0) continue;
-    CPrefabGui* cell = AddScrollListNode<CPrefabGui>(scl_res, 0, "CTaskDailyResPrefab");
+    CTaskDailyResPrefab* cell = AddScrollListNode<CTaskDailyResPrefab>(scl_res, 0);
     if (!cell) continue;
-    cell->GetImage(1)->image = icons[n];
-    cell->GetLabel(2)->text = Amount(res[n]);
+    cell->img_icon->image = icons[n];
+    cell->lb_amount->text = Amount(res[n]);
   }
 }
 
@@ -379,7 +364,8 @@ void CTaskMainUI::OnOpen(int requested) {
   if (requested == static_cast<int>(ETaskTabType::TaskList) || requested == static_cast<int>(ETaskTabType::TaskDaily)) {
     tab = static_cast<ETaskTabType>(requested);
   } else {
-    const bool recommended_done = Tasks() && Tasks()->task_list.IsRecommendTaskFinished();
+    const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
+    const bool recommended_done = tasks && tasks->task_list.IsRecommendTaskFinished();
     tab = recommended_done && TabCorner(ETaskTabType::TaskDaily) == ECorner::RedPoint &&
                   TabCorner(ETaskTabType::TaskList) != ECorner::RedPoint
               ? ETaskTabType::TaskDaily

@@ -17,6 +17,17 @@ class CVanoCommonBgPrefab;
 
 enum class ETaskTabType : int { TaskList = 1, TaskDaily = 2 };
 
+// A task's row: its background by row parity, its reward, its title, and the get button of a
+// finished task or the go button with the tutorial's pointer.
+#define PREFAB_CONTROLS_CTaskItemPrefab(ONE, ARRAY) \
+  ONE(img_bg_1, Image, 1)                           \
+  ONE(img_bg_2, Image, 2)                           \
+  ONE(img_reward, Image, 3)                         \
+  ONE(lb_reward, Label, 4)                          \
+  ONE(lb_title, Label, 5)                           \
+  ONE(btn_get, Button, 6)                           \
+  ONE(btn_go, Button, 7)                            \
+  ONE(par_guide, Particle, 8)
 class CTaskItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskItemPrefab";
@@ -25,8 +36,7 @@ class CTaskItemPrefab : public CPrefabGui {
   TaskPtr task;
   int row = 0;
   int category = 0;
-  engine::Control* btn_get = nullptr;  // 6
-  engine::Control* btn_go = nullptr;   // 7
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -35,6 +45,9 @@ class CTaskItemPrefab : public CPrefabGui {
   void OnGo(const engine::ControlInput& input);
 };
 
+#define PREFAB_CONTROLS_CTaskCategoryPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                               \
+  ONE(scl_tasks, ScrollList, 3)
 class CTaskCategoryPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskCategoryPrefab";
@@ -42,20 +55,34 @@ class CTaskCategoryPrefab : public CPrefabGui {
 
   TaskMap tasks;
   int category = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskCategoryPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CTaskPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CTaskPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskPrefab";
   static constexpr const char* kLayout = "/gui/task_main.gui";
   explicit CTaskPrefab(engine::Scene* scene);
   void Update();
-  engine::Control* scl_list = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskPrefab)
 };
 
+#define PREFAB_CONTROLS_CTaskDailyListPrefab(ONE, ARRAY) \
+  ONE(img_bg_1, Image, 1)                                \
+  ONE(img_bg_2, Image, 2)                                \
+  ONE(img_quality, Image, 3)                             \
+  ONE(lb_name, Label, 4)                                 \
+  ONE(pgb_time, Progress, 5)                             \
+  ONE(img_time_bg, Image, 6)                             \
+  ONE(lb_time, Label, 7)                                 \
+  ONE(btn_start, Button, 8)                              \
+  ONE(btn_get, Button, 9)                                \
+  ONE(img_select, Image, 10)                             \
+  ONE(btn_row, Button, 11)
 class CTaskDailyListPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskDailyListPrefab";
@@ -66,19 +93,54 @@ class CTaskDailyListPrefab : public CPrefabGui {
 
   TaskDailyPtr task;
   int row = 0;
-  engine::Control* lb_name = nullptr;      // 4
-  engine::Control* pgb_time = nullptr;     // 5
-  engine::Control* img_time_bg = nullptr;  // 6
-  engine::Control* lb_time = nullptr;      // 7
-  engine::Control* btn_start = nullptr;    // 8
-  engine::Control* btn_get = nullptr;      // 9
-  engine::Control* img_select = nullptr;   // 10
-  engine::Control* btn_row = nullptr;      // 11
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+// The daily list's last row for a player outside an alliance: the way to join one.
+#define PREFAB_CONTROLS_CTaskDailyEmptyPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 1)                                  \
+  ONE(btn_join, Button, 2)                                \
+  ONE(img_arrow, Image, 3)
+class CTaskDailyEmptyPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTaskDailyEmptyPrefab";
+  CTaskDailyEmptyPrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyEmptyPrefab)
+};
+
+// One item of the selected daily task's reward; a tap opens the item's tip.
+#define PREFAB_CONTROLS_CTaskDailyItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                \
+  ONE(lb_count, Label, 2)                                \
+  ONE(btn_item, Button, 3)
+class CTaskDailyItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTaskDailyItemPrefab";
+  CTaskDailyItemPrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyItemPrefab)
+};
+
+// One resource of the selected daily task's reward.
+#define PREFAB_CONTROLS_CTaskDailyResPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                               \
+  ONE(lb_amount, Label, 2)
+class CTaskDailyResPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CTaskDailyResPrefab";
+  CTaskDailyResPrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyResPrefab)
+};
+
+#define PREFAB_CONTROLS_CTaskDailyPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 1)                             \
+  ONE(lb_reward_title, Label, 2)                     \
+  ONE(btn_rules, Button, 3)                          \
+  ONE(scl_list, ScrollList, 4)                       \
+  ONE(scl_items, ScrollList, 5)                      \
+  ONE(scl_res, ScrollList, 6)
 class CTaskDailyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskDailyPrefab";
@@ -91,12 +153,7 @@ class CTaskDailyPrefab : public CPrefabGui {
   void RefreshTime();
   void Select(int32_t id);
 
-  engine::Control* lb_desc = nullptr;          // 1
-  engine::Control* lb_reward_title = nullptr;  // 2
-  engine::Control* btn_rules = nullptr;        // 3
-  engine::Control* scl_list = nullptr;         // 4
-  engine::Control* scl_items = nullptr;        // 5
-  engine::Control* scl_res = nullptr;          // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyPrefab)
 };
 
 class CTaskMainUI final : public CUIBaseController {

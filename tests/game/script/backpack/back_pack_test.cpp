@@ -10,6 +10,7 @@
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/common/game_state.h"
 #include "game/login_res/login_event.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/stand_ins/sandtable_player.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace game;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -26,7 +28,6 @@ class BackPackTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(1700000000, {"/language/lang_materials.xml", "/language/lang_buff.xml"});
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   CGameStateMain& Map() { return *g_fnGetMainState(); }
   // The static map content: a restricted zone on the base's grid, or nothing.
   void RestrictedZoneOnBase(bool on) {

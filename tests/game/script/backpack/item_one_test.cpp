@@ -7,6 +7,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/item_one.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/game_client_access.h"
 #include "game/script/player/player_attribute.h"
 #include "support/owned_heroes.h"
 #include "support/game_road.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace game;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Pair;
@@ -33,7 +35,6 @@ class ItemOneTest : public test_support::GameRoad {
   void Items(const std::string& rows) {
     ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer("item.wov", std::string(kHeader) + rows + "end\n"));
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   ItemPtr Item(int id) { return Pack().FindItemById(id); }
 };
 

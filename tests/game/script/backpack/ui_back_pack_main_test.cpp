@@ -12,6 +12,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/ui_back_pack_main.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "support/game_road.h"
 #include "support/held_items.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace game;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -31,7 +33,6 @@ class BackPackUiTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(1700000000, {"/language/lang_materials.xml", "/language/lang_buff.xml", "/language/lang_heroes.xml"});
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   void Items(const Held& held) { test_support::HoldItems(held); }
   void Push(int32_t id, int32_t count) {
     CProtoLogic2ClientNotifyItem push;

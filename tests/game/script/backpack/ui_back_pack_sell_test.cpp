@@ -12,6 +12,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/ui_back_pack_main.h"
 #include "game/script/backpack/ui_back_pack_sell.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "support/game_road.h"
 #include "support/held_items.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace game;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -28,7 +30,6 @@ class BackPackSellUiTest : public test_support::GameRoad {
     LoadGameAt(1700000000, {"/language/lang_materials.xml", "/language/lang_login.xml",
                             "/language/lang_common_messagebox.xml"});
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   void Hold(int32_t id, int32_t count) { test_support::HoldItems({{id, count}}); }
   void Raise(int id, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
@@ -39,7 +40,7 @@ class BackPackSellUiTest : public test_support::GameRoad {
   void Drag(double fraction) {
     CBackPackSellItemPrefab& d = Dialog();
     engine::Control* knob = d.btn_roll;
-    engine::Control* track = d.GetControl(CBackPackSellItemPrefab::kTrackId);
+    engine::Control* track = d.img_track;
     const double x0 = knob->x + knob->width / 2, y = knob->y + knob->height / 2;
     const double x1 = track->x + knob->width / 2 + fraction * (track->width - knob->width);
     eng_.gui().Press(*knob, engine::MouseAction::Down, x0, y);

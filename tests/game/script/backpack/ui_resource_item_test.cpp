@@ -11,6 +11,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/ui_resource_item.h"
 #include "game/script/building/ui_building_resource_item.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "support/game_road.h"
 #include "support/held_items.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace game;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -27,7 +29,6 @@ class ResourceItemScreenTest : public test_support::GameRoad {
     LoadGameAt(1700000000, {"/language/lang_buildings.xml", "/language/lang_materials.xml",
                             "/language/lang_common_messagebox.xml", "/language/lang_login.xml"});
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   void Items(const test_support::HeldItems& held) { test_support::HoldItems(held); }
   void Raise(int id, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });

@@ -6,6 +6,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/common/ui_tip_upgrade.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace game;
+using game_client::Heroes;
 using test_support::HeroData;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -26,7 +28,6 @@ class HeroInfoMgrTest : public test_support::GameRoad {
     LoadGame();
     eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
   }
-  CHeroInfoMgr& Heroes() { return *g_game_client->mgr_hero_info; }
   static CProtoS2CHeroListResp List(std::initializer_list<int32_t> ids) {
     CProtoS2CHeroListResp list;
     for (int32_t id : ids) list.HeroBaseData.push_back(HeroData(id, 5, 2));

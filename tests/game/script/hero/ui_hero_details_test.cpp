@@ -11,6 +11,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_details.h"
 #include "game/script/player/player_attribute.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using namespace game;
+using game_client::Heroes;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -77,8 +80,6 @@ class HeroDetailsUiTest : public test_support::GameRoad {
     LoadGameAt(1700000000, {"/language/lang_heroes.xml", "/language/lang_materials.xml"});
     g_game_client->player_attribute->level = 30;
   }
-  CHeroInfoMgr& Heroes() { return *g_game_client->mgr_hero_info; }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   static void Items(const std::vector<std::pair<int32_t, int32_t>>& held) { test_support::HoldItems(held); }
   CHeroInfo& Own(int32_t id, int32_t level, int32_t quality = 1, int32_t rank = 0, int32_t exp = 0) {
     test_support::OwnHeroes({id});
@@ -106,9 +107,9 @@ class HeroDetailsUiTest : public test_support::GameRoad {
   CHeroDevelopPrefab& Page() { return *DevelopScreen().hero_develop; }
   engine::Control* C(int id) { return Page().GetControl(id); }
   void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
-  std::vector<bool> Shown(int first) {
+  static std::vector<bool> Shown(const std::array<engine::Control*, 6>& buttons) {
     std::vector<bool> out;
-    for (int k = 0; k < 6; ++k) out.push_back(C(first + k)->visible);
+    for (const engine::Control* b : buttons) out.push_back(b->visible);
     return out;
   }
   bool Played(const std::string& sound) {
@@ -174,8 +175,8 @@ TEST_F(HeroDetailsUiTest, TheMaximumRecordShowsEverythingFullAndOnlyViews) {
   EXPECT_FALSE(Page().lb_next_exp->visible);
   EXPECT_EQ(Page().pgb_exp->progress, 1);
   EXPECT_EQ(Page().lb_level->text, Lv(60));
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstMark), ElementsAre(true, true, true, true, true, true));
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstPlus), ElementsAre(false, false, false, false, false, false));
+  EXPECT_THAT(Shown(Page().btn_equipped), ElementsAre(true, true, true, true, true, true));
+  EXPECT_THAT(Shown(Page().btn_plus), ElementsAre(false, false, false, false, false, false));
   EXPECT_EQ(C(41)->text, g_fnStringFormat("hero_quality_max"));
   EXPECT_FALSE(C(43)->visible);
   EXPECT_TRUE(C(44)->visible);
@@ -185,10 +186,10 @@ TEST_F(HeroDetailsUiTest, TheMaximumRecordShowsEverythingFullAndOnlyViews) {
   eng_.Advance(0.6);
   EXPECT_FALSE(Page().par_rank->visible) << "no strengthen-ready pulse";
 
-  for (int id : {CHeroDevelopPrefab::kFirstSlot, 9, 50}) Touch(C(id));
+  for (engine::Control* c : {Page().btn_slot[0], C(9), C(50)}) Touch(c);
   EXPECT_THAT(Sent(), IsEmpty());
   EXPECT_EQ(RaisedCount(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN), 0) << "slots, rank and experience do nothing";
-  Touch(C(CHeroDevelopPrefab::kFirstMark + 2));
+  Touch(Page().btn_equipped[2]);
   const int64_t item = Heroes().GetHeroMaxInfoById(1)->GetNeedUpItem()[2];
   EXPECT_THAT(RaisedLines(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN), ElementsAre(std::to_string(item) + " 3 1 1 1"));
   Touch(Page().btn_get);
@@ -209,16 +210,16 @@ TEST_F(HeroDetailsUiTest, SlotMarksFollowWhatIsPutOwnedOrComposableAndTheLevelTh
   hero.SetStrengthenItem(6001);
   Items({{5001, 1}, {2001, 1}});
   Open(1);
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstMark), ElementsAre(true, false, false, false, false, false));
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstPlus), ElementsAre(false, true, false, true, false, false));
-  EXPECT_EQ(C(CHeroDevelopPrefab::kFirstPlus + 1)->image, "/image/gui_2/xcz_lvjiahao.png") << "level 2 reached";
-  EXPECT_EQ(C(CHeroDevelopPrefab::kFirstPlus + 3)->image, "/image/gui_2/xcz_huangjiahao.png") << "level 4 not yet";
-  EXPECT_FALSE(C(CHeroDevelopPrefab::kFirstSlot)->grey);
-  EXPECT_TRUE(C(CHeroDevelopPrefab::kFirstSlot + 2)->grey);
+  EXPECT_THAT(Shown(Page().btn_equipped), ElementsAre(true, false, false, false, false, false));
+  EXPECT_THAT(Shown(Page().btn_plus), ElementsAre(false, true, false, true, false, false));
+  EXPECT_EQ(Page().btn_plus[1]->image, "/image/gui_2/xcz_lvjiahao.png") << "level 2 reached";
+  EXPECT_EQ(Page().btn_plus[3]->image, "/image/gui_2/xcz_huangjiahao.png") << "level 4 not yet";
+  EXPECT_FALSE(Page().btn_slot[0]->grey);
+  EXPECT_TRUE(Page().btn_slot[2]->grey);
 
   // The slot and its plus open the tip in action mode; strengthening wants six items.
-  Touch(C(CHeroDevelopPrefab::kFirstPlus + 1));
-  Touch(C(CHeroDevelopPrefab::kFirstSlot + 5));
+  Touch(Page().btn_plus[1]);
+  Touch(Page().btn_slot[5]);
   EXPECT_THAT(RaisedLines(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN), ElementsAre("5001 2 1", "1501 6 1"));
   Touch(C(9));
   EXPECT_THAT(Tooltips(), ElementsAre("Put an item into every slot first"));
@@ -231,7 +232,7 @@ TEST_F(HeroDetailsUiTest, SlotMarksFollowWhatIsPutOwnedOrComposableAndTheLevelTh
     Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::PutEquip), std::to_string(item)));
     EXPECT_EQ(Played("/sound/ui_unlocked.wav"), sound) << item;
   }
-  EXPECT_TRUE(C(CHeroDevelopPrefab::kFirstMark + 1)->visible);
+  EXPECT_TRUE(Page().btn_equipped[1]->visible);
 
   // All six put: the pulse runs and the rank sends.
   for (int64_t item : {3001, 2001, 2002, 1501}) hero.SetStrengthenItem(item);
@@ -244,8 +245,8 @@ TEST_F(HeroDetailsUiTest, SlotMarksFollowWhatIsPutOwnedOrComposableAndTheLevelTh
   // At rank 10 every mark shows and no plus, whatever the hero holds.
   Own(2, 3, 1, 10);
   Open(2);
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstMark), ElementsAre(true, true, true, true, true, true));
-  EXPECT_THAT(Shown(CHeroDevelopPrefab::kFirstPlus), ElementsAre(false, false, false, false, false, false));
+  EXPECT_THAT(Shown(Page().btn_equipped), ElementsAre(true, true, true, true, true, true));
+  EXPECT_THAT(Shown(Page().btn_plus), ElementsAre(false, false, false, false, false, false));
   eng_.Advance(0.6);
   EXPECT_FALSE(Page().par_rank->visible);
 }

@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_develop_tip.h"
 #include "support/game_road.h"
@@ -18,6 +20,8 @@
 namespace {
 
 using namespace game;
+using game_client::Heroes;
+using game_client::Pack;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -26,8 +30,6 @@ using ::testing::IsEmpty;
 class HeroDevelopTipTest : public test_support::GameRoad {
  protected:
   void SetUp() override { LoadGameAt(1700000000, {"/language/lang_heroes.xml", "/language/lang_materials.xml"}); }
-  CHeroInfoMgr& Heroes() { return *g_game_client->mgr_hero_info; }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   static void Items(const std::vector<std::pair<int32_t, int32_t>>& held) { test_support::HoldItems(held); }
   void OwnAt(int32_t id, int32_t level, int32_t rank = 0) {
     test_support::OwnHeroes({id});
@@ -78,7 +80,7 @@ TEST_F(HeroDevelopTipTest, TheEquipTipsButtonFollowsTheOwnedCountAndTheNeededLev
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), SendOf(MSGID::C2S_HERO_PUT_STRENGTHEN_ITEM)), c.sent) << c.name;
     EXPECT_EQ(Screen<CHeroDevelopEquipTipUI>().IsShowing(), c.red) << "only the grey put leaves the tip open";
-    eng_.Call("close", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE); });
+    eng_.Call("close", [] { game::Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE); });
   }
   // The gains: the hero row's growth times the slot's share, rounded up.
   Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN, engine::Args(5001, "2", "1"));
@@ -108,7 +110,7 @@ TEST_F(HeroDevelopTipTest, SourcesLeadToTheComposeOrTheGetTipOrNowhere) {
   // The get tip opens only for items that missions give.
   Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, engine::Args(6001));
   EXPECT_FALSE(Screen<CHeroDevelopGetTipUI>().IsShowing());
-  eng_.Call("again", [] { engine::Engine::Get().events().Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, 6001); });
+  eng_.Call("again", [] { game::Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, 6001); });
   EXPECT_THAT(Tooltips(), ElementsAre("No mission gives this item"));
   Raise(EVTID::HERO_DEVELOP_GET_TIP_OPEN, engine::Args(5002));
   EXPECT_TRUE(Screen<CHeroDevelopGetTipUI>().IsShowing());
@@ -136,14 +138,14 @@ TEST_F(HeroDevelopTipTest, TheComposeTipShowsTheRecipeAndPutsOnlyAfterTheCompose
   Items({{5001, 5}, {3001, 2}});
   Raise(EVTID::HERO_DEVELOP_COMPOSE_TIP_OPEN, engine::Args(6001, "1", "1"));
   CHeroDevelopComposeTipPrefab& tip = Compose();
-  const auto place = [&](int i) { return tip.GetControl(CHeroDevelopComposeTipPrefab::kFirstIngredientLabel + i); };
+  const auto place = [&](std::size_t i) { return tip.lb_part[i]; };
   EXPECT_EQ(place(0)->text, "5/5");
   EXPECT_EQ(place(1)->text, "2/3");
   EXPECT_FALSE(place(2)->visible) << "a recipe of two hides the third place";
-  EXPECT_FALSE(tip.GetControl(CHeroDevelopComposeTipPrefab::kFirstIngredientImage + 2)->visible);
+  EXPECT_FALSE(tip.btn_part[2]->visible);
   EXPECT_FALSE(tip.btn_compose->visible) << "one ingredient short";
   // The backpack gains the missing piece: the tip redraws.
-  eng_.Call("gain", [&] { Pack().UpdateOneItem(3001, 3); engine::Engine::Get().events().Raise(EVTID::BACKPACK_ITEM_UPDATE, 3001); });
+  eng_.Call("gain", [&] { Pack().UpdateOneItem(3001, 3); game::Raise(EVTID::BACKPACK_ITEM_UPDATE, 3001); });
   EXPECT_EQ(place(1)->text, "3/3");
   EXPECT_TRUE(tip.btn_compose->visible);
   struct Case {

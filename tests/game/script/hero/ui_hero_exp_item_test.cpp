@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
@@ -30,7 +31,7 @@ class HeroExpItemTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_heroes.xml", "/language/lang_materials.xml", "/language/lang_buildings.xml"});
   }
   void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });
+    eng_.Call("raise", [&] { game::Raise(id, args); });
   }
   void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   void Hold(int32_t item, int32_t count) {

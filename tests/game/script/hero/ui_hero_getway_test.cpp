@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
@@ -35,7 +36,7 @@ class HeroGetWayTest : public test_support::GameRoad {
     Raise(EVTID::HERO_MAIN_OPEN);  // a stacked screen beneath, as the hero pages are
   }
   void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });
+    eng_.Call("raise", [&] { game::Raise(id, args); });
   }
   void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   Cui_hero_getwayUI& Screen() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/common_prefab.h"
@@ -30,7 +31,7 @@ class HeroGroupTest : public test_support::GameRoad {
     eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
   }
   void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });
+    eng_.Call("raise", [&] { game::Raise(id, args); });
   }
   void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   template <class T>

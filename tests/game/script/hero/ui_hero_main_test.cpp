@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
@@ -33,7 +34,7 @@ class HeroWindowTest : public test_support::GameRoad {
     eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(game::msgproto::List<CProtoCornerData>{}); });
   }
   void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });
+    eng_.Call("raise", [&] { game::Raise(id, args); });
   }
   void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   CHeroMainUI& Window() {

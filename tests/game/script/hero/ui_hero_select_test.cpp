@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
@@ -33,7 +34,7 @@ class HeroSelectTest : public test_support::GameRoad {
     g_game_client->player_attribute->level = 3;  // cap level 6
   }
   void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { engine::Engine::Get().events().Raise(id, args); });
+    eng_.Call("raise", [&] { game::Raise(id, args); });
   }
   void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   void Own(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> heroes) {

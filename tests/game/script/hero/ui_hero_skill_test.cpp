@@ -7,6 +7,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_skill.h"
 #include "support/game_road.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace game;
+using game_client::Heroes;
 using ::testing::ElementsAre;
 
 class HeroSkillUiTest : public test_support::GameRoad {
@@ -22,7 +24,6 @@ class HeroSkillUiTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(1700000000, {"/language/lang_heroes.xml", "/language/lang_hero_skill.xml"});
   }
-  CHeroInfoMgr& Heroes() { return *g_game_client->mgr_hero_info; }
   void OwnAt(int32_t id, int32_t quality, int32_t rank = 0) {
     test_support::OwnHeroes({id});
     Heroes().arr_hero_have_got[id] = std::make_shared<CHeroInfo>(test_support::HeroData(id, 5, quality, rank), true);

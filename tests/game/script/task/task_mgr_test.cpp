@@ -14,6 +14,7 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_enum.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/task/task_mgr.h"
 #include "support/game_road.h"
@@ -58,8 +59,8 @@ class TaskMgrTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_missions.xml", "/language/lang_buildings.xml", "/language/lang_techs.xml"});
   }
-  CTaskList& Tasks() { return g_game_client->mgr_task->task_list; }
-  CTaskDaily& Dailies() { return g_game_client->mgr_task->task_daily; }
+  CTaskList& Tasks() { return game_client::Client().mgr_task->task_list; }
+  CTaskDaily& Dailies() { return game_client::Client().mgr_task->task_daily; }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
   std::vector<std::tuple<int, int64_t, int64_t>> Rewards() {
     std::vector<std::tuple<int, int64_t, int64_t>> out;

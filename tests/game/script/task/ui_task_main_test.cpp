@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/corner_mgr.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
@@ -37,7 +39,6 @@ class TaskWindowTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_missions.xml", "/language/lang_buildings.xml"});
     eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(game::msgproto::List<CProtoCornerData>{}); });
   }
-  CTaskMgr& Mgr() { return *g_game_client->mgr_task; }
   CTaskMainUI& Window() {
     return *dynamic_cast<CTaskMainUI*>(CUIManage::Singleton().GetUIController(CTaskMainUI::kTypeName));
   }
@@ -47,12 +48,13 @@ class TaskWindowTest : public test_support::GameRoad {
     CProtoS2CDailyTaskSynList days;
     for (const CProtoDailyTask& d : daily) days.DailyTask.push_back(d);
     eng_.Call("fill", [&] {
-      Mgr().task_list.InitFromGameMessage(list);
-      Mgr().task_daily.InitFromGameMessage(days);
+      CTaskMgr& tasks = *game_client::Client().mgr_task;
+      tasks.task_list.InitFromGameMessage(list);
+      tasks.task_daily.InitFromGameMessage(days);
     });
   }
   void Open(int tab = 0) {
-    eng_.Call("raise", [tab] { engine::Engine::Get().events().Raise(EVTID::TASK_MAIN_OPEN, tab); });
+    eng_.Call("raise", [tab] { game::Raise(EVTID::TASK_MAIN_OPEN, tab); });
   }
   engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
 };
@@ -73,14 +75,15 @@ TEST_F(TaskWindowTest, WithoutATabItOpensOnTheListUnlessOnlyTheDailyBadgeIsRed) 
     CProtoS2CDailyTaskSynList days;
     days.DailyTask = {D(1, 11, ETaskDailyStatus::Start, kNow - 700)};  // run out: ready to collect
     eng_.Call("fill", [&] {
-      Mgr().task_list.InitFromGameMessage(list);
-      Mgr().task_daily.InitFromGameMessage(days);
-      Mgr().task_daily.GetTaskById(1)->GetLeftTime();
+      CTaskMgr& tasks = *game_client::Client().mgr_task;
+      tasks.task_list.InitFromGameMessage(list);
+      tasks.task_daily.InitFromGameMessage(days);
+      tasks.task_daily.GetTaskById(1)->GetLeftTime();
     });
     Open();
     EXPECT_EQ(Window().tab, c.tab) << c.name;
     EXPECT_TRUE(Window().IsShowing()) << c.name;
-    eng_.Call("close", [] { engine::Engine::Get().events().Raise(EVTID::TASK_MAIN_CLOSE); });
+    eng_.Call("close", [] { game::Raise(EVTID::TASK_MAIN_CLOSE); });
   }
 }
 
