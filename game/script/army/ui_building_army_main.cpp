@@ -205,7 +205,6 @@ void CBuildingArmyMainRowItemPrefab::OnClick() {
 CBuildingArmyMainPrefab::CBuildingArmyMainPrefab(engine::Scene* scene) : CBuildingBasicsPrefab(kTypeName) {
   building_id = static_cast<int32_t>(EBuildingType::Army);
   Load(scene, kLayout);
-  CBuildingBasicsPrefab_Initial();
   lb_effect_1 = GetLabel(10);
   lb_effect_2 = GetLabel(11);
   lb_effect_3 = GetLabel(12);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -13,7 +13,6 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/diamond_cost.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -23,14 +22,10 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-
-void Raise(int id) { Eng().events().Raise(id); }
 BuildingPtr Named(const engine::EventArgs& args, int kind, int slot_text) {
   const std::optional<int64_t> slot = WholeNumber(args.Text(slot_text));
-  return Buildings().GetBuildingInfoById(kind, slot ? std::optional<int32_t>(static_cast<int32_t>(*slot)) : std::nullopt);
+  return game_client::Buildings().GetBuildingInfoById(
+      kind, slot ? std::optional<int32_t>(static_cast<int32_t>(*slot)) : std::nullopt);
 }
 
 }  // namespace
@@ -40,12 +35,13 @@ void CBuildingUseExpediteItemPrefab::Use() {
   const int64_t value = item_info->GetUseValue();
   const int64_t n = value > 0 ? building_info->GetUseVipRemainTime() / value : 0;
   if (item_info->GetItemNum() == 1 && n > 0) {
-    Buildings().SendUseExpediteItem(building_info->GetLevelId(), building_info->GetPosition(), item_info->GetItemId(), 1);
+    game_client::Buildings().SendUseExpediteItem(building_info->GetLevelId(), building_info->GetPosition(),
+                                                 item_info->GetItemId(), 1);
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_OPEN,
-                       engine::Args(item_info->GetItemId(), std::to_string(building_info->GetId()),
-                                    std::to_string(building_info->GetPosition())));
+  Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_OPEN,
+        engine::Args(item_info->GetItemId(), std::to_string(building_info->GetId()),
+                     std::to_string(building_info->GetPosition())));
 }
 
 CBuildingComUsePrefab::CBuildingComUsePrefab(engine::Scene* scene) : CBuildingUseItemMainPrefab(kTypeName, scene) {
@@ -112,8 +108,8 @@ void CBuildingComUsePrefab::CBuildingComUsePrefab_ItemUseUpdate() {
 void CBuildingComUsePrefab::CBuildingComUsePrefab_OnClickFinish() {
   const std::optional<int64_t> price = Price();
   if (!price || !building_info) return;
-  if (*price <= Player().GetDiamond())
-    Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+  if (*price <= game_client::Player().GetDiamond())
+    game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     Raise(EVTID::GET_DIAMOND_TIP_OPEN);
 }
@@ -193,7 +189,7 @@ void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_UpdateScroll()
 
 void CBuildingExpediteUseTipPrefab::CBuildingExpediteUseTipPrefab_OnUseClick() {
   if (item_use_num > 0 && building_info)
-    Buildings().SendUseExpediteItem(building_info->GetLevelId(), building_info->GetPosition(), item_id,
+    game_client::Buildings().SendUseExpediteItem(building_info->GetLevelId(), building_info->GetPosition(), item_id,
                                     static_cast<int32_t>(item_use_num));
   CBuildingExpediteUseTipPrefab_OnCloseClick();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -14,7 +14,6 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/diamond_cost.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -25,12 +24,9 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 void RaiseKindSlot(int id, const CBuildingInfo& b) {
-  Eng().events().Raise(id, engine::Args(b.GetId(), std::to_string(b.GetPosition())));
+  Raise(id, engine::Args(b.GetId(), std::to_string(b.GetPosition())));
 }
 
 // Above this a holding or a cost is written abbreviated.
@@ -38,7 +34,7 @@ constexpr int64_t kSimpleLimit = 10000000000;
 constexpr const char* kLineImageBlue = "/image/gui_2/button_02_lan.png";
 constexpr const char* kLineImageYellow = "/image/gui_2/button_02_huang.png";
 
-int64_t Held(int kind) { return Player().GetResource(kind).value_or(0); }
+int64_t Held(int kind) { return game_client::Player().GetResource(kind).value_or(0); }
 
 std::string EffectText(const std::vector<CBuildingEffectDesc>& lines) {
   std::string out;
@@ -52,16 +48,7 @@ std::string EffectText(const std::vector<CBuildingEffectDesc>& lines) {
 
 }  // namespace
 
-void CBuildingRequireRowPrefab::VirtualScrollListInitFinish() {
-  rlb_text = GetRichLabel(1);
-  img_icon = GetImage(2);
-  btn_add = GetButton(3);
-  btn_go = GetButton(4);
-}
-
-void CBuildingContentDescPrefab::VirtualScrollListInitFinish() {
-  if (engine::Control* label = GetLabel(1)) label->text = desc;
-}
+void CBuildingContentDescPrefab::VirtualScrollListInitFinish() { lb_desc->text = desc; }
 
 CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab(const CNeedBuildingInfo& need)
     : CBuildingRequireRowPrefab(kTypeName),
@@ -72,14 +59,13 @@ CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab(const CNeedBuildingInfo
 }
 
 void CBuildingNeedBuildingPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
   if (building_info) img_icon->image = building_info->GetImage();
   btn_add->visible = false;
   const std::string name = building_info ? building_info->GetName() : std::string();
   rlb_text->text = g_fnStringFormat(unmet ? "tech_precondition_building_invalid" : "tech_precondition_building", name,
                                     std::to_string(need_building_id % 100));
   btn_go->text = g_fnStringFormat("building_to_go");
-  const BuildingPtr upgrading = Buildings().GetExpediteBuilding();
+  const BuildingPtr upgrading = game_client::Buildings().GetExpediteBuilding();
   const bool same_kind_upgrading = upgrading && upgrading->GetId() == need_building_id / 100;
   btn_go->visible = unmet && !same_kind_upgrading;
   SetButton(btn_go, [this](const engine::ControlInput&) { CBuildingNeedBuildingPrefab_EnterBuilding(); },
@@ -92,11 +78,10 @@ void CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab_EnterBuilding() {
     Tip("building_not_build");
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(building_position)));
+  Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(building_position)));
 }
 
 void CBuildingExpediteBuildingPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
   btn_add->visible = false;
   SetButton(btn_go, [this](const engine::ControlInput&) { CBuildingExpediteBuildingPrefab_EnterExpedite(); },
             EBtnSoundType::Normal);
@@ -104,7 +89,7 @@ void CBuildingExpediteBuildingPrefab::VirtualScrollListInitFinish() {
 }
 
 void CBuildingExpediteBuildingPrefab::Update() {
-  if (!building_info || !rlb_text) return;
+  if (!building_info) return;
   img_icon->image = building_info->GetImage();
   const std::string building =
       g_fnStringFormat("tech_precondition_building", building_info->GetName(), std::to_string(building_info->GetLevel() + 1));
@@ -118,7 +103,7 @@ void CBuildingExpediteBuildingPrefab::Update() {
 void CBuildingExpediteBuildingPrefab::CBuildingExpediteBuildingPrefab_EnterExpedite() {
   if (!building_info) return;
   if (building_info->GetUseVipCanFree())
-    Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     RaiseKindSlot(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, *building_info);
 }
@@ -129,10 +114,9 @@ CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab(int kind, int64_t need, b
 }
 
 void CBuildingNeedMsgItemPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
   btn_go->visible = false;
   SetButton(btn_add, [this](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(type, std::to_string(num)));
+    Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(type, std::to_string(num)));
   }, EBtnSoundType::Normal);
   CBuildingNeedMsgItemPrefab_UpdateRes();
 }
@@ -159,41 +143,22 @@ std::string CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab_GetNeed() con
 }
 
 void CBuildingNeedUpItemPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
-  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(kBuildingLevelItemId);
+  const ItemPtr item = game_client::Pack().FindItemById(kBuildingLevelItemId);
   const int64_t count = item ? item->GetItemNum() : 0;
   rlb_text->text = g_fnStringFormat(count < num ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
                                     convertUnit(count), convertUnit(num));
   if (item) img_icon->image = item->GetItemIcon();
   btn_go->visible = false;
   btn_add->visible = count < num;
-  SetButton(btn_add, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, kBuildingLevelItemId); },
+  SetButton(btn_add, [](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN, kBuildingLevelItemId); },
             EBtnSoundType::Normal);
 }
 
 CBuildingComUpgradePrefab::CBuildingComUpgradePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
   scl_list->list()->SetTemplate(0, kCaptionLayout);
   scl_list->list()->SetTemplate(1, kRequireLayout);
   scl_list->list()->SetTemplate(2, kLineLayout);
-  lb_time = GetLabel(2);
-  btn_details = GetButton(3);
-  lb_jewel_num = GetLabel(4);
-  img_jewel = GetImage(5);
-  lb_upgrade_now = GetLabel(6);
-  btn_upgrade_now = GetButton(7);
-  btn_upgrade = GetButton(8);
-  lb_upgrade = GetLabel(9);
-  img_building = GetImage(10);
-  img_line = GetImage(11);
-  lb_name = GetLabel(12);
-  lb_level = GetLabel(13);
-  lb_cur_effect = GetLabel(14);
-  lb_next_effect = GetLabel(15);
-  lb_next_caption = GetLabel(16);
-  lb_desc = GetLabel(17);
-  lb_development = GetLabel(18);
   SetButton(btn_upgrade, [this](const engine::ControlInput&) {
     if (Running()) CBuildingComUpgradePrefab_EnterExpedite();
     else CBuildingComUpgradePrefab_Upgrade();
@@ -207,8 +172,8 @@ CBuildingComUpgradePrefab::CBuildingComUpgradePrefab(engine::Scene* scene) : CPr
 bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_BuildiingLevelMaxToClose() {
   if (!building_info || !building_info->IsMaxLevel()) return false;
   Tip("building_lv_max");
-  Eng().events().Raise(EVTID::BUILDING_UPGRADE_CLOSE,
-                       engine::Args(0, std::to_string(building_info->GetId()), std::to_string(building_info->GetPosition())));
+  Raise(EVTID::BUILDING_UPGRADE_CLOSE,
+        engine::Args(0, std::to_string(building_info->GetId()), std::to_string(building_info->GetPosition())));
   return true;
 }
 
@@ -230,7 +195,7 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_RefreshTime() {
       if (auto* row = dynamic_cast<CBuildingNeedMsgItemPrefab*>(GetScrollListItem(scl_list, r)); row && row->GetName() == name)
         row->CBuildingNeedMsgItemPrefab_UpdateRes();
   }
-  if (Buildings().GetExpediteBuilding()) {
+  if (game_client::Buildings().GetExpediteBuilding()) {
     for (int r = 0; r < GetScrollListItemCount(scl_list); ++r)
       if (auto* row = dynamic_cast<CBuildingExpediteBuildingPrefab*>(GetScrollListItem(scl_list, r))) row->Update();
   } else if (cur_expedite_building_idx) {
@@ -298,7 +263,7 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpdateBuildingRequire(
     for (const CNeedBuildingInfo& need : needs) AddScrollListNode<CBuildingNeedBuildingPrefab>(scl_list, 1, need);
     added = true;
   }
-  if (BuildingPtr upgrading = Buildings().GetExpediteBuilding()) {
+  if (BuildingPtr upgrading = game_client::Buildings().GetExpediteBuilding()) {
     if (added) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 2);
     cur_expedite_building_idx = GetScrollListItemCount(scl_list);
     AddScrollListNode<CBuildingExpediteBuildingPrefab>(scl_list, 1, upgrading);
@@ -342,14 +307,14 @@ bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_IsPreconditionUnsatisf
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_Upgrade() {
   if (!building_info) return;
-  if (Buildings().GetExpediteBuilding()) {
+  if (game_client::Buildings().GetExpediteBuilding()) {
     Tip("building_build_has_full");
     return;
   }
   if (CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory()) return;
   const std::vector<int64_t> s = CBuildingComUpgradePrefab_GetResNeed();
   if (std::all_of(s.begin(), s.end(), [](int64_t v) { return v == 0; }))
-    Buildings().SendBuildingUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendBuildingUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     Tip("resource_not_enough");
 }
@@ -358,16 +323,16 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpgradeImmediately() {
   if (!building_info || CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory()) return;
   const std::optional<int64_t> price = CBuildingComUpgradePrefab_GetJewelNum();
   if (!price) return;
-  if (*price <= Player().GetDiamond())
-    Buildings().SendUpgradeImmediately(building_info->GetLevelId(), building_info->GetPosition(),
+  if (*price <= game_client::Player().GetDiamond())
+    game_client::Buildings().SendUpgradeImmediately(building_info->GetLevelId(), building_info->GetPosition(),
                                        static_cast<int32_t>(std::min<int64_t>(*price, INT32_MAX)));
   else
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
 }
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_EnterExpedite() {
   if (building_info->GetUseVipCanFree())
-    Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     RaiseKindSlot(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, *building_info);
 }
@@ -401,7 +366,7 @@ CBuildingComUpgradeUI::CBuildingComUpgradeUI(std::string name, int32_t kind, int
 }
 
 BuildingPtr CBuildingComUpgradeUI::Read(int32_t kind, std::optional<int32_t> slot) const {
-  return Buildings().GetBuildingInfoById(kind, slot);
+  return game_client::Buildings().GetBuildingInfoById(kind, slot);
 }
 
 std::string CBuildingComUpgradeUI::Title() const { return g_fnStringFormat("building_upgrade"); }

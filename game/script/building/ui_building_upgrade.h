@@ -17,23 +17,24 @@
 namespace game {
 
 // The four controls of a requirement row.
+#define PREFAB_CONTROLS_CBuildingRequireRowPrefab(ONE, ARRAY) \
+  ONE(rlb_text, RichLabel, 1)                                 \
+  ONE(img_icon, Image, 2)                                     \
+  ONE(btn_add, Button, 3)                                     \
+  ONE(btn_go, Button, 4)
 class CBuildingRequireRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
-  engine::Control* rlb_text = nullptr;  // 1
-  engine::Control* img_icon = nullptr;  // 2
-  engine::Control* btn_add = nullptr;   // 3
-  engine::Control* btn_go = nullptr;    // 4
-
- protected:
-  void VirtualScrollListInitFinish() override;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingRequireRowPrefab)
 };
 
+#define PREFAB_CONTROLS_CBuildingContentDescPrefab(ONE, ARRAY) ONE(lb_desc, Label, 1)
 class CBuildingContentDescPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingContentDescPrefab";
   explicit CBuildingContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
   std::string desc;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingContentDescPrefab)
 
  protected:
   CBuildingContentDescPrefab(std::string_view type_name, std::string text)
@@ -94,6 +95,25 @@ class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingComUpgradePrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 1)                                \
+  ONE(lb_time, Label, 2)                                      \
+  ONE(btn_details, Button, 3)                                 \
+  ONE(lb_jewel_num, Label, 4)                                 \
+  ONE(img_jewel, Image, 5)                                    \
+  ONE(lb_upgrade_now, Label, 6)                               \
+  ONE(btn_upgrade_now, Button, 7)                             \
+  ONE(btn_upgrade, Button, 8)                                 \
+  ONE(lb_upgrade, Label, 9)                                   \
+  ONE(img_building, Image, 10)                                \
+  ONE(img_line, Image, 11)                                    \
+  ONE(lb_name, Label, 12)                                     \
+  ONE(lb_level, Label, 13)                                    \
+  ONE(lb_cur_effect, Label, 14)                               \
+  ONE(lb_next_effect, Label, 15)                              \
+  ONE(lb_next_caption, Label, 16)                             \
+  ONE(lb_desc, Label, 17)                                     \
+  ONE(lb_development, Label, 18)
 class CBuildingComUpgradePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingComUpgradePrefab";
@@ -106,24 +126,7 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
   BuildingPtr building_info;
   std::optional<int> cur_expedite_building_idx;
 
-  engine::Control* scl_list = nullptr;        // 1
-  engine::Control* lb_time = nullptr;         // 2
-  engine::Control* btn_details = nullptr;     // 3
-  engine::Control* lb_jewel_num = nullptr;    // 4
-  engine::Control* img_jewel = nullptr;       // 5
-  engine::Control* lb_upgrade_now = nullptr;  // 6
-  engine::Control* btn_upgrade_now = nullptr; // 7
-  engine::Control* btn_upgrade = nullptr;     // 8
-  engine::Control* lb_upgrade = nullptr;      // 9
-  engine::Control* img_building = nullptr;    // 10
-  engine::Control* img_line = nullptr;        // 11
-  engine::Control* lb_name = nullptr;         // 12
-  engine::Control* lb_level = nullptr;        // 13
-  engine::Control* lb_cur_effect = nullptr;   // 14
-  engine::Control* lb_next_effect = nullptr;  // 15
-  engine::Control* lb_next_caption = nullptr; // 16
-  engine::Control* lb_desc = nullptr;         // 17
-  engine::Control* lb_development = nullptr;  // 18
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingComUpgradePrefab)
 
   void CBuildingComUpgradePrefab_UpdateAll(BuildingPtr building = nullptr);
   void CBuildingComUpgradePrefab_RefreshTime();

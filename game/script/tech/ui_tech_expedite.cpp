@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/item_one.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/tech/tech_mgr.h"
@@ -20,22 +19,16 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
-
-void Raise(int id) { Eng().events().Raise(id); }
-
 TechPtr Named(const std::string& text) {
   const std::optional<int64_t> id = WholeNumber(text);
-  return id ? Research().GetItem(static_cast<int32_t>(*id)) : nullptr;
+  return id ? game_client::Research().GetItem(static_cast<int32_t>(*id)) : nullptr;
 }
 
 }  // namespace
 
 void CTechUseExpediteItemPrefab::Use() {
   if (!tech) return;
-  Eng().events().Raise(EVTID::TECH_EXPEDITE_ITEM_USE_OPEN,
-                       engine::Args(item_info->GetItemId(), std::to_string(tech->GetId())));
+  Raise(EVTID::TECH_EXPEDITE_ITEM_USE_OPEN, engine::Args(item_info->GetItemId(), std::to_string(tech->GetId())));
 }
 
 CTechComUsePrefab::CTechComUsePrefab(engine::Scene* scene) : CBuildingUseItemMainPrefab(kTypeName, scene) {
@@ -92,7 +85,7 @@ void CTechComUsePrefab::CTechComUsePrefab_ItemUseUpdate() {
 }
 
 void CTechComUsePrefab::CTechComUsePrefab_OnClickFinish() {
-  if (tech) Research().SendQuickDiamondUpgrade(*tech);
+  if (tech) game_client::Research().SendQuickDiamondUpgrade(*tech);
 }
 
 CTechExpediteItemUI::CTechExpediteItemUI(std::string name)
@@ -100,7 +93,7 @@ CTechExpediteItemUI::CTechExpediteItemUI(std::string name)
   tech_expedite_item = CreatePrefab<CTechComUsePrefab>(gui_scene);
   SetPanel(tech_expedite_item);
   SetEventCallback(EVTID::TECH_EXPEDITE_ITEM_OPEN, [this](const engine::EventArgs& args) {
-    const TechPtr tech = Research().GetItem(args.i);
+    const TechPtr tech = game_client::Research().GetItem(args.i);
     if (!tech) {
       Eng().console().Line("CTechExpediteItemUI: technology " + std::to_string(args.i) + " does not exist; not opened");
       return;
@@ -180,7 +173,8 @@ void CTechExpediteUseTipPrefab::CTechExpediteUseTipPrefab_Step(int delta) {
 }
 
 void CTechExpediteUseTipPrefab::CTechExpediteUseTipPrefab_OnUseClick() {
-  if (item_use_num > 0 && tech) Research().SendQuickItemUpgrade(*tech, item_id, static_cast<int32_t>(item_use_num));
+  if (item_use_num > 0 && tech)
+    game_client::Research().SendQuickItemUpgrade(*tech, item_id, static_cast<int32_t>(item_use_num));
   Raise(EVTID::TECH_EXPEDITE_ITEM_USE_CLOSE);
 }
 
@@ -200,7 +194,7 @@ CTechExpediteItemUseUI::CTechExpediteItemUseUI(std::string name) : CBuildingUseT
     // One owned item that does not reach into the free time is used at once.
     const int64_t value = tip.ItemValue();
     if (tip.ItemOwned() == 1 && value > 0 && tech->GetUseVipRemainTime() / value > 0) {
-      Research().SendQuickItemUpgrade(*tech, args.i, 1);
+      game_client::Research().SendQuickItemUpgrade(*tech, args.i, 1);
       return;
     }
     tip.CTechExpediteUseTipPrefab_Init(args.i, tech);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -13,7 +13,6 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -25,21 +24,16 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
 constexpr int32_t kCentre = static_cast<int32_t>(EBuildingType::TechCenter);
 // From this holding of any costed kind on, held amounts are written short.
 constexpr int64_t kShortHeld = 10'000'000'000;
 
-BuildingPtr Centre() {
-  return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info").GetBuildingInfoById(kCentre);
-}
+BuildingPtr Centre() { return game_client::Buildings().GetBuildingInfoById(kCentre); }
 int64_t CentreLevel() {
   const BuildingPtr centre = Centre();
   return centre ? centre->GetLevel() : 0;
 }
-int64_t Held(int kind) { return Player().GetResource(kind).value_or(0); }
+int64_t Held(int kind) { return game_client::Player().GetResource(kind).value_or(0); }
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 void DrawIcons(const CTechItem& tech, engine::Control* bg, engine::Control* fg) {
@@ -53,12 +47,6 @@ void DrawIcons(const CTechItem& tech, engine::Control* bg, engine::Control* fg) 
 }  // namespace
 
 void CTechConditionRowPrefab::TakeControls(bool keep_background) {
-  rlb_text = GetRichLabel(1);
-  img_icon = GetImage(2);
-  btn_go = GetButton(3);
-  btn_spare = GetButton(4);
-  img_bg = GetImage(5);
-  img_fg = GetImage(6);
   btn_spare->visible = false;
   if (!keep_background) img_bg->visible = false;
   img_fg->visible = false;
@@ -74,7 +62,7 @@ void CTechUpgradePreconditionBuildingPrefab::Update() {
                                     std::to_string(need_level));
   if (centre) img_icon->image = centre->GetImage();
   btn_go->visible = !met;
-  SetButton(btn_go, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, kCentre); },
+  SetButton(btn_go, [](const engine::ControlInput&) { Raise(EVTID::BUILDING_UPGRADE_OPEN, kCentre); },
             EBtnSoundType::Normal);
 }
 
@@ -90,7 +78,7 @@ void CTechUpgradePreconditionTechPrefab::Update() {
   DrawIcons(tech, img_bg, img_fg);
   btn_go->visible = !met;
   const int32_t id = tech.GetId();
-  SetButton(btn_go, [id](const engine::ControlInput&) { Eng().events().Raise(EVTID::TECH_UPGRADE_OPEN, id); },
+  SetButton(btn_go, [id](const engine::ControlInput&) { Raise(EVTID::TECH_UPGRADE_OPEN, id); },
             EBtnSoundType::Normal);
 }
 
@@ -127,57 +115,36 @@ void CTechUpgradeConsumeResourcePrefab::Update() {
   const int kind = type;
   const int64_t amount = num;
   SetButton(btn_go, [kind, amount](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(kind, std::to_string(amount)));
+    Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(kind, std::to_string(amount)));
   }, EBtnSoundType::Normal);
 }
 
 void CTechNeedUpItemPrefab::Update() {
-  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(kResearchItemId);
+  const ItemPtr item = game_client::Pack().FindItemById(kResearchItemId);
   const int64_t held = item ? item->GetItemNum() : 0;
   rlb_text->text = g_fnStringFormat(held < num ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
                                     convertUnit(held), convertUnit(num));
   if (item) img_icon->image = item->GetItemIcon();
   btn_go->visible = held < num;
   btn_go->text.clear();
-  SetButton(btn_go, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, kResearchItemId); },
+  SetButton(btn_go, [](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN, kResearchItemId); },
             EBtnSoundType::Normal);
 }
 
 CTechUpgradePrefab::CTechUpgradePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_detail = GetButton(1);
-  btn_upgrade = GetButton(2);
-  lb_upgrade = GetLabel(3);
-  btn_upgrade_now = GetButton(4);
-  img_jewel = GetImage(5);
-  lb_jewel_num = GetLabel(6);
-  lb_upgrade_now = GetLabel(7);
-  btn_bg_icon = GetButton(8);
-  btn_fg_icon = GetButton(9);
-  lb_name = GetLabel(10);
-  lb_level = GetLabel(11);
-  lb_cur_effect = GetLabel(12);
-  img_line = GetImage(13);
-  lb_next_caption = GetLabel(14);
-  lb_next_effect = GetLabel(15);
-  lb_big_caption = GetLabel(16);
-  lb_big_effect = GetLabel(17);
-  img_development = GetImage(18);
-  lb_development = GetLabel(19);
-  lb_time = GetLabel(20);
-  scl_condition = GetScrollList(21);
   scl_condition->list()->SetTemplate(0, kHeaderLayout);
   scl_condition->list()->SetTemplate(1, kRowLayout);
   scl_condition->list()->SetTemplate(2, kLineLayout);
   big_effect_width = lb_big_effect->width;
   big_effect_height = lb_big_effect->height;
   auto detail = [this](const engine::ControlInput&) {
-    if (tech) Eng().events().Raise(EVTID::TECH_UPGRADE_TIP_OPEN, tech->GetId());
+    if (tech) Raise(EVTID::TECH_UPGRADE_TIP_OPEN, tech->GetId());
   };
   SetButton(btn_detail, detail, EBtnSoundType::Normal);
   SetButton(btn_fg_icon, detail, EBtnSoundType::Normal);
   SetButton(btn_upgrade, [this](const engine::ControlInput&) {
-    if (tech) Research().SendUpgrade(*tech);
+    if (tech) game_client::Research().SendUpgrade(*tech);
   }, EBtnSoundType::Normal);
   SetButton(btn_upgrade_now, [this](const engine::ControlInput&) { CTechUpgradePreab_OnUpgradeDiamondClicked(); },
             EBtnSoundType::Normal);
@@ -185,12 +152,14 @@ CTechUpgradePrefab::CTechUpgradePrefab(engine::Scene* scene) : CPrefabGui(kTypeN
 
 namespace {
 // A header row of the condition list.
+#define PREFAB_CONTROLS_CTechConditionHeaderPrefab(ONE, ARRAY) ONE(lb_desc, Label, 1)
 class CTechConditionHeaderPrefab : public CPrefabGui {
  public:
   explicit CTechConditionHeaderPrefab(std::string key) : CPrefabGui("CTechConditionHeaderPrefab"), key_(std::move(key)) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechConditionHeaderPrefab)
 
  protected:
-  void VirtualScrollListInitFinish() override { GetLabel(1)->text = g_fnStringFormat(key_); }
+  void VirtualScrollListInitFinish() override { lb_desc->text = g_fnStringFormat(key_); }
 
  private:
   std::string key_;
@@ -207,7 +176,7 @@ void CTechUpgradePrefab::CTechUpgradePrefab_InitConditions() {
   for (const CTechNeed& need : needs)
     if (need.tech) AddScrollListNode<CTechUpgradePreconditionTechPrefab>(scl_condition, 1, need);
   AddScrollListNode<CBuildingComLinePrefab>(scl_condition, 2);
-  const std::vector<TechPtr>& running = Research().GetUpgradingItemList();
+  const std::vector<TechPtr>& running = game_client::Research().GetUpgradingItemList();
   if (!running.empty()) {
     std::vector<CPrefabGui*> rows;
     for (const TechPtr& t : running) rows.push_back(AddScrollListNode<CTechUpgradePreconditionUpgradingPrefab>(scl_condition, 1, t));
@@ -224,9 +193,9 @@ void CTechUpgradePrefab::CTechUpgradePrefab_InitConditions() {
 }
 
 void CTechUpgradePrefab::CTechUpgradePrefab_Refresh(std::optional<int32_t> id) {
-  const bool running_now = !Research().GetUpgradingItemList().empty();
+  const bool running_now = !game_client::Research().GetUpgradingItemList().empty();
   if (!tech || (id && *id != tech->GetId())) {
-    tech = Research().GetItem(id.value_or(0));
+    tech = game_client::Research().GetItem(id.value_or(0));
     if (!tech) return;
     cur_show_level = tech->GetLevel();
     CTechUpgradePrefab_InitConditions();
@@ -284,7 +253,7 @@ void CTechUpgradePrefab::CTechUpgradePreab_OnUpgradeDiamondClicked() {
       Tip(g_fnStringFormat("ETechTreeErr.PreTechErr"));
       return;
     }
-  Research().SendQuickDiamondUpgrade(*tech);
+  game_client::Research().SendQuickDiamondUpgrade(*tech);
 }
 
 CTechUpgradeUI::CTechUpgradeUI(std::string name, std::optional<int32_t> id)
@@ -302,7 +271,7 @@ CTechUpgradeUI::CTechUpgradeUI(std::string name, std::optional<int32_t> id)
 
 void CTechUpgradeUI::CTechUpgradeUI_OnOpen(int32_t id) {
   if (!tech_id || id != *tech_id) return;
-  const TechPtr named = Research().GetItem(id);
+  const TechPtr named = game_client::Research().GetItem(id);
   if (!named || named->IsUpgrading() || named->IsMaxLevel()) return;
   tech = named;
   com_bg->SetTitle(Title());

@@ -31,7 +31,6 @@ class TestTopPrefab : public CBuildingBasicsPrefab {
  public:
   TestTopPrefab(engine::Scene* scene, int32_t kind) : CBuildingBasicsPrefab("TestTopPrefab") {
     Load(scene, kTopLayout);
-    CBuildingBasicsPrefab_Initial();
     img_building_max = GetImage(10);
     building_id = kind;
   }
