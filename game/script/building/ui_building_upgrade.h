@@ -12,6 +12,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
+#include "game/script/building/upgrade_screens.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -26,20 +27,6 @@ class CBuildingRequireRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingRequireRowPrefab)
-};
-
-#define PREFAB_CONTROLS_CBuildingContentDescPrefab(ONE, ARRAY) ONE(lb_desc, Label, 1)
-class CBuildingContentDescPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingContentDescPrefab";
-  explicit CBuildingContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
-  std::string desc;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingContentDescPrefab)
-
- protected:
-  CBuildingContentDescPrefab(std::string_view type_name, std::string text)
-      : CPrefabGui(type_name), desc(std::move(text)) {}
-  void VirtualScrollListInitFinish() override;
 };
 
 class CBuildingNeedBuildingPrefab : public CBuildingRequireRowPrefab {
@@ -69,17 +56,13 @@ class CBuildingExpediteBuildingPrefab : public CBuildingRequireRowPrefab {
   void VirtualScrollListInitFinish() override;
 };
 
+// Named after its resource kind, which the refresh finds it by.
 class CBuildingNeedMsgItemPrefab : public CBuildingRequireRowPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingNeedMsgItemPrefab";
-  CBuildingNeedMsgItemPrefab(int kind, int64_t need, bool simple, std::vector<int64_t> needs);
-  int type;
-  int64_t num;
-  bool is_simple;
-  std::vector<int64_t> arr_have_type;
+  explicit CBuildingNeedMsgItemPrefab(CResourceCost resource);
+  CResourceCost cost;
   void CBuildingNeedMsgItemPrefab_UpdateRes();
-  std::string CBuildingNeedMsgItemPrefab_GetHave() const;
-  std::string CBuildingNeedMsgItemPrefab_GetNeed() const;
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -147,7 +130,7 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
   bool Running() const { return building_info && building_info->GetRemainTime() > 0; }
 };
 
-class CBuildingComUpgradeUI : public CBuildingFramedScreen {
+class CBuildingComUpgradeUI : public CUpgradeScreenUI {
  public:
   // kind: a base building's kind, or 0 with the resource slot.
   CBuildingComUpgradeUI(std::string name, int32_t kind, int32_t slot);
@@ -157,6 +140,12 @@ class CBuildingComUpgradeUI : public CBuildingFramedScreen {
   std::optional<int32_t> building_position;
 
  protected:
+  // The kind, or the slot, of the event is this screen's.
+  void OnOpen(const engine::EventArgs& args) override;
+  // The close names this screen's slot, or without a slot its kind.
+  bool ClosedBy(const engine::EventArgs& args) const override;
+  // An update of this screen's building redraws it.
+  void OnUpdate(const engine::EventArgs& args) override;
   std::string Title() const override;
   void Redraw() override;
   void Tick() override;

@@ -9,6 +9,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/building/building_prefab.h"
+#include "game/script/building/upgrade_screens.h"
 #include "game/script/tech/tech_mgr.h"
 
 namespace game {
@@ -70,11 +71,8 @@ class CTechUpgradePreconditionUpgradingPrefab : public CTechConditionRowPrefab {
 class CTechUpgradeConsumeResourcePrefab : public CTechConditionRowPrefab {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeConsumeResourcePrefab";
-  CTechUpgradeConsumeResourcePrefab(int kind, int64_t need, std::vector<int64_t> costs, bool simple);
-  int type;
-  int64_t num;
-  std::vector<int64_t> arr_need;
-  bool is_simple;
+  explicit CTechUpgradeConsumeResourcePrefab(CResourceCost resource);
+  CResourceCost cost;
   bool short_of = false;
   void Update() override;
 };
@@ -120,7 +118,7 @@ class CTechUpgradePrefab : public CPrefabGui {
 
   TechPtr tech;
   int32_t cur_show_level = 0;
-  // The running-research rows and their separator; none when the list was built without them.
+  // The running-research rows; none when the list was built without them.
   std::optional<std::vector<CPrefabGui*>> upgrading_items;
   double big_effect_width = 0, big_effect_height = 0;
 
@@ -131,7 +129,7 @@ class CTechUpgradePrefab : public CPrefabGui {
   void CTechUpgradePreab_OnUpgradeDiamondClicked();
 };
 
-class CTechUpgradeUI : public CBuildingFramedScreen {
+class CTechUpgradeUI : public CUpgradeScreenUI {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeUI";
   // id: the technology this controller serves; none for the base, which never opens.
@@ -145,6 +143,10 @@ class CTechUpgradeUI : public CBuildingFramedScreen {
   void CTechUpgradeUI_OnRefresh();
 
  protected:
+  void OnOpen(const engine::EventArgs& args) override { CTechUpgradeUI_OnOpen(args.i); }
+  // A tip's close carries a text and leaves this screen open.
+  bool ClosedBy(const engine::EventArgs& args) const override { return !args.HasText(1); }
+  void OnUpdate(const engine::EventArgs&) override { CTechUpgradeUI_OnRefresh(); }
   std::string Title() const override;
   void Redraw() override { CTechUpgradeUI_OnRefresh(); }
   void Tick() override { CTechUpgradeUI_OnRefresh(); }

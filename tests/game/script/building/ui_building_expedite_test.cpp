@@ -143,8 +143,8 @@ TEST_F(BuildingExpediteUiTest, TheTipProposesWithinTheTimeBeyondTheFreeTimeAndCa
     CBuildingExpediteUseTipPrefab& tip = *Tip().building_expedite_item_use;
     EXPECT_EQ(tip.item_use_num, c.proposed) << c.name;
     const int64_t remain = free_ + c.beyond;
-    EXPECT_EQ(tip.CBuildingExpediteUseTipPrefab_GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
-    EXPECT_EQ(tip.CBuildingExpediteUseTipPrefab_GetAfterUseItemTime(), std::max<int64_t>(0, remain - c.proposed * 300))
+    EXPECT_EQ(tip.GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
+    EXPECT_EQ(tip.GetAfterUseItemTime(), std::max<int64_t>(0, remain - c.proposed * 300))
         << c.name;
     EXPECT_FALSE(tip.lb_real_num->visible) << c.name;
   }
