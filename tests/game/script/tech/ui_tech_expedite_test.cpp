@@ -26,7 +26,7 @@ class TechExpediteUiTest : public test_support::ResearchScreens {
     else
       Items({});
     Holds(0, diamonds);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, engine::Args(2003));
   }
   CTechExpediteItemUI& List() { return Screen<CTechExpediteItemUI>(); }

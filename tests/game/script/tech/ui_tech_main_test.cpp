@@ -118,7 +118,7 @@ TEST_F(TechMainUiTest, OpeningWithATechnologyPutsItsTreeOnTopLocatedAtIt) {
       EXPECT_EQ(context.Get("tech_id").AsInt(), 2003);
       EXPECT_EQ(context.Get("locate").AsBool(), true);
     }
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 

@@ -61,7 +61,7 @@ TEST_F(TechTreeUiTest, OpeningLocatedScrollsToTheTechnologyAndMarksIt) {
     EXPECT_EQ(Offset(), c.offset) << c.name;
     const int level = c.tech.empty() ? 1 : Tech(std::stoi(c.tech)).GetY();
     EXPECT_EQ(Column(level).par_target->visible, c.marked) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Tree().ui_main->scl_tree->list()->offset = 0;
   }
 }
@@ -97,7 +97,7 @@ TEST_F(TechTreeUiTest, ATilesLookAndBadgeFollowItsState) {
       EXPECT_EQ(badge->image, c.badge) << c.name;
     }
     EXPECT_EQ(column.par_research->visible, !c.running.empty() && c.level == 2) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(TechTreeOwnTreeTest, ALevelInsideTheTreeStandsOneColumnInFromTheLeft) {
   for (const Case& c : cases) {
     Open(1, c.tech, "1");
     EXPECT_EQ(Offset(), c.offset) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 
