@@ -170,7 +170,6 @@ void CBuildingArmyMainRowItemPrefab::OnClick() {
 CBuildingArmyMainPrefab::CBuildingArmyMainPrefab(engine::Scene* scene) : CBuildingBasicsPrefab(kTypeName) {
   building_id = static_cast<int32_t>(EBuildingType::Army);
   Load(scene, kLayout);
-  CBuildingBasicsPrefab_Initial();
   img_building_max = img_level_max;
   scl_army->list()->SetTemplate(0, kRowLayout);
   scl_army->list()->SetTemplate(1, kUnlockLayout);

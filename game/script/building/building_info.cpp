@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 
 namespace game {
@@ -96,8 +96,8 @@ void CBuildingInfo::Apply(const CProtoBuildingData& record) {
       effect_lang_id_3 = Text(*row, "Effect_desc_lang_id_3");
       upgrades = MakeBuildingUpgrades(*row);
     } else {
-      engine::Engine::Get().console().Line("CBuildingInfo: level " + std::to_string(level_id) +
-                                           " has no rows in the building tables; its texts stay");
+      Eng().console().Line("CBuildingInfo: level " + std::to_string(level_id) +
+                           " has no rows in the building tables; its texts stay");
     }
   }
   SetFinishTime(record.FinishTime.value_or(0));
@@ -120,7 +120,7 @@ std::string CBuildingInfo::GetName() const { return g_fnStringFormat(name); }
 std::string CBuildingInfo::GetDesc() const { return g_fnStringFormat(desc); }
 
 int64_t CBuildingInfo::GetRemainTime() const {
-  return std::max<int64_t>(0, finish_time - engine::Engine::Get().server_clock().Now());
+  return std::max<int64_t>(0, finish_time - Eng().server_clock().Now());
 }
 
 int64_t CBuildingInfo::GetUseVipRemainTime() const {
@@ -165,8 +165,9 @@ std::vector<CNeedBuildingInfo> CBuildingInfo::GetNeedBuilding() const {
   std::vector<CNeedBuildingInfo> needs;
   if (IsMaxLevel()) return needs;
   WovRecordPtr row = NextRow();
-  if (!row || !g_game_client || !g_game_client->mgr_building_info) return needs;
-  const std::vector<BuildingPtr> best = g_game_client->mgr_building_info->GetCurMaxBuildingInfoArr();
+  const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+  if (!row || !buildings) return needs;
+  const std::vector<BuildingPtr> best = buildings->GetCurMaxBuildingInfoArr();
   for (const std::string& piece : g_fnSplitString(Text(*row, "Buildings_in_need"), "+")) {
     const std::optional<int64_t> value = WholeNumber(piece);
     if (!value || *value == 0) continue;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/msgid.h"
@@ -13,7 +13,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/common/ui_tip_upgrade.h"
@@ -21,8 +21,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 const CErrCheckFunc& ErrCheck() {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EBuildingErr", EBuildingErr_members);
@@ -34,7 +32,7 @@ void PlayWorkSound(const char* sound) {
   g_audio.fnPlaySfx(sound, kBuildingSoundChannel);
 }
 
-void RaiseInfoUpdate(int32_t kind) { Eng().events().Raise(EVTID::BUILDING_INFO_UPDATE, kind); }
+void RaiseInfoUpdate(int32_t kind) { Raise(EVTID::BUILDING_INFO_UPDATE, kind); }
 
 bool Send(int id, const auto& record) { return g_game_client && g_game_client->SendNetMessage(id, record); }
 
@@ -101,13 +99,13 @@ void CBuildingInfoMgr::HandleSynChanged(const CProtoBuildingData* record, int) {
   }
   const bool gained = UpdateBuildingInfo(*record, false);
   if (gained)
-    Eng().events().Raise(EVTID::BUILDING_INFO_UPDATE, engine::Args(kind, std::to_string(slot), "1"));
+    Raise(EVTID::BUILDING_INFO_UPDATE, engine::Args(kind, std::to_string(slot), "1"));
   else
-    Eng().events().Raise(EVTID::BUILDING_INFO_UPDATE, engine::Args(kind, std::to_string(slot)));
-  if (gained && g_game_client && g_game_client->mgr_upgrade_effect)
-    g_game_client->mgr_upgrade_effect->AddEffect(
-        static_cast<int>(ETipUpgradeType::Building),
-        {std::to_string(kind), std::to_string(slot), std::to_string(record->BuildingTid.value() % 100)});
+    Raise(EVTID::BUILDING_INFO_UPDATE, engine::Args(kind, std::to_string(slot)));
+  CUpgradeEffectMgr* popups = game_client::Find(&CGameClient::mgr_upgrade_effect);
+  if (gained && popups)
+    popups->AddEffect(static_cast<int>(ETipUpgradeType::Building),
+                      {std::to_string(kind), std::to_string(slot), std::to_string(record->BuildingTid.value() % 100)});
 }
 
 bool CBuildingInfoMgr::SendBuildResBuilding(int32_t kind, int32_t slot) {
@@ -177,7 +175,7 @@ void CBuildingInfoMgr::HandleBuildResBuilding(const CProtoS2CCreateBuildingResp*
   }
   arr_resource_building[*slot] = GetNullResBuildingInfo(*kind, *slot, 1);
   PlayWorkSound("/sound/building_outside_01.wav");
-  Eng().events().Raise(EVTID::BUILDING_BUILD_TIP_CLOSE);
+  Raise(EVTID::BUILDING_BUILD_TIP_CLOSE);
   RaiseInfoUpdate(*kind);
 }
 
@@ -192,7 +190,7 @@ void CBuildingInfoMgr::HandleDelResBuilding(const CProtoS2CDeleteBuildingResp* r
   }
   arr_resource_building.erase(*slot);
   PlayWorkSound("/sound/crash_failed.wav");
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_CLOSE);
+  Raise(EVTID::BUILDING_RESOURCE_CLOSE);
   RaiseInfoUpdate(kind.value_or(0));
 }
 
@@ -221,7 +219,7 @@ void CBuildingInfoMgr::HandleBuildingStartUpgrade(const CProtoS2CBuildingUpgrade
     if (!building) return;
     PlayWorkSound("/sound/environment_outside_built_01.wav");
     building->SetFinishTime(reply->FinishTime.value_or(0));
-    Eng().events().Raise(EVTID::BUILDING_UPGRADE_CLOSE, engine::Args(0, std::to_string(kind), std::to_string(slot)));
+    Raise(EVTID::BUILDING_UPGRADE_CLOSE, engine::Args(0, std::to_string(kind), std::to_string(slot)));
   } else {
     ErrCheck()(reply->Result.value());
   }

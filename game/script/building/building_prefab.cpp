@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -14,7 +14,6 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/backpack/item_one.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -23,8 +22,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // The button's vertical place: lower while the progress bar shows above it.
 constexpr double kButtonYUpgrading = 470;
@@ -58,18 +55,6 @@ const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free) {
   return !running ? kUpgrade : vip_free ? kVipFree : kExpedite;
 }
 
-void CBuildingBasicsPrefab::CBuildingBasicsPrefab_Initial() {
-  btn_building_info = GetButton(kInfoButtonId);
-  img_building_icon = GetImage(kIconId);
-  lb_building_name = GetLabel(kNameId);
-  lb_building_level = GetLabel(kLevelId);
-  pro_time = GetProgressBar(kProgressId);
-  img_pro_bg = GetImage(kProgressBgId);
-  lb_building_up = GetLabel(kCountdownId);
-  btn_building_up = GetButton(kUpgradeButtonId);
-  par_level_up = GetParticle(kLevelUpParticleId);
-}
-
 void CBuildingBasicsPrefab::CBuildingBasicsPrefab_ControllerInit() {
   if (!building_info) return;
   img_building_icon->image = building_info->GetImage();
@@ -87,7 +72,7 @@ void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateLvUp(std::optional<std::
                                                              std::optional<int32_t> kind,
                                                              std::optional<std::string> slot) {
   if (!building_info) return;
-  if (gained == "1" && ConcernsThisBuilding(kind, slot) && par_level_up) {
+  if (gained == "1" && ConcernsThisBuilding(kind, slot)) {
     par_level_up->visible = true;
     par_level_up->fired = true;
   }
@@ -121,18 +106,17 @@ void CBuildingBasicsPrefab::CBuildingBasicsPrefab_OnLvUpClick() {
   const int32_t slot = building_info->GetPosition();
   if (building_info->IsUpgrading()) {
     if (building_info->GetUseVipCanFree()) {
-      game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info")
-          .SendJewelUpgrade(building_info->GetLevelId(), slot);
+      game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), slot);
     } else {
-      Eng().events().Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
+      Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
     }
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
+  Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(building_info->GetId(), std::to_string(slot)));
 }
 
 void CBuildingBasicsPrefab::CBuildingBasicsPrefab_OnDetailsClick() {
-  Eng().events().Raise(EVTID::BUILDING_DETAILS_OPEN, building_id);
+  Raise(EVTID::BUILDING_DETAILS_OPEN, building_id);
 }
 
 void CBuildingBasicsPrefab::CBuildingBasicsPrefab_UpdateUpgradSound(std::optional<int> counter) {
@@ -163,18 +147,13 @@ void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine
 }
 
 void CUseOrBuyItemRowPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  lb_value = GetLabel(2);
-  lb_name = GetLabel(3);
-  lb_desc = GetLabel(4);
-  btn_use = GetButton(5);
   g_fnDrawUseOrBuyItemRow(*item_info, img_icon, lb_value, lb_name, lb_desc, btn_use);
   SetButton(btn_use, [this](const engine::ControlInput&) { UseOrBuy(); }, EBtnSoundType::Normal);
 }
 
 void CUseOrBuyItemRowPrefab::UseOrBuy() {
   if (item_info->GetItemNum() <= 0)
-    Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, item_info->GetItemId());
+    Raise(EVTID::SHOP_MAIN_OPEN, item_info->GetItemId());
   else
     Use();
 }
@@ -182,7 +161,7 @@ void CUseOrBuyItemRowPrefab::UseOrBuy() {
 std::vector<ItemPtr> CBuildingUseItemMainPrefab::OfferedSpeedItems(int64_t beyond) {
   constexpr int kSpeed = static_cast<int>(EItemType::Speed);
   constexpr int kSpeedSubType = 1;
-  const CBackPack& pack = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack");
+  const CBackPack& pack = game_client::Pack();
   const std::vector<ItemPtr> offer = CBackPack::GetUseItemArr(pack.GetItemArrByTwoType(kSpeed, kSpeedSubType, false),
                                                               beyond, pack.GetItemArrByTwoType(kSpeed, kSpeedSubType, true));
   auto [have, none] = CBuildingUseItemMainPrefab_GetHaveArrAndNoHaveArr(offer);
@@ -201,20 +180,7 @@ std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items) {
 CBuildingUseItemMainPrefab::CBuildingUseItemMainPrefab(std::string_view type_name, engine::Scene* scene)
     : CPrefabGui(type_name) {
   Load(scene, kLayout);
-  scl_item = GetScrollList(1);
-  if (scl_item) scl_item->list()->SetTemplate(0, kItemLayout);
-  lb_building = GetLabel(2);
-  lb_time = GetLabel(3);
-  pro_time = GetProgressBar(4);
-  img_pro_time_bg = GetImage(5);
-  btn_finish = GetButton(6);
-  lb_finish = GetLabel(7);
-  lb_free = GetLabel(8);
-  lb_jewel_num = GetLabel(9);
-  img_jewel = GetImage(10);
-  img_item = GetImage(11);
-  img_bg = GetImage(12);
-  lb_item_num = GetRichLabel(13);
+  scl_item->list()->SetTemplate(0, kItemLayout);
 }
 
 std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab::
@@ -230,23 +196,8 @@ std::pair<std::vector<ItemPtr>, std::vector<ItemPtr>> CBuildingUseItemMainPrefab
 CBuildingUseTipPrefab::CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event)
     : CPrefabGui(type_name) {
   Load(scene, kLayout);
-  btn_no = GetButton(1);
-  btn_yes = GetButton(2);
-  btn_add = GetButton(3);
-  btn_less = GetButton(4);
-  btn_roll = GetButton(5);
-  pro_remain_time = GetProgressBar(6);
-  img_remain_time_bg = GetImage(7);
-  lb_remain_time_desc = GetLabel(8);
-  lb_remain_time = GetLabel(9);
-  lb_use_value = GetLabel(10);
-  img_item = GetImage(11);
-  lb_item_num = GetLabel(12);
-  lb_real_num = GetRichLabel(13);
-  btn_materials = GetButton(14);
-  lb_title = GetLabel(15);
   back_btn = CPimBackBtnPrefab::Closing(scene, GetName(), close_event);
-  DragCtrl(ctrl_id_drag_btn, kTrackId);
+  DragCtrl(btn_roll->id, img_track->id);
 }
 
 void CBuildingUseTipPrefab::ShowTexts() {
@@ -289,16 +240,16 @@ void CBuildingUseTipPrefab::ShowCountControls() {
 }
 
 int64_t CBuildingUseTipPrefab::ItemValue() const {
-  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(item_id);
+  const ItemPtr item = game_client::Pack().FindItemById(item_id);
   return item ? item->GetUseValue() : 0;
 }
 
 int64_t CBuildingUseTipPrefab::ItemOwned() const {
-  return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").GetItemCountById(item_id);
+  return game_client::Pack().GetItemCountById(item_id);
 }
 
 void CBuildingUseTipPrefab::DrawItem() {
-  const CBackPack& pack = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack");
+  const CBackPack& pack = game_client::Pack();
   const ItemPtr one = pack.FindItemById(item_id);
   lb_use_value->text = one ? one->GetItemConnerMark() : std::string();
   img_item->image = pack.GetItemImgById(item_id);
@@ -328,12 +279,12 @@ void CBuildingUseTipUI::VirtualTimer(engine::TimerId timer_id, double, double, d
 }
 
 void CBuildingUseTipPrefab::PlaceKnob(int64_t max) {
-  SetDragCtrlProgress(ctrl_id_drag_btn, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
+  SetDragCtrlProgress(btn_roll->id, max > 0 ? static_cast<double>(item_use_num) / static_cast<double>(max) : 0.0,
                       std::nullopt);
 }
 
 void CBuildingUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progress_x, double) {
-  if (button_id != ctrl_id_drag_btn) return;
+  if (button_id != btn_roll->id) return;
   item_use_num = static_cast<int64_t>(std::floor(std::clamp(progress_x, 0.0, 1.0) * static_cast<double>(MaxCount())));
   if (add_sub_obj) add_sub_obj->UpdateNowNum(static_cast<double>(item_use_num));
   RedrawCount();

@@ -28,38 +28,31 @@ struct CUpgradeButtonLook {
 const CUpgradeButtonLook& g_fnUpgradeButtonLook(bool running, bool vip_free);
 
 // The top section of a building's main screen. The derived class loads its own layout, which
-// holds the standard controls under the ids below, then calls Initial.
+// holds these standard controls.
+#define PREFAB_CONTROLS_CBuildingBasicsPrefab(ONE, ARRAY) \
+  ONE(btn_building_info, Button, 1)                       \
+  ONE(img_building_icon, Image, 2)                        \
+  ONE(lb_building_name, Label, 3)                         \
+  ONE(lb_building_level, Label, 4)                        \
+  ONE(pro_time, Progress, 5)                              \
+  ONE(img_pro_bg, Image, 6)                               \
+  ONE(lb_building_up, Label, 7)                           \
+  ONE(btn_building_up, Button, 8)                         \
+  ONE(par_level_up, Particle, 9)
 class CBuildingBasicsPrefab : public CPrefabGui {
  public:
-  static constexpr int kInfoButtonId = 1;
-  static constexpr int kIconId = 2;
-  static constexpr int kNameId = 3;
-  static constexpr int kLevelId = 4;
-  static constexpr int kProgressId = 5;
-  static constexpr int kProgressBgId = 6;
-  static constexpr int kCountdownId = 7;
-  static constexpr int kUpgradeButtonId = 8;
-  static constexpr int kLevelUpParticleId = 9;
   static constexpr const char* kBuildSound = "/sound/environment_outside_built_01.wav";
   static constexpr const char* kSkillSound = "/sound/heroskill_discharge.wav";
 
   using CPrefabGui::CPrefabGui;
 
-  engine::Control* btn_building_info = nullptr;
-  engine::Control* img_building_icon = nullptr;
-  engine::Control* lb_building_name = nullptr;
-  engine::Control* lb_building_level = nullptr;
-  engine::Control* pro_time = nullptr;
-  engine::Control* img_pro_bg = nullptr;
-  engine::Control* lb_building_up = nullptr;
-  engine::Control* btn_building_up = nullptr;
-  engine::Control* par_level_up = nullptr;
-  engine::Control* img_building_max = nullptr;  // taken by a derived class that shows the badge
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBasicsPrefab)
+  // The maximum-level badge: a derived class whose layout shows one hands its declared control.
+  engine::Control* img_building_max = nullptr;
   BuildingPtr building_info;
   int32_t building_id = 0;
   int sound_timer = 0;
 
-  void CBuildingBasicsPrefab_Initial();
   void CBuildingBasicsPrefab_ControllerInit();
   // The arguments are those of the building-update event: its second text, its integer and its
   // first text (the slot), or none.
@@ -80,18 +73,20 @@ class CBuildingBasicsPrefab : public CPrefabGui {
 void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine::Control* mark, engine::Control* name,
                              engine::Control* desc, engine::Control* button);
 
-// A speed-up item row of a job list (row template kItemLayout of CBuildingUseItemMainPrefab): a
-// held item's button uses it, another's opens the shop on it.
+// An item row of a job list (row template kItemLayout of CBuildingUseItemMainPrefab): a held
+// item's button uses it, another's opens the shop on it.
+#define PREFAB_CONTROLS_CUseOrBuyItemRowPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                  \
+  ONE(lb_value, Label, 2)                                  \
+  ONE(lb_name, Label, 3)                                   \
+  ONE(lb_desc, Label, 4)                                   \
+  ONE(btn_use, Button, 5)
 class CUseOrBuyItemRowPrefab : public CPrefabGui {
  public:
   CUseOrBuyItemRowPrefab(std::string_view type_name, ItemPtr item) : CPrefabGui(type_name), item_info(std::move(item)) {}
 
   ItemPtr item_info;
-  engine::Control* img_icon = nullptr;  // 1
-  engine::Control* lb_value = nullptr;  // 2
-  engine::Control* lb_name = nullptr;   // 3
-  engine::Control* lb_desc = nullptr;   // 4
-  engine::Control* btn_use = nullptr;   // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CUseOrBuyItemRowPrefab)
 
   // The button's tap: the shop for an item not held, else Use.
   void UseOrBuy();
@@ -105,6 +100,20 @@ class CUseOrBuyItemRowPrefab : public CPrefabGui {
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
 
 // The item list of a running job with its finish button.
+#define PREFAB_CONTROLS_CBuildingUseItemMainPrefab(ONE, ARRAY) \
+  ONE(scl_item, ScrollList, 1)                                 \
+  ONE(lb_building, Label, 2)                                   \
+  ONE(lb_time, Label, 3)                                       \
+  ONE(pro_time, Progress, 4)                                   \
+  ONE(img_pro_time_bg, Image, 5)                               \
+  ONE(btn_finish, Button, 6)                                   \
+  ONE(lb_finish, Label, 7)                                     \
+  ONE(lb_free, Label, 8)                                       \
+  ONE(lb_jewel_num, Label, 9)                                  \
+  ONE(img_jewel, Image, 10)                                    \
+  ONE(img_item, Image, 11)                                     \
+  ONE(img_bg, Image, 12)                                       \
+  ONE(lb_item_num, RichLabel, 13)
 class CBuildingUseItemMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/tech_jiasu.gui";
@@ -119,33 +128,36 @@ class CBuildingUseItemMainPrefab : public CPrefabGui {
   // then the others.
   static std::vector<ItemPtr> OfferedSpeedItems(int64_t beyond);
 
-  engine::Control* scl_item = nullptr;         // 1
-  engine::Control* lb_building = nullptr;      // 2
-  engine::Control* lb_time = nullptr;          // 3
-  engine::Control* pro_time = nullptr;         // 4
-  engine::Control* img_pro_time_bg = nullptr;  // 5
-  engine::Control* btn_finish = nullptr;       // 6
-  engine::Control* lb_finish = nullptr;        // 7
-  engine::Control* lb_free = nullptr;          // 8
-  engine::Control* lb_jewel_num = nullptr;     // 9
-  engine::Control* img_jewel = nullptr;        // 10
-  engine::Control* img_item = nullptr;         // 11
-  engine::Control* img_bg = nullptr;           // 12
-  engine::Control* lb_item_num = nullptr;      // 13
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingUseItemMainPrefab)
 };
 
-// The quantity tip for using one chosen item.
+// The quantity tip for using one chosen item; its knob (btn_roll) slides along a hidden track.
+#define PREFAB_CONTROLS_CBuildingUseTipPrefab(ONE, ARRAY) \
+  ONE(btn_no, Button, 1)                                  \
+  ONE(btn_yes, Button, 2)                                 \
+  ONE(btn_add, Button, 3)                                 \
+  ONE(btn_less, Button, 4)                                \
+  ONE(btn_roll, Button, 5)                                \
+  ONE(pro_remain_time, Progress, 6)                       \
+  ONE(img_remain_time_bg, Image, 7)                       \
+  ONE(lb_remain_time_desc, Label, 8)                      \
+  ONE(lb_remain_time, Label, 9)                           \
+  ONE(lb_use_value, Label, 10)                            \
+  ONE(img_item, Image, 11)                                \
+  ONE(lb_item_num, Label, 12)                             \
+  ONE(lb_real_num, RichLabel, 13)                         \
+  ONE(btn_materials, Button, 14)                          \
+  ONE(lb_title, Label, 15)                                \
+  ONE(img_track, Image, 16)
 class CBuildingUseTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/tech_jiasu_tip.gui";
-  static constexpr int kTrackId = 16;  // the slider knob's hidden track
 
   // close_event: raised by a tap on the back catcher behind the tip.
   CBuildingUseTipPrefab(std::string_view type_name, engine::Scene* scene, int close_event);
 
   int32_t item_id = 0;
   int64_t item_use_num = 0;
-  int ctrl_id_drag_btn = 5;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
@@ -171,21 +183,7 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   // Enough items to cover the remaining time, at most those owned.
   static int64_t MaxUseCount(int64_t remain, int64_t value, int64_t owned);
 
-  engine::Control* btn_no = nullptr;               // 1
-  engine::Control* btn_yes = nullptr;              // 2
-  engine::Control* btn_add = nullptr;              // 3
-  engine::Control* btn_less = nullptr;             // 4
-  engine::Control* btn_roll = nullptr;             // 5
-  engine::Control* pro_remain_time = nullptr;      // 6
-  engine::Control* img_remain_time_bg = nullptr;   // 7
-  engine::Control* lb_remain_time_desc = nullptr;  // 8
-  engine::Control* lb_remain_time = nullptr;       // 9
-  engine::Control* lb_use_value = nullptr;         // 10
-  engine::Control* img_item = nullptr;             // 11
-  engine::Control* lb_item_num = nullptr;          // 12
-  engine::Control* lb_real_num = nullptr;          // 13
-  engine::Control* btn_materials = nullptr;        // 14
-  engine::Control* lb_title = nullptr;             // 15
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingUseTipPrefab)
 
  protected:
   virtual int64_t MaxCount() const = 0;

@@ -2,10 +2,9 @@
 
 #include <optional>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr int kCategoryRow = 0;
 constexpr int kItemRow = 1;
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 }  // namespace
 
 std::string_view g_fnAdditionCategoryTitleKey(int64_t category) {
@@ -29,7 +26,6 @@ std::string_view g_fnAdditionCategoryTitleKey(int64_t category) {
 }
 
 void CBuildingAdditionTipCategoryPrefab::VirtualScrollListInitFinish() {
-  lb_title = GetLabel(1);
   const std::string_view key = g_fnAdditionCategoryTitleKey(category);
   lb_title->text = key.empty() ? std::string() : g_fnStringFormat(key);
 }
@@ -39,19 +35,16 @@ CBuildingAdditionTipItemPrefab::CBuildingAdditionTipItemPrefab(const CPlayerProp
 
 CBuildingAdditionTipPrefab::CBuildingAdditionTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
-  btn_close = GetButton(2);
-  lb_title = GetLabel(3);
   scl_list->list()->SetTemplate(kCategoryRow, CBuildingAdditionTipCategoryPrefab::kLayout);
   scl_list->list()->SetTemplate(kItemRow, kItemLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::BUILDING_ADDITION_TIP_CLOSE); },
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::BUILDING_ADDITION_TIP_CLOSE); },
             EBtnSoundType::Normal);
 }
 
 void CBuildingAdditionTipPrefab::CBuildingAdditionTipPrefab_Update() {
   ClearScrollList(scl_list);
   std::optional<int64_t> previous;
-  const CPlayerAttribute& player = game_client::Need(game_client::Client().player_attribute, "player_attribute");
+  const CPlayerAttribute& player = game_client::Player();
   for (const auto& [id, entry] : player.GetPropertiesDisplay()) {
     if (!entry) continue;
     if (entry->GetCategory() != previous) {
@@ -76,7 +69,7 @@ CBuildingAdditionTipUI::CBuildingAdditionTipUI(std::string name)
     Init();
   });
   SetEventCallback(EVTID::BUILDING_ADDITION_TIP_CLOSE, [this](const engine::EventArgs&) {
-    Eng().events().Raise(EVTID::BUILDING_DETAILS_CLOSE);
+    Raise(EVTID::BUILDING_DETAILS_CLOSE);
     Close();
   }, false);
   SetEventCallback(EVTID::BUILDING_INFO_UPDATE,

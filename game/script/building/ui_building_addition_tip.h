@@ -17,6 +17,7 @@ class CPlayerPropertiesDisplay;
 std::string_view g_fnAdditionCategoryTitleKey(int64_t category);
 
 // A category title row: the text of its category's title.
+#define PREFAB_CONTROLS_CBuildingAdditionTipCategoryPrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingAdditionTipCategoryPrefab";
@@ -24,7 +25,7 @@ class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
   explicit CBuildingAdditionTipCategoryPrefab(int64_t number) : CBuildingAdditionTipCategoryPrefab(kTypeName, number) {}
 
   int64_t category;
-  engine::Control* lb_title = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingAdditionTipCategoryPrefab)
 
  protected:
   CBuildingAdditionTipCategoryPrefab(std::string_view type_name, int64_t number)
@@ -39,6 +40,10 @@ class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
   explicit CBuildingAdditionTipItemPrefab(const CPlayerPropertiesDisplay& entry);
 };
 
+#define PREFAB_CONTROLS_CBuildingAdditionTipPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 1)                                 \
+  ONE(btn_close, Button, 2)                                    \
+  ONE(lb_title, Label, 3)
 class CBuildingAdditionTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingAdditionTipPrefab";
@@ -47,9 +52,7 @@ class CBuildingAdditionTipPrefab : public CPrefabGui {
 
   explicit CBuildingAdditionTipPrefab(engine::Scene* scene);
 
-  engine::Control* scl_list = nullptr;   // 1
-  engine::Control* btn_close = nullptr;  // 2
-  engine::Control* lb_title = nullptr;   // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingAdditionTipPrefab)
 
   // The display entries in ascending id order, a title row each time the category changes.
   void CBuildingAdditionTipPrefab_Update();

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -15,9 +14,7 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-void RaiseClose() { Eng().events().Raise(EVTID::BUILDING_BUILD_TIP_CLOSE); }
+void RaiseClose() { Raise(EVTID::BUILDING_BUILD_TIP_CLOSE); }
 
 constexpr EBuildingType kOffered[] = {EBuildingType::Resource1, EBuildingType::Resource2, EBuildingType::Resource3};
 
@@ -32,11 +29,6 @@ CBuildingBuildItemPrefab::CBuildingBuildItemPrefab(int32_t kind, int32_t slot)
 }
 
 void CBuildingBuildItemPrefab::VirtualScrollListInitFinish() {
-  img_bg = GetImage(1);
-  btn_build = GetButton(2);
-  img_icon = GetImage(3);
-  lb_name = GetLabel(4);
-  lb_desc = GetLabel(5);
   lb_name->text = res_building_info->GetName();
   lb_desc->text = res_building_info->GetDesc();
   img_icon->image = res_building_info->GetImage();
@@ -52,14 +44,11 @@ void CBuildingBuildItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CBuildingBuildItemPrefab::CBuildingBuildItemPrefab_SelectBuildingBuild() {
-  Buildings().SendBuildResBuilding(res_building_type, position);
+  game_client::Buildings().SendBuildResBuilding(res_building_type, position);
 }
 
 CBuildingBuildMainPrefab::CBuildingBuildMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  lb_title = GetLabel(2);
-  scl_building = GetScrollList(3);
   scl_building->list()->SetTemplate(0, kItemLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { RaiseClose(); }, EBtnSoundType::Close);
 }
@@ -92,7 +81,7 @@ void CBuildingBuildTipUI::CBuildingBuildTipUI_Init(int64_t slot) {
   }
   const int32_t place = static_cast<int32_t>(slot);
   // A built slot belongs to the resource building's own screen.
-  if (Buildings().GetResBuildingIdByPosition(place) != -1) return;
+  if (game_client::Buildings().GetResBuildingIdByPosition(place) != -1) return;
   // Shown already (for another slot): refilled, so that the stack holds it once.
   if (!IsShowing()) Init();
   building_build_main->CBuildingBuildMainPrefab_Init(place);

@@ -11,6 +11,12 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CBuildingBuildItemPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                      \
+  ONE(btn_build, Button, 2)                                  \
+  ONE(img_icon, Image, 3)                                    \
+  ONE(lb_name, Label, 4)                                     \
+  ONE(lb_desc, Label, 5)
 class CBuildingBuildItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingBuildItemPrefab";
@@ -22,11 +28,7 @@ class CBuildingBuildItemPrefab : public CPrefabGui {
   int32_t res_building_type;
   BuildingPtr res_building_info;
   int32_t position;
-  engine::Control* img_bg = nullptr;    // 1
-  engine::Control* btn_build = nullptr;  // 2
-  engine::Control* img_icon = nullptr;  // 3
-  engine::Control* lb_name = nullptr;   // 4
-  engine::Control* lb_desc = nullptr;   // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBuildItemPrefab)
 
   void CBuildingBuildItemPrefab_SelectBuildingBuild();
 
@@ -34,6 +36,10 @@ class CBuildingBuildItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingBuildMainPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                                  \
+  ONE(lb_title, Label, 2)                                    \
+  ONE(scl_building, ScrollList, 3)
 class CBuildingBuildMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingBuildMainPrefab";
@@ -41,9 +47,7 @@ class CBuildingBuildMainPrefab : public CPrefabGui {
   static constexpr const char* kItemLayout = "/gui/building_tip_item.gui";
   explicit CBuildingBuildMainPrefab(engine::Scene* scene);
 
-  engine::Control* btn_close = nullptr;     // 1
-  engine::Control* lb_title = nullptr;      // 2
-  engine::Control* scl_building = nullptr;  // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBuildMainPrefab)
 
   void CBuildingBuildMainPrefab_Init(int32_t slot);
 };

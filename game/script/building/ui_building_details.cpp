@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -17,9 +16,7 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-void RaiseClose() { Eng().events().Raise(EVTID::BUILDING_DETAILS_CLOSE); }
+void RaiseClose() { Raise(EVTID::BUILDING_DETAILS_CLOSE); }
 
 // The effect cells of a level: effects 1 to 3 as numbers, the fourth as its key's text; empty
 // places left out.
@@ -47,11 +44,11 @@ CBuildingDetailsItemPrefab::CBuildingDetailsItemPrefab(int32_t level, BuildingPt
 
 void CBuildingDetailsItemPrefab::VirtualScrollListInitFinish() {
   const bool header = index == 0;
-  const int shown_first = header ? kHeaderCellId : kLevelCellId;
-  const int hidden_first = header ? kLevelCellId : kHeaderCellId;
+  const auto& shown = header ? lb_head : lb_cell;
+  const auto& hidden = header ? lb_cell : lb_head;
   for (int i = 0; i <= kMaxColumns; ++i) {
-    if (engine::Control* cell = GetControlSafe(hidden_first + i)) cell->visible = false;
-    engine::Control* cell = GetControlSafe(shown_first + i);
+    if (engine::Control* cell = hidden[i]) cell->visible = false;
+    engine::Control* cell = shown[i];
     if (!cell) continue;
     cell->visible = true;
     if (i == 0)
@@ -63,10 +60,6 @@ void CBuildingDetailsItemPrefab::VirtualScrollListInitFinish() {
 
 CBuildingDetailsPrefab::CBuildingDetailsPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  scl_list = GetScrollList(2);
-  btn_close = GetButton(3);
-  lb_desc = GetLabel(4);
   for (int n = 1; n <= CBuildingDetailsItemPrefab::kMaxColumns; ++n) scl_list->list()->SetTemplate(n, kItemLayouts[n - 1]);
   SetButton(btn_close, [](const engine::ControlInput&) { RaiseClose(); }, EBtnSoundType::Close);
 }
@@ -87,7 +80,7 @@ void CBuildingDetailsPrefab::AddRow(int32_t index, std::optional<CBuildingUpgrad
 }
 
 bool CBuildingDetailsPrefab::CBuildingDetailsPrefab_Update(int32_t kind, std::optional<int32_t> slot) {
-  BuildingPtr building = Buildings().GetBuildingInfoById(kind, slot);
+  BuildingPtr building = game_client::Buildings().GetBuildingInfoById(kind, slot);
   if (!building) {
     // A kind the player has not built shows the kind's table over its level-1 placeholder.
     if (!wov_building_info || !wov_building_info->GetDataSafe(kind)) {

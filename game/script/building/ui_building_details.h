@@ -14,14 +14,16 @@
 
 namespace game {
 
+// A level row's level cell, then its effect cells; the header's cells likewise. A row template
+// holds as many effect cells as it has columns.
+#define PREFAB_CONTROLS_CBuildingDetailsItemPrefab(ONE, ARRAY) \
+  ARRAY(lb_cell, Maybe, 1, kMaxColumns + 1)                    \
+  ARRAY(lb_head, Maybe, 11, kMaxColumns + 1)
 class CBuildingDetailsItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingDetailsItemPrefab";
   // The most effect columns a row template holds.
   static constexpr int kMaxColumns = 3;
-  // A level row's level cell, then its effect cells; the header's cells likewise.
-  static constexpr int kLevelCellId = 1;
-  static constexpr int kHeaderCellId = 11;
 
   // index: 0 for the header row, else the level; cells: the texts of the effect cells.
   CBuildingDetailsItemPrefab(int32_t index, BuildingPtr building, std::optional<CBuildingUpgrades> upgrades,
@@ -32,11 +34,17 @@ class CBuildingDetailsItemPrefab : public CPrefabGui {
   std::optional<CBuildingUpgrades> upgrades_info;
   int effect_count;
   std::vector<std::string> cell_texts;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingDetailsItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingDetailsPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                  \
+  ONE(scl_list, ScrollList, 2)                             \
+  ONE(btn_close, Button, 3)                                \
+  ONE(lb_desc, Label, 4)
 class CBuildingDetailsPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingDetailsPrefab";
@@ -49,10 +57,7 @@ class CBuildingDetailsPrefab : public CPrefabGui {
 
   BuildingPtr building_info;
   std::map<int32_t, CBuildingUpgrades> arr_upgrades_info;
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* scl_list = nullptr;   // 2
-  engine::Control* btn_close = nullptr;  // 3
-  engine::Control* lb_desc = nullptr;    // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingDetailsPrefab)
 
   // False, with a console line and the list left as it was, for a kind the tables lack.
   bool CBuildingDetailsPrefab_Update(int32_t kind, std::optional<int32_t> slot);

@@ -1,50 +1,45 @@
 // The speed-up screens of a running building upgrade: the list of speed-up items with the diamond
 // finish of the remaining time, and the tip that uses a chosen count of one item.
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/core/timers.h"
-#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
-#include "game/script/common/common_prefab.h"
-#include "game/script/common/update_add_or_sub.h"
+#include "game/script/building/speed_up_screens.h"
 
 namespace game {
 
-class CBuildingUseExpediteItemPrefab : public CUseOrBuyItemRowPrefab {
+class CBuildingUseExpediteItemPrefab final : public CSpeedUpItemRowPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingUseExpediteItemPrefab";
-  CBuildingUseExpediteItemPrefab(ItemPtr item, BuildingPtr building)
-      : CUseOrBuyItemRowPrefab(kTypeName, std::move(item)), building_info(std::move(building)) {}
-
-  BuildingPtr building_info;
-
-  void CBuildingUseExpediteItemPrefab_UseOrBuyItem() { UseOrBuy(); }
-
- protected:
-  void Use() override;
+  CBuildingUseExpediteItemPrefab(ItemPtr item, CSpeedUpListPrefab& list)
+      : CSpeedUpItemRowPrefab(kTypeName, std::move(item), list) {}
 };
 
-class CBuildingComUsePrefab : public CBuildingUseItemMainPrefab {
+class CBuildingComUsePrefab : public CSpeedUpListPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingComUsePrefab";
   explicit CBuildingComUsePrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
 
-  void CBuildingComUsePrefab_UpdateAll(BuildingPtr building = nullptr);
-  void CBuildingComUsePrefab_Update();
-  void CBuildingComUsePrefab_UpdateScl();
-  void CBuildingComUsePrefab_ItemUseUpdate();
-  void CBuildingComUsePrefab_UpdateJewelNum();
-  void CBuildingComUsePrefab_OnClickFinish();
   // None when the time table cannot price it: then nothing may be bought.
   std::optional<int64_t> Price() const;
+
+ protected:
+  // The building's running upgrade; none while it does not run.
+  std::optional<CSpeedUpJob> Job() const override;
+  // The list closes.
+  void NoJob() override;
+  void AddItemRow(const ItemPtr& item) override;
+  // A held item that does not reach into the free time is used at once; another opens the tip.
+  void UseItem(const CItemOne& item) override;
+  // The diamond finish when the diamonds suffice, else the diamond tip.
+  void OnClickFinish() override;
 };
 
-class CBuildingExpediteItemUI final : public CBuildingFramedScreen {
+class CBuildingExpediteItemUI final : public CSpeedUpListUI {
  public:
   static constexpr const char* kTypeName = "CBuildingExpediteItemUI";
   explicit CBuildingExpediteItemUI(std::string name);
@@ -52,37 +47,30 @@ class CBuildingExpediteItemUI final : public CBuildingFramedScreen {
   CBuildingComUsePrefab* building_expedite_item = nullptr;
 
  protected:
-  std::string Title() const override;
-  void Redraw() override;
-  void Tick() override;
+  bool Take(const engine::EventArgs& args) override;
 };
 
-class CBuildingExpediteUseTipPrefab : public CBuildingUseTipPrefab {
+class CBuildingExpediteUseTipPrefab : public CSpeedUpTipPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingExpediteUseTipPrefab";
   explicit CBuildingExpediteUseTipPrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
 
-  void CBuildingExpediteUseTipPrefab_Init(int32_t item, BuildingPtr building);
-  void CBuildingExpediteUseTipPrefab_UpdateScroll();
-  int64_t CBuildingExpediteUseTipPrefab_GetRecommendUseItem() const;
-  int64_t CBuildingExpediteUseTipPrefab_GetMaxUseItem() const;
-  int64_t CBuildingExpediteUseTipPrefab_GetAfterUseItemTime() const;
-  void CBuildingExpediteUseTipPrefab_OnUseClick();
-  void CBuildingExpediteUseTipPrefab_OnCloseClick();
-  void RedrawCount() override { CBuildingExpediteUseTipPrefab_UpdateScroll(); }
-
  protected:
-  int64_t MaxCount() const override { return CBuildingExpediteUseTipPrefab_GetMaxUseItem(); }
+  std::optional<CSpeedUpTime> Time() const override;
+  void UseItems(int32_t count) override;
 };
 
-class CBuildingExpediteItemUseUI final : public CBuildingUseTipUI {
+class CBuildingExpediteItemUseUI final : public CSpeedUpTipUI {
  public:
   static constexpr const char* kTypeName = "CBuildingExpediteItemUseUI";
   explicit CBuildingExpediteItemUseUI(std::string name);
 
   CBuildingExpediteUseTipPrefab* building_expedite_item_use = nullptr;
+
+ protected:
+  bool Take(const engine::EventArgs& args) override;
 };
 
 namespace ui_building_expedite {

@@ -1,13 +1,12 @@
 #include "game/script/building/ui_building_headquarter.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -22,19 +21,16 @@ constexpr int kValueRow = 0;
 constexpr int kCategoryRow = 1;
 constexpr int kCommandPost = static_cast<int>(EBuildingType::CommandPost);
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-
-int64_t Display(int id) { return static_cast<int64_t>(Player().GetPropertiesDisplayValById(id)); }
+int64_t Display(int id) { return static_cast<int64_t>(game_client::Player().GetPropertiesDisplayValById(id)); }
 
 std::string DisplayName(int id) {
-  const CPlayerPropertiesDisplay* entry = Player().GetPropertiesDisplayInfoById(id);
+  const CPlayerPropertiesDisplay* entry = game_client::Player().GetPropertiesDisplayInfoById(id);
   return entry ? g_fnStringFormat(entry->GetName()) : std::string();
 }
 
 CHeadquarterValue EconomyRow(int kind, int capacity_id, int product_id, std::string_view icon) {
-  return {DisplayName(capacity_id), Player().GetResource(kind).value_or(0), Display(capacity_id), Display(product_id),
-          std::string(icon)};
+  return {DisplayName(capacity_id), game_client::Player().GetResource(kind).value_or(0), Display(capacity_id),
+          Display(product_id), std::string(icon)};
 }
 
 }  // namespace
@@ -43,9 +39,6 @@ CBuildingHeadquarterMainItemPrefab::CBuildingHeadquarterMainItemPrefab(CHeadquar
     : CPrefabGui(kTypeName), record(std::move(value)) {}
 
 void CBuildingHeadquarterMainItemPrefab::VirtualScrollListInitFinish() {
-  lb_value = GetLabel(1);
-  img_icon = GetImage(2);
-  lb_product = GetLabel(3);
   lb_value->text = g_fnConvertUnitByDigit(record.val, 6) + g_fnStringFormat("lang_common_slash") +
                    g_fnConvertUnitByDigit(record.max_value, 6);
   lb_product->text = g_fnStringFormat("lang_common_brace_hourly", g_fnConvertUnitByDigit(record.product, 6));
@@ -54,11 +47,7 @@ void CBuildingHeadquarterMainItemPrefab::VirtualScrollListInitFinish() {
 
 CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab(engine::Scene* scene) : CBuildingBasicsPrefab(kTypeName) {
   Load(scene, kLayout);
-  CBuildingBasicsPrefab_Initial();
-  lb_building_desc = GetLabel(10);
-  scl_Headquarter = GetScrollList(11);
-  btn_addition = GetButton(12);
-  img_building_max = GetImage(13);
+  img_building_max = img_max_badge;
   scl_Headquarter->list()->SetTemplate(kValueRow, kItemLayout);
   scl_Headquarter->list()->SetTemplate(kCategoryRow, CBuildingAdditionTipCategoryPrefab::kLayout);
   building_id = kCommandPost;
@@ -71,7 +60,7 @@ CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab(engine::Scene* sc
 }
 
 void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_Init() {
-  building_info = game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info").GetBuildingInfoById(kCommandPost);
+  building_info = game_client::Buildings().GetBuildingInfoById(kCommandPost);
   CBuildingBasicsPrefab_ControllerInit();
   btn_addition->text = g_fnStringFormat("building_headquarter_addition");
 }
@@ -79,7 +68,7 @@ void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_Init() {
 void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_Update(std::optional<std::string> gained,
                                                                            std::optional<int32_t> kind,
                                                                            std::optional<std::string> slot) {
-  building_info = game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info").GetBuildingInfoById(kCommandPost);
+  building_info = game_client::Buildings().GetBuildingInfoById(kCommandPost);
   if (building_info) {
     lb_building_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(building_info->GetLevel());
     lb_building_desc->text = building_info->GetDesc();
@@ -111,7 +100,7 @@ void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_UpdateScroll
 }
 
 void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_OnAdditionClick() {
-  Eng().events().Raise(EVTID::BUILDING_ADDITION_TIP_OPEN);
+  Raise(EVTID::BUILDING_ADDITION_TIP_OPEN);
 }
 
 CBuildingHeadquarterMainUI::CBuildingHeadquarterMainUI(std::string name)
@@ -123,8 +112,8 @@ CBuildingHeadquarterMainUI::CBuildingHeadquarterMainUI(std::string name)
     if (args.i == static_cast<int>(EMainBaseObjectType::Headquarter) && !IsShowing()) Open();
   });
   SetEventCallback(EVTID::BUILDING_HEADQUARTER_CLOSE, [this](const engine::EventArgs&) {
-    Eng().events().Raise(EVTID::BUILDING_DETAILS_CLOSE);
-    Eng().events().Raise(EVTID::BUILDING_ADDITION_TIP_CLOSE);
+    Raise(EVTID::BUILDING_DETAILS_CLOSE);
+    Raise(EVTID::BUILDING_ADDITION_TIP_CLOSE);
     Close();
   }, false);
   SetEventCallback(EVTID::BUILDING_INFO_UPDATE, [this](const engine::EventArgs& args) {
@@ -153,7 +142,7 @@ void CBuildingHeadquarterMainUI::Tick() {
 void CBuildingHeadquarterMainUI::VirtualHide() {
   CBuildingFramedScreen::VirtualHide();
   g_fnStopBuildingSoundWhenNoScreen();
-  Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Headquarter));
+  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Headquarter));
 }
 
 namespace ui_building_headquarter {

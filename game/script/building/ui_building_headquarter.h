@@ -26,20 +26,27 @@ struct CHeadquarterValue {
   std::string icon;
 };
 
+#define PREFAB_CONTROLS_CBuildingHeadquarterMainItemPrefab(ONE, ARRAY) \
+  ONE(lb_value, Label, 1)                                              \
+  ONE(img_icon, Image, 2)                                              \
+  ONE(lb_product, Label, 3)
 class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingHeadquarterMainItemPrefab";
   explicit CBuildingHeadquarterMainItemPrefab(CHeadquarterValue value);
 
   CHeadquarterValue record;
-  engine::Control* lb_value = nullptr;    // 1
-  engine::Control* img_icon = nullptr;    // 2
-  engine::Control* lb_product = nullptr;  // 3
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingHeadquarterMainItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingHeadquarterMainPrefab(ONE, ARRAY) \
+  ONE(lb_building_desc, Label, 10)                                 \
+  ONE(scl_Headquarter, ScrollList, 11)                             \
+  ONE(btn_addition, Button, 12)                                    \
+  ONE(img_max_badge, Image, 13)
 class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingHeadquarterMainPrefab";
@@ -48,9 +55,7 @@ class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
 
   explicit CBuildingHeadquarterMainPrefab(engine::Scene* scene);
 
-  engine::Control* lb_building_desc = nullptr;  // 10
-  engine::Control* scl_Headquarter = nullptr;   // 11
-  engine::Control* btn_addition = nullptr;      // 12
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingHeadquarterMainPrefab)
 
   void CBuildingHeadquarterMainPrefab_Init();
   // The arguments are those of the building-update event, or none.

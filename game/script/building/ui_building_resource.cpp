@@ -1,13 +1,12 @@
 #include "game/script/building/ui_building_resource.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -20,13 +19,9 @@ constexpr int kTextRow = 0;
 constexpr int kNumberRow = 1;
 constexpr int kLineRow = 2;
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-
 }  // namespace
 
 void CBuildingNeedResItemPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
   img_icon->image = std::string(CPlayerAttribute::GetResourceIcon(kind % 10).value_or(""));
   rlb_text->text = g_fnConvertUnitByDigit(num, 10);
   btn_add->visible = false;
@@ -35,14 +30,7 @@ void CBuildingNeedResItemPrefab::VirtualScrollListInitFinish() {
 
 CBuildingResourceMainPrefab::CBuildingResourceMainPrefab(engine::Scene* scene) : CBuildingBasicsPrefab(kTypeName) {
   Load(scene, kLayout);
-  CBuildingBasicsPrefab_Initial();
-  lb_building_desc = GetLabel(10);
-  lb_output = GetLabel(11);
-  lb_total = GetLabel(12);
-  btn_pull_down = GetButton(13);
-  btn_pull_down_max = GetButton(14);
-  scl_resource = GetScrollList(15);
-  for (int caption : {16, 17}) GetLabel(caption)->visible = false;
+  for (engine::Control* caption : {lb_output_caption, lb_total_caption}) caption->visible = false;
   scl_resource->list()->SetTemplate(kTextRow, CBuildingComUpgradePrefab::kCaptionLayout);
   scl_resource->list()->SetTemplate(kNumberRow, CBuildingComUpgradePrefab::kRequireLayout);
   scl_resource->list()->SetTemplate(kLineRow, CBuildingComUpgradePrefab::kLineLayout);
@@ -100,14 +88,15 @@ void CBuildingResourceMainPrefab::CBuildingResourceMainPrefab_OnDelClick() {
       std::to_string(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_BUILDING_RETURN_PERCENT, 0).AsInt());
   g_fnTooltipTitleOkCancel(0, g_fnStringFormat("building_del_warning_desc", percent), [this] {
     // The building shown when the player confirms, which a push may have changed meanwhile.
-    if (building_info) Buildings().SendDelResBuilding(building_info->GetLevelId(), building_info->GetPosition());
+    if (building_info)
+      game_client::Buildings().SendDelResBuilding(building_info->GetLevelId(), building_info->GetPosition());
   }, "building_del_warning_title");
 }
 
 void CBuildingResourceMainPrefab::CBuildingResourceMainPrefab_OnDetailsClick() {
   if (!building_info) return;
-  Eng().events().Raise(EVTID::BUILDING_DETAILS_OPEN,
-                       engine::Args(building_info->GetId(), std::to_string(building_info->GetPosition())));
+  Raise(EVTID::BUILDING_DETAILS_OPEN,
+        engine::Args(building_info->GetId(), std::to_string(building_info->GetPosition())));
 }
 
 CBuildingResourceMainUI::CBuildingResourceMainUI(std::string name)
@@ -116,7 +105,7 @@ CBuildingResourceMainUI::CBuildingResourceMainUI(std::string name)
   SetPanel(building_resource_main);
   SetEventCallback(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
     building_position = args.i;
-    if (Buildings().GetResBuildingIdByPosition(args.i) != -1) Open();
+    if (game_client::Buildings().GetResBuildingIdByPosition(args.i) != -1) Open();
   });
   SetEventCallback(EVTID::BUILDING_RESOURCE_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> slot = WholeNumber(args.HasText(1) ? args.Text(1) : std::string());
@@ -143,17 +132,17 @@ void CBuildingResourceMainUI::Open() {
 void CBuildingResourceMainUI::CBuildingResourceMainUI_UpdateUI(std::optional<std::string> gained,
                                                                std::optional<int32_t> kind,
                                                                std::optional<std::string> slot) {
-  if (building_position && Buildings().GetResBuildingIdByPosition(building_position) == -1) {
-    Eng().events().Raise(EVTID::BUILDING_RESOURCE_CLOSE);
+  if (building_position && game_client::Buildings().GetResBuildingIdByPosition(building_position) == -1) {
+    Raise(EVTID::BUILDING_RESOURCE_CLOSE);
     return;
   }
-  BuildingPtr info = Buildings().GetBuildingInfoById(building_id.value_or(0), building_position);
+  BuildingPtr info = game_client::Buildings().GetBuildingInfoById(building_id.value_or(0), building_position);
   if (info) com_bg->SetTitle(info->GetName());
   building_resource_main->CBuildingResourceMainPrefab_UpdateAll(std::move(info), std::move(gained), kind, std::move(slot));
 }
 
 std::string CBuildingResourceMainUI::Title() const {
-  const BuildingPtr info = Buildings().GetBuildingInfoById(building_id.value_or(0), building_position);
+  const BuildingPtr info = game_client::Buildings().GetBuildingInfoById(building_id.value_or(0), building_position);
   return info ? info->GetName() : std::string();
 }
 

@@ -35,6 +35,15 @@ class CBuildingResLinePrefab : public CBuildingComLinePrefab {
   CBuildingResLinePrefab() : CBuildingComLinePrefab(kTypeName) {}
 };
 
+#define PREFAB_CONTROLS_CBuildingResourceMainPrefab(ONE, ARRAY) \
+  ONE(lb_building_desc, Label, 10)                              \
+  ONE(lb_output, Label, 11)                                     \
+  ONE(lb_total, Label, 12)                                      \
+  ONE(btn_pull_down, Button, 13)                                \
+  ONE(btn_pull_down_max, Button, 14)                            \
+  ONE(scl_resource, ScrollList, 15)                             \
+  ONE(lb_output_caption, Label, 16)                             \
+  ONE(lb_total_caption, Label, 17)
 class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingResourceMainPrefab";
@@ -42,12 +51,7 @@ class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
 
   explicit CBuildingResourceMainPrefab(engine::Scene* scene);
 
-  engine::Control* lb_building_desc = nullptr;   // 10
-  engine::Control* lb_output = nullptr;          // 11
-  engine::Control* lb_total = nullptr;           // 12
-  engine::Control* btn_pull_down = nullptr;      // 13
-  engine::Control* btn_pull_down_max = nullptr;  // 14
-  engine::Control* scl_resource = nullptr;       // 15
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingResourceMainPrefab)
 
   void CBuildingResourceMainPrefab_UpdateAll(BuildingPtr info, std::optional<std::string> gained = std::nullopt,
                                              std::optional<int32_t> kind = std::nullopt,

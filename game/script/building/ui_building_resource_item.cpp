@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
@@ -12,7 +12,6 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/diamond_cost.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -24,15 +23,13 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
-CBackPack& Pack() { return game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack"); }
 constexpr int kReserve = static_cast<int>(EResourceInBackpackType::Reserve);
 constexpr int kMaterial = static_cast<int>(EItemType::Material);
 
-int64_t Current(int kind) { return Player().GetResource(kind).value_or(0); }
+int64_t Current(int kind) { return game_client::Player().GetResource(kind).value_or(0); }
 int64_t ReserveCapacity() {
-  return static_cast<int64_t>(std::floor(Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve)));
+  const double capacity = game_client::Player().GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::reserve);
+  return static_cast<int64_t>(std::floor(capacity));
 }
 std::string Digits(int64_t n, int digits) { return g_fnConvertUnitByDigit(n, digits); }
 void SetButtonImage(engine::Control* button, const char* image) {
@@ -40,29 +37,15 @@ void SetButtonImage(engine::Control* button, const char* image) {
   button->pressed_image = image;
 }
 void SendItemFill(int kind, const CItemOne& item, int64_t count) {
-  Pack().SendUseResItemOrDiamond(kind, item.GetUseValue() * count, 1, item.GetItemId(), count);
+  game_client::Pack().SendUseResItemOrDiamond(kind, item.GetUseValue() * count, 1, item.GetItemId(), count);
 }
 
 }  // namespace
 
 CBuildingUseResourceItemPrefab::CBuildingUseResourceItemPrefab(ItemPtr item, int64_t need, int kind, bool not_red)
-    : CPrefabGui(kTypeName), item_info(std::move(item)), need_num(need), type(kind), is_not_show_red(not_red) {}
+    : CUseOrBuyItemRowPrefab(kTypeName, std::move(item)), need_num(need), type(kind), is_not_show_red(not_red) {}
 
-void CBuildingUseResourceItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  lb_value = GetLabel(2);
-  lb_name = GetLabel(3);
-  lb_desc = GetLabel(4);
-  btn_use = GetButton(5);
-  g_fnDrawUseOrBuyItemRow(*item_info, img_icon, lb_value, lb_name, lb_desc, btn_use);
-  SetButton(btn_use, [this](const engine::ControlInput&) { OnUseClick(); }, EBtnSoundType::Normal);
-}
-
-void CBuildingUseResourceItemPrefab::OnUseClick() {
-  if (item_info->GetItemNum() <= 0) {
-    Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, item_info->GetItemId());
-    return;
-  }
+void CBuildingUseResourceItemPrefab::Use() {
   const int64_t value = item_info->GetUseValue();
   const int64_t shortfall = std::max<int64_t>(0, need_num - Current(type));
   const int64_t whole = value > 0 ? shortfall / value : 0;
@@ -70,9 +53,8 @@ void CBuildingUseResourceItemPrefab::OnUseClick() {
     SendItemFill(type, *item_info, 1);
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_OPEN,
-                       engine::Args(item_info->GetItemId(), std::to_string(need_num), std::to_string(type),
-                                    is_not_show_red ? "1" : ""));
+  Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_OPEN, engine::Args(item_info->GetItemId(), std::to_string(need_num),
+                                                              std::to_string(type), is_not_show_red ? "1" : ""));
 }
 
 CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab(engine::Scene* scene, Form shape)
@@ -142,7 +124,7 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_Upda
   ClearScrollList(scl_item);
   if (!type) return;
   CBuildingUseResourceItemMainPrefab_RefreshRes();
-  std::vector<ItemPtr> items = Pack().GetItemArrByTwoType(kMaterial, *type, false);
+  std::vector<ItemPtr> items = game_client::Pack().GetItemArrByTwoType(kMaterial, *type, false);
   if (*type == kReserve && form == Form::Full) {
     if (need_num - Current(kReserve) <= 0) {
       g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("common_reserve_max"));
@@ -150,7 +132,7 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_Upda
       return;
     }
     items = CBackPack::GetUseItemArr(items, ReserveCapacity() - Current(kReserve),
-                                     Pack().GetItemArrByTwoType(kMaterial, kReserve, true));
+                                     game_client::Pack().GetItemArrByTwoType(kMaterial, kReserve, true));
   } else {
     items = CBackPack::GetItemOrderArr(std::move(items));
   }
@@ -170,19 +152,20 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnCl
   if (!type) return;
   const std::optional<int64_t> price = CBuildingUseResourceItemMainPrefab_GetDiamondNumiamondNum();
   if (!price) return;
-  if (*price > Player().GetDiamond()) {
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+  if (*price > game_client::Player().GetDiamond()) {
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
     return;
   }
-  if (CBuildingUseResourceItemMainPrefab_IsNeedRes()) Pack().SendUseResItemOrDiamond(*type, need_num, 0, 0, *price);
+  if (CBuildingUseResourceItemMainPrefab_IsNeedRes())
+    game_client::Pack().SendUseResItemOrDiamond(*type, need_num, 0, 0, *price);
 }
 
 void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnClose() {
-  Eng().events().Raise(form == Form::ListOnly ? EVTID::RESOURCE_ITEM_OPEN_CLOSE : EVTID::BUILDING_RESOURCE_ITEM_CLOSE);
+  Raise(form == Form::ListOnly ? EVTID::RESOURCE_ITEM_OPEN_CLOSE : EVTID::BUILDING_RESOURCE_ITEM_CLOSE);
 }
 
 CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name)
-    : CBuildingFramedScreen(std::move(name), [] { Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE); }) {
+    : CBuildingFramedScreen(std::move(name), [] { Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE); }) {
   building_resource_item_use = CreatePrefab<CBuildingUseResourceItemMainPrefab>(gui_scene);
   SetPanel(building_resource_item_use);
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_OPEN, [this](const engine::EventArgs& args) {
@@ -211,7 +194,7 @@ CBuildingResUseTipPrefab::CBuildingResUseTipPrefab(engine::Scene* scene) : CBuil
 }
 
 int64_t CBuildingResUseTipPrefab::UseValue() const {
-  const ItemPtr item = Pack().FindItemById(item_id);
+  const ItemPtr item = game_client::Pack().FindItemById(item_id);
   return item ? item->GetUseValue() : 0;
 }
 
@@ -223,7 +206,7 @@ void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_Init(int32_t item, int64
   real_num = Current(kind);
   const std::string icon(CPlayerAttribute::GetResourceIcon(kind).value_or(""));
   SetButtonImage(btn_materials, icon.c_str());
-  const ItemPtr one = Pack().FindItemById(item);
+  const ItemPtr one = game_client::Pack().FindItemById(item);
   lb_use_value->text = one ? one->GetItemConnerMark() : std::string();
   img_item->image = one ? one->GetItemIcon() : std::string();
   item_use_num = CBuildingResUseTipPrefab_GetRecommendUseItem();
@@ -231,7 +214,7 @@ void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_Init(int32_t item, int64
 }
 
 int64_t CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_GetMaxUseItem() const {
-  const int64_t owned = Pack().GetItemCountById(item_id);
+  const int64_t owned = game_client::Pack().GetItemCountById(item_id);
   const int64_t value = UseValue();
   if (type != kReserve || value <= 0) return owned;
   const int64_t room = std::max<int64_t>(0, ReserveCapacity() - real_num);
@@ -240,7 +223,7 @@ int64_t CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_GetMaxUseItem() const
 }
 
 int64_t CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_GetRecommendUseItem() const {
-  const int64_t owned = Pack().GetItemCountById(item_id);
+  const int64_t owned = game_client::Pack().GetItemCountById(item_id);
   const int64_t value = UseValue();
   const int64_t whole = value > 0 ? std::max<int64_t>(0, num - Current(type)) / value : 0;
   return whole < owned ? std::max<int64_t>(whole, 1) : owned;
@@ -265,12 +248,12 @@ void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_UpdateSellNum() {
 
 void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_OnUseClick() {
   if (item_use_num > 0)
-    if (const ItemPtr item = Pack().FindItemById(item_id)) SendItemFill(type, *item, item_use_num);
+    if (const ItemPtr item = game_client::Pack().FindItemById(item_id)) SendItemFill(type, *item, item_use_num);
   CBuildingResUseTipPrefab_OnCloseClick();
 }
 
 void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_OnCloseClick() {
-  Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE);
+  Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE);
 }
 
 CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CUIBaseController(std::move(name)) {
@@ -278,7 +261,7 @@ CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CUIBa
   ui_res_tip = CreatePrefab<CBuildingResUseTipPrefab>(gui_scene);
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE); });
+                                            [] { Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE); });
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_USE_OPEN, [this](const engine::EventArgs& args) {
     ui_res_tip->CBuildingResUseTipPrefab_Init(args.i, WholeNumber(args.Text(1)).value_or(0),
                                               static_cast<int>(WholeNumber(args.Text(2)).value_or(0)),

@@ -13,25 +13,18 @@
 
 namespace game {
 
-class CBuildingUseResourceItemPrefab : public CPrefabGui {
+// A material item row: a held item fills the shortfall at once or through the tip.
+class CBuildingUseResourceItemPrefab : public CUseOrBuyItemRowPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingUseResourceItemPrefab";
   CBuildingUseResourceItemPrefab(ItemPtr item, int64_t need, int kind, bool not_red);
 
-  ItemPtr item_info;
   int64_t need_num;
   int type;
   bool is_not_show_red;
-  engine::Control* img_icon = nullptr;  // 1
-  engine::Control* lb_value = nullptr;  // 2
-  engine::Control* lb_name = nullptr;   // 3
-  engine::Control* lb_desc = nullptr;   // 4
-  engine::Control* btn_use = nullptr;   // 5
-
-  void OnUseClick();
 
  protected:
-  void VirtualScrollListInitFinish() override;
+  void Use() override;
 };
 
 class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -14,7 +14,6 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/diamond_cost.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -25,20 +24,17 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CBuildingInfoMgr& Buildings() { return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info"); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 void RaiseKindSlot(int id, const CBuildingInfo& b) {
-  Eng().events().Raise(id, engine::Args(b.GetId(), std::to_string(b.GetPosition())));
+  Raise(id, engine::Args(b.GetId(), std::to_string(b.GetPosition())));
 }
 
-// Above this a holding or a cost is written abbreviated.
-constexpr int64_t kSimpleLimit = 10000000000;
+// Holdings above ten billion are written short.
+constexpr int64_t kShortHeldFrom = 10'000'000'001;
 constexpr const char* kLineImageBlue = "/image/gui_2/button_02_lan.png";
 constexpr const char* kLineImageYellow = "/image/gui_2/button_02_huang.png";
 
-int64_t Held(int kind) { return Player().GetResource(kind).value_or(0); }
+int64_t Held(int kind) { return game_client::Player().GetResource(kind).value_or(0); }
 
 std::string EffectText(const std::vector<CBuildingEffectDesc>& lines) {
   std::string out;
@@ -52,17 +48,6 @@ std::string EffectText(const std::vector<CBuildingEffectDesc>& lines) {
 
 }  // namespace
 
-void CBuildingRequireRowPrefab::VirtualScrollListInitFinish() {
-  rlb_text = GetRichLabel(1);
-  img_icon = GetImage(2);
-  btn_add = GetButton(3);
-  btn_go = GetButton(4);
-}
-
-void CBuildingContentDescPrefab::VirtualScrollListInitFinish() {
-  if (engine::Control* label = GetLabel(1)) label->text = desc;
-}
-
 CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab(const CNeedBuildingInfo& need)
     : CBuildingRequireRowPrefab(kTypeName),
       need_building_id(static_cast<int32_t>(WholeNumber(need.need_id).value_or(0))),
@@ -72,14 +57,10 @@ CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab(const CNeedBuildingInfo
 }
 
 void CBuildingNeedBuildingPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
-  if (building_info) img_icon->image = building_info->GetImage();
   btn_add->visible = false;
-  const std::string name = building_info ? building_info->GetName() : std::string();
-  rlb_text->text = g_fnStringFormat(unmet ? "tech_precondition_building_invalid" : "tech_precondition_building", name,
-                                    std::to_string(need_building_id % 100));
+  g_fnDrawBuildingCondition(building_info.get(), need_building_id % 100, !unmet, rlb_text, img_icon);
   btn_go->text = g_fnStringFormat("building_to_go");
-  const BuildingPtr upgrading = Buildings().GetExpediteBuilding();
+  const BuildingPtr upgrading = game_client::Buildings().GetExpediteBuilding();
   const bool same_kind_upgrading = upgrading && upgrading->GetId() == need_building_id / 100;
   btn_go->visible = unmet && !same_kind_upgrading;
   SetButton(btn_go, [this](const engine::ControlInput&) { CBuildingNeedBuildingPrefab_EnterBuilding(); },
@@ -92,11 +73,10 @@ void CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab_EnterBuilding() {
     Tip("building_not_build");
     return;
   }
-  Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(building_position)));
+  Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(building_position)));
 }
 
 void CBuildingExpediteBuildingPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
   btn_add->visible = false;
   SetButton(btn_go, [this](const engine::ControlInput&) { CBuildingExpediteBuildingPrefab_EnterExpedite(); },
             EBtnSoundType::Normal);
@@ -104,12 +84,11 @@ void CBuildingExpediteBuildingPrefab::VirtualScrollListInitFinish() {
 }
 
 void CBuildingExpediteBuildingPrefab::Update() {
-  if (!building_info || !rlb_text) return;
+  if (!building_info) return;
   img_icon->image = building_info->GetImage();
   const std::string building =
       g_fnStringFormat("tech_precondition_building", building_info->GetName(), std::to_string(building_info->GetLevel() + 1));
-  rlb_text->text = g_fnStringFormat("tech_precondition_upgrading", building,
-                                    g_convert_time_to_str(static_cast<double>(building_info->GetRemainTime())));
+  rlb_text->text = g_fnRunningConditionText(building, building_info->GetRemainTime());
   const bool free = building_info->GetUseVipCanFree();
   btn_go->text = g_fnStringFormat(free ? "tech_upgrade_vip_finish" : "building_expedite");
   g_fnUtilsGuiSetButtonImage(btn_go, free ? kLineImageYellow : kLineImageBlue);
@@ -118,82 +97,38 @@ void CBuildingExpediteBuildingPrefab::Update() {
 void CBuildingExpediteBuildingPrefab::CBuildingExpediteBuildingPrefab_EnterExpedite() {
   if (!building_info) return;
   if (building_info->GetUseVipCanFree())
-    Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     RaiseKindSlot(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, *building_info);
 }
 
-CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab(int kind, int64_t need, bool simple, std::vector<int64_t> needs)
-    : CBuildingRequireRowPrefab(kTypeName), type(kind), num(need), is_simple(simple), arr_have_type(std::move(needs)) {
-  SetName(std::string(kTypeName) + std::to_string(kind));
+CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab(CResourceCost resource)
+    : CBuildingRequireRowPrefab(kTypeName), cost(std::move(resource)) {
+  SetName(std::string(kTypeName) + std::to_string(cost.kind));
 }
 
 void CBuildingNeedMsgItemPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
-  btn_go->visible = false;
   SetButton(btn_add, [this](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(type, std::to_string(num)));
+    Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(cost.kind, std::to_string(cost.need)));
   }, EBtnSoundType::Normal);
   CBuildingNeedMsgItemPrefab_UpdateRes();
 }
 
 void CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab_UpdateRes() {
-  const bool short_of = Held(type) < num;
-  btn_add->visible = short_of;
+  btn_add->visible = g_fnDrawResourceCondition(cost, kShortHeldFrom, rlb_text, img_icon);
   btn_go->visible = false;
-  img_icon->image = std::string(CPlayerAttribute::GetResourceIcon(type).value_or(""));
-  rlb_text->text = g_fnStringFormat(short_of ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
-                                    CBuildingNeedMsgItemPrefab_GetHave(), CBuildingNeedMsgItemPrefab_GetNeed());
-}
-
-std::string CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab_GetHave() const {
-  bool large = false;
-  for (std::size_t i = 0; i < arr_have_type.size(); ++i)
-    if (arr_have_type[i] > 0 && Held(static_cast<int>(i) + 1) > kSimpleLimit) large = true;
-  const int64_t have = Held(type);
-  return large ? convertUnit(have) : g_fnConvertUnitByDigit(have, 10);
-}
-
-std::string CBuildingNeedMsgItemPrefab::CBuildingNeedMsgItemPrefab_GetNeed() const {
-  return is_simple ? convertUnit(num) : g_fnConvertUnitByDigit(num, 10);
 }
 
 void CBuildingNeedUpItemPrefab::VirtualScrollListInitFinish() {
-  CBuildingRequireRowPrefab::VirtualScrollListInitFinish();
-  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(kBuildingLevelItemId);
-  const int64_t count = item ? item->GetItemNum() : 0;
-  rlb_text->text = g_fnStringFormat(count < num ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
-                                    convertUnit(count), convertUnit(num));
-  if (item) img_icon->image = item->GetItemIcon();
   btn_go->visible = false;
-  btn_add->visible = count < num;
-  SetButton(btn_add, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, kBuildingLevelItemId); },
+  btn_add->visible = g_fnDrawItemCondition(kBuildingLevelItemId, num, rlb_text, img_icon);
+  SetButton(btn_add, [](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN, kBuildingLevelItemId); },
             EBtnSoundType::Normal);
 }
 
 CBuildingComUpgradePrefab::CBuildingComUpgradePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(1);
-  scl_list->list()->SetTemplate(0, kCaptionLayout);
-  scl_list->list()->SetTemplate(1, kRequireLayout);
-  scl_list->list()->SetTemplate(2, kLineLayout);
-  lb_time = GetLabel(2);
-  btn_details = GetButton(3);
-  lb_jewel_num = GetLabel(4);
-  img_jewel = GetImage(5);
-  lb_upgrade_now = GetLabel(6);
-  btn_upgrade_now = GetButton(7);
-  btn_upgrade = GetButton(8);
-  lb_upgrade = GetLabel(9);
-  img_building = GetImage(10);
-  img_line = GetImage(11);
-  lb_name = GetLabel(12);
-  lb_level = GetLabel(13);
-  lb_cur_effect = GetLabel(14);
-  lb_next_effect = GetLabel(15);
-  lb_next_caption = GetLabel(16);
-  lb_desc = GetLabel(17);
-  lb_development = GetLabel(18);
+  CUpgradeConditionList::SetTemplates(scl_list, kCaptionLayout, kRequireLayout, kLineLayout);
   SetButton(btn_upgrade, [this](const engine::ControlInput&) {
     if (Running()) CBuildingComUpgradePrefab_EnterExpedite();
     else CBuildingComUpgradePrefab_Upgrade();
@@ -207,8 +142,8 @@ CBuildingComUpgradePrefab::CBuildingComUpgradePrefab(engine::Scene* scene) : CPr
 bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_BuildiingLevelMaxToClose() {
   if (!building_info || !building_info->IsMaxLevel()) return false;
   Tip("building_lv_max");
-  Eng().events().Raise(EVTID::BUILDING_UPGRADE_CLOSE,
-                       engine::Args(0, std::to_string(building_info->GetId()), std::to_string(building_info->GetPosition())));
+  Raise(EVTID::BUILDING_UPGRADE_CLOSE,
+        engine::Args(0, std::to_string(building_info->GetId()), std::to_string(building_info->GetPosition())));
   return true;
 }
 
@@ -230,7 +165,7 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_RefreshTime() {
       if (auto* row = dynamic_cast<CBuildingNeedMsgItemPrefab*>(GetScrollListItem(scl_list, r)); row && row->GetName() == name)
         row->CBuildingNeedMsgItemPrefab_UpdateRes();
   }
-  if (Buildings().GetExpediteBuilding()) {
+  if (game_client::Buildings().GetExpediteBuilding()) {
     for (int r = 0; r < GetScrollListItemCount(scl_list); ++r)
       if (auto* row = dynamic_cast<CBuildingExpediteBuildingPrefab*>(GetScrollListItem(scl_list, r))) row->Update();
   } else if (cur_expedite_building_idx) {
@@ -289,29 +224,24 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpdateBuildingContent(
 }
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpdateBuildingRequire() {
-  ClearScrollList(scl_list);
+  CUpgradeConditionList rows(*this, scl_list);
   cur_expedite_building_idx.reset();
-  bool added = false;
   const std::vector<CNeedBuildingInfo> needs = building_info->GetNeedBuilding();
-  if (!needs.empty()) {
-    AddScrollListNode<CBuildingContentDescPrefab>(scl_list, 0, g_fnStringFormat("main_need"));
-    for (const CNeedBuildingInfo& need : needs) AddScrollListNode<CBuildingNeedBuildingPrefab>(scl_list, 1, need);
-    added = true;
-  }
-  if (BuildingPtr upgrading = Buildings().GetExpediteBuilding()) {
-    if (added) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 2);
-    cur_expedite_building_idx = GetScrollListItemCount(scl_list);
-    AddScrollListNode<CBuildingExpediteBuildingPrefab>(scl_list, 1, upgrading);
-    added = true;
-  }
-  if (added) AddScrollListNode<CBuildingComLinePrefab>(scl_list, 2);
-  AddScrollListNode<CBuildingContentDescPrefab>(scl_list, 0, g_fnStringFormat("main_expend"));
+  if (!needs.empty()) rows.Caption<CBuildingContentDescPrefab>(g_fnStringFormat("main_need"));
+  for (const CNeedBuildingInfo& need : needs) rows.Condition<CBuildingNeedBuildingPrefab>(need);
+  rows.NextSection();
+  if (BuildingPtr upgrading = game_client::Buildings().GetExpediteBuilding())
+    cur_expedite_building_idx =
+        GetScrollListItemIndex(scl_list, rows.Condition<CBuildingExpediteBuildingPrefab>(std::move(upgrading)));
+  rows.NextSection();
+  rows.Caption<CBuildingContentDescPrefab>(g_fnStringFormat("main_expend"));
   const std::vector<int64_t> res = building_info->GetNeedResourse();
-  const bool simple = building_info->IsSimple();
   for (std::size_t i = 0; i < res.size(); ++i)
-    if (res[i] > 0) AddScrollListNode<CBuildingNeedMsgItemPrefab>(scl_list, 1, static_cast<int>(i) + 1, res[i], simple, res);
+    if (res[i] > 0)
+      rows.Condition<CBuildingNeedMsgItemPrefab>(
+          CResourceCost{static_cast<int>(i) + 1, res[i], res, building_info->IsSimple()});
   if (const int64_t items = building_info->GetNeedItemNum(); items > 0)
-    AddScrollListNode<CBuildingNeedUpItemPrefab>(scl_list, 1, items);
+    rows.Condition<CBuildingNeedUpItemPrefab>(items);
 }
 
 std::vector<int64_t> CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_GetResNeed() const {
@@ -342,14 +272,14 @@ bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_IsPreconditionUnsatisf
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_Upgrade() {
   if (!building_info) return;
-  if (Buildings().GetExpediteBuilding()) {
+  if (game_client::Buildings().GetExpediteBuilding()) {
     Tip("building_build_has_full");
     return;
   }
   if (CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory()) return;
   const std::vector<int64_t> s = CBuildingComUpgradePrefab_GetResNeed();
   if (std::all_of(s.begin(), s.end(), [](int64_t v) { return v == 0; }))
-    Buildings().SendBuildingUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendBuildingUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     Tip("resource_not_enough");
 }
@@ -358,16 +288,16 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpgradeImmediately() {
   if (!building_info || CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory()) return;
   const std::optional<int64_t> price = CBuildingComUpgradePrefab_GetJewelNum();
   if (!price) return;
-  if (*price <= Player().GetDiamond())
-    Buildings().SendUpgradeImmediately(building_info->GetLevelId(), building_info->GetPosition(),
+  if (*price <= game_client::Player().GetDiamond())
+    game_client::Buildings().SendUpgradeImmediately(building_info->GetLevelId(), building_info->GetPosition(),
                                        static_cast<int32_t>(std::min<int64_t>(*price, INT32_MAX)));
   else
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
 }
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_EnterExpedite() {
   if (building_info->GetUseVipCanFree())
-    Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
+    game_client::Buildings().SendJewelUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
     RaiseKindSlot(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, *building_info);
 }
@@ -378,30 +308,33 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_OpenBuildingDetails() 
 }
 
 CBuildingComUpgradeUI::CBuildingComUpgradeUI(std::string name, int32_t kind, int32_t slot)
-    : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
+    : CUpgradeScreenUI(std::move(name), EVTID::BUILDING_UPGRADE_OPEN, EVTID::BUILDING_UPGRADE_CLOSE,
+                       {EVTID::BUILDING_INFO_UPDATE}) {
   if (kind != 0) building_id = kind;
   else building_position = slot;
   building_upgrade_main = CreatePrefab<CBuildingComUpgradePrefab>(gui_scene);
   SetPanel(building_upgrade_main);
-  SetEventCallback(EVTID::BUILDING_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
-    if (building_id ? args.i == *building_id : WholeNumber(args.Text(1)) == building_position) Init();
-  });
-  SetEventCallback(EVTID::BUILDING_UPGRADE_CLOSE, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> slot = WholeNumber(args.Text(2));
-    if (slot && *slot != 0 ? slot == building_position : building_id && WholeNumber(args.Text(1)) == *building_id)
-      Close();
-  }, false);
-  SetEventCallback(EVTID::BUILDING_INFO_UPDATE, [this](const engine::EventArgs& args) {
-    const std::optional<int64_t> slot = WholeNumber(args.Text(1));
-    if (building_id && args.i != *building_id) return;
-    if (building_position && args.HasText(1) && slot != building_position) return;
-    building_upgrade_main->CBuildingComUpgradePrefab_UpdateAll(
-        Read(args.i, slot ? std::optional<int32_t>(static_cast<int32_t>(*slot)) : std::nullopt));
-  }, false);
+}
+
+void CBuildingComUpgradeUI::OnOpen(const engine::EventArgs& args) {
+  if (building_id ? args.i == *building_id : WholeNumber(args.Text(1)) == building_position) Init();
+}
+
+bool CBuildingComUpgradeUI::ClosedBy(const engine::EventArgs& args) const {
+  const std::optional<int64_t> slot = WholeNumber(args.Text(2));
+  return slot && *slot != 0 ? slot == building_position : building_id && WholeNumber(args.Text(1)) == *building_id;
+}
+
+void CBuildingComUpgradeUI::OnUpdate(const engine::EventArgs& args) {
+  const std::optional<int64_t> slot = WholeNumber(args.Text(1));
+  if (building_id && args.i != *building_id) return;
+  if (building_position && args.HasText(1) && slot != building_position) return;
+  building_upgrade_main->CBuildingComUpgradePrefab_UpdateAll(
+      Read(args.i, slot ? std::optional<int32_t>(static_cast<int32_t>(*slot)) : std::nullopt));
 }
 
 BuildingPtr CBuildingComUpgradeUI::Read(int32_t kind, std::optional<int32_t> slot) const {
-  return Buildings().GetBuildingInfoById(kind, slot);
+  return game_client::Buildings().GetBuildingInfoById(kind, slot);
 }
 
 std::string CBuildingComUpgradeUI::Title() const { return g_fnStringFormat("building_upgrade"); }
@@ -417,17 +350,12 @@ namespace ui_building_upgrade {
 void Init() {
   const std::pair<const char*, EBuildingType> mains[] = {
       {"CommandPost", EBuildingType::CommandPost}, {"TechCenter", EBuildingType::TechCenter}, {"Army", EBuildingType::Army}};
-  for (const auto& [key, kind] : mains) {
-    const int32_t k = static_cast<int32_t>(kind);
-    CUIManage::Singleton().CheckUI(std::string(kMainBuildingComUpgradeUI) + key, [k](std::string name) {
-      return std::make_unique<CBuildingComUpgradeUI>(std::move(name), k, 0);
-    });
-  }
+  for (const auto& [key, kind] : mains)
+    g_fnCheckUpgradeScreen<CBuildingComUpgradeUI>(std::string(kMainBuildingComUpgradeUI) + key,
+                                                  static_cast<int32_t>(kind), int32_t{0});
   const char* slots[] = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth"};
   for (int32_t i = 0; i < 6; ++i)
-    CUIManage::Singleton().CheckUI(std::string(kResBuildingComUpgradeUI) + slots[i], [i](std::string name) {
-      return std::make_unique<CBuildingComUpgradeUI>(std::move(name), 0, i + 1);
-    });
+    g_fnCheckUpgradeScreen<CBuildingComUpgradeUI>(std::string(kResBuildingComUpgradeUI) + slots[i], int32_t{0}, i + 1);
 }
 }  // namespace ui_building_upgrade
 

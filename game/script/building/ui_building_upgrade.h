@@ -12,33 +12,21 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
+#include "game/script/building/upgrade_screens.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
 
 // The four controls of a requirement row.
+#define PREFAB_CONTROLS_CBuildingRequireRowPrefab(ONE, ARRAY) \
+  ONE(rlb_text, RichLabel, 1)                                 \
+  ONE(img_icon, Image, 2)                                     \
+  ONE(btn_add, Button, 3)                                     \
+  ONE(btn_go, Button, 4)
 class CBuildingRequireRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
-  engine::Control* rlb_text = nullptr;  // 1
-  engine::Control* img_icon = nullptr;  // 2
-  engine::Control* btn_add = nullptr;   // 3
-  engine::Control* btn_go = nullptr;    // 4
-
- protected:
-  void VirtualScrollListInitFinish() override;
-};
-
-class CBuildingContentDescPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingContentDescPrefab";
-  explicit CBuildingContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
-  std::string desc;
-
- protected:
-  CBuildingContentDescPrefab(std::string_view type_name, std::string text)
-      : CPrefabGui(type_name), desc(std::move(text)) {}
-  void VirtualScrollListInitFinish() override;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingRequireRowPrefab)
 };
 
 class CBuildingNeedBuildingPrefab : public CBuildingRequireRowPrefab {
@@ -68,17 +56,13 @@ class CBuildingExpediteBuildingPrefab : public CBuildingRequireRowPrefab {
   void VirtualScrollListInitFinish() override;
 };
 
+// Named after its resource kind, which the refresh finds it by.
 class CBuildingNeedMsgItemPrefab : public CBuildingRequireRowPrefab {
  public:
   static constexpr const char* kTypeName = "CBuildingNeedMsgItemPrefab";
-  CBuildingNeedMsgItemPrefab(int kind, int64_t need, bool simple, std::vector<int64_t> needs);
-  int type;
-  int64_t num;
-  bool is_simple;
-  std::vector<int64_t> arr_have_type;
+  explicit CBuildingNeedMsgItemPrefab(CResourceCost resource);
+  CResourceCost cost;
   void CBuildingNeedMsgItemPrefab_UpdateRes();
-  std::string CBuildingNeedMsgItemPrefab_GetHave() const;
-  std::string CBuildingNeedMsgItemPrefab_GetNeed() const;
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -94,6 +78,25 @@ class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CBuildingComUpgradePrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 1)                                \
+  ONE(lb_time, Label, 2)                                      \
+  ONE(btn_details, Button, 3)                                 \
+  ONE(lb_jewel_num, Label, 4)                                 \
+  ONE(img_jewel, Image, 5)                                    \
+  ONE(lb_upgrade_now, Label, 6)                               \
+  ONE(btn_upgrade_now, Button, 7)                             \
+  ONE(btn_upgrade, Button, 8)                                 \
+  ONE(lb_upgrade, Label, 9)                                   \
+  ONE(img_building, Image, 10)                                \
+  ONE(img_line, Image, 11)                                    \
+  ONE(lb_name, Label, 12)                                     \
+  ONE(lb_level, Label, 13)                                    \
+  ONE(lb_cur_effect, Label, 14)                               \
+  ONE(lb_next_effect, Label, 15)                              \
+  ONE(lb_next_caption, Label, 16)                             \
+  ONE(lb_desc, Label, 17)                                     \
+  ONE(lb_development, Label, 18)
 class CBuildingComUpgradePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBuildingComUpgradePrefab";
@@ -106,24 +109,7 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
   BuildingPtr building_info;
   std::optional<int> cur_expedite_building_idx;
 
-  engine::Control* scl_list = nullptr;        // 1
-  engine::Control* lb_time = nullptr;         // 2
-  engine::Control* btn_details = nullptr;     // 3
-  engine::Control* lb_jewel_num = nullptr;    // 4
-  engine::Control* img_jewel = nullptr;       // 5
-  engine::Control* lb_upgrade_now = nullptr;  // 6
-  engine::Control* btn_upgrade_now = nullptr; // 7
-  engine::Control* btn_upgrade = nullptr;     // 8
-  engine::Control* lb_upgrade = nullptr;      // 9
-  engine::Control* img_building = nullptr;    // 10
-  engine::Control* img_line = nullptr;        // 11
-  engine::Control* lb_name = nullptr;         // 12
-  engine::Control* lb_level = nullptr;        // 13
-  engine::Control* lb_cur_effect = nullptr;   // 14
-  engine::Control* lb_next_effect = nullptr;  // 15
-  engine::Control* lb_next_caption = nullptr; // 16
-  engine::Control* lb_desc = nullptr;         // 17
-  engine::Control* lb_development = nullptr;  // 18
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingComUpgradePrefab)
 
   void CBuildingComUpgradePrefab_UpdateAll(BuildingPtr building = nullptr);
   void CBuildingComUpgradePrefab_RefreshTime();
@@ -144,7 +130,7 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
   bool Running() const { return building_info && building_info->GetRemainTime() > 0; }
 };
 
-class CBuildingComUpgradeUI : public CBuildingFramedScreen {
+class CBuildingComUpgradeUI : public CUpgradeScreenUI {
  public:
   // kind: a base building's kind, or 0 with the resource slot.
   CBuildingComUpgradeUI(std::string name, int32_t kind, int32_t slot);
@@ -154,6 +140,12 @@ class CBuildingComUpgradeUI : public CBuildingFramedScreen {
   std::optional<int32_t> building_position;
 
  protected:
+  // The kind, or the slot, of the event is this screen's.
+  void OnOpen(const engine::EventArgs& args) override;
+  // The close names this screen's slot, or without a slot its kind.
+  bool ClosedBy(const engine::EventArgs& args) const override;
+  // An update of this screen's building redraws it.
+  void OnUpdate(const engine::EventArgs& args) override;
   std::string Title() const override;
   void Redraw() override;
   void Tick() override;

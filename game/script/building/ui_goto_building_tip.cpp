@@ -1,6 +1,6 @@
 #include "game/script/building/ui_goto_building_tip.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info.h"
@@ -9,12 +9,6 @@
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
-
-namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
-}  // namespace
 
 std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind) {
   struct Row {
@@ -37,11 +31,7 @@ std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind)
 
 CGotoBuildingTipPrefab::CGotoBuildingTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(1);
-  btn_go = GetButton(2);
-  lb_title = GetLabel(3);
-  lb_desc = GetLabel(4);
-  SetButton(btn_close, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::GOTO_BUILDING_TIP_CLOSE); },
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::GOTO_BUILDING_TIP_CLOSE); },
             EBtnSoundType::Close);
   SetButton(btn_go, [this](const engine::ControlInput&) { CGotoBuildingTipPrefab_OnClickEnter(); }, EBtnSoundType::Normal);
 }
@@ -67,8 +57,8 @@ bool CGotoBuildingTipPrefab::CGotoBuildingTipPrefab_Init(const std::string& kind
 
 void CGotoBuildingTipPrefab::CGotoBuildingTipPrefab_OnClickEnter() {
   const std::optional<CGotoBuildingTarget> target = g_fnGotoBuildingTarget(building_id);
-  Eng().events().Raise(EVTID::GOTO_BUILDING_TIP_CLOSE);
-  if (target) Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, target->object_kind);
+  Raise(EVTID::GOTO_BUILDING_TIP_CLOSE);
+  if (target) Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, target->object_kind);
 }
 
 CGotoBuildingTipUI::CGotoBuildingTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::GOTO_BUILDING_TIP_CLOSE) {

@@ -17,6 +17,11 @@ struct CGotoBuildingTarget {
 };
 std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind);
 
+#define PREFAB_CONTROLS_CGotoBuildingTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                                \
+  ONE(btn_go, Button, 2)                                   \
+  ONE(lb_title, Label, 3)                                  \
+  ONE(lb_desc, Label, 4)
 class CGotoBuildingTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CGotoBuildingTipPrefab";
@@ -26,11 +31,7 @@ class CGotoBuildingTipPrefab : public CPrefabGui {
 
   int32_t building_id = 0;
   std::optional<int32_t> postion;
-
-  engine::Control* btn_close = nullptr;  // 1
-  engine::Control* btn_go = nullptr;     // 2
-  engine::Control* lb_title = nullptr;   // 3
-  engine::Control* lb_desc = nullptr;    // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGotoBuildingTipPrefab)
 
   // False, with a console line, for a kind no building screen answers.
   bool CGotoBuildingTipPrefab_Init(const std::string& kind, const std::string& slot, const std::string& title_key,

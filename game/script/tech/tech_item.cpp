@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/building/building_info.h"
@@ -10,7 +10,7 @@
 #include "game/script/building/upgrade_common.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/diamond_cost.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/tech/tech_mgr.h"
@@ -26,13 +26,11 @@ std::string Text(const WovRecordPtr& row, std::string_view column) {
 }
 int64_t Int(const WovRecordPtr& row, std::string_view column) { return row ? row->GetInt(column).value_or(0) : 0; }
 
-int64_t Now() { return engine::Engine::Get().server_clock().Now(); }
-
-CTechMgr* Mgr() { return g_game_client ? g_game_client->mgr_tech.get() : nullptr; }
+int64_t Now() { return Eng().server_clock().Now(); }
 
 int64_t Held(EResourceInBackpackType kind) {
-  if (!g_game_client || !g_game_client->player_attribute) return 0;
-  return g_game_client->player_attribute->GetResource(static_cast<int>(kind)).value_or(0);
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  return player ? player->GetResource(static_cast<int>(kind)).value_or(0) : 0;
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ bool CTechItem::IsUpgradePreconditionTech(const CTechItem& other) const {
 }
 
 bool CTechItem::IsUpgrading() const {
-  const CTechMgr* mgr = Mgr();
+  const CTechMgr* mgr = game_client::Find(&CGameClient::mgr_tech);
   return finish_time && *finish_time > Now() && mgr && !mgr->tech_update_list.empty();
 }
 
@@ -74,14 +72,13 @@ bool CTechItem::CanUpgrade() const {
   if (level >= GetMaxLevel()) return false;
   WovRecordPtr next = NextRow();
   if (!next) return true;
-  const BuildingPtr centre = g_game_client && g_game_client->mgr_building_info
-                                 ? g_game_client->mgr_building_info->GetBuildingInfoById(
-                                       static_cast<int32_t>(EBuildingType::TechCenter))
-                                 : nullptr;
+  const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+  const BuildingPtr centre =
+      buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(EBuildingType::TechCenter)) : nullptr;
   if ((centre ? centre->level : 0) < Int(next, "Building_level")) return false;
   const std::string needs = Text(next, "Preconditional_techs_id");
   if (needs == "0") return true;
-  const CTechMgr* mgr = Mgr();
+  const CTechMgr* mgr = game_client::Find(&CGameClient::mgr_tech);
   for (const std::string& piece : g_fnSplitString(needs, "+")) {
     const std::optional<int64_t> key = WholeNumber(piece);
     if (!key || !mgr) continue;
@@ -95,7 +92,7 @@ std::pair<int64_t, std::vector<CTechNeed>> CTechItem::GetUpgradeTechPrecondition
   WovRecordPtr next = NextRow();
   std::pair<int64_t, std::vector<CTechNeed>> result{Int(next, "Building_level"), {}};
   const std::string needs = Text(next, "Preconditional_techs_id");
-  const CTechMgr* mgr = Mgr();
+  const CTechMgr* mgr = game_client::Find(&CGameClient::mgr_tech);
   if (!next || needs == "0" || !mgr) return result;
   for (const std::string& piece : g_fnSplitString(needs, "+")) {
     const std::optional<int64_t> key = WholeNumber(piece);
@@ -207,7 +204,7 @@ int64_t CTechCategory::GetPreconditionLevel() const { return Int(wov, "Building_
 std::string CTechCategory::GetPreconditionTech() const { return Text(wov, "Preconditional_techs_id"); }
 
 bool CTechCategory::IsUpgrading() const {
-  const CTechMgr* mgr = Mgr();
+  const CTechMgr* mgr = game_client::Find(&CGameClient::mgr_tech);
   if (!mgr) return false;
   return std::any_of(mgr->tech_update_list.begin(), mgr->tech_update_list.end(),
                      [&](const TechPtr& t) { return t->GetCategoryId() == GetID(); });

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
@@ -16,7 +16,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/common/ui_tip_upgrade.h"
@@ -24,8 +24,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 // The army-count technologies and the hero-slot technology, which change the barracks' bubble.
 constexpr std::array<int32_t, 7> kBarrackTechs = {2000, 2003, 2100, 2300, 3100, 3200, 4300};
@@ -136,16 +134,16 @@ void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
   SynUpgrade(push->TechUpgrading);
   const auto [tech, raised] = UpdateWithID(push->TechTreeData.Tid.value(), true);
   tech->SetFinishTime(int64_t{push->TechTreeData.FinishTime.value()});
-  if (g_game_client && g_game_client->mgr_army_info) g_game_client->mgr_army_info->SendAutoSupply();
+  if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
   const int32_t id = tech->GetId();
   if (std::find(kBarrackTechs.begin(), kBarrackTechs.end(), id) != kBarrackTechs.end())
-    Eng().events().Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE);
+    Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE);
   if (raised)
-    Eng().events().Raise(EVTID::TECH_ITEM_UPDATE, engine::Args(id, "true"));
+    Raise(EVTID::TECH_ITEM_UPDATE, engine::Args(id, "true"));
   else
-    Eng().events().Raise(EVTID::TECH_ITEM_UPDATE, id);
-  if (raised && g_game_client && g_game_client->mgr_upgrade_effect)
-    g_game_client->mgr_upgrade_effect->AddEffect(static_cast<int>(ETipUpgradeType::Tech), {std::to_string(id)});
+    Raise(EVTID::TECH_ITEM_UPDATE, id);
+  CUpgradeEffectMgr* popups = game_client::Find(&CGameClient::mgr_upgrade_effect);
+  if (raised && popups) popups->AddEffect(static_cast<int>(ETipUpgradeType::Tech), {std::to_string(id)});
 }
 
 void CTechMgr::HandleSynAll(const CProtoS2CSynTechTreeAll* push, int) {
@@ -155,7 +153,7 @@ void CTechMgr::HandleSynAll(const CProtoS2CSynTechTreeAll* push, int) {
     return;
   }
   ApplyList(push->TechTreeList);
-  if (g_game_client && g_game_client->mgr_army_info) g_game_client->mgr_army_info->SendAutoSupply();
+  if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
 }
 
 bool CTechMgr::SendUpgrade(const CTechItem& tech) {
@@ -166,10 +164,11 @@ bool CTechMgr::SendUpgrade(const CTechItem& tech) {
 
 bool CTechMgr::SendQuickDiamondUpgrade(const CTechItem& tech, int64_t extra) {
   const int64_t price = tech.GetUpgradeDiamondNeed();
-  const int64_t held = g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetDiamond() : 0;
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const int64_t held = player ? player->GetDiamond() : 0;
   // The material's price is left out of this check, but paid below.
   if (held < price) {
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
     return false;
   }
   if (tech.IsUpgrading()) {

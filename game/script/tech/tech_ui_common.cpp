@@ -1,18 +1,13 @@
 #include "game/script/tech/tech_ui_common.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
-
-namespace {
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
-}  // namespace
 
 std::string g_fnTechNextLevelTitle(const CTechItem& tech) {
   if (tech.IsHideLevel()) return tech.GetNextName();
@@ -30,7 +25,7 @@ std::string g_fnEscapeRichText(std::string_view text) {
 }
 
 void g_fnTechDrawQuickButton(engine::Control* button, engine::Control* caption) {
-  const bool free = Research().GetUpgradingItemDiamondFree();
+  const bool free = game_client::Research().GetUpgradingItemDiamondFree();
   const char* image = free ? "/image/gui_2/button_02_huang.png" : "/image/gui_2/button_02_lan.png";
   g_fnUtilsGuiSetButtonImage(button, image);
   button->pressed_image = image;
@@ -39,13 +34,13 @@ void g_fnTechDrawQuickButton(engine::Control* button, engine::Control* caption) 
 }
 
 void g_fnTechQuickUpgradingItem() {
-  const CTechMgr& mgr = Research();
+  const CTechMgr& mgr = game_client::Research();
   if (mgr.GetUpgradingItemList().empty()) return;
   const TechPtr& first = mgr.GetUpgradingItemList().front();
   if (mgr.GetUpgradingItemDiamondFree())
-    Research().SendQuickDiamondUpgrade(*first);
+    game_client::Research().SendQuickDiamondUpgrade(*first);
   else
-    engine::Engine::Get().events().Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, first->GetId());
+    Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, first->GetId());
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -12,7 +12,6 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -24,13 +23,9 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
 constexpr int32_t kCentre = static_cast<int32_t>(EBuildingType::TechCenter);
 
-BuildingPtr Centre() {
-  return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info").GetBuildingInfoById(kCentre);
-}
+BuildingPtr Centre() { return game_client::Buildings().GetBuildingInfoById(kCentre); }
 int64_t CentreLevel() {
   const BuildingPtr centre = Centre();
   return centre ? centre->GetLevel() : 0;
@@ -39,10 +34,6 @@ int64_t CentreLevel() {
 }  // namespace
 
 void CTechMainItemPrefab::VirtualScrollListInitFinish() {
-  btn_icon = GetButton(1);
-  lb_name = GetLabel(2);
-  img_lock = GetImage(3);
-  btn_state = GetButton(4);
   if (!category) return;
   open = CentreLevel() >= category->GetPreconditionLevel();
   lb_name->text = category->GetName();
@@ -51,41 +42,30 @@ void CTechMainItemPrefab::VirtualScrollListInitFinish() {
   btn_state->visible = !open || category->IsUpgrading();
   g_fnUtilsGuiSetButtonImage(btn_state, open ? "/image/gui_2/kjs_yanjiu_02.png" : "/image/gui_2/kjs_suo_02.png");
   SetButton(btn_icon, [this](const engine::ControlInput&) { CTechMainItemPrefab_OnClick(); }, EBtnSoundType::Normal,
-            {2, 3, 4});
+            {lb_name->id, img_lock->id, btn_state->id});
 }
 
 void CTechMainItemPrefab::CTechMainItemPrefab_OnClick() {
   if (!category) return;
   if (open)
-    Eng().events().Raise(EVTID::TECH_TREE_OPEN, category->GetID());
+    Raise(EVTID::TECH_TREE_OPEN, category->GetID());
   else
     g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("lock_tech_desc", std::to_string(category->GetPreconditionLevel())));
 }
 
 void CTechMainRowItemPrefab::VirtualScrollListInitFinish() {
-  scl_items = GetScrollList(1);
   scl_items->list()->SetTemplate(0, kItemLayout);
-  const CTechMgr& mgr = Research();
+  const CTechMgr& mgr = game_client::Research();
   for (int at : {index, index + 1})
     if (CategoryPtr category = mgr.GetCategoryAt(at)) AddScrollListNode<CTechMainItemPrefab>(scl_items, 0, category);
 }
 
 CTechMainPrefab::CTechMainPrefab(engine::Scene* scene) : CBuildingBasicsPrefab(kTypeName) {
   Load(scene, kLayout);
-  CBuildingBasicsPrefab_Initial();
   building_id = kCentre;
   btn_building_info->visible = false;
-  lb_desc = GetLabel(10);
-  scl_category = GetScrollList(11);
   scl_category->list()->SetTemplate(0, kRowLayout);
-  img_research = GetImage(12);
-  pro_research = GetProgressBar(13);
-  img_research_bg = GetImage(14);
-  lb_research_time = GetLabel(15);
-  btn_quick = GetButton(16);
-  lb_research_name = GetLabel(17);
-  lb_none = GetLabel(18);
-  img_building_max = GetImage(19);
+  img_building_max = img_max_badge;
   SetButton(btn_building_up, [this](const engine::ControlInput&) { CBuildingBasicsPrefab_OnLvUpClick(); },
             EBtnSoundType::Normal);
   SetButton(btn_quick, [](const engine::ControlInput&) { g_fnTechQuickUpgradingItem(); }, EBtnSoundType::Normal);
@@ -108,7 +88,7 @@ void CTechMainPrefab::CTechMainPrefab_Refresh(std::optional<std::string> gained,
     CBuildingBasicsPrefab_ControllerInit();
   }
   g_fnTechDrawQuickButton(btn_quick);
-  const std::vector<TechPtr>& running = Research().GetUpgradingItemList();
+  const std::vector<TechPtr>& running = game_client::Research().GetUpgradingItemList();
   for (engine::Control* c : {img_research, pro_research, img_research_bg, lb_research_time, btn_quick, lb_research_name})
     c->visible = !running.empty();
   lb_none->visible = running.empty();
@@ -152,7 +132,7 @@ CTechMainUI::CTechMainUI(std::string name)
 void CTechMainUI::CTechMainUI_OnOpen(std::optional<int32_t> id) {
   Init();
   if (!id) return;
-  const TechPtr tech = Research().GetItem(*id);
+  const TechPtr tech = game_client::Research().GetItem(*id);
   if (!tech) {
     Eng().console().Line("CTechMainUI_OnOpen: technology " + std::to_string(*id) + " does not exist; no tree opened");
     return;
@@ -173,10 +153,8 @@ void CTechMainUI::Tick() { ui_main->CTechMainPrefab_Refresh(); }
 
 void CTechMainUI::VirtualHide() {
   CBuildingFramedScreen::VirtualHide();
-  if (Eng().audio().IsPlaying(CBuildingBasicsPrefab::kBuildSound, kBuildingSoundChannel) &&
-      CUIManage::Singleton().IsStackEmpty())
-    g_audio.fnStopSfx(kBuildingSoundChannel);
-  Eng().events().Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Research));
+  g_fnStopBuildingSoundWhenNoScreen();
+  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Research));
 }
 
 namespace ui_tech_main {

@@ -10,6 +10,11 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CTechMainItemPrefab(ONE, ARRAY) \
+  ONE(btn_icon, Button, 1)                              \
+  ONE(lb_name, Label, 2)                                \
+  ONE(img_lock, Image, 3)                               \
+  ONE(btn_state, Button, 4)
 class CTechMainItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechMainItemPrefab";
@@ -17,10 +22,7 @@ class CTechMainItemPrefab : public CPrefabGui {
 
   CategoryPtr category;
   bool open = false;
-  engine::Control* btn_icon = nullptr;   // 1
-  engine::Control* lb_name = nullptr;    // 2
-  engine::Control* img_lock = nullptr;   // 3
-  engine::Control* btn_state = nullptr;  // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainItemPrefab)
 
   void CTechMainItemPrefab_OnClick();
 
@@ -28,6 +30,7 @@ class CTechMainItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CTechMainRowItemPrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 1)
 class CTechMainRowItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechMainRowItemPrefab";
@@ -35,12 +38,23 @@ class CTechMainRowItemPrefab : public CPrefabGui {
   explicit CTechMainRowItemPrefab(int first) : CPrefabGui(kTypeName), index(first) {}
 
   int index;
-  engine::Control* scl_items = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainRowItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CTechMainPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 10)                           \
+  ONE(scl_category, ScrollList, 11)                 \
+  ONE(img_research, Image, 12)                      \
+  ONE(pro_research, Progress, 13)                   \
+  ONE(img_research_bg, Image, 14)                   \
+  ONE(lb_research_time, Label, 15)                  \
+  ONE(btn_quick, Button, 16)                        \
+  ONE(lb_research_name, Label, 17)                  \
+  ONE(lb_none, Label, 18)                           \
+  ONE(img_max_badge, Image, 19)
 class CTechMainPrefab : public CBuildingBasicsPrefab {
  public:
   static constexpr const char* kTypeName = "CTechMainPrefab";
@@ -48,15 +62,7 @@ class CTechMainPrefab : public CBuildingBasicsPrefab {
   static constexpr const char* kRowLayout = "/gui/tech_main_row_item.gui";
   explicit CTechMainPrefab(engine::Scene* scene);
 
-  engine::Control* lb_desc = nullptr;          // 10
-  engine::Control* scl_category = nullptr;     // 11
-  engine::Control* img_research = nullptr;     // 12
-  engine::Control* pro_research = nullptr;     // 13
-  engine::Control* img_research_bg = nullptr;  // 14
-  engine::Control* lb_research_time = nullptr; // 15
-  engine::Control* btn_quick = nullptr;        // 16
-  engine::Control* lb_research_name = nullptr; // 17
-  engine::Control* lb_none = nullptr;          // 18
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainPrefab)
 
   // Every category's state as it is now.
   void CTechMainPrefab_UpdateCategory();

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/utils/utils_gui.h"
@@ -14,9 +13,6 @@
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
 
 constexpr double kEffectDx = 74;
 constexpr double kEffectDy = -7;
@@ -42,9 +38,11 @@ CTechTreeItemPrefab::CTechTreeItemPrefab(CategoryPtr shown, int tree_level, std:
 void CTechTreeItemPrefab::VirtualScrollListInitFinish() {
   for (int part = Frame; part <= FgIcon; ++part) first_y_[part] = Slot(1, static_cast<Part>(part))->y;
   for (int k = 1; k <= kSlots; ++k) {
+    std::vector<int> parts;
+    for (Part part : {Frame, BgIcon, Name, Level, Badge, FgIcon}) parts.push_back(Slot(k, part)->id);
     SetButton(Slot(k, Tile), [this, k](const engine::ControlInput&) {
-      if (k <= static_cast<int>(items.size())) Eng().events().Raise(EVTID::TECH_UPGRADE_OPEN, items[k - 1]->GetId());
-    }, EBtnSoundType::Normal, {10 * k + Frame, 10 * k + BgIcon, 10 * k + Name, 10 * k + Level, 10 * k + Badge, 10 * k + FgIcon});
+      if (k <= static_cast<int>(items.size())) Raise(EVTID::TECH_UPGRADE_OPEN, items[k - 1]->GetId());
+    }, EBtnSoundType::Normal, std::move(parts));
   }
   CTechTreeItemPrefab_Refresh(tech_id, locate);
 }
@@ -52,8 +50,8 @@ void CTechTreeItemPrefab::VirtualScrollListInitFinish() {
 void CTechTreeItemPrefab::CTechTreeItemPrefab_Refresh(std::optional<int32_t> target, bool highlight) {
   tech_id = target;
   locate = highlight;
-  GetParticle(kResearchParticleId)->visible = false;
-  GetParticle(kTargetParticleId)->visible = false;
+  par_research->visible = false;
+  par_target->visible = false;
   for (int k = 1; k <= kSlots; ++k) {
     const bool used = k <= static_cast<int>(items.size());
     for (int part = Frame; part <= FgIcon; ++part) Slot(k, static_cast<Part>(part))->visible = used;
@@ -84,15 +82,15 @@ void CTechTreeItemPrefab::DrawTile(int k, const CTechItem& tech) {
     effect->visible = true;
     effect->fired = true;
   };
-  if (locate && tech_id == tech.GetId()) place(GetParticle(kTargetParticleId));
+  if (locate && tech_id == tech.GetId()) place(par_target);
   engine::Control* badge = Slot(k, Badge);
   if (tech.IsUpgrading()) {
     badge->image = "/image/gui_2/kjs_yanjiu_01.png";
     badge->visible = true;
-    place(GetParticle(kResearchParticleId));
+    place(par_research);
   } else if (tech.CanUpgrade()) {
     badge->image = "/image/gui_2/kjs_shengji.png";
-    badge->visible = Research().GetUpgradingItemList().empty();
+    badge->visible = game_client::Research().GetUpgradingItemList().empty();
   } else {
     badge->image = "/image/gui_2/kjs_suo.png";
     badge->visible = !available;
@@ -118,8 +116,7 @@ void CTechTreeItemLinkPrefab::Draw() {
   const double half_step = height / 12;
   const std::vector<TechPtr> left = category->GetTreeLevelItems(level);
   const std::vector<TechPtr> right = category->GetTreeLevelItems(level + 1);
-  auto stub = [&](int id, const TechPtr& tech, bool shown, double x) {
-    engine::Control* line = GetImage(id);
+  auto stub = [&](engine::Control* line, const TechPtr& tech, bool shown, double x) {
     line->visible = shown;
     if (!shown) return;
     line->x = x;
@@ -127,14 +124,14 @@ void CTechTreeItemLinkPrefab::Draw() {
     line->y = tech->GetX() * half_step - line->height / 2;
     line->image = tech->IsUnlocked() ? kLitLine : kUnlitLine;
   };
-  for (int k = 1; k <= 6; ++k) {
-    const bool has_left = k <= static_cast<int>(left.size());
-    stub(kLeftId + k - 1, has_left ? left[k - 1] : nullptr, has_left && left[k - 1]->HasNextItem(), 0);
-    const bool has_right = k <= static_cast<int>(right.size());
-    stub(kRightId + k - 1, has_right ? right[k - 1] : nullptr, has_right, width / 2);
+  for (std::size_t k = 0; k < img_left.size(); ++k) {
+    const bool has_left = k < left.size();
+    stub(img_left[k], has_left ? left[k] : nullptr, has_left && left[k]->HasNextItem(), 0);
+    const bool has_right = k < right.size();
+    stub(img_right[k], has_right ? right[k] : nullptr, has_right, width / 2);
   }
   for (int j = 1; j <= 12; ++j) {
-    engine::Control* segment = GetImage(kVerticalId + j - 1);
+    engine::Control* segment = img_vertical[static_cast<std::size_t>(j - 1)];
     segment->visible = false;
     segment->x = width / 2 - segment->width / 2;
     segment->y = (j - 1) * half_step;
@@ -146,7 +143,7 @@ void CTechTreeItemLinkPrefab::Draw() {
       const int from = std::min(pre->GetX(), next->GetX()) + 1;
       const int to = std::min(std::max(pre->GetX(), next->GetX()), 12);
       for (int j = std::max(from, 1); j <= to; ++j) {
-        engine::Control* segment = GetImage(kVerticalId + j - 1);
+        engine::Control* segment = img_vertical[static_cast<std::size_t>(j - 1)];
         segment->visible = true;
         segment->image = next->IsUnlocked() ? kLitVertical : kUnlitVertical;
       }
@@ -154,15 +151,13 @@ void CTechTreeItemLinkPrefab::Draw() {
 }
 
 void CTechTreeContentPrefab::VirtualScrollListInitFinish() {
-  img_bg = GetImage(1);
-  scl_content = GetScrollList(2);
   scl_content->list()->SetTemplate(0, kColumnLayout);
   scl_content->list()->SetTemplate(1, kLinkLayout);
 }
 
 std::optional<double> CTechTreeContentPrefab::CTechTreeContentPrefab_Refresh(int32_t category_id,
                                                                             std::optional<int32_t> tech_id, bool locate) {
-  const CategoryPtr named = Research().GetCategory(category_id);
+  const CategoryPtr named = game_client::Research().GetCategory(category_id);
   if (category && (named == category || !named)) {
     for (int i = 0; i < GetScrollListItemCount(scl_content); ++i) {
       CPrefabGui* row = GetScrollListItem(scl_content, i);
@@ -185,7 +180,7 @@ std::optional<double> CTechTreeContentPrefab::CTechTreeContentPrefab_Refresh(int
     scl_content->width = full;
   }
   if (!locate || !tech_id) return std::nullopt;
-  const TechPtr tech = Research().GetItem(*tech_id);
+  const TechPtr tech = game_client::Research().GetItem(*tech_id);
   if (!tech || tech->GetCategoryId() != category->GetID()) return std::nullopt;
   const int i = tech->GetY();
   const int levels = category->GetTreeLevelCount();
@@ -200,7 +195,6 @@ std::optional<double> CTechTreeContentPrefab::CTechTreeContentPrefab_Refresh(int
 
 CTechTreePrefab::CTechTreePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  scl_tree = GetScrollList(1);
   scl_tree->list()->SetTemplate(0, kContentLayout);
   content = AddScrollListNode<CTechTreeContentPrefab>(scl_tree, 0);
 }
@@ -220,7 +214,7 @@ CTechTreeUI::CTechTreeUI(std::string name)
   });
   SetEventCallback(EVTID::TECH_TREE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::TECH_ITEM_UPDATE, [this](const engine::EventArgs& args) {
-    const TechPtr tech = Research().GetItem(args.i);
+    const TechPtr tech = game_client::Research().GetItem(args.i);
     if (!tech) return;
     table_context = UIContext::Make({{"category_id", tech->GetCategoryId()}, {"tech_id", tech->GetId()}, {"locate", false}});
     Redraw();

@@ -12,15 +12,23 @@
 
 namespace game {
 
-// One tree level's column of up to six tiles.
+// One tree level's column of up to six tiles: tile slot k (1 to 6) holds its parts under 10 × k
+// plus the part's number (images, the tile button, the name and level labels).
+#define PREFAB_CONTROLS_CTechTreeItemPrefab(ONE, ARRAY) \
+  ARRAY(slot_1, Any, 11, kParts)                        \
+  ARRAY(slot_2, Any, 21, kParts)                        \
+  ARRAY(slot_3, Any, 31, kParts)                        \
+  ARRAY(slot_4, Any, 41, kParts)                        \
+  ARRAY(slot_5, Any, 51, kParts)                        \
+  ARRAY(slot_6, Any, 61, kParts)                        \
+  ONE(par_research, Particle, 71)                       \
+  ONE(par_target, Particle, 72)
 class CTechTreeItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechTreeItemPrefab";
   static constexpr int kSlots = 6;
-  // Tile slot k (1 to 6) holds its controls under 10 × k plus these.
   enum Part { Frame = 1, BgIcon = 2, Tile = 3, Name = 4, Level = 5, Badge = 6, FgIcon = 7 };
-  static constexpr int kResearchParticleId = 71;
-  static constexpr int kTargetParticleId = 72;
+  static constexpr int kParts = FgIcon;
 
   CTechTreeItemPrefab(CategoryPtr shown, int tree_level, std::optional<int32_t> target, bool highlight);
 
@@ -30,7 +38,13 @@ class CTechTreeItemPrefab : public CPrefabGui {
   std::optional<int32_t> tech_id;
   bool locate;
 
-  engine::Control* Slot(int k, Part part) { return GetControl(10 * k + part); }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreeItemPrefab)
+
+  engine::Control* Slot(int k, Part part) {
+    const std::array<std::array<engine::Control*, kParts>*, kSlots> slots = {&slot_1, &slot_2, &slot_3,
+                                                                            &slot_4, &slot_5, &slot_6};
+    return (*slots[static_cast<std::size_t>(k - 1)])[static_cast<std::size_t>(part - 1)];
+  }
   void CTechTreeItemPrefab_Refresh(std::optional<int32_t> target, bool highlight);
 
  protected:
@@ -41,17 +55,20 @@ class CTechTreeItemPrefab : public CPrefabGui {
   std::array<double, 8> first_y_{};  // the layout's first-slot places, by part
 };
 
-// The links between tree levels L and L + 1.
+// The links between tree levels L and L + 1: a stub from each left tile and to each right tile,
+// and the vertical segments of the twelve half steps between them.
+#define PREFAB_CONTROLS_CTechTreeItemLinkPrefab(ONE, ARRAY) \
+  ARRAY(img_left, Image, 1, 6)                              \
+  ARRAY(img_right, Image, 11, 6)                            \
+  ARRAY(img_vertical, Image, 21, 12)
 class CTechTreeItemLinkPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechTreeItemLinkPrefab";
-  static constexpr int kLeftId = 1;       // 1 to 6
-  static constexpr int kRightId = 11;     // 11 to 16
-  static constexpr int kVerticalId = 21;  // 21 to 32
   CTechTreeItemLinkPrefab(CategoryPtr shown, int left_level);
 
   CategoryPtr category;
   int level;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreeItemLinkPrefab)
 
   // Redraws unless a technology is named that stands on neither level.
   void CTechTreeItemLinkPrefab_Refresh(std::optional<int32_t> tech);
@@ -63,6 +80,9 @@ class CTechTreeItemLinkPrefab : public CPrefabGui {
   void Draw();
 };
 
+#define PREFAB_CONTROLS_CTechTreeContentPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                    \
+  ONE(scl_content, ScrollList, 2)
 class CTechTreeContentPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechTreeContentPrefab";
@@ -71,8 +91,7 @@ class CTechTreeContentPrefab : public CPrefabGui {
   CTechTreeContentPrefab() : CPrefabGui(kTypeName) {}
 
   CategoryPtr category;
-  engine::Control* img_bg = nullptr;       // 1
-  engine::Control* scl_content = nullptr;  // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreeContentPrefab)
 
   // Gives the outer scroll offset when located.
   std::optional<double> CTechTreeContentPrefab_Refresh(int32_t category_id, std::optional<int32_t> tech_id, bool locate);
@@ -81,6 +100,7 @@ class CTechTreeContentPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CTechTreePrefab(ONE, ARRAY) ONE(scl_tree, ScrollList, 1)
 class CTechTreePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechTreePrefab";
@@ -88,7 +108,7 @@ class CTechTreePrefab : public CPrefabGui {
   static constexpr const char* kContentLayout = "/gui/tech_kjs_item01.gui";
   explicit CTechTreePrefab(engine::Scene* scene);
 
-  engine::Control* scl_tree = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreePrefab)
   CTechTreeContentPrefab* content = nullptr;
 
   void CTechTreePrefab_Refresh(int32_t category_id, std::optional<int32_t> tech_id, bool locate);

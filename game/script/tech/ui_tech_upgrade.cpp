@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -13,7 +13,6 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -25,21 +24,15 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
-CPlayerAttribute& Player() { return game_client::Need(game_client::Client().player_attribute, "player_attribute"); }
 constexpr int32_t kCentre = static_cast<int32_t>(EBuildingType::TechCenter);
 // From this holding of any costed kind on, held amounts are written short.
-constexpr int64_t kShortHeld = 10'000'000'000;
+constexpr int64_t kShortHeldFrom = 10'000'000'000;
 
-BuildingPtr Centre() {
-  return game_client::Need(game_client::Client().mgr_building_info, "mgr_building_info").GetBuildingInfoById(kCentre);
-}
+BuildingPtr Centre() { return game_client::Buildings().GetBuildingInfoById(kCentre); }
 int64_t CentreLevel() {
   const BuildingPtr centre = Centre();
   return centre ? centre->GetLevel() : 0;
 }
-int64_t Held(int kind) { return Player().GetResource(kind).value_or(0); }
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 void DrawIcons(const CTechItem& tech, engine::Control* bg, engine::Control* fg) {
@@ -53,12 +46,6 @@ void DrawIcons(const CTechItem& tech, engine::Control* bg, engine::Control* fg) 
 }  // namespace
 
 void CTechConditionRowPrefab::TakeControls(bool keep_background) {
-  rlb_text = GetRichLabel(1);
-  img_icon = GetImage(2);
-  btn_go = GetButton(3);
-  btn_spare = GetButton(4);
-  img_bg = GetImage(5);
-  img_fg = GetImage(6);
   btn_spare->visible = false;
   if (!keep_background) img_bg->visible = false;
   img_fg->visible = false;
@@ -69,12 +56,9 @@ void CTechConditionRowPrefab::TakeControls(bool keep_background) {
 void CTechUpgradePreconditionBuildingPrefab::Update() {
   const BuildingPtr centre = Centre();
   met = CentreLevel() >= need_level;
-  const std::string name = centre ? centre->GetName() : std::string();
-  rlb_text->text = g_fnStringFormat(met ? "tech_precondition_building" : "tech_precondition_building_invalid", name,
-                                    std::to_string(need_level));
-  if (centre) img_icon->image = centre->GetImage();
+  g_fnDrawBuildingCondition(centre.get(), need_level, met, rlb_text, img_icon);
   btn_go->visible = !met;
-  SetButton(btn_go, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::BUILDING_UPGRADE_OPEN, kCentre); },
+  SetButton(btn_go, [](const engine::ControlInput&) { Raise(EVTID::BUILDING_UPGRADE_OPEN, kCentre); },
             EBtnSoundType::Normal);
 }
 
@@ -90,7 +74,7 @@ void CTechUpgradePreconditionTechPrefab::Update() {
   DrawIcons(tech, img_bg, img_fg);
   btn_go->visible = !met;
   const int32_t id = tech.GetId();
-  SetButton(btn_go, [id](const engine::ControlInput&) { Eng().events().Raise(EVTID::TECH_UPGRADE_OPEN, id); },
+  SetButton(btn_go, [id](const engine::ControlInput&) { Raise(EVTID::TECH_UPGRADE_OPEN, id); },
             EBtnSoundType::Normal);
 }
 
@@ -101,132 +85,90 @@ void CTechUpgradePreconditionUpgradingPrefab::Update() {
   const std::string next = tech->IsHideLevel() ? tech->GetNextName()
                                                : g_fnStringFormat("tech_precondition_building", tech->GetName(),
                                                                   std::to_string(tech->GetLevel() + 1));
-  rlb_text->text = g_fnStringFormat("tech_precondition_upgrading", next,
-                                    g_convert_time_to_str(static_cast<double>(tech->GetUpgradeTimeNeed())));
+  rlb_text->text = g_fnRunningConditionText(next, tech->GetUpgradeTimeNeed());
   btn_go->visible = true;
   g_fnTechDrawQuickButton(btn_go);
   SetButton(btn_go, [](const engine::ControlInput&) { g_fnTechQuickUpgradingItem(); }, EBtnSoundType::Normal);
 }
 
-CTechUpgradeConsumeResourcePrefab::CTechUpgradeConsumeResourcePrefab(int kind, int64_t need, std::vector<int64_t> costs,
-                                                                     bool simple)
-    : CTechConditionRowPrefab(kTypeName), type(kind), num(need), arr_need(std::move(costs)), is_simple(simple) {
-  SetName(std::string(kTypeName) + std::to_string(kind));
+CTechUpgradeConsumeResourcePrefab::CTechUpgradeConsumeResourcePrefab(CResourceCost resource)
+    : CTechConditionRowPrefab(kTypeName), cost(std::move(resource)) {
+  SetName(std::string(kTypeName) + std::to_string(cost.kind));
 }
 
 void CTechUpgradeConsumeResourcePrefab::Update() {
-  short_of = Held(type) < num;
-  bool large = false;
-  for (std::size_t i = 0; i < arr_need.size(); ++i)
-    if (arr_need[i] > 0 && Held(static_cast<int>(i) + 1) >= kShortHeld) large = true;
-  const std::string have = large ? convertUnit(Held(type)) : g_fnConvertUnitByDigit(Held(type), 10);
-  const std::string need = is_simple ? convertUnit(num) : g_fnConvertUnitByDigit(num, 10);
-  rlb_text->text = g_fnStringFormat(short_of ? "tech_precondition_resource_invalid" : "tech_precondition_resource", have, need);
-  img_icon->image = std::string(CPlayerAttribute::GetResourceIcon(type).value_or(""));
+  short_of = g_fnDrawResourceCondition(cost, kShortHeldFrom, rlb_text, img_icon);
   btn_go->visible = short_of;
-  const int kind = type;
-  const int64_t amount = num;
+  const int kind = cost.kind;
+  const int64_t amount = cost.need;
   SetButton(btn_go, [kind, amount](const engine::ControlInput&) {
-    Eng().events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(kind, std::to_string(amount)));
+    Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(kind, std::to_string(amount)));
   }, EBtnSoundType::Normal);
 }
 
 void CTechNeedUpItemPrefab::Update() {
-  const ItemPtr item = game_client::Need(game_client::Client().mgr_back_pack, "mgr_back_pack").FindItemById(kResearchItemId);
-  const int64_t held = item ? item->GetItemNum() : 0;
-  rlb_text->text = g_fnStringFormat(held < num ? "tech_precondition_resource_invalid" : "tech_precondition_resource",
-                                    convertUnit(held), convertUnit(num));
-  if (item) img_icon->image = item->GetItemIcon();
-  btn_go->visible = held < num;
+  btn_go->visible = g_fnDrawItemCondition(kResearchItemId, num, rlb_text, img_icon);
   btn_go->text.clear();
-  SetButton(btn_go, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::SHOP_MAIN_OPEN, kResearchItemId); },
+  SetButton(btn_go, [](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN, kResearchItemId); },
             EBtnSoundType::Normal);
 }
 
 CTechUpgradePrefab::CTechUpgradePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_detail = GetButton(1);
-  btn_upgrade = GetButton(2);
-  lb_upgrade = GetLabel(3);
-  btn_upgrade_now = GetButton(4);
-  img_jewel = GetImage(5);
-  lb_jewel_num = GetLabel(6);
-  lb_upgrade_now = GetLabel(7);
-  btn_bg_icon = GetButton(8);
-  btn_fg_icon = GetButton(9);
-  lb_name = GetLabel(10);
-  lb_level = GetLabel(11);
-  lb_cur_effect = GetLabel(12);
-  img_line = GetImage(13);
-  lb_next_caption = GetLabel(14);
-  lb_next_effect = GetLabel(15);
-  lb_big_caption = GetLabel(16);
-  lb_big_effect = GetLabel(17);
-  img_development = GetImage(18);
-  lb_development = GetLabel(19);
-  lb_time = GetLabel(20);
-  scl_condition = GetScrollList(21);
-  scl_condition->list()->SetTemplate(0, kHeaderLayout);
-  scl_condition->list()->SetTemplate(1, kRowLayout);
-  scl_condition->list()->SetTemplate(2, kLineLayout);
+  CUpgradeConditionList::SetTemplates(scl_condition, kHeaderLayout, kRowLayout, kLineLayout);
   big_effect_width = lb_big_effect->width;
   big_effect_height = lb_big_effect->height;
   auto detail = [this](const engine::ControlInput&) {
-    if (tech) Eng().events().Raise(EVTID::TECH_UPGRADE_TIP_OPEN, tech->GetId());
+    if (tech) Raise(EVTID::TECH_UPGRADE_TIP_OPEN, tech->GetId());
   };
   SetButton(btn_detail, detail, EBtnSoundType::Normal);
   SetButton(btn_fg_icon, detail, EBtnSoundType::Normal);
   SetButton(btn_upgrade, [this](const engine::ControlInput&) {
-    if (tech) Research().SendUpgrade(*tech);
+    if (tech) game_client::Research().SendUpgrade(*tech);
   }, EBtnSoundType::Normal);
   SetButton(btn_upgrade_now, [this](const engine::ControlInput&) { CTechUpgradePreab_OnUpgradeDiamondClicked(); },
             EBtnSoundType::Normal);
 }
 
 namespace {
-// A header row of the condition list.
-class CTechConditionHeaderPrefab : public CPrefabGui {
+// A header row of the condition list: the text of its key.
+class CTechConditionHeaderPrefab : public CBuildingContentDescPrefab {
  public:
-  explicit CTechConditionHeaderPrefab(std::string key) : CPrefabGui("CTechConditionHeaderPrefab"), key_(std::move(key)) {}
-
- protected:
-  void VirtualScrollListInitFinish() override { GetLabel(1)->text = g_fnStringFormat(key_); }
-
- private:
-  std::string key_;
+  explicit CTechConditionHeaderPrefab(const char* key)
+      : CBuildingContentDescPrefab("CTechConditionHeaderPrefab", g_fnStringFormat(key)) {}
 };
 }  // namespace
 
 void CTechUpgradePrefab::CTechUpgradePrefab_InitConditions() {
-  ClearScrollList(scl_condition);
+  CUpgradeConditionList rows(*this, scl_condition);
   upgrading_items.reset();
   if (!tech) return;
-  AddScrollListNode<CTechConditionHeaderPrefab>(scl_condition, 0, "tech_need");
+  rows.Caption<CTechConditionHeaderPrefab>("tech_need");
   const auto [centre_level, needs] = tech->GetUpgradeTechPreconditions();
-  AddScrollListNode<CTechUpgradePreconditionBuildingPrefab>(scl_condition, 1, centre_level);
+  rows.Condition<CTechUpgradePreconditionBuildingPrefab>(centre_level);
   for (const CTechNeed& need : needs)
-    if (need.tech) AddScrollListNode<CTechUpgradePreconditionTechPrefab>(scl_condition, 1, need);
-  AddScrollListNode<CBuildingComLinePrefab>(scl_condition, 2);
-  const std::vector<TechPtr>& running = Research().GetUpgradingItemList();
+    if (need.tech) rows.Condition<CTechUpgradePreconditionTechPrefab>(need);
+  rows.NextSection();
+  const std::vector<TechPtr>& running = game_client::Research().GetUpgradingItemList();
   if (!running.empty()) {
-    std::vector<CPrefabGui*> rows;
-    for (const TechPtr& t : running) rows.push_back(AddScrollListNode<CTechUpgradePreconditionUpgradingPrefab>(scl_condition, 1, t));
-    rows.push_back(AddScrollListNode<CBuildingComLinePrefab>(scl_condition, 2));
-    upgrading_items = std::move(rows);
+    std::vector<CPrefabGui*> shown;
+    for (const TechPtr& t : running) shown.push_back(rows.Condition<CTechUpgradePreconditionUpgradingPrefab>(t));
+    upgrading_items = std::move(shown);
   }
-  AddScrollListNode<CTechConditionHeaderPrefab>(scl_condition, 0, "tech_consume");
+  rows.NextSection();
+  rows.Caption<CTechConditionHeaderPrefab>("tech_consume");
   const std::vector<int64_t> costs = tech->GetUpgradeConsumePreconditions();
   for (std::size_t i = 0; i < costs.size(); ++i)
     if (costs[i] > 0)
-      AddScrollListNode<CTechUpgradeConsumeResourcePrefab>(scl_condition, 1, static_cast<int>(i) + 1, costs[i], costs,
-                                                          tech->IsSimple());
-  if (tech->GetNeedItemNum() > 0) AddScrollListNode<CTechNeedUpItemPrefab>(scl_condition, 1, tech->GetNeedItemNum());
+      rows.Condition<CTechUpgradeConsumeResourcePrefab>(
+          CResourceCost{static_cast<int>(i) + 1, costs[i], costs, tech->IsSimple()});
+  if (tech->GetNeedItemNum() > 0) rows.Condition<CTechNeedUpItemPrefab>(tech->GetNeedItemNum());
 }
 
 void CTechUpgradePrefab::CTechUpgradePrefab_Refresh(std::optional<int32_t> id) {
-  const bool running_now = !Research().GetUpgradingItemList().empty();
+  const bool running_now = !game_client::Research().GetUpgradingItemList().empty();
   if (!tech || (id && *id != tech->GetId())) {
-    tech = Research().GetItem(id.value_or(0));
+    tech = game_client::Research().GetItem(id.value_or(0));
     if (!tech) return;
     cur_show_level = tech->GetLevel();
     CTechUpgradePrefab_InitConditions();
@@ -284,25 +226,21 @@ void CTechUpgradePrefab::CTechUpgradePreab_OnUpgradeDiamondClicked() {
       Tip(g_fnStringFormat("ETechTreeErr.PreTechErr"));
       return;
     }
-  Research().SendQuickDiamondUpgrade(*tech);
+  game_client::Research().SendQuickDiamondUpgrade(*tech);
 }
 
 CTechUpgradeUI::CTechUpgradeUI(std::string name, std::optional<int32_t> id)
-    : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }), tech_id(id) {
+    : CUpgradeScreenUI(std::move(name), EVTID::TECH_UPGRADE_OPEN, EVTID::TECH_UPGRADE_CLOSE,
+                       {EVTID::TECH_ITEM_UPDATE, EVTID::BUILDING_INFO_UPDATE, EVTID::PLAYER_ATTRIBUTE_UPDATE}),
+      tech_id(id) {
   returnable = true;
   ui_main = CreatePrefab<CTechUpgradePrefab>(gui_scene);
   SetPanel(ui_main);
-  SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) { CTechUpgradeUI_OnOpen(args.i); });
-  SetEventCallback(EVTID::TECH_UPGRADE_CLOSE, [this](const engine::EventArgs& args) {
-    if (!args.HasText(1)) Close();
-  }, false);
-  for (int event : {EVTID::TECH_ITEM_UPDATE, EVTID::BUILDING_INFO_UPDATE, EVTID::PLAYER_ATTRIBUTE_UPDATE})
-    SetEventCallback(event, [this](const engine::EventArgs&) { CTechUpgradeUI_OnRefresh(); }, false);
 }
 
 void CTechUpgradeUI::CTechUpgradeUI_OnOpen(int32_t id) {
   if (!tech_id || id != *tech_id) return;
-  const TechPtr named = Research().GetItem(id);
+  const TechPtr named = game_client::Research().GetItem(id);
   if (!named || named->IsUpgrading() || named->IsMaxLevel()) return;
   tech = named;
   com_bg->SetTitle(Title());
@@ -330,17 +268,13 @@ std::vector<std::string> ETechUiController() {
 
 namespace ui_tech_upgrade {
 void Init() {
-  CUIManage::Singleton().CheckUI(CTechUpgradeUI::kTypeName, [](std::string name) {
-    return std::make_unique<CTechUpgradeUI>(std::move(name), std::nullopt);
-  });
+  g_fnCheckUpgradeScreen<CTechUpgradeUI>(CTechUpgradeUI::kTypeName, std::optional<int32_t>());
   const std::vector<std::string> names = ETechUiController();
   for (std::size_t n = 0; n < names.size(); ++n) {
     const WovRecordPtr row = wov_tech_tree->GetRowDataSafe(static_cast<int>(n) + 1);
     const std::optional<int64_t> id = row ? row->GetInt("Id") : std::nullopt;
     if (!id) continue;
-    CUIManage::Singleton().CheckUI(names[n], [tech = static_cast<int32_t>(*id)](std::string name) {
-      return std::make_unique<CTechUpgradeUI>(std::move(name), tech);
-    });
+    g_fnCheckUpgradeScreen<CTechUpgradeUI>(names[n], std::optional<int32_t>(static_cast<int32_t>(*id)));
   }
 }
 }  // namespace ui_tech_upgrade

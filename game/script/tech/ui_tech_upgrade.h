@@ -9,25 +9,28 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/building/building_prefab.h"
+#include "game/script/building/upgrade_screens.h"
 #include "game/script/tech/tech_mgr.h"
 
 namespace game {
 
 // The controls of a condition row.
+#define PREFAB_CONTROLS_CTechConditionRowPrefab(ONE, ARRAY) \
+  ONE(rlb_text, RichLabel, 1)                               \
+  ONE(img_icon, Image, 2)                                   \
+  ONE(btn_go, Button, 3)                                    \
+  ONE(btn_spare, Button, 4)                                 \
+  ONE(img_bg, Image, 5)                                     \
+  ONE(img_fg, Image, 6)
 class CTechConditionRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
-  engine::Control* rlb_text = nullptr;  // 1
-  engine::Control* img_icon = nullptr;  // 2
-  engine::Control* btn_go = nullptr;    // 3
-  engine::Control* btn_spare = nullptr; // 4
-  engine::Control* img_bg = nullptr;    // 5
-  engine::Control* img_fg = nullptr;    // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechConditionRowPrefab)
 
   virtual void Update() = 0;
 
  protected:
-  // Takes the controls, hides the spare button and, unless kept, the background, then updates.
+  // Hides the spare button and, unless kept, the background, then updates.
   void TakeControls(bool keep_background);
   void VirtualScrollListInitFinish() override { TakeControls(false); }
 };
@@ -68,11 +71,8 @@ class CTechUpgradePreconditionUpgradingPrefab : public CTechConditionRowPrefab {
 class CTechUpgradeConsumeResourcePrefab : public CTechConditionRowPrefab {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeConsumeResourcePrefab";
-  CTechUpgradeConsumeResourcePrefab(int kind, int64_t need, std::vector<int64_t> costs, bool simple);
-  int type;
-  int64_t num;
-  std::vector<int64_t> arr_need;
-  bool is_simple;
+  explicit CTechUpgradeConsumeResourcePrefab(CResourceCost resource);
+  CResourceCost cost;
   bool short_of = false;
   void Update() override;
 };
@@ -85,6 +85,28 @@ class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
   void Update() override;
 };
 
+#define PREFAB_CONTROLS_CTechUpgradePrefab(ONE, ARRAY) \
+  ONE(btn_detail, Button, 1)                           \
+  ONE(btn_upgrade, Button, 2)                          \
+  ONE(lb_upgrade, Label, 3)                            \
+  ONE(btn_upgrade_now, Button, 4)                      \
+  ONE(img_jewel, Image, 5)                             \
+  ONE(lb_jewel_num, Label, 6)                          \
+  ONE(lb_upgrade_now, Label, 7)                        \
+  ONE(btn_bg_icon, Button, 8)                          \
+  ONE(btn_fg_icon, Button, 9)                          \
+  ONE(lb_name, Label, 10)                              \
+  ONE(lb_level, Label, 11)                             \
+  ONE(lb_cur_effect, Label, 12)                        \
+  ONE(img_line, Image, 13)                             \
+  ONE(lb_next_caption, Label, 14)                      \
+  ONE(lb_next_effect, Label, 15)                       \
+  ONE(lb_big_caption, Label, 16)                       \
+  ONE(lb_big_effect, Label, 17)                        \
+  ONE(img_development, Image, 18)                      \
+  ONE(lb_development, Label, 19)                       \
+  ONE(lb_time, Label, 20)                              \
+  ONE(scl_condition, ScrollList, 21)
 class CTechUpgradePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechUpgradePrefab";
@@ -96,38 +118,18 @@ class CTechUpgradePrefab : public CPrefabGui {
 
   TechPtr tech;
   int32_t cur_show_level = 0;
-  // The running-research rows and their separator; none when the list was built without them.
+  // The running-research rows; none when the list was built without them.
   std::optional<std::vector<CPrefabGui*>> upgrading_items;
   double big_effect_width = 0, big_effect_height = 0;
 
-  engine::Control* btn_detail = nullptr;        // 1
-  engine::Control* btn_upgrade = nullptr;       // 2
-  engine::Control* lb_upgrade = nullptr;        // 3
-  engine::Control* btn_upgrade_now = nullptr;   // 4
-  engine::Control* img_jewel = nullptr;         // 5
-  engine::Control* lb_jewel_num = nullptr;      // 6
-  engine::Control* lb_upgrade_now = nullptr;    // 7
-  engine::Control* btn_bg_icon = nullptr;       // 8
-  engine::Control* btn_fg_icon = nullptr;       // 9
-  engine::Control* lb_name = nullptr;           // 10
-  engine::Control* lb_level = nullptr;          // 11
-  engine::Control* lb_cur_effect = nullptr;     // 12
-  engine::Control* img_line = nullptr;          // 13
-  engine::Control* lb_next_caption = nullptr;   // 14
-  engine::Control* lb_next_effect = nullptr;    // 15
-  engine::Control* lb_big_caption = nullptr;    // 16
-  engine::Control* lb_big_effect = nullptr;     // 17
-  engine::Control* img_development = nullptr;   // 18
-  engine::Control* lb_development = nullptr;    // 19
-  engine::Control* lb_time = nullptr;           // 20
-  engine::Control* scl_condition = nullptr;     // 21
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradePrefab)
 
   void CTechUpgradePrefab_Refresh(std::optional<int32_t> id = std::nullopt);
   void CTechUpgradePrefab_InitConditions();
   void CTechUpgradePreab_OnUpgradeDiamondClicked();
 };
 
-class CTechUpgradeUI : public CBuildingFramedScreen {
+class CTechUpgradeUI : public CUpgradeScreenUI {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeUI";
   // id: the technology this controller serves; none for the base, which never opens.
@@ -141,6 +143,10 @@ class CTechUpgradeUI : public CBuildingFramedScreen {
   void CTechUpgradeUI_OnRefresh();
 
  protected:
+  void OnOpen(const engine::EventArgs& args) override { CTechUpgradeUI_OnOpen(args.i); }
+  // A tip's close carries a text and leaves this screen open.
+  bool ClosedBy(const engine::EventArgs& args) const override { return !args.HasText(1); }
+  void OnUpdate(const engine::EventArgs&) override { CTechUpgradeUI_OnRefresh(); }
   std::string Title() const override;
   void Redraw() override { CTechUpgradeUI_OnRefresh(); }
   void Tick() override { CTechUpgradeUI_OnRefresh(); }

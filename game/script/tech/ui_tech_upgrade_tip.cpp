@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/tech/tech_mgr.h"
@@ -17,11 +16,8 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-CTechMgr& Research() { return game_client::Need(game_client::Client().mgr_tech, "mgr_tech"); }
-
 // The tips close themselves with a text, so the upgrade screen under them stays.
-void CloseTip() { Eng().events().Raise(EVTID::TECH_UPGRADE_CLOSE, engine::Args(0, "1")); }
+void CloseTip() { Raise(EVTID::TECH_UPGRADE_CLOSE, engine::Args(0, "1")); }
 
 void DrawHead(const CTechItem& tech, engine::Control* bg, engine::Control* fg, engine::Control* name,
               engine::Control* level) {
@@ -34,18 +30,10 @@ void DrawHead(const CTechItem& tech, engine::Control* bg, engine::Control* fg, e
   level->visible = !tech.IsHideLevel();
 }
 
-
 }  // namespace
 
 CTechUpgradeMaxTipPrefab::CTechUpgradeMaxTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_bg_icon = GetImage(1);
-  img_fg_icon = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_level = GetLabel(4);
-  lb_effect = GetLabel(5);
-  lb_title = GetLabel(6);
-  btn_close = GetButton(7);
   SetButton(btn_close, [](const engine::ControlInput&) { CloseTip(); }, EBtnSoundType::Close);
 }
 
@@ -63,7 +51,7 @@ CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CUIBaseController
                                             CVanoCommonBgPrefab::TabSelectedFn{}, [] { CloseTip(); });
   ui_main = CreatePrefab<CTechUpgradeMaxTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
-    const TechPtr tech = Research().GetItem(args.i);
+    const TechPtr tech = game_client::Research().GetItem(args.i);
     if (!tech || !tech->IsMaxLevel()) return;
     Init();
     ui_main->CTechUpgradeMaxTipPrefab_Refresh(tech);
@@ -83,22 +71,6 @@ void CTechUpgradeMaxTipUI::VirtualHide() {
 
 CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  img_bg_icon = GetImage(1);
-  img_fg_icon = GetImage(2);
-  lb_name = GetLabel(3);
-  lb_level = GetLabel(4);
-  lb_effect = GetLabel(5);
-  img_line = GetImage(6);
-  lb_next_caption = GetLabel(7);
-  lb_next_effect = GetLabel(8);
-  lb_alt_caption = GetLabel(9);
-  lb_alt_effect = GetLabel(10);
-  lb_development = GetLabel(11);
-  pro_time = GetProgressBar(12);
-  lb_time = GetLabel(13);
-  lb_title = GetLabel(14);
-  btn_quick = GetButton(15);
-  btn_close = GetButton(16);
   SetButton(btn_quick, [this](const engine::ControlInput&) { CTechUpgradeQuickTipPrefab_OnQuickClicked(); },
             EBtnSoundType::Normal);
   SetButton(btn_close, [](const engine::ControlInput&) { CloseTip(); }, EBtnSoundType::Close);
@@ -133,9 +105,9 @@ void CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab_OnQuickClicked() {
   CloseTip();
   if (!tech) return;
   if (tech->GetUpgradeDiamondNeed() <= 0)
-    Research().SendQuickDiamondUpgrade(*tech);
+    game_client::Research().SendQuickDiamondUpgrade(*tech);
   else
-    Eng().events().Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, tech->GetId());
+    Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, tech->GetId());
 }
 
 CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CUIBaseController(std::move(name)) {
@@ -144,7 +116,7 @@ CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CUIBaseContro
                                             CVanoCommonBgPrefab::TabSelectedFn{}, [] { CloseTip(); });
   ui_main = CreatePrefab<CTechUpgradeQuickTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
-    const TechPtr named = Research().GetItem(args.i);
+    const TechPtr named = game_client::Research().GetItem(args.i);
     if (!named || !named->IsUpgrading()) return;
     tech = named;
     ui_main->CTechUpgradeQuickTipPrefab_Refresh(tech);
@@ -178,15 +150,20 @@ void CTechUpgradeQuickTipUI::VirtualTimer(engine::TimerId timer_id, double, doub
 }
 
 namespace {
+// A level row or the heading row: the level and its effect, or their titles.
+#define PREFAB_CONTROLS_CTechUpgradeTipRowPrefab(ONE, ARRAY) \
+  ONE(lb_level, Label, 1)                                    \
+  ONE(lb_effect, Label, 2)
 class CTechUpgradeTipRowPrefab : public CPrefabGui {
  public:
   CTechUpgradeTipRowPrefab(std::string first, std::string second)
       : CPrefabGui("CTechUpgradeTipRowPrefab"), first_(std::move(first)), second_(std::move(second)) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeTipRowPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override {
-    GetLabel(1)->text = first_;
-    GetLabel(2)->text = second_;
+    lb_level->text = first_;
+    lb_effect->text = second_;
   }
 
  private:
@@ -196,8 +173,6 @@ class CTechUpgradeTipRowPrefab : public CPrefabGui {
 
 CTechUpgradeTipPrefab::CTechUpgradeTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  scl_list = GetScrollList(2);
   scl_list->list()->SetTemplate(0, kLevelLayout);
   scl_list->list()->SetTemplate(1, kHeadingLayout);
   const auto [x, y] = GetPosition();
@@ -206,7 +181,7 @@ CTechUpgradeTipPrefab::CTechUpgradeTipPrefab(engine::Scene* scene) : CPrefabGui(
 
 void CTechUpgradeTipPrefab::CTechUpgradeTipPrefab_Refresh(int32_t id) {
   ClearScrollList(scl_list);
-  tech = Research().GetItem(id);
+  tech = game_client::Research().GetItem(id);
   lb_title->text = g_fnStringFormat("tech_upgrade_effect_title");
   if (!tech) return;
   AddScrollListNode<CTechUpgradeTipRowPrefab>(scl_list, 1, g_fnStringFormat("tech_upgrade_effect_level"),
@@ -219,10 +194,10 @@ CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CUIBaseController(std::
   unique_no_manage = true;
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Eng().events().Raise(EVTID::TECH_UPGRADE_TIP_CLOSE); });
+                                            [] { Raise(EVTID::TECH_UPGRADE_TIP_CLOSE); });
   ui_main = CreatePrefab<CTechUpgradeTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_TIP_OPEN, [this](const engine::EventArgs& args) {
-    if (!Research().GetItem(args.i)) {
+    if (!game_client::Research().GetItem(args.i)) {
       Eng().console().Line("CTechUpgradeTipUI: technology " + std::to_string(args.i) + " does not exist; not opened");
       return;
     }

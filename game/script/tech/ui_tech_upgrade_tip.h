@@ -11,6 +11,14 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab(ONE, ARRAY) \
+  ONE(img_bg_icon, Image, 1)                                 \
+  ONE(img_fg_icon, Image, 2)                                 \
+  ONE(lb_name, Label, 3)                                     \
+  ONE(lb_level, Label, 4)                                    \
+  ONE(lb_effect, Label, 5)                                   \
+  ONE(lb_title, Label, 6)                                    \
+  ONE(btn_close, Button, 7)
 class CTechUpgradeMaxTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeMaxTipPrefab";
@@ -18,13 +26,7 @@ class CTechUpgradeMaxTipPrefab : public CPrefabGui {
   explicit CTechUpgradeMaxTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  engine::Control* img_bg_icon = nullptr;  // 1
-  engine::Control* img_fg_icon = nullptr;  // 2
-  engine::Control* lb_name = nullptr;      // 3
-  engine::Control* lb_level = nullptr;     // 4
-  engine::Control* lb_effect = nullptr;    // 5
-  engine::Control* lb_title = nullptr;     // 6
-  engine::Control* btn_close = nullptr;    // 7
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab)
 
   void CTechUpgradeMaxTipPrefab_Refresh(TechPtr shown);
 };
@@ -42,6 +44,23 @@ class CTechUpgradeMaxTipUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
+#define PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab(ONE, ARRAY) \
+  ONE(img_bg_icon, Image, 1)                                   \
+  ONE(img_fg_icon, Image, 2)                                   \
+  ONE(lb_name, Label, 3)                                       \
+  ONE(lb_level, Label, 4)                                      \
+  ONE(lb_effect, Label, 5)                                     \
+  ONE(img_line, Image, 6)                                      \
+  ONE(lb_next_caption, Label, 7)                               \
+  ONE(lb_next_effect, Label, 8)                                \
+  ONE(lb_alt_caption, Label, 9)                                \
+  ONE(lb_alt_effect, Label, 10)                                \
+  ONE(lb_development, Label, 11)                               \
+  ONE(pro_time, Progress, 12)                                  \
+  ONE(lb_time, Label, 13)                                      \
+  ONE(lb_title, Label, 14)                                     \
+  ONE(btn_quick, Button, 15)                                   \
+  ONE(btn_close, Button, 16)
 class CTechUpgradeQuickTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeQuickTipPrefab";
@@ -49,22 +68,7 @@ class CTechUpgradeQuickTipPrefab : public CPrefabGui {
   explicit CTechUpgradeQuickTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  engine::Control* img_bg_icon = nullptr;      // 1
-  engine::Control* img_fg_icon = nullptr;      // 2
-  engine::Control* lb_name = nullptr;          // 3
-  engine::Control* lb_level = nullptr;         // 4
-  engine::Control* lb_effect = nullptr;        // 5
-  engine::Control* img_line = nullptr;         // 6
-  engine::Control* lb_next_caption = nullptr;  // 7
-  engine::Control* lb_next_effect = nullptr;   // 8
-  engine::Control* lb_alt_caption = nullptr;   // 9
-  engine::Control* lb_alt_effect = nullptr;    // 10
-  engine::Control* lb_development = nullptr;   // 11
-  engine::Control* pro_time = nullptr;         // 12
-  engine::Control* lb_time = nullptr;          // 13
-  engine::Control* lb_title = nullptr;         // 14
-  engine::Control* btn_quick = nullptr;        // 15
-  engine::Control* btn_close = nullptr;        // 16
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab)
 
   // Without a technology it keeps the one shown.
   void CTechUpgradeQuickTipPrefab_Refresh(TechPtr shown = nullptr);
@@ -87,6 +91,9 @@ class CTechUpgradeQuickTipUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
+#define PREFAB_CONTROLS_CTechUpgradeTipPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                 \
+  ONE(scl_list, ScrollList, 2)
 class CTechUpgradeTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTechUpgradeTipPrefab";
@@ -97,8 +104,7 @@ class CTechUpgradeTipPrefab : public CPrefabGui {
   explicit CTechUpgradeTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  engine::Control* lb_title = nullptr;  // 1
-  engine::Control* scl_list = nullptr;  // 2
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeTipPrefab)
 
   void CTechUpgradeTipPrefab_Refresh(int32_t id);
 };

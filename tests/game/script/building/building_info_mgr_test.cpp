@@ -15,8 +15,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/notify_data.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -24,22 +23,18 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1700000000;
-
 using test_support::BuildingRec;
 
-class BuildingInfoMgrTest : public test_support::GameRoad {
+class BuildingInfoMgrTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_information_push.xml"});
   }
-  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
+  using BuildingScreens::City;
   // The sample city: three base buildings and resource buildings in slots 1, 2 and 4.
-  void City(std::initializer_list<CProtoBuildingData> records = {BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1),
-                                                                 BuildingRec(3102, 0, 2), BuildingRec(3201, 0, 4)}) {
-    CProtoBuildingList list;
-    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
-    Mgr().InitFromGameMessage(list);
+  static void City() {
+    City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1), BuildingRec(3102, 0, 2),
+          BuildingRec(3201, 0, 4)});
   }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
   std::vector<std::string> InfoUpdates() { return RaisedLines(EVTID::BUILDING_INFO_UPDATE); }
@@ -65,7 +60,7 @@ TEST_F(BuildingInfoMgrTest, TheEnterListFillsTheCityQuietlyAndTheCommandPostGive
   EXPECT_THAT(eng_.events().History(), IsEmpty());
   EXPECT_THAT(Channel2(), IsEmpty());
   EXPECT_EQ(g_game_client->player_attribute->GetLevel(), 5);
-  const BuildingPtr barracks = Mgr().GetBuildingInfoById(static_cast<int>(EBuildingType::Army));
+  const BuildingPtr barracks = Buildings().GetBuildingInfoById(static_cast<int>(EBuildingType::Army));
   ASSERT_TRUE(barracks);
   EXPECT_EQ(barracks->GetName(), "Barracks");
   EXPECT_EQ(barracks->GetLevel(), 3);
@@ -76,14 +71,14 @@ TEST_F(BuildingInfoMgrTest, TheEnterListFillsTheCityQuietlyAndTheCommandPostGive
     std::optional<int32_t> slot;
     int32_t kind;
   } cases[] = {{1, 31}, {2, 31}, {4, 32}, {3, -1}, {6, -1}, {std::nullopt, -1}};
-  for (const Case& c : cases) EXPECT_EQ(Mgr().GetResBuildingIdByPosition(c.slot), c.kind) << c.slot.value_or(-1);
+  for (const Case& c : cases) EXPECT_EQ(Buildings().GetResBuildingIdByPosition(c.slot), c.kind) << c.slot.value_or(-1);
   // A slot names the resource building there whatever kind is asked.
-  EXPECT_EQ(Mgr().GetBuildingInfoById(11, 4)->GetLevelId(), 3201);
-  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 3), nullptr);
-  EXPECT_EQ(Mgr().GetBuildingInfoArr().size(), 6u);
-  EXPECT_EQ(Mgr().GetHighestLvResourceBuilding(31)->GetPosition(), 1);
-  EXPECT_EQ(Mgr().GetHighestLvResourceBuilding(33), nullptr);
-  EXPECT_EQ(Mgr().GetResBuildingOutAndCapacityById(31), std::make_pair(int64_t{5000}, int64_t{50000}));
+  EXPECT_EQ(Buildings().GetBuildingInfoById(11, 4)->GetLevelId(), 3201);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(31, 3), nullptr);
+  EXPECT_EQ(Buildings().GetBuildingInfoArr().size(), 6u);
+  EXPECT_EQ(Buildings().GetHighestLvResourceBuilding(31)->GetPosition(), 1);
+  EXPECT_EQ(Buildings().GetHighestLvResourceBuilding(33), nullptr);
+  EXPECT_EQ(Buildings().GetResBuildingOutAndCapacityById(31), std::make_pair(int64_t{5000}, int64_t{50000}));
 }
 
 TEST_F(BuildingInfoMgrTest, APushThatRaisesALevelStopsChannelTwoReportsTheGainAndQueuesOnePopup) {
@@ -97,21 +92,21 @@ TEST_F(BuildingInfoMgrTest, APushThatRaisesALevelStopsChannelTwoReportsTheGainAn
   ASSERT_EQ(Popups().arr_upgrade_effect.size(), 1u);
   EXPECT_EQ(Popups().arr_upgrade_effect[0].upgrade_type, static_cast<int>(ETipUpgradeType::Building));
   EXPECT_THAT(Popups().arr_upgrade_effect[0].values, ElementsAre("31", "1", "4", "", ""));
-  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 1)->GetLevel(), 4);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(31, 1)->GetLevel(), 4);
 }
 
 TEST_F(BuildingInfoMgrTest, ACreateFillsTheSlotWithAPlaceholderAndItsPushIsNoGain) {
   City();
   eng_.events().ClearHistory();
   eng_.audio().ClearCalls();
-  Call([&] { Mgr().SendBuildResBuilding(33, 3); });
-  EXPECT_EQ(Mgr().handle_building_type, 33);
+  Call([&] { Buildings().SendBuildResBuilding(33, 3); });
+  EXPECT_EQ(Buildings().handle_building_type, 33);
   CProtoS2CCreateBuildingResp ok;
   ok.Result = 0;
   Arrive(MSGID::S2C_CREATE_BUILDING_RESP, ok);
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), 33);
-  EXPECT_EQ(Mgr().GetBuildingInfoById(0, 3)->GetLevel(), 1);
-  EXPECT_FALSE(Mgr().handle_building_type || Mgr().handle_position);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(3), 33);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(0, 3)->GetLevel(), 1);
+  EXPECT_FALSE(Buildings().handle_building_type || Buildings().handle_position);
   EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2", "Play /sound/building_outside_01.wav 2"));
   EXPECT_THAT(RaisedIds({EVTID::BUILDING_BUILD_TIP_CLOSE, EVTID::BUILDING_INFO_UPDATE}),
               ElementsAre(EVTID::BUILDING_BUILD_TIP_CLOSE, EVTID::BUILDING_INFO_UPDATE));
@@ -130,14 +125,14 @@ TEST_F(BuildingInfoMgrTest, RefusedCreatesAndDeletesShowTheirTooltipAndForgetThe
     std::function<void()> reply;
     const char* key;
   } cases[] = {
-      {"create on a taken place", [&] { Mgr().SendBuildResBuilding(31, 3); },
+      {"create on a taken place", [&] { Buildings().SendBuildResBuilding(31, 3); },
        [&] {
          CProtoS2CCreateBuildingResp r;
          r.Result = static_cast<int>(EBuildingErr::PosHasBuilding);
          Arrive(MSGID::S2C_CREATE_BUILDING_RESP, r);
        },
        "EBuildingErr.PosHasBuilding"},
-      {"delete of a missing building", [&] { Mgr().SendDelResBuilding(3201, 4); },
+      {"delete of a missing building", [&] { Buildings().SendDelResBuilding(3201, 4); },
        [&] {
          CProtoS2CDeleteBuildingResp r;
          r.Result = static_cast<int>(EBuildingErr::BuildingNotExist);
@@ -151,19 +146,19 @@ TEST_F(BuildingInfoMgrTest, RefusedCreatesAndDeletesShowTheirTooltipAndForgetThe
     c.reply();
     EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat(c.key))) << c.name;
     EXPECT_NE(g_fnStringFormat(c.key), c.key) << c.name;
-    EXPECT_FALSE(Mgr().handle_building_type || Mgr().handle_position) << c.name;
+    EXPECT_FALSE(Buildings().handle_building_type || Buildings().handle_position) << c.name;
     EXPECT_THAT(InfoUpdates(), IsEmpty()) << c.name;
   }
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), -1);
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(4), 32);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(3), -1);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(4), 32);
 
   // A delete the server allows empties the slot.
   eng_.events().ClearHistory();
-  Call([&] { Mgr().SendDelResBuilding(3201, 4); });
+  Call([&] { Buildings().SendDelResBuilding(3201, 4); });
   CProtoS2CDeleteBuildingResp ok;
   ok.Result = 0;
   Arrive(MSGID::S2C_DELETE_BUILDING_RESP, ok);
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(4), -1);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(4), -1);
   EXPECT_THAT(InfoUpdates(), ElementsAre("32"));
   EXPECT_EQ(RaisedCount(EVTID::BUILDING_RESOURCE_CLOSE), 1);
 }
@@ -179,7 +174,7 @@ TEST_F(BuildingInfoMgrTest, AnUpgradeReplySetsTheFinishTimeOrShowsItsErrorAndAnU
   eng_.audio().ClearCalls();
   Arrive(MSGID::S2C_BUILDING_UPGRADE_RESP, reply);
   EXPECT_THAT(Channel2(), ElementsAre("StopChannel 2", "Play /sound/environment_outside_built_01.wav 2"));
-  const BuildingPtr barracks = Mgr().GetBuildingInfoById(22);
+  const BuildingPtr barracks = Buildings().GetBuildingInfoById(22);
   EXPECT_EQ(barracks->GetFinishTime(), kNow + 600);
   EXPECT_EQ(barracks->GetRemainTime(), 600);
   EXPECT_THAT(RaisedIds({EVTID::BUILDING_UPGRADE_CLOSE, EVTID::BUILDING_INFO_UPDATE}),
@@ -190,8 +185,8 @@ TEST_F(BuildingInfoMgrTest, AnUpgradeReplySetsTheFinishTimeOrShowsItsErrorAndAnU
       EXPECT_THAT(r.args.texts, ElementsAre("22", "0"));
     }
   EXPECT_THAT(InfoUpdates(), ElementsAre("22"));
-  EXPECT_EQ(Mgr().GetExpediteBuilding(), barracks);
-  EXPECT_EQ(Mgr().GetUpgradingBuilding().size(), 1u);
+  EXPECT_EQ(Buildings().GetExpediteBuilding(), barracks);
+  EXPECT_EQ(Buildings().GetUpgradingBuilding().size(), 1u);
 
   // Refused: the tooltip, and the update still goes out.
   reply.Result = static_cast<int>(EBuildingErr::QueueIsBusy);
@@ -201,7 +196,7 @@ TEST_F(BuildingInfoMgrTest, AnUpgradeReplySetsTheFinishTimeOrShowsItsErrorAndAnU
   Arrive(MSGID::S2C_BUILDING_UPGRADE_RESP, reply);
   EXPECT_THAT(Tooltips(), ElementsAre("Another building is upgrading"));
   EXPECT_THAT(InfoUpdates(), ElementsAre("31"));
-  EXPECT_EQ(Mgr().GetBuildingInfoById(31, 1)->GetFinishTime(), 0);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(31, 1)->GetFinishTime(), 0);
 
   // A slot the city does not hold.
   reply.Result = 0;
@@ -212,7 +207,7 @@ TEST_F(BuildingInfoMgrTest, AnUpgradeReplySetsTheFinishTimeOrShowsItsErrorAndAnU
   EXPECT_TRUE(eng_.console().HasPart("the reply names slot 5, which the city does not hold; nothing changes"));
   EXPECT_THAT(eng_.events().History(), IsEmpty());
   EXPECT_THAT(Channel2(), IsEmpty());
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(5), -1);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(5), -1);
 }
 
 TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
@@ -233,8 +228,8 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
     EXPECT_TRUE(eng_.console().HasPart(c.line)) << c.name;
     EXPECT_THAT(eng_.events().History(), IsEmpty()) << c.name;
   }
-  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetLevel(), 3);
-  EXPECT_EQ(Mgr().GetBuildingInfoArr().size(), 6u);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(22)->GetLevel(), 3);
+  EXPECT_EQ(Buildings().GetBuildingInfoArr().size(), 6u);
 }
 
 TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne) {
@@ -245,17 +240,17 @@ TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne)
     int id;
     int reply;
   } cases[] = {
-      {"create", [&] { return Mgr().SendBuildResBuilding(31, 3); }, MSGID::C2S_CREATE_BUILDING,
+      {"create", [&] { return Buildings().SendBuildResBuilding(31, 3); }, MSGID::C2S_CREATE_BUILDING,
        MSGID::S2C_CREATE_BUILDING_RESP},
-      {"delete", [&] { return Mgr().SendDelResBuilding(3201, 4); }, MSGID::C2S_DELETE_BUILDING,
+      {"delete", [&] { return Buildings().SendDelResBuilding(3201, 4); }, MSGID::C2S_DELETE_BUILDING,
        MSGID::S2C_DELETE_BUILDING_RESP},
-      {"upgrade", [&] { return Mgr().SendBuildingUpgrade(2203, 0); }, MSGID::C2S_BUILDING_UPGRADE,
+      {"upgrade", [&] { return Buildings().SendBuildingUpgrade(2203, 0); }, MSGID::C2S_BUILDING_UPGRADE,
        MSGID::S2C_BUILDING_UPGRADE_RESP},
-      {"at once", [&] { return Mgr().SendUpgradeImmediately(2203, 0, 40); }, MSGID::C2S_BUILDING_UPGRADE_IMMEDIATELY,
+      {"at once", [&] { return Buildings().SendUpgradeImmediately(2203, 0, 40); }, MSGID::C2S_BUILDING_UPGRADE_IMMEDIATELY,
        MSGID::S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP},
-      {"diamond finish", [&] { return Mgr().SendJewelUpgrade(2203, 0); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_DIAMOND,
+      {"diamond finish", [&] { return Buildings().SendJewelUpgrade(2203, 0); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_DIAMOND,
        MSGID::S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP},
-      {"items", [&] { return Mgr().SendUseExpediteItem(2203, 0, 3001, 2); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM,
+      {"items", [&] { return Buildings().SendUseExpediteItem(2203, 0, 3001, 2); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM,
        MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP},
   };
   for (const Case& c : cases) {
@@ -264,48 +259,48 @@ TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne)
     EXPECT_THAT(Sent(), ElementsAre(SendOf(c.id))) << c.name;
     EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait -1 " + std::to_string(c.reply))) << c.name;
   }
-  EXPECT_EQ(Mgr().handle_building_type, 32);
-  EXPECT_EQ(Mgr().expedite_item_id, 3001);
+  EXPECT_EQ(Buildings().handle_building_type, 32);
+  EXPECT_EQ(Buildings().expedite_item_id, 3001);
 }
 
 TEST_F(BuildingInfoMgrTest, AnItemSpeedUpNamesTheItemOnSuccessAndKeepsItOnARefusal) {
   City();
   CProtoS2CBuildingQuickUpgradeItemResp reply;
   reply.Result = static_cast<int>(EBuildingErr::IsNotUpgrading);
-  Call([&] { Mgr().SendUseExpediteItem(2203, 0, 102, 2); });
+  Call([&] { Buildings().SendUseExpediteItem(2203, 0, 102, 2); });
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, reply);
   EXPECT_THAT(Tooltips(), ElementsAre("The building is not upgrading"));
-  EXPECT_EQ(Mgr().expedite_item_id, 102);
+  EXPECT_EQ(Buildings().expedite_item_id, 102);
   reply.Result = 0;
   reply.FinishTime = static_cast<uint32_t>(kNow + 5);
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, reply);
   EXPECT_THAT(Tooltips(), ElementsAre("Used Metal pack x2"));
-  EXPECT_FALSE(Mgr().expedite_item_id || Mgr().expedite_item_amount);
-  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetFinishTime(), 0) << "the reply's finish time waits for the push";
+  EXPECT_FALSE(Buildings().expedite_item_id || Buildings().expedite_item_amount);
+  EXPECT_EQ(Buildings().GetBuildingInfoById(22)->GetFinishTime(), 0) << "the reply's finish time waits for the push";
 }
 
 TEST_F(BuildingInfoMgrTest, TheHighestLevelNeedsNothingAndTheCityIsAtItsMaximumOnlyWithEverySlotFull) {
   City({BuildingRec(1130), BuildingRec(2130), BuildingRec(2230), BuildingRec(3130, 0, 1), BuildingRec(3230, 0, 2), BuildingRec(3330, 0, 3), BuildingRec(3130, 0, 4),
         BuildingRec(3230, 0, 5)});
-  const BuildingPtr post = Mgr().GetBuildingInfoById(11);
+  const BuildingPtr post = Buildings().GetBuildingInfoById(11);
   EXPECT_TRUE(post->IsMaxLevel());
   EXPECT_THAT(post->GetNeedBuilding(), IsEmpty());
   EXPECT_THAT(post->GetNeedResourse(), IsEmpty());
   EXPECT_EQ(post->GetDevelopment(), std::nullopt);
-  EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is empty";
+  EXPECT_FALSE(Buildings().IsAllBuildingReachMax()) << "slot 6 is empty";
   Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3329, 0, 6));
-  EXPECT_FALSE(Mgr().IsAllBuildingReachMax()) << "slot 6 is below the maximum";
+  EXPECT_FALSE(Buildings().IsAllBuildingReachMax()) << "slot 6 is below the maximum";
   Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3330, 0, 6));
-  EXPECT_TRUE(Mgr().IsAllBuildingReachMax());
+  EXPECT_TRUE(Buildings().IsAllBuildingReachMax());
   post->Upgrade();
   EXPECT_EQ(post->GetLevel(), 30) << "no step past the maximum";
 }
 
 TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrItsKindsPlaceholder) {
   City({BuildingRec(1101), BuildingRec(2101), BuildingRec(2201)});
-  const std::vector<CNeedBuildingInfo> needs = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
+  const std::vector<CNeedBuildingInfo> needs = Buildings().GetBuildingInfoById(11)->GetNeedBuilding();
   ASSERT_EQ(needs.size(), 2u);
   EXPECT_EQ(needs[0].need_id, "2101");
   EXPECT_TRUE(needs[0].IsMet());
@@ -314,7 +309,7 @@ TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrI
   EXPECT_TRUE(needs[1].IsMet()) << "a placeholder keeps the level id of level 1";
 
   City({BuildingRec(1105), BuildingRec(2103), BuildingRec(3104, 0, 2), BuildingRec(3102, 0, 5)});
-  const std::vector<CNeedBuildingInfo> later = Mgr().GetBuildingInfoById(11)->GetNeedBuilding();
+  const std::vector<CNeedBuildingInfo> later = Buildings().GetBuildingInfoById(11)->GetNeedBuilding();
   ASSERT_EQ(later.size(), 2u);
   EXPECT_FALSE(later[0].IsMet()) << "2105 against the lab at 2103";
   EXPECT_EQ(later[1].building_info->GetPosition(), 2) << "the best metal mine";
@@ -323,7 +318,7 @@ TEST_F(BuildingInfoMgrTest, RequirementsOfTheNextLevelAreMetByTheBestBuildingOrI
 
 TEST_F(BuildingInfoMgrTest, CostsPricesAndEffectsComeFromTheLevelRows) {
   City({BuildingRec(1110), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1)});
-  const BuildingPtr post = Mgr().GetBuildingInfoById(11);
+  const BuildingPtr post = Buildings().GetBuildingInfoById(11);
   EXPECT_EQ(post->GetNeedItemNum(), 2);
   EXPECT_EQ(post->GetRealNeedItemDiamondNum(), 8) << "two building kits at 4 diamonds";
   g_game_client->mgr_back_pack->UpdateOneItem(kBuildingLevelItemId, 1);
@@ -337,20 +332,20 @@ TEST_F(BuildingInfoMgrTest, CostsPricesAndEffectsComeFromTheLevelRows) {
   City({BuildingRec(1129)});
   EXPECT_TRUE(post->IsSimple()) << "the last level costs more than ten billion metal";
 
-  const BuildingPtr mine = Mgr().GetBuildingInfoById(0, 1);
+  const BuildingPtr mine = Buildings().GetBuildingInfoById(0, 1);
   EXPECT_EQ(mine->GetResourseNum(), std::make_pair(int64_t{3000}, int64_t{30000}));
-  EXPECT_EQ(Mgr().GetBuildingInfoById(22)->GetResourseNum(), std::make_pair(int64_t{0}, int64_t{0}));
+  EXPECT_EQ(Buildings().GetBuildingInfoById(22)->GetResourseNum(), std::make_pair(int64_t{0}, int64_t{0}));
   EXPECT_EQ(mine->GetEffectDesc(), "Output per hour: 3,000\nCapacity: 30,000");
   EXPECT_THAT(mine->GetEffectTitle(), ElementsAre("building_res_title_1", "building_res_title_2", "", ""));
-  EXPECT_THAT(Mgr().GetBuildingInfoById(22)->GetCurEffectDescArr(),
+  EXPECT_THAT(Buildings().GetBuildingInfoById(22)->GetCurEffectDescArr(),
               ElementsAre(CBuildingEffectDesc{"building_22_effect_1", "3000"}, CBuildingEffectDesc{"building_22_effect_2", "3"},
                           CBuildingEffectDesc{"building_22_effect_3", "6"}));
   EXPECT_THAT(post->GetCurEffectDescArr(), ElementsAre(CBuildingEffectDesc{"building_11_effect_0", std::nullopt}));
   EXPECT_THAT(post->upgrades->GetEffectArrById(), ElementsAre("29", "", "", "building_11_extra"));
-  EXPECT_EQ(Mgr().GetBuildingUpgradesByBid(21).size(), 30u);
-  EXPECT_EQ(Mgr().GetBuildingUpgradesByBid(21).at(7).level_id, 2107);
-  EXPECT_EQ(Mgr().GetNullResBuildingInfo(32, 3)->GetLevelId(), 3201);
-  EXPECT_EQ(Mgr().GetNullResBuildingInfo(32, 3, 2)->GetLevel(), 2);
+  EXPECT_EQ(Buildings().GetBuildingUpgradesByBid(21).size(), 30u);
+  EXPECT_EQ(Buildings().GetBuildingUpgradesByBid(21).at(7).level_id, 2107);
+  EXPECT_EQ(Buildings().GetNullResBuildingInfo(32, 3)->GetLevelId(), 3201);
+  EXPECT_EQ(Buildings().GetNullResBuildingInfo(32, 3, 2)->GetLevel(), 2);
 }
 
 TEST_F(BuildingInfoMgrTest, ARunningUpgradeSchedulesItsNotificationsAndTheVipFreeOneOnlyWhenItFitsBefore) {
@@ -358,7 +353,7 @@ TEST_F(BuildingInfoMgrTest, ARunningUpgradeSchedulesItsNotificationsAndTheVipFre
   CPlayerAttribute& player = *g_game_client->player_attribute;
   player.vip_level = 2;  // 900 free seconds
   player.vip_active = 1;
-  const BuildingPtr lab = Mgr().GetBuildingInfoById(21);
+  const BuildingPtr lab = Buildings().GetBuildingInfoById(21);
   lab->SetFinishTime(kNow + 3600);
   EXPECT_EQ(Notice("Notify_Building"), 3600);
   EXPECT_EQ(Notice("Notify_VipFree2"), 2700);

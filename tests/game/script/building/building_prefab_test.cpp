@@ -14,8 +14,7 @@
 #include "game/script/building/building_prefab.h"
 #include "game/script/game_event.h"
 #include "game/script/utils/utils_gui.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -24,14 +23,12 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1700000000;
 constexpr const char* kTopLayout = "/gui/test_building_top.gui";
 
 class TestTopPrefab : public CBuildingBasicsPrefab {
  public:
   TestTopPrefab(engine::Scene* scene, int32_t kind) : CBuildingBasicsPrefab("TestTopPrefab") {
     Load(scene, kTopLayout);
-    CBuildingBasicsPrefab_Initial();
     img_building_max = GetImage(10);
     building_id = kind;
   }
@@ -43,9 +40,9 @@ struct OwnAssets {
   test_support::TempAssets assets;
 };
 
-class BuildingPrefabTest : public OwnAssets, public test_support::GameRoad {
+class BuildingPrefabTest : public OwnAssets, public test_support::BuildingScreens {
  protected:
-  BuildingPrefabTest() : GameRoad("Asia/Shanghai", assets.root()) {}
+  BuildingPrefabTest() : BuildingScreens(assets.root()) {}
   void SetUp() override {
     assets.Write(kTopLayout, R"(<?xml version="1.0" encoding="UTF-8"?>
 <layout width="600" height="560">
@@ -63,15 +60,9 @@ class BuildingPrefabTest : public OwnAssets, public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_buildings.xml"});
     scene_ = eng_.gui().CreateScene("BuildingPrefabTest");
   }
-  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
-  void City(std::initializer_list<CProtoBuildingData> records) {
-    CProtoBuildingList list;
-    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
-    Mgr().InitFromGameMessage(list);
-  }
   std::unique_ptr<TestTopPrefab> Top(int32_t kind, std::optional<int32_t> slot = std::nullopt) {
     auto top = std::make_unique<TestTopPrefab>(scene_, kind);
-    top->building_info = Mgr().GetBuildingInfoById(kind, slot);
+    top->building_info = Buildings().GetBuildingInfoById(kind, slot);
     return top;
   }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }

@@ -8,7 +8,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -16,19 +16,16 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-class BuildingAdditionTipTest : public test_support::GameRoad {
+class BuildingAdditionTipTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
-    LoadGameAt(1700000000, {"/language/lang_buildings.xml", "/language/lang_player_detail.xml"});
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_player_detail.xml"});
     g_game_client->player_attribute->GetPlayerPropertiesDisplayWOV();
   }
-  static CBuildingAdditionTipUI& Tip() {
-    return *static_cast<CBuildingAdditionTipUI*>(CUIManage::Singleton().GetUIController(CBuildingAdditionTipUI::kTypeName));
-  }
+  static CBuildingAdditionTipUI& Tip() { return Screen<CBuildingAdditionTipUI>(); }
   std::map<int, std::unique_ptr<CPlayerPropertiesDisplay>>& Entries() {
     return g_game_client->player_attribute->arr_player_properties_display;
   }
-  void Raise(int event, engine::EventArgs args = {}) { eng_.Call("raise", [&] { eng_.events().Raise(event, args); }); }
   // Title rows as "# title", entries as "name = value".
   std::vector<std::string> Rows() {
     CBuildingAdditionTipPrefab& p = *Tip().addition_tip;
@@ -65,7 +62,7 @@ TEST_F(BuildingAdditionTipTest, ATitleRowPrecedesEachRunOfACategory) {
     const std::pair<int, double> values[] = {{1, 3600}, {2, 100000}, {7, 15}};
     for (const auto& [id, value] : values)
       if (Entries().count(id)) Entries().at(id)->CalculateValue(value);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::BUILDING_ADDITION_TIP_OPEN);
     ASSERT_TRUE(Tip().IsShowing()) << c.name;
     EXPECT_THAT(Rows(), ElementsAreArray(c.rows)) << c.name;

@@ -11,8 +11,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_build_tip.h"
 #include "game/script/game_event.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -21,20 +20,15 @@ using test_support::BuildingRec;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class BuildingBuildTipUiTest : public test_support::GameRoad {
+class BuildingBuildTipUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
-    LoadGameAt(1700000000, {"/language/lang_buildings.xml"});
+    LoadGameAt(kNow, {"/language/lang_buildings.xml"});
     // Slots 1, 2 and 4 built; 3, 5 and 6 empty.
-    CProtoBuildingList list;
-    list.BuildingData = {BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1),
-                         BuildingRec(3102, 0, 2), BuildingRec(3201, 0, 4)};
-    Mgr().InitFromGameMessage(list);
+    City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1), BuildingRec(3102, 0, 2),
+          BuildingRec(3201, 0, 4)});
   }
-  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
-  static CBuildingBuildTipUI& Menu() {
-    return *dynamic_cast<CBuildingBuildTipUI*>(CUIManage::Singleton().GetUIController(CBuildingBuildTipUI::kTypeName));
-  }
+  static CBuildingBuildTipUI& Menu() { return Screen<CBuildingBuildTipUI>(); }
   CBuildingBuildMainPrefab& Panel() { return *Menu().building_build_main; }
   CBuildingBuildItemPrefab& Row(int i) {
     return *dynamic_cast<CBuildingBuildItemPrefab*>(Panel().GetScrollListItem(Panel().scl_building, i));
@@ -44,11 +38,7 @@ class BuildingBuildTipUiTest : public test_support::GameRoad {
     for (int i = 0; i < Panel().GetScrollListItemCount(Panel().scl_building); ++i) names.push_back(Row(i).GetName());
     return names;
   }
-  void Raise(int id, engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void Select(int slot) { Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, engine::Args(slot)); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   void CreateReply(int32_t result) {
     CProtoS2CCreateBuildingResp reply;
     reply.Result = result;
@@ -73,8 +63,8 @@ TEST_F(BuildingBuildTipUiTest, AnEmptySlotListsTheThreeResourceBuildingsAndTheSe
   eng_.audio().ClearCalls();
   Touch(oil.btn_build);
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_CREATE_BUILDING)));
-  EXPECT_EQ(Mgr().handle_building_type, 32);
-  EXPECT_EQ(Mgr().handle_position, 3);
+  EXPECT_EQ(Buildings().handle_building_type, 32);
+  EXPECT_EQ(Buildings().handle_position, 3);
   EXPECT_THAT(eng_.audio().Calls(), IsEmpty()) << "the row's tap is silent";
   EXPECT_TRUE(Menu().IsShowing()) << "open until the reply";
 }
@@ -87,12 +77,12 @@ TEST_F(BuildingBuildTipUiTest, AFailedCreateKeepsTheMenuAndASuccessfulOneClosesI
   EXPECT_THAT(Tooltips(), ElementsAre("That place already holds a building"));
   EXPECT_TRUE(Menu().IsShowing());
   EXPECT_EQ(Panel().GetScrollListItemCount(Panel().scl_building), 3);
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), -1);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(3), -1);
 
   Touch(Row(2).btn_build);
   CreateReply(0);
   EXPECT_FALSE(Menu().IsShowing());
-  EXPECT_EQ(Mgr().GetResBuildingIdByPosition(3), 33);
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(3), 33);
 }
 
 TEST_F(BuildingBuildTipUiTest, OnlyAnEmptySlotOfTheCityOpensTheMenu) {
@@ -109,7 +99,7 @@ TEST_F(BuildingBuildTipUiTest, OnlyAnEmptySlotOfTheCityOpensTheMenu) {
       {"negative", -1, false, true},
   };
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     const std::size_t lines = eng_.console().Lines().size();
     Select(c.slot);
     EXPECT_EQ(Menu().IsShowing(), c.opens) << c.name;

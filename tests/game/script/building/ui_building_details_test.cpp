@@ -11,8 +11,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_details.h"
 #include "game/script/game_event.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -21,17 +20,13 @@ using test_support::BuildingRec;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-class BuildingDetailsUiTest : public test_support::GameRoad {
+class BuildingDetailsUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
-    LoadGameAt(1700000000, {"/language/lang_buildings.xml"});
-    CProtoBuildingList list;
-    list.BuildingData = {BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1)};
-    g_game_client->mgr_building_info->InitFromGameMessage(list);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml"});
+    City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3103, 0, 1)});
   }
-  static CBuildingDetailsUI& Tip() {
-    return *dynamic_cast<CBuildingDetailsUI*>(CUIManage::Singleton().GetUIController(CBuildingDetailsUI::kTypeName));
-  }
+  static CBuildingDetailsUI& Tip() { return Screen<CBuildingDetailsUI>(); }
   CBuildingDetailsPrefab& Panel() { return *Tip().building_details; }
   int Rows() { return Panel().GetScrollListItemCount(Panel().scl_list); }
   CBuildingDetailsItemPrefab& Row(int i) {
@@ -47,10 +42,7 @@ class BuildingDetailsUiTest : public test_support::GameRoad {
     }
     return texts;
   }
-  void Open(engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUILDING_DETAILS_OPEN, std::move(args)); });
-  }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
+  void Open(engine::EventArgs args) { Raise(EVTID::BUILDING_DETAILS_OPEN, std::move(args)); }
 };
 
 TEST_F(BuildingDetailsUiTest, TheBarracksListTheirTitlesAndEveryLevel) {

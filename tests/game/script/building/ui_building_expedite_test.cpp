@@ -14,8 +14,7 @@
 #include "game/script/building/upgrade_common.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -24,43 +23,30 @@ using test_support::BuildingRec;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1700000000;
 // The sample's speed-up item: 300 seconds off.
 constexpr int32_t kSpeedItem = 3001;
 
-class BuildingExpediteUiTest : public test_support::GameRoad {
+class BuildingExpediteUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_login.xml"});
     free_ = g_fnUpgradeVipFreeTime();
   }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   // The barracks upgrading with `beyond` seconds past the free time, and the other buildings idle.
   void Upgrading(int64_t beyond, int32_t held, int64_t diamonds = 0) {
-    CProtoBuildingList list;
-    list.BuildingData = {BuildingRec(1105), BuildingRec(2104),
-                         BuildingRec(2203, static_cast<uint32_t>(kNow + free_ + beyond)), BuildingRec(3103, 0, 1)};
-    g_game_client->mgr_building_info->InitFromGameMessage(list);
-    game::msgproto::List<CProtoInventory> items;
-    if (held > 0) {
-      CProtoInventory& e = items.emplace_back();
-      e.TableID = kSpeedItem;
-      e.StackNum = held;
-    }
-    Pack().InitFromGameMessage(items);
+    City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203, static_cast<uint32_t>(kNow + free_ + beyond)),
+          BuildingRec(3103, 0, 1)});
+    if (held > 0)
+      Items({{kSpeedItem, held}});
+    else
+      Items({});
     g_game_client->player_attribute->diamond_sys = diamonds;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
-    eng_.Call("open", [] { engine::Engine::Get().events().Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(22, "0")); });
+    CloseAll();
+    Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(22, "0"));
   }
-  static CBuildingExpediteItemUI& List() {
-    return *dynamic_cast<CBuildingExpediteItemUI*>(CUIManage::Singleton().GetUIController(CBuildingExpediteItemUI::kTypeName));
-  }
-  static CBuildingExpediteItemUseUI& Tip() {
-    return *dynamic_cast<CBuildingExpediteItemUseUI*>(
-        CUIManage::Singleton().GetUIController(CBuildingExpediteItemUseUI::kTypeName));
-  }
+  static CBuildingExpediteItemUI& List() { return Screen<CBuildingExpediteItemUI>(); }
+  static CBuildingExpediteItemUseUI& Tip() { return Screen<CBuildingExpediteItemUseUI>(); }
   CBuildingComUsePrefab& Panel() { return *List().building_expedite_item; }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   int64_t free_ = 0;
 };
 
@@ -89,8 +75,7 @@ TEST_F(BuildingExpediteUiTest, TheJobPartAndFinishFollowTheFreeTime) {
 
 TEST_F(BuildingExpediteUiTest, TooFewDiamondsOpenTheDiamondTip) {
   Upgrading(1000, 0, 0);
-  eng_.net().ClearCalls();
-  eng_.events().ClearHistory();
+  Clear();
   Touch(Panel().btn_finish);
   EXPECT_THAT(Sent(), IsEmpty());
   EXPECT_EQ(RaisedLines(EVTID::GET_DIAMOND_TIP_OPEN).size(), 1u);
@@ -113,8 +98,7 @@ TEST_F(BuildingExpediteUiTest, ARowsTapUsesOneAtOnceOpensTheTipOrTheShop) {
     Upgrading(c.beyond, c.held);
     ASSERT_EQ(Panel().GetScrollListItemCount(Panel().scl_item), 1) << c.name;
     auto* row = dynamic_cast<CBuildingUseExpediteItemPrefab*>(Panel().GetScrollListItem(Panel().scl_item, 0));
-    eng_.net().ClearCalls();
-    eng_.events().ClearHistory();
+    Clear();
     Touch(row->btn_use);
     if (c.sent)
       EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM))) << c.name;
@@ -138,13 +122,13 @@ TEST_F(BuildingExpediteUiTest, TheTipProposesWithinTheTimeBeyondTheFreeTimeAndCa
   };
   for (const Case& c : cases) {
     Upgrading(c.beyond, c.held);
-    eng_.Call("tip", [] { engine::Engine::Get().events().Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_OPEN, engine::Args(kSpeedItem, "22", "0")); });
+    Raise(EVTID::BUILDING_EXPEDITE_ITEM_USE_OPEN, engine::Args(kSpeedItem, "22", "0"));
     ASSERT_TRUE(Tip().IsShowing()) << c.name;
     CBuildingExpediteUseTipPrefab& tip = *Tip().building_expedite_item_use;
     EXPECT_EQ(tip.item_use_num, c.proposed) << c.name;
     const int64_t remain = free_ + c.beyond;
-    EXPECT_EQ(tip.CBuildingExpediteUseTipPrefab_GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
-    EXPECT_EQ(tip.CBuildingExpediteUseTipPrefab_GetAfterUseItemTime(), std::max<int64_t>(0, remain - c.proposed * 300))
+    EXPECT_EQ(tip.GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
+    EXPECT_EQ(tip.GetAfterUseItemTime(), std::max<int64_t>(0, remain - c.proposed * 300))
         << c.name;
     EXPECT_FALSE(tip.lb_real_num->visible) << c.name;
   }

@@ -12,8 +12,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -21,28 +20,18 @@ using namespace game;
 using test_support::BuildingRec;
 using ::testing::ElementsAre;
 
-constexpr int64_t kNow = 1700000000;
 constexpr int kHeadquarter = static_cast<int>(EMainBaseObjectType::Headquarter);
 
-class BuildingHeadquarterUiTest : public test_support::GameRoad {
+class BuildingHeadquarterUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml", "/language/lang_player_detail.xml"});
     g_game_client->player_attribute->GetPlayerPropertiesDisplayWOV();
     City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203)});
   }
-  void City(std::initializer_list<CProtoBuildingData> records) {
-    CProtoBuildingList list;
-    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
-    g_game_client->mgr_building_info->InitFromGameMessage(list);
-  }
-  static CBuildingHeadquarterMainUI& Screen() {
-    return *static_cast<CBuildingHeadquarterMainUI*>(
-        CUIManage::Singleton().GetUIController(CBuildingHeadquarterMainUI::kTypeName));
-  }
-  static CUIBaseController& Tip() { return *CUIManage::Singleton().GetUIController(CBuildingAdditionTipUI::kTypeName); }
+  static CBuildingHeadquarterMainUI& Screen() { return BuildingScreens::Screen<CBuildingHeadquarterMainUI>(); }
+  static CUIBaseController& Tip() { return BuildingScreens::Screen<CBuildingAdditionTipUI>(); }
   CBuildingHeadquarterMainPrefab& Panel() { return *Screen().Headquarter; }
-  void Raise(int event, engine::EventArgs args = {}) { eng_.Call("raise", [&] { eng_.events().Raise(event, args); }); }
   void SetDisplay(int id, double value) {
     g_game_client->player_attribute->arr_player_properties_display.at(id)->CalculateValue(value);
   }
@@ -100,7 +89,7 @@ TEST_F(BuildingHeadquarterUiTest, TheLevelUpEffectFiresOnlyForTheCommandPostAndT
                {"barracks gained", 1105, 22, false, false, true},
                {"top level", 1130, 11, true, true, false}};
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     City({BuildingRec(c.level_id), BuildingRec(2104), BuildingRec(2203)});
     Raise(EVTID::BUILDING_HEADQUARTER_OPEN);
     Panel().par_level_up->visible = Panel().par_level_up->fired = false;
@@ -132,7 +121,7 @@ TEST_F(BuildingHeadquarterUiTest, ButtonsOpenTheUpgradeTheDetailsAndTheBonusTip)
                {"details", &CBuildingHeadquarterMainPrefab::btn_building_info, EVTID::BUILDING_DETAILS_OPEN, "11"},
                {"bonuses", &CBuildingHeadquarterMainPrefab::btn_addition, EVTID::BUILDING_ADDITION_TIP_OPEN, "0"}};
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::BUILDING_HEADQUARTER_OPEN);
     eng_.events().ClearHistory();
     ASSERT_TRUE(eng_.gui().Touch(*(Panel().*c.button))) << c.name;

@@ -14,8 +14,7 @@
 #include "game/script/diamond_cost.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "support/game_road.h"
-#include "support/held_items.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -27,33 +26,18 @@ using ::testing::IsEmpty;
 constexpr int32_t kRes1Item = 2001;
 constexpr int32_t kRes2Item = 2002;
 
-class ResourceItemUiTest : public test_support::GameRoad {
+class ResourceItemUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
-    LoadGameAt(1700000000, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_login.xml"});
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_materials.xml", "/language/lang_login.xml"});
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
-  CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
-  void Hold(int64_t res, int64_t diamonds = 0) {
-    Player().res_1 = Player().res_2 = Player().res_3 = res;
-    Player().diamond_sys = diamonds;
-  }
-  void Items(const test_support::HeldItems& held) { test_support::HoldItems(held); }
-  void Raise(int id, engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
-  static CBuildingResourceItemUI& Screen() {
-    return *dynamic_cast<CBuildingResourceItemUI*>(CUIManage::Singleton().GetUIController(CBuildingResourceItemUI::kTypeName));
-  }
-  static CBuildingResourceItemUseUI& TipScreen() {
-    return *dynamic_cast<CBuildingResourceItemUseUI*>(
-        CUIManage::Singleton().GetUIController(CBuildingResourceItemUseUI::kTypeName));
-  }
+  static CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
+  static CBuildingResourceItemUI& Screen() { return BuildingScreens::Screen<CBuildingResourceItemUI>(); }
+  static CBuildingResourceItemUseUI& TipScreen() { return BuildingScreens::Screen<CBuildingResourceItemUseUI>(); }
   CBuildingUseResourceItemMainPrefab& Panel() { return *Screen().building_resource_item_use; }
   CBuildingUseResourceItemPrefab* Row(int i) {
     return dynamic_cast<CBuildingUseResourceItemPrefab*>(Panel().GetScrollListItem(Panel().scl_item, i));
   }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 };
 
 TEST_F(ResourceItemUiTest, TheAmountLineAndFinishFollowTheShortfall) {
@@ -69,8 +53,8 @@ TEST_F(ResourceItemUiTest, TheAmountLineAndFinishFollowTheShortfall) {
       {"enough", 5000, "", "tech_precondition_resource", false},
   };
   for (const Case& c : cases) {
-    Hold(c.held);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    Holds(c.held);
+    CloseAll();
     Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(1, "5000", c.flag));
     ASSERT_TRUE(Screen().IsShowing()) << c.name;
     CBuildingUseResourceItemMainPrefab& p = Panel();
@@ -100,8 +84,8 @@ TEST_F(ResourceItemUiTest, TheDiamondFillSendsTheNeededAmountOnlyWhenTheDiamonds
     bool sent;
   } cases[] = {{price, true}, {price - 1, false}};
   for (const Case& c : cases) {
-    Hold(4200, c.diamonds);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    Holds(4200, c.diamonds);
+    CloseAll();
     Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(1, "5000"));
     eng_.net().ClearCalls();
     eng_.events().ClearHistory();
@@ -132,10 +116,10 @@ TEST_F(ResourceItemUiTest, ARowsTapFillsAtOnceOpensTheTipOrTheShop) {
       {"none owned", 2, 0, 90000, false, {}, {"2002"}},
   };
   for (const Case& c : cases) {
-    Hold(4600);
+    Holds(4600);
     Items(c.held_count > 0 ? std::vector<std::pair<int32_t, int32_t>>{{kRes1Item, c.held_count}}
                            : std::vector<std::pair<int32_t, int32_t>>{});
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::Args(c.kind, std::to_string(c.need)));
     ASSERT_GE(Panel().GetScrollListItemCount(Panel().scl_item), 1) << c.name;
     CBuildingUseResourceItemPrefab* row = Row(0);
@@ -169,9 +153,9 @@ TEST_F(ResourceItemUiTest, TheTipProposesACountAndUsesTheChosenOne) {
       {"nothing short", 4, 6000, 5000, 1},
   };
   for (const Case& c : cases) {
-    Hold(c.held);
+    Holds(c.held);
     Items({{kRes1Item, c.owned}});
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_OPEN, engine::Args(kRes1Item, std::to_string(c.need), "1"));
     CBuildingResUseTipPrefab& tip = *TipScreen().ui_res_tip;
     ASSERT_TRUE(TipScreen().IsShowing()) << c.name;

@@ -10,8 +10,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_resource.h"
 #include "game/script/game_event.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -19,26 +18,15 @@ using namespace game;
 using test_support::BuildingRec;
 using ::testing::ElementsAre;
 
-constexpr int64_t kNow = 1700000000;
-
-class BuildingResourceUiTest : public test_support::GameRoad {
+class BuildingResourceUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
     City({BuildingRec(1105), BuildingRec(3101, 0, 1), BuildingRec(3104, 0, 2), BuildingRec(3205, 0, 3)});
   }
-  void City(std::initializer_list<CProtoBuildingData> records) {
-    CProtoBuildingList list;
-    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
-    g_game_client->mgr_building_info->InitFromGameMessage(list);
-  }
-  static CBuildingResourceMainUI& Screen() {
-    return *static_cast<CBuildingResourceMainUI*>(CUIManage::Singleton().GetUIController(CBuildingResourceMainUI::kTypeName));
-  }
+  static CBuildingResourceMainUI& Screen() { return BuildingScreens::Screen<CBuildingResourceMainUI>(); }
   CBuildingResourceMainPrefab& Panel() { return *Screen().building_resource_main; }
-  void Raise(int event, engine::EventArgs args = {}) { eng_.Call("raise", [&] { eng_.events().Raise(event, args); }); }
   void Select(int slot) { Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, engine::Args(slot)); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   // Each list row: a text row's text, a number row's number and icon, or "line".
   std::vector<std::string> Rows() {
     std::vector<std::string> out;
@@ -68,7 +56,7 @@ TEST_F(BuildingResourceUiTest, TheOpenEventsOpenTheScreenForASlotThatHoldsABuild
       {"open with a slot out of range", EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31, "7"), std::nullopt},
   };
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(c.event, c.args);
     EXPECT_EQ(Screen().IsShowing(), c.shown_level_id.has_value()) << c.name;
     if (c.shown_level_id) {
@@ -102,7 +90,7 @@ TEST_F(BuildingResourceUiTest, TheButtonsFollowTheLevelAndTheUpgrade) {
       {"top level", BuildingRec(3230, 0, 3), false, false, true, 456},
   };
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     City({c.record});
     Select(3);
     EXPECT_EQ(Panel().btn_building_up->visible, c.upgrade) << c.name;

@@ -12,8 +12,7 @@
 #include "game/script/building/ui_building_upgrade.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
@@ -23,32 +22,16 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1700000000;
-
-class BuildingUpgradeUiTest : public test_support::GameRoad {
+class BuildingUpgradeUiTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
-    Resources(1000000, 1000000);
-  }
-  CBuildingInfoMgr& Mgr() { return *g_game_client->mgr_building_info; }
-  void City(std::initializer_list<CProtoBuildingData> records) {
-    CProtoBuildingList list;
-    for (const CProtoBuildingData& r : records) list.BuildingData.push_back(r);
-    Mgr().InitFromGameMessage(list);
-  }
-  void Resources(int64_t each, int64_t diamonds) {
-    CPlayerAttribute& p = *g_game_client->player_attribute;
-    p.res_1 = p.res_2 = p.res_3 = each;
-    p.diamond_sys = diamonds;
-    p.diamond_buy = 0;
+    Holds(1000000, 1000000);
   }
   static CBuildingComUpgradeUI* Screen(const std::string& name) {
     return dynamic_cast<CBuildingComUpgradeUI*>(CUIManage::Singleton().GetUIController(name));
   }
-  void Open(int32_t kind, int32_t slot) {
-    eng_.Call("open", [&] { eng_.events().Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(slot))); });
-  }
+  void Open(int32_t kind, int32_t slot) { Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(slot))); }
   static std::vector<std::string> Shown() {
     std::vector<std::string> out;
     for (const char* key : {"CommandPost", "TechCenter", "Army"})
@@ -67,7 +50,6 @@ class BuildingUpgradeUiTest : public test_support::GameRoad {
     return out;
   }
   CBuildingComUpgradePrefab& Barracks() { return *Screen(std::string(kMainBuildingComUpgradeUI) + "Army")->building_upgrade_main; }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 };
 
 TEST_F(BuildingUpgradeUiTest, TheOpenEventOpensTheScreenOfItsKindOrSlot) {
@@ -77,7 +59,7 @@ TEST_F(BuildingUpgradeUiTest, TheOpenEventOpensTheScreenOfItsKindOrSlot) {
     std::vector<std::string> shown;
   } cases[] = {{22, 0, {"Army"}}, {11, 0, {"CommandPost"}}, {31, 1, {"First"}}, {32, 4, {"Fourth"}}};
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Open(c.kind, c.slot);
     EXPECT_EQ(Shown(), c.shown) << c.kind << " " << c.slot;
   }
@@ -108,8 +90,8 @@ TEST_F(BuildingUpgradeUiTest, TheRequirementListShowsNeedsTheBuildingUnderUpgrad
   for (const Case& c : cases) {
     CProtoBuildingList list;
     list.BuildingData = c.city;
-    Mgr().InitFromGameMessage(list);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    Buildings().InitFromGameMessage(list);
+    CloseAll();
     Open(22, 0);
     EXPECT_THAT(Rows(Barracks()), ElementsAreArray(c.rows)) << c.name;
     EXPECT_EQ(Barracks().cur_expedite_building_idx, c.expedite_index) << c.name;
@@ -137,7 +119,7 @@ TEST_F(BuildingUpgradeUiTest, TheButtonsFollowTheUpgradesState) {
   };
   for (const Case& c : cases) {
     City({BuildingRec(1105), BuildingRec(2203, static_cast<uint32_t>(c.finish))});
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Open(22, 0);
     CBuildingComUpgradePrefab& p = Barracks();
     EXPECT_EQ(p.lb_upgrade->text, g_fnStringFormat(c.caption)) << c.name;
@@ -179,9 +161,9 @@ TEST_F(BuildingUpgradeUiTest, TapsSendOnlyWhenTheQueueNeedsResourcesAndDiamondsA
   for (const Case& c : cases) {
     CProtoBuildingList list;
     list.BuildingData = c.city;
-    Mgr().InitFromGameMessage(list);
-    Resources(c.resources, c.diamonds);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    Buildings().InitFromGameMessage(list);
+    Holds(c.resources, c.diamonds);
+    CloseAll();
     Open(22, 0);
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();

@@ -8,26 +8,20 @@
 #include "game/script/building/ui_building_headquarter.h"
 #include "game/script/building/ui_goto_building_tip.h"
 #include "game/script/game_event.h"
-#include "support/building_record.h"
-#include "support/game_road.h"
+#include "support/building_screens.h"
 
 namespace {
 
 using namespace game;
 using ::testing::ElementsAre;
 
-class GotoBuildingTipTest : public test_support::GameRoad {
+class GotoBuildingTipTest : public test_support::BuildingScreens {
  protected:
   void SetUp() override {
-    LoadGameAt(1700000000, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
-    CProtoBuildingList list;
-    list.BuildingData = {test_support::BuildingRec(1105), test_support::BuildingRec(2203)};
-    g_game_client->mgr_building_info->InitFromGameMessage(list);
+    LoadGameAt(kNow, {"/language/lang_buildings.xml", "/language/lang_heroes.xml"});
+    City({test_support::BuildingRec(1105), test_support::BuildingRec(2203)});
   }
-  static CGotoBuildingTipUI& Tip() {
-    return *static_cast<CGotoBuildingTipUI*>(CUIManage::Singleton().GetUIController(CGotoBuildingTipUI::kTypeName));
-  }
-  void Raise(int event, engine::EventArgs args = {}) { eng_.Call("raise", [&] { eng_.events().Raise(event, args); }); }
+  static CGotoBuildingTipUI& Tip() { return Screen<CGotoBuildingTipUI>(); }
 };
 
 TEST_F(GotoBuildingTipTest, TheTipShowsItsTextsAndTheBuildingAndItsGoButtonSelectsTheBuilding) {
@@ -50,7 +44,7 @@ TEST_F(GotoBuildingTipTest, TheTipShowsItsTextsAndTheBuildingAndItsGoButtonSelec
        "No experience items", "Experience items drop in the campaign.", "/image/icon/building/jz_06.png", {"5"}, false},
   };
   for (const Case& c : cases) {
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::GOTO_BUILDING_TIP_OPEN, c.args);
     ASSERT_TRUE(Tip().IsShowing()) << c.name;
     CGotoBuildingTipPrefab& p = *Tip().goto_tip;

@@ -26,7 +26,7 @@ class TechExpediteUiTest : public test_support::ResearchScreens {
     else
       Items({});
     Holds(0, diamonds);
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
     Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, engine::Args(2003));
   }
   CTechExpediteItemUI& List() { return Screen<CTechExpediteItemUI>(); }
@@ -120,9 +120,9 @@ TEST_F(TechExpediteUiTest, TheTipUsesOneAtOnceOrProposesACountWithinTheTimeBeyon
     CTechExpediteUseTipPrefab& tip = TipPanel();
     EXPECT_EQ(tip.item_use_num, c.proposed) << c.name;
     const int64_t remain = free_ + c.beyond;
-    EXPECT_EQ(tip.CTechExpediteUseTipPrefab_GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
+    EXPECT_EQ(tip.GetMaxUseItem(), std::min<int64_t>(c.held, (remain + 299) / 300)) << c.name;
     EXPECT_EQ(tip.lb_item_num->text, std::to_string(c.proposed) + "/" +
-                                         std::to_string(tip.CTechExpediteUseTipPrefab_GetMaxUseItem())) << c.name;
+                                         std::to_string(tip.GetMaxUseItem())) << c.name;
     Raise(EVTID::TECH_EXPEDITE_ITEM_USE_CLOSE);
   }
 }
@@ -131,7 +131,7 @@ TEST_F(TechExpediteUiTest, TheTipsStepsClampToTheMaximumAndTheConfirmSendsTheCou
   Researching(700, 10);
   OpenTip();
   CTechExpediteUseTipPrefab& tip = TipPanel();
-  const int64_t max = tip.CTechExpediteUseTipPrefab_GetMaxUseItem();
+  const int64_t max = tip.GetMaxUseItem();
   ASSERT_GT(max, 2);
   for (int64_t i = 0; i < max + 2; ++i) Touch(tip.btn_add);
   EXPECT_EQ(tip.item_use_num, max);

@@ -45,7 +45,9 @@ TEST_F(TechMainUiTest, ACategoryOpensOnlyFromTheCentresLevelItNeeds) {
     EXPECT_EQ(economy.lb_name->text, "Economy") << c.name;
     EXPECT_EQ(economy.img_lock->visible, !c.open) << c.name;
     EXPECT_EQ(economy.btn_state->visible, !c.open) << c.name;
-    if (!c.open) EXPECT_EQ(economy.btn_state->image, "/image/gui_2/kjs_suo_02.png") << c.name;
+    if (!c.open) {
+      EXPECT_EQ(economy.btn_state->image, "/image/gui_2/kjs_suo_02.png") << c.name;
+    }
     Clear();
     Touch(economy.btn_icon);
     EXPECT_EQ(RaisedLines(EVTID::TECH_TREE_OPEN), c.open ? std::vector<std::string>{"2"} : std::vector<std::string>{})
@@ -116,7 +118,7 @@ TEST_F(TechMainUiTest, OpeningWithATechnologyPutsItsTreeOnTopLocatedAtIt) {
       EXPECT_EQ(context.Get("tech_id").AsInt(), 2003);
       EXPECT_EQ(context.Get("locate").AsBool(), true);
     }
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 

@@ -34,7 +34,7 @@ class TechTreeUiTest : public test_support::ResearchScreens {
   static std::set<int> ShownSegments(CTechTreeItemLinkPrefab& link) {
     std::set<int> shown;
     for (int j = 1; j <= 12; ++j)
-      if (link.GetImage(CTechTreeItemLinkPrefab::kVerticalId + j - 1)->visible) shown.insert(j);
+      if (link.img_vertical[static_cast<std::size_t>(j - 1)]->visible) shown.insert(j);
     return shown;
   }
 };
@@ -60,8 +60,8 @@ TEST_F(TechTreeUiTest, OpeningLocatedScrollsToTheTechnologyAndMarksIt) {
     EXPECT_EQ(Content().category->GetID(), c.category) << c.name;
     EXPECT_EQ(Offset(), c.offset) << c.name;
     const int level = c.tech.empty() ? 1 : Tech(std::stoi(c.tech)).GetY();
-    EXPECT_EQ(Column(level).GetParticle(CTechTreeItemPrefab::kTargetParticleId)->visible, c.marked) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    EXPECT_EQ(Column(level).par_target->visible, c.marked) << c.name;
+    CloseAll();
     Tree().ui_main->scl_tree->list()->offset = 0;
   }
 }
@@ -93,9 +93,11 @@ TEST_F(TechTreeUiTest, ATilesLookAndBadgeFollowItsState) {
         << c.name;
     engine::Control* badge = column.Slot(c.slot, P::Badge);
     EXPECT_EQ(badge->visible, *c.badge != '\0') << c.name;
-    if (badge->visible) EXPECT_EQ(badge->image, c.badge) << c.name;
-    EXPECT_EQ(column.GetParticle(P::kResearchParticleId)->visible, !c.running.empty() && c.level == 2) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    if (badge->visible) {
+      EXPECT_EQ(badge->image, c.badge) << c.name;
+    }
+    EXPECT_EQ(column.par_research->visible, !c.running.empty() && c.level == 2) << c.name;
+    CloseAll();
   }
 }
 
@@ -118,13 +120,13 @@ TEST_F(TechTreeUiTest, TheLinksJoinEachTechnologyToItsPreconditions) {
   Techs({{200001, 0}});
   Open(1);
   CTechTreeItemLinkPrefab& link = Link(1);
-  EXPECT_TRUE(link.GetImage(CTechTreeItemLinkPrefab::kLeftId)->visible) << "2000 leads on";
-  EXPECT_EQ(link.GetImage(CTechTreeItemLinkPrefab::kLeftId)->image, "/image/gui_2/kjs_xian01.png");
-  EXPECT_FALSE(link.GetImage(CTechTreeItemLinkPrefab::kLeftId + 1)->visible);
-  EXPECT_TRUE(link.GetImage(CTechTreeItemLinkPrefab::kRightId + 1)->visible);
-  EXPECT_FALSE(link.GetImage(CTechTreeItemLinkPrefab::kRightId + 2)->visible);
+  EXPECT_TRUE(link.img_left[0]->visible) << "2000 leads on";
+  EXPECT_EQ(link.img_left[0]->image, "/image/gui_2/kjs_xian01.png");
+  EXPECT_FALSE(link.img_left[1]->visible);
+  EXPECT_TRUE(link.img_right[1]->visible);
+  EXPECT_FALSE(link.img_right[2]->visible);
   EXPECT_EQ(ShownSegments(link), (std::set<int>{2, 3})) << "2003 at X 1 and 2100 at X 3 from 2000 at X 2";
-  EXPECT_EQ(link.GetImage(CTechTreeItemLinkPrefab::kVerticalId + 1)->image, "/image/gui_2/kjs_xian04.png")
+  EXPECT_EQ(link.img_vertical[1]->image, "/image/gui_2/kjs_xian04.png")
       << "2003 is not unlocked";
 }
 
@@ -175,7 +177,7 @@ TEST_F(TechTreeOwnTreeTest, ALevelInsideTheTreeStandsOneColumnInFromTheLeft) {
   for (const Case& c : cases) {
     Open(1, c.tech, "1");
     EXPECT_EQ(Offset(), c.offset) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 
@@ -183,8 +185,8 @@ TEST_F(TechTreeOwnTreeTest, APreconditionAtTheSamePlaceDrawsStubsWithoutASegment
   Techs({{200001, 0}});
   Open(1);
   CTechTreeItemLinkPrefab& link = Link(1);
-  EXPECT_TRUE(link.GetImage(CTechTreeItemLinkPrefab::kLeftId)->visible);
-  EXPECT_TRUE(link.GetImage(CTechTreeItemLinkPrefab::kRightId)->visible);
+  EXPECT_TRUE(link.img_left[0]->visible);
+  EXPECT_TRUE(link.img_right[0]->visible);
   EXPECT_TRUE(ShownSegments(link).empty());
 }
 

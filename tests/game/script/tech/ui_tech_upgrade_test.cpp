@@ -85,7 +85,7 @@ TEST_F(TechUpgradeUiTest, TheConditionListFollowsWhatTheNextLevelNeeds) {
     auto* building = Row<CTechUpgradePreconditionBuildingPrefab>(page);
     EXPECT_TRUE(building->met) << c.name << ": the centre is at 5";
     EXPECT_FALSE(building->btn_go->visible) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 
@@ -146,14 +146,14 @@ TEST_F(TechUpgradeUiTest, TheResearchNowButtonShowsItsPriceAndGuardsItsRequireme
     EXPECT_EQ(page.btn_upgrade_now->image, c.paid ? "/image/gui_2/button_04_lv.png" : "/image/gui_2/button_04_huang.png")
         << c.name;
     if (c.paid && c.tips.empty()) {
-      eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+      CloseAll();
       continue;
     }
     Clear();
     Touch(page.btn_upgrade_now);
     EXPECT_EQ(Tooltips(), c.tips) << c.name;
     EXPECT_EQ(Sent(), c.sent) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(TechUpgradeUiTest, TheScreenClosesOnItsEventOrWhenItsTechnologyRunsOrIsDo
     ASSERT_TRUE(Upgrade(2000).IsShowing()) << c.name;
     c.act();
     EXPECT_EQ(Upgrade(2000).IsShowing(), c.open) << c.name;
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    CloseAll();
   }
   Techs({{200005, 0}});
   Open(2000);

@@ -23,7 +23,7 @@ class TechUpgradeTipTest : public test_support::ResearchScreens {
   void Open(int32_t id) { Raise(EVTID::TECH_UPGRADE_OPEN, engine::Args(id)); }
   void CloseAll() {
     Raise(EVTID::TECH_UPGRADE_CLOSE, engine::Args(0, "1"));
-    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    ResearchScreens::CloseAll();
   }
 };
 
