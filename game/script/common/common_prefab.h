@@ -18,16 +18,18 @@
 namespace game {
 
 // The frame behind a screen's own layout. It knows nothing of the screen: it calls back the
-// functions the screen handed it.
+// functions the screen handed it. Every frame kind has the close background; the others only
+// some kinds have.
+#define PREFAB_CONTROLS_CVanoCommonBgPrefab(ONE, ARRAY) \
+  ONE(btn_close_bg, Maybe, 0)                           \
+  ONE(img_back_bg, Maybe, 90)                           \
+  ONE(scl_tab, Maybe, 92)                               \
+  ONE(btn_back, Maybe, 93)                              \
+  ONE(btn_close, Maybe, 94)                             \
+  ONE(lb_title, Maybe, 95)
 class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
  public:
   static constexpr const char* kTypeName = "CVanoCommonBgPrefab";
-  static constexpr int kBtnCloseBg = 0;
-  static constexpr int kImgBackBg = 90;
-  static constexpr int kSclTab = 92;
-  static constexpr int kBtnBack = 93;
-  static constexpr int kBtnClose = 94;
-  static constexpr int kLbTitle = 95;
 
   using ActionFn = std::function<void()>;
   using TabSelectedFn = std::function<void(const ValueKey& key)>;
@@ -42,12 +44,7 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 
   ActionFn fn_close;
   ActionFn fn_back;
-  engine::Control* scl_tab = nullptr;
-  engine::Control* img_back_bg = nullptr;
-  engine::Control* btn_back = nullptr;
-  engine::Control* btn_close = nullptr;
-  engine::Control* lb_title = nullptr;
-  engine::Control* btn_close_bg = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoCommonBgPrefab)
   std::unique_ptr<CCommonSideTabMgr> tab_mgr;  // none without a tab-selected function or tab list
 
   void SetTitle(const std::string& text);
@@ -64,11 +61,13 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 
  private:
   // Binds a button of the frame, when the layout has it, to fn with the close sound.
-  engine::Control* TakeButton(int id, std::function<void()> fn);
+  void TakeButton(engine::Control* button, std::function<void()> fn);
 };
 
 // A layer an owner lays directly beneath its own layout: a tap that misses the owner lands on
 // it and runs Back_Clicked.
+#define PREFAB_CONTROLS_CPimBackBtnPrefab(ONE, ARRAY) \
+  ONE(btn_bg, Button, 0)
 class CPimBackBtnPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPimBackBtnPrefab";
@@ -79,7 +78,7 @@ class CPimBackBtnPrefab : public CPrefabGui {
   // the owner enables it.
   static std::unique_ptr<CPimBackBtnPrefab> Closing(engine::Scene* scene, const std::string& owner, int close_event);
 
-  engine::Control* btn_bg = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPimBackBtnPrefab)
   CDelegate<void()> Back_Clicked;
 
   // Shows the layer in front; its Showed hook then puts it one place back, beneath the layout
@@ -98,15 +97,22 @@ class CPimBackBtnPrefab : public CPrefabGui {
 };
 
 // A mask an owner shows directly above its own layout while an entry animation plays.
+#define PREFAB_CONTROLS_CCommonEffectMaskPrefab(ONE, ARRAY) \
+  ONE(img_mask_layer, Image, 10)
 class CCommonEffectMaskPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CCommonEffectMaskPrefab";
   static constexpr const char* kLayout = "/gui/common_effect_mask_layer.gui";
   explicit CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
-  engine::Control* img_mask_layer = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonEffectMaskPrefab)
 };
 
 // A box with a title, a description and one jump button, over a modal shade.
+#define PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                                 \
+  ONE(lb_title, Label, 1)                                   \
+  ONE(btn_jump, Button, 2)                                  \
+  ONE(lb_desc, Label, 8)
 class CVanoQuickJumpBoxPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CVanoQuickJumpBoxPrefab";
@@ -115,10 +121,7 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 
   CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
 
-  engine::Control* btn_close = nullptr;
-  engine::Control* btn_jump = nullptr;
-  engine::Control* lb_title = nullptr;
-  engine::Control* lb_desc = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab)
   JumpFn fn_callback;
   std::unique_ptr<CCommonEffectMaskPrefab> modal_display;
 
@@ -131,6 +134,8 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 };
 
 // A list row holding one wrapped text, as wide as its list allows.
+#define PREFAB_CONTROLS_CDescTxtItemPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 1)
 class CDescTxtItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CDescTxtItemPrefab";
@@ -139,7 +144,7 @@ class CDescTxtItemPrefab : public CPrefabGui {
 
   std::string desc;
   engine::Control* parent_scl = nullptr;
-  engine::Control* lb_desc = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDescTxtItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -147,6 +152,9 @@ class CDescTxtItemPrefab : public CPrefabGui {
 
 // A list row of how many of an item the player holds against how many are needed; a press on
 // its icon opens the item's tip and the release closes it.
+#define PREFAB_CONTROLS_CVanoMaterialItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 107)                                 \
+  ONE(rlb_num, RichLabel, 108)
 class CVanoMaterialItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CVanoMaterialItemPrefab";
@@ -155,8 +163,7 @@ class CVanoMaterialItemPrefab : public CPrefabGui {
 
   int64_t item_tid = 0;
   int64_t need_num = 0;
-  engine::Control* img_icon = nullptr;
-  engine::Control* rlb_num = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -164,6 +171,11 @@ class CVanoMaterialItemPrefab : public CPrefabGui {
 
 // The same with a reduction of the need: the full need is struck out and the reduced one stands
 // after it. Touch mode 1 opens the item's tip, 2 the item's sources on release.
+#define PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 107)                                        \
+  ONE(rlb_num1, RichLabel, 108)                                    \
+  ONE(rlb_num2, RichLabel, 109)                                    \
+  ONE(img_line, Image, 110)
 class CVanoWelfareMaterialItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CVanoWelfareMaterialItemPrefab";
@@ -173,10 +185,7 @@ class CVanoWelfareMaterialItemPrefab : public CPrefabGui {
   int64_t need_num = 0;
   int64_t welfare_num = 0;
   int mouse_type = 1;
-  engine::Control* img_icon = nullptr;
-  engine::Control* rlb_num1 = nullptr;
-  engine::Control* rlb_num2 = nullptr;
-  engine::Control* img_line = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
