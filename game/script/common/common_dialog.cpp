@@ -6,12 +6,6 @@
 
 namespace game {
 
-namespace {
-
-void RaiseClose() { Raise(EVTID::COMMON_DIALOG_CLOSE); }
-
-}  // namespace
-
 CCommonDialogParam& g_common_dialog_param() {
   static CCommonDialogParam param;
   return param;
@@ -54,12 +48,12 @@ void CCommonDialogItemPrefab::Refresh() {
 CCommonDialogPrefab::CCommonDialogPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   scl_content->list()->SetTemplate(0, kItemLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) { RaiseClose(); }, EBtnSoundType::Normal);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::COMMON_DIALOG_CLOSE); }, EBtnSoundType::Normal);
   SetButton(
       btn_goto,
       [](const engine::ControlInput&) {
         if (CommonDialogFn fn = g_common_dialog_param().btn_func) fn();
-        RaiseClose();
+        Raise(EVTID::COMMON_DIALOG_CLOSE);
       },
       EBtnSoundType::Normal);
 }

@@ -1,6 +1,6 @@
 #include "game/script/common/ui_timer.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
@@ -20,8 +20,7 @@ int CTimerData::AddFunRate(double delay, bool rate, Fn function, std::vector<Val
   call->index = number;
   call->table_args = std::move(args);
   map_used[number] = std::move(call);
-  engine::Engine::Get().events().Raise(EVTID::TIMER_MSG_ADD,
-                                       engine::Args(rate ? 0 : 1, NumberText(delay), NumberText(int64_t{number})));
+  Raise(EVTID::TIMER_MSG_ADD, engine::Args(rate ? 0 : 1, NumberText(delay), NumberText(int64_t{number})));
   return number;
 }
 
@@ -53,7 +52,7 @@ void CTimerUI::OnAdd(const engine::EventArgs& args) {
   const std::optional<ParsedNumber> delay = ParseNumber(args.Text(1));
   const std::optional<ParsedNumber> number = ParseNumber(args.Text(2));
   if (!delay || !number || !number->is_int) {
-    engine::Engine::Get().console().Line("CTimerUI: TIMER_MSG_ADD without a delay and a call number");
+    Eng().console().Line("CTimerUI: TIMER_MSG_ADD without a delay and a call number");
     return;
   }
   const engine::TimerId id = CreateTimer(delay->AsDouble(), 1, args.i != 1);

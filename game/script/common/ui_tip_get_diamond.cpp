@@ -1,6 +1,6 @@
 #include "game/script/common/ui_tip_get_diamond.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
@@ -12,25 +12,18 @@ namespace {
 // The store's product page.
 constexpr int kPurchasePageProducts = 0;
 
-void Raise(int id, int i = 0) { engine::Engine::Get().events().Raise(id, i); }
-
 }  // namespace
 
 CGetDiamondTipItemPrefab::CGetDiamondTipItemPrefab(std::string row_text) : CPrefabGui(kTypeName), text(std::move(row_text)) {}
 
 void CGetDiamondTipItemPrefab::VirtualScrollListInitFinish() {
-  GetLabel(0)->text = text;
-  GetImage(1)->image = "/image/gui_2/icon_3_buy_zuanshi.png";
+  lb_text->text = text;
+  img_icon->image = "/image/gui_2/icon_3_buy_zuanshi.png";
 }
 
 CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(0);
-  lb_title = GetLabel(1);
-  scl_content = GetScrollList(3);
-  btn_ok = GetButton(7);
-  GetControl(5)->visible = false;
-  GetControl(6)->visible = false;
+  for (engine::Control* label : lb_unused) label->visible = false;
   scl_content->list()->SetTemplate(0, kRowLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::GET_DIAMOND_TIP_CLOSE); }, EBtnSoundType::Close);
   SetButton(

@@ -9,16 +9,27 @@
 namespace game {
 
 // The one text row with the diamond image.
+#define PREFAB_CONTROLS_CGetDiamondTipItemPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 0)                                     \
+  ONE(img_icon, Image, 1)
 class CGetDiamondTipItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CGetDiamondTipItemPrefab";
   explicit CGetDiamondTipItemPrefab(std::string text);
   std::string text;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+// Two labels of the layout stay hidden.
+#define PREFAB_CONTROLS_CGetDiamondTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                              \
+  ONE(lb_title, Label, 1)                                \
+  ONE(scl_content, ScrollList, 3)                        \
+  ARRAY(lb_unused, Any, 5, 2)                            \
+  ONE(btn_ok, Button, 7)
 class CGetDiamondTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CGetDiamondTipPrefab";
@@ -27,10 +38,7 @@ class CGetDiamondTipPrefab : public CPrefabGui {
   explicit CGetDiamondTipPrefab(engine::Scene* scene);
   void Fill();
 
-  engine::Control* btn_close = nullptr;    // 0
-  engine::Control* lb_title = nullptr;     // 1
-  engine::Control* scl_content = nullptr;  // 3
-  engine::Control* btn_ok = nullptr;       // 7
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipPrefab)
   // Laid beneath the tip while it shows; a tap beside the tip closes it.
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 

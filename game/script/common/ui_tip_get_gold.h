@@ -21,6 +21,14 @@ void g_fnOpenGoldTip(int64_t missing_gold, GoldTipFn action);
 // none, with a console line, while that parameter is 0 or less.
 std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold);
 
+#define PREFAB_CONTROLS_CGetGoldTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                           \
+  ONE(lb_title, Label, 1)                             \
+  ONE(lb_gold, Label, 2)                              \
+  ONE(lb_desc, Label, 3)                              \
+  ONE(rlb_price, RichLabel, 6)                        \
+  ONE(img_gold, Image, 10)                            \
+  ONE(btn_ok, Button, 50)
 class CGetGoldTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CGetGoldTipPrefab";
@@ -30,13 +38,7 @@ class CGetGoldTipPrefab : public CPrefabGui {
   void OnConfirm();
 
   int64_t gold_num = 0;
-  engine::Control* btn_close = nullptr;  // 0
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* lb_gold = nullptr;    // 2
-  engine::Control* lb_desc = nullptr;    // 3
-  engine::Control* rlb_price = nullptr;  // 6
-  engine::Control* img_gold = nullptr;   // 10
-  engine::Control* btn_ok = nullptr;     // 50
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetGoldTipPrefab)
   // Laid beneath the tip while it shows; a tap beside the tip closes it.
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
