@@ -75,8 +75,7 @@ void CCommonDialogPrefab::Refresh() {
 // ---------------------------------------------------------------- screen
 
 CCommonDialogUI::CCommonDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::COMMON_DIALOG_CLOSE) {
-  ui_main = CreatePrefab<CCommonDialogPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CCommonDialogPrefab>();
   SetEventCallback(EVTID::COMMON_DIALOG_OPEN, [this](const engine::EventArgs&) {
     ui_main->Init();
     Init();

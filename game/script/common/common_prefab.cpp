@@ -178,23 +178,21 @@ void CDescTxtItemPrefab::VirtualScrollListInitFinish() {
   SetSize(GetSize().first, lb_desc->height + 10);
 }
 
-namespace {
+CVanoMaterialRowPrefab::CVanoMaterialRowPrefab(std::string_view type_name, int64_t tid, int64_t need)
+    : CPrefabGui(type_name), item_tid(tid), need_num(need) {}
 
-// The item's row, the icon shown only with one, and the number the player holds.
-int64_t ShowItemIcon(engine::Control* icon, int64_t item_tid) {
+int64_t CVanoMaterialRowPrefab::ShowItemIcon() {
   WovRecordPtr row = wov_item ? wov_item->GetDataSafe(item_tid) : nullptr;
-  icon->visible = row != nullptr;
-  icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
+  img_icon->visible = row != nullptr;
+  img_icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
   const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   return pack ? pack->GetItemCountById(item_tid) : 0;
 }
 
-// A press on the icon opens the item's tip at the icon's place on the screen; the release
-// closes it.
-void BindItemTip(CPrefabGui& row, engine::Control* icon, int64_t item_tid) {
-  row.Mouse(
-      icon,
-      [item_tid](engine::Control& c, const engine::ControlInput& input) {
+void CVanoMaterialRowPrefab::BindItemTip() {
+  Mouse(
+      img_icon,
+      [item_tid = item_tid](engine::Control& c, const engine::ControlInput& input) {
         if (input.action == engine::MouseAction::Down) {
           const auto [x, y] = g_fnGetControlsScreenPosition(&c).value_or(std::pair{0.0, 0.0});
           Raise(EVTID::ORDERS_ITEM_TIP_OPEN, engine::Args(static_cast<int>(ETipDialogType::Item), NumberText(x),
@@ -206,23 +204,21 @@ void BindItemTip(CPrefabGui& row, engine::Control* icon, int64_t item_tid) {
       EBtnSoundType::Normal);
 }
 
-}  // namespace
-
 CVanoMaterialItemPrefab::CVanoMaterialItemPrefab(int, int64_t tid, int64_t need)
-    : CPrefabGui(kTypeName), item_tid(tid), need_num(need) {}
+    : CVanoMaterialRowPrefab(kTypeName, tid, need) {}
 
 void CVanoMaterialItemPrefab::VirtualScrollListInitFinish() {
-  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  const int64_t held = ShowItemIcon();
   rlb_num->text = need_num <= held ? fmt::format("{}/{}", held, need_num)
                                    : fmt::format("/l:{}/c#FF#FF#4D#35</{}", held, need_num);
-  BindItemTip(*this, img_icon, item_tid);
+  BindItemTip();
 }
 
 CVanoWelfareMaterialItemPrefab::CVanoWelfareMaterialItemPrefab(int64_t tid, int64_t need, int64_t welfare, int mouse)
-    : CPrefabGui(kTypeName), item_tid(tid), need_num(need), welfare_num(welfare), mouse_type(mouse) {}
+    : CVanoMaterialRowPrefab(kTypeName, tid, need), welfare_num(welfare), mouse_type(mouse) {}
 
 void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
-  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  const int64_t held = ShowItemIcon();
   const int64_t reduced = welfare_num > 0 ? need_num - std::min(welfare_num, need_num) : need_num;
   std::string head = reduced <= held ? fmt::format("{}/", held) : fmt::format("/l:{}/c#FF#FF#00#00</", held);
   if (g_fnGuideIsProductionFinishedQuickly()) head = fmt::format("{}/", std::max(held, reduced));
@@ -243,7 +239,7 @@ void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
     rlb_num2->x = img_line->x + img_line->width + 5;
   }
   if (mouse_type == 1) {
-    BindItemTip(*this, img_icon, item_tid);
+    BindItemTip();
   } else if (mouse_type == 2) {
     Mouse(img_icon, [tid = item_tid](engine::Control& c, const engine::ControlInput& input) {
       const bool inside = input.x >= c.x && input.x <= c.x + c.width && input.y >= c.y && input.y <= c.y + c.height;
@@ -272,5 +268,23 @@ void CCommonPopupUI::VirtualHide() {
   popup_piece->Visible(false);
   ui_bg->Visible(false);
 }
+
+// ---------------------------------------------------------------- tip
+
+CCommonTipPrefab::CCommonTipPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout,
+                                   int close_event)
+    : CPrefabGui(type_name) {
+  Load(scene, layout);
+  SetButton(btn_close, [close_event](const engine::ControlInput&) { Raise(close_event); }, EBtnSoundType::Close);
+  back_btn = CPimBackBtnPrefab::Closing(scene, TypeName(), close_event);
+}
+
+void CCommonTipPrefab::SetConfirmButton(engine::Control* button) {
+  SetButton(button, [this](const engine::ControlInput&) { VirtualConfirm(); }, EBtnSoundType::Normal);
+}
+
+void CCommonTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
+
+void CCommonTipPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -150,19 +152,35 @@ class CDescTxtItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+// What the rows of an item held against an item needed share: the item, the need and the item's
+// icon.
+#define PREFAB_CONTROLS_CVanoMaterialRowPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 107)
+class CVanoMaterialRowPrefab : public CPrefabGui {
+ public:
+  int64_t item_tid = 0;
+  int64_t need_num = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialRowPrefab)
+
+ protected:
+  CVanoMaterialRowPrefab(std::string_view type_name, int64_t item_tid, int64_t need_num);
+  // Shows the icon of the item, only when the item has a row; gives the number the player holds.
+  int64_t ShowItemIcon();
+  // A press on the icon opens the item's tip at the icon's place on the screen; the release
+  // closes it.
+  void BindItemTip();
+};
+
 // A list row of how many of an item the player holds against how many are needed; a press on
 // its icon opens the item's tip and the release closes it.
 #define PREFAB_CONTROLS_CVanoMaterialItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 107)                                 \
   ONE(rlb_num, RichLabel, 108)
-class CVanoMaterialItemPrefab : public CPrefabGui {
+class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
  public:
   static constexpr const char* kTypeName = "CVanoMaterialItemPrefab";
   // The leading value is not used.
   CVanoMaterialItemPrefab(int unused, int64_t item_tid, int64_t need_num);
 
-  int64_t item_tid = 0;
-  int64_t need_num = 0;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialItemPrefab)
 
  protected:
@@ -172,17 +190,14 @@ class CVanoMaterialItemPrefab : public CPrefabGui {
 // The same with a reduction of the need: the full need is struck out and the reduced one stands
 // after it. Touch mode 1 opens the item's tip, 2 the item's sources on release.
 #define PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 107)                                        \
   ONE(rlb_num1, RichLabel, 108)                                    \
   ONE(rlb_num2, RichLabel, 109)                                    \
   ONE(img_line, Image, 110)
-class CVanoWelfareMaterialItemPrefab : public CPrefabGui {
+class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
  public:
   static constexpr const char* kTypeName = "CVanoWelfareMaterialItemPrefab";
   CVanoWelfareMaterialItemPrefab(int64_t item_tid, int64_t need_num, int64_t welfare_num = 0, int mouse_type = 1);
 
-  int64_t item_tid = 0;
-  int64_t need_num = 0;
   int64_t welfare_num = 0;
   int mouse_type = 1;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab)
@@ -201,11 +216,59 @@ class CCommonPopupUI : public CUIBaseController {
   CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
-  // The popup's own piece; the subclass makes it.
+  // The popup's own piece; the subclass makes it (CreatePopupPiece).
   CPrefabGui* popup_piece = nullptr;
+
+  // Makes a piece of class P in the popup's scene and makes it the popup's own piece.
+  template <class P, class... A>
+  P* CreatePopupPiece(A&&... args) {
+    P* piece = CreatePrefab<P>(gui_scene, std::forward<A>(args)...);
+    popup_piece = piece;
+    return piece;
+  }
 
   void VirtualShow() override;
   void VirtualHide() override;
+};
+
+// A tip that a popup shows over a back layer, with a title and a confirm button: its close
+// button and a tap beside it raise the popup's close event. What a tip is about (gold or diamonds
+// that are short) is its class: it fills itself from the open event and acts on the confirm.
+#define PREFAB_CONTROLS_CCommonTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                          \
+  ONE(lb_title, Label, 1)
+class CCommonTipPrefab : public CPrefabGui {
+ public:
+  CCommonTipPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout, int close_event);
+
+  // Fills the tip from its open event; false keeps the popup closed.
+  virtual bool VirtualOpen(const engine::EventArgs& args) = 0;
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonTipPrefab)
+  // Laid beneath the tip while it shows.
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+ protected:
+  // The tip's confirm button, in the layout of the tip's class; its press runs VirtualConfirm.
+  void SetConfirmButton(engine::Control* button);
+  virtual void VirtualConfirm() = 0;
+  void VirtualShowed() override;
+  void VirtualHided() override;
+};
+
+// The popup of a tip class P, which names its events (P::kOpenEvent, P::kCloseEvent): the open
+// event fills the tip and opens the popup, the close event closes it.
+template <class P>
+class CCommonTipUI : public CCommonPopupUI {
+ public:
+  explicit CCommonTipUI(std::string name) : CCommonPopupUI(std::move(name), P::kCloseEvent) {
+    tip = CreatePopupPiece<P>();
+    SetEventCallback(P::kOpenEvent, [this](const engine::EventArgs& args) {
+      if (tip->VirtualOpen(args)) Init();
+    });
+  }
+
+  P* tip = nullptr;
 };
 
 }  // namespace game

@@ -60,8 +60,7 @@ void CItemUseTipPrefab::Refresh() {
 }
 
 CItemUseTipUI::CItemUseTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
-  ui_main = CreatePrefab<CItemUseTipPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CItemUseTipPrefab>();
   SetEventCallback(EVTID::ITEM_USE_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
 }
 

@@ -136,8 +136,7 @@ void CNumericKeyboardPrefab::VirtualHided() {
 
 CNumericKeyboardUI::CNumericKeyboardUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::NUMERIC_KEYBOARD_CLOSE) {
-  ui_main = CreatePrefab<CNumericKeyboardPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CNumericKeyboardPrefab>();
   SetEventCallback(EVTID::NUMERIC_KEYBOARD_OPEN, [this](const engine::EventArgs& a) {
     Init();
     std::optional<std::string> name;

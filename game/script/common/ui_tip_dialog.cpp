@@ -58,8 +58,7 @@ void CTipDialogPrefab::FitToText() {
 // ---------------------------------------------------------------- screen
 
 CTipDialogUI::CTipDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_DIALOG_CLOSE) {
-  ui_main = CreatePrefab<CTipDialogPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CTipDialogPrefab>();
   SetEventCallback(EVTID::TIP_DIALOG_OPEN, [this](const engine::EventArgs& a) { OnOpen(a); });
 }
 

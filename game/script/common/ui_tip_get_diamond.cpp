@@ -21,24 +21,17 @@ void CGetDiamondTipItemPrefab::VirtualScrollListInitFinish() {
   img_icon->image = "/image/gui_2/icon_3_buy_zuanshi.png";
 }
 
-CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
+CGetDiamondTipPrefab::CGetDiamondTipPrefab(engine::Scene* scene)
+    : CCommonTipPrefab(kTypeName, scene, kLayout, kCloseEvent) {
   for (engine::Control* label : lb_unused) label->visible = false;
   scl_content->list()->SetTemplate(0, kRowLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::GET_DIAMOND_TIP_CLOSE); }, EBtnSoundType::Close);
-  SetButton(
-      btn_ok,
-      [](const engine::ControlInput&) {
-        Raise(EVTID::PURCHASE_OPEN, kPurchasePageProducts);
-        Raise(EVTID::GET_DIAMOND_TIP_CLOSE);
-      },
-      EBtnSoundType::Normal);
-  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_DIAMOND_TIP_CLOSE);
+  SetConfirmButton(btn_ok);
 }
 
-void CGetDiamondTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
-
-void CGetDiamondTipPrefab::VirtualHided() { back_btn->DisableThis(); }
+bool CGetDiamondTipPrefab::VirtualOpen(const engine::EventArgs&) {
+  Fill();
+  return true;
+}
 
 void CGetDiamondTipPrefab::Fill() {
   lb_title->text = g_fnStringFormat("get_more_diamond_title");
@@ -47,15 +40,9 @@ void CGetDiamondTipPrefab::Fill() {
   AddScrollListNode<CGetDiamondTipItemPrefab>(scl_content, 0, g_fnStringFormat("get_more_diamond_text"));
 }
 
-CGetDiamondTipUI::CGetDiamondTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::GET_DIAMOND_TIP_CLOSE) {
-  get_diamond_tip = CreatePrefab<CGetDiamondTipPrefab>(gui_scene);
-  popup_piece = get_diamond_tip;
-  SetEventCallback(EVTID::GET_DIAMOND_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
-}
-
-void CGetDiamondTipUI::VirtualShow() {
-  CCommonPopupUI::VirtualShow();
-  get_diamond_tip->Fill();
+void CGetDiamondTipPrefab::VirtualConfirm() {
+  Raise(EVTID::PURCHASE_OPEN, kPurchasePageProducts);
+  Raise(kCloseEvent);
 }
 
 namespace ui_tip_get_diamond {

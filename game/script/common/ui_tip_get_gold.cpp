@@ -40,17 +40,17 @@ std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold) {
   return gold / rate + (gold % rate != 0 ? 1 : 0);
 }
 
-CGetGoldTipPrefab::CGetGoldTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
+CGetGoldTipPrefab::CGetGoldTipPrefab(engine::Scene* scene)
+    : CCommonTipPrefab(kTypeName, scene, kLayout, kCloseEvent) {
   img_gold->image = "/image/gui_2/icon_0_jinbi.png";
-  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::GET_GOLD_TIP_CLOSE); }, EBtnSoundType::Close);
-  SetButton(btn_ok, [this](const engine::ControlInput&) { OnConfirm(); }, EBtnSoundType::Normal);
-  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_GOLD_TIP_CLOSE);
+  SetConfirmButton(btn_ok);
 }
 
-void CGetGoldTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
-
-void CGetGoldTipPrefab::VirtualHided() { back_btn->DisableThis(); }
+bool CGetGoldTipPrefab::VirtualOpen(const engine::EventArgs& args) {
+  if (args.i <= 0) return false;
+  Fill(args.i);
+  return true;
+}
 
 void CGetGoldTipPrefab::Fill(int64_t missing_gold) {
   gold_num = missing_gold;
@@ -61,7 +61,7 @@ void CGetGoldTipPrefab::Fill(int64_t missing_gold) {
   rlb_price->text = price ? g_fnConvertUnitByDigit(*price, 6) : std::string();
 }
 
-void CGetGoldTipPrefab::OnConfirm() {
+void CGetGoldTipPrefab::VirtualConfirm() {
   // Worked out again at the press, from the parameter's value now.
   const std::optional<int64_t> price = g_fnGoldTipPrice(gold_num);
   if (!price) return;
@@ -69,23 +69,13 @@ void CGetGoldTipPrefab::OnConfirm() {
   const int64_t diamonds = player ? player->GetDiamond() : 0;
   if (*price > diamonds) {
     Raise(EVTID::GET_DIAMOND_TIP_OPEN);
-    Raise(EVTID::GET_GOLD_TIP_CLOSE);
+    Raise(kCloseEvent);
     return;
   }
   if (!Slot()) return;
-  Raise(EVTID::GET_GOLD_TIP_CLOSE);
+  Raise(kCloseEvent);
   GoldTipFn action = Slot();
   action(*price);
-}
-
-CGetGoldTipUI::CGetGoldTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::GET_GOLD_TIP_CLOSE) {
-  get_gold_tip = CreatePrefab<CGetGoldTipPrefab>(gui_scene);
-  popup_piece = get_gold_tip;
-  SetEventCallback(EVTID::GET_GOLD_TIP_OPEN, [this](const engine::EventArgs& args) {
-    if (args.i <= 0) return;
-    get_gold_tip->Fill(args.i);
-    Init();
-  });
 }
 
 namespace ui_tip_get_gold {

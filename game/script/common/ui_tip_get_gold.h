@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/game_event.h"
 
 namespace game {
 
@@ -22,36 +22,33 @@ void g_fnOpenGoldTip(int64_t missing_gold, GoldTipFn action);
 std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold);
 
 #define PREFAB_CONTROLS_CGetGoldTipPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0)                           \
-  ONE(lb_title, Label, 1)                             \
   ONE(lb_gold, Label, 2)                              \
   ONE(lb_desc, Label, 3)                              \
   ONE(rlb_price, RichLabel, 6)                        \
   ONE(img_gold, Image, 10)                            \
   ONE(btn_ok, Button, 50)
-class CGetGoldTipPrefab : public CPrefabGui {
+class CGetGoldTipPrefab : public CCommonTipPrefab {
  public:
   static constexpr const char* kTypeName = "CGetGoldTipPrefab";
   static constexpr const char* kLayout = "/gui/jinbibuzu_tip.gui";
+  static constexpr int kOpenEvent = EVTID::GET_GOLD_TIP_OPEN;
+  static constexpr int kCloseEvent = EVTID::GET_GOLD_TIP_CLOSE;
   explicit CGetGoldTipPrefab(engine::Scene* scene);
+  // The open event carries the missing gold; 0 or less opens nothing.
+  bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill(int64_t missing_gold);
-  void OnConfirm();
 
   int64_t gold_num = 0;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CGetGoldTipPrefab)
-  // Laid beneath the tip while it shows; a tap beside the tip closes it.
-  std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
  protected:
-  void VirtualShowed() override;
-  void VirtualHided() override;
+  void VirtualConfirm() override;
 };
 
-class CGetGoldTipUI final : public CCommonPopupUI {
+class CGetGoldTipUI final : public CCommonTipUI<CGetGoldTipPrefab> {
  public:
   static constexpr const char* kTypeName = "CGetGoldTipUI";
-  explicit CGetGoldTipUI(std::string name);
-  CGetGoldTipPrefab* get_gold_tip = nullptr;
+  using CCommonTipUI::CCommonTipUI;
 };
 
 namespace ui_tip_get_gold {

@@ -56,8 +56,7 @@ void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
 }
 
 CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_TIP_CLOSE) {
-  item_tip = CreatePrefab<CItemTipPrefab>(gui_scene);
-  popup_piece = item_tip;
+  item_tip = CreatePopupPiece<CItemTipPrefab>();
   SetEventCallback(EVTID::ITEM_TIP_OPEN, [this](const engine::EventArgs& args) {
     CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
     std::shared_ptr<CItemOne> item = pack ? pack->FindItemById(args.i) : nullptr;
