@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -10,7 +10,7 @@
 #include "game/login_res/login_client.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/ui_warn_overwrite_account.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/building/building_info_mgr.h"
 
@@ -20,13 +20,10 @@ std::unique_ptr<CLogin3rdPlatform> g_login_3rd_platform;
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 engine::Settings& Settings() { return Eng().settings(); }
 engine::Credentials& Secrets() { return Eng().credentials(); }
 
 std::string BackupKey(std::string_view key) { return std::string(key) + "_backup"; }
-
-void Raise(int event, engine::EventArgs args = engine::Args(0)) { Eng().events().Raise(event, std::move(args)); }
 
 std::optional<int64_t> ParseInt(std::string_view text) {
   int64_t v = 0;
@@ -371,11 +368,10 @@ void CLogin3rdPlatform::QueryZorvSdkIdPwResp(int64_t req, int code, std::string_
       texts[0] = g_fnStringFormat("login_server_id", server->id);
       texts[1] = server->role_name;
       texts[2] = g_fnStringFormat("login_role_level", server->role_level);
-      if (g_game_client && g_game_client->player_attribute && !g_game_client->player_attribute->GetName().empty())
-        texts[1] = g_game_client->player_attribute->GetRoleName();
-      if (g_game_client && g_game_client->mgr_building_info)
-        if (auto level = g_game_client->mgr_building_info->GetCommandPostLevel(); level && *level > 0)
-          texts[2] = std::to_string(*level);
+      const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+      if (player && !player->GetName().empty()) texts[1] = player->GetRoleName();
+      if (const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info))
+        if (auto level = buildings->GetCommandPostLevel(); level && *level > 0) texts[2] = std::to_string(*level);
     }
   }
   g_fnWaitOperate(0, "");

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
@@ -26,7 +26,6 @@ std::unique_ptr<CLoginClient> g_login_client;
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
 engine::NetLoginSdk& Sdk() { return Eng().net_login(); }
 
 // "BindName" and "UpTime" of the extra role data; 0 for what is absent or does not parse.
@@ -138,7 +137,7 @@ void CLoginClient::InitClient() {
         state < 0)
       Eng().states().Request(static_cast<int>(EGameState::Login));
     else
-      Eng().events().Raise(EVTID::LOGIN_ACCOUNT_REFRESH, engine::Args(0));
+      Raise(EVTID::LOGIN_ACCOUNT_REFRESH, engine::Args(0));
   });
   on(E::LoginSdkFailed, [](const auto&) {
     g_fnToopTipTitleConfirm(0, g_fnStringFormat("loading_sdk_failed"), std::nullopt, [] {
@@ -272,7 +271,7 @@ void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* r
 }
 
 void CLoginClient::HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int) {
-  Eng().events().Raise(EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, ""));
+  Raise(EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, ""));
   if (!reply) {
     Sdk().SetLoginErrorText(Sdk().LastLoginFailure(true));
     return;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game::script_modules {
 
@@ -15,7 +15,7 @@ std::vector<ScriptModule> Built(std::span<const ScriptModule> list) {
 
 void LoadModule(const ScriptModule& module) {
   if (!module.init) return;
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   const std::string where = "load scripts: " + std::string(module.path);
   if (!module.is_step) eng.console().Line("load scripts:\t" + std::string(module.path));
   eng.Guard(where, module.init);

@@ -1,6 +1,6 @@
 #include "game/login_res/ui_warn_overwrite_account.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_3rd_platform.h"
@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-
-void Raise(int id) { engine::Engine::Get().events().Raise(id); }
 
 // The name of the store channel, as the store calls itself.
 std::string PlatformName() {
@@ -36,22 +34,18 @@ class CWarnOverwriteBgPrefab final : public CPrefabGui {
 
 CWarnOverWritePrefab::CWarnOverWritePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  for (int id : {kTitle, kMsg1, kMsg3, kMsg8, kMsg9, kMsg10, lbl_overwrite_server, lbl_overwrite_name,
-                 lbl_overwrite_level, lbl_current_server, lbl_current_name, lbl_current_level})
-    GetLabel(id);
-  SetButton(GetButton(kOkButton), [](const engine::ControlInput&) { Raise(EVTID::LOGIN_WARN_OVERWRITE_CONFIRM); });
-  SetButton(GetButton(kCancelButton),
-            [](const engine::ControlInput&) { Raise(EVTID::LOGIN_WARN_OVERWRITE_CANCEL); });
+  SetButton(btn_ok, [](const engine::ControlInput&) { Raise(EVTID::LOGIN_WARN_OVERWRITE_CONFIRM); });
+  SetButton(btn_cancel, [](const engine::ControlInput&) { Raise(EVTID::LOGIN_WARN_OVERWRITE_CANCEL); });
 }
 
 void CWarnOverWritePrefab::VirtualShowed() {
   gui->SetModal(true);
-  GetButton(kOkButton)->text = g_fnStringFormat("common_ok");
-  GetButton(kCancelButton)->text = g_fnStringFormat("common_cancel");
-  GetLabel(kTitle)->text = g_fnStringFormat("login_warn_overwrite_title");
-  GetLabel(kMsg3)->text = g_fnStringFormat("login_warn_overwrite_msg3");
-  GetLabel(kMsg8)->text = g_fnStringFormat("login_warn_overwrite_msg8");
-  GetLabel(kMsg10)->text = g_fnStringFormat("login_warn_overwrite_msg10");
+  btn_ok->text = g_fnStringFormat("common_ok");
+  btn_cancel->text = g_fnStringFormat("common_cancel");
+  lb_title->text = g_fnStringFormat("login_warn_overwrite_title");
+  lb_msg3->text = g_fnStringFormat("login_warn_overwrite_msg3");
+  lb_msg8->text = g_fnStringFormat("login_warn_overwrite_msg8");
+  lb_msg10->text = g_fnStringFormat("login_warn_overwrite_msg10");
 }
 
 void CWarnOverWritePrefab::Refresh(std::string_view server, std::string_view name, std::string_view level) {
@@ -66,14 +60,14 @@ void CWarnOverWritePrefab::Refresh(std::string_view server, std::string_view nam
   const std::string caption_server = g_fnStringFormat("login_warn_overwrite_msg5");
   const std::string caption_name = g_fnStringFormat("login_warn_overwrite_msg6");
   const std::string caption_level = g_fnStringFormat("login_warn_overwrite_msg7");
-  GetLabel(kMsg1)->text = g_fnStringFormat("login_warn_overwrite_msg1", platform);
-  GetLabel(lbl_overwrite_server)->text = caption_server + new_server;
-  GetLabel(lbl_overwrite_name)->text = caption_name + new_name;
-  GetLabel(lbl_overwrite_level)->text = caption_level + new_level;
-  GetLabel(lbl_current_server)->text = caption_server + std::string(server);
-  GetLabel(lbl_current_name)->text = caption_name + std::string(name);
-  GetLabel(lbl_current_level)->text = caption_level + std::string(level);
-  GetLabel(kMsg9)->text = g_fnStringFormat("login_warn_overwrite_msg9_ml", platform);
+  lb_msg1->text = g_fnStringFormat("login_warn_overwrite_msg1", platform);
+  lbl_overwrite_server->text = caption_server + new_server;
+  lbl_overwrite_name->text = caption_name + new_name;
+  lbl_overwrite_level->text = caption_level + new_level;
+  lbl_current_server->text = caption_server + std::string(server);
+  lbl_current_name->text = caption_name + std::string(name);
+  lbl_current_level->text = caption_level + std::string(level);
+  lb_msg9->text = g_fnStringFormat("login_warn_overwrite_msg9_ml", platform);
 }
 
 // ---------------------------------------------------------------- the screen

@@ -11,19 +11,31 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CWarnOverWritePrefab(ONE, ARRAY) \
+  ONE(btn_ok, Button, 1)                                 \
+  ONE(btn_cancel, Button, 2)                             \
+  ONE(lb_title, Label, 3)                                \
+  ONE(lb_msg1, Label, 4)                                 \
+  ONE(lb_msg3, Label, 5)                                 \
+  ONE(lb_msg8, Label, 6)                                 \
+  ONE(lb_msg9, Label, 7)                                 \
+  ONE(lb_msg10, Label, 8)                                \
+  ONE(lbl_overwrite_server, Label, 9)                    \
+  ONE(lbl_overwrite_name, Label, 10)                     \
+  ONE(lbl_overwrite_level, Label, 11)                    \
+  ONE(lbl_current_server, Label, 12)                     \
+  ONE(lbl_current_name, Label, 13)                       \
+  ONE(lbl_current_level, Label, 14)
 class CWarnOverWritePrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CWarnOverWritePrefab";
   static constexpr std::string_view kLayout = "/gui/login_4.gui";
-  static constexpr int kOkButton = 1, kCancelButton = 2, kTitle = 3;
-  // The five message labels: the first, the third, the eighth, the ninth and the tenth message.
-  static constexpr int kMsg1 = 4, kMsg3 = 5, kMsg8 = 6, kMsg9 = 7, kMsg10 = 8;
-  static constexpr int lbl_overwrite_server = 9, lbl_overwrite_name = 10, lbl_overwrite_level = 11;
-  static constexpr int lbl_current_server = 12, lbl_current_name = 13, lbl_current_level = 14;
 
   explicit CWarnOverWritePrefab(engine::Scene* scene);
   // The account on the device: its server text, role name and level text.
   void Refresh(std::string_view server, std::string_view name, std::string_view level);
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CWarnOverWritePrefab)
 
  protected:
   void VirtualShowed() override;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/common/launch_language.h"
@@ -82,7 +82,7 @@ void OnEvent(int id, const engine::EventArgs& args) {
 }
 
 std::string LogoImage(const std::string& lang) {
-  engine::TableLoad load = engine::Engine::Get().tables().LoadFile("language.wov");
+  engine::TableLoad load = Eng().tables().LoadFile("language.wov");
   if (!load.table) return "";
   for (int row = 0; row < load.table->RowCount(); ++row)
     if (load.table->GetStringAt(row, "CodeName") == lang)
@@ -101,12 +101,12 @@ double WideScreenScale(int screen_width, int screen_height, double layout_width)
 
 void ApplyWideScreenRule(engine::Layout* layout) {
   if (!layout) return;
-  const auto& device = engine::Engine::Get().device();
+  const auto& device = Eng().device();
   layout->SetScale({WideScreenScale(device.screen_width, device.screen_height, layout->width()), 1, 1});
 }
 
 void Init() {
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   g_state = State{};
   g_state.scene = eng.gui().CreateScene(kSceneName);
   g_fnDebugAssert(g_state.scene != nullptr, "preload scene exists already");
@@ -123,8 +123,8 @@ void Init() {
 
   SetLabel(g_state.preload, kVersionLabel, eng.device().display_version);
   SetLabel(g_state.preload, kNoticeLabel, "");
-  for (int i = 0; i < 3; ++i)
-    SetLabel(g_state.preload, kMainlandLabels[i],
+  for (int i = 0; i < kMainlandLabelCount; ++i)
+    SetLabel(g_state.preload, kFirstMainlandLabel + i,
              eng.device().mainland_build ? g_fnStringFormat(kMainlandKeys[i]) : std::string());
 
   scene.RegisterEvent(EVTID::GE_GAME_STATE_ENTER);
@@ -141,7 +141,7 @@ double Progress() { return g_state.progress; }
 const std::string& Notice() { return g_state.notice; }
 void Reset() {
   if (engine::Engine::Exists()) {
-    engine::Gui& gui = engine::Engine::Get().gui();
+    engine::Gui& gui = Eng().gui();
     if (g_state.scene && gui.FindScene(kSceneName) == g_state.scene) gui.DestroyScene(kSceneName);
   }
   g_state = State{};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/launch_res/string_format.h"
@@ -18,12 +18,6 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
-void SetText(engine::Control* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 // The wide-screen rule of the boot, and modal.
 void Frame(CPrefabGui& piece) {
   launch_preload::ApplyWideScreenRule(piece.gui);
@@ -37,18 +31,12 @@ void Frame(CPrefabGui& piece) {
 CLoadingPrefab::CLoadingPrefab(engine::Scene* scene) : CLoadingPieceGui(kTypeName) {
   Load(scene, kLayout);
   Frame(*this);
-  pgb_loading = GetProgressBar(1);
-  lb_desc = GetLabel(2);
-  lb_tips = GetLabel(3);
-  lb_notice = GetLabel(4);
-  lb_version = GetLabel(5);
   const bool mainland = g_fnIsMainLandVersion();
-  for (int i = 0; i < 3; ++i) {
-    lb_land_notice[i] = GetLabel(launch_preload::kMainlandLabels[i]);
-    SetText(lb_land_notice[i], g_fnStringFormat(launch_preload::kMainlandKeys[i]));
-    if (lb_land_notice[i]) lb_land_notice[i]->visible = mainland;
+  for (std::size_t i = 0; i < lb_land_notice.size(); ++i) {
+    lb_land_notice[i]->text = g_fnStringFormat(launch_preload::kMainlandKeys[i]);
+    lb_land_notice[i]->visible = mainland;
   }
-  SetText(lb_notice, "");
+  lb_notice->text = "";
   VirtualUpdateProgress(0);
 }
 
@@ -60,22 +48,22 @@ std::string CLoadingPrefab::PercentText(double progress) {
 }
 
 void CLoadingPrefab::VirtualUpdateProgress(double progress) {
-  if (pgb_loading) pgb_loading->progress = progress;
-  SetText(lb_desc, PercentText(progress));
+  pgb_loading->progress = progress;
+  lb_desc->text = PercentText(progress);
 }
 
 void CLoadingPrefab::PickTip() {
   const auto count = ParseNumber(g_fnStringFormat("loading_tips_count"));
   if (!count || !count->is_int || count->i < 1) {
-    SetText(lb_tips, "");
+    lb_tips->text = "";
     return;
   }
   const int64_t n = count->i == 1 ? 1 : Eng().random().Range(1, count->i);
-  SetText(lb_tips, g_fnStringFormat("loading_tips_" + std::to_string(n)));
+  lb_tips->text = g_fnStringFormat("loading_tips_" + std::to_string(n));
 }
 
 void CLoadingPrefab::VirtualShowed() {
-  SetText(lb_version, Eng().device().display_version);
+  lb_version->text = Eng().device().display_version;
   tick_tip = 0;
   // Bar and percentage together, so a new load never shows the last one's figure.
   VirtualUpdateProgress(0);
@@ -89,19 +77,16 @@ void CLoadingPrefab::VirtualTick(double elapsed) {
   PickTip();
 }
 
-void CLoadingPrefab::VirtualComplete() { Eng().events().Raise(EVTID::LOADING_UI_CLOSE); }
+void CLoadingPrefab::VirtualComplete() { Raise(EVTID::LOADING_UI_CLOSE); }
 
 // --- the background ---
 
 CLoadingBackGroundPrefab::CLoadingBackGroundPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   Frame(*this);
-  img_name = GetImage(0);
 }
 
-void CLoadingBackGroundPrefab::VirtualShowed() {
-  if (img_name) img_name->image = CLanguageMgr::Get().GetCurrLangLogoNameImage();
-}
+void CLoadingBackGroundPrefab::VirtualShowed() { img_name->image = CLanguageMgr::Get().GetCurrLangLogoNameImage(); }
 
 // --- the screen ---
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/launch_res/preload/launch_preload.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/login_enum.h"
@@ -27,6 +28,13 @@ class CLoadingPieceGui : public CPrefabGui {
 };
 
 // The common piece, used for the game-stage load.
+#define PREFAB_CONTROLS_CLoadingPrefab(ONE, ARRAY)                                                       \
+  ONE(pgb_loading, Progress, 1)                                                                          \
+  ONE(lb_desc, Label, 2)                                                                                 \
+  ONE(lb_tips, Label, 3)                                                                                 \
+  ONE(lb_notice, Label, 4)                                                                               \
+  ONE(lb_version, Label, 5)                                                                              \
+  ARRAY(lb_land_notice, Label, launch_preload::kFirstMainlandLabel, launch_preload::kMainlandLabelCount)
 class CLoadingPrefab final : public CLoadingPieceGui {
  public:
   static constexpr const char* kTypeName = "CLoadingPrefab";
@@ -41,13 +49,8 @@ class CLoadingPrefab final : public CLoadingPieceGui {
   // The percentage text of a progress: its whole per cent, "99%" for 0.999.
   static std::string PercentText(double progress);
 
-  engine::Control* pgb_loading = nullptr;
-  engine::Control* lb_desc = nullptr;
-  engine::Control* lb_tips = nullptr;
-  engine::Control* lb_notice = nullptr;
-  engine::Control* lb_version = nullptr;
-  engine::Control* lb_land_notice[3] = {};
   double tick_tip = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -57,12 +60,14 @@ class CLoadingPrefab final : public CLoadingPieceGui {
 };
 
 // The background behind the common piece: the logo of the current language.
+#define PREFAB_CONTROLS_CLoadingBackGroundPrefab(ONE, ARRAY) \
+  ONE(img_name, Image, 0)
 class CLoadingBackGroundPrefab final : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CLoadingBackGroundPrefab";
   static constexpr const char* kLayout = "/gui/back_ground_loading.gui";
   explicit CLoadingBackGroundPrefab(engine::Scene* scene);
-  engine::Control* img_name = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingBackGroundPrefab)
 
  protected:
   void VirtualShowed() override;

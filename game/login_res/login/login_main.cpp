@@ -1,6 +1,6 @@
 #include "game/login_res/login/login_main.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
@@ -20,7 +20,7 @@ void g_fnSelectServerMaintain(int code, std::string_view, double seconds) {
   if (code != 0) return;
   g_fnToopTipTitleConfirm(0, g_fnStringFormat("update_notice_content", g_convert_time_to_str_max_hour(seconds)),
                           g_fnStringFormat("update_notice_title"), [] {
-                            auto& sdk = engine::Engine::Get().net_login();
+                            auto& sdk = Eng().net_login();
                             sdk.ResumeTimers();
                             sdk.Exit();
                           });

@@ -1,6 +1,6 @@
 #include "game/login_res/login/ui_login_main.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
@@ -22,45 +22,35 @@ void g_fnLoginWideScreen(engine::Layout* layout) { launch_preload::ApplyWideScre
 CBackGroundPrefabGui::CBackGroundPrefabGui(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   g_fnLoginWideScreen(gui);
-  GetImage(kLogo);
 }
 
-void CBackGroundPrefabGui::VirtualShowed() {
-  GetImage(kLogo)->image = CLanguageMgr::Get().GetCurrLangLogoNameImage();
-}
+void CBackGroundPrefabGui::VirtualShowed() { img_logo->image = CLanguageMgr::Get().GetCurrLangLogoNameImage(); }
 
 // ---------------------------------------------------------------- the login panel
 
 CLoginMainPrefab::CLoginMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   g_fnLoginWideScreen(gui);
-  GetLabel(kEnterLabel);
-  SetButton(GetButton(kEnterButton), [this](const engine::ControlInput&) { EnterGameSever(); },
-            EBtnSoundType::Normal);
-  GetLabel(k3rdLabel);
-  GetImage(k3rdLogo);
-  SetButton(GetButton(k3rdButton), [this](const engine::ControlInput&) { On3rdLoginClick(); }, EBtnSoundType::Normal,
-            {k3rdLabel, k3rdLogo});
+  SetButton(btn_enter, [this](const engine::ControlInput&) { EnterGameSever(); }, EBtnSoundType::Normal);
+  SetButton(btn_3rd, [this](const engine::ControlInput&) { On3rdLoginClick(); }, EBtnSoundType::Normal,
+            {lb_3rd->id, img_3rd_logo->id});
 }
 
 void CLoginMainPrefab::OnRefresh() {
   // No selected server is no fault here: the panel shows what it has.
   const bool authorized = g_login_3rd_platform && g_login_3rd_platform->Authorized();
-  GetLabel(kEnterLabel)->text = g_fnStringFormat(authorized ? "login_platform_login" : "login_tourist_login");
+  lb_enter->text = g_fnStringFormat(authorized ? "login_platform_login" : "login_tourist_login");
   if (!g_login_3rd_platform || !g_login_3rd_platform->platform_type) return;
-  engine::Control* label = GetLabel(k3rdLabel);
-  engine::Control* logo = GetImage(k3rdLogo);
-  engine::Control* button = GetButton(k3rdButton);
   switch (*g_login_3rd_platform->platform_type) {
     case EBindPartyType::GooglePlay:
-      label->text = g_fnStringFormat("google_play");
-      logo->image = kGooglePlayLogo;
-      label->visible = logo->visible = button->visible = true;
+      lb_3rd->text = g_fnStringFormat("google_play");
+      img_3rd_logo->image = kGooglePlayLogo;
+      lb_3rd->visible = img_3rd_logo->visible = btn_3rd->visible = true;
       break;
     case EBindPartyType::GameCenter:
-      label->text = g_fnStringFormat("Game Center");
-      logo->image = kGameCenterLogo;
-      label->visible = logo->visible = button->visible = false;
+      lb_3rd->text = g_fnStringFormat("Game Center");
+      img_3rd_logo->image = kGameCenterLogo;
+      lb_3rd->visible = img_3rd_logo->visible = btn_3rd->visible = false;
       break;
     default:
       break;
@@ -114,9 +104,9 @@ void CLoginMainUI::VirtualHide() {
 }
 
 void CLoginMainUI::EventEscMsg(const engine::EventArgs& args) {
-  auto& sdk = engine::Engine::Get().net_login();
+  auto& sdk = Eng().net_login();
   auto exit = [] {
-    auto& net_login = engine::Engine::Get().net_login();
+    auto& net_login = Eng().net_login();
     net_login.ResumeTimers();
     net_login.Exit();
   };

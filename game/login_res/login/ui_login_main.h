@@ -12,22 +12,30 @@ namespace game {
 // Stretches a layout of the login screens horizontally on screens of 16:9 and wider.
 void g_fnLoginWideScreen(engine::Layout* layout);
 
+#define PREFAB_CONTROLS_CBackGroundPrefabGui(ONE, ARRAY) \
+  ONE(img_logo, Image, 0)
 class CBackGroundPrefabGui final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CBackGroundPrefabGui";
   static constexpr std::string_view kLayout = "/gui/back_ground_loading.gui";
-  static constexpr int kLogo = 0;
   explicit CBackGroundPrefabGui(engine::Scene* scene);
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackGroundPrefabGui)
 
  protected:
   void VirtualShowed() override;
 };
 
+#define PREFAB_CONTROLS_CLoginMainPrefab(ONE, ARRAY) \
+  ONE(btn_enter, Button, 1)                          \
+  ONE(lb_enter, Label, 2)                            \
+  ONE(btn_3rd, Button, 3)                            \
+  ONE(lb_3rd, Label, 4)                              \
+  ONE(img_3rd_logo, Image, 5)
 class CLoginMainPrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CLoginMainPrefab";
   static constexpr std::string_view kLayout = "/gui/login_main_1.gui";
-  static constexpr int kEnterButton = 1, kEnterLabel = 2, k3rdButton = 3, k3rdLabel = 4, k3rdLogo = 5;
   static constexpr const char* kGooglePlayLogo = "/image/gui_2/denglu_button_4_1.png";
   static constexpr const char* kGameCenterLogo = "/image/gui_2/denglu_button_4_2.png";
 
@@ -35,6 +43,8 @@ class CLoginMainPrefab final : public CPrefabGui {
   void OnRefresh();
   void EnterGameSever();
   void On3rdLoginClick();
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoginMainPrefab)
 
  protected:
   void VirtualShowed() override { OnRefresh(); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
@@ -19,12 +19,12 @@ void SelectServer(const engine::ControlInput&) {}
 // ---------------------------------------------------------------- a row
 
 void CLoginServerItemPrefab::VirtualScrollListInitFinish() {
-  GetLabel(kIdLabel)->text = g_fnStringFormat("login_server_id", record_.id);
-  GetLabel(kRoleName)->text = record_.role_name;
-  GetLabel(kRoleLevel)->text = g_fnStringFormat("login_role_level", record_.role_level);
-  if (record_.state == 1) GetImage(kStateImage)->image = kStateOpenImage;
-  if (record_.state == 2) GetImage(kStateImage)->image = kStateMaintainImage;
-  SetButton(GetButton(kSelectButton), &SelectServer, EBtnSoundType::Normal);
+  lb_server_id->text = g_fnStringFormat("login_server_id", record_.id);
+  lb_role_name->text = record_.role_name;
+  lb_role_level->text = g_fnStringFormat("login_role_level", record_.role_level);
+  if (record_.state == 1) img_state->image = kStateOpenImage;
+  if (record_.state == 2) img_state->image = kStateMaintainImage;
+  SetButton(btn_select, &SelectServer, EBtnSoundType::Normal);
 }
 
 // ---------------------------------------------------------------- the panel
@@ -32,52 +32,43 @@ void CLoginServerItemPrefab::VirtualScrollListInitFinish() {
 CLoginServerPrefab::CLoginServerPrefab(engine::Scene* scene, bool show_recommended, std::vector<CServerRecord> rows)
     : CPrefabGui(kTypeName), show_recommended_(show_recommended), rows_(std::move(rows)) {
   Load(scene, show_recommended ? kLayout : kLayoutWithoutNew);
-  list_height_ = GetScrollList(kServerList)->height;
+  list_height_ = scl_servers->height;
   y_ = GetPosition().second;
-  for (int i = 0; i < 2; ++i) {
-    engine::Control* bg = GetImage(i == 0 ? kBackground1 : kBackground2);
-    background_size_[i] = {bg->width, bg->height};
-  }
+  for (std::size_t i = 0; i < img_bg.size(); ++i) background_size_[i] = {img_bg[i]->width, img_bg[i]->height};
   if (show_recommended_) {
-    const int entry[] = {kNewButton, kSeparator, kNewIdLabel, kNewLabel};
-    for (int i = 0; i < 4; ++i) entry_y_[i] = GetControl(entry[i])->y;
+    const auto entry = Entry();
+    for (std::size_t i = 0; i < entry.size(); ++i) entry_y_[i] = entry[i]->y;
   }
-  SetButton(
-      GetButton(kBackButton),
-      [](const engine::ControlInput&) { engine::Engine::Get().events().Raise(EVTID::LOGIN_SERVER_CLOSE); },
-      EBtnSoundType::Close);
+  SetButton(btn_back, [](const engine::ControlInput&) { Raise(EVTID::LOGIN_SERVER_CLOSE); }, EBtnSoundType::Close);
 }
 
 void CLoginServerPrefab::Refresh() {
-  GetLabel(kTitle)->text = g_fnStringFormat("login_server_list_title");
-  engine::Control* list = GetScrollList(kServerList);
-  ClearScrollList(list);
-  for (const CServerRecord& record : rows_) AddScrollListNode<CLoginServerItemPrefab>(list, 0, record);
+  lb_title->text = g_fnStringFormat("login_server_list_title");
+  ClearScrollList(scl_servers);
+  for (const CServerRecord& record : rows_) AddScrollListNode<CLoginServerItemPrefab>(scl_servers, 0, record);
   Shrink();
   if (!show_recommended_) return;
   const auto recommended = g_login_client ? g_login_client->GetRecommendServer() : std::nullopt;
-  GetLabel(kNewIdLabel)->text = recommended ? g_fnStringFormat("login_server_id", recommended->id) : "";
-  GetLabel(kNewLabel)->text = g_fnStringFormat("login_server_new");
-  SetButton(GetButton(kNewButton), &SelectServer, EBtnSoundType::Normal);
+  lb_new_id->text = recommended ? g_fnStringFormat("login_server_id", recommended->id) : "";
+  lb_new->text = g_fnStringFormat("login_server_new");
+  SetButton(btn_new, &SelectServer, EBtnSoundType::Normal);
 }
 
 void CLoginServerPrefab::Shrink() {
-  engine::Control* list = GetScrollList(kServerList);
   double content = 0;
-  for (int i = 0; i < list->list()->Count(); ++i) content += list->list()->Get(i)->height();
+  for (int i = 0; i < scl_servers->list()->Count(); ++i) content += scl_servers->list()->Get(i)->height();
   // A list with room to spare shrinks to its rows, the panel with it; a fuller one keeps the
   // layout's sizes.
   const double d = content <= list_height_ ? list_height_ - content : 0;
-  list->height = list_height_ - d;
+  scl_servers->height = list_height_ - d;
   SetPosition(GetPosition().first, y_ + d / 2);
-  for (int i = 0; i < 2; ++i) {
-    engine::Control* bg = GetImage(i == 0 ? kBackground1 : kBackground2);
-    bg->width = background_size_[i].first;
-    bg->height = background_size_[i].second - d;
+  for (std::size_t i = 0; i < img_bg.size(); ++i) {
+    img_bg[i]->width = background_size_[i].first;
+    img_bg[i]->height = background_size_[i].second - d;
   }
   if (!show_recommended_) return;
-  const int entry[] = {kNewButton, kSeparator, kNewIdLabel, kNewLabel};
-  for (int i = 0; i < 4; ++i) GetControl(entry[i])->y = entry_y_[i] - d;
+  const auto entry = Entry();
+  for (std::size_t i = 0; i < entry.size(); ++i) entry[i]->y = entry_y_[i] - d;
 }
 
 // ---------------------------------------------------------------- the screen

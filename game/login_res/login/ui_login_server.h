@@ -2,6 +2,7 @@
 // the recommended server. It opens on LOGIN_SERVER_OPEN with a panel made for that showing, and
 // its back button returns to the login screen.
 #pragma once
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,16 +13,23 @@
 
 namespace game {
 
+#define PREFAB_CONTROLS_CLoginServerItemPrefab(ONE, ARRAY) \
+  ONE(lb_server_id, Label, 1)                              \
+  ONE(img_state, Image, 2)                                 \
+  ONE(lb_role_name, Label, 4)                              \
+  ONE(lb_role_level, Label, 5)                             \
+  ONE(btn_select, Button, 6)
 class CLoginServerItemPrefab final : public CPrefabGui {
  public:
   // The class's registered type name.
   static constexpr std::string_view kTypeName = "CLoingServerItemPrefab";
-  static constexpr int kIdLabel = 1, kStateImage = 2, kIcon = 3, kRoleName = 4, kRoleLevel = 5, kSelectButton = 6;
   static constexpr const char* kStateOpenImage = "/image/gui_2/denglu_xuanfu_dian_1.png";
   static constexpr const char* kStateMaintainImage = "/image/gui_2/denglu_xuanfu_dian_3.png";
 
   explicit CLoginServerItemPrefab(CServerRecord record) : CPrefabGui(kTypeName), record_(std::move(record)) {}
   const CServerRecord& record() const { return record_; }
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoginServerItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -30,19 +38,28 @@ class CLoginServerItemPrefab final : public CPrefabGui {
   CServerRecord record_;
 };
 
+// The recommended entry (btn_new to lb_new) is only in the layout that shows it.
+#define PREFAB_CONTROLS_CLoginServerPrefab(ONE, ARRAY) \
+  ONE(btn_back, Button, 1)                             \
+  ONE(scl_servers, ScrollList, 2)                      \
+  ARRAY(img_bg, Image, 3, 2)                           \
+  ONE(lb_title, Label, 5)                              \
+  ONE(btn_new, Maybe, 6)                               \
+  ONE(img_separator, Maybe, 7)                         \
+  ONE(lb_new_id, Maybe, 8)                             \
+  ONE(lb_new, Maybe, 9)
 class CLoginServerPrefab final : public CPrefabGui {
  public:
   static constexpr std::string_view kTypeName = "CLoginServerPrefab";
   static constexpr std::string_view kLayout = "/gui/login_server.gui";
   static constexpr std::string_view kLayoutWithoutNew = "/gui/login_server02.gui";
-  static constexpr int kBackButton = 1, kServerList = 2, kBackground1 = 3, kBackground2 = 4, kTitle = 5;
-  // The recommended entry.
-  static constexpr int kNewButton = 6, kSeparator = 7, kNewIdLabel = 8, kNewLabel = 9;
 
   CLoginServerPrefab(engine::Scene* scene, bool show_recommended, std::vector<CServerRecord> rows);
   void SetRows(std::vector<CServerRecord> rows) { rows_ = std::move(rows); }
   void Refresh();
   bool show_recommended() const { return show_recommended_; }
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoginServerPrefab)
 
  protected:
   void VirtualShowed() override { Refresh(); }
@@ -50,6 +67,8 @@ class CLoginServerPrefab final : public CPrefabGui {
 
  private:
   void Shrink();
+  // The controls of the recommended entry, top to bottom.
+  std::array<engine::Control*, 4> Entry() const { return {btn_new, img_separator, lb_new_id, lb_new}; }
 
   bool show_recommended_;
   std::vector<CServerRecord> rows_;

@@ -3,14 +3,14 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -22,10 +22,9 @@ namespace {
 using K = EbstractItemType;
 
 ItemPtr FindItem(int64_t id) {
-  return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->FindItemById(id) : nullptr;
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  return pack ? pack->FindItemById(id) : nullptr;
 }
-
-const CHeroInfoMgr* Heroes() { return hero_info_mgr::Get(); }
 
 // The head image of a hero id (a shard's use value), which needs no table row.
 std::string HeadImgOf(int64_t hero_id) {
@@ -55,7 +54,7 @@ CAbstractItem::CAbstractItem(const CProtoAbstractItem& source) {
     case K::VIP: Icon = ECommonIcon::Vip; break;
     case K::HERO: {
       is_hero = true;
-      const CHeroInfoMgr* heroes = Heroes();
+      const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
       const int64_t hero_id = TableId.value_or(0);
       if (heroes && heroes->GetHeroInfoHaveGotById(hero_id)) {
         TableId = hero_id + 700;
@@ -112,11 +111,10 @@ std::vector<CAbstractItem> g_fnCombineAbstractItemList(const std::vector<CAbstra
 }
 
 void g_fnOptenItemTip(int kind, std::optional<int64_t> table_id, double x, double y) {
-  auto& events = engine::Engine::Get().events();
   if (kind == static_cast<int>(K::ITEM) && table_id)
-    events.Raise(EVTID::ITEM_TIP_OPEN, engine::Args(static_cast<int>(*table_id), NumberText(x), NumberText(y)));
+    Raise(EVTID::ITEM_TIP_OPEN, engine::Args(static_cast<int>(*table_id), NumberText(x), NumberText(y)));
   else if (kind == static_cast<int>(K::HERO) && table_id)
-    events.Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(*table_id), "1"));
+    Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(*table_id), "1"));
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/base_class.h"
@@ -17,8 +17,6 @@ constexpr double kTickPeriod = 0.01;
 
 std::unique_ptr<CCommandExecutor> g_executor;
 std::unique_ptr<CDelegate<void()>> g_on_complete;
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 }  // namespace
 
@@ -71,7 +69,7 @@ void CCommandExecutor::MoveNext() {
 }
 
 void CCommandExecutor::RaiseWithKind(int event, std::vector<std::string> texts) {
-  Eng().events().Raise(event, engine::EventArgs{static_cast<int>(loading_type), 0, std::move(texts)});
+  Raise(event, engine::EventArgs{static_cast<int>(loading_type), 0, std::move(texts)});
 }
 
 bool CCommandExecutor::Tick() {

@@ -1,16 +1,10 @@
 #include "game/script/common/common_dialog.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 
 namespace game {
-
-namespace {
-
-void RaiseClose() { engine::Engine::Get().events().Raise(EVTID::COMMON_DIALOG_CLOSE); }
-
-}  // namespace
 
 CCommonDialogParam& g_common_dialog_param() {
   static CCommonDialogParam param;
@@ -22,7 +16,7 @@ void g_fnCommonDialog(std::optional<std::string> title, std::optional<std::strin
                       CommonDialogTextFn update_context_func) {
   g_common_dialog_param() = {std::move(title), std::move(text), std::move(btn_text), std::move(btn_func),
                              std::move(update_context_func)};
-  engine::Engine::Get().events().Raise(EVTID::COMMON_DIALOG_OPEN);
+  Raise(EVTID::COMMON_DIALOG_OPEN);
 }
 
 // ---------------------------------------------------------------- text row
@@ -31,7 +25,6 @@ CCommonDialogItemPrefab::CCommonDialogItemPrefab(std::string content_text, Commo
     : CPrefabGui(kTypeName), content(std::move(content_text)), func(std::move(text_fn)) {}
 
 void CCommonDialogItemPrefab::VirtualScrollListInitFinish() {
-  rlb_content = GetRichLabel(4);
   std::tie(gui_w, gui_h) = GetSize();
   lb_w = rlb_content->width;
   lb_h = rlb_content->height;
@@ -39,7 +32,7 @@ void CCommonDialogItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CCommonDialogItemPrefab::Refresh() {
-  const engine::TextMetrics& metrics = engine::Engine::Get().gui().metrics();
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
   rlb_content->text = func ? func() : content;
   const int lines = metrics.LineCount(*rlb_content);
   if (lines >= 4) rlb_content->line_spacing = line_spacing * 2 / lines;
@@ -54,18 +47,13 @@ void CCommonDialogItemPrefab::Refresh() {
 
 CCommonDialogPrefab::CCommonDialogPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(0);
-  btn_goto = GetButton(1);
-  rlb_goto = GetRichLabel(2);
-  lb_title = GetLabel(5);
-  scl_content = GetScrollList(6);
   scl_content->list()->SetTemplate(0, kItemLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) { RaiseClose(); }, EBtnSoundType::Normal);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::COMMON_DIALOG_CLOSE); }, EBtnSoundType::Normal);
   SetButton(
       btn_goto,
       [](const engine::ControlInput&) {
         if (CommonDialogFn fn = g_common_dialog_param().btn_func) fn();
-        RaiseClose();
+        Raise(EVTID::COMMON_DIALOG_CLOSE);
       },
       EBtnSoundType::Normal);
 }
@@ -87,8 +75,7 @@ void CCommonDialogPrefab::Refresh() {
 // ---------------------------------------------------------------- screen
 
 CCommonDialogUI::CCommonDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::COMMON_DIALOG_CLOSE) {
-  ui_main = CreatePrefab<CCommonDialogPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CCommonDialogPrefab>();
   SetEventCallback(EVTID::COMMON_DIALOG_OPEN, [this](const engine::EventArgs&) {
     ui_main->Init();
     Init();

@@ -32,6 +32,8 @@ void g_fnCommonDialog(std::optional<std::string> title, std::optional<std::strin
                       CommonDialogTextFn update_context_func = {});
 
 // The one text row.
+#define PREFAB_CONTROLS_CCommonDialogItemPrefab(ONE, ARRAY) \
+  ONE(rlb_content, RichLabel, 4)
 class CCommonDialogItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CCommonDialogItemPrefab";
@@ -39,7 +41,7 @@ class CCommonDialogItemPrefab : public CPrefabGui {
 
   std::string content;
   CommonDialogTextFn func;
-  engine::Control* rlb_content = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonDialogItemPrefab)
   double gui_w = 0, gui_h = 0;
   double lb_w = 0, lb_h = 0;
   double line_spacing = 0;
@@ -51,6 +53,12 @@ class CCommonDialogItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CCommonDialogPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                             \
+  ONE(btn_goto, Button, 1)                              \
+  ONE(rlb_goto, RichLabel, 2)                           \
+  ONE(lb_title, Label, 5)                               \
+  ONE(scl_content, ScrollList, 6)
 class CCommonDialogPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CCommonDialogPrefab";
@@ -59,11 +67,7 @@ class CCommonDialogPrefab : public CPrefabGui {
 
   explicit CCommonDialogPrefab(engine::Scene* scene);
 
-  engine::Control* btn_close = nullptr;
-  engine::Control* btn_goto = nullptr;
-  engine::Control* rlb_goto = nullptr;
-  engine::Control* lb_title = nullptr;
-  engine::Control* scl_content = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonDialogPrefab)
 
   // Builds the dialog from the pending parameters.
   void Init();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/number_text.h"
 
@@ -48,7 +48,7 @@ std::optional<ECurrencyType> g_fnGetCurrencyTypeByResInBackpack(EResourceInBackp
 }
 
 std::optional<nlohmann::json> g_fnDofileInResource(std::string_view path) {
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   const std::string where = "g_fnDofileInResource: \"" + std::string(path) + "\"";
   if (!eng.ResolveResource(path)) {
     eng.console().Line(where + " leaves the resource root");

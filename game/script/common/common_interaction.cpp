@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
@@ -18,16 +18,9 @@ namespace game {
 
 namespace {
 
-engine::Engine& Eng() { return engine::Engine::Get(); }
-
 using game_client::Client;
 using game_client::Need;
-
-CPlayerAttribute& Player() { return Need(Client().player_attribute, "player_attribute"); }
-CFriendMgr& Friends() { return Need(Client().mgr_friend, "mgr_friend"); }
-CAllianceMemberListMgr& Members() { return Need(Client().mgr_alliance_members, "mgr_alliance_members"); }
-
-void Raise(int id, engine::EventArgs args) { Eng().events().Raise(id, std::move(args)); }
+using game_client::Player;
 
 // The native OK/Cancel dialog in mode 0; OK runs the request, Cancel does nothing.
 void Confirm(std::string_view title_key, const std::string& text, std::function<void()> ok) {
@@ -75,7 +68,9 @@ bool IInteractiveMenuItem::IsSelf() const {
 
 bool IInteractiveMenuItem::PlayerInAlliance() const { return Player().HasInAlliance(); }
 
-const CFriend* IInteractiveMenuItem::Friend() const { return Friends().GetFriendInfo(role_info.GetRoleId()); }
+const CFriend* IInteractiveMenuItem::Friend() const {
+  return Need(Client().mgr_friend, "mgr_friend").GetFriendInfo(role_info.GetRoleId());
+}
 
 bool IInteractiveMenuItem::IsFriend() const { return Friend() != nullptr; }
 
@@ -91,12 +86,10 @@ bool IInteractiveMenuItem::SameTeam() const {
   return role_info.HaveTeam() && role_info.GetAllianceTeamId() == Player().GetAllianceTeamUid();
 }
 
-void IInteractiveMenuItem::VirtualRefreshUI(CPrefabGui* row, int button_id) {
-  engine::Control* button = row->GetValidButton(button_id);
-  g_fnDebugAssert(button != nullptr, "CInteractiveMenu: the row has no button");
+void IInteractiveMenuItem::VirtualRefreshUI(CPrefabGui* row, engine::Control* button) {
   button->text = g_fnStringFormat(MapInteractionLabel(inherit_type));
   row->SetButton(button, [this, button](const engine::ControlInput& input) {
-    Raise(EVTID::INTERACTIVE_MENU_CLOSE, {});
+    Raise(EVTID::INTERACTIVE_MENU_CLOSE);
     VirtualInteract(*button, input);
   });
 }
@@ -155,7 +148,7 @@ class CInteractiveMenuFriendApply final : public CInteractiveMenuItemOf<EInterac
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override { return !IsSelf() && !IsFriend(); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Friends().SendFriendApply(role_info.GetRoleId());
+    Need(Client().mgr_friend, "mgr_friend").SendFriendApply(role_info.GetRoleId());
   }
 };
 
@@ -168,7 +161,9 @@ class CInteractiveMenuFriendDelete final : public CInteractiveMenuItemOf<EIntera
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("del_friend_title", g_fnStringFormat("del_friend_des"),
-            [role_id = role_info.GetRoleId()] { Friends().SendDelFriend(role_id); });
+            [role_id = role_info.GetRoleId()] {
+              Need(Client().mgr_friend, "mgr_friend").SendDelFriend(role_id);
+            });
   }
 };
 
@@ -206,7 +201,9 @@ class CInteractiveMenuEvict final : public CInteractiveMenuItemOf<EInteractiveTy
   bool VirtualCheckEnable() override { return !IsSelf() && SameAlliance() && HoldsPower(EAlliancePowerID::ExpelMember); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("alliance_ask_evict_title", g_fnStringFormat("alliance_ask_evict_content", g_fnRichTextPlain(role_info.GetRoleName())),
-            [role_id = role_info.GetRoleId()] { Members().SendExpulsion(role_id); });
+            [role_id = role_info.GetRoleId()] {
+              Need(Client().mgr_alliance_members, "mgr_alliance_members").SendExpulsion(role_id);
+            });
   }
 };
 
@@ -215,7 +212,7 @@ class CInteractiveMenuResignation final : public CInteractiveMenuItemOf<EInterac
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override { return IsSelf() && PlayerInAlliance() && HoldsPower(EAlliancePowerID::Resign); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Members().SendResignation(Player().GetAlliancePosition());
+    Need(Client().mgr_alliance_members, "mgr_alliance_members").SendResignation(Player().GetAlliancePosition());
   }
 };
 
@@ -227,7 +224,7 @@ class CInteractiveMenuIntoTheTeam final : public CInteractiveMenuItemOf<EInterac
            role_info.GetPosition() == static_cast<int>(EAlliancePosition::Member);
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Members().SendIntoTheTeam(role_info.GetRoleId());
+    Need(Client().mgr_alliance_members, "mgr_alliance_members").SendIntoTheTeam(role_info.GetRoleId());
   }
 };
 
@@ -238,7 +235,7 @@ class CInteractiveMenuRemoveTheTeam final : public CInteractiveMenuItemOf<EInter
     return !IsSelf() && SameAlliance() && SameTeam() && HoldsPower(EAlliancePowerID::OutTeam);
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
-    Members().SendRemoveTheTeam(role_info.GetRoleId());
+    Need(Client().mgr_alliance_members, "mgr_alliance_members").SendRemoveTheTeam(role_info.GetRoleId());
   }
 };
 
@@ -248,7 +245,7 @@ class CInteractiveMenuLevae final : public CInteractiveMenuItemOf<EInteractiveTy
   bool VirtualCheckEnable() override { return IsSelf() && PlayerInAlliance() && HoldsPower(EAlliancePowerID::QuitAlli); }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {
     Confirm("alliance_ask_leave_title", g_fnStringFormat("alliance_ask_leave_content"), [] {
-      Members().SendLeave(Player().GetAllianceUid().value_or(""));
+      Need(Client().mgr_alliance_members, "mgr_alliance_members").SendLeave(Player().GetAllianceUid().value_or(""));
     });
   }
 };
@@ -298,16 +295,13 @@ CInteractiveMenuItemPrefab::CInteractiveMenuItemPrefab(IInteractiveMenuItem* ent
   prefab_name = interaction->ClassName();
 }
 
-void CInteractiveMenuItemPrefab::VirtualScrollListInitFinish() { interaction->VirtualRefreshUI(this, 0); }
+void CInteractiveMenuItemPrefab::VirtualScrollListInitFinish() { interaction->VirtualRefreshUI(this, btn_item); }
 
 // ---------------------------------------------------------------- menu
 
 CInteractiveMenuPrefab::CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info)
     : CPrefabGui(kTypeName), original_x(x), original_y(y), other_role_info(std::move(info)) {
   Load(scene, kLayout);
-  scl_list = GetScrollList(0);
-  img_bg1 = GetImage(1);
-  img_bg2 = GetImage(2);
   scl_list->list()->SetTemplate(0, kItemLayout);
   std::tie(gui_original_w, gui_original_h) = GetSize();
   scl_original_w = scl_list->width, scl_original_h = scl_list->height;
@@ -331,7 +325,7 @@ CInteractiveMenuPrefab::~CInteractiveMenuPrefab() {
   ClearScrollList(scl_list);
 }
 
-void CInteractiveMenuPrefab::OnClose() { Raise(EVTID::INTERACTIVE_MENU_CLOSE, {}); }
+void CInteractiveMenuPrefab::OnClose() { Raise(EVTID::INTERACTIVE_MENU_CLOSE); }
 
 void CInteractiveMenuPrefab::VirtualShowed() {
   prefab_common_btn_back->EnableThis();

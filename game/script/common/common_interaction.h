@@ -46,7 +46,7 @@ class IInteractiveMenuItem {
   virtual bool VirtualCheckEnable() { return false; }
   virtual void VirtualInteract(engine::Control& /*control*/, const engine::ControlInput& /*input*/) {}
   // Binds the entry to its row's button: its text, and a click that closes the menu first.
-  virtual void VirtualRefreshUI(CPrefabGui* row, int button_id);
+  virtual void VirtualRefreshUI(CPrefabGui* row, engine::Control* button);
 
  protected:
   bool IsSelf() const;
@@ -59,17 +59,24 @@ class IInteractiveMenuItem {
 };
 
 // A row of the menu, holding its entry.
+#define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
+  ONE(btn_item, AnyButton, 0)
 class CInteractiveMenuItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CInteractiveMenuItemPrefab";
   explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
 
   IInteractiveMenuItem* interaction = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CInteractiveMenuPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 0)                             \
+  ONE(img_bg1, Image, 1)                                   \
+  ONE(img_bg2, Image, 2)
 class CInteractiveMenuPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CInteractiveMenuPrefab";
@@ -79,9 +86,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
   CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info);
   ~CInteractiveMenuPrefab() override;
 
-  engine::Control* scl_list = nullptr;
-  engine::Control* img_bg1 = nullptr;
-  engine::Control* img_bg2 = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuPrefab)
   double original_x = 0, original_y = 0;
   COtherPlayerRoleInfo other_role_info;
   double gui_original_w = 0, gui_original_h = 0;

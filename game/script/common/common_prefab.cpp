@@ -1,6 +1,6 @@
 #include "game/script/common/common_prefab.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
@@ -8,7 +8,7 @@
 #include "game/script/utils/utils_gui.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_event.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
 
@@ -36,15 +36,12 @@ CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kin
     : CPrefabGui(kTypeName), fn_close(std::move(close)), fn_back(std::move(back)) {
   Load(scene, LayoutOf(kind), std::move(name));
   gui->SetTouchThrough(true);
-  scl_tab = HasControl(kSclTab) ? GetScrollList(kSclTab) : nullptr;
-  img_back_bg = GetControlSafe(kImgBackBg);
-  btn_back = TakeButton(kBtnBack, [this] { OnBackClick(); });
+  TakeButton(btn_back, [this] { OnBackClick(); });
   if (img_back_bg) img_back_bg->visible = static_cast<bool>(fn_back);
   if (btn_back) btn_back->visible = static_cast<bool>(fn_back);
-  btn_close = TakeButton(kBtnClose, [this] { OnCloseClick(); });
+  TakeButton(btn_close, [this] { OnCloseClick(); });
   if (btn_close) btn_close->visible = static_cast<bool>(fn_close);
-  lb_title = HasControl(kLbTitle) ? GetLabel(kLbTitle) : nullptr;
-  btn_close_bg = TakeButton(kBtnCloseBg, [this] { OnCloseClick(); });
+  TakeButton(btn_close_bg, [this] { OnCloseClick(); });
   if (btn_close_bg) btn_close_bg->visible = fn_close && !hide_bg;
   if (on_tab_selected && scl_tab)
     tab_mgr = std::make_unique<CCommonSideTabMgr>(
@@ -53,11 +50,8 @@ CVanoCommonBgPrefab::CVanoCommonBgPrefab(engine::Scene* scene, EBgPrefabType kin
 
 CVanoCommonBgPrefab::~CVanoCommonBgPrefab() = default;
 
-engine::Control* CVanoCommonBgPrefab::TakeButton(int id, std::function<void()> fn) {
-  if (!HasControl(id)) return nullptr;
-  engine::Control* button = GetValidButton(id);
+void CVanoCommonBgPrefab::TakeButton(engine::Control* button, std::function<void()> fn) {
   if (button) SetButton(button, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Close);
-  return button;
 }
 
 void CVanoCommonBgPrefab::SetTitle(const std::string& text) {
@@ -90,7 +84,6 @@ void CVanoCommonBgPrefab::OnCloseClick() {
 
 CPimBackBtnPrefab::CPimBackBtnPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
   Load(scene, kLayout, std::move(name));
-  btn_bg = GetButton(0);
   SetButton(btn_bg, [this](const engine::ControlInput&) { Back_Clicked.Run(); }, EBtnSoundType::Close);
 }
 
@@ -98,7 +91,7 @@ std::unique_ptr<CPimBackBtnPrefab> CPimBackBtnPrefab::Closing(engine::Scene* sce
                                                                int close_event) {
   auto layer = std::make_unique<CPimBackBtnPrefab>(scene, owner + "_" + kTypeName);
   layer->Back_Clicked.AddFunction(layer.get(), layer.get(), std::function<void()>([close_event] {
-    engine::Engine::Get().events().Raise(close_event);
+    Raise(close_event);
   }));
   layer->DisableThis();
   return layer;
@@ -134,7 +127,6 @@ void CPimBackBtnPrefab::SetButtonSound(std::optional<EBtnSoundType> sound) {
 CCommonEffectMaskPrefab::CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name)
     : CPrefabGui(kTypeName) {
   Load(scene, kLayout, std::move(name));
-  img_mask_layer = GetImage(10);
 }
 
 CVanoQuickJumpBoxPrefab::CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name)
@@ -144,10 +136,6 @@ CVanoQuickJumpBoxPrefab::CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::opti
   modal_display = std::make_unique<CCommonEffectMaskPrefab>(scene, shade);
   modal_display->gui->SetModal(true);
   Load(scene, kLayout, std::move(name));
-  btn_close = GetButton(0);
-  lb_title = GetLabel(1);
-  btn_jump = GetButton(2);
-  lb_desc = GetLabel(8);
   SetButton(btn_close, [this](const engine::ControlInput&) { OnCloseClick(); }, EBtnSoundType::Close);
   SetButton(btn_jump, [this](const engine::ControlInput&) { OnJumpClick(); }, EBtnSoundType::Normal);
 }
@@ -181,72 +169,61 @@ CDescTxtItemPrefab::CDescTxtItemPrefab(int, engine::Control* list, std::string t
     : CPrefabGui(kTypeName), desc(std::move(text)), parent_scl(list) {}
 
 void CDescTxtItemPrefab::VirtualScrollListInitFinish() {
-  lb_desc = GetLabel(1);
   const double w = parent_scl->width - 6;
   SetSize(w, parent_scl->height);
   lb_desc->width = w;
   lb_desc->height = parent_scl->height;
   lb_desc->text = desc;
-  engine::Engine::Get().gui().metrics().AdjustSize(*lb_desc);
+  Eng().gui().metrics().AdjustSize(*lb_desc);
   SetSize(GetSize().first, lb_desc->height + 10);
 }
 
-namespace {
+CVanoMaterialRowPrefab::CVanoMaterialRowPrefab(std::string_view type_name, int64_t tid, int64_t need)
+    : CPrefabGui(type_name), item_tid(tid), need_num(need) {}
 
-// The item's row, the icon shown only with one, and the number the player holds.
-int64_t ShowItemIcon(engine::Control* icon, int64_t item_tid) {
+int64_t CVanoMaterialRowPrefab::ShowItemIcon() {
   WovRecordPtr row = wov_item ? wov_item->GetDataSafe(item_tid) : nullptr;
-  icon->visible = row != nullptr;
-  icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
-  return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->GetItemCountById(item_tid) : 0;
+  img_icon->visible = row != nullptr;
+  img_icon->image = row ? std::string(row->GetString("Icon").value_or("")) : "";
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  return pack ? pack->GetItemCountById(item_tid) : 0;
 }
 
-// A press on the icon opens the item's tip at the icon's place on the screen; the release
-// closes it.
-void BindItemTip(CPrefabGui& row, engine::Control* icon, int64_t item_tid) {
-  row.Mouse(
-      icon,
-      [item_tid](engine::Control& c, const engine::ControlInput& input) {
-        auto& events = engine::Engine::Get().events();
+void CVanoMaterialRowPrefab::BindItemTip() {
+  Mouse(
+      img_icon,
+      [item_tid = item_tid](engine::Control& c, const engine::ControlInput& input) {
         if (input.action == engine::MouseAction::Down) {
           const auto [x, y] = g_fnGetControlsScreenPosition(&c).value_or(std::pair{0.0, 0.0});
-          events.Raise(EVTID::ORDERS_ITEM_TIP_OPEN, engine::Args(static_cast<int>(ETipDialogType::Item), NumberText(x),
-                                                                 NumberText(y), std::to_string(item_tid)));
+          Raise(EVTID::ORDERS_ITEM_TIP_OPEN, engine::Args(static_cast<int>(ETipDialogType::Item), NumberText(x),
+                                                          NumberText(y), std::to_string(item_tid)));
         } else if (input.action == engine::MouseAction::Up) {
-          events.Raise(EVTID::ORDERS_ITEM_TIP_CLOSE);
+          Raise(EVTID::ORDERS_ITEM_TIP_CLOSE);
         }
       },
       EBtnSoundType::Normal);
 }
 
-}  // namespace
-
 CVanoMaterialItemPrefab::CVanoMaterialItemPrefab(int, int64_t tid, int64_t need)
-    : CPrefabGui(kTypeName), item_tid(tid), need_num(need) {}
+    : CVanoMaterialRowPrefab(kTypeName, tid, need) {}
 
 void CVanoMaterialItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(107);
-  rlb_num = GetRichLabel(108);
-  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  const int64_t held = ShowItemIcon();
   rlb_num->text = need_num <= held ? fmt::format("{}/{}", held, need_num)
                                    : fmt::format("/l:{}/c#FF#FF#4D#35</{}", held, need_num);
-  BindItemTip(*this, img_icon, item_tid);
+  BindItemTip();
 }
 
 CVanoWelfareMaterialItemPrefab::CVanoWelfareMaterialItemPrefab(int64_t tid, int64_t need, int64_t welfare, int mouse)
-    : CPrefabGui(kTypeName), item_tid(tid), need_num(need), welfare_num(welfare), mouse_type(mouse) {}
+    : CVanoMaterialRowPrefab(kTypeName, tid, need), welfare_num(welfare), mouse_type(mouse) {}
 
 void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(107);
-  rlb_num1 = GetRichLabel(108);
-  rlb_num2 = GetRichLabel(109);
-  img_line = GetImage(110);
-  const int64_t held = ShowItemIcon(img_icon, item_tid);
+  const int64_t held = ShowItemIcon();
   const int64_t reduced = welfare_num > 0 ? need_num - std::min(welfare_num, need_num) : need_num;
   std::string head = reduced <= held ? fmt::format("{}/", held) : fmt::format("/l:{}/c#FF#FF#00#00</", held);
   if (g_fnGuideIsProductionFinishedQuickly()) head = fmt::format("{}/", std::max(held, reduced));
 
-  const engine::TextMetrics& metrics = engine::Engine::Get().gui().metrics();
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
   auto width_of = [&](const std::string& text) { return metrics.TextWidth(engine::TextMetrics::PlainText(text)); };
   rlb_num1->text = head;
   const double w1 = width_of(head);
@@ -262,12 +239,12 @@ void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
     rlb_num2->x = img_line->x + img_line->width + 5;
   }
   if (mouse_type == 1) {
-    BindItemTip(*this, img_icon, item_tid);
+    BindItemTip();
   } else if (mouse_type == 2) {
     Mouse(img_icon, [tid = item_tid](engine::Control& c, const engine::ControlInput& input) {
       const bool inside = input.x >= c.x && input.x <= c.x + c.width && input.y >= c.y && input.y <= c.y + c.height;
       if (input.action == engine::MouseAction::Up && inside)
-        engine::Engine::Get().events().Raise(EVTID::MATERIAL_ROUTE_OPEN, static_cast<int>(tid));
+        Raise(EVTID::MATERIAL_ROUTE_OPEN, static_cast<int>(tid));
     });
   }
 }
@@ -278,7 +255,7 @@ CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CUIBaseContr
   unique_no_manage = true;
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [close_event] { engine::Engine::Get().events().Raise(close_event); });
+                                            [close_event] { Raise(close_event); });
   SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
@@ -291,5 +268,23 @@ void CCommonPopupUI::VirtualHide() {
   popup_piece->Visible(false);
   ui_bg->Visible(false);
 }
+
+// ---------------------------------------------------------------- tip
+
+CCommonTipPrefab::CCommonTipPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout,
+                                   int close_event)
+    : CPrefabGui(type_name) {
+  Load(scene, layout);
+  SetButton(btn_close, [close_event](const engine::ControlInput&) { Raise(close_event); }, EBtnSoundType::Close);
+  back_btn = CPimBackBtnPrefab::Closing(scene, TypeName(), close_event);
+}
+
+void CCommonTipPrefab::SetConfirmButton(engine::Control* button) {
+  SetButton(button, [this](const engine::ControlInput&) { VirtualConfirm(); }, EBtnSoundType::Normal);
+}
+
+void CCommonTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
+
+void CCommonTipPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 }  // namespace game

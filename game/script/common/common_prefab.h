@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -18,16 +20,18 @@
 namespace game {
 
 // The frame behind a screen's own layout. It knows nothing of the screen: it calls back the
-// functions the screen handed it.
+// functions the screen handed it. Every frame kind has the close background; the others only
+// some kinds have.
+#define PREFAB_CONTROLS_CVanoCommonBgPrefab(ONE, ARRAY) \
+  ONE(btn_close_bg, Maybe, 0)                           \
+  ONE(img_back_bg, Maybe, 90)                           \
+  ONE(scl_tab, Maybe, 92)                               \
+  ONE(btn_back, Maybe, 93)                              \
+  ONE(btn_close, Maybe, 94)                             \
+  ONE(lb_title, Maybe, 95)
 class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
  public:
   static constexpr const char* kTypeName = "CVanoCommonBgPrefab";
-  static constexpr int kBtnCloseBg = 0;
-  static constexpr int kImgBackBg = 90;
-  static constexpr int kSclTab = 92;
-  static constexpr int kBtnBack = 93;
-  static constexpr int kBtnClose = 94;
-  static constexpr int kLbTitle = 95;
 
   using ActionFn = std::function<void()>;
   using TabSelectedFn = std::function<void(const ValueKey& key)>;
@@ -42,12 +46,7 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 
   ActionFn fn_close;
   ActionFn fn_back;
-  engine::Control* scl_tab = nullptr;
-  engine::Control* img_back_bg = nullptr;
-  engine::Control* btn_back = nullptr;
-  engine::Control* btn_close = nullptr;
-  engine::Control* lb_title = nullptr;
-  engine::Control* btn_close_bg = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoCommonBgPrefab)
   std::unique_ptr<CCommonSideTabMgr> tab_mgr;  // none without a tab-selected function or tab list
 
   void SetTitle(const std::string& text);
@@ -64,11 +63,13 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 
  private:
   // Binds a button of the frame, when the layout has it, to fn with the close sound.
-  engine::Control* TakeButton(int id, std::function<void()> fn);
+  void TakeButton(engine::Control* button, std::function<void()> fn);
 };
 
 // A layer an owner lays directly beneath its own layout: a tap that misses the owner lands on
 // it and runs Back_Clicked.
+#define PREFAB_CONTROLS_CPimBackBtnPrefab(ONE, ARRAY) \
+  ONE(btn_bg, Button, 0)
 class CPimBackBtnPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPimBackBtnPrefab";
@@ -79,7 +80,7 @@ class CPimBackBtnPrefab : public CPrefabGui {
   // the owner enables it.
   static std::unique_ptr<CPimBackBtnPrefab> Closing(engine::Scene* scene, const std::string& owner, int close_event);
 
-  engine::Control* btn_bg = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPimBackBtnPrefab)
   CDelegate<void()> Back_Clicked;
 
   // Shows the layer in front; its Showed hook then puts it one place back, beneath the layout
@@ -98,15 +99,22 @@ class CPimBackBtnPrefab : public CPrefabGui {
 };
 
 // A mask an owner shows directly above its own layout while an entry animation plays.
+#define PREFAB_CONTROLS_CCommonEffectMaskPrefab(ONE, ARRAY) \
+  ONE(img_mask_layer, Image, 10)
 class CCommonEffectMaskPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CCommonEffectMaskPrefab";
   static constexpr const char* kLayout = "/gui/common_effect_mask_layer.gui";
   explicit CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
-  engine::Control* img_mask_layer = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonEffectMaskPrefab)
 };
 
 // A box with a title, a description and one jump button, over a modal shade.
+#define PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                                 \
+  ONE(lb_title, Label, 1)                                   \
+  ONE(btn_jump, Button, 2)                                  \
+  ONE(lb_desc, Label, 8)
 class CVanoQuickJumpBoxPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CVanoQuickJumpBoxPrefab";
@@ -115,10 +123,7 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 
   CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
 
-  engine::Control* btn_close = nullptr;
-  engine::Control* btn_jump = nullptr;
-  engine::Control* lb_title = nullptr;
-  engine::Control* lb_desc = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab)
   JumpFn fn_callback;
   std::unique_ptr<CCommonEffectMaskPrefab> modal_display;
 
@@ -131,6 +136,8 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 };
 
 // A list row holding one wrapped text, as wide as its list allows.
+#define PREFAB_CONTROLS_CDescTxtItemPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 1)
 class CDescTxtItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CDescTxtItemPrefab";
@@ -139,24 +146,42 @@ class CDescTxtItemPrefab : public CPrefabGui {
 
   std::string desc;
   engine::Control* parent_scl = nullptr;
-  engine::Control* lb_desc = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDescTxtItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+// What the rows of an item held against an item needed share: the item, the need and the item's
+// icon.
+#define PREFAB_CONTROLS_CVanoMaterialRowPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 107)
+class CVanoMaterialRowPrefab : public CPrefabGui {
+ public:
+  int64_t item_tid = 0;
+  int64_t need_num = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialRowPrefab)
+
+ protected:
+  CVanoMaterialRowPrefab(std::string_view type_name, int64_t item_tid, int64_t need_num);
+  // Shows the icon of the item, only when the item has a row; gives the number the player holds.
+  int64_t ShowItemIcon();
+  // A press on the icon opens the item's tip at the icon's place on the screen; the release
+  // closes it.
+  void BindItemTip();
+};
+
 // A list row of how many of an item the player holds against how many are needed; a press on
 // its icon opens the item's tip and the release closes it.
-class CVanoMaterialItemPrefab : public CPrefabGui {
+#define PREFAB_CONTROLS_CVanoMaterialItemPrefab(ONE, ARRAY) \
+  ONE(rlb_num, RichLabel, 108)
+class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
  public:
   static constexpr const char* kTypeName = "CVanoMaterialItemPrefab";
   // The leading value is not used.
   CVanoMaterialItemPrefab(int unused, int64_t item_tid, int64_t need_num);
 
-  int64_t item_tid = 0;
-  int64_t need_num = 0;
-  engine::Control* img_icon = nullptr;
-  engine::Control* rlb_num = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -164,19 +189,18 @@ class CVanoMaterialItemPrefab : public CPrefabGui {
 
 // The same with a reduction of the need: the full need is struck out and the reduced one stands
 // after it. Touch mode 1 opens the item's tip, 2 the item's sources on release.
-class CVanoWelfareMaterialItemPrefab : public CPrefabGui {
+#define PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab(ONE, ARRAY) \
+  ONE(rlb_num1, RichLabel, 108)                                    \
+  ONE(rlb_num2, RichLabel, 109)                                    \
+  ONE(img_line, Image, 110)
+class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
  public:
   static constexpr const char* kTypeName = "CVanoWelfareMaterialItemPrefab";
   CVanoWelfareMaterialItemPrefab(int64_t item_tid, int64_t need_num, int64_t welfare_num = 0, int mouse_type = 1);
 
-  int64_t item_tid = 0;
-  int64_t need_num = 0;
   int64_t welfare_num = 0;
   int mouse_type = 1;
-  engine::Control* img_icon = nullptr;
-  engine::Control* rlb_num1 = nullptr;
-  engine::Control* rlb_num2 = nullptr;
-  engine::Control* img_line = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -192,11 +216,59 @@ class CCommonPopupUI : public CUIBaseController {
   CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
-  // The popup's own piece; the subclass makes it.
+  // The popup's own piece; the subclass makes it (CreatePopupPiece).
   CPrefabGui* popup_piece = nullptr;
+
+  // Makes a piece of class P in the popup's scene and makes it the popup's own piece.
+  template <class P, class... A>
+  P* CreatePopupPiece(A&&... args) {
+    P* piece = CreatePrefab<P>(gui_scene, std::forward<A>(args)...);
+    popup_piece = piece;
+    return piece;
+  }
 
   void VirtualShow() override;
   void VirtualHide() override;
+};
+
+// A tip that a popup shows over a back layer, with a title and a confirm button: its close
+// button and a tap beside it raise the popup's close event. What a tip is about (gold or diamonds
+// that are short) is its class: it fills itself from the open event and acts on the confirm.
+#define PREFAB_CONTROLS_CCommonTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                          \
+  ONE(lb_title, Label, 1)
+class CCommonTipPrefab : public CPrefabGui {
+ public:
+  CCommonTipPrefab(std::string_view type_name, engine::Scene* scene, std::string_view layout, int close_event);
+
+  // Fills the tip from its open event; false keeps the popup closed.
+  virtual bool VirtualOpen(const engine::EventArgs& args) = 0;
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonTipPrefab)
+  // Laid beneath the tip while it shows.
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+ protected:
+  // The tip's confirm button, in the layout of the tip's class; its press runs VirtualConfirm.
+  void SetConfirmButton(engine::Control* button);
+  virtual void VirtualConfirm() = 0;
+  void VirtualShowed() override;
+  void VirtualHided() override;
+};
+
+// The popup of a tip class P, which names its events (P::kOpenEvent, P::kCloseEvent): the open
+// event fills the tip and opens the popup, the close event closes it.
+template <class P>
+class CCommonTipUI : public CCommonPopupUI {
+ public:
+  explicit CCommonTipUI(std::string name) : CCommonPopupUI(std::move(name), P::kCloseEvent) {
+    tip = CreatePopupPiece<P>();
+    SetEventCallback(P::kOpenEvent, [this](const engine::EventArgs& args) {
+      if (tip->VirtualOpen(args)) Init();
+    });
+  }
+
+  P* tip = nullptr;
 };
 
 }  // namespace game

@@ -9,14 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBtnType = 0;
-constexpr int kImgCorner = 1;
-constexpr int kImgIcon = 2;
-constexpr int kImgIconBlack = 3;
-constexpr int kHiddenCtrl = 4;
-constexpr int kLbText1 = 11;
-constexpr int kLbText2 = 12;
-
 void SetShown(engine::Control* control, bool visible) {
   if (control) control->visible = visible;
 }
@@ -31,19 +23,13 @@ CCommonSideTabItemPrefab::CCommonSideTabItemPrefab(CGameRadioBoxManager* group, 
 }
 
 void CCommonSideTabItemPrefab::VirtualScrollListInitFinish() {
-  btn_type = GetValidButton(kBtnType);
-  img_corner = GetImage(kImgCorner);
-  img_icon1 = HasControl(kImgIcon) ? GetImage(kImgIcon) : nullptr;
-  img_icon_black = HasControl(kImgIconBlack) ? GetImage(kImgIconBlack) : nullptr;
-  lb_text1 = HasControl(kLbText1) ? GetLabel(kLbText1) : nullptr;
-  lb_text2 = HasControl(kLbText2) ? GetLabel(kLbText2) : nullptr;
   img_corner->visible = false;
   SetText("");
   g_fnUtilsGuiSetButtonImage(btn_type, item_param.unselected_img);
   SetShown(img_icon1, false);
   SetShown(img_icon_black, false);
   ShowTexts(false);
-  SetShown(GetControlSafe(kHiddenCtrl), false);
+  SetShown(img_lock, false);
   SetButton(btn_type, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
 }
 

@@ -25,6 +25,15 @@ struct CCommonSideTabParam {
   std::function<void(int idx)> fnOnUnSelected;
 };
 
+// The chat template has no icons and no lock.
+#define PREFAB_CONTROLS_CCommonSideTabItemPrefab(ONE, ARRAY) \
+  ONE(btn_type, AnyButton, 0)                                \
+  ONE(img_corner, Image, 1)                                  \
+  ONE(img_icon1, Maybe, 2)                                   \
+  ONE(img_icon_black, Maybe, 3)                              \
+  ONE(img_lock, Maybe, 4)                                    \
+  ONE(lb_text1, Maybe, 11)                                   \
+  ONE(lb_text2, Maybe, 12)
 class CCommonSideTabItemPrefab : public CGameRadioBox {
  public:
   static constexpr const char* kTypeName = "CCommonSideTabItemPrefab";
@@ -33,12 +42,7 @@ class CCommonSideTabItemPrefab : public CGameRadioBox {
 
   CCommonSideTabParam item_param;
   bool show_corner = false;
-  engine::Control* btn_type = nullptr;
-  engine::Control* img_corner = nullptr;
-  engine::Control* img_icon1 = nullptr;
-  engine::Control* img_icon_black = nullptr;
-  engine::Control* lb_text1 = nullptr;
-  engine::Control* lb_text2 = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonSideTabItemPrefab)
 
   // Missing flags count as false.
   void SetCorner(bool show, std::optional<bool> red_dot = std::nullopt, std::optional<bool> is_new = std::nullopt);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/ui_timer.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kNoFlyScreen = "error !!!!!!!!!  CControlFlyMgr  GetUIController(CControlFlyUI)  fail ";
 constexpr const char* kNoResourceBar = "error !!!!!!!!!  CControlFlyMgr  GetUIController(_main_base_ui)  fail ";
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 template <class T>
 T* Screen() {
@@ -38,7 +36,7 @@ struct Stream {
 };
 
 void StartOne(const Stream& s, bool last) {
-  if (last && s.last_piece_event) Eng().events().Raise(*s.last_piece_event);
+  if (last && s.last_piece_event) Raise(*s.last_piece_event);
   CControlFlyUI* fly = Screen<CControlFlyUI>();
   if (!fly) {
     Eng().console().Line(kNoFlyScreen);
@@ -68,7 +66,7 @@ void StartOne(const Stream& s, bool last) {
   CControlFlyUI::EndFn end;
   if (last) {
     const int event = s.end_event;
-    end = [event](const std::string& text) { Eng().events().Raise(event, engine::Args(0, text)); };
+    end = [event](const std::string& text) { Raise(event, engine::Args(0, text)); };
   }
   fly->StartNewFly(piece, std::move(end));
 }

@@ -1,9 +1,9 @@
 #include "game/script/common/load_resource.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game::load_resource {
 
-void Init() { engine::Engine::Get().scene_resources().LoadAllActorResources(); }
+void Init() { Eng().scene_resources().LoadAllActorResources(); }
 
 }  // namespace game::load_resource

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/number_text.h"
 
@@ -65,7 +65,7 @@ void PrintTo(const SettingValue& v, std::ostream* os) {
 }
 
 void CSetting::Set(std::string_view key, const SettingValue& value) {
-  auto& store = engine::Engine::Get().settings();
+  auto& store = Eng().settings();
   GroupScope scope(store, group_);
   auto it = cache_.find(key);
   if (value.IsNothing()) g_fnDebugAssert(false, "_setting." + std::string(key) + " value is invalid");

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ bool CStaticRenderTarget::alive_ = false;
 
 namespace {
 engine::OffscreenTarget* Target() {
-  engine::OffscreenTarget& target = engine::Engine::Get().offscreen();
+  engine::OffscreenTarget& target = Eng().offscreen();
   return target.available() ? &target : nullptr;
 }
 
@@ -29,7 +29,7 @@ CStaticRenderTarget::~CStaticRenderTarget() {
   // A destructor cannot raise the script error, so the fault is only reported.
   if (drawing && engine::Engine::Exists()) {
     g_fnDebugPrintStack();
-    engine::Engine::Get().console().Line("CStaticRenderTarget: deleted while drawing");
+    Eng().console().Line("CStaticRenderTarget: deleted while drawing");
   }
 }
 
@@ -91,7 +91,7 @@ void Init() {
 }
 
 CStaticRenderTarget* Get() {
-  if (g_game_client && g_game_client->static_render_target) return g_game_client->static_render_target.get();
+  if (CStaticRenderTarget* held = game_client::Find(&CGameClient::static_render_target)) return held;
   return g_held.get();
 }
 

@@ -1,32 +1,21 @@
 #include "game/script/common/ui_item_use_tip.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 
 namespace game {
-
-namespace {
-
-CBackPack* Pack() { return g_game_client ? g_game_client->mgr_back_pack.get() : nullptr; }
-
-}  // namespace
 
 CItemUseTipItemPrefab::CItemUseTipItemPrefab(std::shared_ptr<CItemOne> shown, ItemUseFn use)
     : CPrefabGui(kTypeName), item(std::move(shown)), use_action(std::move(use)) {}
 
 void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
-  lb_desc = GetLabel(1);
-  img_icon = GetImage(2);
-  btn_use = GetButton(3);
-  lb_name = GetLabel(4);
-  lb_value = GetLabel(5);
   lb_desc->text = item->GetItemDesc();
   img_icon->image = item->GetItemIcon();
   lb_value->text = item->GetItemConnerMark();
@@ -36,9 +25,7 @@ void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
     btn_use->text = g_fnStringFormat("common_item_buy");
     btn_use->image = btn_use->pressed_image = "/image/gui_2/button_02_lv.png";
     btn_use->effect_color = engine::Color{183.0 / 255, 234.0 / 255, 8.0 / 255, 1};
-    SetButton(btn_use, [id](const engine::ControlInput&) {
-      engine::Engine::Get().events().Raise(EVTID::SHOP_MAIN_OPEN, id);
-    }, EBtnSoundType::Normal);
+    SetButton(btn_use, [id](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN, id); }, EBtnSoundType::Normal);
     return;
   }
   btn_use->text = g_fnStringFormat("common_item_use");
@@ -46,7 +33,7 @@ void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
   btn_use->effect_color = engine::Color{89.0 / 255, 191.0 / 255, 200.0 / 255, 1};
   SetButton(btn_use, [this, id](const engine::ControlInput&) {
     // The count at the moment of the press decides.
-    CBackPack* pack = Pack();
+    CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
     std::shared_ptr<CItemOne> now = pack ? pack->FindItemById(id) : nullptr;
     if (now && now->GetItemNum() > 0) {
       if (use_action) use_action(*now);
@@ -58,19 +45,14 @@ void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
 
 CItemUseTipPrefab::CItemUseTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  lb_title = GetLabel(1);
-  scl_list = GetScrollList(2);
-  btn_close = GetButton(6);
   scl_list->list()->SetTemplate(0, kItemLayout);
-  SetButton(btn_close, [](const engine::ControlInput&) {
-    engine::Engine::Get().events().Raise(EVTID::ITEM_USE_TIP_CLOSE);
-  }, EBtnSoundType::Close);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::ITEM_USE_TIP_CLOSE); }, EBtnSoundType::Close);
 }
 
 void CItemUseTipPrefab::Refresh() {
   lb_title->text = g_fnStringFormat("common_item_use");
   ClearScrollList(scl_list);
-  CBackPack* pack = Pack();
+  CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
   if (!pack) return;
   for (int32_t id : item_ids)
     if (std::shared_ptr<CItemOne> item = pack->FindItemById(id))
@@ -78,8 +60,7 @@ void CItemUseTipPrefab::Refresh() {
 }
 
 CItemUseTipUI::CItemUseTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
-  ui_main = CreatePrefab<CItemUseTipPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CItemUseTipPrefab>();
   SetEventCallback(EVTID::ITEM_USE_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
 }
 

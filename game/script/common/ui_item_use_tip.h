@@ -14,6 +14,12 @@ namespace game {
 class CItemOne;
 using ItemUseFn = std::function<void(const CItemOne&)>;
 
+#define PREFAB_CONTROLS_CItemUseTipItemPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 1)                                  \
+  ONE(img_icon, Image, 2)                                 \
+  ONE(btn_use, Button, 3)                                 \
+  ONE(lb_name, Label, 4)                                  \
+  ONE(lb_value, Label, 5)
 class CItemUseTipItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CItemUseTipItemPrefab";
@@ -21,16 +27,16 @@ class CItemUseTipItemPrefab : public CPrefabGui {
 
   std::shared_ptr<CItemOne> item;
   ItemUseFn use_action;
-  engine::Control* lb_desc = nullptr;  // 1
-  engine::Control* img_icon = nullptr;  // 2
-  engine::Control* btn_use = nullptr;  // 3
-  engine::Control* lb_name = nullptr;  // 4
-  engine::Control* lb_value = nullptr;  // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemUseTipItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
+#define PREFAB_CONTROLS_CItemUseTipPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                             \
+  ONE(scl_list, ScrollList, 2)                        \
+  ONE(btn_close, Button, 6)
 class CItemUseTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CItemUseTipPrefab";
@@ -43,9 +49,7 @@ class CItemUseTipPrefab : public CPrefabGui {
 
   std::vector<int32_t> item_ids;
   ItemUseFn use_action;
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* scl_list = nullptr;   // 2
-  engine::Control* btn_close = nullptr;  // 6
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemUseTipPrefab)
 };
 
 class CItemUseTipUI final : public CCommonPopupUI {

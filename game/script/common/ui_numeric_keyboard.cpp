@@ -1,6 +1,6 @@
 #include "game/script/common/ui_numeric_keyboard.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -15,13 +15,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kDigitZero = 10;
-constexpr int kSign = 11;
-constexpr int kAccept = 20;
-constexpr int kBackspace = 21;
-constexpr int kClear = 22;
-constexpr int kDisplay = 23;
 
 // Decimal digits of a number that is not negative; 0 has one.
 int DigitCount(int64_t n) {
@@ -47,18 +40,18 @@ void Notice(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStri
 
 CNumericKeyboardPrefab::CNumericKeyboardPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  auto bind = [this](int id, std::function<void()> fn) {
-    engine::Control* button = GetButton(id);
+  auto bind = [this](engine::Control* button, std::function<void()> fn) {
     SetButton(button, [fn = std::move(fn)](const engine::ControlInput&) { fn(); }, EBtnSoundType::Normal);
-    return button;
   };
-  for (int id = 1; id <= kDigitZero; ++id) ctrl_numeric_btn_set[id] = bind(id, [this, id] { OnDigit(id); });
-  ctrl_numeric_btn_set[kDoubleZero] = bind(kDoubleZero, [this] { OnDigit(kDoubleZero); });
-  btn_plus_or_minus = bind(kSign, [this] { OnSign(); });
-  btn_accept = bind(kAccept, [this] { OnAccept(); });
-  btn_backspace = bind(kBackspace, [this] { OnBackspace(); });
-  btn_clear = bind(kClear, [this] { OnClear(); });
-  lb_display = GetLabel(kDisplay);
+  for (std::size_t i = 0; i < btn_digit.size(); ++i) {
+    const int digit = static_cast<int>(i + 1) % 10;
+    bind(btn_digit[i], [this, digit] { OnDigits(1, digit); });
+  }
+  bind(btn_double_zero, [this] { OnDigits(2, 0); });
+  bind(btn_plus_or_minus, [this] { OnSign(); });
+  bind(btn_accept, [this] { OnAccept(); });
+  bind(btn_backspace, [this] { OnBackspace(); });
+  bind(btn_clear, [this] { OnClear(); });
 }
 
 void CNumericKeyboardPrefab::SetAcceptEvtId(int event_id, std::optional<std::string> event_name,
@@ -74,12 +67,8 @@ void CNumericKeyboardPrefab::AddDigits(int count, int64_t value) {
   number += value;
 }
 
-void CNumericKeyboardPrefab::OnDigit(int button_id) {
-  if (button_id == kDoubleZero) {
-    AddDigits(2, 0);
-  } else {
-    AddDigits(1, button_id == kDigitZero ? 0 : button_id);
-  }
+void CNumericKeyboardPrefab::OnDigits(int count, int64_t value) {
+  AddDigits(count, value);
   UpdateNumber();
 }
 
@@ -101,19 +90,18 @@ void CNumericKeyboardPrefab::OnClear() {
 }
 
 void CNumericKeyboardPrefab::OnAccept() {
-  auto& events = engine::Engine::Get().events();
   const int64_t result = minus.empty() ? number : -number;
   const auto value = static_cast<int>(result);  // nine digits fit
   std::optional<int> named;
   if (accept_evtname) named = g_EVTID().Find(*accept_evtname);
   if (coordinate_sign) {
-    events.Raise(accept_evtid, engine::Args(value, std::to_string(*coordinate_sign)));
+    Raise(accept_evtid, engine::Args(value, std::to_string(*coordinate_sign)));
   } else if (named) {
-    events.Raise(*named, value);
+    Raise(*named, value);
   } else if (accept_evtid > EVTID::EVT_GAME_ID_BEGIN) {
-    events.Raise(accept_evtid, value);
+    Raise(accept_evtid, value);
   }
-  events.Raise(EVTID::NUMERIC_KEYBOARD_CLOSE);
+  Raise(EVTID::NUMERIC_KEYBOARD_CLOSE);
 }
 
 void CNumericKeyboardPrefab::ClampToMap() {
@@ -148,8 +136,7 @@ void CNumericKeyboardPrefab::VirtualHided() {
 
 CNumericKeyboardUI::CNumericKeyboardUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::NUMERIC_KEYBOARD_CLOSE) {
-  ui_main = CreatePrefab<CNumericKeyboardPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CNumericKeyboardPrefab>();
   SetEventCallback(EVTID::NUMERIC_KEYBOARD_OPEN, [this](const engine::EventArgs& a) {
     Init();
     std::optional<std::string> name;

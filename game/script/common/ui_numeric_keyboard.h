@@ -3,7 +3,6 @@
 // hands the axis back with the number.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -12,24 +11,27 @@
 
 namespace game {
 
+// The digit keys 1 to 9, then 0.
+#define PREFAB_CONTROLS_CNumericKeyboardPrefab(ONE, ARRAY) \
+  ARRAY(btn_digit, Button, 1, 10)                          \
+  ONE(btn_double_zero, Button, 100)                        \
+  ONE(btn_plus_or_minus, Button, 11)                       \
+  ONE(btn_accept, Button, 20)                              \
+  ONE(btn_backspace, Button, 21)                           \
+  ONE(btn_clear, Button, 22)                               \
+  ONE(lb_display, Label, 23)
 class CNumericKeyboardPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CNumericKeyboardPrefab";
   static constexpr const char* kLayout = "/gui/alliance_war_xiaojianpan_tip.gui";
   static constexpr int max_digits_number = 9;
-  static constexpr int kDoubleZero = 100;
 
   explicit CNumericKeyboardPrefab(engine::Scene* scene);
 
   int accept_evtid = -1;
   std::optional<std::string> accept_evtname;
   std::optional<int> coordinate_sign;  // 1: x, anything else: y; none outside coordinate mode
-  std::map<int, engine::Control*> ctrl_numeric_btn_set;
-  engine::Control* btn_accept = nullptr;
-  engine::Control* btn_backspace = nullptr;
-  engine::Control* btn_clear = nullptr;
-  engine::Control* btn_plus_or_minus = nullptr;
-  engine::Control* lb_display = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CNumericKeyboardPrefab)
   int64_t number = 0;  // the typed digits, never negative
   std::string minus;   // "" or "-"
 
@@ -42,7 +44,7 @@ class CNumericKeyboardPrefab : public CPrefabGui {
  private:
   // Appends digits (a tenth digit is ignored, and a double zero that would make one adds nothing).
   void AddDigits(int count, int64_t value);
-  void OnDigit(int button_id);
+  void OnDigits(int count, int64_t value);
   void OnSign();
   void OnBackspace();
   void OnClear();

@@ -1,6 +1,6 @@
 #include "game/script/common/ui_tip_dialog.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
@@ -24,10 +24,6 @@ double PositionOf(const engine::EventArgs& args, int n) {
 
 CTipDialogPrefab::CTipDialogPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  rlb_desc = GetRichLabel(1);
-  lb_extra = GetLabel(2);
-  img_bg_outer = GetImage(3);
-  img_bg_inner = GetImage(4);
   desc_w = rlb_desc->width, desc_h = rlb_desc->height;
   outer_w = img_bg_outer->width, outer_h = img_bg_outer->height;
   inner_w = img_bg_inner->width, inner_h = img_bg_inner->height;
@@ -47,7 +43,7 @@ void CTipDialogPrefab::Init(ETipDialogType kind, double x, double y, const std::
 }
 
 void CTipDialogPrefab::FitToText() {
-  const engine::TextMetrics& metrics = engine::Engine::Get().gui().metrics();
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
   metrics.AdjustSize(*rlb_desc);
   lb_extra->y = rlb_desc->y + rlb_desc->height + 5;
   metrics.AdjustSize(*lb_extra);
@@ -62,8 +58,7 @@ void CTipDialogPrefab::FitToText() {
 // ---------------------------------------------------------------- screen
 
 CTipDialogUI::CTipDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_DIALOG_CLOSE) {
-  ui_main = CreatePrefab<CTipDialogPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CTipDialogPrefab>();
   SetEventCallback(EVTID::TIP_DIALOG_OPEN, [this](const engine::EventArgs& a) { OnOpen(a); });
 }
 

@@ -16,7 +16,13 @@ namespace game {
       X(Affair, 8) X(Office, 9) X(Country, 10) X(HeroSkill, 11) X(TechTree, 12)
 GAME_DECLARE_ENUM(ETipDialogType, ENUM_ETipDialogType)
 
-// The dialog's body. All sizing starts from the sizes the layout has as loaded.
+// The dialog's body. All sizing starts from the sizes the layout has as loaded. The extra label
+// stays empty for the described kind.
+#define PREFAB_CONTROLS_CTipDialogPrefab(ONE, ARRAY) \
+  ONE(rlb_desc, RichLabel, 1)                        \
+  ONE(lb_extra, Label, 2)                            \
+  ONE(img_bg_outer, Image, 3)                        \
+  ONE(img_bg_inner, Image, 4)
 class CTipDialogPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTipDialogPrefab";
@@ -24,10 +30,7 @@ class CTipDialogPrefab : public CPrefabGui {
 
   explicit CTipDialogPrefab(engine::Scene* scene);
 
-  engine::Control* rlb_desc = nullptr;     // 1
-  engine::Control* lb_extra = nullptr;     // 2: empty for the described kind
-  engine::Control* img_bg_outer = nullptr; // 3
-  engine::Control* img_bg_inner = nullptr; // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipDialogPrefab)
   double desc_w = 0, desc_h = 0;
   double outer_w = 0, outer_h = 0;
   double inner_w = 0, inner_h = 0;

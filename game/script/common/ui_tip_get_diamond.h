@@ -1,52 +1,55 @@
 // The not-enough-diamonds tip: says that diamonds are short and leads to the store's products.
 #pragma once
-#include <memory>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/game_event.h"
 
 namespace game {
 
 // The one text row with the diamond image.
+#define PREFAB_CONTROLS_CGetDiamondTipItemPrefab(ONE, ARRAY) \
+  ONE(lb_text, Label, 0)                                     \
+  ONE(img_icon, Image, 1)
 class CGetDiamondTipItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CGetDiamondTipItemPrefab";
   explicit CGetDiamondTipItemPrefab(std::string text);
   std::string text;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
-class CGetDiamondTipPrefab : public CPrefabGui {
+// Two labels of the layout stay hidden.
+#define PREFAB_CONTROLS_CGetDiamondTipPrefab(ONE, ARRAY) \
+  ONE(scl_content, ScrollList, 3)                        \
+  ARRAY(lb_unused, Any, 5, 2)                            \
+  ONE(btn_ok, Button, 7)
+class CGetDiamondTipPrefab : public CCommonTipPrefab {
  public:
   static constexpr const char* kTypeName = "CGetDiamondTipPrefab";
   static constexpr const char* kLayout = "/gui/tip_warehouse_2.gui";
   static constexpr const char* kRowLayout = "/gui/tip_warehouse_2_item_2.gui";
+  static constexpr int kOpenEvent = EVTID::GET_DIAMOND_TIP_OPEN;
+  static constexpr int kCloseEvent = EVTID::GET_DIAMOND_TIP_CLOSE;
   explicit CGetDiamondTipPrefab(engine::Scene* scene);
+  bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill();
 
-  engine::Control* btn_close = nullptr;    // 0
-  engine::Control* lb_title = nullptr;     // 1
-  engine::Control* scl_content = nullptr;  // 3
-  engine::Control* btn_ok = nullptr;       // 7
-  // Laid beneath the tip while it shows; a tap beside the tip closes it.
-  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipPrefab)
 
  protected:
-  void VirtualShowed() override;
-  void VirtualHided() override;
+  // Leads to the store's products.
+  void VirtualConfirm() override;
 };
 
-class CGetDiamondTipUI final : public CCommonPopupUI {
+class CGetDiamondTipUI final : public CCommonTipUI<CGetDiamondTipPrefab> {
  public:
   static constexpr const char* kTypeName = "CGetDiamondTipUI";
-  explicit CGetDiamondTipUI(std::string name);
-  CGetDiamondTipPrefab* get_diamond_tip = nullptr;
-
- protected:
-  void VirtualShow() override;
+  using CCommonTipUI::CCommonTipUI;
 };
 
 namespace ui_tip_get_diamond {

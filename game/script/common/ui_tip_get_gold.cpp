@@ -1,19 +1,17 @@
 #include "game/script/common/ui_tip_get_gold.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
 
 namespace {
-
-engine::Engine& Eng() { return engine::Engine::Get(); }
 
 GoldTipFn& Slot() {
   static GoldTipFn slot;
@@ -28,7 +26,7 @@ void g_fnOpenGoldTip(int64_t missing_gold, GoldTipFn action) {
     return;
   }
   Slot() = std::move(action);
-  Eng().events().Raise(EVTID::GET_GOLD_TIP_OPEN, engine::EventArgs{static_cast<int>(missing_gold), 0, {}});
+  Raise(EVTID::GET_GOLD_TIP_OPEN, static_cast<int>(missing_gold));
 }
 
 std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold) {
@@ -42,25 +40,17 @@ std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold) {
   return gold / rate + (gold % rate != 0 ? 1 : 0);
 }
 
-CGetGoldTipPrefab::CGetGoldTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
-  btn_close = GetButton(0);
-  lb_title = GetLabel(1);
-  lb_gold = GetLabel(2);
-  lb_desc = GetLabel(3);
-  rlb_price = GetRichLabel(6);
-  img_gold = GetImage(10);
-  btn_ok = GetButton(50);
+CGetGoldTipPrefab::CGetGoldTipPrefab(engine::Scene* scene)
+    : CCommonTipPrefab(kTypeName, scene, kLayout, kCloseEvent) {
   img_gold->image = "/image/gui_2/icon_0_jinbi.png";
-  SetButton(btn_close, [](const engine::ControlInput&) { Eng().events().Raise(EVTID::GET_GOLD_TIP_CLOSE); },
-            EBtnSoundType::Close);
-  SetButton(btn_ok, [this](const engine::ControlInput&) { OnConfirm(); }, EBtnSoundType::Normal);
-  back_btn = CPimBackBtnPrefab::Closing(scene, kTypeName, EVTID::GET_GOLD_TIP_CLOSE);
+  SetConfirmButton(btn_ok);
 }
 
-void CGetGoldTipPrefab::VirtualShowed() { back_btn->EnableThis(); }
-
-void CGetGoldTipPrefab::VirtualHided() { back_btn->DisableThis(); }
+bool CGetGoldTipPrefab::VirtualOpen(const engine::EventArgs& args) {
+  if (args.i <= 0) return false;
+  Fill(args.i);
+  return true;
+}
 
 void CGetGoldTipPrefab::Fill(int64_t missing_gold) {
   gold_num = missing_gold;
@@ -71,30 +61,21 @@ void CGetGoldTipPrefab::Fill(int64_t missing_gold) {
   rlb_price->text = price ? g_fnConvertUnitByDigit(*price, 6) : std::string();
 }
 
-void CGetGoldTipPrefab::OnConfirm() {
+void CGetGoldTipPrefab::VirtualConfirm() {
   // Worked out again at the press, from the parameter's value now.
   const std::optional<int64_t> price = g_fnGoldTipPrice(gold_num);
   if (!price) return;
-  const int64_t diamonds = g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetDiamond() : 0;
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const int64_t diamonds = player ? player->GetDiamond() : 0;
   if (*price > diamonds) {
-    Eng().events().Raise(EVTID::GET_DIAMOND_TIP_OPEN);
-    Eng().events().Raise(EVTID::GET_GOLD_TIP_CLOSE);
+    Raise(EVTID::GET_DIAMOND_TIP_OPEN);
+    Raise(kCloseEvent);
     return;
   }
   if (!Slot()) return;
-  Eng().events().Raise(EVTID::GET_GOLD_TIP_CLOSE);
+  Raise(kCloseEvent);
   GoldTipFn action = Slot();
   action(*price);
-}
-
-CGetGoldTipUI::CGetGoldTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::GET_GOLD_TIP_CLOSE) {
-  get_gold_tip = CreatePrefab<CGetGoldTipPrefab>(gui_scene);
-  popup_piece = get_gold_tip;
-  SetEventCallback(EVTID::GET_GOLD_TIP_OPEN, [this](const engine::EventArgs& args) {
-    if (args.i <= 0) return;
-    get_gold_tip->Fill(args.i);
-    Init();
-  });
 }
 
 namespace ui_tip_get_gold {

@@ -3,12 +3,12 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/game_event.h"
 
 namespace game {
 
@@ -21,35 +21,34 @@ void g_fnOpenGoldTip(int64_t missing_gold, GoldTipFn action);
 // none, with a console line, while that parameter is 0 or less.
 std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold);
 
-class CGetGoldTipPrefab : public CPrefabGui {
+#define PREFAB_CONTROLS_CGetGoldTipPrefab(ONE, ARRAY) \
+  ONE(lb_gold, Label, 2)                              \
+  ONE(lb_desc, Label, 3)                              \
+  ONE(rlb_price, RichLabel, 6)                        \
+  ONE(img_gold, Image, 10)                            \
+  ONE(btn_ok, Button, 50)
+class CGetGoldTipPrefab : public CCommonTipPrefab {
  public:
   static constexpr const char* kTypeName = "CGetGoldTipPrefab";
   static constexpr const char* kLayout = "/gui/jinbibuzu_tip.gui";
+  static constexpr int kOpenEvent = EVTID::GET_GOLD_TIP_OPEN;
+  static constexpr int kCloseEvent = EVTID::GET_GOLD_TIP_CLOSE;
   explicit CGetGoldTipPrefab(engine::Scene* scene);
+  // The open event carries the missing gold; 0 or less opens nothing.
+  bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill(int64_t missing_gold);
-  void OnConfirm();
 
   int64_t gold_num = 0;
-  engine::Control* btn_close = nullptr;  // 0
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* lb_gold = nullptr;    // 2
-  engine::Control* lb_desc = nullptr;    // 3
-  engine::Control* rlb_price = nullptr;  // 6
-  engine::Control* img_gold = nullptr;   // 10
-  engine::Control* btn_ok = nullptr;     // 50
-  // Laid beneath the tip while it shows; a tap beside the tip closes it.
-  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetGoldTipPrefab)
 
  protected:
-  void VirtualShowed() override;
-  void VirtualHided() override;
+  void VirtualConfirm() override;
 };
 
-class CGetGoldTipUI final : public CCommonPopupUI {
+class CGetGoldTipUI final : public CCommonTipUI<CGetGoldTipPrefab> {
  public:
   static constexpr const char* kTypeName = "CGetGoldTipUI";
-  explicit CGetGoldTipUI(std::string name);
-  CGetGoldTipPrefab* get_gold_tip = nullptr;
+  using CCommonTipUI::CCommonTipUI;
 };
 
 namespace ui_tip_get_gold {

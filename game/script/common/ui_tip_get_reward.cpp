@@ -1,6 +1,6 @@
 #include "game/script/common/ui_tip_get_reward.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -8,7 +8,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/common/ui_timer.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -21,10 +21,6 @@ using K = EbstractItemType;
 
 constexpr int64_t kShardOffset = 700;
 constexpr int kCellsPerLine = 3;
-
-void Raise(int event) { engine::Engine::Get().events().Raise(event); }
-
-CTipGetRewardMgr* Queue() { return g_game_client ? g_game_client->mgr_tip_get_reward.get() : nullptr; }
 
 std::optional<std::string_view> RewardIcon(int kind) {
   switch (static_cast<K>(kind)) {
@@ -43,7 +39,7 @@ void CTipGetRewardMgr::AddReward(int kind, int64_t count, std::optional<int64_t>
   if (count <= 0) return;
   const int64_t id = table_id.value_or(0);
   if (kind == static_cast<int>(K::HERO)) {
-    const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
     const bool owned = heroes && heroes->GetHeroInfoHaveGotById(id);
     const int64_t shards = owned ? count : count - 1;
     if (shards <= 0) return;
@@ -67,18 +63,13 @@ void CTipGetRewardMgr::AddReward(int kind, int64_t count, std::optional<int64_t>
 CTipGetRewardItemPrefab::CTipGetRewardItemPrefab(CAbstractItem shown) : CPrefabGui(kTypeName), reward(std::move(shown)) {}
 
 void CTipGetRewardItemPrefab::VirtualScrollListInitFinish() {
-  img_icon = GetImage(1);
-  img_bg = GetImage(2);
-  lb_count = GetLabel(3);
-  lb_value = GetLabel(4);
-  btn_details = GetButton(5);
   img_icon->image = reward.Icon;
   lb_count->text = "\u00d7" + g_fnConvertUnitByDigit(reward.GetNum(), 5);
   lb_value->text.clear();
   if (reward.Type != static_cast<int>(K::ITEM)) return;
   const int64_t id = reward.TableId.value_or(0);
-  if (id != 0 && g_game_client && g_game_client->mgr_back_pack)
-    if (auto item = g_game_client->mgr_back_pack->FindItemById(id)) lb_value->text = item->GetItemConnerMark();
+  if (const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack); id != 0 && pack)
+    if (auto item = pack->FindItemById(id)) lb_value->text = item->GetItemConnerMark();
   SetButton(btn_details, [this, id](const engine::ControlInput&) {
     const auto [x, y] = g_fnGetControlsScreenPosition(btn_details).value_or(std::pair{0.0, 0.0});
     g_fnOptenItemTip(static_cast<int>(K::ITEM), id, x, y);
@@ -88,7 +79,6 @@ void CTipGetRewardItemPrefab::VirtualScrollListInitFinish() {
 CTipGetRewardLinePrefab::CTipGetRewardLinePrefab(int rows) : CPrefabGui(kTypeName), row_count(rows) {}
 
 void CTipGetRewardLinePrefab::VirtualScrollListInitFinish() {
-  scl_cells = GetScrollList(1);
   ClearScrollList(scl_cells);
   scl_cells->list()->SetTemplate(0, kCellLayout);
   x0 = scl_cells->x, y0 = scl_cells->y;
@@ -106,23 +96,17 @@ void CTipGetRewardLinePrefab::AddReward(const CAbstractItem& reward) {
 
 CTipGetRewardOpenParPrefab::CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
   Load(scene, kLayout, std::move(name));
-  par_open = GetParticle(10);
 }
 
 CTipGetRewardPrefab::CTipGetRewardPrefab(engine::Scene* scene, bool big) : CPrefabGui(kTypeName) {
   const std::string name = big ? "CTipGetRewardPrefab_Big" : "CTipGetRewardPrefab_Small";
   Load(scene, big ? kBigLayout : kSmallLayout, name);
-  root = GetImage(kRoot);
-  lb_title = GetLabel(101);
-  scl_lines = GetScrollList(1);
-  btn_ok = GetButton(2);
-  par_bg = GetParticle(20);
   scl_lines->list()->SetTemplate(0, kLineLayout);
   open_par = std::make_unique<CTipGetRewardOpenParPrefab>(scene, name + "_" + CTipGetRewardOpenParPrefab::kTypeName);
   open_par->Visible(false);
   back_btn = CPimBackBtnPrefab::Closing(scene, name, EVTID::TIP_GET_REWARD_CLOSE);
   if (root->AddCurve(kCurve, engine::CurveKind::Plain) != 0)
-    engine::Engine::Get().console().Line(name + ": the opening curve " + kCurve + " did not load");
+    Eng().console().Line(name + ": the opening curve " + kCurve + " did not load");
   SetButton(btn_ok, [](const engine::ControlInput&) { Raise(EVTID::TIP_GET_REWARD_CLOSE); }, EBtnSoundType::Normal);
 }
 
@@ -130,10 +114,10 @@ void CTipGetRewardPrefab::VirtualShowed() {
   const uint64_t h = GetHandle();
   if (table_drama.empty()) {
     table_drama.push_back({h, -1, 0.11, "empty", ""});
-    table_drama.push_back({h, 1, 0, "visible", "1"});
+    table_drama.push_back({h, scl_lines->id, 0, "visible", "1"});
     table_drama.push_back({h, -1, 0.2, "empty", ""});
-    table_drama.push_back({h, 20, 0, "visible", "1"});
-    table_drama.push_back({h, 20, 0, "par_fire", ""});
+    table_drama.push_back({h, par_bg->id, 0, "visible", "1"});
+    table_drama.push_back({h, par_bg->id, 0, "par_fire", ""});
   }
   back_btn->EnableThis();
   lb_title->text = g_fnStringFormat("tip_get_reward_title");
@@ -145,7 +129,7 @@ void CTipGetRewardPrefab::VirtualShowed() {
   open_par->par_open->fired = false;
 
   ClearScrollList(scl_lines);
-  const CTipGetRewardMgr* queue = Queue();
+  const CTipGetRewardMgr* queue = game_client::Find(&CGameClient::mgr_tip_get_reward);
   const std::vector<CAbstractItem> none;
   const std::vector<CAbstractItem>& rewards = queue ? queue->GetRewardArray() : none;
   const int rows = static_cast<int>((rewards.size() + kCellsPerLine - 1) / kCellsPerLine);
@@ -183,11 +167,11 @@ CTipGetRewardUI::CTipGetRewardUI(std::string name) : CCommonPopupUI(std::move(na
   popup_piece = show_prefab;
   // The close empties the queue before the screen closes.
   SetEventCallback(EVTID::TIP_GET_REWARD_CLOSE, [this](const engine::EventArgs&) {
-    if (CTipGetRewardMgr* queue = Queue()) queue->ResetData();
+    if (CTipGetRewardMgr* queue = game_client::Find(&CGameClient::mgr_tip_get_reward)) queue->ResetData();
     Close();
   }, false);
   SetEventCallback(EVTID::TIP_GET_REWARD_OPEN, [this](const engine::EventArgs&) {
-    const CTipGetRewardMgr* queue = Queue();
+    const CTipGetRewardMgr* queue = game_client::Find(&CGameClient::mgr_tip_get_reward);
     if (!queue || queue->GetRewardArray().empty()) return;
     big_reward->Visible(false);
     small_reward->Visible(false);
@@ -198,7 +182,7 @@ CTipGetRewardUI::CTipGetRewardUI(std::string name) : CCommonPopupUI(std::move(na
 }
 
 void CTipGetRewardUI::VirtualHide() {
-  if (const CTipGetRewardMgr* queue = Queue()) queue->Callback();
+  if (const CTipGetRewardMgr* queue = game_client::Find(&CGameClient::mgr_tip_get_reward)) queue->Callback();
   CCommonPopupUI::VirtualHide();
 }
 

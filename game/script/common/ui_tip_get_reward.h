@@ -43,23 +43,27 @@ class CTipGetRewardMgr {
 };
 
 // One reward of the tip.
+#define PREFAB_CONTROLS_CTipGetRewardItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                   \
+  ONE(img_bg, Image, 2)                                     \
+  ONE(lb_count, Label, 3)                                   \
+  ONE(lb_value, Label, 4)                                   \
+  ONE(btn_details, Button, 5)
 class CTipGetRewardItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTipGetRewardItemPrefab";
   explicit CTipGetRewardItemPrefab(CAbstractItem reward);
 
   CAbstractItem reward;
-  engine::Control* img_icon = nullptr;     // 1
-  engine::Control* img_bg = nullptr;       // 2
-  engine::Control* lb_count = nullptr;     // 3
-  engine::Control* lb_value = nullptr;     // 4
-  engine::Control* btn_details = nullptr;  // 5
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 // One line of up to three rewards; a short line stands centred when it is the tip's only line.
+#define PREFAB_CONTROLS_CTipGetRewardLinePrefab(ONE, ARRAY) \
+  ONE(scl_cells, ScrollList, 1)
 class CTipGetRewardLinePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTipGetRewardLinePrefab";
@@ -71,22 +75,31 @@ class CTipGetRewardLinePrefab : public CPrefabGui {
 
   int row_count = 0;
   double x0 = 0, y0 = 0;
-  engine::Control* scl_cells = nullptr;  // 1
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardLinePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 // The opening particle, on its own layer that lets touches through.
+#define PREFAB_CONTROLS_CTipGetRewardOpenParPrefab(ONE, ARRAY) \
+  ONE(par_open, Particle, 10)
 class CTipGetRewardOpenParPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTipGetRewardOpenParPrefab";
   static constexpr const char* kLayout = "/gui/renwu_open_par.gui";
   CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name);
-  engine::Control* par_open = nullptr;  // 10
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardOpenParPrefab)
 };
 
-// One form of the tip: big (more than three rewards) or small.
+// One form of the tip: big (more than three rewards) or small. The layouts have no animated root
+// of their own: the panel behind every control, root, carries the opening curve.
+#define PREFAB_CONTROLS_CTipGetRewardPrefab(ONE, ARRAY) \
+  ONE(root, Image, 100)                                 \
+  ONE(lb_title, Label, 101)                             \
+  ONE(scl_lines, ScrollList, 1)                         \
+  ONE(btn_ok, Button, 2)                                \
+  ONE(par_bg, Particle, 20)
 class CTipGetRewardPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTipGetRewardPrefab";
@@ -95,17 +108,10 @@ class CTipGetRewardPrefab : public CPrefabGui {
   static constexpr const char* kLineLayout = "/gui/renwu_tip_item02.gui";
   static constexpr const char* kCurve = "/curve_anim/scale_renwu.ca";
   static constexpr const char* kSound = "/sound/additem.wav";
-  // The layouts have no animated root of their own: the panel behind every control, id 100,
-  // carries the opening curve.
-  static constexpr int kRoot = 100;
 
   CTipGetRewardPrefab(engine::Scene* scene, bool big);
 
-  engine::Control* root = nullptr;
-  engine::Control* lb_title = nullptr;  // 101
-  engine::Control* scl_lines = nullptr; // 1
-  engine::Control* btn_ok = nullptr;    // 2
-  engine::Control* par_bg = nullptr;    // 20
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardPrefab)
   std::unique_ptr<CTipGetRewardOpenParPrefab> open_par;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
   std::vector<engine::DramaNode> table_drama;

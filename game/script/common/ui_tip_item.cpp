@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 
@@ -26,26 +26,14 @@ double Coordinate(const std::string& text) {
 
 CItemTipPrefab::CItemTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  btn_close = GetButton(0);
-  lb_title = GetLabel(1);
-  img_item = GetImage(2);
-  lb_desc = GetLabel(3);
-  img_check = GetImage(4);
-  lb_name = GetLabel(5);
-  lb_num = GetLabel(6);
-  lb_value = GetLabel(7);
-  btn_hero = GetButton(8);
-  img_bg = GetImage(9);
   btn_hero->visible = false;
-  SetButton(btn_close, [](const engine::ControlInput&) {
-    engine::Engine::Get().events().Raise(EVTID::ITEM_TIP_CLOSE);
-  }, EBtnSoundType::Close);
+  SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::ITEM_TIP_CLOSE); }, EBtnSoundType::Close);
   SetButton(btn_hero, [this](const engine::ControlInput&) {
     if (!item_info) return;
     const int64_t hero_id = item_info->GetItemParameter();
-    const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
     if (heroes && heroes->GetHeroMaxInfoById(hero_id))
-      engine::Engine::Get().events().Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
+      Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
   }, EBtnSoundType::Empty);
 }
 
@@ -60,7 +48,7 @@ void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
   const bool shard = item_info->MatchType(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Fragment);
   img_check->visible = shard;
   btn_hero->visible = shard;
-  const auto& gui = engine::Engine::Get().gui();
+  const auto& gui = Eng().gui();
   const double w = img_bg->width, h = img_bg->height;
   if (y + h > gui.DesignHeight()) y = gui.DesignHeight() - h;
   if (x + w > gui.DesignWidth()) x = gui.DesignWidth() - w;
@@ -68,14 +56,12 @@ void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
 }
 
 CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_TIP_CLOSE) {
-  item_tip = CreatePrefab<CItemTipPrefab>(gui_scene);
-  popup_piece = item_tip;
+  item_tip = CreatePopupPiece<CItemTipPrefab>();
   SetEventCallback(EVTID::ITEM_TIP_OPEN, [this](const engine::EventArgs& args) {
-    CBackPack* pack = g_game_client ? g_game_client->mgr_back_pack.get() : nullptr;
+    CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
     std::shared_ptr<CItemOne> item = pack ? pack->FindItemById(args.i) : nullptr;
     if (!item) {
-      engine::Engine::Get().console().Line("ITEM_TIP_OPEN: item " + std::to_string(args.i) +
-                                           " has no row in item.wov; no tip");
+      Eng().console().Line("ITEM_TIP_OPEN: item " + std::to_string(args.i) + " has no row in item.wov; no tip");
       return;
     }
     Init();

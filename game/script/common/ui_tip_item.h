@@ -11,6 +11,17 @@ namespace game {
 
 class CItemOne;
 
+#define PREFAB_CONTROLS_CItemTipPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                        \
+  ONE(lb_title, Label, 1)                          \
+  ONE(img_item, Image, 2)                          \
+  ONE(lb_desc, Label, 3)                           \
+  ONE(img_check, Image, 4)                         \
+  ONE(lb_name, Label, 5)                           \
+  ONE(lb_num, Label, 6)                            \
+  ONE(lb_value, Label, 7)                          \
+  ONE(btn_hero, Button, 8)                         \
+  ONE(img_bg, Image, 9)
 class CItemTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CItemTipPrefab";
@@ -21,16 +32,7 @@ class CItemTipPrefab : public CPrefabGui {
   void Fill(std::shared_ptr<CItemOne> item, double x, double y);
 
   std::shared_ptr<CItemOne> item_info;
-  engine::Control* btn_close = nullptr;  // 0
-  engine::Control* lb_title = nullptr;   // 1
-  engine::Control* img_item = nullptr;   // 2
-  engine::Control* lb_desc = nullptr;    // 3
-  engine::Control* img_check = nullptr;  // 4
-  engine::Control* lb_name = nullptr;    // 5
-  engine::Control* lb_num = nullptr;     // 6
-  engine::Control* lb_value = nullptr;   // 7
-  engine::Control* btn_hero = nullptr;   // 8
-  engine::Control* img_bg = nullptr;     // 9
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemTipPrefab)
 };
 
 class CItemTipUI final : public CCommonPopupUI {

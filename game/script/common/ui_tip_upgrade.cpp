@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
@@ -14,7 +14,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/effect/effect_drama_config.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info.h"
@@ -31,23 +31,19 @@ constexpr double kBarTime = 1.1;
 constexpr const char* kFadeOut = "/curve_anim/fadeout_15.ca";
 constexpr const char* kFadeIn = "/curve_anim/fadein_15.ca";
 
-void Raise(int id, engine::EventArgs args = {}) { engine::Engine::Get().events().Raise(id, std::move(args)); }
-
-CUpgradeEffectMgr* Queue() { return g_game_client ? g_game_client->mgr_upgrade_effect.get() : nullptr; }
-
 // A whole number from the event's text; 0, with a console line, for text that is none.
 int64_t WholeOf(const std::string& text, const char* what) {
   const std::optional<ParsedNumber> n = ParseNumber(text);
   if (n && n->is_int) return n->i;
   if (n && std::isfinite(n->d)) return static_cast<int64_t>(std::floor(n->d));
-  engine::Engine::Get().console().Line(std::string("CTipUpgradeUI: ") + what + " \"" + text + "\" is not a number");
+  Eng().console().Line(std::string("CTipUpgradeUI: ") + what + " \"" + text + "\" is not a number");
   return 0;
 }
 
 double ShareOf(const std::string& text) {
   const std::optional<ParsedNumber> n = ParseNumber(text);
   if (n && std::isfinite(n->AsDouble())) return std::clamp(n->AsDouble(), 0.0, 1.0);
-  engine::Engine::Get().console().Line("CTipUpgradeUI: bar share \"" + text + "\" is not a number");
+  Eng().console().Line("CTipUpgradeUI: bar share \"" + text + "\" is not a number");
   return 0;
 }
 
@@ -56,7 +52,7 @@ std::string LevelText(const std::string& name, int64_t level) {
 }
 
 bool InPlayState() {
-  const int state = engine::Engine::Get().states().Current();
+  const int state = Eng().states().Current();
   return state == static_cast<int>(EGameState::Main) || state == static_cast<int>(EGameState::MainBase);
 }
 
@@ -96,18 +92,22 @@ CTipUpgradePrefabBase::CTipUpgradePrefabBase(std::string_view type_name, engine:
                                              std::string name)
     : CPrefabGui(type_name) {
   Load(scene, layout, std::move(name));
-  btn_close = GetButton(kBtnClose);
   SetButton(btn_close, [this](const engine::ControlInput&) { OnClose(); }, EBtnSoundType::Normal);
 }
 
-engine::DramaNode CTipUpgradePrefabBase::Node(int ctrl_id, const char* event, std::string param) const {
-  return g_fnMakeDramaTableEx(0, GetHandle(), ctrl_id, event, std::move(param));
+engine::DramaNode CTipUpgradePrefabBase::Node(const engine::Control* control, const char* event,
+                                              std::string param) const {
+  return g_fnMakeDramaTableEx(0, GetHandle(), control ? control->id : -1, event, std::move(param));
 }
 
 engine::DramaNode CTipUpgradePrefabBase::Pause(double wait) const {
   engine::DramaNode node = g_fnMakeDramaTable();
   node.wait = wait;
   return node;
+}
+
+void CTipUpgradePrefabBase::FadeOut(std::initializer_list<const engine::Control*> controls) {
+  for (const engine::Control* control : controls) drama_table.push_back(Node(control, "curve_anim", kFadeOut));
 }
 
 void CTipUpgradePrefabBase::PlayDrama() {
@@ -126,7 +126,7 @@ void CTipUpgradePrefabBase::EndStep() {
   ended = true;
   drama_id.reset();
   // The next tip may replace this piece: nothing of it is touched after.
-  if (CUpgradeEffectMgr* queue = Queue()) {
+  if (CUpgradeEffectMgr* queue = game_client::Find(&CGameClient::mgr_upgrade_effect)) {
     queue->RemoveEffect(1);
     queue->PlayerEffect();
   }
@@ -135,25 +135,26 @@ void CTipUpgradePrefabBase::EndStep() {
 CTipUpgradeBuildingPrefab::CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id,
                                                      int64_t position, int64_t level)
     : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)) {
-  const CBuildingInfoMgr* buildings = g_game_client ? g_game_client->mgr_building_info.get() : nullptr;
+  const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
   const BuildingPtr building =
       buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(type_id), static_cast<int32_t>(position)) : nullptr;
   const std::string building_name =
       building ? building->GetName() : CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id));
-  GetLabel(1)->text = LevelText(building_name, level);
-  if (building) GetImage(7)->image = building->GetImage();
-  GetExLabel(6)->text = g_fnStringFormat("build_finish");
-  for (int id : {7, 1, 6}) GetControl(id)->visible = false;
-  for (int id : {100, 102, 103, 104}) GetParticle(id)->fired = false;
+  lb_level->text = LevelText(building_name, level);
+  if (building) img_building->image = building->GetImage();
+  lb_finish->text = g_fnStringFormat("build_finish");
+  for (engine::Control* c : {img_building, lb_level, lb_finish}) c->visible = false;
+  for (engine::Control* c : {par_left, par_right, par_stars, par_ring}) c->fired = false;
   drama_table = {
-      Node(0, "curve_anim", "/curve_anim/upgrade01.ca"), Node(0, "visible", "1"), Pause(0.3),
-      Node(7, "curve_anim", "/curve_anim/upgrade02.ca"), Node(7, "visible", "1"),
-      Node(6, "curve_anim", "/curve_anim/upgrade_wenzi01.ca"), Node(6, "visible", "1"), Pause(0.1),
-      Node(104, "par_fire"), Pause(0.4),
-      Node(100, "par_fire"), Node(102, "par_fire"), Pause(0.1),
-      Node(1, "curve_anim", "/curve_anim/upgrade_wenzi02.ca"), Node(1, "visible", "1"), Pause(0.1),
-      Node(103, "par_fire"), Pause(1.0)};
-  for (int id : {-1, 0, 1, 4, 6, 7, 100, 102, 103, 104}) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+      Node(img_bg, "curve_anim", "/curve_anim/upgrade01.ca"), Node(img_bg, "visible", "1"), Pause(0.3),
+      Node(img_building, "curve_anim", "/curve_anim/upgrade02.ca"), Node(img_building, "visible", "1"),
+      Node(lb_finish, "curve_anim", "/curve_anim/upgrade_wenzi01.ca"), Node(lb_finish, "visible", "1"), Pause(0.1),
+      Node(par_ring, "par_fire"), Pause(0.4),
+      Node(par_left, "par_fire"), Node(par_right, "par_fire"), Pause(0.1),
+      Node(lb_level, "curve_anim", "/curve_anim/upgrade_wenzi02.ca"), Node(lb_level, "visible", "1"), Pause(0.1),
+      Node(par_stars, "par_fire"), Pause(1.0)};
+  FadeOut({kWholeLayout, img_bg, lb_level, btn_close, lb_finish, img_building, par_left, par_right, par_stars,
+           par_ring});
   drama_table.push_back(Pause(0.5));
   drama_table.push_back(Pause(0.1));
 }
@@ -169,33 +170,39 @@ CTipUpgradeTechPrefab::CTipUpgradeTechPrefab(engine::Scene* scene, std::string n
 }
 
 void CTipUpgradeTechPrefab::Fill() {
-  GetExLabel(6)->text = g_fnStringFormat("tech_finish");
-  const CTechMgr* techs = g_game_client ? g_game_client->mgr_tech.get() : nullptr;
+  lb_finish->text = g_fnStringFormat("tech_finish");
+  const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
   const TechPtr tech = techs ? techs->GetItem(static_cast<int32_t>(tech_id)) : nullptr;
   if (!tech) {
-    engine::Engine::Get().console().Line("CTipUpgradeTechPrefab: no technology " + std::to_string(tech_id));
+    Eng().console().Line("CTipUpgradeTechPrefab: no technology " + std::to_string(tech_id));
     return;
   }
-  GetLabel(1)->text = tech->IsHideLevel() ? tech->GetName() : LevelText(tech->GetName(), tech->GetLevel());
+  lb_level->text = tech->IsHideLevel() ? tech->GetName() : LevelText(tech->GetName(), tech->GetLevel());
   const auto [image, level_image] = tech->GetBgAndFgIcon();
-  GetImage(7)->image = level_image.empty() ? image : level_image;
+  img_tech->image = level_image.empty() ? image : level_image;
 }
 
 void CTipUpgradeTechPrefab::VirtualShowed() {
   Fill();
-  for (int id : {1, 7, 6, 21, 22, 23, 24, 25}) GetControl(id)->visible = false;
-  for (int id : {10, 20, 30}) GetParticle(id)->fired = false;
-  for (int id : {21, 22, 23, 24, 25, 1, 7}) GetControl(id)->StopCurve();
+  for (engine::Control* c : {lb_level, img_tech, lb_finish, img_wing_left, img_wing_right, img_wing_up, img_wing_down,
+                             img_centre})
+    c->visible = false;
+  for (engine::Control* c : {par_glow, par_wings, par_burst}) c->fired = false;
+  for (engine::Control* c : {img_wing_left, img_wing_right, img_wing_up, img_wing_down, img_centre, lb_level, img_tech})
+    c->StopCurve();
   drama_table = {
-      Node(23, "curve_anim", "/curve_anim/tech_move_up.ca"), Node(23, "visible", "1"),
-      Node(24, "curve_anim", "/curve_anim/tech_move_down.ca"), Node(24, "visible", "1"),
-      Node(6, "curve_anim", "/curve_anim/tech_text_move_down.ca"), Node(6, "visible", "1"), Pause(0.23),
-      Node(7, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(7, "visible", "1"),
-      Node(25, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(25, "visible", "1"), Pause(0.2),
-      Node(21, "visible", "1"), Node(21, "curve_anim", "/curve_anim/tech_left_wing.ca"),
-      Node(22, "visible", "1"), Node(22, "curve_anim", "/curve_anim/tech_right_wing.ca"), Pause(0.1),
-      Node(30, "par_fire"), Node(1, "curve_anim", kFadeIn), Node(1, "visible", "1"), Pause(1.5)};
-  for (int id : {1, 4, 6, 7, 20, 21, 22, 23, 24, 25, 10, 20, 30}) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+      Node(img_wing_up, "curve_anim", "/curve_anim/tech_move_up.ca"), Node(img_wing_up, "visible", "1"),
+      Node(img_wing_down, "curve_anim", "/curve_anim/tech_move_down.ca"), Node(img_wing_down, "visible", "1"),
+      Node(lb_finish, "curve_anim", "/curve_anim/tech_text_move_down.ca"), Node(lb_finish, "visible", "1"), Pause(0.23),
+      Node(img_tech, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(img_tech, "visible", "1"),
+      Node(img_centre, "curve_anim", "/curve_anim/tech_scale_up.ca"), Node(img_centre, "visible", "1"), Pause(0.2),
+      Node(img_wing_left, "visible", "1"), Node(img_wing_left, "curve_anim", "/curve_anim/tech_left_wing.ca"),
+      Node(img_wing_right, "visible", "1"), Node(img_wing_right, "curve_anim", "/curve_anim/tech_right_wing.ca"),
+      Pause(0.1),
+      Node(par_burst, "par_fire"), Node(lb_level, "curve_anim", kFadeIn), Node(lb_level, "visible", "1"), Pause(1.5)};
+  // The fade-out names the wings' particle twice, as the drama always did.
+  FadeOut({lb_level, btn_close, lb_finish, img_tech, par_wings, img_wing_left, img_wing_right, img_wing_up,
+           img_wing_down, img_centre, par_glow, par_wings, par_burst});
   drama_table.push_back(Pause(0.5));
   drama_table.push_back(Pause(0));
   PlayDrama();
@@ -204,7 +211,7 @@ void CTipUpgradeTechPrefab::VirtualShowed() {
 
 namespace {
 CHeroInfo* OwnedHero(int64_t id) {
-  const CHeroInfoMgr* heroes = g_game_client ? g_game_client->mgr_hero_info.get() : nullptr;
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes ? heroes->GetHeroInfoHaveGotById(id) : nullptr;
 }
 }  // namespace
@@ -213,16 +220,16 @@ CTipUpgradeHeroPrefab::CTipUpgradeHeroPrefab(engine::Scene* scene, std::string n
                                              int64_t hp, int64_t attack, double share)
     : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)),
       hero_id(id), last_lv(level), last_hp(hp), last_dp(attack), last_exp(share) {
-  GetImage(7)->image = "/image/icon/hero_bust/bust_" + std::to_string(id) + ".png";
-  GetExLabel(9)->text = "Lv." + g_fnNumberToSeparatorString(level);
-  GetLabel(11)->text = g_fnNumberToSeparatorString(hp);
-  GetLabel(21)->text = g_fnNumberToSeparatorString(attack);
-  GetParticle(10)->fired = true;
-  GetParticle(20)->fired = true;
-  GetParticle(50)->fired = false;
-  for (int k = 0; k < 10; ++k) GetControl(kFirstGainLabel + k)->visible = false;
+  img_bust->image = "/image/icon/hero_bust/bust_" + std::to_string(id) + ".png";
+  lb_level->text = "Lv." + g_fnNumberToSeparatorString(level);
+  lb_hp->text = g_fnNumberToSeparatorString(hp);
+  lb_atk->text = g_fnNumberToSeparatorString(attack);
+  par_back->fired = true;
+  par_front->fired = true;
+  par_level->fired = false;
+  for (engine::Control* label : lb_gain) label->visible = false;
   const CHeroInfo* hero = OwnedHero(id);
-  if (!hero) engine::Engine::Get().console().Line("CTipUpgradeHeroPrefab: no owned hero " + std::to_string(id));
+  if (!hero) Eng().console().Line("CTipUpgradeHeroPrefab: no owned hero " + std::to_string(id));
   const int64_t gained = hero ? std::max<int64_t>(hero->GetLevel() - level, 0) : 0;
   pre_lv = gained > threshold_value ? gained / threshold_value : 1;
 }
@@ -247,7 +254,7 @@ void CTipUpgradeHeroPrefab::VirtualShowed() {
     fianl_up_lv = 0;
   }
   CProgressBarNumDrama bar;
-  bar.AddProgressValue(GetHandle(), kBar, last_exp, share, around, kBarTime, "PROGRESSBAR_ROLL_AROUND");
+  bar.AddProgressValue(GetHandle(), pgb_exp->id, last_exp, share, around, kBarTime, "PROGRESSBAR_ROLL_AROUND");
   drama_table = std::move(bar.drama_table);
   drama_table.push_back(Pause(4));
   drama_table.push_back(Pause(2));
@@ -267,21 +274,20 @@ void CTipUpgradeHeroPrefab::LevelStep() {
   const auto [hp1, atk1] = hero->GetHpAndAtk(last_lv);
   const std::string gain =
       g_fnStringFormat("hero_equip_hp_up", hp1 - hp0) + "\n" + g_fnStringFormat("hero_equip_atk_up", atk1 - atk0);
-  GetExLabel(9)->text = "Lv." + g_fnNumberToSeparatorString(last_lv);
-  GetLabel(11)->text = g_fnNumberToSeparatorString(hp1);
-  GetLabel(21)->text = g_fnNumberToSeparatorString(atk1);
+  lb_level->text = "Lv." + g_fnNumberToSeparatorString(last_lv);
+  lb_hp->text = g_fnNumberToSeparatorString(hp1);
+  lb_atk->text = g_fnNumberToSeparatorString(atk1);
   last_hp = hp1;
   last_dp = atk1;
   const int k = index % 3;
   if (label_drama[k]) FastRunFinishDrama(*label_drama[k]);
   label_drama[k].reset();
-  engine::Control* label = GetControl(kFirstGainLabel + k);
+  engine::Control* label = lb_gain[static_cast<std::size_t>(k)];
   label->visible = false;
   label->text = gain;
   if (index < threshold_value) {
-    const int id = kFirstGainLabel + k;
-    label_drama[k] = PlayUIDrama({Node(id, "visible", "1"), Node(id, "curve_anim", "/curve_anim/upg_hero_num.ca"),
-                                  Pause(0.67), Node(id, "visible", "0")});
+    label_drama[k] = PlayUIDrama({Node(label, "visible", "1"), Node(label, "curve_anim", "/curve_anim/upg_hero_num.ca"),
+                                  Pause(0.67), Node(label, "visible", "0")});
     ++index;
   } else {
     // The last step: further passes find it done.
@@ -292,25 +298,28 @@ void CTipUpgradeHeroPrefab::LevelStep() {
 CTipUpgradeVIPPrefab::CTipUpgradeVIPPrefab(engine::Scene* scene, std::string name, const std::string& before,
                                            const std::string& after)
     : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)) {
-  GetExLabel(103)->text = before;
-  GetExLabel(105)->text = after;
+  lb_before->text = before;
+  lb_after->text = after;
 }
 
 void CTipUpgradeVIPPrefab::VirtualShowed() {
-  for (int id : {103, 105, 100, 101, 102, 104, 106}) GetControl(id)->visible = false;
-  for (int id : {107, 108, 109}) GetParticle(id)->fired = false;
+  for (engine::Control* c : {lb_before, lb_after, img_left, img_right, img_vip_before, img_vip_after, img_bg})
+    c->visible = false;
+  for (engine::Control* c : par_stars) c->fired = false;
   drama_table = {Pause(0),
-                 Node(100, "curve_anim", "/curve_anim/upg_vip_left.ca"), Node(100, "visible", "1"),
-                 Node(101, "curve_anim", "/curve_anim/upg_vip_right.ca"), Node(101, "visible", "1"), Pause(0.5)};
-  for (int id : {104, 102, 103, 105}) {
-    drama_table.push_back(Node(id, "curve_anim", kFadeIn));
-    drama_table.push_back(Node(id, "visible", "1"));
+                 Node(img_left, "curve_anim", "/curve_anim/upg_vip_left.ca"), Node(img_left, "visible", "1"),
+                 Node(img_right, "curve_anim", "/curve_anim/upg_vip_right.ca"), Node(img_right, "visible", "1"),
+                 Pause(0.5)};
+  for (const engine::Control* c : {img_vip_after, img_vip_before, lb_before, lb_after}) {
+    drama_table.push_back(Node(c, "curve_anim", kFadeIn));
+    drama_table.push_back(Node(c, "visible", "1"));
   }
-  drama_table.push_back(Node(106, "curve_anim", "/curve_anim/upg_background.ca"));
-  drama_table.push_back(Node(106, "visible", "1"));
-  for (int id : {107, 108, 109}) drama_table.push_back(Node(id, "par_fire"));
+  drama_table.push_back(Node(img_bg, "curve_anim", "/curve_anim/upg_background.ca"));
+  drama_table.push_back(Node(img_bg, "visible", "1"));
+  for (const engine::Control* c : par_stars) drama_table.push_back(Node(c, "par_fire"));
   drama_table.push_back(Pause(2));
-  for (int id = 100; id <= 109; ++id) drama_table.push_back(Node(id, "curve_anim", kFadeOut));
+  FadeOut({img_left, img_right, img_vip_before, lb_before, img_vip_after, lb_after, img_bg, par_stars[0], par_stars[1],
+           par_stars[2]});
   drama_table.push_back(Pause(0.5));
   drama_table.push_back(Pause(1));
   g_audio.fnPlaySfx("/sound/tech_lightup.wav");
@@ -331,7 +340,7 @@ CTipUpgradeUI::CTipUpgradeUI(std::string name) : CUIBaseController(std::move(nam
     CTimerData::Singleton().RemoveFun(enter_call_);
     enter_call_ = CTimerData::Singleton().AddFun(kEnterDelay, [this](const std::vector<Value>&) {
       enter_call_.reset();
-      if (CUpgradeEffectMgr* queue = Queue()) queue->PlayerEffect();
+      if (CUpgradeEffectMgr* queue = game_client::Find(&CGameClient::mgr_upgrade_effect)) queue->PlayerEffect();
     });
   });
   SetEventCallback(EVTID::PROGRESSBAR_ROLL_AROUND, [this](const engine::EventArgs&) {
@@ -387,8 +396,8 @@ void CTipUpgradeUI::Open(const engine::EventArgs& args) {
       break;
     default:
       // An unknown kind can never show: it leaves the queue so that the next one can.
-      engine::Engine::Get().console().Line("CTipUpgradeUI: no tip of kind " + std::to_string(args.i));
-      if (CUpgradeEffectMgr* queue = Queue()) {
+      Eng().console().Line("CTipUpgradeUI: no tip of kind " + std::to_string(args.i));
+      if (CUpgradeEffectMgr* queue = game_client::Find(&CGameClient::mgr_upgrade_effect)) {
         queue->RemoveEffect(1);
         queue->PlayerEffect();
       }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,37 +43,66 @@ class CUpgradeEffectMgr {
 };
 
 // What every tip piece shares: the close button, the drama and the end step, run once per tip.
+#define PREFAB_CONTROLS_CTipUpgradePrefabBase(ONE, ARRAY) \
+  ONE(btn_close, Button, 4)
 class CTipUpgradePrefabBase : public CPrefabGui {
  public:
-  static constexpr int kBtnClose = 4;
   CTipUpgradePrefabBase(std::string_view type_name, engine::Scene* scene, std::string_view layout, std::string name);
 
   // Finishes the running drama at once, then the end step.
   void OnClose();
 
-  engine::Control* btn_close = nullptr;  // 4
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradePrefabBase)
   std::vector<engine::DramaNode> drama_table;
   std::optional<int> drama_id;
   bool ended = false;
 
  protected:
-  engine::DramaNode Node(int ctrl_id, const char* event, std::string param = "") const;
+  // A node's target that is the layout itself.
+  static constexpr const engine::Control* kWholeLayout = nullptr;
+
+  engine::DramaNode Node(const engine::Control* control, const char* event, std::string param = "") const;
   engine::DramaNode Pause(double wait) const;
+  // A fade-out node for each control, in that order.
+  void FadeOut(std::initializer_list<const engine::Control*> controls);
   // Plays drama_table with the end step as its end.
   void PlayDrama();
   void EndStep();
 };
 
+#define PREFAB_CONTROLS_CTipUpgradeBuildingPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 0)                                       \
+  ONE(lb_level, Label, 1)                                     \
+  ONE(lb_finish, ExLabel, 6)                                  \
+  ONE(img_building, Image, 7)                                 \
+  ONE(par_left, Particle, 100)                                \
+  ONE(par_right, Particle, 102)                               \
+  ONE(par_stars, Particle, 103)                               \
+  ONE(par_ring, Particle, 104)
 class CTipUpgradeBuildingPrefab final : public CTipUpgradePrefabBase {
  public:
   static constexpr const char* kTypeName = "CTipUpgradeBuildingPrefab";
   static constexpr const char* kLayout = "/gui/upgrade_building.gui";
   CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id, int64_t position, int64_t level);
 
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeBuildingPrefab)
+
  protected:
   void VirtualShowed() override;
 };
 
+#define PREFAB_CONTROLS_CTipUpgradeTechPrefab(ONE, ARRAY) \
+  ONE(lb_level, Label, 1)                                 \
+  ONE(lb_finish, ExLabel, 6)                              \
+  ONE(img_tech, Image, 7)                                 \
+  ONE(par_glow, Particle, 10)                             \
+  ONE(par_wings, Particle, 20)                            \
+  ONE(img_wing_left, Image, 21)                           \
+  ONE(img_wing_right, Image, 22)                          \
+  ONE(img_wing_up, Image, 23)                             \
+  ONE(img_wing_down, Image, 24)                           \
+  ONE(img_centre, Image, 25)                              \
+  ONE(par_burst, Particle, 30)
 class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
  public:
   static constexpr const char* kTypeName = "CTipUpgradeTechPrefab";
@@ -80,6 +110,7 @@ class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
   CTipUpgradeTechPrefab(engine::Scene* scene, std::string name, int64_t tech_id);
 
   int64_t tech_id = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeTechPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -88,12 +119,21 @@ class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
   void Fill();
 };
 
+// Each level step pops the gain of one of the gain labels.
+#define PREFAB_CONTROLS_CTipUpgradeHeroPrefab(ONE, ARRAY) \
+  ONE(img_bust, Image, 7)                                 \
+  ONE(pgb_exp, Progress, 8)                               \
+  ONE(lb_level, ExLabel, 9)                               \
+  ONE(par_back, Particle, 10)                             \
+  ONE(lb_hp, Label, 11)                                   \
+  ONE(par_front, Particle, 20)                            \
+  ONE(lb_atk, Label, 21)                                  \
+  ARRAY(lb_gain, Label, 30, 10)                           \
+  ONE(par_level, Particle, 50)
 class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
  public:
   static constexpr const char* kTypeName = "CTipUpgradeHeroPrefab";
   static constexpr const char* kLayout = "/gui/upgrade_hero.gui";
-  static constexpr int kBar = 8;
-  static constexpr int kFirstGainLabel = 30;
   CTipUpgradeHeroPrefab(engine::Scene* scene, std::string name, int64_t hero_id, int64_t level, int64_t hp,
                         int64_t attack, double share);
 
@@ -112,16 +152,28 @@ class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
   int64_t fianl_up_lv = 0;
   std::array<std::optional<int>, 3> label_drama{};
   int passes_seen = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeHeroPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
+#define PREFAB_CONTROLS_CTipUpgradeVIPPrefab(ONE, ARRAY) \
+  ONE(img_left, Image, 100)                              \
+  ONE(img_right, Image, 101)                             \
+  ONE(img_vip_before, Image, 102)                        \
+  ONE(lb_before, ExLabel, 103)                           \
+  ONE(img_vip_after, Image, 104)                         \
+  ONE(lb_after, ExLabel, 105)                            \
+  ONE(img_bg, Image, 106)                                \
+  ARRAY(par_stars, Particle, 107, 3)
 class CTipUpgradeVIPPrefab final : public CTipUpgradePrefabBase {
  public:
   static constexpr const char* kTypeName = "CTipUpgradeVIPPrefab";
   static constexpr const char* kLayout = "/gui/upgrade_vip.gui";
   CTipUpgradeVIPPrefab(engine::Scene* scene, std::string name, const std::string& before, const std::string& after);
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeVIPPrefab)
 
  protected:
   void VirtualShowed() override;

@@ -9,16 +9,14 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/utils/utils_gui.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 
 namespace game {
 
 namespace {
 
-CUpdateAddOrSubMgr& Mgr() {
-  g_fnDebugAssert(g_game_client && g_game_client->mgr_update_add_or_sub, "no stepper manager");
-  return *g_game_client->mgr_update_add_or_sub;
-}
+using game_client::Client;
+using game_client::Need;
 
 // Timer times add up in binary fractions; a microsecond is far below any step that matters.
 double Rounded(double seconds, double unit = 1e-6) { return std::round(seconds / unit) * unit; }
@@ -76,7 +74,7 @@ void CUpdateAddOrSubBase::OnMouse(bool is_add, const engine::ControlInput& input
 }
 
 void CUpdateAddOrSubBase::Press(bool is_add) {
-  if (btn_time_id == -1) btn_time_id = Mgr().CreateTimer(this, kTimerPeriod);
+  if (btn_time_id == -1) btn_time_id = Need(Client().mgr_update_add_or_sub, "mgr_update_add_or_sub").CreateTimer(this, kTimerPeriod);
   HoldTime(is_add) = 0;
   RunTime(is_add).reset();
   val_inc = 0;
@@ -93,7 +91,7 @@ void CUpdateAddOrSubBase::Release(bool is_add) {
 
 void CUpdateAddOrSubBase::StopTimer() {
   if (btn_time_id == -1) return;
-  if (g_game_client && g_game_client->mgr_update_add_or_sub) g_game_client->mgr_update_add_or_sub->DestroyTimer(btn_time_id);
+  if (CUpdateAddOrSubMgr* mgr = game_client::Find(&CGameClient::mgr_update_add_or_sub)) mgr->DestroyTimer(btn_time_id);
   btn_time_id = -1;
 }
 
@@ -172,11 +170,11 @@ void CUpdateAddOrSubMgr::OnTimer(engine::TimerId id, double running) {
 }
 
 CUpdateAddOrSubTimer::CUpdateAddOrSubTimer(std::string name) : CUIHiddenController(std::move(name)) {
-  Mgr().SetGuiScene(gui_scene);
+  Need(Client().mgr_update_add_or_sub, "mgr_update_add_or_sub").SetGuiScene(gui_scene);
 }
 
 void CUpdateAddOrSubTimer::VirtualTimer(engine::TimerId id, double, double elapsed, double, double) {
-  Mgr().OnTimer(id, elapsed);
+  Need(Client().mgr_update_add_or_sub, "mgr_update_add_or_sub").OnTimer(id, elapsed);
 }
 
 namespace update_add_or_sub {

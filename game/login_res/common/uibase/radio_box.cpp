@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
@@ -91,19 +91,19 @@ CUICheckUI::CUICheckUI(std::string name) : CUIHiddenController(std::move(name)) 
   unique_no_manage = true;
   SetEventCallback(EVTID::UI_OPEN_FINAL, [this](const engine::EventArgs& a) {
     if (IsManaged(a.Text(1)) && FlagIsZero(a.Text(2))) {
-      engine::Engine::Get().console().Line("-----UIActive---(OPEN)---:" + a.Text(1));
+      Eng().console().Line("-----UIActive---(OPEN)---:" + a.Text(1));
       UIActive(a.Text(1));
     }
   });
   SetEventCallback(EVTID::UI_HIDE_FINAL, [this](const engine::EventArgs& a) {
     if (IsManaged(a.Text(1)) && FlagIsZero(a.Text(3)) && !a.Text(2).empty()) {
-      engine::Engine::Get().console().Line("-----UIActive---(HIDE)---:" + a.Text(2));
+      Eng().console().Line("-----UIActive---(HIDE)---:" + a.Text(2));
       UIActive(a.Text(2));
     }
   });
   SetEventCallback(EVTID::UI_CLOSE_UNTIL_FINAL, [this](const engine::EventArgs& a) {
     if (FlagIsZero(a.Text(2)) && IsManaged(a.Text(1))) {
-      engine::Engine::Get().console().Line("-----UIActive---(Until)---:" + a.Text(1));
+      Eng().console().Line("-----UIActive---(Until)---:" + a.Text(1));
       UIActive(a.Text(1));
     }
   });
@@ -115,7 +115,7 @@ bool CUICheckUI::IsManaged(const std::string& name) {
 }
 
 void CUICheckUI::UIActive(const std::string& name) {
-  engine::Engine::Get().events().Raise(EVTID::UI_ACTIVE_FINAL, engine::Args(0, name));
+  Raise(EVTID::UI_ACTIVE_FINAL, engine::Args(0, name));
 }
 
 namespace uibase {

@@ -1,6 +1,6 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 
-#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_config.h"
@@ -51,7 +51,7 @@ void CUIBaseController::Show() {
   VirtualShow();
   CUIFileHelper::Singleton().ShowUiFileByCtrl(ui_name);
   showed = true;
-  engine::Engine::Get().events().Raise(EVTID::UI_OPEN_FINAL, engine::Args(0, gui_scene->name(), SubScreenFlagText()));
+  Raise(EVTID::UI_OPEN_FINAL, engine::Args(0, gui_scene->name(), SubScreenFlagText()));
 }
 
 void CUIBaseController::Hide() {
@@ -61,7 +61,7 @@ void CUIBaseController::Hide() {
   showed = false;
   std::optional<std::string> top = CUIManage::Singleton().GetTopUI();
   engine::EventArgs args{0, 0, {gui_scene->name(), top.value_or(""), SubScreenFlagText()}};
-  engine::Engine::Get().events().Raise(EVTID::UI_HIDE_FINAL, std::move(args));
+  Raise(EVTID::UI_HIDE_FINAL, std::move(args));
 }
 
 void CUIBaseController::VirtualShow() { g_fnDebugAssert(false, "Virtual_CUIBaseController_Show:" + ui_name); }

@@ -149,10 +149,10 @@ TEST_F(LoginScreens, TheStoreButtonFollowsTheChannel) {
     SCOPED_TRACE(c.channel);
     Boot({Server(1)}, 1, c.channel);
     auto* login = dynamic_cast<CLoginMainUI*>(Screen("CLoginMainUI"));
-    EXPECT_EQ(login->panel->GetLabel(CLoginMainPrefab::k3rdLabel)->text, c.label);
-    EXPECT_EQ(login->panel->GetImage(CLoginMainPrefab::k3rdLogo)->image, c.logo);
-    for (int id : {CLoginMainPrefab::k3rdButton, CLoginMainPrefab::k3rdLabel, CLoginMainPrefab::k3rdLogo})
-      EXPECT_EQ(login->panel->GetControl(id)->visible, c.shown) << id;
+    EXPECT_EQ(login->panel->lb_3rd->text, c.label);
+    EXPECT_EQ(login->panel->img_3rd_logo->image, c.logo);
+    for (const engine::Control* control : {login->panel->btn_3rd, login->panel->lb_3rd, login->panel->img_3rd_logo})
+      EXPECT_EQ(control->visible, c.shown) << control->id;
   }
 }
 
@@ -264,7 +264,13 @@ class OverwriteWarning : public LoginScreens {
     ui_warn_overwrite_account::Prepare([ran] { ran->push_back("confirm"); }, [ran] { ran->push_back("cancel"); });
     Raise(EVTID::LOGIN_WARN_OVERWRITE_OPEN, engine::Args(0, server, name, level));
   }
-  std::string Label(int id) { return Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/" + std::to_string(id)); }
+  CWarnOverWritePrefab& Panel() {
+    return *dynamic_cast<CWarnOverwriteAccountUI&>(*Screen("CWarnOverwriteAccountUI")).panel;
+  }
+  // The text of a label of the panel, found by its path.
+  std::string Label(const engine::Control* label) {
+    return Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/" + std::to_string(label->id));
+  }
 };
 
 TEST_F(OverwriteWarning, ShowsBothAccountsEachFromItsOwnValues) {
@@ -273,18 +279,18 @@ TEST_F(OverwriteWarning, ShowsBothAccountsEachFromItsOwnValues) {
   Open(&ran, "S 12", "Sir, Knight", "Lv. 7");
   auto* screen = Screen("CWarnOverwriteAccountUI");
   ASSERT_TRUE(screen && screen->IsShowing());
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_current_server), "Server: S 12");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_current_name), "Name: Sir, Knight");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_current_level), "Level: Lv. 7");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_overwrite_server), "Server: S 1");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_overwrite_name), "Name: Knight1");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_overwrite_level), "Level: Lv. 3");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg1), "Your Google Play account is bound to another game account.");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg9), "Bind the device account to a new Google Play account first to keep it.");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kTitle), "Switch account");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg3), "The account on this device is not bound and will be replaced:");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg8), "It will be replaced by:");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg10), "Replace the account on this device?");
+  EXPECT_EQ(Label(Panel().lbl_current_server), "Server: S 12");
+  EXPECT_EQ(Label(Panel().lbl_current_name), "Name: Sir, Knight");
+  EXPECT_EQ(Label(Panel().lbl_current_level), "Level: Lv. 7");
+  EXPECT_EQ(Label(Panel().lbl_overwrite_server), "Server: S 1");
+  EXPECT_EQ(Label(Panel().lbl_overwrite_name), "Name: Knight1");
+  EXPECT_EQ(Label(Panel().lbl_overwrite_level), "Level: Lv. 3");
+  EXPECT_EQ(Label(Panel().lb_msg1), "Your Google Play account is bound to another game account.");
+  EXPECT_EQ(Label(Panel().lb_msg9), "Bind the device account to a new Google Play account first to keep it.");
+  EXPECT_EQ(Label(Panel().lb_title), "Switch account");
+  EXPECT_EQ(Label(Panel().lb_msg3), "The account on this device is not bound and will be replaced:");
+  EXPECT_EQ(Label(Panel().lb_msg8), "It will be replaced by:");
+  EXPECT_EQ(Label(Panel().lb_msg10), "Replace the account on this device?");
   EXPECT_EQ(Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/1"), eng_.dictionary().Translate("common_ok"));
   EXPECT_EQ(Text("CWarnOverwriteAccountUI/CWarnOverWritePrefab/2"), eng_.dictionary().Translate("common_cancel"));
   auto* warn = dynamic_cast<CWarnOverwriteAccountUI*>(screen);
@@ -306,8 +312,8 @@ TEST_F(OverwriteWarning, ASecondWarningFinishesTheFlowThatOpenedIt) {
   Open(&first, "S 1", "Ann", "Lv. 2");
   EXPECT_TRUE(ui_touch::Touch("CWarnOverwriteAccountUI/CWarnOverWritePrefab/2"));
   Open(&second, "S 1", "Bob", "Lv. 9");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_current_name), "Name: Bob");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::kMsg1), "Your  account is bound to another game account.") << "no store";
+  EXPECT_EQ(Label(Panel().lbl_current_name), "Name: Bob");
+  EXPECT_EQ(Label(Panel().lb_msg1), "Your  account is bound to another game account.") << "no store";
   EXPECT_TRUE(ui_touch::Touch("CWarnOverwriteAccountUI/CWarnOverWritePrefab/1"));
   EXPECT_THAT(first, ElementsAre("cancel"));
   EXPECT_THAT(second, ElementsAre("confirm"));
@@ -319,8 +325,8 @@ TEST_F(OverwriteWarning, WithoutASelectedServerItShowsWhatItHas) {
   std::vector<std::string> ran;
   Open(&ran, "", "", "");
   EXPECT_TRUE(Screen("CWarnOverwriteAccountUI")->IsShowing());
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_overwrite_server), "Server: ");
-  EXPECT_EQ(Label(CWarnOverWritePrefab::lbl_current_name), "Name: ");
+  EXPECT_EQ(Label(Panel().lbl_overwrite_server), "Server: ");
+  EXPECT_EQ(Label(Panel().lbl_current_name), "Name: ");
 }
 
 }  // namespace

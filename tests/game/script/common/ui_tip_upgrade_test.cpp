@@ -190,14 +190,14 @@ TEST_F(TipUpgradeTest, AHeroTipStepsItsLevelsAtEachPassOfTheBar) {
     const auto from = ran.begin() + static_cast<std::ptrdiff_t>(ran_before);
     const auto bar = std::find_if(from, ran.end(), [](const auto& n) { return n.event == "progressbar_moving"; });
     ASSERT_NE(bar, ran.end());
-    EXPECT_EQ(bar->control_id, CTipUpgradeHeroPrefab::kBar);
+    EXPECT_EQ(bar->control_id, piece.pgb_exp->id);
     EXPECT_EQ(bar->param, std::string(c.from) + ";" + c.bar_end + ";" + std::to_string(c.wraps) +
                               ";1.100000;PROGRESSBAR_ROLL_AROUND");
     const auto pops = std::count_if(from, ran.end(), [](const auto& n) { return n.param == "/curve_anim/upg_hero_num.ca"; });
     EXPECT_EQ(pops, c.gain_labels);
     EXPECT_EQ(piece.last_lv, c.now);
     if (c.wraps == 0) {
-      for (int k = 0; k < 10; ++k) EXPECT_TRUE(piece.GetControl(CTipUpgradeHeroPrefab::kFirstGainLabel + k)->text.empty());
+      for (const engine::Control* label : piece.lb_gain) EXPECT_TRUE(label->text.empty());
     }
     Close();
     EXPECT_THAT(Queue().arr_upgrade_effect, IsEmpty());
