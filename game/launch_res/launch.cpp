@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/launch_res/common/launch_language.h"
@@ -31,7 +32,7 @@ void AddListener(ENetLoginEvent event, Listener listener) {
 }
 
 void RaiseNotice(const std::string& text) {
-  engine::Engine::Get().events().Raise(EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, text));
+  Raise(EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, text));
 }
 
 void OnNetLoginEvent(ENetLoginEvent event, const std::optional<std::string>& param,
@@ -103,7 +104,7 @@ std::optional<std::string> NoticeKey(ENetLoginEvent event) {
 }
 
 void RunSteps() {
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   // The script memory collector tuning and the debugger hook have no meaning here.
   launch_debug::Init();
   SetStringFormatter(&LaunchStringFormat);
@@ -120,7 +121,7 @@ void RunSteps() {
   eng.random().Seed(static_cast<uint64_t>(eng.clock().CalendarNow()));
 }
 
-void Run() { engine::Engine::Get().Call("launch", &RunSteps); }
+void Run() { Eng().Call("launch", &RunSteps); }
 
 void Reset() {
   g_listeners.clear();

@@ -1,6 +1,7 @@
 #include "game/launch_res/string_format.h"
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/number_text.h"
 
 namespace game {
@@ -56,7 +57,7 @@ std::string ReplacePlaceholders(std::string_view text, std::span<const FormatArg
 }
 
 std::string LaunchStringFormat(std::string_view key, std::span<const FormatArg> args) {
-  return ReplacePlaceholders(engine::Engine::Get().dictionary().Translate(key), args);
+  return ReplacePlaceholders(Eng().dictionary().Translate(key), args);
 }
 
 void SetStringFormatter(StringFormatter formatter) { g_formatter = formatter ? formatter : &LaunchStringFormat; }

@@ -8,7 +8,7 @@
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
@@ -189,7 +189,7 @@ ECorner CCornerMgr::TaskRule(const CCornerArgs& args) const {
 
 // With an id, that owned hero's mark; without one, the hero manager's; a hero not owned has none.
 ECorner CCornerMgr::HeroRule(const CCornerArgs& args) const {
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (!heroes) return ECorner::None;
   if (!args.hero_id) return heroes->ShowCorner();
   const CHeroInfo* hero = heroes->GetHeroInfoHaveGotById(*args.hero_id);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 
 namespace game {
@@ -50,10 +51,10 @@ class CReadThroughCache {
   // name and id_kind make the lookup's error line ("COtherPlayerRoleInfoMgr", "role id").
   CReadThroughCache(std::string_view name, std::string_view id_kind, int update_event)
       : name_(name), id_kind_(id_kind), update_event_(update_event) {
-    timer_ = engine::Engine::Get().timers().Add(kFramePeriod, -1, [this](engine::TimerId, double) { Tick(); });
+    timer_ = Eng().timers().Add(kFramePeriod, -1, [this](engine::TimerId, double) { Tick(); });
   }
   virtual ~CReadThroughCache() {
-    engine::Engine::Get().timers().Cancel(timer_);
+    Eng().timers().Cancel(timer_);
     for (auto& [id, entry] : entries_) entry->deleted = true;
   }
 
@@ -67,7 +68,7 @@ class CReadThroughCache {
   // placeholder that is neither stored nor queried.
   EntryPtr Lookup(const std::string& id) {
     if (!g_fnIsU64Id(id)) {
-      engine::Engine::Get().console().Line(name_ + "_GetInfo: \"" + id + "\" is no " + id_kind_);
+      Eng().console().Line(name_ + "_GetInfo: \"" + id + "\" is no " + id_kind_);
       g_fnDebugPrintStack();
       return MakePlaceholder(id);
     }
@@ -134,7 +135,7 @@ class CReadThroughCache {
   };
 
   void Tick() {
-    const double now = engine::Engine::Get().clock().Now();
+    const double now = Eng().clock().Now();
     std::vector<std::string> ids;
     ids.reserve(to_query_.size());
     for (const std::string& id : to_query_) {
@@ -149,7 +150,7 @@ class CReadThroughCache {
     if (!ids.empty()) SendQuery(ids);
     last_arrivals_.swap(arrivals_);
     arrivals_.clear();
-    if (!last_arrivals_.empty()) engine::Engine::Get().events().Raise(update_event_);
+    if (!last_arrivals_.empty()) Raise(update_event_);
   }
 
   std::string name_;

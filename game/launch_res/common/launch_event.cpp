@@ -1,6 +1,7 @@
 #include "game/launch_res/common/launch_event.h"
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void CNameIdTable::Set(std::string_view name, int id) {
 }
 
 void CEventIdTable::fnDefineGameEvent(std::span<const std::string_view> names, int base) {
-  auto& events = engine::Engine::Get().events();
+  auto& events = Eng().events();
   int id = base;
   for (std::string_view name : names) {
     ++id;

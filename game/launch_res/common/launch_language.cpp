@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ const std::string& g_fnGetLaunchLanguage() { return g_launch_language; }
 namespace launch_language {
 
 std::string ChooseDefaultLanguage() {
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   std::map<std::string, std::string, std::less<>> lang_map;
   engine::TableLoad load = eng.tables().LoadFile("lang_map.wov");
   if (load.table) {
@@ -55,7 +56,7 @@ std::string ChooseDefaultLanguage() {
 }
 
 void Init() {
-  auto& eng = engine::Engine::Get();
+  auto& eng = Eng();
   eng.camera_clear_color() = engine::ClearColor{true, 0, 0, 0, 0};
   std::string lang = eng.settings().GetString("user_lang", "");
   if (lang.empty()) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/msgid.h"
@@ -38,7 +39,7 @@ std::vector<int32_t> IntList(std::string_view text) {
   return list;
 }
 
-int64_t Now() { return engine::Engine::Get().server_clock().Now(); }
+int64_t Now() { return Eng().server_clock().Now(); }
 
 std::string Duration(int64_t seconds) { return g_covert_time_to_str_en(static_cast<double>(seconds)).value_or(""); }
 
@@ -179,12 +180,12 @@ void CBuffMgr::HandleSynBuffList(const CProtoS2CSynPlayerBuffChange* push, int) 
   if (!push) return;
   const bool complete = !g_game_client || g_game_client->handle_msg->RecordComplete();
   if (!push->Type.has_value()) {
-    engine::Engine::Get().console().Line("CBuffMgr_HandleSynBuffList: the push has no change type and changes nothing");
+    Eng().console().Line("CBuffMgr_HandleSynBuffList: the push has no change type and changes nothing");
     return;
   }
   Apply(push->PlayerBuffList.PlayerBuffData, push->Type.value());
   if (!complete)
-    engine::Engine::Get().console().Line(
+    Eng().console().Line(
         "CBuffMgr_HandleSynBuffList: the push is incomplete; the entries read whole are applied, the rest skipped");
   if (push->Type.value() == static_cast<int>(EBuffStatus::Add)) g_audio.fnPlaySfx("/sound/BUFF_START.wav");
 }
@@ -207,7 +208,7 @@ void CBuffMgr::Apply(const game::msgproto::List<CProtoPlayerBuffData>& entries, 
     }
     Place(buff);
   }
-  engine::Engine::Get().events().Raise(EVTID::BUFF_LIST_UPDATE);
+  Raise(EVTID::BUFF_LIST_UPDATE);
 }
 
 void CBuffMgr::Place(CBuffInfo& buff) {
@@ -276,7 +277,7 @@ void CBuffMgr::HandleUseItemAddBuff(const CProtoS2CUseItemAddBuffResp* reply, in
   if (result == 0) {
     if (action) action();
   } else if (result == static_cast<int>(EBuffErr::HasMetuxBuff)) {
-    engine::Engine::Get().events().Raise(EVTID::BUFF_TIP_OPEN,
+    Raise(EVTID::BUFF_TIP_OPEN,
                                          engine::Args(kWarFeverBuffId, g_fnStringFormat("map_buff_2001")));
   } else {
     static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EBuffErr", EBuffErr_members);

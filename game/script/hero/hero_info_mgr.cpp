@@ -476,7 +476,6 @@ namespace hero_info_mgr {
 void Init() {
   if (g_game_client) g_game_client->mgr_hero_info.reset(std::make_unique<CHeroInfoMgr>());
 }
-CHeroInfoMgr* Get() { return game_client::Find(&CGameClient::mgr_hero_info); }
 }  // namespace hero_info_mgr
 
 }  // namespace game

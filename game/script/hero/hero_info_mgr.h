@@ -134,8 +134,6 @@ class CHeroInfoMgr {
 namespace hero_info_mgr {
 // The module's load: puts the hero manager on the game client.
 void Init();
-// The hero manager, or none before the game load.
-CHeroInfoMgr* Get();
 }  // namespace hero_info_mgr
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/common/ui_tip_upgrade.h"
@@ -181,7 +181,7 @@ std::optional<CPlayerAttribute::VipRewards> CPlayerAttribute::GetRewardsByVipLev
 void CPlayerAttribute::ReceiveVipReward(int64_t level) {
   std::optional<VipRewards> rewards = GetRewardsByVipLevel(level);
   if (!rewards || rewards->taken) return;
-  const CHeroInfoMgr* heroes = hero_info_mgr::Get();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   std::erase_if(rewards->rewards, [&](const CAbstractItem& r) {
     return r.Type == static_cast<int>(K::HERO) && !(heroes && heroes->GetHeroInfoHaveGotById(r.TableId.value_or(0)));
   });

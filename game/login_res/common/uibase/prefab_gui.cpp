@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/guide_function.h"
@@ -481,7 +482,7 @@ double CPrefabGui::PlayCurveAnimeCtrlSet(int number) {
 }
 
 int CPrefabGui::PlayUIDrama(const std::vector<engine::DramaNode>& nodes, DramaEndFn fn) {
-  engine::Dramas& dramas = engine::Engine::Get().gui().dramas();
+  engine::Dramas& dramas = Eng().gui().dramas();
   const int id = dramas.New();
   for (const auto& node : nodes) dramas.AddNode(id, node);
   if (fn) dramas.SetEndCallback(id, Guarded([fn = std::move(fn)] { fn(); }));
@@ -490,7 +491,7 @@ int CPrefabGui::PlayUIDrama(const std::vector<engine::DramaNode>& nodes, DramaEn
 }
 
 void CPrefabGui::FastRunFinishDrama(int drama_id) {
-  engine::Dramas& dramas = engine::Engine::Get().gui().dramas();
+  engine::Dramas& dramas = Eng().gui().dramas();
   if (dramas.Exists(drama_id)) dramas.FastFinish(drama_id);
 }
 
