@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/piece_popup.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 

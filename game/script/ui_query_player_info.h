@@ -3,7 +3,7 @@
 // answered player.
 #pragma once
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/piece_popup.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 

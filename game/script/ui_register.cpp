@@ -269,8 +269,7 @@ CRegisterTipPrefab::CRegisterTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeN
 CRegisterTipUI::CRegisterTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_REGISTER_CLOSE) {
   ui_bg->gui->SetModal(true);
   ui_bg->fn_close = &CRegisterTipUI::Cancel;
-  tip = CreatePrefab<CRegisterTipPrefab>(gui_scene);
-  popup_piece = tip;
+  tip = CreatePopupPiece<CRegisterTipPrefab>();
   // Raised without an action, the tip only shows its text.
   SetEventCallback(EVTID::TIP_REGISTER_OPEN, [this](const engine::EventArgs& a) { OnOpen(a.Text(1), {}); });
 }

@@ -90,8 +90,7 @@ void CBackPackSellItemPrefab::CBackPackSellItemPrefab_OnItemNoClick() {
 }
 
 CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::BACKPACK_ITEM_SELL_CLOSE) {
-  sell_item = CreatePrefab<CBackPackSellItemPrefab>(gui_scene);
-  popup_piece = sell_item;
+  sell_item = CreatePopupPiece<CBackPackSellItemPrefab>();
   SetEventCallback(EVTID::BACKPACK_ITEM_SELL_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> id = WholeNumber(args.Text(1));
     const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);

@@ -41,8 +41,7 @@ bool CBuffTipPrefab::RefreshTime() {
 }
 
 CBuffTipUi::CBuffTipUi(std::string name) : CCommonPopupUI(std::move(name), EVTID::BUFF_TIP_CLOSE) {
-  ui_main = CreatePrefab<CBuffTipPrefab>(gui_scene);
-  popup_piece = ui_main;
+  ui_main = CreatePopupPiece<CBuffTipPrefab>();
   tick_timer = CreateTimer(1.0);
   SetEventCallback(EVTID::BUFF_TIP_OPEN, [this](const engine::EventArgs& args) {
     ui_main->Fill(args.i, args.Text(1));

@@ -62,8 +62,7 @@ void CBuildingAdditionTipPrefab::VirtualShowed() {
 
 CBuildingAdditionTipUI::CBuildingAdditionTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::BUILDING_ADDITION_TIP_CLOSE) {
-  addition_tip = CreatePrefab<CBuildingAdditionTipPrefab>(gui_scene);
-  popup_piece = addition_tip;
+  addition_tip = CreatePopupPiece<CBuildingAdditionTipPrefab>();
   SetEventCallback(EVTID::BUILDING_ADDITION_TIP_OPEN, [this](const engine::EventArgs&) {
     addition_tip->CBuildingAdditionTipPrefab_Update();
     Init();

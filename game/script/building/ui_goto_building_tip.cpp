@@ -62,8 +62,7 @@ void CGotoBuildingTipPrefab::CGotoBuildingTipPrefab_OnClickEnter() {
 }
 
 CGotoBuildingTipUI::CGotoBuildingTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::GOTO_BUILDING_TIP_CLOSE) {
-  goto_tip = CreatePrefab<CGotoBuildingTipPrefab>(gui_scene);
-  popup_piece = goto_tip;
+  goto_tip = CreatePopupPiece<CGotoBuildingTipPrefab>();
   SetEventCallback(EVTID::GOTO_BUILDING_TIP_OPEN, [this](const engine::EventArgs& args) {
     const auto text = [&args](int n) { return args.HasText(n) ? args.Text(n) : std::string(); };
     const std::optional<std::string> argument = args.HasText(5) ? std::optional<std::string>(args.Text(5)) : std::nullopt;

@@ -231,6 +231,18 @@ class CCommonPopupUI : public CUIBaseController {
   void VirtualHide() override;
 };
 
+// A popup screen of one piece, made with the screen as its popup piece.
+template <class Piece>
+class CPiecePopupUI : public CCommonPopupUI {
+ public:
+  Piece* ui_main = nullptr;
+
+ protected:
+  CPiecePopupUI(std::string name, int close_event) : CCommonPopupUI(std::move(name), close_event) {
+    ui_main = CreatePopupPiece<Piece>();
+  }
+};
+
 // A tip that a popup shows over a back layer, with a title and a confirm button: its close
 // button and a tap beside it raise the popup's close event. What a tip is about (gold or diamonds
 // that are short) is its class: it fills itself from the open event and acts on the confirm.

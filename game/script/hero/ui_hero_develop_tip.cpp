@@ -111,8 +111,7 @@ void CHeroGetEquipPrefab::CHeroGetEquipPrefab_OnClose() { Raise(EVTID::HERO_DEVE
 
 CHeroDevelopEquipTipUI::CHeroDevelopEquipTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE) {
-  ui_equip_tip = CreatePrefab<CHeroGetEquipPrefab>(gui_scene);
-  popup_piece = ui_equip_tip;
+  ui_equip_tip = CreatePopupPiece<CHeroGetEquipPrefab>();
   ui_equip_tip->Visible(false);
   ui_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DEVELOP_EQUIP_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -186,8 +185,7 @@ void CHeroDevelopComposeTipPrefab::OnClose() { Raise(EVTID::HERO_DEVELOP_COMPOSE
 
 CHeroDevelopComposeTipUI::CHeroDevelopComposeTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_COMPOSE_TIP_CLOSE) {
-  ui_get_tip = CreatePrefab<CHeroDevelopComposeTipPrefab>(gui_scene);
-  popup_piece = ui_get_tip;
+  ui_get_tip = CreatePopupPiece<CHeroDevelopComposeTipPrefab>();
   ui_get_tip->Visible(false);
   ui_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DEVELOP_COMPOSE_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -240,8 +238,7 @@ void CHeroGetPropsPrefab::CHeroGetPropsPrefab_OnClose() { Raise(EVTID::HERO_DEVE
 
 CHeroDevelopGetTipUI::CHeroDevelopGetTipUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::HERO_DEVELOP_GET_TIP_CLOSE) {
-  ui_get_tip = CreatePrefab<CHeroGetPropsPrefab>(gui_scene);
-  popup_piece = ui_get_tip;
+  ui_get_tip = CreatePopupPiece<CHeroGetPropsPrefab>();
   ui_get_tip->Visible(false);
   ui_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DEVELOP_GET_TIP_OPEN, [this](const engine::EventArgs& args) {

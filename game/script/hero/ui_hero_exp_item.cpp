@@ -253,8 +253,7 @@ void CHeroExpTipPrefab::OnUseClick() {
 void CHeroExpTipPrefab::OnCloseClick() { Raise(EVTID::HERO_USE_EXP_CLOSE); }
 
 CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_USE_EXP_CLOSE) {
-  ui_exp_tip = CreatePrefab<CHeroExpTipPrefab>(gui_scene);
-  popup_piece = ui_exp_tip;
+  ui_exp_tip = CreatePopupPiece<CHeroExpTipPrefab>();
   ui_bg->Visible(false);
   ui_exp_tip->Visible(false);
   SetEventCallback(EVTID::HERO_USE_EXP_OPEN, [this](const engine::EventArgs& args) {

@@ -168,8 +168,7 @@ void CHeroGourpInfoBgPrefab::UpdateGroupSkill(double x, double y, int64_t group_
 }
 
 CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_GROUP_TIP_CLOSE) {
-  panel = CreatePrefab<CHeroGourpInfoBgPrefab>(gui_scene);
-  popup_piece = panel;
+  panel = CreatePopupPiece<CHeroGourpInfoBgPrefab>();
   ui_bg->Visible(false);
   panel->Visible(false);
   SetEventCallback(EVTID::HERO_GROUP_TIP_OPEN, [this](const engine::EventArgs& args) {

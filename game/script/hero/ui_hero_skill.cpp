@@ -222,8 +222,7 @@ void CHeroSkillInfoPrefab::CHeroSkillInfoPrefab_Update(double x, double y, int64
 }
 
 CHeroSkillTipUI::CHeroSkillTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::HERO_SKILL_TIP_CLOSE) {
-  ui_tip = CreatePrefab<CHeroSkillInfoPrefab>(gui_scene);
-  popup_piece = ui_tip;
+  ui_tip = CreatePopupPiece<CHeroSkillInfoPrefab>();
   ui_bg->Visible(false);
   ui_tip->Visible(false);
   SetEventCallback(EVTID::HERO_SKILL_TIP_OPEN, [this](const engine::EventArgs& args) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/piece_popup.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
