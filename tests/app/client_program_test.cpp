@@ -40,6 +40,15 @@ class AppClientProgram : public ::testing::Test {
     EXPECT_TRUE(found) << "no line with \"" << part << "\"; last: " << (lines.empty() ? "" : lines.back());
     return lines;
   }
+  // Starts the client against the sample account (a path under the accounts folder, or a file),
+  // taps the login screen's enter button and waits for the Main state.
+  void EnterGame(const std::string& account, std::vector<std::string> args = {"--filter", "game state"}) {
+    const std::string path = account.front() == '/' ? account : std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account;
+    Start(std::move(args), {"CLIENT_DEVSERVER_ACCOUNT=" + path});
+    Until("CLoginMainUI/CLoginMainPrefab/1");
+    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+    Until("game state entered: 4 (Main)");
+  }
   // Every line to the end of the output.
   std::vector<std::string> Rest() {
     std::vector<std::string> lines;
@@ -278,11 +287,7 @@ TEST_F(AppClientProgram, ASecondRunSignsInWithTheSavedAccountAndEntersTheRoleThe
 }
 
 TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise PLAYER_NO_SUCH_EVENT\n");
   Until("error: no game event is named \"PLAYER_NO_SUCH_EVENT\"");
   child_->Write("raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n");
@@ -297,11 +302,7 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
 }
 
 TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
@@ -319,11 +320,7 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
 }
 
 TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   // In the city, a touch on the empty slot 3 (where `screens` lists its object) opens the menu.
@@ -345,11 +342,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
 }
 
 TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFiguresOnTheHeadquarters) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise MAIN_BASE_BUILDING_SELECTED 1\n");
   Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/11[2]/3 label \"(1,800/h)\"");
   child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4\n");
@@ -366,11 +359,7 @@ TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFigures
 }
 
 TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise BUFF_LIST_OPEN\n");
   Until("CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/5 label \"Not active\"");
   child_->Write("tap CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/2\n");
@@ -389,13 +378,10 @@ TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheSer
     const char* account;
     const char* after_pick;
     bool popup;
-  } cases[] = {{"/existing_role.json", "CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Raise Metal Mine to level 5\"", true},
-               {"/task_refused.json", "CTooltipUI/CTooltipTextPrefab1/0 rich_label \"The task is not finished yet\"", false}};
+  } cases[] = {{"existing_role.json", "CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Raise Metal Mine to level 5\"", true},
+               {"task_refused.json", "CTooltipUI/CTooltipTextPrefab1/0 rich_label \"The task is not finished yet\"", false}};
   for (const Case& c : cases) {
-    Start({"--filter", "game state"}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + c.account});
-    Until("CLoginMainUI/CLoginMainPrefab/1");
-    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-    Until("game state entered: 4 (Main)");
+    EnterGame(c.account);
     child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/0\n");
     Until("CTaskMainUI/CTaskPrefab/1[0]/3[0]/6 button \"Claim\"");
     child_->Write("tap CTaskMainUI/CTaskPrefab/1[0]/3[0]/6\n");
@@ -427,11 +413,7 @@ TEST_F(AppClientProgram, APersonSwitchesADailyReminderOffFromTheSettings) {
 }
 
 TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise PLAYER_TILI_OPEN\n");
   Until("CPlayerTiliUI/CPlayerTiliPrefab/8 rich_label \"/l:6/c#FF#2E#FF#00</8\"");
   child_->Write("tap CPlayerTiliUI/CPlayerTiliPrefab/9\n");
@@ -447,11 +429,7 @@ TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
 }
 
 TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise TECH_OPEN\n");
   Until("CTechMainUI/CTechMainPrefab/17 label \"Lv.2 Drill Tactics\"");
   child_->Write("tap CTechMainUI/CTechMainPrefab/11[0]/1[0]/1\n");
@@ -470,11 +448,7 @@ TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
 }
 
 TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise PLAYER_DETAIL_OPEN\n");
   Until("CPlayerDetailUI/CPlayerDetailPrefab/3 label \"Knight\"");
   child_->Write("tap CPlayerDetailUI/CPlayerDetailPrefab/16\n");
@@ -542,10 +516,7 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   account["pushes"][0]["after"] = 1;
   test_support::TempDir dir;
   std::ofstream(dir.path() / "existing_role.json") << account.dump();
-  Start({"--filter", "game state"}, {"CLIENT_DEVSERVER_ACCOUNT=" + (dir.path() / "existing_role.json").string()});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame((dir.path() / "existing_role.json").string());
   std::vector<std::string> lines = Until("CGetHeroCommonUI/CGetHeroCommonPrefab/2 label \"Eve\"");
   EXPECT_THAT(lines, Contains("screen CGetHeroCommonUI"));
   EXPECT_THAT(lines, Contains(HasSubstr("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0 button")));
@@ -556,11 +527,7 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
 }
 
 TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHeroSelect) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   // The cards show once their fly-in has run; the best hero first, five heroes in rows of four.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\nscreens\n");
   std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
@@ -584,11 +551,7 @@ TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHe
 }
 
 TEST_F(AppClientProgram, APersonLevelsAHeroFromTheListInOneTapAndRaisesAnothersQuality) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   // Dax (hero 4) from the hero list: one tap levels him up and the bar laps.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
   Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
@@ -640,11 +603,7 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
 }
 
 TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("existing_role.json");
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
   // Army 1 at home, army 2 out marching, the free place 3.
   Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/4 label \"Marching\"");
