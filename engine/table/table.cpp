@@ -396,7 +396,8 @@ std::optional<std::string> Table::GetStringAt(int row_index, std::string_view co
   return std::string(*text);
 }
 
-bool Table::AddRow(int64_t id, std::size_t room) {
+// Once a row: kept inline in the parser's loop.
+[[gnu::always_inline]] inline bool Table::AddRow(int64_t id, std::size_t room) {
   // While the ids ascend no repeat is possible and no index is kept; the first one out of order
   // indexes the rows so far.
   if (by_id_.empty() && rows_ > 0 && id <= IdOf(static_cast<uint32_t>(rows_ - 1)))
