@@ -27,6 +27,7 @@
 #include <queue>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/battle/battle_files.h"
@@ -47,7 +48,11 @@ struct Guid {
 int64_t PackGuid(const Guid& guid);
 Guid AnalyseGuid(int64_t guid);
 
-CampRelation RelationOf(int camp_a, int camp_b);
+// Opposite signs are hostile, the same sign allied, 0 neutral. Inline: every target search asks.
+inline CampRelation RelationOf(int camp_a, int camp_b) {
+  if (camp_a == 0 || camp_b == 0) return CampRelation::Neutral;
+  return (camp_a > 0) == (camp_b > 0) ? CampRelation::Ally : CampRelation::Hostile;
+}
 
 // ---------------------------------------------------------------- 2. objects
 
@@ -190,12 +195,15 @@ class LogicScene {
   Handle CreatePlain();
   Handle CreateTeam(const TeamSetup& setup);  // 0 when the formation is out of range
   Handle CreateFacility(const FacilitySetup& setup);
-  LogicObject* Find(Handle handle);
-  const LogicObject* Find(Handle handle) const;
-  Actor* FindActor(Handle handle);
-  const Actor* FindActor(Handle handle) const;
-  Team* FindTeam(Handle handle);
-  Facility* FindFacility(Handle handle);
+  // Lookups by handle, inline for the frame's every step; null for none or another type.
+  const LogicObject* Find(Handle handle) const {
+    return handle > 0 && handle < static_cast<Handle>(by_handle_.size()) ? by_handle_[handle] : nullptr;
+  }
+  LogicObject* Find(Handle handle) { return const_cast<LogicObject*>(std::as_const(*this).Find(handle)); }
+  Actor* FindActor(Handle handle) { return As<Actor>(Find(handle), ObjectType::Actor); }
+  const Actor* FindActor(Handle handle) const { return As<const Actor>(Find(handle), ObjectType::Actor); }
+  Team* FindTeam(Handle handle) { return As<Team>(Find(handle), ObjectType::Team); }
+  Facility* FindFacility(Handle handle) { return As<Facility>(Find(handle), ObjectType::Facility); }
   void SetCallbacks(Handle handle, ObjectCallbacks callbacks);
   // Destroys at once: a team or facility takes its actors with it (each actor first). The
   // object's destroy callback runs after the object is gone from lookups.
@@ -349,6 +357,11 @@ class LogicScene {
   bool WalkMove(Actor& actor);
 
   // ---- objects
+  // The object as its own type when it is of that type.
+  template <typename T, typename O>
+  static T* As(O* object, ObjectType type) {
+    return object && object->type == type ? static_cast<T*>(object) : nullptr;
+  }
   // A new object of the type under the next handle, entered in the lookups.
   template <typename T>
   T& NewObject(ObjectType type);

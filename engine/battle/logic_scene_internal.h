@@ -90,9 +90,10 @@ void CallCopy(const Fn& fn, const Arg& arg) {
 namespace engine::battle {
 
 // Every actor indexed in a bucket that a square of half-side range around (x, y) touches, in
-// bucket order: callers that need an order sort or compare by handle.
+// bucket order: callers that need an order sort or compare by handle. Always inline: the target
+// search of every actor in every frame runs through it, its tallies kept in registers.
 template <typename Fn>
-void LogicScene::ForActorsNear(double x, double y, double range, Fn&& fn) const {
+[[gnu::always_inline]] inline void LogicScene::ForActorsNear(double x, double y, double range, Fn&& fn) const {
   using scene_internal::BucketOf;
   if (!(range >= 0)) return;
   const int x0 = BucketOf(x - range, buckets_x_), x1 = BucketOf(x + range, buckets_x_);

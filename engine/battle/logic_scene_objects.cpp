@@ -2,7 +2,6 @@
 // facilities with their actors, destruction, and the born and dead passages with their messages.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/battle/logic_formation.h"
 #include "engine/battle/logic_scene.h"
@@ -18,35 +17,6 @@ int64_t PackGuid(const Guid& g) {
 Guid AnalyseGuid(int64_t guid) {
   return {static_cast<ContainerType>((guid >> 56) & 0xF), (guid >> 16) & 0xFFFFFFFFFFll, guid & 0xFFFF};
 }
-
-CampRelation RelationOf(int a, int b) {
-  if (a == 0 || b == 0) return CampRelation::Neutral;
-  return (a > 0) == (b > 0) ? CampRelation::Ally : CampRelation::Hostile;
-}
-
-namespace {
-
-// The object as its own type when it is of that type.
-template <typename T, typename O>
-T* As(O* o, ObjectType type) {
-  return o && o->type == type ? static_cast<T*>(o) : nullptr;
-}
-
-}  // namespace
-
-const LogicObject* LogicScene::Find(Handle h) const {
-  return h > 0 && h < static_cast<Handle>(by_handle_.size()) ? by_handle_[h] : nullptr;
-}
-
-LogicObject* LogicScene::Find(Handle h) { return const_cast<LogicObject*>(std::as_const(*this).Find(h)); }
-
-Actor* LogicScene::FindActor(Handle h) { return As<Actor>(Find(h), ObjectType::Actor); }
-
-const Actor* LogicScene::FindActor(Handle h) const { return As<const Actor>(Find(h), ObjectType::Actor); }
-
-Team* LogicScene::FindTeam(Handle h) { return As<Team>(Find(h), ObjectType::Team); }
-
-Facility* LogicScene::FindFacility(Handle h) { return As<Facility>(Find(h), ObjectType::Facility); }
 
 std::vector<Handle> LogicScene::InnerActors(const LogicObject& o) const {
   if (o.type == ObjectType::Team) return static_cast<const Team&>(o).actors;
