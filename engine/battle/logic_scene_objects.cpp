@@ -1,5 +1,6 @@
-// The scene's objects: guids and camps, lookups, creation of plain carriers, teams and
-// facilities with their actors, destruction, and the born and dead passages with their messages.
+// The scene's objects: guids, creation of plain carriers, teams and facilities with their
+// actors, destruction, and the born and dead passages with their messages. The lookups and the
+// camp relation are inline in logic_scene.h.
 #include <algorithm>
 #include <cmath>
 
