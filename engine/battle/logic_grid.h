@@ -39,6 +39,8 @@ class LogicGrid {
   // Unaccessible.
   uint32_t Flags(int gx, int gy) const;
   void SetFlags(int gx, int gy, uint32_t flags);
+  // In the map, with none of the mask's flags set: a cell a walker of that mask may stand on.
+  bool Passable(int gx, int gy, uint32_t mask) const { return InMap(gx, gy) && (Flags(gx, gy) & mask) == 0; }
 
   // "Within radius r" means every cell (gx + dx, gy + dy) with dx*dx + dy*dy <= r*r; a negative
   // radius counts as 0 (the one cell). Setting writes value under mask to the in-map cells.

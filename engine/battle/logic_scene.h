@@ -2,6 +2,23 @@
 // clock, frame timers, detectors, seeded generator and messages. Scenes share nothing, so any
 // number can run at once. Everything is deterministic: no clock, no hash-order walks, objects
 // and timers in ascending handle and id order. docs/architecture.md gives the frame order.
+//
+// Sections:
+//   1. Guids and camps
+//   2. Objects: the plain carrier, actors with their move order, teams, facilities
+//   3. What skills report: the skill context and the damage records
+//   4. The scene, LogicScene, by concern, each defined in its own file:
+//        life, clock and frame             logic_scene.cpp
+//        grid and paths                    logic_scene_paths.cpp
+//        objects                           logic_scene_objects.cpp
+//        actors                            logic_scene_actors.cpp
+//        teams                             logic_scene_teams.cpp
+//        queries                           logic_scene_queries.cpp
+//        messages, timers and detectors    logic_scene_signals.cpp
+//        skills and buffs                  logic_scene_skills.cpp
+//        battle log                        logic_scene.cpp
+//        state hash                        logic_scene_hash.cpp
+//      then its private part in the same order (shared helpers: logic_scene_internal.h).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -10,6 +27,7 @@
 #include <queue>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/battle/battle_files.h"
@@ -18,6 +36,8 @@
 #include "engine/battle/logic_types.h"
 
 namespace engine::battle {
+
+// ---------------------------------------------------------------- 1. guids and camps
 
 struct Guid {
   ContainerType container_type = ContainerType::None;
@@ -28,7 +48,13 @@ struct Guid {
 int64_t PackGuid(const Guid& guid);
 Guid AnalyseGuid(int64_t guid);
 
-CampRelation RelationOf(int camp_a, int camp_b);
+// Opposite signs are hostile, the same sign allied, 0 neutral. Inline: every target search asks.
+inline CampRelation RelationOf(int camp_a, int camp_b) {
+  if (camp_a == 0 || camp_b == 0) return CampRelation::Neutral;
+  return (camp_a > 0) == (camp_b > 0) ? CampRelation::Ally : CampRelation::Hostile;
+}
+
+// ---------------------------------------------------------------- 2. objects
 
 struct LogicObject {
   Handle handle = 0;
@@ -102,6 +128,8 @@ struct Facility : LogicObject {
   int grid_x = 0, grid_y = 0;
 };
 
+// ---------------------------------------------------------------- 3. what skills report
+
 // The skill being resolved, as script callbacks see it: the casting actor (0 for a field skill),
 // the point, the camp and the victims in ascending handle order.
 struct SkillContext {
@@ -121,8 +149,12 @@ struct DamageRecord {
   bool operator==(const DamageRecord&) const = default;
 };
 
+// ---------------------------------------------------------------- 4. the scene
+
 class LogicScene {
  public:
+  // ---- life, clock and frame (logic_scene.cpp)
+
   explicit LogicScene(int grid_width = 200, int grid_height = 200);
   LogicScene(const LogicScene&) = delete;
   LogicScene& operator=(const LogicScene&) = delete;
@@ -131,10 +163,6 @@ class LogicScene {
   // Drops every object, timer and detector without callbacks, clears the grid to the given size
   // and puts the generator back to its fixed default state.
   void Reset(int grid_width, int grid_height);
-  LogicGrid& Grid() { return grid_; }
-  const LogicGrid& Grid() const { return grid_; }
-  // Replaces the grid's static flags; actors keep standing where they are.
-  void LoadGrid(const LogicGrid& grid);
 
   SeededRandom& Random() { return random_; }
   CosmeticRandom& Cosmetic() { return cosmetic_; }
@@ -152,16 +180,30 @@ class LogicScene {
   void SetSceneMessage(std::function<void(const Message&)> fn) { scene_message_ = std::move(fn); }
   void SetSceneFrameTimer(std::function<void(const TimerFiring&)> fn) { scene_timer_ = std::move(fn); }
 
-  // Objects.
+  // ---- grid and paths (logic_scene_paths.cpp)
+
+  LogicGrid& Grid() { return grid_; }
+  const LogicGrid& Grid() const { return grid_; }
+  // Replaces the grid's static flags; actors keep standing where they are.
+  void LoadGrid(const LogicGrid& grid);
+  // A free position near (x, y): the point itself when its cell is in the map and passable
+  // for the actor, else the centre of the nearest such cell (rings outward, row order).
+  Point ValidPosition(Handle actor, double x, double y) const;
+
+  // ---- objects (logic_scene_objects.cpp)
+
   Handle CreatePlain();
   Handle CreateTeam(const TeamSetup& setup);  // 0 when the formation is out of range
   Handle CreateFacility(const FacilitySetup& setup);
-  LogicObject* Find(Handle handle);
-  const LogicObject* Find(Handle handle) const;
-  Actor* FindActor(Handle handle);
-  const Actor* FindActor(Handle handle) const;
-  Team* FindTeam(Handle handle);
-  Facility* FindFacility(Handle handle);
+  // Lookups by handle, inline for the frame's every step; null for none or another type.
+  const LogicObject* Find(Handle handle) const {
+    return handle > 0 && handle < static_cast<Handle>(by_handle_.size()) ? by_handle_[handle] : nullptr;
+  }
+  LogicObject* Find(Handle handle) { return const_cast<LogicObject*>(std::as_const(*this).Find(handle)); }
+  Actor* FindActor(Handle handle) { return As<Actor>(Find(handle), ObjectType::Actor); }
+  const Actor* FindActor(Handle handle) const { return As<const Actor>(Find(handle), ObjectType::Actor); }
+  Team* FindTeam(Handle handle) { return As<Team>(Find(handle), ObjectType::Team); }
+  Facility* FindFacility(Handle handle) { return As<Facility>(Find(handle), ObjectType::Facility); }
   void SetCallbacks(Handle handle, ObjectCallbacks callbacks);
   // Destroys at once: a team or facility takes its actors with it (each actor first). The
   // object's destroy callback runs after the object is gone from lookups.
@@ -172,7 +214,8 @@ class LogicScene {
   void Born(Handle handle);
   void Kill(Handle handle);
 
-  // Actors.
+  // ---- actors (logic_scene_actors.cpp)
+
   void SetHp(Handle actor, int64_t hp);
   int64_t Attr(Handle actor, int index) const;
   void SetAttr(Handle actor, int index, int64_t value);
@@ -187,11 +230,9 @@ class LogicScene {
   Handle NearestEnemyInScout(Handle actor) const;
   bool SelectableCheck(Handle actor, int camp, SelectFlag flag) const;
   bool InAttackRange(Handle attacker, Handle target) const;
-  // A free position near (x, y): the point itself when its cell is in the map and passable
-  // for the actor, else the centre of the nearest such cell (rings outward, row order).
-  Point ValidPosition(Handle actor, double x, double y) const;
 
-  // Teams.
+  // ---- teams (logic_scene_teams.cpp)
+
   // Every team may hold up to kTeamCeiling actors.
   static constexpr int kTeamCeiling = 100;
   Handle TeamAppendActor(Handle team);  // unborn; 0 at the ceiling
@@ -201,7 +242,8 @@ class LogicScene {
   void TeamResetOffset(Handle team);
   void Reform(const std::vector<Handle>& teams);
 
-  // Queries, all in ascending handle order.
+  // ---- queries, all in ascending handle order (logic_scene_queries.cpp)
+
   std::vector<Handle> QueryRange(double x, double y, double range, double min_range, int camp, SelectFlag select,
                                  int64_t actor_flag, bool final) const;
   Handle PickAt(double x, double y, int64_t actor_flag, int camp) const;
@@ -213,6 +255,8 @@ class LogicScene {
   Handle FindActorByGuid(int64_t guid) const;
   std::vector<Handle> LiveActors() const;
   std::size_t LiveActorCount() const;
+
+  // ---- messages, timers and detectors (logic_scene_signals.cpp)
 
   // Messages: delivered at once to the object's message slot, or to the scene callback for 0.
   void SendMessage(const Message& message);
@@ -230,10 +274,12 @@ class LogicScene {
   void SetTriggerActive(int id, bool active);
   void RemoveTrigger(int id);
 
-  // Skills. A cast takes its victims from the targets given (live actors), else every
-  // selectable hostile actor within the skill's radius of the point. Damage lands in the blow
-  // phase of the frame (at once outside a frame); a buff raises an attribute for its frames; a
-  // script skill calls the script callback synchronously. False for an unknown skill.
+  // ---- skills and buffs (logic_scene_skills.cpp)
+
+  // A cast takes its victims from the targets given (live actors), else every selectable
+  // hostile actor within the skill's radius of the point. Damage lands in the blow phase of the
+  // frame (at once outside a frame); a buff raises an attribute for its frames; a script skill
+  // calls the script callback synchronously. False for an unknown skill.
   void SetSkillTable(SkillTable table) { skills_ = std::move(table); }
   const SkillDef* Skill(int64_t id) const;
   void SetScriptSkill(std::function<void(const SkillContext&, const SkillDef&)> fn) { script_skill_ = std::move(fn); }
@@ -247,11 +293,15 @@ class LogicScene {
   // The damage records since the last call, in the order the blows landed.
   std::vector<DamageRecord> TakeDamageStats();
 
-  // The battle log: opened under a numeric sync id, it keeps one line per born, dead, move
-  // order and cast, "<frame> <what> <handle> <value>".
+  // ---- battle log (logic_scene.cpp)
+
+  // Opened under a numeric sync id, it keeps one line per born, dead, move order and cast,
+  // "<frame> <what> <handle> <value>".
   void InitBattleLog(int64_t sync_id);
   std::optional<int64_t> BattleLogId() const { return log_id_; }
   const std::vector<std::string>& BattleLog() const { return log_; }
+
+  // ---- state hash (logic_scene_hash.cpp)
 
   // FNV-1a (64-bit words) over the whole logic state; see docs/architecture.md.
   uint64_t StateHash() const;
@@ -284,24 +334,20 @@ class LogicScene {
     int64_t value;
     int64_t until;  // the frame at whose start it ends
   };
-  bool Cast(Handle attacker, int64_t skill_id, int camp, double x, double y, double z,
-            const std::vector<Handle>& targets);
-  void EndBuffs();
 
-  Handle NextHandle() { return ++last_handle_; }
-  void Enter(std::unique_ptr<LogicObject> object);
-  static int64_t PeriodOf(const Actor& actor);
-  static bool InRange(const Actor& attacker, const LogicObject& target);
-  Actor* MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp, const std::string& player,
-                   uint32_t kind, bool summoned, const std::vector<int64_t>& skills, int orientation);
-  void PlaceActor(Actor& actor, double x, double y);
+  // ---- life, clock and frame
+  void DestroyDead();
+  void Compact();
+  // Lays out the buckets for the grid's size, empty.
+  void SizeBuckets();
+
+  // ---- grid and paths: the actor index (cell occupancy and range buckets) and walking
   void EnterIndex(Actor& actor);
   void LeaveIndex(Actor& actor);
-  void Notify(LogicObject& object, const Message& message);
-  void NotifyBornOrDead(LogicObject& object, int id);
-  void SetMotion(Actor& actor, MotionState motion);
-  void LayoutTeam(Team& team);
-  void StepActor(Actor& actor);
+  void PlaceActor(Actor& actor, double x, double y);
+  // Every indexed actor of the buckets around (x, y) within range; logic_scene_internal.h.
+  template <typename Fn>
+  void ForActorsNear(double x, double y, double range, Fn&& fn) const;
   bool StepToward(Actor& actor, double x, double y, double stop_distance);
   // A shortest 8-way path of cells from the actor's cell to the destination's over cells its
   // path mask allows (no corner cutting), or empty when there is none within kPathSearchLimit
@@ -309,54 +355,101 @@ class LogicScene {
   std::vector<Cell> FindPath(const Actor& actor, double x, double y);
   void OrderMove(Actor& actor, const MoveOrder& order);
   bool WalkMove(Actor& actor);
-  Actor* ChooseTarget(Actor& actor);
+
+  // ---- objects
+  // The object as its own type when it is of that type.
+  template <typename T, typename O>
+  static T* As(O* object, ObjectType type) {
+    return object && object->type == type ? static_cast<T*>(object) : nullptr;
+  }
+  // A new object of the type under the next handle, entered in the lookups.
+  template <typename T>
+  T& NewObject(ObjectType type);
+  Actor* MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp, const std::string& player,
+                   uint32_t kind, bool summoned, const std::vector<int64_t>& skills, int orientation);
+  // The actors a team or facility holds, in team order; none for another object.
+  std::vector<Handle> InnerActors(const LogicObject& object) const;
+  void Erase(LogicObject& object, bool notify);
+  // To the object's message slot, then to the scene's.
+  void Notify(LogicObject& object, const Message& message);
+  // A message of the logic's own about the object: first = its handle, the id and i1.
+  void Post(LogicObject& object, int id, int64_t i1 = 0);
+  void NotifyBornOrDead(LogicObject& object, int id);
+
+  // ---- actors
+  static int64_t PeriodOf(const Actor& actor);
+  static bool InRange(const Actor& attacker, const LogicObject& target);
+  void SetMotion(Actor& actor, MotionState motion);
   bool Hostile(const Actor& a, const Actor& b) const;
   bool CanSee(const Actor& seer, const Actor& target) const;
   bool ValidTarget(const Actor& actor, Handle target) const;
-  void ApplyHits();
+  // The nearest hostile actor the actor sees within range (the lower handle on a tie), or 0.
+  Handle NearestEnemy(const Actor& actor, double range) const;
+  Actor* ChooseTarget(Actor& actor);
+  void StepActor(Actor& actor);
+
+  // ---- teams
+  void LayoutTeam(Team& team);
+  // Puts the actor at its formation offset from the team's point.
+  static void StandAtOffset(const Team& team, Actor& actor);
+
+  // ---- messages, timers and detectors
+  void FireTimers();
   void EvaluateTriggers();
   void EvaluateTrigger(int id, Trigger& trigger, std::vector<Handle>& now);
-  void FireTimers();
-  void DestroyDead();
-  void Erase(LogicObject& object, bool notify);
-  void Compact();
-  template <typename Fn>
-  void ForActorsNear(double x, double y, double range, Fn&& fn) const;
 
-  static constexpr int kPathSearchLimit = 20000;
-  // Search scratch by cell, reset by generation.
-  std::vector<uint32_t> path_stamp_;
-  std::vector<int32_t> path_cost_, path_parent_;
-  uint32_t path_generation_ = 0;
-  LogicGrid grid_;
+  // ---- skills and buffs
+  bool Cast(Handle attacker, int64_t skill_id, int camp, double x, double y, double z,
+            const std::vector<Handle>& targets);
+  void ApplyHits();
+  // Takes off every running buff that ends: its raise is undone on its actor, if still there.
+  template <typename Ends>
+  void TakeOffBuffs(Ends&& ends);
+  void EndBuffs();
+
+  // ---- battle log
+  void Log(const char* what, Handle handle, int64_t value);
+
+  // ---- the state, by concern
+  // Life, clock and frame.
   SeededRandom random_;
   CosmeticRandom cosmetic_;
   bool tick_ = false;
   int64_t frame_ = 0;
   bool stepping_ = false;
+  std::set<Handle> pending_destroy_;  // dead, destroyed at the frame's end
+  // Grid and paths.
+  LogicGrid grid_;
+  // Actors by bucket of kBucketCells x kBucketCells cells, for range searches.
+  int buckets_x_ = 0, buckets_y_ = 0;
+  std::vector<std::vector<Actor*>> buckets_;
+  static constexpr int kPathSearchLimit = 20000;
+  // Search scratch by cell, reset by generation.
+  std::vector<uint32_t> path_stamp_;
+  std::vector<int32_t> path_cost_, path_parent_;
+  uint32_t path_generation_ = 0;
+  // Objects.
   Handle last_handle_ = 0;
-  int last_timer_ = 0;
-  int last_trigger_ = 0;
   std::map<Handle, std::unique_ptr<LogicObject>> objects_;  // ascending handle: the walks
   std::vector<LogicObject*> by_handle_;                      // index = handle: the lookups
   std::vector<std::unique_ptr<LogicObject>> graveyard_;
   std::vector<Actor*> actors_;  // every actor, ascending handle (gone ones until compaction)
-  std::map<int, Timer> timers_;
-  std::map<int, Trigger> triggers_;
-  std::vector<Hit> hits_;
-  std::vector<Buff> buffs_;
-  std::optional<int64_t> log_id_;
-  std::vector<std::string> log_;
-  void Log(const char* what, Handle handle, int64_t value);
-  std::vector<DamageRecord> damage_stats_;
-  SkillTable skills_;
-  std::function<void(const SkillContext&, const SkillDef&)> script_skill_;
-  std::set<Handle> pending_destroy_;
+  // Messages, timers and detectors.
   std::function<void(const Message&)> scene_message_;
   std::function<void(const TimerFiring&)> scene_timer_;
-  // Actors by bucket of kBucketCells x kBucketCells cells, for range searches.
-  int buckets_x_ = 0, buckets_y_ = 0;
-  std::vector<std::vector<Actor*>> buckets_;
+  int last_timer_ = 0;
+  int last_trigger_ = 0;
+  std::map<int, Timer> timers_;
+  std::map<int, Trigger> triggers_;
+  // Skills and buffs.
+  SkillTable skills_;
+  std::function<void(const SkillContext&, const SkillDef&)> script_skill_;
+  std::vector<Hit> hits_;
+  std::vector<Buff> buffs_;
+  std::vector<DamageRecord> damage_stats_;
+  // Battle log.
+  std::optional<int64_t> log_id_;
+  std::vector<std::string> log_;
 };
 
 }  // namespace engine::battle

@@ -396,163 +396,228 @@ std::optional<std::string> Table::GetStringAt(int row_index, std::string_view co
   return std::string(*text);
 }
 
-TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes) {
-  int line_no = 0;
-  auto fail = [&](const std::string& why) {
-    std::string error = "table " + QuoteText(file_name) + ": " + why;
-    if (line_no > 0) error += " (line " + std::to_string(line_no) + ")";
-    return TableLoad{nullptr, std::move(error)};
-  };
-  if (bytes.size() > kMaxBytes) return fail("larger than the reader's limit");
-
-  auto table = std::make_shared<Table>();
-  table->file_name_ = std::string(file_name);
-  std::vector<Kind> kinds;
-  std::vector<std::string_view> parts;
-  std::vector<uint8_t> part_escaped;
-  std::size_t rows_start = 0;  // where the rows begin
-  std::size_t row_room = 0;    // the most rows the bytes can hold
-  const char* const end = bytes.data() + bytes.size();
-  std::size_t pos = 0;
-  enum class Stage { Magic, Header, Rows, End } stage = Stage::Magic;
-  while (pos < bytes.size()) {
-    // A row is split into its cells in the pass that finds its end.
-    bool row_backslash = false;
-    const char* nl = stage == Stage::Rows ? SplitLine(bytes.data() + pos, end, parts, part_escaped, row_backslash)
-                                          : Find(bytes.data() + pos, end, '\n');
-    const std::size_t stop = nl ? static_cast<std::size_t>(nl - bytes.data()) : bytes.size();
-    std::string_view line = bytes.substr(pos, stop - pos);
-    pos = nl ? stop + 1 : bytes.size();
-    ++line_no;
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      if (stage == Stage::Rows) parts.back().remove_suffix(1);
-    }
-    if (line.empty() || (stage != Stage::Magic && line[0] == '#')) continue;
-    switch (stage) {
-      case Stage::Magic:
-        if (line != "wov 1") return fail("does not start with \"wov 1\"");
-        stage = Stage::Header;
-        break;
-      case Stage::Header: {
-        if (!EscapesValid(line)) return fail("bad escape in the header");
-        SplitCells(line, parts, part_escaped);
-        std::vector<std::string> cells;
-        cells.reserve(parts.size());
-        for (std::string_view part : parts) cells.push_back(Unescaped(part));
-        // A set keeps the repeat check linear: a hostile header may hold millions of columns.
-        std::unordered_set<std::string_view> names;
-        names.reserve(cells.size());
-        table->columns_.reserve(cells.size());
-        for (const std::string& cell : cells) {
-          const std::string_view c = cell;
-          auto colon = c.rfind(':');
-          if (colon == std::string_view::npos || colon == 0)
-            return fail("column " + QuoteText(c) + " has no name:TYPE form");
-          const std::string_view col_name = c.substr(0, colon);
-          auto type = ColumnTypeFromName(c.substr(colon + 1));
-          if (!type) return fail("column " + QuoteText(col_name) + " has the unknown type " + QuoteText(c.substr(colon + 1)));
-          if (!names.insert(col_name).second) return fail("column " + QuoteText(col_name) + " repeated");
-          table->columns_.push_back({std::string(col_name), *type});
-          kinds.push_back(KindOf(*type));
-        }
-        if (!IsIntegerType(table->columns_[0].type)) return fail("column 0 is not an integer id column");
-        // Room for every row at once: at most one per line left, and a row takes at least one
-        // byte per column. Text cells never take more room than the bytes they come from.
-        const std::string_view rest = bytes.substr(pos);
-        const std::size_t rows = std::min(CountLines(rest), rest.size() / kinds.size() + 1);
-        table->cells_.reserve(rows * kinds.size());
-        row_room = rows;
-        table->text_.reserve(std::min(rest.size(), kTextSampleBytes));
-        rows_start = pos;
-        stage = Stage::Rows;
-        break;
-      }
-      case Stage::Rows: {
-        if (line == "end") {
-          stage = Stage::End;
-          break;
-        }
-        // A bad escape is the row's fault before any other; the line is checked for one only
-        // when the row fails, the text cells being unescaped, and checked, as they are stored.
-        const bool escaped = row_backslash;
-        auto bad_escape = [&] { return escaped && !EscapesValid(line); };
-        if (parts.size() != kinds.size()) {
-          if (bad_escape()) return fail("bad escape in a cell");
-          return fail("row has " + std::to_string(parts.size()) + " cells for " + std::to_string(kinds.size()) +
-                      " columns");
-        }
-        const std::size_t first = table->cells_.size();
-        for (std::size_t i = 0; i < kinds.size(); ++i) {
-          const std::string_view part = parts[i];
-          Table::Cell cell{};
-          bool ok = true;
-          switch (kinds[i]) {
-            case Kind::Int: {
-              auto v = ParseInt(part, end);
-              ok = v.has_value();
-              cell.i = v.value_or(0);
-              break;
-            }
-            case Kind::Float: {
-              auto v = ParseFloat(part);
-              ok = v.has_value();
-              cell.f = v.value_or(0.0);
-              break;
-            }
-            case Kind::Text: {
-              std::string& text = table->text_;
-              cell.text.offset = static_cast<uint32_t>(text.size());
-              if (part_escaped[i]) ok = AppendUnescaped(part, text);
-              else text.append(part);
-              cell.text.size = static_cast<uint32_t>(text.size() - cell.text.offset);
-              break;
-            }
-          }
-          if (!ok) {
-            table->cells_.resize(first);
-            if (bad_escape()) return fail("bad escape in a cell");
-            return fail("cell " + QuoteText(Unescaped(part)) + " of column " + QuoteText(table->columns_[i].name) +
-                        " is not " + std::string(ColumnTypeName(table->columns_[i].type)));
-          }
-          table->cells_.push_back(cell);
-        }
-        const int64_t id = table->cells_[first].i;
-        // While the ids ascend no repeat is possible and no index is kept; the first one out
-        // of order indexes the rows so far.
-        if (table->by_id_.empty() && table->rows_ > 0 && id <= table->IdOf(static_cast<uint32_t>(table->rows_ - 1)))
-          table->Rehash(std::max(row_room, static_cast<std::size_t>(table->rows_) + 1));
-        if (table->by_id_.empty()) {
-          ++table->rows_;
-        } else {
-          if (static_cast<std::size_t>(table->rows_ + 1) * 2 > table->by_id_.size()) table->Rehash(table->rows_ + 1);
-          const std::size_t slot = table->Slot(id);
-          if (table->by_id_[slot] != Table::kNoRow) return fail("row id " + std::to_string(id) + " repeated");
-          table->by_id_[slot] = static_cast<uint32_t>(table->rows_++);
-        }
-        if (table->rows_ == kSampleRows) {
-          // The text of the first rows sizes the room for all of it, past which it grows.
-          const std::size_t read = pos - rows_start, total = bytes.size() - rows_start;
-          // Both counts stay under the byte limit, so the product fits in 64 bits.
-          const uint64_t guess = uint64_t{table->text_.size()} * total / std::max<std::size_t>(read, 1);
-          table->text_.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)));
-        }
-        break;
-      }
-      case Stage::End:
-        return fail("text after \"end\"");
-    }
+// Once a row: kept inline in the parser's loop.
+[[gnu::always_inline]] inline bool Table::AddRow(int64_t id, std::size_t room) {
+  // While the ids ascend no repeat is possible and no index is kept; the first one out of order
+  // indexes the rows so far.
+  if (by_id_.empty() && rows_ > 0 && id <= IdOf(static_cast<uint32_t>(rows_ - 1)))
+    Rehash(std::max(room, static_cast<std::size_t>(rows_) + 1));
+  if (by_id_.empty()) {
+    ++rows_;
+    return true;
   }
-  line_no = 0;
-  if (stage == Stage::Magic) return fail("empty");
-  if (stage != Stage::End) return fail("truncated: no \"end\" line");
+  if (static_cast<std::size_t>(rows_ + 1) * 2 > by_id_.size()) Rehash(rows_ + 1);
+  const std::size_t slot = Slot(id);
+  if (by_id_[slot] != kNoRow) return false;
+  by_id_[slot] = static_cast<uint32_t>(rows_++);
+  return true;
+}
+
+void Table::GiveBackRoom() {
   // The room reserved from the byte count is given back where the cells took much less.
   auto fits = [](std::size_t capacity, std::size_t size) { return capacity - size <= size / 8 + 64; };
-  if (!fits(table->text_.capacity(), table->text_.size())) table->text_.shrink_to_fit();
-  if (!fits(table->cells_.capacity(), table->cells_.size())) table->cells_.shrink_to_fit();
-  if (!table->by_id_.empty() && table->by_id_.size() > 4 * static_cast<std::size_t>(table->rows_) + 16)
-    table->Rehash(table->rows_);
-  return TableLoad{std::move(table), {}};
+  if (!fits(text_.capacity(), text_.size())) text_.shrink_to_fit();
+  if (!fits(cells_.capacity(), cells_.size())) cells_.shrink_to_fit();
+  if (!by_id_.empty() && by_id_.size() > 4 * static_cast<std::size_t>(rows_) + 16) Rehash(rows_);
+}
+
+// One parse of a table's bytes, line by line: the magic line, the header, then the rows up to
+// "end". A refusal names the table and the line it stands on.
+class TableParser {
+ public:
+  TableParser(std::string_view file_name, std::string_view bytes)
+      : file_name_(file_name), bytes_(bytes), end_(bytes.data() + bytes.size()), table_(std::make_shared<Table>()) {
+    table_->file_name_ = std::string(file_name);
+  }
+
+  TableLoad Run() {
+    if (bytes_.size() > TableReader::kMaxBytes) return Refused("larger than the reader's limit");
+    while (pos_ < bytes_.size()) {
+      bool backslash = false;
+      const std::string_view line = NextLine(backslash);
+      if (line.empty() || (stage_ != Stage::Magic && line[0] == '#')) continue;
+      bool ok = false;
+      switch (stage_) {
+        case Stage::Magic: ok = ReadMagic(line); break;
+        case Stage::Header: ok = ReadHeader(line); break;
+        case Stage::Rows: ok = ReadRowOrEnd(line, backslash); break;
+        case Stage::End: ok = Refuse("text after \"end\""); break;
+      }
+      if (!ok) return Refused(fault_);
+    }
+    line_no_ = 0;
+    if (stage_ == Stage::Magic) return Refused("empty");
+    if (stage_ != Stage::End) return Refused("truncated: no \"end\" line");
+    table_->GiveBackRoom();
+    return TableLoad{std::move(table_), {}};
+  }
+
+ private:
+  enum class Stage { Magic, Header, Rows, End };
+
+  // Every step below answers false when it refuses the table, with the reason in fault_.
+  bool Refuse(std::string why) {
+    fault_ = std::move(why);
+    return false;
+  }
+
+  TableLoad Refused(const std::string& why) const {
+    std::string error = "table " + QuoteText(file_name_) + ": " + why;
+    if (line_no_ > 0) error += " (line " + std::to_string(line_no_) + ")";
+    return TableLoad{nullptr, std::move(error)};
+  }
+
+  // The next line without its line end. A row is split into its cells in the pass that finds its
+  // end; backslash tells whether it holds one.
+  [[gnu::always_inline]] std::string_view NextLine(bool& backslash) {
+    const bool row = stage_ == Stage::Rows;
+    const char* nl = row ? SplitLine(bytes_.data() + pos_, end_, parts_, part_escaped_, backslash)
+                         : Find(bytes_.data() + pos_, end_, '\n');
+    const std::size_t stop = nl ? static_cast<std::size_t>(nl - bytes_.data()) : bytes_.size();
+    std::string_view line = bytes_.substr(pos_, stop - pos_);
+    pos_ = nl ? stop + 1 : bytes_.size();
+    ++line_no_;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      if (row) parts_.back().remove_suffix(1);
+    }
+    return line;
+  }
+
+  bool ReadMagic(std::string_view line) {
+    if (line != "wov 1") return Refuse("does not start with \"wov 1\"");
+    stage_ = Stage::Header;
+    return true;
+  }
+
+  bool ReadHeader(std::string_view line) {
+    if (!EscapesValid(line)) return Refuse("bad escape in the header");
+    SplitCells(line, parts_, part_escaped_);
+    std::vector<std::string> cells;
+    cells.reserve(parts_.size());
+    for (std::string_view part : parts_) cells.push_back(Unescaped(part));
+    // A set keeps the repeat check linear: a hostile header may hold millions of columns.
+    std::unordered_set<std::string_view> names;
+    names.reserve(cells.size());
+    table_->columns_.reserve(cells.size());
+    for (const std::string& cell : cells) {
+      const std::string_view c = cell;
+      auto colon = c.rfind(':');
+      if (colon == std::string_view::npos || colon == 0)
+        return Refuse("column " + QuoteText(c) + " has no name:TYPE form");
+      const std::string_view col_name = c.substr(0, colon);
+      auto type = ColumnTypeFromName(c.substr(colon + 1));
+      if (!type)
+        return Refuse("column " + QuoteText(col_name) + " has the unknown type " + QuoteText(c.substr(colon + 1)));
+      if (!names.insert(col_name).second) return Refuse("column " + QuoteText(col_name) + " repeated");
+      table_->columns_.push_back({std::string(col_name), *type});
+      kinds_.push_back(KindOf(*type));
+    }
+    if (!IsIntegerType(table_->columns_[0].type)) return Refuse("column 0 is not an integer id column");
+    ReserveRows();
+    stage_ = Stage::Rows;
+    return true;
+  }
+
+  // Room for every row at once: at most one per line left, and a row takes at least one byte
+  // per column. Text cells never take more room than the bytes they come from.
+  void ReserveRows() {
+    const std::string_view rest = bytes_.substr(pos_);
+    row_room_ = std::min(CountLines(rest), rest.size() / kinds_.size() + 1);
+    table_->cells_.reserve(row_room_ * kinds_.size());
+    table_->text_.reserve(std::min(rest.size(), kTextSampleBytes));
+    rows_start_ = pos_;
+  }
+
+  [[gnu::always_inline]] bool ReadRowOrEnd(std::string_view line, bool backslash) {
+    if (line == "end") {
+      stage_ = Stage::End;
+      return true;
+    }
+    if (!ReadRow(line, backslash)) return false;
+    // The row just stored, not counted yet.
+    const int64_t id = table_->IdOf(static_cast<uint32_t>(table_->rows_));
+    if (!table_->AddRow(id, row_room_)) return Refuse("row id " + std::to_string(id) + " repeated");
+    if (table_->rows_ == kSampleRows) ReserveText();
+    return true;
+  }
+
+  // Stores the row's cells; nothing is stored when it is refused. A bad escape is the row's
+  // fault before any other; the line is checked for one only when the row fails, the text cells
+  // being unescaped, and checked, as they are stored.
+  [[gnu::always_inline]] bool ReadRow(std::string_view line, bool backslash) {
+    Table& table = *table_;
+    const std::size_t columns = kinds_.size();
+    auto refuse = [&](std::string why) {
+      return Refuse(backslash && !EscapesValid(line) ? "bad escape in a cell" : std::move(why));
+    };
+    if (parts_.size() != columns)
+      return refuse("row has " + std::to_string(parts_.size()) + " cells for " + std::to_string(columns) + " columns");
+    const std::size_t first = table.cells_.size();
+    for (std::size_t i = 0; i < columns; ++i) {
+      Table::Cell cell{};
+      if (!ReadCell(i, cell)) {
+        table.cells_.resize(first);
+        return refuse("cell " + QuoteText(Unescaped(parts_[i])) + " of column " + QuoteText(table.columns_[i].name) +
+                      " is not " + std::string(ColumnTypeName(table.columns_[i].type)));
+      }
+      table.cells_.push_back(cell);
+    }
+    return true;
+  }
+
+  // Cell i of the row as its column's kind; false when it does not read as one.
+  [[gnu::always_inline]] bool ReadCell(std::size_t i, Table::Cell& cell) {
+    const std::string_view part = parts_[i];
+    switch (kinds_[i]) {
+      case Kind::Int: {
+        auto v = ParseInt(part, end_);
+        cell.i = v.value_or(0);
+        return v.has_value();
+      }
+      case Kind::Float: {
+        auto v = ParseFloat(part);
+        cell.f = v.value_or(0.0);
+        return v.has_value();
+      }
+      case Kind::Text: {
+        std::string& text = table_->text_;
+        cell.text.offset = static_cast<uint32_t>(text.size());
+        bool ok = true;
+        if (part_escaped_[i]) ok = AppendUnescaped(part, text);
+        else text.append(part);
+        cell.text.size = static_cast<uint32_t>(text.size() - cell.text.offset);
+        return ok;
+      }
+    }
+    return true;
+  }
+
+  // The text of the first rows sizes the room for all of it, past which it grows.
+  void ReserveText() {
+    const std::size_t read = pos_ - rows_start_, total = bytes_.size() - rows_start_;
+    // Both counts stay under the byte limit, so the product fits in 64 bits.
+    const uint64_t guess = uint64_t{table_->text_.size()} * total / std::max<std::size_t>(read, 1);
+    table_->text_.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)));
+  }
+
+  const std::string_view file_name_;
+  const std::string_view bytes_;
+  const char* const end_;
+  std::shared_ptr<Table> table_;
+  Stage stage_ = Stage::Magic;
+  std::size_t pos_ = 0;         // where the next line starts
+  int line_no_ = 0;             // of the line read last
+  std::vector<Kind> kinds_;     // by column
+  std::vector<std::string_view> parts_;  // the cells of the line read last
+  std::vector<uint8_t> part_escaped_;    // whether each of them holds a backslash
+  std::size_t rows_start_ = 0;  // where the rows begin
+  std::size_t row_room_ = 0;    // the most rows the bytes can hold
+  std::string fault_;           // why the table is refused
+};
+
+TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes) {
+  return TableParser(file_name, bytes).Run();
 }
 
 TableLoad TableReader::LoadFile(std::string_view file_name) {

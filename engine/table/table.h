@@ -12,6 +12,7 @@
 namespace engine {
 
 class Engine;
+class TableParser;
 
 // Column types as the reader reports them.
 enum class ColumnType : int {
@@ -68,7 +69,7 @@ class Table {
   std::size_t MemoryBytes() const;
 
  private:
-  friend class TableReader;
+  friend class TableParser;
   struct Column {
     std::string name;
     ColumnType type;
@@ -91,6 +92,11 @@ class Table {
   std::size_t Slot(int64_t id) const;
   // Sizes by_id_ for at least rows rows and enters every row already read.
   void Rehash(std::size_t rows);
+  // Counts the row whose cells were just stored, under its id (room: the rows expected in all);
+  // false, counting nothing, when the id is already there.
+  bool AddRow(int64_t id, std::size_t room);
+  // Once every row is read: gives back the room reserved beyond what the rows took.
+  void GiveBackRoom();
 
   std::string file_name_;
   std::vector<Column> columns_;

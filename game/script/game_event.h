@@ -1,11 +1,21 @@
 // The game block of event ids, defined when the game stage loads its first module: the names
 // after the first 72 fixed ones follow on by position, and TEST_BATTLE_START is always last.
+//
+// Sections:
+//   1. The names, GAME_STAGE_EVENTS, in id order from 501:
+//        the 72 fixed names (501 to 572), in their given order
+//        the names that follow on, in name order: A and B, C to G, H to M, N to R, S, T to W
+//        TEST_BATTLE_START, always last
+//   2. The ids (EVTID), the names as texts and Init, which defines the block
 #pragma once
 #include <string_view>
 
 #include "game/launch_res/common/launch_event.h"
 
+// ---------------------------------------------------------------- 1. the names
+
 #define GAME_STAGE_EVENTS(X) \
+  /* ---- the 72 fixed names, ids 501 to 572, in their given order */ \
   X(ACCOUNT_MGR_GAME_PLATFORM_LOGIN_RESULT) \
   X(ACCOUNT_MGR_FACEBOOK_LOGIN_RESULT) \
   X(ACHIEVEMENT_MAIN_OPEN) \
@@ -78,6 +88,7 @@
   X(ALLIANCE_RELATION_OPTION_CLOSE) \
   X(ALLIANCE_RELATION_UPDATE) \
   X(ALLIANCE_ACT_PICK_CONFIRM_OPEN) \
+  /* ---- the names that follow on, in name order: A and B */ \
   X(ALLIANCE_ACT_ABORT_CONFIRM_CLOSE) \
   X(ALLIANCE_ACT_ABORT_CONFIRM_OPEN) \
   X(ALLIANCE_ACT_PICK_CONFIRM_CLOSE) \
@@ -158,6 +169,7 @@
   X(BUILDING_RESOURCE_OPEN) \
   X(BUILDING_UPGRADE_CLOSE) \
   X(BUILDING_UPGRADE_OPEN) \
+  /* ---- C to G */ \
   X(CHAT_BROADCAST_MSG_REFRESH) \
   X(CHAT_CHANNEL_CHANGE) \
   X(CHAT_CHANNEL_SETTING_CHANGE) \
@@ -263,6 +275,7 @@
   X(GUIDE_TIMER_CONTINUED) \
   X(GUIDE_TIMER_OUT) \
   X(GUIDE_TIMER_PAUSED) \
+  /* ---- H to M */ \
   X(HEROGETWAY_CLOSE) \
   X(HEROGETWAY_OPEN) \
   X(HERO_DETAILS_MAIN_CLOSE) \
@@ -339,6 +352,7 @@
   X(MAIN_SCENE_FIRST_SYN) \
   X(MATERIAL_ROUTE_OPEN) \
   X(MONITOR_PVE_HP_WARN) \
+  /* ---- N to R */ \
   X(NUMERIC_KEYBOARD_CLOSE) \
   X(NUMERIC_KEYBOARD_OPEN) \
   X(ORDERS_ITEM_TIP_CLOSE) \
@@ -434,6 +448,7 @@
   X(RES_INFO_UPDATE) \
   X(ROLE_HATRED_UPDATE) \
   X(ROLE_INFO_UPDATE) \
+  /* ---- S */ \
   X(SANDTABLE_ARMY_CLOSE) \
   X(SANDTABLE_ARMY_INFO_CLOSE) \
   X(SANDTABLE_ARMY_INFO_OPEN) \
@@ -520,6 +535,7 @@
   X(STOP_SERVER_MAIN_CLOSE) \
   X(STOP_SERVER_MAIN_OPEN) \
   X(STOP_SERVER_TIME_MAIN) \
+  /* ---- T to W */ \
   X(TASK_DAILY_CLOSE) \
   X(TASK_DAILY_OPEN) \
   X(TASK_DAILY_UPDATE_LEFT) \
@@ -558,7 +574,10 @@
   X(UPGRADE_SUC_DETAIL_OPEN) \
   X(USER_PAID_SUCCESS) \
   X(WORLD_MAP_DEMO_OPEN) \
+  /* ---- always last */ \
   X(TEST_BATTLE_START)
+
+// ---------------------------------------------------------------- 2. ids, names and Init
 
 namespace game {
 

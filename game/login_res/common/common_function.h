@@ -2,6 +2,14 @@
 // trimming of texts, small array and map operations, clamping, the game day and the call-stack
 // print; and the login stage's game helpers: country lookups, role and officer names, display
 // width of UTF-8 names, cutting of names and label lines, actor skill lists.
+//
+// Sections:
+//   1. numbers: short number texts, separators, percentages, clamping
+//   2. texts: splitting, trimming, finding, URL queries, coloured texts
+//   3. arrays and maps: finding, joining, folds, comparison, shuffling, removal, table prints
+//   4. time and debugging: the game day, the local calendar, the call-stack print
+//   5. login-stage game helpers: countries, names, display widths, cutting, skill lists
+//   6. the module: what it asks of the login client, Init and Reset
 #pragma once
 #include <algorithm>
 #include <concepts>
@@ -29,7 +37,7 @@ class CWovRecord;
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
 
-// ---------------------------------------------------------------- numbers
+// ---------------------------------------------------------------- 1. numbers
 
 // Short number text: 1050 "1.05K", 1234567 "1.23M", -1500 "-1.5K". Integers are computed in
 // integers. A text must read as a number; a non-finite real or another text gives nothing.
@@ -105,7 +113,7 @@ T g_fnSquare(T a) {
   return a * a;
 }
 
-// ---------------------------------------------------------------- texts
+// ---------------------------------------------------------------- 2. texts
 
 // Pieces between literal occurrences of sep. Without keep_empty, empty pieces are dropped; with
 // it, none is ("" gives one empty piece). An empty sep gives the whole text as its one piece.
@@ -137,7 +145,7 @@ std::map<std::string, UrlValue, std::less<>> g_fnSplitUrl(std::string_view query
 std::string g_fnMakeDisplayTextColorRed(std::string_view text);
 std::string g_fnMakeDisplayTextColorWhite(std::string_view text);
 
-// ---------------------------------------------------------------- arrays and maps
+// ---------------------------------------------------------------- 3. arrays and maps
 
 // 1-based position of the first element equal to v.
 template <class T, class V>
@@ -305,7 +313,7 @@ void print_table(const Table& table) {
   common_function::PrintEntries(table);
 }
 
-// ---------------------------------------------------------------- time and debugging
+// ---------------------------------------------------------------- 4. time and debugging
 
 // The start of the game day (midnight UTC+8) holding t, and of the next one.
 int64_t g_fnGetTodayBeginTimeStamp(int64_t t);
@@ -331,7 +339,7 @@ std::optional<VanoTimeTable> g_fnGetVanoTimeTable(int64_t t);
 // "[ line : %-4d]  %-20s :: %s" line each: functions and places only, never values.
 void g_fnPrintCallStack();
 
-// ---------------------------------------------------------------- login-stage game helpers
+// ---------------------------------------------------------------- 5. login-stage game helpers
 
 // Country id of the chosen server, or 0.
 int64_t g_fn_GetServerCountryDesc();
@@ -362,6 +370,8 @@ std::string g_fnGetSimpleContent(std::span<const std::string> lines, int line, i
 double g_fnLerpNumber(double a, double b, double t);
 // The row's `Atk_Skill` ids, split at ",".
 std::vector<std::optional<int64_t>> g_fnGetSkillArrFromActorWovData(const CWovRecord& row);
+
+// ---------------------------------------------------------------- 6. the module
 
 namespace common_function {
 

@@ -1,15 +1,25 @@
 // Message ids: one table for the whole system, shared by the client, the local server and the
 // fuzzers. Every id is written out with its number, so adding a name never moves another.
+//
+// Sections:
+//   1. The table, GAME_MSGID_TABLE, by block: 0 to 19 connection and login, 100 items, 150 the
+//      tech tree, 200 the player, 1000 the game server's messages (requests, then replies and
+//      pushes, then the coordinate requests)
+//   2. The ids as MSGID constants and as the name table kMsgIdTable
+//   3. The names of ids
 #pragma once
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+// ---------------------------------------------------------------- 1. the table
 
 // Blocks open with an E_ marker (never sent) and number their messages consecutively. The block
 // at 1000 holds the game-server messages numbered by this table. A new message is appended to
 // the end of its block with the next free number; a number once given is never reused, and the
 // uniqueness check in msgid.cpp refuses a clash at compile time.
 #define GAME_MSGID_TABLE(X) \
+  /* ---- 0 opens the table; 1 to 19: connection, login, entry and the session's upkeep */ \
   X(E_MSG_START, 0) \
   X(E_CLIENT_MSG_START, 1) \
   X(CLIENT_2_LOGIN_CONNECT, 2) \
@@ -30,12 +40,14 @@
   X(C2S_KICK_TIME_OUT, 17) \
   X(C2S_QUERRY_PERSONAL_INFO, 18) \
   X(S2C_QUERRY_PERSONAL_INFO_RESP, 19) \
+  /* ---- 100 to 105: items */ \
   X(E_CLIENT_MSG_LOGIC_PACKAGE_START, 100) \
   X(LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, 101) \
   X(CLIENT_2_LOGIC_SELL_ITEM, 102) \
   X(LOGIC_2_CLIENT_SELL_ITEM_RESP, 103) \
   X(C2S_ITEM_USE, 104) \
   X(S2C_ITEM_USE_RESP, 105) \
+  /* ---- 150 to 160: the tech tree */ \
   X(E_CLIENT_MSG_TECH_TREE_START, 150) \
   X(C2S_TECH_TREE_UPGRADE, 151) \
   X(S2C_TECH_TREE_UPGRADE_RESP, 152) \
@@ -47,6 +59,7 @@
   X(C2S_TECH_TREE_UPGRADE_IMMEDIATELY, 158) \
   X(S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, 159) \
   X(S2C_TECH_TREE_SYN_ALL, 160) \
+  /* ---- 200 to 224: player attributes, stamina, VIP, roles, black list, contacts, shop */ \
   X(E_CLIENT_MSG_OTHERS, 200) \
   X(S2C_PLAYER_ATTR_SYN, 201) \
   X(S2C_PLAYER_INTRO_SYN, 202) \
@@ -72,6 +85,7 @@
   X(S2C_GET_PLAYER_INFO_STATISTIC_RESP, 222) \
   X(C2S_BUY_ITEM_FORM_SHOP, 223) \
   X(S2C_BUY_ITEM_FORM_SHOP_RESP, 224) \
+  /* ---- 1000 to 1325: the game server's, numbered in name order; requests 1001 to 1134 */ \
   X(E_CLIENT_MSG_GAME_START, 1000) \
   X(C2S_ABORT_FEST_TASK, 1001) \
   X(C2S_ACTIVITY_GET_RANK, 1002) \
@@ -207,6 +221,7 @@
   X(C2S_USE_ITEM_ADD_BUFF, 1132) \
   X(CS2_FIRST_INIT_ROLE_DATA, 1133) \
   X(CS2_LOOKUP_EARLY_WARNING, 1134) \
+  /* ---- replies and pushes, 1135 to 1321 */ \
   X(LOGIC_2_CLIENT_SYN_HERO_LIST, 1135) \
   X(S2C_ABORT_FEST_TASK_RESP, 1136) \
   X(S2C_ACTIVITY_GET_RANK_RESP, 1137) \
@@ -394,10 +409,13 @@
   X(S2C_UPDATE_FEST_CUR_TASK, 1319) \
   X(S2C_UPDATE_TRANSPORT, 1320) \
   X(S2C_USE_ITEM_ADD_BUFF_RESP, 1321) \
+  /* ---- the coordinate requests, 1322 to 1325 */ \
   X(S2S_COORDINATE_COLLECTION, 1322) \
   X(S2S_COORDINATE_LIST, 1323) \
   X(S2S_COORDINATE_OPERATION, 1324) \
   X(S2S_COORDINATE_POSTIONING, 1325)
+
+// ---------------------------------------------------------------- 2. ids and the name table
 
 namespace game {
 
@@ -417,6 +435,8 @@ inline constexpr MsgIdEntry kMsgIdTable[] = {
     GAME_MSGID_TABLE(GAME_MSGID_ENTRY)
 #undef GAME_MSGID_ENTRY
 };
+
+// ---------------------------------------------------------------- 3. names of ids
 
 // Id to name for every entry of MSGID, markers included.
 const std::unordered_map<int, std::string_view>& g_msgid2str();

@@ -1,4 +1,4 @@
-// The logic grid: conversions, radius writes and tests, and cells outside the map.
+// The logic grid: conversions, radius writes and tests, passable cells, and cells outside the map.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,6 +69,23 @@ TEST(LogicGrid, ExamineTestsEveryCellUnderTheMaskAndTheFinalFlagDecidesTheEdge) 
   EXPECT_TRUE(g.Examine(0, 0, 1, kGridUnaccessible, 0, false));
   EXPECT_EQ(g.Flags(-1, 0), kGridEdge | kGridImpassable | kGridUnaccessible);
   EXPECT_FALSE(g.InMap(10, 0));
+}
+
+TEST(LogicGrid, PassableCellsAreInTheMapWithNoFlagOfTheMask) {
+  LogicGrid g(4, 4);
+  g.SetFlags(1, 1, kGridImpassable);
+  g.AddOccupant(2, 2);
+  struct Case {
+    int x, y;
+    uint32_t mask;
+    bool passable;
+  };
+  for (const Case& c : {Case{0, 0, kGridImpassable, true}, Case{1, 1, kGridImpassable, false},
+                        Case{1, 1, kGridUnaccessible, true}, Case{2, 2, kGridImpassable | kGridOccupied, false},
+                        Case{2, 2, kGridImpassable, true},
+                        // Outside the map, even a mask that none of the outside flags meets.
+                        Case{4, 0, kGridLanding, false}, Case{-1, 2, 0, false}})
+    EXPECT_EQ(g.Passable(c.x, c.y, c.mask), c.passable) << c.x << "," << c.y << " mask " << c.mask;
 }
 
 TEST(LogicGrid, OccupantsSetTheOccupiedFlagWhileTheyStand) {

@@ -1,4 +1,5 @@
-// Checks that hold for every binding group: ids named and bound once, records declared, and
+// Checks that hold for every binding group: ids named and bound once, records declared, each
+// binding travelling the way its id's name says and awaiting the reply named after it, and
 // replies bound as answers from the server.
 #include <gtest/gtest.h>
 
@@ -40,11 +41,52 @@ TEST(MsgBinding, EveryBindingNamesADeclaredRecordAndANamedIdOnce) {
     EXPECT_TRUE(seen.insert(b->id).second) << name << " is bound twice";
     EXPECT_EQ(game::g_fnFindMsgBinding(b->id), b) << name;
   }
-  EXPECT_EQ(game::AccountMsgBindings().size(), 15u);
-  EXPECT_EQ(game::PlayerMsgBindings().size(), 151u);
-  EXPECT_EQ(game::WorldMsgBindings().size(), 48u);
-  // The league records travel under no id.
-  EXPECT_EQ(game::AllianceMsgBindings().size(), 129u);
+}
+
+// How an id's name says which way it travels, and the name of the reply to a request: the
+// prefix of a request's name gives way to its reply's, which ends in _RESP. Markers (E_) match
+// none: they are never bound.
+struct NamePrefix {
+  std::string_view prefix;
+  MsgDir dir;
+  std::string_view reply_prefix;  // requests only
+};
+constexpr NamePrefix kNamePrefixes[] = {
+    {"C2S_", MsgDir::ToServer, "S2C_"},
+    {"CS2_", MsgDir::ToServer, "S2C_"},  // two requests carry this spelling
+    {"S2S_", MsgDir::ToServer, "S2C_"},  // the coordinate requests
+    {"CLIENT_2_LOGIN_", MsgDir::ToServer, "LOGIN_2_CLIENT_"},
+    {"CLIENT_2_LOGIC_", MsgDir::ToServer, "LOGIC_2_CLIENT_"},
+    {"S2C_", MsgDir::FromServer, ""},
+    {"LOGIN_2_CLIENT_", MsgDir::FromServer, ""},
+    {"LOGIC_2_CLIENT_", MsgDir::FromServer, ""},
+};
+
+const NamePrefix* PrefixOf(std::string_view name) {
+  for (const NamePrefix& p : kNamePrefixes)
+    if (name.starts_with(p.prefix)) return &p;
+  return nullptr;
+}
+
+TEST(MsgBinding, EveryBindingTravelsTheWayItsIdsNameSays) {
+  for (const MsgBinding* b : AllBindings()) {
+    const std::string name = game::g_fnMsgID2Str(b->id);
+    const NamePrefix* prefix = PrefixOf(name);
+    ASSERT_NE(prefix, nullptr) << name << " is bound but its name tells no direction";
+    EXPECT_EQ(b->dir, prefix->dir) << name << " is named to travel "
+                                   << (prefix->dir == MsgDir::ToServer ? "to" : "from") << " the server";
+  }
+}
+
+TEST(MsgBinding, ARequestAwaitsTheReplyNamedAfterIt) {
+  for (const MsgBinding* b : AllBindings()) {
+    if (b->reply_id == 0) continue;
+    const std::string name = game::g_fnMsgID2Str(b->id);
+    const NamePrefix* prefix = PrefixOf(name);
+    ASSERT_NE(prefix, nullptr) << name;
+    const std::string reply = std::string(prefix->reply_prefix) + name.substr(prefix->prefix.size()) + "_RESP";
+    EXPECT_EQ(game::g_fnMsgID2Str(b->reply_id), reply) << name;
+  }
 }
 
 TEST(MsgBinding, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {

@@ -1,0 +1,175 @@
+// How the scene signals its callers: messages, frame timers and detectors (triggers), each
+// delivered through a copy of the callback so that a callback may replace itself.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/battle/logic_scene.h"
+#include "engine/battle/logic_scene_internal.h"
+
+namespace engine::battle {
+
+using scene_internal::CallCopy;
+
+// ---- messages
+
+void LogicScene::SendMessage(const Message& m) {
+  if (m.first == 0) return CallCopy(scene_message_, m);
+  if (LogicObject* o = Find(m.first)) CallCopy(o->callbacks.message, m);
+}
+
+// ---- frame timers
+
+int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2) {
+  if (!(interval > 0) || !std::isfinite(interval) || loops == 0 || loops < -1) return -1;
+  if (owner != 0 && !Find(owner)) return -1;
+  Timer t;
+  t.owner = owner;
+  t.interval = interval;
+  t.loops = loops;
+  const double frames = std::round(interval * kFramesPerSecond);
+  t.period = frames < 1 ? 1 : (frames > 1e15 ? static_cast<int64_t>(1e15) : static_cast<int64_t>(frames));
+  t.created = frame_;
+  t.option1 = option1;
+  t.option2 = option2;
+  const int id = ++last_timer_;
+  timers_.emplace(id, t);
+  return id;
+}
+
+void LogicScene::DestroyFrameTimer(int id) { timers_.erase(id); }
+
+double LogicScene::TimerRunningTime(int id) const {
+  auto it = timers_.find(id);
+  return it == timers_.end() ? 0.0 : static_cast<double>(frame_ - it->second.created) / kFramesPerSecond;
+}
+
+// The timers due this frame fire in id order; one that a callback destroys before its turn
+// does not fire.
+void LogicScene::FireTimers() {
+  std::vector<int> due;
+  for (const auto& [id, t] : timers_)
+    if (t.created + (t.fired + 1) * t.period == frame_) due.push_back(id);
+  for (int id : due) {
+    auto it = timers_.find(id);
+    if (it == timers_.end()) continue;
+    Timer& t = it->second;
+    ++t.fired;
+    TimerFiring f{id, t.interval, static_cast<double>(t.fired * t.period) / kFramesPerSecond, t.fired, t.loops};
+    const bool last = t.loops != -1 && t.fired >= t.loops;
+    std::function<void(const TimerFiring&)> fn;
+    if (t.owner == 0) {
+      fn = scene_timer_;
+    } else if (LogicObject* o = Find(t.owner)) {
+      fn = o->callbacks.frame_timer;
+    }
+    if (last) timers_.erase(it);
+    if (fn) fn(f);
+  }
+}
+
+// ---- detectors
+
+int LogicScene::AddTrigger(Handle host, const DetectorSetup& setup, bool active) {
+  if (!Find(host)) return -1;
+  const bool range_kind = setup.kind == DetectorKind::ActorInRange || setup.kind == DetectorKind::TeamInRange;
+  if (range_kind && (!(setup.radius >= 0) || !std::isfinite(setup.radius))) return -1;
+  if (range_kind && setup.subject != 0 && !Find(setup.subject)) return -1;
+  if (!range_kind && !FindActor(setup.subject)) return -1;
+  const int id = ++last_trigger_;
+  Trigger t;
+  t.host = host;
+  t.setup = setup;
+  t.active = active;
+  triggers_.emplace(id, std::move(t));
+  return id;
+}
+
+void LogicScene::SetTriggerActive(int id, bool active) {
+  auto it = triggers_.find(id);
+  if (it == triggers_.end() || it->second.active == active) return;
+  it->second.active = active;
+  // A switched-off detector forgets who was inside; switched on again, it reports anew.
+  it->second.inside.clear();
+}
+
+void LogicScene::RemoveTrigger(int id) { triggers_.erase(id); }
+
+// Finds who is inside now (ascending), then reports who left and who entered since the last
+// frame to the host, while the host and the detector are still there.
+void LogicScene::EvaluateTrigger(int id, Trigger& t, std::vector<Handle>& now) {
+  now.clear();
+  const DetectorSetup& s = t.setup;
+  if (s.kind == DetectorKind::ActorInRange || s.kind == DetectorKind::TeamInRange) {
+    double cx = s.x, cy = s.y;
+    if (s.subject != 0) {
+      const LogicObject* o = Find(s.subject);
+      if (!o) return;
+      cx = o->x;
+      cy = o->y;
+    }
+    const double r2 = s.radius * s.radius;
+    ForActorsNear(cx, cy, s.radius, [&](const Actor& a) {
+      if (!scene_internal::Standing(a) || a.handle == s.subject) return;
+      if ((scene_internal::RelationFlag(RelationOf(s.camp, a.camp)) & s.relations) == 0) return;
+      if (!s.include_invisible && (!a.visible || (a.selectable & kSelectInvisible))) return;
+      if (s.exclude_summoned && a.summoned) return;
+      if (scene_internal::Dist2(cx, cy, a.x, a.y) > r2) return;
+      if (s.kind == DetectorKind::TeamInRange) {
+        const LogicObject* c = Find(a.container);
+        if (c && c->type == ObjectType::Team && c->handle != s.subject) now.push_back(c->handle);
+      } else {
+        now.push_back(a.handle);
+      }
+    });
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+  } else {
+    const LogicObject* o = Find(s.subject);
+    if (!o || o->dead || !o->born) return;
+    const auto& a = static_cast<const Actor&>(*o);
+    const int gx = WorldToGrid(a.x), gy = WorldToGrid(a.y);
+    bool in;
+    if (s.kind == DetectorKind::ActorArriveGrid)
+      in = gx == s.grid_x && gy == s.grid_y;
+    else  // inside while the actor's cell fails the test (flags & mask) == value
+      in = !grid_.Examine(gx, gy, 0, s.mask, s.value, s.final);
+    if (in) now.push_back(a.handle);
+  }
+  std::vector<Handle> left, entered;
+  std::set_difference(t.inside.begin(), t.inside.end(), now.begin(), now.end(), std::back_inserter(left));
+  std::set_difference(now.begin(), now.end(), t.inside.begin(), t.inside.end(), std::back_inserter(entered));
+  t.inside = now;
+  const Handle host = t.host;
+  auto report = [&](Handle who, TriggerEvent kind) {
+    LogicObject* h = Find(host);
+    if (!h || !triggers_.count(id)) return;
+    TriggerReport r;
+    r.v1 = who;
+    r.trigger_id = id;
+    r.kind = static_cast<int>(kind);
+    if (s.kind == DetectorKind::ActorGrid || s.kind == DetectorKind::ActorArriveGrid) {
+      const LogicObject* w = Find(who);
+      r.v4 = w ? WorldToGrid(w->x) : 0;
+      r.v5 = w ? WorldToGrid(w->y) : 0;
+    }
+    CallCopy(h->callbacks.trigger, r);
+  };
+  for (Handle h : left) report(h, TriggerEvent::Left);
+  for (Handle h : entered) report(h, TriggerEvent::Entered);
+}
+
+void LogicScene::EvaluateTriggers() {
+  if (triggers_.empty()) return;
+  std::vector<int> ids;
+  for (const auto& [id, t] : triggers_)
+    if (t.active) ids.push_back(id);
+  std::vector<Handle> now;
+  for (int id : ids) {
+    auto it = triggers_.find(id);
+    if (it == triggers_.end() || !it->second.active) continue;
+    EvaluateTrigger(id, it->second, now);
+  }
+}
+
+}  // namespace engine::battle
