@@ -1,7 +1,7 @@
 // One battle logic scene: its objects (plain carriers, actors, teams, facilities), grid, frame
 // clock, frame timers, detectors, seeded generator and messages. Scenes share nothing, so any
 // number can run at once. Everything is deterministic: no clock, no hash-order walks, objects
-// and timers in ascending handle and id order. docs/architecture.md gives the frame order.
+// and timers in ascending handle and id order. docs/battle.md gives the frame order.
 //
 // Sections:
 //   1. Guids and camps
@@ -303,7 +303,7 @@ class LogicScene {
 
   // ---- state hash (logic_scene_hash.cpp)
 
-  // FNV-1a (64-bit words) over the whole logic state; see docs/architecture.md.
+  // FNV-1a (64-bit words) over the whole logic state; see docs/battle.md.
   uint64_t StateHash() const;
 
  private:

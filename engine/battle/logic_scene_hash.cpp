@@ -1,5 +1,5 @@
 // The scene's state hash: FNV-1a over 64-bit words of the whole logic state, in a fixed order
-// (docs/architecture.md). Recorded battles compare it frame by frame, so the order of the words
+// (docs/battle.md). Recorded battles compare it frame by frame, so the order of the words
 // below is part of every recorded hash.
 #include <cstring>
 
