@@ -66,7 +66,8 @@ SInsideView PlayInside(const CProtoS2SBattleDataReq& request, int64_t caster_act
   view.lowest_hp = INT64_MAX;
   while (!settled && logic.Frame() < 300 * 30 && logic.Step())
     for (engine::battle::Handle h : logic.LiveActors())
-      if (logic.FindActor(h)->actor_id == watched_actor_id) view.lowest_hp = std::min(view.lowest_hp, logic.Attr(h, engine::battle::kAttrHp));
+      if (logic.FindActor(h)->actor_id == watched_actor_id)
+        view.lowest_hp = std::min(view.lowest_hp, logic.Attr(h, engine::battle::kAttrHp));
   for (const std::string& line : logic.BattleLog()) {
     std::istringstream in(line);
     int64_t frame = 0, handle = 0, skill = 0;

@@ -102,7 +102,8 @@ CIndexedFacilityObject* g_fnCreatePvpIndexedFacility(SFacilityParam& param) {
 
 namespace {
 
-CIndexedFacilityObject* CreateByBattleData(const CBattleBuildingData& data, int camp_id, std::optional<int64_t> index) {
+CIndexedFacilityObject* CreateByBattleData(const CBattleBuildingData& data, int camp_id,
+                                           std::optional<int64_t> index) {
   const int64_t actor_id = CLogicActor::GetActorIdByTypeIdAndLevel(data.tid, data.level);
   const std::string what = "building type " + std::to_string(data.tid) + " level " + std::to_string(data.level);
   if (!wov_actor || !wov_actor->IsDataValid(actor_id)) {

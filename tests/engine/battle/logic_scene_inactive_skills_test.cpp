@@ -119,7 +119,8 @@ TEST(CastTargetPositions, ACastAnswersItsTargetsOrItsPointAndNothingBetweenCasts
   ASSERT_TRUE(scene.ForceCastSkill(caster, 7, {b, a}, 150, 260, 7));
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_THAT(seen[0].caster, ElementsAre(WorldPoint{10, 20, 30}, std::nullopt, std::nullopt, std::nullopt));
-  EXPECT_THAT(seen[1].caster, ElementsAre(WorldPoint{150, 260, 7}, WorldPoint{100, 200, 0}, std::nullopt, std::nullopt));
+  EXPECT_THAT(seen[1].caster,
+              ElementsAre(WorldPoint{150, 260, 7}, WorldPoint{100, 200, 0}, std::nullopt, std::nullopt));
   EXPECT_FALSE(seen[1].other) << "only the caster is casting";
   EXPECT_FALSE(scene.CastTargetPosition(caster, 0)) << "between casts";
 

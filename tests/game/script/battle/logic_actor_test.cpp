@@ -155,7 +155,8 @@ TEST_F(LogicActorTest, TheAttackLoopNeverCastsInactiveSkills) {
   a->SetHP(100000);
   bf.Steps(60 * 30);
   EXPECT_LT(foe->GetHP(), 100000 - 50 * 20) << "it fought";
-  for (const std::string& line : bf.logic().BattleLog()) EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" cast ")));
+  for (const std::string& line : bf.logic().BattleLog())
+    EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(" cast "))) << line;
 }
 
 TEST_F(LogicActorTest, TheTargetPositionsOfTheSkillBeingCast) {

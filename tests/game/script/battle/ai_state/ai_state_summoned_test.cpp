@@ -85,7 +85,8 @@ std::vector<int64_t> CastsOf(const engine::battle::LogicScene& logic, const CLog
   std::vector<int64_t> skills;
   const std::string mark = " cast " + std::to_string(*actor.GetHandle()) + " ";
   for (const std::string& line : logic.BattleLog())
-    if (auto at = line.find(mark); at != std::string::npos) skills.push_back(std::stoll(line.substr(at + mark.size())));
+    if (auto at = line.find(mark); at != std::string::npos)
+      skills.push_back(std::stoll(line.substr(at + mark.size())));
   return skills;
 }
 
