@@ -178,6 +178,33 @@ TEST_F(ArmyInfoMgrTest, TheAffordableCountStaysBetweenZeroAndTheHerosMaximum) {
   EXPECT_EQ(Armies().GetUseMaxSoldierNum(1, *trooper), 0) << "never negative";
 }
 
+// Changes to the edit's cost add up per currency: a second change to one currency never
+// overwrites the first, and each currency takes its own cost of the soldier.
+TEST_F(ArmyInfoMgrTest, EditCostsAddUpPerCurrencyOverChangesInARow) {
+  const SoldierPtr light = CArmyInfoMgr::GetSoldierInfoById(2001);  // costs 10, 5, 2, 1
+  const SoldierPtr heavy = CArmyInfoMgr::GetSoldierInfoById(2003);  // costs 30, 15, 6, 1
+  Armies().CreatAdjustArmyInfo();
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(40, *light);
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(30, *heavy);
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(-10, *light);
+  struct Case {
+    ECurrencyType currency;
+    EResourceInBackpackType kind;
+    int64_t cost;
+  } cases[] = {
+      {ECurrencyType::Resource1, EResourceInBackpackType::Res1, 300 + 900},
+      {ECurrencyType::Resource2, EResourceInBackpackType::Res2, 150 + 450},
+      {ECurrencyType::Resource3, EResourceInBackpackType::Res3, 60 + 180},
+      {ECurrencyType::Reserve, EResourceInBackpackType::Reserve, 30 + 30},
+  };
+  Resources(5000);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Armies().GetResAddOrLessByType(static_cast<int>(c.currency)), c.cost) << static_cast<int>(c.currency);
+    EXPECT_EQ(Armies().GetCurSurplusResByTypeInBackpack(static_cast<int>(c.kind)), 5000 - c.cost)
+        << static_cast<int>(c.kind);
+  }
+}
+
 TEST_F(ArmyInfoMgrTest, ASaveWithoutChangesSendsNothingAndKeepsAHeroelessArmysAutoSupply) {
   Resources(100000);
   Push({ArmyRec(1, {{1, 1001, 100}}, 500, 1), ArmyRec(2, {}, 0, 1)});
