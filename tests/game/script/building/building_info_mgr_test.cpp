@@ -261,6 +261,28 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
   EXPECT_EQ(Buildings().GetResBuildingIdByPosition(6), 31);
 }
 
+// Levels 1 to 30 read their rows; a level past either end keeps the rows of the level before.
+TEST_F(BuildingInfoMgrTest, APushReadsTheTablesForLevelsOneToThirtyOnly) {
+  City({BuildingRec(1105), BuildingRec(3102, 0, 1)});
+  struct Case {
+    int32_t level_id;
+    int32_t rows_of;
+    const char* output;
+  } cases[] = {
+      {3101, 3101, "1000"}, {3130, 3130, "30000"}, {3131, 3130, "30000"}, {3101, 3101, "1000"}, {3100, 3101, "1000"},
+  };
+  for (const Case& c : cases) {
+    eng_.console().Clear();
+    Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(c.level_id, 0, 1));
+    EXPECT_FALSE(eng_.console().HasPart("has no rows in the building tables")) << c.level_id << " is not looked up";
+    const BuildingPtr building = Buildings().GetBuildingInfoById(31, 1);
+    EXPECT_EQ(building->GetLevelId(), c.level_id);
+    ASSERT_TRUE(building->upgrades) << c.level_id;
+    EXPECT_EQ(building->upgrades->level_id, c.rows_of) << c.level_id;
+    EXPECT_EQ(building->upgrades->effect_1, c.output) << c.level_id;
+  }
+}
+
 TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne) {
   City();
   struct Case {
