@@ -148,6 +148,7 @@ TEST_F(ArmyInfoMgrTest, SoldierStatsAreWholeNumbersOfTheBonusInThousandths) {
       {0, 0, 25, 300},
       {160, 130, 29, 339},
       {-200, -10, 20, 297},
+      {170, 7, 29, 302},  // 29.25 and 302.1
   };
   for (const Case& c : cases) {
     Props({{ZPlayerProperties::trooper_atk, c.atk_bonus}, {ZPlayerProperties::trooper_hp, c.hp_bonus}});
@@ -166,7 +167,7 @@ TEST_F(ArmyInfoMgrTest, TheAffordableCountStaysBetweenZeroAndTheHerosMaximum) {
   struct Case {
     int64_t each;
     int64_t count;
-  } cases[] = {{0, 0}, {1000, 100}, {100000, 300}};
+  } cases[] = {{0, 0}, {1000, 100}, {1009, 100}, {100000, 300}};  // 1009 / 10 rounds down
   for (const Case& c : cases) {
     Resources(c.each);
     EXPECT_EQ(Armies().GetUseMaxSoldierNum(1, *trooper), c.count) << c.each;

@@ -84,6 +84,7 @@ TEST_F(TechMgrTest, TheTreeComesFromTheTablesWithItsLinksBothWays) {
   EXPECT_EQ(economy.GetTreeLevelCount(), 3);
   EXPECT_THAT(economy.GetTreeLevelItems(2), IsEmpty()) << "a tree level no technology uses";
   EXPECT_THAT(economy.GetTreeLevelItems(4), IsEmpty());
+  EXPECT_THAT(economy.GetTreeLevelItems(0), IsEmpty()) << "tree levels count from 1";
   EXPECT_EQ(economy.GetPreconditionLevel(), 5);
 
   struct Case {
