@@ -16,7 +16,7 @@ void LogicScene::Reset(int grid_width, int grid_height) {
   log_.clear();
   graveyard_.clear();
   actors_.clear();
-  timers_.clear();
+  timers_.Clear();
   triggers_.clear();
   hits_.clear();
   buffs_.clear();

@@ -32,6 +32,7 @@
 
 #include "engine/battle/battle_files.h"
 #include "engine/battle/battle_random.h"
+#include "engine/battle/flat_id_table.h"
 #include "engine/battle/logic_grid.h"
 #include "engine/battle/logic_types.h"
 
@@ -64,6 +65,7 @@ struct LogicObject {
   bool dead = false;
   bool gone = false;  // destroyed; memory kept until the frame's end
   ObjectCallbacks callbacks;
+  std::vector<int> timer_ids;  // frame timers created for it; some may be gone
   virtual ~LogicObject() = default;
 };
 
@@ -268,7 +270,7 @@ class LogicScene {
   // that is gone; nothing is stored then.
   int CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2);
   void DestroyFrameTimer(int id);
-  bool HasFrameTimer(int id) const { return timers_.count(id) != 0; }
+  bool HasFrameTimer(int id) const { return timers_.Contains(id); }
   double TimerRunningTime(int id) const;
 
   // Detectors: -1 when the host or the subject is gone or the radius is negative.
@@ -454,7 +456,7 @@ class LogicScene {
   std::function<void(const TimerFiring&)> scene_timer_;
   int last_timer_ = 0;
   int last_trigger_ = 0;
-  std::map<int, Timer> timers_;
+  FlatIdTable<Timer> timers_;
   std::map<int, Trigger> triggers_;
   // Skills and buffs.
   SkillTable skills_;

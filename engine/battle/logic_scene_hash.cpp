@@ -87,7 +87,7 @@ uint64_t LogicScene::StateHash() const {
       h.Ints(f.actor, f.camp, f.grid_x, f.grid_y);
     }
   }
-  for (const auto& [id, t] : timers_) h.Ints(id, t.owner, t.period, t.created, t.fired, t.loops);
+  timers_.ForEach([&](int id, const Timer& t) { h.Ints(id, t.owner, t.period, t.created, t.fired, t.loops); });
   for (const Buff& b : buffs_) h.Ints(b.actor, b.skill_id, b.attr, b.value, b.until);
   for (const auto& [id, t] : triggers_) {
     h.Ints(id, t.host, t.active);

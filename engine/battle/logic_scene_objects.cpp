@@ -129,7 +129,9 @@ void LogicScene::Erase(LogicObject& o, bool notify) {
     LeaveIndex(a);
     if (Team* team = FindTeam(a.container)) std::erase(team->actors, a.handle);
   }
-  std::erase_if(timers_, [&](const auto& entry) { return entry.second.owner == o.handle; });
+  for (int id : o.timer_ids)
+    if (const Timer* t = timers_.Find(id); t && t->owner == o.handle) timers_.Erase(id);
+  o.timer_ids.clear();
   std::erase_if(triggers_, [&](const auto& entry) { return entry.second.host == o.handle; });
   pending_destroy_.erase(o.handle);
   auto it = objects_.find(o.handle);

@@ -11,6 +11,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
@@ -101,6 +102,33 @@ TEST_F(MainScreenTest, TheShutdownPieceShowsUnderADayAwayAndHidesFromThere) {
       EXPECT_EQ(At(std::string(kStop) + "2").text, c.text) << c.away;
     }
     EXPECT_EQ(RaisedCount(EVTID::STOP_SERVER_MAIN_CLOSE), c.closes) << c.away;
+  }
+}
+
+// Each resource of the bar takes its own amount and its own storage.
+TEST_F(MainScreenTest, TheBarShowsEachResourceAgainstItsOwnStorage) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.GetPlayerPropertiesWOV();
+  player.GetPlayerPropertiesDisplayWOV();
+  CProtoPlayerPropertiesList storage;
+  for (const auto& [id, cap] : {std::pair{1112, 2000}, {1122, 5000}, {1132, 8000}}) {
+    CProtoPlayerProperties& p = storage.AddPlayerProperties();
+    p.PropertyId = id;
+    p.Val = std::to_string(cap);
+  }
+  Arrive(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, storage);
+  CProtoAttribute r;
+  r.Res1 = "1500", r.Res2 = "1000", r.Res3 = "2000";
+  r.Res1TimeOffset = r.Res2TimeOffset = r.Res3TimeOffset = static_cast<int32_t>(kNow);
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
+  struct Case {
+    int label, bar;
+    const char* text;
+    double fill;
+  } cases[] = {{11, 12, "1.5K", 0.75}, {21, 22, "1K", 0.2}, {31, 32, "2K", 0.25}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(At(std::string(kRes) + std::to_string(c.label)).text, c.text) << c.label;
+    EXPECT_DOUBLE_EQ(At(std::string(kRes) + std::to_string(c.bar)).progress, c.fill) << c.bar;
   }
 }
 
