@@ -21,6 +21,7 @@ void LogicScene::Reset(int grid_width, int grid_height) {
   hits_.clear();
   buffs_.clear();
   damage_stats_.clear();
+  casting_.clear();
   pending_destroy_.clear();
   grid_ = LogicGrid(grid_width, grid_height);
   random_.Reset();

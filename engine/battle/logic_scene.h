@@ -88,7 +88,8 @@ struct Actor : LogicObject {
   bool summoned = false;
   bool visible = true;
   std::array<int64_t, kAttrCount> attrs{};
-  std::vector<int64_t> skills;
+  std::vector<int64_t> skills;           // active: the first one goes with its blows
+  std::vector<int64_t> inactive_skills;  // never chosen by its own attack; cast only when forced
   int64_t dead_skill = 0;
   ActionState action = ActionState::Alert;
   MotionState motion = MotionState::Standby;
@@ -115,6 +116,7 @@ struct Team : LogicObject {
   std::string player_id;
   InitialAttributes attrs{};
   std::vector<int64_t> skills;
+  std::vector<int64_t> inactive_skills;
   int orientation = 0;
   int ceiling = 0;
   bool summoned = false;
@@ -294,6 +296,10 @@ class LogicScene {
   void RemoveBuff(Handle actor, int64_t buff_id);
   // The damage records since the last call, in the order the blows landed.
   std::vector<DamageRecord> TakeDamageStats();
+  // While the actor casts (inside the cast, as a script skill sees it): the world position of its
+  // target n, the targets in the order given, or the point of a cast without targets. None
+  // between casts and past the last target.
+  std::optional<WorldPoint> CastTargetPosition(Handle actor, int n) const;
 
   // ---- battle log (logic_scene.cpp)
 
@@ -328,6 +334,11 @@ class LogicScene {
     Handle attacker, target;
     int64_t damage;
     Handle attacker_container;  // taken at the strike: the striker may be gone when the blow lands
+  };
+  // A cast under way by an actor, with the positions of its targets; casts nest.
+  struct Casting {
+    Handle attacker;
+    std::vector<WorldPoint> targets;
   };
   struct Buff {
     Handle actor;
@@ -367,8 +378,12 @@ class LogicScene {
   // A new object of the type under the next handle, entered in the lookups.
   template <typename T>
   T& NewObject(ObjectType type);
+  struct ActorSkills {
+    const std::vector<int64_t>& active;
+    const std::vector<int64_t>& inactive;
+  };
   Actor* MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp, const std::string& player,
-                   uint32_t kind, bool summoned, const std::vector<int64_t>& skills, int orientation);
+                   uint32_t kind, bool summoned, ActorSkills skills, int orientation);
   // The actors a team or facility holds, in team order; none for another object.
   std::vector<Handle> InnerActors(const LogicObject& object) const;
   void Erase(LogicObject& object, bool notify);
@@ -449,6 +464,7 @@ class LogicScene {
   std::vector<Hit> hits_;
   std::vector<Buff> buffs_;
   std::vector<DamageRecord> damage_stats_;
+  std::vector<Casting> casting_;  // innermost last; empty between casts
   // Battle log.
   std::optional<int64_t> log_id_;
   std::vector<std::string> log_;

@@ -44,6 +44,11 @@ void HashActor(Hasher& h, const Actor& a) {
   h.Ints(a.container, a.kind | (a.summoned << 8) | (a.visible << 9) | (a.skill_before_move << 10));
   h.Each(a.attrs);
   h.Each(a.skills);
+  // Only when there are any, so that a battle without them hashes as it always did.
+  if (!a.inactive_skills.empty()) {
+    h.Int(static_cast<int64_t>(a.inactive_skills.size()));
+    h.Each(a.inactive_skills);
+  }
   h.Ints(a.dead_skill, static_cast<int>(a.action) | static_cast<int>(a.motion) << 4, a.mark_target, a.target,
          a.cooldown, a.move.active | (a.move.ranged << 1));
   if (a.move.active) {
