@@ -125,6 +125,7 @@
 #include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
+#include "game/login_res/login_config.h"
 
 namespace game::script_modules {
 
@@ -140,7 +141,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"script/common/setting", &setting::Init, &setting::Init},
     {"login_res/login_enum", &login_enum::Init},
     {"login_res/login_event", &login_event::Init},
-    {"login_res/login_config"},
+    {"login_res/login_config", &login_config::Init, &login_config::Init},
     {"login_res/common/script_common_function", &script_common_function::Init},
     {"script/utils/utils_gui", &NothingToSetUp},
     {"login_res/common/script_config", &script_config::Init, &net_detail::Reset},
