@@ -11,6 +11,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/cloud_http.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/wov_accessor.h"
@@ -581,6 +582,7 @@ namespace common_function {
 Sources& sources() { return State().sources; }
 
 void Init() {
+  cloud_http::Reset();
   auto& state = State();
   if (state.country && wov_country == state.country.get()) wov_country = nullptr;
   state.country = std::make_unique<CWovAccessor>("country.wov");
@@ -588,6 +590,7 @@ void Init() {
 }
 
 void Reset() {
+  cloud_http::Reset();
   auto& state = State();
   if (state.country && wov_country == state.country.get()) wov_country = nullptr;
   state.country.reset();
