@@ -307,15 +307,20 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\nquit\n");
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\n"
+                "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
   // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, state, "
-                              "raise, wait, screens, quit)"));
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, pinch, "
+                              "state, raise, wait, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
+  // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.50")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.88")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
