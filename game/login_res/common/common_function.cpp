@@ -566,6 +566,10 @@ std::string g_fnGetSimpleContent(std::span<const std::string> lines, int line, i
   return out + shown;
 }
 
+std::string g_fnGetSimpleContent(const engine::Control& label, int line, int64_t width) {
+  return g_fnGetSimpleContent(Eng().gui().metrics().Lines(label), line, width);
+}
+
 double g_fnLerpNumber(double a, double b, double t) { return a + t * (b - a); }
 
 std::vector<std::optional<int64_t>> g_fnGetSkillArrFromActorWovData(const CWovRecord& row) {
