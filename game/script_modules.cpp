@@ -120,6 +120,7 @@
 #include "game/script/ui_setting_notify.h"
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/ui_main_base_info.h"
+#include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/sandtable_player.h"
@@ -247,6 +248,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
+    {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},

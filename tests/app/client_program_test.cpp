@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "app/child_process.h"
@@ -298,6 +299,28 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/2\nscreens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CPlayerStatisticTipUI"))) << "closed by its button";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
+// opens the notice, whose two countdowns fall each second.
+TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
+  EnterGame("existing_role.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\ntap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\nwait screen CStopServerMainUI\n"
+                "screens\nwait 2\nscreens\ntap CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/0\n"
+                "wait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  const std::regex notice("Dear Knight, the server stops in (0\\d:\\d\\d) and opens again in (01:5\\d:\\d\\d)");
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, notice)) shown.emplace_back(m[1], m[2]);
+  }
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_GT(shown.front().first, shown.back().first) << "the stop comes nearer";
+  EXPECT_GT(shown.front().second, shown.back().second) << "so does the reopening";
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i - 1].first, shown[i].first) << "never back up";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
