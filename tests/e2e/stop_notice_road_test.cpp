@@ -77,11 +77,22 @@ TEST_F(StopNoticeRoad, TheCountdownButtonOpensTheNoticeWhoseCountdownsFallEachSe
   EXPECT_FALSE(Screen()->IsShowing());
 }
 
-TEST_F(StopNoticeRoad, OpenedAfterTheStopTheNoticeShowsNoPanel) {
+TEST_F(StopNoticeRoad, OpenedAfterTheStopOrWithoutOneTheNoticeShowsNoPanel) {
   eng_.server_clock().Set(close_ + 5);
   eng_.Call("open", [] { Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
   Settle();
   EXPECT_TRUE(Screen()->IsShowing());
+  EXPECT_FALSE(Panel().GetVisible());
+  eng_.Call("close", [] { Raise(EVTID::STOP_SERVER_MAIN_CLOSE); });
+  Settle();
+
+  // A stop record without times stores "0" for both: no panel either.
+  eng_.server_clock().Set(close_ - 600);
+  Arrive(MSGID::S2C_SHUTDOWN_MSG_SYN, CProtoS2CShutdownMsg{});
+  EXPECT_EQ(g_game_client->mgr_shutdown->GetStopServerTime(), "0");
+  EXPECT_EQ(g_game_client->mgr_shutdown->GetOpenServerTime(), "0");
+  eng_.Call("open", [] { Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
+  Settle();
   EXPECT_FALSE(Panel().GetVisible());
 }
 
