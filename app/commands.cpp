@@ -115,6 +115,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.x = *x, cmd.y = *y, cmd.x2 = *x2, cmd.y2 = *y2;
     return cmd;
   }
+  if (name == "pinch") {
+    cmd.kind = CommandKind::Pinch;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+    const std::optional<double> from = Number(Word(rest)), to = Number(Word(rest));
+    if (!x || !y || !from || !to || !Trim(rest).empty() || !(*from > 0) || !(*to > 0))
+      return Fail(error, "pinch takes a centre and two distances greater than 0: four numbers X Y FROM TO");
+    cmd.x = *x, cmd.y = *y, cmd.x2 = *from, cmd.y2 = *to;
+    return cmd;
+  }
   if (name == "state") {
     cmd.kind = CommandKind::State;
     cmd.text = std::string(Word(rest));
@@ -193,6 +202,8 @@ std::string_view CommandHelp() {
          "                    quote it to keep blanks: type P \"  x  \"\n"
          "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
          "  drag X1 Y1 X2 Y2  press at (X1, Y1), move to (X2, Y2) and release there: drags the camera\n"
+         "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"
+         "                    zooms the camera by TO / FROM about that point, within its limits\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"

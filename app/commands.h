@@ -1,5 +1,5 @@
 // The front end's commands, one a line, as a person types them or a script file holds them:
-// tap a control, type into an edit, touch or drag across the scene at screen points, enter a game
+// tap a control, type into an edit, touch, drag or pinch the scene at screen points, enter a game
 // state, raise a game event, wait for a time or a condition, list the screens, quit.
 #pragma once
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, State, Raise, Wait, Screens, Quit };
+enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Screens, Quit };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
 enum class WaitFor { Time, State, Screen, Line };
@@ -22,8 +22,8 @@ struct Command {
   std::vector<std::string> texts;  // raise: text 1 to text 5
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out
-  double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed
-  double x2 = 0, y2 = 0;         // drag: where it is moved to and released
+  double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed; pinch: its centre
+  double x2 = 0, y2 = 0;         // drag: where it is moved to and released; pinch: the distances
 };
 
 // The most texts a raised event carries.

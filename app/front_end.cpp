@@ -77,7 +77,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, state, raise, wait, screens, quit)");
+    Error(error + " (commands: tap, type, touch, drag, pinch, state, raise, wait, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -127,6 +127,19 @@ FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<do
   return Outcome::Done;
 }
 
+FrontEnd::Outcome FrontEnd::Pinch(double x, double y, double from, double to) {
+  const int touch = static_cast<int>(game::EInputDeviceType::MouseInput);
+  const int first = static_cast<int>(game::EButton::Button_0), second = static_cast<int>(game::EButton::Button_1);
+  auto& states = eng_.states();
+  states.Input(touch, static_cast<int>(game::EInputType::Down), first, x - from / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Down), second, x + from / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Move), first, x - to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Move), second, x + to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Up), second, x + to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Up), first, x - to / 2, y);
+  return Outcome::Done;
+}
+
 bool FrontEnd::Holds() const {
   const std::string& text = wait_->command.text;
   switch (wait_->command.wait) {
@@ -173,7 +186,8 @@ FrontEnd::Outcome FrontEnd::Wait() {
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise ||
-      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::State) {
+      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::Pinch ||
+      command.kind == CommandKind::State) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -187,6 +201,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Touch(command.x, command.y);
     case CommandKind::Drag:
       return Touch(command.x, command.y, std::pair{command.x2, command.y2});
+    case CommandKind::Pinch:
+      return Pinch(command.x, command.y, command.x2, command.y2);
     case CommandKind::State:
       return EnterState(command.text);
     case CommandKind::Raise:

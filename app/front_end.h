@@ -60,6 +60,8 @@ class FrontEnd {
   // A press and a release of the primary button at the screen point, as input to the state; with
   // drag_to, a move there between them and the release there.
   Outcome Touch(double x, double y, std::optional<std::pair<double, double>> drag_to = std::nullopt);
+  // Two pointers pressed from apart across (x, y), each moved to to apart in turn, then lifted.
+  Outcome Pinch(double x, double y, double from, double to);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);
   // The id of a game state's name; none with an error line naming the states.

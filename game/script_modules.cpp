@@ -120,11 +120,13 @@
 #include "game/script/ui_setting_notify.h"
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/ui_main_base_info.h"
+#include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
+#include "game/login_res/login_config.h"
 
 namespace game::script_modules {
 
@@ -140,7 +142,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"script/common/setting", &setting::Init, &setting::Init},
     {"login_res/login_enum", &login_enum::Init},
     {"login_res/login_event", &login_event::Init},
-    {"login_res/login_config"},
+    {"login_res/login_config", &login_config::Init, &login_config::Init},
     {"login_res/common/script_common_function", &script_common_function::Init},
     {"script/utils/utils_gui", &NothingToSetUp},
     {"login_res/common/script_config", &script_config::Init, &net_detail::Reset},
@@ -246,6 +248,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
+    {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},

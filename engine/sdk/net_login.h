@@ -63,6 +63,7 @@ struct ServerEntry {
   std::string extra_role_data;  // JSON object text
   std::optional<int> left_time;  // seconds of maintenance left, when the list gives them
   std::string role_name;
+  std::optional<std::string> country;  // the server's country text, when the list names one
 };
 
 // The kick notice as the SDK shows it.

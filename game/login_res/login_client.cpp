@@ -66,6 +66,7 @@ CServerRecord PackServerTable(const engine::ServerEntry& entry) {
   if (entry.state == 2) r.left_time = entry.left_time;
   r.role_name_unbinded = entry.role_name;
   r.role_name = g_fnMakeRoleName(entry.role_name, extra.bind_name);
+  r.country = entry.country;
   return r;
 }
 
@@ -91,6 +92,11 @@ CLoginClient::CLoginClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   InitClient();
   g_fnWaitOperate(0, "");
   std::weak_ptr<const int> alive = alive_;
+  common_function::sources().server_country = [alive]() -> std::optional<std::string> {
+    if (alive.expired() || !g_login_client || !g_login_client->GetSelectedServerId()) return std::nullopt;
+    auto server = g_login_client->GetSelectedServer();
+    return server ? server->country : std::nullopt;
+  };
   if (g_login_3rd_platform) {
     g_login_3rd_platform->TryLoginBackground_Platform([alive](int code) {
       if (!alive.expired() && code != 0 && g_login_3rd_platform) g_login_3rd_platform->LoginLocalAccount();
@@ -100,7 +106,7 @@ CLoginClient::CLoginClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   }
 }
 
-CLoginClient::~CLoginClient() = default;
+CLoginClient::~CLoginClient() { common_function::sources().server_country = nullptr; }
 
 void CLoginClient::InitLang() {
   std::string lang = Eng().settings().GetString("user_lang", "");

@@ -34,6 +34,7 @@ struct CServerRecord {
   std::optional<int> left_time;  // set only under maintenance (state 2)
   std::string role_name_unbinded;
   std::string role_name;
+  std::optional<std::string> country;
 };
 
 class CLoginClient {

@@ -115,11 +115,12 @@ class CGameClient {
 
   // Messages of the game connection.
   template <class Rec, class Owner>
-  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), bool persistent = true) {
+  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int),
+                     std::optional<bool> persistent = std::nullopt) {
     handle_msg->Reg<Rec>(id, owner, fn, persistent);
   }
   template <class Rec>
-  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, bool persistent = true) {
+  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, std::optional<bool> persistent = std::nullopt) {
     handle_msg->Reg<Rec>(id, std::move(handler), persistent);
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }

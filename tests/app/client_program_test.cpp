@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "app/child_process.h"
@@ -301,21 +302,48 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
+// opens the notice, whose two countdowns fall each second.
+TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
+  EnterGame("existing_role.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\ntap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\nwait screen CStopServerMainUI\n"
+                "screens\nwait 2\nscreens\ntap CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/0\n"
+                "wait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  const std::regex notice("Dear Knight, the server stops in (0\\d:\\d\\d) and opens again in (01:5\\d:\\d\\d)");
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, notice)) shown.emplace_back(m[1], m[2]);
+  }
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_GT(shown.front().first, shown.back().first) << "the stop comes nearer";
+  EXPECT_GT(shown.front().second, shown.back().second) << "so does the reopening";
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i - 1].first, shown[i].first) << "never back up";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\nquit\n");
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\n"
+                "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
   // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, state, "
-                              "raise, wait, screens, quit)"));
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, pinch, "
+                              "state, raise, wait, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
+  // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.50")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.88")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

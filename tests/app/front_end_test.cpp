@@ -335,7 +335,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, state, raise, wait, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, pinch, state, raise, wait, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -375,6 +375,16 @@ TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   inputs.clear();
   EXPECT_TRUE(front->Run("drag 10 20 300 -40"));
   EXPECT_THAT(inputs, ElementsAre("1 0 0 10,20", "1 2 0 300,-40", "1 1 0 300,-40"));
+  inputs.clear();
+  EXPECT_TRUE(front->Run("pinch 100 50 40 80"));
+  EXPECT_THAT(inputs, ElementsAre("1 0 0 80,50", "1 0 1 120,50", "1 2 0 60,50", "1 2 1 140,50", "1 1 1 140,50",
+                                  "1 1 0 60,50"));
+  for (const char* wrong : {"pinch 100 50 0 80", "pinch 100 50 40 -1", "pinch 100 50 40"}) {
+    inputs.clear();
+    EXPECT_FALSE(front->Run(wrong)) << wrong;
+    EXPECT_THAT(inputs, IsEmpty());
+    EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("pinch takes a centre and two distances greater than 0")));
+  }
   // Without a game client there is no state manager to ask.
   EXPECT_FALSE(front->Run("state Main"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));
@@ -391,7 +401,7 @@ TEST_F(AppFrontEnd, ScreensListTheScenesObjectsWhereTheScreenShowsThem) {
   eng_->camera().SetZoom(1, false);
   eng_->camera().SetPosition(100, 0, 0);
   EXPECT_THAT(app::DescribeScreens(*eng_, false),
-              ElementsAre("scene objects", "  object 1 animated art 1 at 640,310",
+              ElementsAre("scene objects, camera zoom 1.00", "  object 1 animated art 1 at 640,310",
                           "  object 2 plain at 540,360 (inactive)"));
   EXPECT_THAT(app::DescribeScreens(*eng_, true), IsEmpty());
 }

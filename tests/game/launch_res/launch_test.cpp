@@ -284,4 +284,23 @@ TEST(LaunchSplit, RunsOfNonSeparatorCharacters) {
   EXPECT_TRUE(game::g_fnCommonSplitString("", ",").empty());
 }
 
+TEST(LaunchSplit, SeparatorsAreACharacterClass) {
+  struct Case {
+    const char* text;
+    const char* separators;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"a1b9c", "0-9", {"a", "b", "c"}},        // a range
+      {"x-y0z", "0-", {"x", "y", "z"}},         // a trailing "-" is itself
+      {"x-y0z", "-0", {"x", "y", "z"}},         // so is a leading one
+      {"a]b^c", "]^", {"a", "b", "c"}},         // "]" and "^" are plain
+      {"a\\b.c", "\\", {"a", "b.c"}},          // no escape character
+      {"abc", "c-a", {"abc"}},                  // a reversed range holds nothing
+      {"AbC", "A-Z", {"b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(game::g_fnCommonSplitString(c.text, c.separators), c.pieces) << c.text << " / " << c.separators;
+}
+
 }  // namespace

@@ -224,4 +224,40 @@ TEST_F(BottomBarTest, TheFriendsBadgeTakesTheFirstKindThatShowsAndTheToggleFolds
   EXPECT_FALSE(Bar().btn_assist->visible) << "no help request from others";
 }
 
+TEST_F(BottomBarTest, TheUpperRowPlaysItsFoldCurvesWithinItsClipRectangle) {
+  engine::Control& up = *Bar().scl_up;
+  ASSERT_GE(Bar().fold_out_curve, 0);
+  ASSERT_GE(Bar().fold_in_curve, 0);
+  EXPECT_TRUE(up.list()->clipping());
+  ASSERT_TRUE(up.list()->clip_rect());
+  EXPECT_EQ(up.list()->clip_rect()->width, 636);
+  EXPECT_EQ(up.list()->clip_rect()->height, 120);
+  EXPECT_FALSE(Bar().scl_down->list()->clipping());
+  EXPECT_TRUE(up.touch_through && Bar().scl_down->touch_through && Bar().scl_top->touch_through);
+
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));  // out
+  EXPECT_TRUE(up.visible);
+  EXPECT_EQ(up.playing_curve(), Bar().fold_out_curve);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));  // in: left to its curve
+  EXPECT_EQ(up.playing_curve(), Bar().fold_in_curve);
+  EXPECT_TRUE(up.visible) << "still folding";
+  EXPECT_FALSE(Bar().scl_top->visible);
+  eng_.Advance(0.5);
+  EXPECT_FALSE(up.visible) << "folded away when its curve ends";
+
+  // A row item pushed out of the clip rectangle reports itself hidden, to the list and to touches.
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));
+  eng_.Advance(0.5);
+  ASSERT_GT(up.list()->Count(), 0);
+  engine::ListItem& first = *up.list()->Get(0);
+  const std::string path = std::string(kBar) + "settings/0";
+  ASSERT_NE(ui_touch::Lookup(path), nullptr);
+  EXPECT_TRUE(ui_touch::Lookup(path)->IsShown());
+  first.SetPosition(700, 0);
+  EXPECT_FALSE(ui_touch::Lookup(path)->IsShown());
+  EXPECT_FALSE(ui_touch::Touch(path));
+  first.SetPosition(0, 0);
+  EXPECT_TRUE(ui_touch::Lookup(path)->IsShown());
+}
+
 }  // namespace
