@@ -75,6 +75,10 @@
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/alliance/ui_alliance_list.h"
+#include "game/script/alliance/ui_alliance_change_info.h"
+#include "game/script/alliance/ui_alliance_flag.h"
+#include "game/script/alliance/ui_alliance_gift.h"
+#include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/chat.h"
@@ -311,6 +315,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
     {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
     {"script/alliance/ui_alliance_list", &ui_alliance_list::Init},
+    {"script/alliance/ui_alliance_change_info", &ui_alliance_change_info::Init},
+    {"script/alliance/ui_alliance_flag", &ui_alliance_flag::Init},
+    {"script/alliance/ui_alliance_privilege", &ui_alliance_privilege::Init},
+    {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
