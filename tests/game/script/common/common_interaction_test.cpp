@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/script/alliance/ui_alliance_main.h"
+#include "support/alliance_powers.h"
 
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/wov_accessor.h"
@@ -51,15 +52,10 @@ class InteractiveMenuTest : public test_support::UiFixture {
   game::CGameClient& Client() { return *client_; }
   // Every power of the menu to the chairman, but the one given.
   void GrantAllBut(int left_out) {
+    std::vector<int> chairman = {static_cast<int>(EAlliancePosition::Chairman)};
     game::CProtoAlliancePowerList list;
-    for (int power : kAllPowers) {
-      if (power == left_out) continue;
-      game::CProtoAlliancePower& row = list.AddAlliancePower();
-      row.PowerId = power;
-      game::CProtoAlliancePos2Has& cell = row.AddAlliancePos2Has();
-      cell.Position = static_cast<int>(EAlliancePosition::Chairman);
-      cell.HasPower = 1;
-    }
+    for (int power : kAllPowers)
+      if (power != left_out) list.AlliancePower.push_back(test_support::PowerList({{power, chairman}}).AlliancePower[0]);
     Client().mgr_alliance_privilege->InitFromMsg(&list);
   }
 
