@@ -86,6 +86,23 @@ TEST_F(AllianceEndToEnd, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheRecommende
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(AllianceEndToEnd, AnotherAlliancesWindowOffersItsApplyButtonToAPlayerWithoutAnAlliance) {
+  Start("alliance_join.json");
+  ASSERT_TRUE(ui_touch::Touch(kBarButton));
+  ASSERT_TRUE(Pump([&] { return Top() == "CAllianceListUI"; }));
+  ASSERT_TRUE(ui_touch::Touch(std::string(kList) + "CAllianceListItemPrefab_1/1"));
+  const std::string other = "CAllianceOtherInfoUI/CAllianceInfoPrefab_Other/";
+  ASSERT_TRUE(Pump([&] { return Top() == COtherAllianceMainUI::kTypeName && Text(other + "100") == "Ravens"; }));
+  EXPECT_TRUE(Has(other + "10"));
+  EXPECT_EQ(Text(other + "10"), "Apply");
+  ASSERT_TRUE(ui_touch::Touch(other + "10"));
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), Contains("Application sent"));
+  EXPECT_EQ(Top(), "CAllianceListUI") << "the window closed at once; the list below shows again";
+  EXPECT_FALSE(Player().HasInAlliance());
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 TEST_F(AllianceEndToEnd, FoundingChecksTheNameThenCreatesAndTheMembershipArrives) {
   Start("alliance_join.json");
   ASSERT_TRUE(ui_touch::Touch(kBarButton));

@@ -106,6 +106,7 @@ std::string g_fnGetPostionStr(int64_t position) {
 
 CAllianceBaseData::CAllianceBaseData(const CProtoAllianceBaseData* record) {
   if (!record) return;
+  this->record = std::make_shared<const CProtoAllianceBaseData>(*record);
   alliance_uid = record->AllianceUid.value_or("0");
   flag_id = record->FlagId.value_or(0);
   lang_id = record->LangId.value_or(0);

@@ -91,6 +91,8 @@ class CAllianceBaseData {
   int32_t member_num = 0;
   int32_t join_type = 0;
   int64_t gift_exp = 0;
+  // The record it was built from, for the orders the record readings give.
+  std::shared_ptr<const CProtoAllianceBaseData> record;
 };
 
 // The dictionary text of the language row's ShowName; none without the row.

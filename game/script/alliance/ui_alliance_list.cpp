@@ -7,6 +7,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
@@ -78,11 +79,9 @@ void CAllianceListPrefab::VirtualShowed() {
   const int32_t lang = static_cast<int32_t>(CLanguageMgr::Get().GetCurrLangID().value_or(0));
   std::vector<const CAllianceBaseData*> shown;
   for (const auto& alliance : list->GetAllianceBaseList()) shown.push_back(alliance.get());
-  std::stable_sort(shown.begin(), shown.end(), [lang](const CAllianceBaseData* a, const CAllianceBaseData* b) {
-    const bool a_lang = a->GetLangId() == lang, b_lang = b->GetLangId() == lang;
-    if (a_lang != b_lang) return a_lang;
-    if (a->GetMemberNum() != b->GetMemberNum()) return a->GetMemberNum() > b->GetMemberNum();
-    return a->GetJoinType() < b->GetJoinType();
+  const CProtoAllianceBaseData no_record;
+  std::stable_sort(shown.begin(), shown.end(), [&](const CAllianceBaseData* a, const CAllianceBaseData* b) {
+    return alliance_value::RecommendedBefore(a->record ? *a->record : no_record, b->record ? *b->record : no_record, lang);
   });
   int row = 0;
   for (const CAllianceBaseData* alliance : shown) AddScrollListNode<CAllianceListItemPrefab>(scl_list, 0, ++row, alliance);

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/game_client_access.h"
@@ -172,7 +173,13 @@ COtherAllianceMainUI::COtherAllianceMainUI(std::string name) : CAllianceMainUI(s
 }
 
 void COtherAllianceMainUI::OnOpen(const engine::EventArgs& args) {
-  if (!ForOwn(args)) Open(args.i, UidOf(args), kOtherTabs);
+  if (ForOwn(args)) return;
+  // The uid may come from another player's link: only a whole decimal id is taken.
+  if (!msgproto::ParseDecimalU64(args.Text(1))) {
+    Eng().console().Line("COtherAllianceMainUI_OnOpen: \"" + args.Text(1) + "\" is no alliance id; dropped");
+    return;
+  }
+  Open(args.i, UidOf(args), kOtherTabs);
 }
 
 namespace ui_alliance_main {

@@ -112,6 +112,14 @@ TEST_F(AllianceScreens, TheOpenEventPicksTheFormByUidAndReselectingATabDoesNothi
   EXPECT_EQ(other->alliance_tabs.size(), 2u);
   EXPECT_EQ(other->alliance_uid, "3001");
   EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ALLIANCE_DETAIL), 2);
+
+  // A link's uid that is no whole decimal id opens nothing and sends nothing.
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  for (const char* bad : {"12a", "-3", "99999999999999999999"}) {
+    Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, bad));
+    EXPECT_NE(Top(), COtherAllianceMainUI::kTypeName) << bad;
+  }
+  EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ALLIANCE_DETAIL), 2);
 }
 
 TEST_F(AllianceScreens, AnotherAlliancesPageOffersTheRelationButtonsOnlyWithDiplomacy) {
