@@ -26,6 +26,7 @@ namespace {
 using namespace game;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr int64_t kNow = 1'700'000'000;
 constexpr const char* kInfo = "CAllianceInfoUI/CAllianceInfoPrefab_Self/";
@@ -51,7 +52,8 @@ class AllianceScreens : public test_support::GameRoad {
   static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
   static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   // A detail reply of the alliance, as the server sends it, with the player's position there.
-  void Detail(const char* uid, const char* name, int position, const char* intro = "Hold the river.") {
+  void Detail(const char* uid, const char* name, int position, const char* intro = "Hold the river.",
+              int applications = 0) {
     CProtoS2CQueryAllianceDetailResp reply;
     reply.Result = 0;
     CProtoAllianceBaseData& base = reply.AllianceDetailData.AllianceBaseData;
@@ -67,6 +69,7 @@ class AllianceScreens : public test_support::GameRoad {
     reply.AllianceDetailData.Intro = intro;
     reply.AllianceDetailData.ReqType = 1;
     reply.AllianceDetailData.OperatorPosition = position;
+    reply.AllianceDetailData.ApplyNum = applications;
     Arrive(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, reply);
   }
   void Grant(std::initializer_list<std::pair<int, std::vector<int>>> grants) {
@@ -120,6 +123,32 @@ TEST_F(AllianceScreens, TheOpenEventPicksTheFormByUidAndReselectingATabDoesNothi
     EXPECT_NE(Top(), COtherAllianceMainUI::kTypeName) << bad;
   }
   EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ALLIANCE_DETAIL), 2);
+}
+
+TEST_F(AllianceScreens, TheOwnGridFollowsTheOperatorsPowersAndThePendingApplications) {
+  Player().alliance_uid = "5001";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
+  const auto grid = [] {
+    std::vector<int> sorts;
+    for (int sort = 7; sort >= 1; --sort)
+      if (At(std::string(kInfo) + "CAllianceMainOpItemPrefab_" + std::to_string(sort) + "/9")) sorts.push_back(sort);
+    return sorts;
+  };
+  Grant({{1, {3}}, {6, {3}}, {7, {3}}});
+  Detail("5001", "Iron Wolves", 3, "", 0);
+  EXPECT_THAT(grid(), ElementsAre(7, 6, 5, 4, 2, 1)) << "no application pending";
+  Detail("5001", "Iron Wolves", 3, "", 2);
+  EXPECT_THAT(grid(), ElementsAre(7, 6, 5, 4, 3, 2, 1));
+  Detail("5001", "Iron Wolves", 0, "", 2);
+  EXPECT_THAT(grid(), ElementsAre(6, 4, 2, 1)) << "a plain member";
+  // The own page opened while another alliance's detail is held shows that one's operations.
+  Detail("3001", "Wolves", 0);
+  EXPECT_THAT(grid(), IsEmpty());
+  EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Wolves");
+
+  Detail("5001", "Iron Wolves", 0);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "CAllianceMainOpItemPrefab_2/9"));
+  EXPECT_EQ(Top(), "CAllianceGiftUI");
 }
 
 TEST_F(AllianceScreens, AnotherAlliancesPageOffersTheRelationButtonsOnlyWithDiplomacy) {
