@@ -245,6 +245,8 @@ void CAllianceChangeInfoPrefab::Create() {
       data->SendCreateAlliance(name, desc, flag, lang, join, req, val, static_cast<int32_t>(diamonds));
   };
   if (gold < cost) {
+    // Without a diamond price for gold there is no tip to offer (the price prints why).
+    if (!g_fnGoldTipPrice(cost - gold)) return;
     g_fnOpenGoldTip(cost - gold, send);
   } else {
     send(0);

@@ -279,3 +279,18 @@ TEST_F(AllianceMgr, AnIncompleteDetailIsRefusedAndTheHeldOneStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AllianceMgr, TheInvitationNoticeNamesTheAllianceJoinedOrShowsItsCode) {
+  game::CProtoS2CNotifyAllianceInviteJoinErr notice;
+  notice.Result = 0;
+  notice.AllianceName = "Falcons";
+  Arrive(game::MSGID::S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, notice);
+  notice.Result = 40;
+  Arrive(game::MSGID::S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, notice);
+  EXPECT_THAT(Tooltips(), ElementsAre(game::g_fnStringFormat("alliance_join_success", std::string("Falcons")),
+                                      game::g_fnStringFormat("EAllianceError_HasInvited")));
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "game/script/alliance/ui_alliance_change_info.h"
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/chat.h"
@@ -226,6 +227,25 @@ TEST_F(AllianceScreens, TheCreateScreenStepsWrapsAndRefusesABadNameOrRequirement
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(std::string(kChange) + "9"));
   EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("alliance_name_is_invaild")));
+}
+
+TEST_F(AllianceScreens, ShortGoldOpensTheGoldTipUnlessGoldHasNoDiamondPrice) {
+  Player().gold = 1999;
+  Raise(EVTID::ALLIANCE_CHANGE_INFO_OPEN, engine::Args(1));
+  Raise(EVTID::ALLIANCE_CHANGE_INFO_UPDATE_NAME, engine::Args(0, ""));
+  ASSERT_TRUE(ui_touch::Touch(std::string(kChange) + "9"));
+  EXPECT_THAT(RaisedLines(EVTID::GET_GOLD_TIP_OPEN), ElementsAre("1")) << "one gold short of 2000";
+  EXPECT_EQ(SentCount(MSGID::C2S_CREATE_ALLIANCE), 0);
+
+  ASSERT_TRUE(wov_parameter->LoadMessageBaseData("parameter.wov", "wov 1\nId:INT\tValue:INT\n4\t2000\n301\t0\nend\n"));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kChange) + "9"));
+  EXPECT_EQ(RaisedCount(EVTID::GET_GOLD_TIP_OPEN), 0);
+  EXPECT_EQ(SentCount(MSGID::C2S_CREATE_ALLIANCE), 0);
+
+  Player().gold = 2000;
+  ASSERT_TRUE(ui_touch::Touch(std::string(kChange) + "9"));
+  EXPECT_EQ(SentCount(MSGID::C2S_CREATE_ALLIANCE), 1) << "exactly the cost: no tip";
 }
 
 TEST_F(AllianceScreens, TheFlagEditorWrapsEachLayerAndItsDoneClosesBeforeItHandsTheFlagBack) {
