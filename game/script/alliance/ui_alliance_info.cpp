@@ -6,6 +6,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
@@ -125,7 +126,8 @@ bool HeldIsOwn() {
   const CAllianceDataMgr* data = Data();
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   return data && data->GetAllianceBase() && player && player->GetAllianceUid() &&
-         *player->GetAllianceUid() == data->GetAllianceBase()->GetAllianceUid();
+         alliance_value::IdNumber(*player->GetAllianceUid()) ==
+             alliance_value::IdNumber(data->GetAllianceBase()->GetAllianceUid());
 }
 
 engine::Color ColorOf(const GuiColor& c) { return {c[0], c[1], c[2], c[3]}; }

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_info.h"
@@ -152,7 +153,8 @@ namespace {
 bool ForOwn(const engine::EventArgs& args) {
   if (!args.HasText(1) || args.Text(1).empty()) return true;
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
-  return player && player->GetAllianceUid() && *player->GetAllianceUid() == args.Text(1);
+  return player && player->GetAllianceUid() &&
+         alliance_value::IdNumber(*player->GetAllianceUid()) == alliance_value::IdNumber(args.Text(1));
 }
 std::optional<std::string> UidOf(const engine::EventArgs& args) {
   if (!args.HasText(1) || args.Text(1).empty()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_event.h"
 #include "game/script/other_alliance_info.h"
@@ -147,6 +148,20 @@ TEST_F(AllianceMgr, TheBoxLevelWalksTheStepsAndNeverPassesTheLastRow) {
   ASSERT_EQ(contents.size(), 3u);
   EXPECT_EQ(contents[0].second, "x500");
   EXPECT_EQ(contents[2].second, "x20");
+}
+
+TEST_F(AllianceMgr, ABoxImageThatLeavesTheResourceRootIsRefused) {
+  ASSERT_TRUE(wov_alliance_gift_lv->LoadMessageBaseData(
+      "alliance_gift_lv.wov",
+      "wov 1\nId:INT\tLv:INT\tImage_path:STRING\tGift_id:INT\tEXP:INT\n"
+      "1\t1\t/image/../../secret.png\t1\t100\n2\t2\t/image/icon/alliance/gift_box_2.png\t2\t0\nend\n"));
+  alliance_gift_mgr::Init();  // a new manager reads the rows at its making
+  const CAllianceGiftMgr& gifts = *g_game_client->mgr_alliance_gift;
+  ASSERT_EQ(gifts.arr_lv_box.size(), 2u);
+  EXPECT_EQ(gifts.arr_lv_box[0].GetBoxImage(), "");
+  EXPECT_EQ(gifts.arr_lv_box[1].GetBoxImage(), "/image/icon/alliance/gift_box_2.png");
+  EXPECT_THAT(eng_.console().Lines(),
+              Contains("CGiftBoxLvInfo: the box image \"/image/../../secret.png\" leaves the resource root; none is shown"));
 }
 
 TEST_F(AllianceMgr, GiftsAreListedNewestFirstAGrantReplacesItsKeyAndPickAllTakesEveryReward) {
