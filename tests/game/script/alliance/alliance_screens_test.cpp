@@ -152,6 +152,36 @@ TEST_F(AllianceScreens, TheOwnGridFollowsTheOperatorsPowersAndThePendingApplicat
   EXPECT_EQ(Top(), "CAllianceGiftUI");
 }
 
+TEST_F(AllianceScreens, TheListOpensOnItsReplyAndOffersNoJoinButtonForAClosedAlliance) {
+  const std::string list = "CAllianceListUI/CAllianceListPrefab/";
+  CProtoS2CGetRecommendAllianceListResp reply;
+  reply.Result = 0;
+  Arrive(MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, reply);
+  ASSERT_EQ(Top(), "CAllianceListUI");
+  EXPECT_TRUE(At(list + "103")->visible) << "an empty list says so";
+  Raise(EVTID::ALLIANCE_LIST_CLOSE);
+  for (const auto& [uid, join] : std::vector<std::pair<const char*, int>>{{"1", 4}, {"2", 1}}) {
+    CProtoAllianceBaseData& a = reply.AddAllianceBaseData();
+    a.AllianceUid = uid;
+    a.JoinType = join;
+    a.MemberNum = 10;
+  }
+  Arrive(MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, reply);
+  EXPECT_FALSE(At(list + "103")->visible);
+  EXPECT_TRUE(At(list + "CAllianceListItemPrefab_1/2")->visible) << "Anyone first at equal members";
+  EXPECT_FALSE(At(list + "CAllianceListItemPrefab_2/2")->visible) << "closed: no join button";
+  ASSERT_TRUE(ui_touch::Touch(list + "CAllianceListItemPrefab_2/1"));
+  EXPECT_THAT(RaisedLines(EVTID::ALLIANCE_MAIN_OPEN), ElementsAre("0 1")) << "its detail still opens";
+  // A failed list reply shows its tooltip and opens nothing.
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  Raise(EVTID::ALLIANCE_LIST_CLOSE);
+  eng_.events().ClearHistory();
+  reply.Result = 24;
+  Arrive(MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, reply);
+  EXPECT_NE(Top(), "CAllianceListUI");
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("EAllianceError_HasAlliance")));
+}
+
 TEST_F(AllianceScreens, AnotherAlliancesPageOffersTheRelationButtonsOnlyWithDiplomacy) {
   Player().alliance_uid = "5001";
   Player().alliance_position = 2;
