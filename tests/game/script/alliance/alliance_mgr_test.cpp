@@ -309,3 +309,37 @@ TEST_F(AllianceMgr, TheInvitationNoticeNamesTheAllianceJoinedOrShowsItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server decides: its codes' texts are what the player reads.
+TEST_F(AllianceMgr, TheServersRefusalsShowTheirTextsAndACancelTakesEffectOnTheReply) {
+  game::CProtoS2CAlliancePowerSetResp power;
+  power.Result = 37;
+  Arrive(game::MSGID::S2C_ALLIANCE_POWER_SET_RESP, power);
+  power.Result = 15;
+  Arrive(game::MSGID::S2C_ALLIANCE_POWER_SET_RESP, power);
+  power.Result = 0;
+  Arrive(game::MSGID::S2C_ALLIANCE_POWER_SET_RESP, power);
+  EXPECT_THAT(Tooltips(), ElementsAre(game::g_fnStringFormat("EAllianceError_PowerCannotEdit"),
+                                      game::g_fnStringFormat("EAllianceError_NoPower"),
+                                      game::g_fnStringFormat("alliance_set_power_success")));
+
+  game::CAllianceRelationMgr& relations = *game::g_game_client->mgr_alliance_relation;
+  relations.arr_alliance_relation["3001"] = game::EAllianceRelation::Friendly;
+  eng_.events().ClearHistory();
+  game::CProtoS2CSetAllianceRelationResp set;
+  set.Result = 6;
+  set.AllianceUid = "3001";
+  set.Relation = 0;
+  Arrive(game::MSGID::S2C_SET_ALLIANCE_RELATION_RESP, set);
+  EXPECT_EQ(relations.GetAllianceInfo("3001"), game::EAllianceRelation::Friendly);
+  set.Result = 0;
+  Arrive(game::MSGID::S2C_SET_ALLIANCE_RELATION_RESP, set);
+  EXPECT_EQ(relations.GetAllianceInfo("3001"), game::EAllianceRelation::None);
+  EXPECT_THAT(Tooltips(), ElementsAre(game::g_fnStringFormat("ESetAllianceRelationErr.RelationMax"),
+                                      game::g_fnStringFormat("common_operation_success")));
+  EXPECT_THAT(RaisedLines(game::EVTID::ALLIANCE_RELATION_UPDATE), ElementsAre("0 3001"));
+}
+
+}  // namespace
