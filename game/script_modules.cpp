@@ -67,6 +67,19 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_list_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/ui_alliance_info.h"
+#include "game/script/alliance/ui_alliance_list.h"
+#include "game/script/alliance/ui_alliance_change_info.h"
+#include "game/script/alliance/ui_alliance_flag.h"
+#include "game/script/alliance/ui_alliance_gift.h"
+#include "game/script/alliance/ui_alliance_privilege.h"
+#include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/stand_ins/friends.h"
@@ -296,6 +309,19 @@ constexpr ScriptModule kGameStage[] = {
     {"script/main_base/game_state_main_base", &NothingToSetUp},
     {"script/game_state_main", &NothingToSetUp, &stand_ins::ResetSandtablePlayer},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
+    {"script/alliance/alliance_data_mgr", &alliance_data_mgr::Init},
+    {"script/alliance/alliance_list_mgr", &alliance_list_mgr::Init},
+    {"script/alliance/alliance_flag_mgr", &alliance_flag_mgr::Init},
+    {"script/alliance/alliance_privilege_mgr", &alliance_privilege_mgr::Init},
+    {"script/alliance/alliance_gift_mgr", &alliance_gift_mgr::Init},
+    {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
+    {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
+    {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
+    {"script/alliance/ui_alliance_list", &ui_alliance_list::Init},
+    {"script/alliance/ui_alliance_change_info", &ui_alliance_change_info::Init},
+    {"script/alliance/ui_alliance_flag", &ui_alliance_flag::Init},
+    {"script/alliance/ui_alliance_privilege", &ui_alliance_privilege::Init},
+    {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -8,6 +8,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/main_overlay.h"
+#include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
@@ -91,7 +92,7 @@ void CMainDownFunPrefab::InitScrollList() {
   CCornerArgs alliance;
   alliance.leave_out_news = false;
   arr_btn_down = {
-      {"alliance", "/image/gui_2/zjm_zhucaidan_3.png", [] { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+      {"alliance", "/image/gui_2/zjm_zhucaidan_3.png", [] { g_fnOpenSelfAllianceMainUI(); },
        Badge(ECornerType::Alliance, alliance), nullptr, nullptr},
       {"main_mail", "/image/gui_2/zjm_zhucaidan_2.png", Raises(EVTID::MAIL_MAIN_OPEN), Badge(ECornerType::Mail),
        nullptr, nullptr},

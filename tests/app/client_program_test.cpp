@@ -690,3 +690,16 @@ TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWit
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTab) {
+  EnterGame("alliance_join.json");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/0\n");
+  Until("CAllianceListUI/CAllianceListPrefab/200[1]/100 label \"Falcons\"");
+  child_->Write("tap CAllianceListUI/CAllianceListPrefab/200[1]/2\n");
+  std::vector<std::string> lines = Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/100 label \"Falcons\"");
+  child_->Write("screens\nquit\n");
+  for (const std::string& l : Rest()) lines.push_back(l);
+  EXPECT_THAT(lines, Contains("screen CMyAllianceMainUI"));
+  EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

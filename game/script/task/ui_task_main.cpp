@@ -18,6 +18,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/stand_ins/sandtable_player.h"
@@ -293,7 +294,7 @@ void CTaskDailyPrefab::UpdateRight() {
   if (!player || !player->HasInAlliance()) {
     if (CTaskDailyEmptyPrefab* join = AddScrollListNode<CTaskDailyEmptyPrefab>(scl_list, 1)) {
       join->lb_text->text = g_fnStringFormat("task_daily_join_alliance");
-      join->SetButton(join->btn_join, [](const engine::ControlInput&) { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+      join->SetButton(join->btn_join, [](const engine::ControlInput&) { g_fnOpenSelfAllianceMainUI(); },
                       std::nullopt, {join->img_arrow->id});
     }
   }
