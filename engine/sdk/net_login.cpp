@@ -199,6 +199,8 @@ void NetLoginSdk::OpenServerWindow() {
                       words.Translate(kServerWindowButton));
 }
 
+bool NetLoginSdk::ReconnectDialogUp() const { return reconnect_ != 0 && engine_.dialogs().HasCallback(reconnect_); }
+
 void NetLoginSdk::ShowReconnectDialog(std::string text, std::string title, std::string button) {
   NativeDialogs& dialogs = engine_.dialogs();
   // The handle lives as long as its dialog is asked for or shows.

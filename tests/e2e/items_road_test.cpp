@@ -53,7 +53,7 @@ TEST_F(ItemsEndToEnd, AnItemUsedAndAnItemSoldComeBackAsRepliesAndPushes) {
   // A sell the server refuses still closes the sell dialog and changes no count.
   eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SellItem(2002, 1)); });
   ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::BACKPACK_ITEM_SELL_CLOSE) == 2; }));
-  EXPECT_THAT(Tooltips(), Contains("Item error: EPackageErr.NumError"));
+  EXPECT_THAT(Tooltips(), Contains("You do not have that many of this item."));
   EXPECT_EQ(Pack().GetItemCountById(2002), 4);
   EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_SELL_ITEM), 2);
   EXPECT_TRUE(server_->failures().empty());

@@ -12,6 +12,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
@@ -626,7 +627,7 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     EXPECT_TRUE(eng_.console().HasPart("net: wait for message 7 timed out after 30 s"));
     int lines = 0;
     for (const std::string& line : eng_.console().Lines())
-      lines += line.find("CGameClient: no enter reply came within the wait time-out") != std::string::npos;
+      lines += line.find("CGameClient: no reply to CLIENT_2_LOGIC_ENTER came within the wait time-out") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
     if (fault == Fault::Hold) {
@@ -639,6 +640,101 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     EnterAgain();
     ExitToLogin();
   }
+}
+
+// The replies the load stands on after the enter reply, each held back past the wait time-out:
+// the role-creation answer of a new role and the first map list of the Main state.
+class LoginRoadHeldLoadReply : public LoginRoadFaults {
+ protected:
+  void HoldPastTheTimeOut(const char* account, int reply, const std::string& request) {
+    const bool new_role = reply == MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP;
+    StartRelayed(Account(account), test_support::FaultRelay::Fault::Hold, static_cast<uint32_t>(reply));
+    BootToLogin();
+    timers_in_login_ = eng_.timers().Count();
+    // The player types names until the server finds one free, and confirms.
+    auto name_the_role = [&] {
+      ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI") && Raised(EVTID::FIRST_REGISTER_CHANGED); })) << Ids();
+      std::optional<int> answer;
+      const engine::ReceiverId heard = eng_.events().Register(
+          EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME, [&](int, const engine::EventArgs& a) { answer = a.i; });
+      for (int tries = 0; tries < 3 && answer != 0; ++tries) {
+        answer.reset();
+        ASSERT_TRUE(Pump([] { return ui_touch::Type("CRegisterUI/CRegisterPrefab/3", " Knight "); }));
+        ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+      }
+      eng_.events().Unregister(heard);
+      ASSERT_EQ(answer, 0);
+      ASSERT_TRUE(ui_touch::Touch("CRegisterUI/CRegisterPrefab/7"));
+    };
+    eng_.console().Clear();
+    PressEnter();
+    if (new_role) name_the_role();
+    ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
+    Settle();
+    EXPECT_FALSE(ServerWindowShows());
+    ASSERT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
+
+    eng_.Advance(30);
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+    EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(reply) + " timed out after 30 s"));
+    int lines = 0;
+    for (const std::string& line : eng_.console().Lines())
+      lines += line.find("CGameClient: no reply to " + request +
+                         " came within the wait time-out, the server window opens") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
+
+    // Under the window the loader calls no step: the bar reports nothing more.
+    ASSERT_TRUE(CCommandExecutor_Get());
+    const int reports = RaisedCount(EVTID::COMMAND_PROGRESS);
+    Settle();
+    EXPECT_TRUE(CCommandExecutor_Get()->held());
+    EXPECT_EQ(RaisedCount(EVTID::COMMAND_PROGRESS), reports);
+
+    // The reply that comes after the time-out finds no receiver.
+    relay_->Release();
+    ASSERT_TRUE(Pump([&] {
+      return eng_.console().HasPart("net: message " + std::to_string(reply) + " has no receiver");
+    }));
+    EXPECT_FALSE(InMain());
+
+    Reconnect();
+    PressEnter();
+    if (new_role) name_the_role();
+    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  }
+};
+
+TEST_F(LoginRoadHeldLoadReply, ARoleCreationAnswerHeldPastTheTimeOutOpensTheServerWindow) {
+  HoldPastTheTimeOut("new_role.json", MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, "CS2_FIRST_INIT_ROLE_DATA");
+}
+
+TEST_F(LoginRoadHeldLoadReply, AMapListHeldPastTheTimeOutOpensTheServerWindow) {
+  HoldPastTheTimeOut("existing_role.json", MSGID::S2C_MAP_LIST_RESP, "C2S_ENTER_MAP");
+}
+
+// The connection drops after the entry, before a reply the client waits for: the load's map list
+// and a building upgrade's answer in the game.
+TEST_F(LoginRoadFaults, AConnectionDroppedAfterTheEntryShowsTheServerWindowAndReconnectsIntoTheGame) {
+  using Fault = test_support::FaultRelay::Fault;
+  StartRelayed(Account("existing_role.json"), Fault::DropBefore, MSGID::S2C_MAP_LIST_RESP);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+  EXPECT_TRUE(relay_->played());
+  EXPECT_FALSE(InMain());
+  Reconnect();
+  EnterAgain();
+
+  relay_->SetFault(Fault::DropBefore, MSGID::S2C_BUILDING_UPGRADE_RESP);
+  eng_.Call("touch", [&] { g_game_client->mgr_building_info->SendBuildingUpgrade(2203, 0); });
+  EXPECT_TRUE(eng_.net().IsInputBlocked()) << "the upgrade waits for its answer";
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+  EXPECT_TRUE(relay_->played());
+  Reconnect();
+  EnterAgain();
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
 }
 
 class LoginRoadNewYork : public LoginRoadEndToEnd {
