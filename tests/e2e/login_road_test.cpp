@@ -642,6 +642,41 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
   }
 }
 
+// A handshake reply held past the wait time-out shows the server window, as a lost connection
+// does: the connection stands open but half-way through the handshake, and the window's
+// reconnect starts the sign-in over from a clean state.
+TEST_F(LoginRoadFaults, AHandshakeReplyHeldPastTheWaitTimeOutOpensTheServerWindow) {
+  using Fault = test_support::FaultRelay::Fault;
+  StartRelayed(Account("existing_role.json"), Fault::None, 0);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  const struct {
+    int reply;
+    const char* request;
+  } cases[] = {
+      {MSGID::LOGIN_2_CLIENT_CONNECT_RESP, "CLIENT_2_LOGIN_CONNECT"},
+      {MSGID::LOGIN_2_CLIENT_LOGIN_RESP, "CLIENT_2_LOGIN_LOGIN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    relay_->SetFault(Fault::Hold, static_cast<uint32_t>(c.reply));
+    eng_.console().Clear();
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
+    Settle();
+    EXPECT_FALSE(ServerWindowShows());
+    eng_.Advance(30);
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+    EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(c.reply) + " timed out after 30 s"));
+    EXPECT_TRUE(eng_.console().HasPart(std::string("CLoginClient: no reply to ") + c.request +
+                                       " came within the wait time-out, the server window opens"));
+    EXPECT_FALSE(g_game_client) << "no game load began";
+    Reconnect();
+    EnterAgain();
+    ExitToLogin();
+  }
+}
+
 // The replies the load stands on after the enter reply, each held back past the wait time-out:
 // the role-creation answer of a new role and the first map list of the Main state.
 class LoginRoadHeldLoadReply : public LoginRoadFaults {
