@@ -655,6 +655,24 @@ TEST_F(DevServerRoad, AFloodingClientIsDroppedWithOneLineAndTheNextIsServedAtOnc
   }
 }
 
+TEST_F(DevServerRoad, AClientThatReadsNothingIsDroppedInsteadOfHoldingTheServer) {
+  server_.emplace(devserver::Options{kKey, 0, 30, false}, Existing());
+  std::string error;
+  ASSERT_TRUE(server_->Start(&error)) << error;
+  Flooder silent(server_->port());
+  ASSERT_TRUE(silent.connected());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!server_->HasClient() && std::chrono::steady_clock::now() < until) server_->Poll();
+  ASSERT_TRUE(server_->HasClient());
+  const std::string megabyte(1u << 20, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 256 && server_->HasClient(); ++i) server_->SendRaw(MSGID::S2C_EVENT_TRACKER, megabyte);
+  EXPECT_FALSE(server_->HasClient()) << "the connection closes once a write finds no room in time";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_THAT(server_->log(), ::testing::Contains(std::string("send ") + std::to_string(MSGID::S2C_EVENT_TRACKER) +
+                                                  " S2C_EVENT_TRACKER failed"));
+}
+
 TEST_F(DevServerRoad, ARequestBeforeTheLoginIsRefusedAndTheConnectionClosed) {
   Start(Existing());
   CProtoClient2LogicEnterGame enter;

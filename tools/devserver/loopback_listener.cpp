@@ -110,7 +110,11 @@ bool LoopbackListener::Write(std::string_view bytes) {
     const std::size_t n = io_->client.write_some(asio::buffer(bytes.data(), bytes.size()), ec);
     bytes.remove_prefix(n);
     if (ec != asio::error::would_block) continue;
-    if (waited_ms >= kWriteWaitMs) break;
+    if (waited_ms >= kWriteWaitMs) {
+      // Part of a frame may have gone: the stream cannot go on.
+      CloseClient();
+      return false;
+    }
     ec.clear();
     pollfd fd{io_->client.native_handle(), POLLOUT, 0};
     ::poll(&fd, 1, 10);

@@ -40,8 +40,8 @@ class LoopbackListener {
   // client replaced within the same poll is listed too.
   std::vector<std::string> TakeAccepted();
 
-  // Raw bytes to the client, written whole before returning; false when that failed or the
-  // client made no room for them within kWriteWaitMs.
+  // Raw bytes to the client, written whole before returning; false when that failed, or when the
+  // client made no room for them within kWriteWaitMs, which closes the connection.
   static constexpr int kWriteWaitMs = 2000;
   bool Write(std::string_view bytes);
   bool SendFrame(uint32_t id, std::string_view payload) { return Write(engine::EncodeFrame(id, payload)); }
