@@ -99,9 +99,9 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   std::vector<std::string> boot = Until("screen CLoginMainUI");
   EXPECT_THAT(boot, Contains(HasSubstr("preload [##############################] 100%")));
   EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
-  // The listing on demand shows the screens the bars stand for too.
+  // The listing on demand shows only what shows: the preload screen went with the Preloading state.
   child_->Write("screens\n");
-  Until("    preload/launch_preload/1 progress 100%");
+  EXPECT_THAT(Until("---"), Not(Contains(HasSubstr("preload/launch_preload"))));
   child_->Write("tap preload/launch_preload/99\n");
   Until("error: no control at \"preload/launch_preload/99\"");
   child_->Write("wait state Login\nbounce\n");

@@ -197,6 +197,23 @@ TEST_F(LoginRoadEndToEnd, ANewRoleIsNamedOnTheRoleCreationScreenWhileTheLoadingB
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(LoginRoadEndToEnd, ThePreloadScreenShowsThroughTheUpdateCheckAndHidesOnTheWayToTheLogin) {
+  StartServer(Account("existing_role.json"));
+  std::vector<std::string> states;
+  eng_.events().Register(EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
+    const engine::Scene* preload = eng_.gui().FindScene("preload");
+    states.push_back(std::to_string(a.i) + (preload && preload->IsShown() ? " preload" : ""));
+  });
+  EnterTheGame();
+  // Splash, the update check's Preloading, Login, then the game.
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(states.begin(), states.begin() + 3),
+              ElementsAre("0 preload", "1 preload", "2"));
+  const engine::Scene* preload = eng_.gui().FindScene("preload");
+  ASSERT_NE(preload, nullptr);
+  EXPECT_FALSE(preload->IsShown()) << "not listed among the screens in the game";
+}
+
 TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
   StartServer(Account("existing_role.json"));
   eng_.analytics().SetTokens({{"zonline_15", "zo0015"}});
