@@ -677,12 +677,16 @@ TEST_F(DevServerRoad, ARequestBeforeTheLoginIsRefusedAndTheConnectionClosed) {
   Start(Existing());
   CProtoClient2LogicEnterGame enter;
   client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, enter);
+  client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
   EXPECT_THAT(client_->Next(1, std::chrono::milliseconds(300)), ::testing::IsEmpty()) << "no enter reply";
   EXPECT_FALSE(server_->HasClient());
-  int refused = 0;
-  for (const std::string& line : server_->log())
+  int refused = 0, lines = 0;
+  for (const std::string& line : server_->log()) {
     refused += line == "refused CLIENT_2_LOGIC_ENTER: the connection has not logged in, connection dropped";
+    lines += line.starts_with("refused ");
+  }
   EXPECT_EQ(refused, 1);
+  EXPECT_EQ(lines, 1) << "what came after the refused request goes unhandled";
 
   // A wrong answer is no login either; the right one opens the game requests.
   client_.emplace(*server_);

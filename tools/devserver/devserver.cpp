@@ -78,9 +78,10 @@ bool DevServer::Poll() {
     listener_->CloseClient();
     listener_->TakeFrames();
   }
+  // A request refused on its connection closes it: the frames after it go unhandled.
+  const bool connected = listener_->HasClient();
   for (engine::Frame& frame : listener_->TakeFrames(kFramesPerPoll)) {
-    // A request may close the connection; the rest of its frames go unanswered.
-    if (!listener_->HasClient()) break;
+    if (connected && !listener_->HasClient()) break;
     Handle(static_cast<int>(frame.id), frame.payload);
   }
   SendDue();
@@ -286,6 +287,7 @@ void DevServer::Handle(int id, const std::string& payload) {
   if (account_.gate && !logged_in_ && NeedsLogin(id)) {
     Log("refused " + r.name + ": the connection has not logged in, connection dropped");
     listener_->CloseClient();
+    listener_->TakeFrames();  // what else it sent goes unhandled
     return;
   }
   if (account_.gate && id == account_.gate->answer_id && !Authenticated(fields)) {
