@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -212,6 +217,24 @@ TEST_F(LoginRoadEndToEnd, ThePreloadScreenShowsThroughTheUpdateCheckAndHidesOnTh
   const engine::Scene* preload = eng_.gui().FindScene("preload");
   ASSERT_NE(preload, nullptr);
   EXPECT_FALSE(preload->IsShown()) << "not listed among the screens in the game";
+}
+
+TEST_F(LoginRoadEndToEnd, AfterAClientFloodsTheServerTheNextReachesTheMainState) {
+  StartServer(Account("existing_role.json"));
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(server_->port());
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  std::string flood;
+  for (int i = 0; i < 2000; ++i) flood += engine::EncodeFrame(MSGID::CLIENT_2_LOGIN_CONNECT, "");
+  ASSERT_EQ(::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL), static_cast<ssize_t>(flood.size()));
+  ASSERT_TRUE(Pump([&] { return AnyLineHas("client flooded the server with "); }));
+  EnterTheGame();
+  EXPECT_FALSE(AnyLineHas("timed out")) << "the client was served at once";
+  ::close(fd);
 }
 
 TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
