@@ -11,13 +11,14 @@ namespace app {
 
 enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Screens, Quit };
 
-// What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
-enum class WaitFor { Time, State, Screen, Line };
+// What a wait waits for: its time to pass, or a game state, a shown screen, a console line or a
+// native dialog.
+enum class WaitFor { Time, State, Screen, Line, Dialog };
 
 struct Command {
   CommandKind kind = CommandKind::Screens;
   std::string path;              // tap, type; raise: the event's name
-  std::string text;              // type; state; wait: the state's or screen's name, the line's text
+  std::string text;              // type; state; wait: the state's or screen's name, the line's or dialog's text
   int integer = 0;               // raise
   std::vector<std::string> texts;  // raise: text 1 to text 5
   WaitFor wait = WaitFor::Time;  // wait

@@ -154,6 +154,12 @@ bool FrontEnd::Holds() const {
     case WaitFor::Line:
       return std::any_of(heard_.begin(), heard_.end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    case WaitFor::Dialog: {
+      const engine::DialogRequest* d = eng_.dialogs().Shown();
+      if (!d) return false;
+      const auto has = [&](const std::string& s) { return s.find(text) != std::string::npos; };
+      return has(d->title) || has(d->text) || has(d->ok_text) || has(d->cancel_text);
+    }
   }
   return false;
 }
@@ -180,6 +186,10 @@ FrontEnd::Outcome FrontEnd::Wait() {
     case WaitFor::Line:
       Error("no console line with " + Quoted(command.text) + " came" + within);
       break;
+    case WaitFor::Dialog:
+      Error("no dialog" + (command.text.empty() ? std::string() : " with " + Quoted(command.text)) + " showed" +
+            within);
+      break;
   }
   return Outcome::Failed;
 }
@@ -194,7 +204,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
   }
   switch (command.kind) {
     case CommandKind::Tap:
-      return Tap(command.path, report_not_ready);
+      if (command.path.rfind("dialog/", 0) == 0) return Tap(command.path, report_not_ready);
+      return SayIfNoScreen("tap " + command.path, [&] { return Tap(command.path, report_not_ready); });
     case CommandKind::Type:
       return Type(command.path, command.text, report_not_ready);
     case CommandKind::Touch:
@@ -206,7 +217,7 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
     case CommandKind::State:
       return EnterState(command.text);
     case CommandKind::Raise:
-      return Raise(command);
+      return SayIfNoScreen("raise " + command.path, [&] { return Raise(command); });
     case CommandKind::Wait:
       return StartWait(command);
     case CommandKind::Screens:
@@ -217,6 +228,34 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Outcome::Done;
   }
   return Outcome::Failed;
+}
+
+std::set<std::string> FrontEnd::ShownScenes() const {
+  std::set<std::string> shown;
+  for (const std::string& name : eng_.gui().SceneNames())
+    if (const engine::Scene* scene = eng_.gui().FindScene(name); scene && scene->IsShown()) shown.insert(name);
+  if (eng_.dialogs().Shown()) shown.insert(engine::NativeDialogs::kScene);
+  return shown;
+}
+
+FrontEnd::Outcome FrontEnd::SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act) {
+  const std::set<std::string> before = ShownScenes();
+  const std::size_t raised_before = eng_.events().History().size();
+  const Outcome outcome = act();
+  if (outcome != Outcome::Done) return outcome;
+  // A screen that opened or closed tells what the act did.
+  if (ShownScenes() != before) return outcome;
+  const auto& history = eng_.events().History();
+  std::vector<std::string> names;
+  for (std::size_t i = std::min(raised_before, history.size()); i < history.size(); ++i) {
+    std::string name = eng_.events().NameOf(history[i].id).value_or(std::to_string(history[i].id));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  std::string line = what + " opened no screen; it raised ";
+  if (names.empty()) line += "no event";
+  for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
+  out_(line);
+  return outcome;
 }
 
 FrontEnd::Outcome FrontEnd::NotReady(bool report, std::string_view message) {

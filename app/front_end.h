@@ -67,6 +67,11 @@ class FrontEnd {
   // The id of a game state's name; none with an error line naming the states.
   std::optional<int> StateId(const std::string& name);
   Outcome NotReady(bool report, std::string_view message);
+  // The scenes that show, with the native dialogs' as one.
+  std::set<std::string> ShownScenes() const;
+  // Runs act; when it is done and no screen opened or closed, prints one line naming what raised
+  // which events.
+  Outcome SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act);
   void PrintScreens(const std::vector<std::string>& lines);
   Outcome StartWait(const Command& command);
   bool Holds() const;

@@ -184,6 +184,8 @@ class NetLoginSdk {
   static constexpr const char* kServerWindowButton = "connect_confirm_button";
   void OpenServerWindow();
   int server_windows() const { return server_windows_; }
+  // The kick notice or the server window is asked for or shows, its reconnect not yet tapped.
+  bool ReconnectDialogUp() const;
 
   // Exit and reset: Exit reports ExitGame later; ResetConnection drops the game connection.
   void Exit();

@@ -171,6 +171,14 @@ void CLoginClient::OnConnectionLost() {
   Sdk().OpenServerWindow();
 }
 
+void CLoginClient::ReplyTimedOut(int request_id) {
+  // The connection is open but the handshake stands: the server window reconnects from a clean
+  // start, as a lost connection does.
+  Eng().console().Line("CLoginClient: no reply to " + g_fnMsgID2Str(request_id) +
+                       " came within the wait time-out, the server window opens");
+  OnConnectionLost();
+}
+
 void CLoginClient::InitMsg() {
   handle_msg->Reg<CProtoNotifyKick>(MSGID::LOGIN_2_CLIENT_KICK, this, &CLoginClient::HandleLoginKick);
   handle_msg->Reg<CProtoLogin2ClientSessionCreated>(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, this,
@@ -247,7 +255,8 @@ void CLoginClient::OnConnect() {
   connect.PlatformID = Sdk().PlatformId();
   connect.ClientInfo = Eng().device().client_info;
   connect.ServerID = select_server_id.value_or(0);
-  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect,
+                   [this] { ReplyTimedOut(MSGID::CLIENT_2_LOGIN_CONNECT); });
 }
 
 void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int) {
@@ -273,7 +282,7 @@ void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* r
   login.DeviceId = device.device_id;
   login.Tracker = Sdk().Tracker();
   login.ChannelId = Sdk().ChannelParam1();
-  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login, [this] { ReplyTimedOut(MSGID::CLIENT_2_LOGIN_LOGIN); });
 }
 
 void CLoginClient::HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int) {

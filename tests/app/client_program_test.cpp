@@ -100,9 +100,9 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   std::vector<std::string> boot = Until("screen CLoginMainUI");
   EXPECT_THAT(boot, Contains(HasSubstr("preload [##############################] 100%")));
   EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
-  // The listing on demand shows the screens the bars stand for too.
+  // The listing on demand shows only what shows: the preload screen went with the Preloading state.
   child_->Write("screens\n");
-  Until("    preload/launch_preload/1 progress 100%");
+  EXPECT_THAT(Until("---"), Not(Contains(HasSubstr("preload/launch_preload"))));
   child_->Write("tap preload/launch_preload/99\n");
   Until("error: no control at \"preload/launch_preload/99\"");
   child_->Write("wait state Login\nbounce\n");
@@ -628,6 +628,37 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   // The server saw the client enter.
   server->Terminate();
   EXPECT_THAT(server->ReadUntil("recv 6 CLIENT_2_LOGIC_ENTER", kTimeout, &found), Contains(HasSubstr("recv 6")));
+}
+
+TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndReconnects) {
+  const std::string key = "00112233445566778899aabbccddeeff";
+  std::string error;
+  auto server = app::ChildProcess::Start(
+      DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
+      {"DEVSERVER_VERIFY_KEY=" + key}, &error);
+  ASSERT_TRUE(server) << error;
+  bool found = false;
+  const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
+  ASSERT_TRUE(found);
+  const std::string port = started.back().substr(started.back().rfind(':') + 1);
+  test_support::TempDir dir;
+  {
+    std::ofstream(dir / "lost.txt") << "tap CLoginMainUI/CLoginMainPrefab/1\n"
+                                       "wait state Main 30\n"
+                                       "wait dialog Connection 30\n"
+                                       "tap dialog/ok\n"
+                                       "wait state Login 30\n"
+                                       "quit\n";
+  }
+  Start({"--server", "127.0.0.1:" + port, "--script", (dir / "lost.txt").string(), "--filter", "game state"},
+        {"CLIENT_VERIFY_KEY=" + key});
+  Until("game state entered: 4 (Main)");
+  server->Terminate();
+  const std::vector<std::string> rest = Rest();
+  EXPECT_THAT(rest, Contains("dialog \"Connection\" \"The connection to the server was lost\""));
+  EXPECT_THAT(rest, Contains(HasSubstr("game state entered: 2 (Login)")));
+  EXPECT_THAT(rest, Not(Contains(HasSubstr("error:"))));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {

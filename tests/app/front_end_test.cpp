@@ -20,7 +20,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
-  const char* kWaitUsage = "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME or line TEXT";
+  const char* kWaitUsage =
+      "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME, line TEXT or dialog [TEXT]";
   using app::WaitFor;
   struct Case {
     const char* line;
@@ -49,6 +50,12 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"wait line \"game state entered: 4 (Main)\" 20", app::CommandKind::Wait, "", "game state entered: 4 (Main)",
        20, WaitFor::Line},
       {"wait line \" a \\\"b\\\"\"", app::CommandKind::Wait, "", " a \"b\"", dflt, WaitFor::Line},
+      {"wait dialog", app::CommandKind::Wait, "", "", dflt, WaitFor::Dialog},
+      {"wait dialog 40", app::CommandKind::Wait, "", "", 40, WaitFor::Dialog},
+      {"wait dialog Connection", app::CommandKind::Wait, "", "Connection", dflt, WaitFor::Dialog},
+      {"wait dialog Connection 40", app::CommandKind::Wait, "", "Connection", 40, WaitFor::Dialog},
+      {"wait dialog 40 5", app::CommandKind::Wait, "", "40", 5, WaitFor::Dialog},
+      {"wait dialog \"was lost\" 40", app::CommandKind::Wait, "", "was lost", 40, WaitFor::Dialog},
       {"screens", app::CommandKind::Screens, "", "", 0},
       {"quit\r", app::CommandKind::Quit, "", "", 0},
   };
@@ -90,6 +97,9 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       // Blanks in the text need its quotes.
       {"wait line loading complete", "wait line takes a word or a quoted text, then at most a time-out of 0 to 3600 seconds"},
       {"wait line \"loading complete", "the quoted text does not end with its quote"},
+      {"wait dialog a b c", "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
+      {"wait dialog Connection 3601",
+       "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
       {"screens all", "screens takes nothing more"},
       {"quit now", "quit takes nothing more"},
   };
@@ -356,6 +366,12 @@ TEST_F(AppFrontEnd, RaiseRaisesTheNamedEventInOneEngineCall) {
   EXPECT_EQ(heard[0].i, 7);
   EXPECT_EQ(heard[0].texts, (std::vector<std::string>{"tag", "two words"}));
   EXPECT_THAT(TakeOut(), IsEmpty());
+  // A raise that opens no screen says what it raised, with what its receivers raised.
+  eng_->events().Define(90003, "CAUI_PING");
+  eng_->events().Define(90004, "CAUI_PONG");
+  eng_->events().Register(90003, [&](int, const engine::EventArgs&) { eng_->events().Raise(90004); });
+  EXPECT_TRUE(front->Run("raise CAUI_PING"));
+  EXPECT_THAT(TakeOut(), ElementsAre("raise CAUI_PING opened no screen; it raised CAUI_PING, CAUI_PONG"));
   EXPECT_FALSE(front->Run("raise NO_SUCH_EVENT 0"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: no game event is named \"NO_SUCH_EVENT\""));
 }
@@ -483,6 +499,13 @@ TEST_F(AppFrontEnd, AConditionWaitHoldsUntilItsConditionOrFailsAtItsTimeOut) {
       // Printed whether or not the filter lets it through.
       {"wait line \"scene loaded\" 2", [&] { eng_->console().Line("CGameStateMain: scene loaded"); },
        "error: no console line with \"scene loaded\" came within 2 s"},
+      // The dialog stays: this case comes last.
+      {"wait dialog Connection 2", [&] {
+         auto& dialogs = eng_->dialogs();
+         dialogs.Confirm(0, "The connection to the server was lost", "Connection", "Reconnect",
+                         dialogs.AddCallback([] {}), engine::TextAlign::Center);
+       },
+       "error: no dialog with \"Connection\" showed within 2 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);

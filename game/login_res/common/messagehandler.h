@@ -57,11 +57,17 @@ class CMessageHandler {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
     return Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
   }
+  // The binding's wait, with a handler for its time-out.
+  template <class Rec>
+  bool Send(int id, const Rec& record, std::function<void()> on_timeout) {
+    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
+    return Send(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
+  }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
   bool Send(int id, const Rec& record, SendWait wait) {
     const NetWaitTicket ticket =
-        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout)) : 0;
+        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout), wait.masked) : 0;
     if (send_net_msg(id, record)) return true;
     if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
     return false;
@@ -91,7 +97,7 @@ class CMessageHandler {
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   engine::Network::MsgFn Callback();
-  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {});
+  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {}, bool masked = true);
   // Ends the pending waits this instance opened for the id (-1: all of them).
   void EndOwnWaits(int reply_id);
 

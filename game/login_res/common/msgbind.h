@@ -58,6 +58,7 @@ struct SendWait {
   int reply_id = 0;
   int wait_mode = 0;
   std::function<void()> on_timeout = {};  // runs when the wait's time-out ends it
+  bool masked = true;                     // false: the wait blocks no input
 };
 
 // The binding of a request sent under id with a record of the class; an id without a binding, one
