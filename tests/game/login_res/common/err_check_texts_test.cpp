@@ -14,6 +14,8 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/loading/load_scripts.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/buff/buff_mgr.h"
@@ -42,6 +44,9 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"ESupplyResErr", game::ESupplyResErr_members},
       {"EItemUseErr", game::EItemUseErr_members},
       {"EMapArmyStatusErr", game::EMapArmyStatusErr_members},
+      {"EAllianceGiftErr", game::EAllianceGiftErr_members},
+      {"ESetAllianceRelationErr", game::ESetAllianceRelationErr_members},
+      {"ESearchAllianceErr", game::ESearchAllianceErr_members},
   };
   return checkers;
 }
