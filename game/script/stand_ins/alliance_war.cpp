@@ -9,7 +9,14 @@ std::vector<stand_ins::FortInit>& Forts() {
   return forts;
 }
 
+std::vector<stand_ins::LogRequest>& LogRequests() {
+  static std::vector<stand_ins::LogRequest> requests;
+  return requests;
+}
+
 }  // namespace
+
+void CBattleLog_RequestLogById(const std::string& report_id, bool share) { LogRequests().push_back({report_id, share}); }
 
 void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type) {
   Forts().push_back({building_id, spot_uid, fort_type});
@@ -19,7 +26,12 @@ namespace stand_ins {
 
 const std::vector<FortInit>& InitFortCalls() { return Forts(); }
 
-void ResetAllianceWar() { Forts().clear(); }
+const std::vector<LogRequest>& BattleLogRequests() { return LogRequests(); }
+
+void ResetAllianceWar() {
+  Forts().clear();
+  LogRequests().clear();
+}
 
 }  // namespace stand_ins
 
