@@ -9,16 +9,16 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, State, Raise, Wait, Screens, Quit };
+enum class CommandKind { Tap, Type, Touch, Drag, State, Raise, Wait, Screens, Quit, Link };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
 enum class WaitFor { Time, State, Screen, Line };
 
 struct Command {
   CommandKind kind = CommandKind::Screens;
-  std::string path;              // tap, type; raise: the event's name
+  std::string path;              // tap, type, link; raise: the event's name
   std::string text;              // type; state; wait: the state's or screen's name, the line's text
-  int integer = 0;               // raise
+  int integer = 0;               // raise; link: the link's number
   std::vector<std::string> texts;  // raise: text 1 to text 5
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out

@@ -72,6 +72,7 @@
 #include "game/script/chat/chat_type_mgr.h"
 #include "game/script/chat/translate_mgr.h"
 #include "game/script/expression/expression_mgr.h"
+#include "game/script/expression/ui_chat_down_expression.h"
 #include "game/script/hyperlink_processer.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
@@ -246,6 +247,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},
     {"script/expression/expression_mgr", &expression_mgr::Init},
+    {"script/expression/ui_chat_down_expression", &ui_chat_down_expression::Init},
     {"script/hyperlink_processer", &hyperlink_processer::Init},
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},

@@ -92,7 +92,13 @@ CMailMsg::CMailMsg(const CProtoMailInfo& r)
       param_u64_2(Text(r.ParamU64_2, "0")),
       param_str_1(Text(r.ParamStr_1, "")),
       param_str_2(Text(r.ParamStr_2, "")) {
-  for (const CProtoAbstractItem& item : r.AbstractItemArray.AbstractItem) abstract_item_array.push_back(item);
+  abstract_item_array.reserve(r.AbstractItemArray.AbstractItem.size());
+  for (const CProtoAbstractItem& item : r.AbstractItemArray.AbstractItem) {
+    Reward& reward = abstract_item_array.emplace_back();
+    reward.type = Int(item.Type);
+    if (item.TableID.has_value()) reward.table_id = item.TableID.value();
+    reward.num = item.Num.has_value() ? g_fnParseInt64(std::string(item.Num.value())).value_or(0) : 0;
+  }
   for (const CProtoMessageStr& s : r.MessageStr) message_str.push_back(Text(s.String, ""));
 }
 
@@ -118,7 +124,7 @@ void CMailMsg::UpdateChoice(int choice) {
 
 std::vector<CAbstractItem> CMailMsg::GetItemArr() const {
   std::vector<CAbstractItem> items;
-  for (const CProtoAbstractItem& r : abstract_item_array) items.emplace_back(r);
+  for (const Reward& r : abstract_item_array) items.push_back(g_fnGetCAbstractItem(r.type, r.table_id, r.num));
   return items;
 }
 

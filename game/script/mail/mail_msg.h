@@ -134,7 +134,13 @@ class CMailMsg {
   int need_confirm = 0;
   int excute_times = 0;
   int choice_result = 0;
-  std::vector<CProtoAbstractItem> abstract_item_array;
+  // One attached reward as the record gives it.
+  struct Reward {
+    int type = 0;
+    std::optional<int64_t> table_id;
+    int64_t num = 0;
+  };
+  std::vector<Reward> abstract_item_array;
   std::string content_text;
   std::string param_n64_1 = "0";
   std::string param_n64_2 = "0";

@@ -232,4 +232,32 @@ TEST_F(MailWindow, ComposeSendsToTheWholeAllianceAndARefusalKeepsTheText) {
   EXPECT_EQ(sent[0].ContentText, "Hold the line");
 }
 
+TEST_F(MailWindow, ThePickerAddsEmoticonsToComposeOnlyFromItsOwnSite) {
+  const std::string edit = "CMailEditUI/CMailEditMainPrefab/";
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_EDIT_OPEN); });
+  eng_.Advance(0);
+  EXPECT_EQ(ui_touch::Lookup(edit + "5")->text, "Choose a recipient");
+  ASSERT_TRUE(Tap(edit + "8"));
+  ASSERT_TRUE(CUIManage::Singleton().GetUIController("CChatDownExpressionUI")->IsShowing());
+  const std::string third = "CChatDownExpressionUI/CChatExpressionMainPrefab/1[0]/0[2]/1";
+  ASSERT_TRUE(Tap(third));
+  ASSERT_TRUE(Tap("CChatDownExpressionUI/CChatExpressionMainPrefab/1[2]/0[9]/1"));
+  auto* compose = static_cast<CMailEditUI*>(CUIManage::Singleton().GetUIController("CMailEditUI"));
+  EXPECT_EQ(compose->ui_mail_edit->last_content, "/e03/e30");
+  EXPECT_EQ(ui_touch::Lookup(edit + "10")->text, "/i:/image/biaoqing/003_tushetou.ani/!s140/!p0/!o0|0<"
+                                                 "/i:/image/biaoqing/068_xinsui.ani/!s140/!p0/!o0|0<");
+  // Opened again it closes; opened from chat, its picks do not reach the mail.
+  ASSERT_TRUE(Tap(edit + "8"));
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CChatDownExpressionUI")->IsShowing());
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::CHAT_DOWN_EXPRESSION_OPEN, 3); });
+  eng_.Advance(0);
+  ASSERT_TRUE(Tap(third));
+  EXPECT_EQ(compose->ui_mail_edit->last_content, "/e03/e30");
+  // Send without a recipient: a tooltip, and the text stays.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(edit + "6"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Choose a recipient"));
+  EXPECT_EQ(compose->ui_mail_edit->last_content, "/e03/e30");
+}
+
 }  // namespace
