@@ -148,8 +148,16 @@ ECorner CMailMsg::ShowCorner() const {
 
 std::string CMailMsg::GetPassTime() const { return PassTime(create_time); }
 
+bool CMailMsg::IsPlayerText() const {
+  const int type = GetMailType();
+  return type == static_cast<int>(EMailType::Person) || type == static_cast<int>(EMailType::Alliance);
+}
+
 std::string CMailMsg::GetContent() const {
-  return CExpressionMgr::MailReplaceExpression(is_translate ? translate_content_text : content_text);
+  // The translation was rebuilt from the shown content: its only markup is the emoticons'.
+  if (is_translate) return translate_content_text;
+  // Another player's words are data: no markup of theirs opens a segment; emoticons stay.
+  return CExpressionMgr::MailReplaceExpression(IsPlayerText() ? g_fnRichTextPlain(content_text) : content_text);
 }
 
 void CMailMsg::TranslateContent() {
@@ -166,7 +174,10 @@ void CMailMsg::TranslateContent() {
         }
         if (g_game_client && g_game_client->mgr_translate) g_game_client->mgr_translate->SetTranslateContent(shown, *result);
         if (alive.expired()) return;
-        translate_content_text = CTranslateMgr::GetTranslateTextResult(*result, shown);
+        CTranslateMgr::Sections strings = *result;
+        if (IsPlayerText())
+          for (std::string& piece : strings) piece = g_fnRichTextPlain(piece);
+        translate_content_text = CTranslateMgr::GetTranslateTextResult(strings, shown);
         is_translate = true;
         Raise(EVTID::CHAT_CONTENT_TRANSLATE, engine::Args(0, mail_id));
       },

@@ -96,7 +96,8 @@ class CMailMsg {
   std::string GetMailImg() const;
   ECorner ShowCorner() const;
   std::string GetPassTime() const;
-  // The translated text while shown translated, else the content; emoticon codes as images.
+  // The translated text while shown translated, else the content; emoticon codes as images. A
+  // person or alliance mail's markup openers are stripped first, so it shows as text.
   std::string GetContent() const;
   void TranslateContent();
   bool GetIsTranslated() const { return is_translate; }
@@ -154,6 +155,8 @@ class CMailMsg {
 
  protected:
   std::vector<std::string> MadeParameters() const;
+  // A person or alliance mail: its content is another player's words.
+  bool IsPlayerText() const;
   // Outlives the mail: a translation answered after the mail was deleted changes nothing.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

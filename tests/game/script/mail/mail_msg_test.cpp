@@ -201,31 +201,50 @@ class MailTranslation : public MailRecords {
   }
 };
 
-TEST_F(MailTranslation, OnlyPlainSectionsGoOutAndLinksStayBetweenThem) {
+TEST_F(MailTranslation, OnlyPlainSectionsGoOutAndEmoticonsStayBetweenThem) {
+  // Another player's markup is text: it goes out to be translated like the words around it.
   CMailMsg mail = Make("Hello /e01 friends /l:here/dg_to_location('1','2')< bye");
+  const std::string rest = " friends hereg_to_location('1','2') bye";
+  EXPECT_EQ(mail.GetContent(), "Hello " + CExpressionMgr::ImageMarkup(1, 140) + rest);
   eng_.translation().SetAnswer("Hello ", "Ola ");
-  eng_.translation().SetAnswer(" friends ", " amigos ");
-  eng_.translation().SetAnswer(" bye", " tchau");
+  eng_.translation().SetAnswer(rest, " amigos tchau");
   eng_.events().ClearHistory();
   Translate(mail);
   ASSERT_EQ(eng_.translation().Log().size(), 1u);
-  EXPECT_THAT(eng_.translation().Log()[0].texts, ElementsAre("Hello ", " friends ", " bye"));
+  EXPECT_THAT(eng_.translation().Log()[0].texts, ElementsAre("Hello ", rest));
   EXPECT_EQ(eng_.translation().Log()[0].target, "en");
   EXPECT_TRUE(mail.GetIsTranslated());
-  EXPECT_EQ(mail.GetContent(), "Ola " + CExpressionMgr::ImageMarkup(1, 140) +
-                                   " amigos /l:here/dg_to_location('1','2')< tchau");
+  EXPECT_EQ(mail.GetContent(), "Ola " + CExpressionMgr::ImageMarkup(1, 140) + " amigos tchau");
   EXPECT_THAT(RaisedLines(EVTID::CHAT_CONTENT_TRANSLATE), ElementsAre("0 20"));
 
   // Cancelled, then again: from the cache.
   mail.CancelTranslated();
-  EXPECT_EQ(mail.GetContent(), CExpressionMgr::MailReplaceExpression(mail.content_text));
+  EXPECT_EQ(mail.GetContent(), "Hello " + CExpressionMgr::ImageMarkup(1, 140) + rest);
   Translate(mail);
   EXPECT_EQ(eng_.translation().Log().size(), 1u);
   EXPECT_TRUE(mail.GetIsTranslated());
 }
 
+TEST_F(MailTranslation, AnAnswerHoldingMarkupShowsAsTextInAPlayersMail) {
+  CMailMsg mail = Make("Good luck");
+  eng_.translation().SetAnswer("Good luck", "/l:Boa/dg_open_url('https://x')< sorte");
+  Translate(mail);
+  EXPECT_EQ(mail.GetContent(), "Boag_open_url('https://x') sorte");
+  EXPECT_TRUE(engine::RichLinks(mail.GetContent()).empty());
+}
+
+TEST_F(MailTranslation, ALinkOfTheSystemsOwnTextStaysBetweenTranslatedStrings) {
+  CProtoMailInfo r = Record("21", 20011);
+  r.ContentText = "Seen at /l:X:1, Y:2/dreport_mail_coord< today";
+  CMailMsg report(r);
+  eng_.translation().SetAnswer("Seen at ", "Visto em ");
+  eng_.translation().SetAnswer(" today", " hoje");
+  Translate(report);
+  EXPECT_EQ(report.GetContent(), "Visto em /l:X:1, Y:2/dreport_mail_coord< hoje");
+}
+
 TEST_F(MailTranslation, NothingToTranslateAndAFailureCacheNothing) {
-  CMailMsg links = Make("/e01/l:x/dg_to_buff('1')<");
+  CMailMsg links = Make("/e01/e02");
   Translate(links);
   EXPECT_THAT(eng_.translation().Log(), IsEmpty());
   EXPECT_FALSE(links.GetIsTranslated());
