@@ -261,4 +261,31 @@ TEST_F(MailWindow, ThePickerAddsEmoticonsToComposeOnlyFromItsOwnSite) {
   EXPECT_EQ(compose->ui_mail_edit->last_content, "/e03/e30");
 }
 
+TEST_F(MailWindow, ThePersonTabsBatchBarDeletesConversationsAndCollectsNothing) {
+  CProtoMailInfo a = Record("1", 40001, kNow - 50);
+  CProtoMailInfo b = Record("2", 40001, kNow - 40);
+  b.SenderRoleId = "2003";
+  File(a);
+  File(b);
+  Open();
+  ASSERT_EQ(Window().cur_type, static_cast<int>(EMailType::Person));
+  ASSERT_EQ(Window().mail_frame->RowCount(), 2);
+  EXPECT_EQ(Window().mail_frame->Row(0)->person_mail_data->GetRoleId(), "2003");
+  EXPECT_TRUE(Box().GetPersonMailDataList("2003")->IsRead()) << "the opened conversation is read";
+  EXPECT_FALSE(Box().GetPersonMailDataList("2002")->IsRead());
+  ASSERT_TRUE(Tap(kList + "4[1]/9"));
+  eng_.net().ClearCalls();
+  ASSERT_TRUE(Tap("CMailMainUI/CMailBatchProcessPrefab/3"));
+  EXPECT_THAT(Sent(), IsEmpty());
+  // Batch read marks the marked conversation's mails read with one request.
+  ASSERT_TRUE(Tap("CMailMainUI/CMailBatchProcessPrefab/1"));
+  EXPECT_TRUE(Box().GetPersonMailDataList("2002")->IsRead());
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_READ_MAIL)));
+  ASSERT_TRUE(Tap("CMailMainUI/CMailBatchProcessPrefab/2"));
+  const auto sent = SentRecords<CProtoC2SDelPlayerMail>(MSGID::C2S_DEL_PLAYER_MAIL);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].MessageU64.size(), 1u);
+  EXPECT_EQ(sent[0].MessageU64[0].Value, "2002");
+}
+
 }  // namespace
