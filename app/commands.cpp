@@ -99,6 +99,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.text = std::move(*text);
     return cmd;
   }
+  if (name == "link") {
+    cmd.kind = CommandKind::Link;
+    cmd.path = std::string(Word(rest));
+    const std::optional<double> n = Number(Word(rest));
+    if (cmd.path.empty() || !n || *n < 1 || *n != std::floor(*n) || *n > 1000 || !Trim(rest).empty())
+      return Fail(error, "link takes the path of a rich label and a link number N (1 for the first)");
+    cmd.integer = static_cast<int>(*n);
+    return cmd;
+  }
   if (name == "touch") {
     cmd.kind = CommandKind::Touch;
     const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
@@ -227,6 +236,8 @@ std::string_view CommandHelp() {
          "                    that opens no screen prints the events it raised\n"
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
+         "  link PATH N       tap the N-th link of the rich label at PATH, as the screens number\n"
+         "                    them (tap PATH presses the label, not a link)\n"
          "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
          "  drag X1 Y1 X2 Y2  press at (X1, Y1), move to (X2, Y2) and release there: drags the camera\n"
          "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"

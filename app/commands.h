@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Screens, Quit };
+enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Screens, Quit, Link };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen, a console line or a
 // native dialog.
@@ -17,9 +17,9 @@ enum class WaitFor { Time, State, Screen, Line, Dialog };
 
 struct Command {
   CommandKind kind = CommandKind::Screens;
-  std::string path;              // tap, type; raise: the event's name
+  std::string path;              // tap, type, link; raise: the event's name
   std::string text;              // type; state; wait: the state's or screen's name, the line's or dialog's text
-  int integer = 0;               // raise
+  int integer = 0;               // raise; link: the link's number
   std::vector<std::string> texts;  // raise: text 1 to text 5
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out

@@ -195,9 +195,9 @@ FrontEnd::Outcome FrontEnd::Wait() {
 }
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
-  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise ||
-      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::Pinch ||
-      command.kind == CommandKind::State) {
+  if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
+      command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||
+      command.kind == CommandKind::Pinch || command.kind == CommandKind::State) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -220,6 +220,14 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return SayIfNoScreen("raise " + command.path, [&] { return Raise(command); });
     case CommandKind::Wait:
       return StartWait(command);
+    case CommandKind::Link: {
+      engine::Control* label = game::ui_touch::Lookup(command.path);
+      if (!label) return NotReady(report_not_ready, "no control at \"" + command.path + "\"");
+      if (!game::ui_touch::TapLink(command.path, command.integer))
+        return NotReady(report_not_ready, "\"" + command.path + "\" has no link " + std::to_string(command.integer) +
+                                              " that takes a tap now");
+      return Outcome::Done;
+    }
     case CommandKind::Screens:
       PrintScreens(DescribeScreens(eng_, false));
       return Outcome::Done;

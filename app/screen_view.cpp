@@ -1,5 +1,7 @@
 #include "app/screen_view.h"
 
+#include "engine/gui/rich_markup.h"
+
 #include <cmath>
 #include <memory>
 
@@ -127,6 +129,12 @@ std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
                              line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c);
                              if (!c.enabled) line += " (disabled)";
                              out.push_back(std::move(line));
+                             if (c.kind == engine::ControlKind::RichLabel || c.kind == engine::ControlKind::RichEdit) {
+                               int n = 0;
+                               for (const engine::RichLink& link : engine::RichLinks(c.text))
+                                 out.push_back(std::string(6 + 2 * rows, ' ') + "link " + std::to_string(++n) + " " +
+                                               Quoted(link.shown) + " " + Quoted(link.payload));
+                             }
                            });
     }
   }

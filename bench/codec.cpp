@@ -14,6 +14,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "mail_reward.h"
 #include "support/allocation_count.h"
 
 namespace {
@@ -41,16 +42,7 @@ game::CProtoMailList MakeMailBox() {
     m.ExcuteTimes = 0;
     m.ChoiceResult = 0;
     for (int k = 0; k < 2; ++k) {
-      auto& item = m.AbstractItemArray.AddAbstractItem();
-      item.Type = 3;
-      item.TableID = 1001 + k;
-      item.Num = 5 * (k + 1);
-      item.IsHero2Item = 0;
-      item.Parm1 = 0;
-      item.Parm2 = 0;
-      item.Parm3 = 0;
-      item.Parm4 = 0;
-      item.Parm5 = 0;
+      bench::FillItemReward(m.AbstractItemArray.AddAbstractItem(), 1001 + k, 5 * (k + 1));
     }
     m.ContentText = "Meet at the northern gate before the next attack wave arrives.";
     m.ParamN64_1 = -1;

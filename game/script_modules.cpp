@@ -82,6 +82,14 @@
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_type_mgr.h"
+#include "game/script/chat/translate_mgr.h"
+#include "game/script/expression/expression_mgr.h"
+#include "game/script/expression/ui_chat_down_expression.h"
+#include "game/script/hyperlink_processer.h"
+#include "game/script/mail/mail_mgr.h"
+#include "game/script/mail/ui_edit_mail.h"
+#include "game/script/mail/ui_mail_main.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/army/ui_building_army_main.h"
@@ -251,6 +259,14 @@ constexpr ScriptModule kGameStage[] = {
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
+    {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
+    {"script/chat/translate_mgr", &translate_mgr::Init},
+    {"script/expression/expression_mgr", &expression_mgr::Init},
+    {"script/expression/ui_chat_down_expression", &ui_chat_down_expression::Init},
+    {"script/hyperlink_processer", &hyperlink_processer::Init},
+    {"script/mail/mail_mgr", &mail_mgr::Init},
+    {"script/mail/ui_mail_main", &ui_mail_main::Init},
+    {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},

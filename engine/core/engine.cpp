@@ -155,6 +155,7 @@ void Engine::Advance(double seconds) {
   manual_->SetNow(target);
   net_.Poll();
   http_.Poll();
+  translation_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();
@@ -165,6 +166,7 @@ void Engine::Frame() {
   timers_.FireDue(clock_->Now(), [this](const std::function<void()>& f) { Call("timer", f); });
   net_.Poll();
   http_.Poll();
+  translation_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();

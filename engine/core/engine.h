@@ -28,6 +28,8 @@
 #include "engine/scene/scene_objects.h"
 #include "engine/sdk/net_login.h"
 #include "engine/sdk/store.h"
+#include "engine/sdk/translation.h"
+#include "engine/device/url_opener.h"
 #include "engine/settings/credentials.h"
 #include "engine/settings/settings.h"
 #include "engine/state/game_states.h"
@@ -98,6 +100,8 @@ class Engine {
   StoreSdk& store() { return store_; }
   Analytics& analytics() { return analytics_; }
   LocalNotifications& local_notifications() { return local_notifications_; }
+  MachineTranslation& translation() { return translation_; }
+  UrlOpener& url_opener() { return url_opener_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
   Audio& audio() { return audio_; }
@@ -163,6 +167,8 @@ class Engine {
   StoreSdk store_;
   Analytics analytics_;
   LocalNotifications local_notifications_;
+  MachineTranslation translation_{*this};
+  UrlOpener url_opener_;
   Network net_;
   GameStates states_;
   Audio audio_;

@@ -35,9 +35,10 @@ struct ControlInput {
 };
 // A tap on a link of a rich label.
 struct LinkInput {
-  std::string link;
-  std::string text;
+  std::string link;  // the payload
+  std::string text;  // the shown text
   double x = 0, y = 0;
+  MouseAction action = MouseAction::Up;
 };
 
 using ControlFn = std::function<void(Control&, const ControlInput&)>;

@@ -18,7 +18,7 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/friends.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/mail/mail_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 
@@ -218,8 +218,10 @@ ECorner CCornerMgr::MailRule(const CCornerArgs& args) const {
   if (InGuide()) return ECorner::None;
   if (args.person_mail && args.mail_type == static_cast<int32_t>(EMailType::Person)) return args.person_mail->ShowCorner();
   if (args.mail) return args.mail->ShowCorner();
-  if (args.mail_type) return stand_ins::MailTabCorner(*args.mail_type);
-  return stand_ins::MailBoxCorner();
+  const CMailMsgMgr* box = g_game_client ? g_game_client->mgr_mail.get() : nullptr;
+  if (!box) return ECorner::None;
+  if (args.mail_type) return box->ShowTabCorner(*args.mail_type);
+  return box->ShowCorner();
 }
 
 ECorner CCornerMgr::VipRule() const {

@@ -12,8 +12,8 @@
 
 namespace game {
 
-struct CMailMsg;
-struct CPersonMailMsgListData;
+class CMailMsg;
+class CPersonMailMsgListData;
 struct CAllianceWarEntry;
 struct CAllianceTerritoryInfo;
 struct CRechargeActivity;

@@ -11,6 +11,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/mail/mail_mgr.h"
 #include "game/script/notify_data.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
@@ -61,7 +62,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},
     {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
     {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage", nullptr},
-    {"mgr_mail", "CMailMsgMgr_InitFromGameMessage", nullptr},
+    {"mgr_mail", "CMailMsgMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_mail) c.mgr_mail->InitFromGameMessage(r.MailList);
+     }},
     {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage", nullptr},
     {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg",
      [](CGameClient& c, const Reply& r, int) {

@@ -15,6 +15,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/read_through_cache.h"
+#include "game/script/chat/translate_mgr.h"
 #include "game/script/stand_ins/chat.h"
 
 namespace game {

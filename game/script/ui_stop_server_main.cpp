@@ -3,10 +3,11 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/hyperlink_processer.h"
 
 namespace game {
 
@@ -24,7 +25,14 @@ int64_t CloseTime() {
 CStopServerMainPrefab::CStopServerMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   back_btn = CPimBackBtnPrefab::Closing(scene, TypeName(), EVTID::STOP_SERVER_MAIN_CLOSE);
-  HyperLink(rlb_text, [](const engine::LinkInput& in) { stand_ins::ProcessHyperLink(in.link, in.x, in.y); });
+  // The notice's text is a dictionary template: its links may do what trusted text may.
+  HyperLink(rlb_text, [](const engine::LinkInput& in) {
+    if (in.action != engine::MouseAction::Up) return;
+    if (CHyperLinkProcesser* links = game_client::Find(&CGameClient::hyper_link_processer)) {
+      links->SetScreenParam(in.x, in.y);
+      links->Process(in.link, ELinkOrigin::Trusted);
+    }
+  });
 }
 
 void CStopServerMainPrefab::Refresh() {

@@ -734,3 +734,23 @@ TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTa
   EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAndTapped) {
+  Start({"--filter", "game state", "--filter", "S2C_PROCESS_MAIL_RESP"},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/mailbox.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/1");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("game state entered: 4 (Main)");
+  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0\nwait 0.5\n"
+                "tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/0\nwait 0.5\nscreens\n");
+  // The newest unread system mail is the alliance invitation: its two links are listed.
+  std::vector<std::string> lines = Until("link 2");
+  EXPECT_THAT(lines, Contains(HasSubstr("link 1 \"Archer\" \"g_other_role_info('2001', 'QXJjaGVy')\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("link 2 \"Falcons\" \"g_show_league_detail('3001')\"")));
+  child_->Write("tap CMailMainUI/CMailSystemPrefab/10\n");
+  Until("S2C_PROCESS_MAIL_RESP");
+  child_->Write("link CMailMainUI/CMailSystemPrefab/1[1]/1 1\nwait screen CQueryPlayerInfoUI\nscreens\nquit\n");
+  lines = Until("screen CQueryPlayerInfoUI");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

@@ -146,6 +146,20 @@ TEST(AppCommandLines, RaiseTakesAnEventNameAnIntegerAndUpToFiveTexts) {
   }
 }
 
+TEST(AppCommandLines, LinkTakesARichLabelsPathAndALinkNumber) {
+  std::string error;
+  auto cmd = app::ParseCommand("link CMailMainUI/CMailSystemPrefab/1[1]/1 2", &error);
+  ASSERT_TRUE(cmd) << error;
+  EXPECT_EQ(cmd->kind, app::CommandKind::Link);
+  EXPECT_EQ(cmd->path, "CMailMainUI/CMailSystemPrefab/1[1]/1");
+  EXPECT_EQ(cmd->integer, 2);
+  for (const char* bad : {"link", "link A/B/1", "link A/B/1 0", "link A/B/1 1.5", "link A/B/1 x", "link A/B/1 1 2"}) {
+    EXPECT_FALSE(app::ParseCommand(bad, &error)) << bad;
+    EXPECT_EQ(error, "link takes the path of a rich label and a link number N (1 for the first)") << bad;
+  }
+  EXPECT_NE(app::CommandHelp().find("link PATH N"), std::string_view::npos);
+}
+
 TEST(AppCommandLines, TouchAndDragTakeScreenPointsAndStateAName) {
   struct Case {
     const char* line;

@@ -10,7 +10,9 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/hyperlink_processer.h"
 #include "game/script/ui_stop_server_main.h"
 #include "support/loopback_road.h"
 
@@ -64,12 +66,13 @@ TEST_F(StopNoticeRoad, TheCountdownButtonOpensTheNoticeWhoseCountdownsFallEachSe
   EXPECT_EQ(Panel().img_bg->height, text_height + 28);
   EXPECT_EQ(Panel().GetSize().second, text_height + 28);
 
-  // A link in the text goes to the link processor's stand-in.
-  stand_ins::TappedLinks().clear();
+  // A link in the text goes to the link processor with its touch position.
+  game::CHyperLinkProcesser* links = game::game_client::Find(&game::CGameClient::hyper_link_processer);
+  ASSERT_NE(links, nullptr);
   ASSERT_TRUE(Panel().rlb_text->on_link);
   Panel().rlb_text->on_link(*Panel().rlb_text, engine::LinkInput{"goto:1", "here", 3, 4});
-  ASSERT_EQ(stand_ins::TappedLinks().size(), 1u);
-  EXPECT_EQ(stand_ins::TappedLinks()[0].link, "goto:1");
+  EXPECT_EQ(links->screen_x, 3);
+  EXPECT_EQ(links->screen_y, 4);
 
   // The back button closes it.
   ASSERT_TRUE(ui_touch::Touch("CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/0"));

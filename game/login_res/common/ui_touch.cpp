@@ -1,5 +1,7 @@
 #include "game/login_res/common/ui_touch.h"
 
+#include "engine/gui/rich_markup.h"
+
 #include <charconv>
 
 #include "game/launch_res/common/engine_access.h"
@@ -58,6 +60,16 @@ bool Type(std::string_view path, std::string text) {
 bool TapLink(std::string_view path, engine::LinkInput link) {
   engine::Control* c = Find(path);
   return c && Gui().TapLink(*c, std::move(link));
+}
+
+bool TapLink(std::string_view path, int n) {
+  engine::Control* c = Find(path);
+  if (!c || n < 1) return false;
+  std::vector<engine::RichLink> links = engine::RichLinks(c->text);
+  if (n > static_cast<int>(links.size())) return false;
+  engine::RichLink& link = links[n - 1];
+  return Gui().TapLink(*c, {std::move(link.payload), std::move(link.shown), c->x + c->width / 2, c->y + c->height / 2,
+                            engine::MouseAction::Up});
 }
 
 std::vector<std::string> Shown() { return Gui().ShownText(); }

@@ -21,6 +21,9 @@ bool Touch(std::string_view path);
 bool Drag(std::string_view path, double from_x, double from_y, double to_x, double to_y);
 bool Type(std::string_view path, std::string text);
 bool TapLink(std::string_view path, engine::LinkInput link);
+// Taps the n-th link (1-based) of the rich label at the path, in the order its markup holds
+// them, as a release at the label's centre; false when the label has no such link.
+bool TapLink(std::string_view path, int n);
 // What every visible layout shows, one line per control.
 std::vector<std::string> Shown();
 

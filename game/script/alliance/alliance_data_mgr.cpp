@@ -15,7 +15,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/translate_mgr.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/mail/mail_msg.h"
 
 namespace game {
 

@@ -1,12 +1,35 @@
 #include "game/script/common/rich_text.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 namespace game {
 
 std::string g_fnRichTextPlain(std::string_view text) {
-  static constexpr std::string_view kOpener = "/l:";
+  static constexpr std::array<std::string_view, 5> kOpeners = {"/l:", "/i:", "/c", "/d", "<"};
   std::string out(text);
-  for (auto pos = out.find(kOpener); pos != std::string::npos; pos = out.find(kOpener)) out.erase(pos, kOpener.size());
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (std::string_view opener : kOpeners)
+      for (auto pos = out.find(opener); pos != std::string::npos; pos = out.find(opener)) {
+        out.erase(pos, opener.size());
+        removed = true;
+      }
+  }
   return out;
+}
+
+bool g_fnIsDigitsId(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int64_t> g_fnParseInt64(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int64_t v = 0;
+  const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+  return v;
 }
 
 }  // namespace game

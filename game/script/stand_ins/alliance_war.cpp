@@ -9,7 +9,14 @@ std::vector<stand_ins::FortInit>& Forts() {
   return forts;
 }
 
+std::vector<stand_ins::LogRequest>& LogRequests() {
+  static std::vector<stand_ins::LogRequest> requests;
+  return requests;
+}
+
 }  // namespace
+
+void CBattleLog_RequestLogById(const std::string& report_id, bool share) { LogRequests().push_back({report_id, share}); }
 
 void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type) {
   Forts().push_back({building_id, spot_uid, fort_type});
@@ -26,8 +33,11 @@ int territory_checks = 0;
 void AllianceSendCheckTerritory() { ++territory_checks; }
 int AllianceTerritoryChecks() { return territory_checks; }
 
+const std::vector<LogRequest>& BattleLogRequests() { return LogRequests(); }
+
 void ResetAllianceWar() {
   Forts().clear();
+  LogRequests().clear();
   territory_checks = 0;
 }
 

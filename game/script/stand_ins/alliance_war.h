@@ -27,7 +27,19 @@ enum class EFortType : int { Fort = 1, CentralFort = 2 };
 // Until built: answers by recording the fort's building id, spot uid and kind.
 void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type);
 
+// Until built (Alliance war and fortresses: rallies, ...): answers by recording the battle log id
+// and the share flag; asking the server for
+// one alliance battle log entry (a shared log's link).
+void CBattleLog_RequestLogById(const std::string& report_id, bool share);
+
 namespace stand_ins {
+struct LogRequest {
+  std::string report_id;
+  bool share = false;
+  friend bool operator==(const LogRequest&, const LogRequest&) = default;
+};
+// Until built: answers with the battle log requests so far, oldest first.
+const std::vector<LogRequest>& BattleLogRequests();
 struct FortInit {
   int64_t building_id = 0;
   std::string spot_uid;

@@ -1,50 +1,30 @@
-// Stands in for mail: what other screens name of it and the marks the badges ask for.
-// The feature that builds mail deletes this file.
+// Stands in for the parts of the mail box that later features build: the person conversation
+// view, the compose screen's recipient picker and the report kinds with their views.
+// The last of the chat, friends and mail-reports features to land deletes this file.
 #pragma once
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "game/launch_res/common/launch_enum.h"
-#include "game/login_res/common/msgprotoclass/badge_value.h"
+#include "game/script/mail/mail_msg.h"
 
 namespace game {
 
-// Until built: answers the send types of the compose screen with the numbers the server uses.
-#define ENUM_EMailSendType(X) X(Normal, 0) X(Alliance, 1) X(Team, 2)
-GAME_DECLARE_ENUM(EMailSendType, ENUM_EMailSendType)
-
-// Until built: answers the mail tabs with the numbers the server uses.
-#define ENUM_EMailType(X) X(System, 1) X(Report, 2) X(Alliance, 3) X(Person, 4) X(Favored, 5)
-GAME_DECLARE_ENUM(EMailType, ENUM_EMailType)
-
-// Until built: answers None, as no mail is kept; one mail.
-struct CMailMsg {
-  ECorner ShowCorner() const { return ECorner::None; }
-};
-
-// Until built: answers None, as no thread is kept; one person-mail thread.
-struct CPersonMailMsgListData {
-  ECorner ShowCorner() const { return ECorner::None; }
-};
-
 namespace stand_ins {
-// Until built: answers None, as no mail is kept; the mark of one mail tab (of EMailType).
-inline ECorner MailTabCorner(int) { return ECorner::None; }
-// Until built: answers None, as no mail is kept; the mark of the whole mail box.
-inline ECorner MailBoxCorner() { return ECorner::None; }
 
-// A link tapped in a rich text, with the touch position.
-struct TappedLink {
-  std::string link;
-  double x = 0, y = 0;
-};
-// Until built: records the tap, as there is no rich-text link processor; the links tapped so far.
-inline std::vector<TappedLink>& TappedLinks() {
-  static std::vector<TappedLink> taps;
-  return taps;
-}
-// Until built: records the tap in TappedLinks(); a rich-text link's tap.
-inline void ProcessHyperLink(const std::string& link, double x, double y) { TappedLinks().push_back({link, x, y}); }
+// Until built (Chat: chat manager, message rows, ...): answers by recording the partner's role
+// id and showing nothing; the Person tab's conversation view with one player.
+void ShowPersonMailView(const std::string& role_id);
+// The partner of the conversation last asked for; "" before any.
+const std::string& PersonMailViewRoleId();
+
+// Until built (Friends, applications, invitations, ...): answers by raising MAIL_FRIEDN_OPEN,
+// which no screen answers yet; the compose screen's recipient picker.
+void OpenRecipientPicker();
+
+// Until built (Mail reports: battle, rally, ...): answers every report kind with the base report
+// (its coordinate and name parameter, no kind's data) and no report view.
+std::unique_ptr<CReportMailMsg> MakeReportMail(const CProtoMailInfo& record);
+
 }  // namespace stand_ins
 
 }  // namespace game

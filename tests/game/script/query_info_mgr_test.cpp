@@ -14,6 +14,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/query_info_mgr.h"
+#include "game/script/chat/translate_mgr.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/ui_query_player_info.h"
 #include "support/game_road.h"
@@ -61,6 +62,14 @@ class QueryPlayerInfo : public test_support::GameRoad {
   static std::string Text(int id) { return ui_touch::Lookup(kCard + std::to_string(id))->text; }
   static bool Seen(int id) { return ui_touch::Lookup(kCard + std::to_string(id))->visible; }
   CTranslateMgr& Translate() { return *g_game_client->mgr_translate; }
+  // Answers the waiting machine translations: the one text with this translation, or a failure.
+  bool AnswerTranslation(const std::string& source, std::optional<std::string> translated) {
+    if (eng_.translation().Pending() == 0) return false;
+    eng_.translation().ClearAnswers();
+    if (translated) eng_.translation().SetAnswer(source, *translated);
+    eng_.translation().Poll();
+    return true;
+  }
   bool TapTranslate() {
     bool done = false;
     eng_.Call("tap", [&] { done = ui_touch::Touch(kCard + "16"); });
@@ -177,33 +186,34 @@ TEST_F(QueryPlayerInfo, TranslationUsesTheCacheAndALateAnswerForAnotherPlayerIsD
   Open("2001");
   Answer(Reply("2001", "Archer", "Good day /l:smile<"));
   ASSERT_TRUE(TapTranslate());
-  ASSERT_EQ(Translate().requests.size(), 1u);
-  EXPECT_THAT(Translate().requests[0].sections, ElementsAre("Good day "));
-  ASSERT_TRUE(Translate().Answer(std::vector<std::string>{"Bonjour "}));
-  EXPECT_EQ(Text(15), "Bonjour smile<") << "the markup section is kept, shown as text";
+  ASSERT_EQ(eng_.translation().Log().size(), 1u);
+  EXPECT_THAT(eng_.translation().Log()[0].texts, ElementsAre("Good day "));
+  ASSERT_TRUE(AnswerTranslation("Good day ", "Bonjour "));
+  EXPECT_EQ(Text(15), "Bonjour smile") << "the markup section is kept, shown as text";
   EXPECT_EQ(ui_touch::Lookup(kCard + "16")->image, CQueryPlayerInfoPrefab::kTranslateShown);
 
   // Cancel, then again: from the cache, no second request.
   ASSERT_TRUE(TapTranslate());
-  EXPECT_EQ(Text(15), "Good day smile<");
+  EXPECT_EQ(Text(15), "Good day smile");
   EXPECT_EQ(ui_touch::Lookup(kCard + "16")->image, CQueryPlayerInfoPrefab::kTranslateHidden);
   ASSERT_TRUE(TapTranslate());
-  EXPECT_TRUE(Translate().requests.empty());
-  EXPECT_EQ(Text(15), "Bonjour smile<");
+  EXPECT_EQ(eng_.translation().Pending(), 0u);
+  EXPECT_EQ(eng_.translation().Log().size(), 1u);
+  EXPECT_EQ(Text(15), "Bonjour smile");
 
   // Markup only: nothing to translate.
   Open("2002");
   Answer(Reply("2002", "Baron", "/l:smile<"));
   ASSERT_TRUE(TapTranslate());
-  EXPECT_TRUE(Translate().requests.empty());
-  EXPECT_EQ(Text(15), "smile<");
+  EXPECT_EQ(eng_.translation().Log().size(), 1u);
+  EXPECT_EQ(Text(15), "smile");
 
   // A failed translation keeps the introduction.
   Open("2003");
   Answer(Reply("2003", "Count", "Greetings"));
   eng_.events().ClearHistory();
   ASSERT_TRUE(TapTranslate());
-  ASSERT_TRUE(Translate().Answer(std::nullopt));
+  ASSERT_TRUE(AnswerTranslation("Greetings", std::nullopt));
   EXPECT_THAT(Tooltips(), ElementsAre("The translation failed"));
   EXPECT_EQ(Text(15), "Greetings");
 
@@ -212,11 +222,11 @@ TEST_F(QueryPlayerInfo, TranslationUsesTheCacheAndALateAnswerForAnotherPlayerIsD
   Open("2004");
   Answer(Reply("2004", "Duke", "Welcome"));
   eng_.events().ClearHistory();
-  ASSERT_TRUE(Translate().Answer(std::vector<std::string>{"Salutations"}));
+  ASSERT_TRUE(AnswerTranslation("Greetings", "Salutations"));
   EXPECT_EQ(Text(15), "Welcome");
   EXPECT_FALSE(g_game_client->other_info->IsTranslate());
   EXPECT_EQ(RaisedCount(EVTID::CHAT_CONTENT_TRANSLATE), 0);
-  EXPECT_TRUE(Translate().cache.contains("Greetings"));
+  EXPECT_TRUE(Translate().arry_translate_info.contains("Greetings"));
 }
 
 }  // namespace

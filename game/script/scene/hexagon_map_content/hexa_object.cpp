@@ -13,6 +13,7 @@
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+#include "game/script/chat/chat_type_mgr.h"
 #include "game/script/stand_ins/chat.h"
 
 namespace game {

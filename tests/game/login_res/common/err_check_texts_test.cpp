@@ -21,6 +21,7 @@
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/building/building_info.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/mail/mail_msg.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
@@ -47,6 +48,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EAllianceGiftErr", game::EAllianceGiftErr_members},
       {"ESetAllianceRelationErr", game::ESetAllianceRelationErr_members},
       {"ESearchAllianceErr", game::ESearchAllianceErr_members},
+      {"EMailErr", game::EMailErr_members},
   };
   return checkers;
 }

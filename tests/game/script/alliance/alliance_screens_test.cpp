@@ -18,7 +18,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/translate_mgr.h"
 #include "support/alliance_powers.h"
 #include "support/game_road.h"
 
@@ -208,15 +208,17 @@ TEST_F(AllianceScreens, ASecondTranslateTapShowsTheWrittenDescriptionWithoutAReq
   Player().alliance_uid = "5001";
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
   Detail("5001", "Iron Wolves", 1, "Hold the river.");
-  CTranslateMgr& translate = *g_game_client->mgr_translate;
   ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "11"));
-  ASSERT_EQ(translate.requests.size(), 1u);
-  eng_.Call("answer", [&] { translate.Answer(CTranslateMgr::Sections{"Tenez la riviere."}); });
+  ASSERT_EQ(eng_.translation().Pending(), 1u);
+  eng_.translation().SetAnswer("Hold the river.", "Tenez la riviere.");
+  eng_.Call("answer", [&] { eng_.translation().Poll(); });
   EXPECT_EQ(At(std::string(kInfo) + "120")->text, "Tenez la riviere.");
   EXPECT_EQ(At(std::string(kInfo) + "11")->image, "/image/gui_2/news_fanyi01.png");
+  eng_.translation().ClearLog();
   ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "11"));
   EXPECT_EQ(At(std::string(kInfo) + "120")->text, "Hold the river.");
-  EXPECT_TRUE(translate.requests.empty());
+  EXPECT_EQ(eng_.translation().Pending(), 0u);
+  EXPECT_TRUE(eng_.translation().Log().empty());
   // Edit mode loads the description as written, not the translation shown.
   ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "11"));
   EXPECT_EQ(At(std::string(kInfo) + "120")->text, "Tenez la riviere.") << "the cached translation at once";

@@ -1,0 +1,57 @@
+// The JSON reader: parses a text into a document (or fails) and reads members by name as
+// object, array, 32-bit or 64-bit integer or text, and array elements by 0-based position. A text
+// longer than a BIGSTR field or nested deeper than kMaxJsonDepth is refused; 64-bit integers are
+// read exactly, never through a double.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+inline constexpr std::size_t kMaxJsonDepth = 64;
+
+// A value inside a document; valid while the document lives.
+class JsonValue {
+ public:
+  explicit JsonValue(const nlohmann::json* value) : value_(value) {}
+
+  bool IsObject() const;
+  bool IsArray() const;
+  // Members of an object; none when this is no object, the member is missing or of another kind.
+  std::optional<JsonValue> Object(std::string_view name) const;
+  std::optional<JsonValue> Array(std::string_view name) const;
+  std::optional<int32_t> Int32(std::string_view name) const;
+  std::optional<uint32_t> UInt32(std::string_view name) const;
+  std::optional<int64_t> Int64(std::string_view name) const;
+  std::optional<std::string> Text(std::string_view name) const;
+  // An array's size (0 for anything else) and its element.
+  std::size_t Size() const;
+  std::optional<JsonValue> At(std::size_t index) const;
+  // This value as an integer or text, when it is one.
+  std::optional<int64_t> AsInt64() const;
+  std::optional<std::string> AsText() const;
+
+ private:
+  const nlohmann::json* Member(std::string_view name) const;
+  const nlohmann::json* value_;
+};
+
+class JsonDocument {
+ public:
+  // The document, or none with the reason in error.
+  static std::unique_ptr<JsonDocument> Parse(std::string_view text, std::string* error = nullptr);
+  ~JsonDocument();
+  JsonValue Root() const;
+
+ private:
+  JsonDocument();
+  std::unique_ptr<nlohmann::json> root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,406 @@
+#include "game/script/mail/mail_mgr.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/stand_ins/mail.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBuckets[] = {static_cast<int>(EMailType::System), static_cast<int>(EMailType::Report),
+                            static_cast<int>(EMailType::Alliance), static_cast<int>(EMailType::Favored)};
+constexpr int kPerson = static_cast<int>(EMailType::Person);
+constexpr int kFavored = static_cast<int>(EMailType::Favored);
+
+int64_t Now() { return Eng().server_clock().Now(); }
+
+const CErrCheckFunc& ErrCheck() {
+  static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EMailErr", EMailErr_members);
+  return check;
+}
+
+void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
+
+bool RecordComplete(std::string_view handler) {
+  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
+  Eng().console().Line(std::string(handler) + ": the record is incomplete and is refused; no mail changes");
+  return false;
+}
+
+template <class Rec>
+Rec IdList(const std::vector<std::string>& ids) {
+  Rec request;
+  for (const std::string& id : ids) {
+    CProtoMessageU64 value;
+    value.Value = id;
+    request.MessageU64.push_back(value);
+  }
+  return request;
+}
+
+template <class L>
+std::vector<std::string> IdsOf(const L& list) {
+  std::vector<std::string> ids;
+  for (const CProtoMessageU64& v : list)
+    if (v.Value.has_value()) ids.emplace_back(v.Value.value());
+  return ids;
+}
+
+template <class Rec>
+void Send(int id, const Rec& record) {
+  if (g_game_client) g_game_client->SendNetMessage(id, record);
+}
+
+bool ConversationBefore(const CPersonMailMsgListData* a, const CPersonMailMsgListData* b) {
+  if (a->IsRead() != b->IsRead()) return a->IsRead();
+  if (a->final_time != b->final_time) return a->final_time < b->final_time;
+  return a->GetRoleId() > b->GetRoleId();
+}
+
+std::string OwnRoleId() {
+  return g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetRoleIdString()
+                                                          : std::string();
+}
+
+}  // namespace
+
+CMailMsgMgr::CMailMsgMgr() {
+  for (int bucket : kBuckets) arr_mail[bucket];
+  if (!g_game_client) return;
+  g_game_client->RegNetMessage<CProtoS2CSynNewMail>(MSGID::S2C_SYN_NEW_MAIL, this, &CMailMsgMgr::HandleSynNewMail);
+  g_game_client->RegNetMessage<CProtoS2CProcessMailResp>(MSGID::S2C_PROCESS_MAIL_RESP, this,
+                                                         &CMailMsgMgr::HandleProcessMail, false);
+  g_game_client->RegNetMessage<CProtoS2CMailReceiveAwardResp>(MSGID::S2C_MAIL_RECEIVE_AWARD_RESP, this,
+                                                              &CMailMsgMgr::HandleReceiveAward, false);
+  g_game_client->RegNetMessage<CProtoS2CDelMailResp>(MSGID::S2C_DEL_MAIL_RESP, this, &CMailMsgMgr::HandleDelMail, false);
+  g_game_client->RegNetMessage<CProtoS2CDelPlayerMailResp>(MSGID::S2C_DEL_PLAYER_MAIL_RESP, this,
+                                                           &CMailMsgMgr::HandleDelPlayerMail, false);
+  g_game_client->RegNetMessage<CProtoS2CFavourMailResp>(MSGID::S2C_FAVOUR_MAIL_RESP, this,
+                                                        &CMailMsgMgr::HandleFavourMail, false);
+  g_game_client->RegNetMessage<CProtoS2CSendMailResp>(MSGID::S2C_SEND_MAIL_RESP, this, &CMailMsgMgr::HandleSendMail,
+                                                      false);
+  g_game_client->RegNetMessage<CProtoS2CLookupBattleReportMailResp>(MSGID::S2C_LOOKUP_BATTLE_REPORT_MAIL_RESP, this,
+                                                                    &CMailMsgMgr::HandleLookupReport, false);
+}
+
+CMailMsgMgr::~CMailMsgMgr() = default;
+
+// ---- Filling ----
+
+void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
+  for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
+}
+
+std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
+  const int function_id = record.FunctionId.has_value() ? static_cast<int>(record.FunctionId.value()) : 0;
+  if (function_id / 10000 != static_cast<int>(EMailType::Report)) return std::make_unique<CMailMsg>(record);
+  return stand_ins::MakeReportMail(record);
+}
+
+void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
+  std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
+  const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
+  const std::string mail_id = mail->GetMailId();
+  const std::string sender = mail->GetSenderRoleId();
+  if (mail->GetMailType() == kPerson) {
+    auto it = arr_person_mail.find(sender);
+    if (it == arr_person_mail.end()) {
+      std::string name = mail->GetSenderRoleName();
+      const int64_t time = mail->GetTime();
+      std::vector<std::unique_ptr<CMailMsg>> mails;
+      mails.push_back(std::move(mail));
+      arr_person_mail[sender] = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
+    } else {
+      it->second->SetPersonMail(std::move(mail));
+    }
+  } else if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
+    it->second[mail_id] = std::move(mail);
+  }
+  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, engine::Args(bucket, mail_id, sender));
+}
+
+void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
+  if (!push || !RecordComplete("CMailMsgMgr_HandleSynNewMail")) return;
+  SetMailInfo(push->MailInfo);
+}
+
+// ---- Reading ----
+
+void CMailMsgMgr::GetOrderNormalMailList(std::vector<CMailMsg*>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const CMailMsg* a, const CMailMsg* b) {
+    if (a->IsRead() != b->IsRead()) return a->IsRead();
+    if (a->GetTime() != b->GetTime()) return a->GetTime() < b->GetTime();
+    return a->GetMailId() < b->GetMailId();
+  });
+}
+
+std::vector<CMailMsg*> CMailMsgMgr::GetMailListByType(int bucket) const {
+  std::vector<CMailMsg*> list;
+  if (auto it = arr_mail.find(bucket); it != arr_mail.end())
+    for (const auto& [id, mail] : it->second) list.push_back(mail.get());
+  GetOrderNormalMailList(list);
+  return list;
+}
+
+std::vector<CPersonMailMsgListData*> CMailMsgMgr::GetPersonMailList() const {
+  std::vector<CPersonMailMsgListData*> list;
+  for (const auto& [id, conversation] : arr_person_mail) list.push_back(conversation.get());
+  std::stable_sort(list.begin(), list.end(), ConversationBefore);
+  return list;
+}
+
+CMailMsg* CMailMsgMgr::GetOneMailDataByMailId(const std::string& mail_id, std::optional<int> bucket) const {
+  for (const auto& [key, mails] : arr_mail) {
+    if (bucket && key != *bucket) continue;
+    if (auto it = mails.find(mail_id); it != mails.end()) return it->second.get();
+  }
+  return nullptr;
+}
+
+CPersonMailMsgListData* CMailMsgMgr::GetPersonMailDataList(const std::string& role_id) const {
+  auto it = arr_person_mail.find(role_id);
+  return it == arr_person_mail.end() ? nullptr : it->second.get();
+}
+
+std::optional<int> CMailMsgMgr::FindBucket(const std::string& mail_id) const {
+  for (const auto& [key, mails] : arr_mail)
+    if (mails.contains(mail_id)) return key;
+  return std::nullopt;
+}
+
+ECorner CMailMsgMgr::ShowTabCorner(int bucket) const {
+  if (bucket == kPerson) {
+    for (const auto& [id, conversation] : arr_person_mail)
+      if (!conversation->IsRead()) return ECorner::New;
+    return ECorner::None;
+  }
+  auto it = arr_mail.find(bucket);
+  if (it == arr_mail.end()) return ECorner::None;
+  ECorner mark = ECorner::None;
+  for (const auto& [id, mail] : it->second) {
+    const ECorner c = mail->ShowCorner();
+    if (c == ECorner::RedPoint) return ECorner::RedPoint;
+    if (c == ECorner::New) mark = ECorner::New;
+  }
+  return mark;
+}
+
+ECorner CMailMsgMgr::ShowCorner() const {
+  bool any_new = ShowTabCorner(kPerson) == ECorner::New;
+  for (int bucket : kBuckets) {
+    const ECorner c = ShowTabCorner(bucket);
+    if (c == ECorner::RedPoint) return ECorner::RedPoint;
+    any_new = any_new || c == ECorner::New;
+  }
+  return any_new ? ECorner::New : ECorner::None;
+}
+
+// ---- Batch selection ----
+
+void CMailMsgMgr::SetBatchMailId(const std::string& key, BatchObject object) {
+  const bool known = arr_batch_mail_id.contains(key);
+  arr_batch_mail_id[key] = object;
+  if (known) return;
+  ++batch_mail_num;
+  Raise(EVTID::MAIL_BATCH_PROCESS_OPEN);
+}
+
+void CMailMsgMgr::CancelBatchMailId(const std::string& key) {
+  if (arr_batch_mail_id.erase(key) == 0) return;
+  if (--batch_mail_num == 0) Raise(EVTID::MAIL_BATCH_PROCESS_CLOSE);
+}
+
+void CMailMsgMgr::ClearBatchMailIdArr() {
+  arr_batch_mail_id.clear();
+  batch_mail_num = 0;
+}
+
+std::optional<CMailMsgMgr::BatchObject> CMailMsgMgr::GetBatchMailData(const std::string& key) const {
+  auto it = arr_batch_mail_id.find(key);
+  if (it == arr_batch_mail_id.end()) return std::nullopt;
+  return it->second;
+}
+
+// ---- Requests ----
+
+void CMailMsgMgr::SendReadMail(const std::vector<std::string>& ids) {
+  Send(MSGID::C2S_READ_MAIL, IdList<CProtoC2SReadMail>(ids));
+}
+
+void CMailMsgMgr::SendProcessMail(const std::string& mail_id, int choice) {
+  CProtoC2SProcessMail request;
+  request.MailId = mail_id;
+  request.Choice = choice;
+  Send(MSGID::C2S_PROCESS_MAIL, request);
+}
+
+void CMailMsgMgr::SendGetMailReward(const std::vector<CMailMsg*>& mails) {
+  std::vector<std::string> ids;
+  for (CMailMsg* mail : mails) {
+    ids.push_back(mail->GetMailId());
+    mail->SetRewardItem();
+  }
+  Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids));
+}
+
+void CMailMsgMgr::SendDelMail(const std::vector<std::string>& ids) {
+  Send(MSGID::C2S_DEL_MAIL, IdList<CProtoC2SDelMail>(ids));
+}
+
+void CMailMsgMgr::SendDelPersonMail(const std::vector<std::string>& role_ids) {
+  Send(MSGID::C2S_DEL_PLAYER_MAIL, IdList<CProtoC2SDelPlayerMail>(role_ids));
+}
+
+void CMailMsgMgr::SendFavourMail(const std::string& mail_id, int operation) {
+  CProtoC2SFavourMail request;
+  request.MailId = mail_id;
+  request.Operate = operation;
+  Send(MSGID::C2S_FAVOUR_MAIL, request);
+}
+
+bool CMailMsgMgr::CheckMail(int send_type, const std::string& text) const {
+  const int64_t now = Now();
+  if (send_type == static_cast<int>(EMailSendType::Normal)) {
+    if (player_mail_cd - now > 0) {
+      Tip(g_fnStringFormat("mail_player_send_cd", player_mail_cd - now));
+      return false;
+    }
+  } else if (alliance_mail_cd - now > 0) {
+    Tip(g_fnStringFormat("mail_alliance_send_cd", alliance_mail_cd - now));
+    return false;
+  }
+  if (text.empty()) {
+    Tip(g_fnStringFormat("mail_is_null"));
+    return false;
+  }
+  return true;
+}
+
+bool CMailMsgMgr::SendSendMail(int send_type, const std::string& target, const std::string& text,
+                               bool from_conversation) {
+  is_in_person = from_conversation;
+  if (target == OwnRoleId()) {
+    Tip(g_fnStringFormat("contact_is_self"));
+    return false;
+  }
+  type = send_type;
+  CProtoC2SSendMail request;
+  request.SendMailType = send_type;
+  request.TargetRoleId = target == "-1" ? std::string(kMailAllRecipientsRoleId) : target;
+  request.ContentText = text;
+  return g_game_client && g_game_client->SendNetMessage(MSGID::C2S_SEND_MAIL, request);
+}
+
+void CMailMsgMgr::SendGetMailInfo(const std::string& mail_id) {
+  CProtoC2SLookupBattleReportMail request;
+  request.MailId = mail_id;
+  Send(MSGID::C2S_LOOKUP_BATTLE_REPORT_MAIL, request);
+}
+
+// ---- Replies ----
+
+void CMailMsgMgr::HandleProcessMail(const CProtoS2CProcessMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleProcessMail")) return;
+  if (!ErrCheck()(reply->Result.value())) return;
+  const std::string id(reply->MailId.value());
+  const auto bucket = FindBucket(id);
+  if (!bucket) return;
+  CMailMsg* mail = arr_mail[*bucket][id].get();
+  mail->UpdateChoice(reply->Choice.value());
+  Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(mail->IsFavored() ? kFavored : mail->GetMailType(), id));
+}
+
+void CMailMsgMgr::HandleReceiveAward(const CProtoS2CMailReceiveAwardResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleReceiveAward")) return;
+  for (const std::string& id : IdsOf(reply->MessageU64))
+    for (auto& [bucket, mails] : arr_mail)
+      if (auto it = mails.find(id); it != mails.end()) it->second->UpdateChoice(1);
+  Raise(EVTID::MAIL_REFRESH_SHOW_CONTENT);
+  Raise(EVTID::TIP_GET_REWARD_OPEN);
+}
+
+void CMailMsgMgr::HandleDelMail(const CProtoS2CDelMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleDelMail")) return;
+  for (const std::string& id : IdsOf(reply->MessageU64))
+    for (int bucket : kBuckets) {
+      arr_batch_mail_id.erase(id);
+      arr_mail[bucket].erase(id);
+      Raise(EVTID::MAIL_LIST_UPDATE, bucket);
+    }
+  batch_mail_num = static_cast<int>(arr_batch_mail_id.size());
+}
+
+void CMailMsgMgr::HandleDelPlayerMail(const CProtoS2CDelPlayerMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleDelPlayerMail")) return;
+  for (const std::string& id : IdsOf(reply->MessageU64)) {
+    arr_batch_mail_id.erase(id);
+    arr_person_mail.erase(id);
+    Raise(EVTID::MAIL_LIST_UPDATE, kPerson);
+  }
+  batch_mail_num = static_cast<int>(arr_batch_mail_id.size());
+}
+
+void CMailMsgMgr::HandleFavourMail(const CProtoS2CFavourMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleFavourMail")) return;
+  if (!ErrCheck()(reply->Result.value())) return;
+  const std::string id(reply->MailId.value());
+  const auto bucket = FindBucket(id);
+  if (!bucket) return;
+  std::unique_ptr<CMailMsg> mail = std::move(arr_mail[*bucket][id]);
+  arr_mail[*bucket].erase(id);
+  const int operation = reply->Operate.value();
+  mail->ChangeFavored(operation);
+  const int target = operation == 0 ? mail->GetMailType() : kFavored;
+  if (auto it = arr_mail.find(target); it != arr_mail.end())
+    it->second[id] = std::move(mail);
+  else
+    arr_mail[*bucket][id] = std::move(mail);
+  Raise(EVTID::MAIL_LIST_UPDATE, *bucket);
+}
+
+void CMailMsgMgr::HandleSendMail(const CProtoS2CSendMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleSendMail")) return;
+  const int result = reply->Result.value();
+  const bool normal = type == static_cast<int>(EMailSendType::Normal);
+  if (result == 0) {
+    if (!is_in_person) Tip(g_fnStringFormat("mail_send_success"));
+    if (normal)
+      player_mail_cd = Now() + kPlayerMailCd + 1;
+    else
+      alliance_mail_cd = Now() + kAllianceMailCd + 1;
+  } else if (result == static_cast<int>(EMailErr::InCooldown)) {
+    Tip(g_fnStringFormat(normal ? "mail_player_send_cd" : "mail_alliance_send_cd", reply->SendCd.value()));
+  } else {
+    ErrCheck()(result);
+  }
+  if (send_result_listener) send_result_listener(result);
+}
+
+void CMailMsgMgr::HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int) {
+  if (!reply || !RecordComplete("CMailMsgMgr_HandleLookupReport")) return;
+  if (reply->Result.value() != 0 || reply->MailInfo.empty()) {
+    Tip(g_fnStringFormat("battle_is_null"));
+    return;
+  }
+  check_mail_msg = CreatMailInfo(reply->MailInfo.front());
+  Raise(EVTID::SHARE_BATTLE_REPORT_OPEN, 0);
+}
+
+namespace mail_mgr {
+void Init() {
+  if (g_game_client) g_game_client->mgr_mail.reset(std::make_unique<CMailMsgMgr>());
+}
+}  // namespace mail_mgr
+
+}  // namespace game

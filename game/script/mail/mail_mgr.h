@@ -1,0 +1,117 @@
+// The mail box: files the mails of the enter reply and of the new-mail push into buckets and
+// person conversations, gives the mail screens their ordered lists and the badges their marks,
+// sends every mail request and applies its reply, and keeps the send cooldowns and the batch
+// selection of the mail list.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/script/mail/mail_msg.h"
+
+namespace game {
+
+struct CProtoMailList;
+struct CProtoMailInfo;
+struct CProtoS2CSynNewMail;
+struct CProtoS2CProcessMailResp;
+struct CProtoS2CMailReceiveAwardResp;
+struct CProtoS2CDelMailResp;
+struct CProtoS2CDelPlayerMailResp;
+struct CProtoS2CFavourMailResp;
+struct CProtoS2CSendMailResp;
+struct CProtoS2CLookupBattleReportMailResp;
+
+class CMailMsgMgr {
+ public:
+  static constexpr int64_t kPlayerMailCd = 10;
+  static constexpr int64_t kAllianceMailCd = 60;
+
+  // One entry of a tab's list: a mail, or on the person tab a conversation.
+  using BatchObject = std::variant<CMailMsg*, CPersonMailMsgListData*>;
+
+  CMailMsgMgr();
+  ~CMailMsgMgr();
+  CMailMsgMgr(const CMailMsgMgr&) = delete;
+  CMailMsgMgr& operator=(const CMailMsgMgr&) = delete;
+
+  // Filling.
+  void InitFromGameMessage(const CProtoMailList& list);
+  static std::unique_ptr<CMailMsg> CreatMailInfo(const CProtoMailInfo& record);
+  void SetMailInfo(const CProtoMailInfo& record);
+
+  // Reading. Lists are new on every call, in the mail order (conversations in theirs).
+  std::vector<CMailMsg*> GetMailListByType(int type) const;
+  std::vector<CPersonMailMsgListData*> GetPersonMailList() const;
+  static void GetOrderNormalMailList(std::vector<CMailMsg*>& list);
+  CMailMsg* GetOneMailDataByMailId(const std::string& mail_id, std::optional<int> type = std::nullopt) const;
+  CPersonMailMsgListData* GetPersonMailDataList(const std::string& role_id) const;
+  CMailMsg* GetShareMailInfo() const { return check_mail_msg.get(); }
+  ECorner ShowTabCorner(int type) const;
+  ECorner ShowCorner() const;
+
+  // Batch selection.
+  void SetBatchMailId(const std::string& key, BatchObject object);
+  void CancelBatchMailId(const std::string& key);
+  void ClearBatchMailIdArr();
+  std::optional<BatchObject> GetBatchMailData(const std::string& key) const;
+  const std::map<std::string, BatchObject>& GetBatchMailIdArr() const { return arr_batch_mail_id; }
+  int GetBatchMailNum() const { return batch_mail_num; }
+  void SetIsPerson() { is_person = true; }
+  void SetNotIsPerson() { is_person = false; }
+  bool IsPerson() const { return is_person; }
+
+  // Requests.
+  void SendReadMail(const std::vector<std::string>& mail_ids);
+  void SendProcessMail(const std::string& mail_id, int choice);
+  void SendGetMailReward(const std::vector<CMailMsg*>& mails);
+  void SendDelMail(const std::vector<std::string>& mail_ids);
+  void SendDelPersonMail(const std::vector<std::string>& role_ids);
+  void SendFavourMail(const std::string& mail_id, int operation);
+  bool CheckMail(int send_type, const std::string& text) const;
+  // True when the request went out; the own role id is refused with "contact_is_self". The
+  // target "-1" (whole alliance or team) goes out as kMailAllRecipientsRoleId.
+  bool SendSendMail(int send_type, const std::string& target_role_id, const std::string& text,
+                    bool from_conversation = false);
+  void SendGetMailInfo(const std::string& mail_id);
+
+  // Told the result of every send reply (0 for success): the compose screen clears its text only
+  // then.
+  void SetSendResultListener(std::function<void(int result)> listener) { send_result_listener = std::move(listener); }
+  std::function<void(int result)> send_result_listener;
+
+  std::map<int, std::map<std::string, std::unique_ptr<CMailMsg>>> arr_mail;
+  std::map<std::string, std::unique_ptr<CPersonMailMsgListData>> arr_person_mail;
+  std::map<std::string, BatchObject> arr_batch_mail_id;
+  int batch_mail_num = 0;
+  bool is_person = false;
+  int64_t player_mail_cd = 0;
+  int64_t alliance_mail_cd = 0;
+  int type = 0;
+  bool is_in_person = false;
+  std::unique_ptr<CMailMsg> check_mail_msg;
+
+ private:
+  void HandleSynNewMail(const CProtoS2CSynNewMail* push, int);
+  void HandleProcessMail(const CProtoS2CProcessMailResp* reply, int);
+  void HandleReceiveAward(const CProtoS2CMailReceiveAwardResp* reply, int);
+  void HandleDelMail(const CProtoS2CDelMailResp* reply, int);
+  void HandleDelPlayerMail(const CProtoS2CDelPlayerMailResp* reply, int);
+  void HandleFavourMail(const CProtoS2CFavourMailResp* reply, int);
+  void HandleSendMail(const CProtoS2CSendMailResp* reply, int);
+  void HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int);
+  // The bucket key of the bucket holding the id, or none.
+  std::optional<int> FindBucket(const std::string& mail_id) const;
+};
+
+namespace mail_mgr {
+// The module load: puts the mail box on the game client.
+void Init();
+}  // namespace mail_mgr
+
+}  // namespace game

@@ -1,0 +1,62 @@
+// The compose screen: a mail to one player, to the whole alliance or to the team, with
+// emoticons; the text stays until a send succeeds.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CMailEditMainPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                               \
+  ONE(btn_close, Button, 2)                             \
+  ONE(lb_count, Label, 3)                               \
+  ONE(lb_recipient_caption, Label, 4)                   \
+  ONE(lb_recipient, Label, 5)                           \
+  ONE(btn_send, Button, 6)                              \
+  ONE(lb_send, Label, 7)                                \
+  ONE(btn_expression, Button, 8)                        \
+  ONE(btn_contacts, Button, 9)                          \
+  ONE(elb_import, RichEdit, 10)
+class CMailEditMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailEditMainPrefab";
+  static constexpr const char* kLayout = "/gui/mail_bianji.gui";
+  explicit CMailEditMainPrefab(engine::Scene* scene);
+
+  void UpdateRecipient(std::optional<std::string> id, std::optional<std::string> name, int send_type);
+  void EditExpression(int index);
+  void EditChanged();
+  void SendMail();
+  // The send reply: a success empties the text and closes the screen.
+  void OnSendResult(int result);
+
+  std::optional<std::string> role_id;
+  std::optional<std::string> role_name;
+  int send_type = 0;
+  std::string last_content;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailEditMainPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void MessageChanged(const engine::ControlInput& input);
+  int limit_showing = 0;
+  bool awaiting_reply = false;
+};
+
+class CMailEditUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CMailEditUI";
+  explicit CMailEditUI(std::string name);
+  CMailEditMainPrefab* ui_mail_edit = nullptr;
+};
+
+namespace ui_edit_mail {
+// The module load: registers the compose screen.
+void Init();
+}  // namespace ui_edit_mail
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#include "game/script/mail/ui_mail_main.h"
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/corner_mgr.h"
+#include "game/script/expression/expression_mgr.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/mail/mail_mgr.h"
+#include "game/script/mail/ui_mail_views.h"
+#include "game/script/stand_ins/mail.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPerson = static_cast<int>(EMailType::Person);
+
+CMailMsgMgr* Box() { return game_client::Find(&CGameClient::mgr_mail); }
+
+ECorner BucketCorner(EMailType bucket) {
+  CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
+  if (!corners) return ECorner::None;
+  CCornerArgs args;
+  args.mail_type = static_cast<int>(bucket);
+  return corners->ShowCorner(ECornerType::Mail, args);
+}
+
+}  // namespace
+
+const CMailMainUI::Tab CMailMainUI::kTabs[5] = {
+    {1, EMailType::Person, "mail_person", "/image/gui_2/button_2_geren1.png", "/image/gui_2/button_2_geren2.png"},
+    {2, EMailType::Alliance, "mail_alliance", "/image/gui_2/button_2_lianmeng1.png", "/image/gui_2/button_2_lianmeng2.png"},
+    {3, EMailType::Report, "mail_battle_report", "/image/gui_2/button_2_zhanbao1.png", "/image/gui_2/button_2_zhanbao2.png"},
+    {4, EMailType::System, "mail_system", "/image/gui_2/button_2_xitong1.png", "/image/gui_2/button_2_xitong2.png"},
+    {5, EMailType::Favored, "mail_favour", "/image/gui_2/button_2_shoucang1.png", "/image/gui_2/button_2_shoucang2.png"},
+};
+
+CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) {
+  SetEventCallback(EVTID::MAIL_MAIN_OPEN, [this](const engine::EventArgs&) { OnOpen(); });
+  SetEventCallback(EVTID::MAIL_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::MAIL_SHOW_CONTENT, [this](const engine::EventArgs& a) {
+    OnMailSelected(a.i, a.Text(1), a.Text(2));
+  }, false);
+  SetEventCallback(EVTID::MAIL_LIST_CONTENT_UPDATE, [this](const engine::EventArgs& a) {
+    if (a.i == 0 || a.i == cur_type) RebuildList();
+    ProcessCorner();
+  }, false);
+  SetEventCallback(EVTID::MAIL_LIST_UPDATE, [this](const engine::EventArgs& a) {
+    if (a.i != cur_type) return;
+    // The view's mail may be gone: the view goes with it.
+    DropView();
+    RebuildList();
+  }, false);
+  SetEventCallback(EVTID::MAIL_REFRESH_SHOW_CONTENT, [this](const engine::EventArgs&) {
+    if (cur_type != static_cast<int>(EMailType::System) && cur_type != static_cast<int>(EMailType::Favored)) return;
+    if (auto* view = dynamic_cast<CMailSystemPrefab*>(mail_info_frame.get())) view->RefreshAll();
+    mail_frame->ResfreshScl();
+  }, false);
+  SetEventCallback(EVTID::CHAT_CONTENT_TRANSLATE, [this](const engine::EventArgs&) {
+    if (cur_type != static_cast<int>(EMailType::Alliance)) return;
+    if (auto* view = dynamic_cast<CMailAlliancePrefab*>(mail_info_frame.get())) view->Refresh();
+  }, false);
+  SetEventCallback(EVTID::CORNER_UPDATE, [this](const engine::EventArgs&) { mail_frame->ResfreshScl(); }, false);
+  SetEventCallback(EVTID::MAIL_BATCH_PROCESS_OPEN, [this](const engine::EventArgs&) { ui_mail_batch->Visible(true, true); }, false);
+  SetEventCallback(EVTID::MAIL_BATCH_PROCESS_CLOSE, [this](const engine::EventArgs&) { ui_mail_batch->Visible(false); }, false);
+  SetEventCallback(EVTID::MAIL_BATCH_PROCESS_READ, [this](const engine::EventArgs&) {
+    mail_frame->ResfreshScl(EMailBatchType::Read);
+  }, false);
+  SetEventCallback(EVTID::MAIL_BATCH_PROCESS_ALL, [this](const engine::EventArgs&) {
+    mail_frame->ResfreshScl(EMailBatchType::All);
+  }, false);
+
+  ui_mail_batch = CreatePrefab<CMailBatchProcessPrefab>(gui_scene);
+  ui_mail_batch->Visible(false);
+  mail_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big, std::nullopt, [this](const ValueKey& key) { OnTab(static_cast<int>(key.AsInt())); },
+      [] {
+        if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+        Raise(EVTID::MAIL_MAIN_CLOSE);
+      },
+      [] { CUIManage::Singleton().Return(); });
+  mail_bg->ClearTab();
+  for (const Tab& tab : kTabs) mail_bg->AddOneTab(ValueKey(tab.id), tab.selected_image, tab.unselected_image);
+  mail_frame = CreatePrefab<CMailBasicMainPrefab>(gui_scene);
+  mail_frame->Visible(false);
+}
+
+CMailMainUI::~CMailMainUI() = default;
+
+CPrefabGui* CMailMainUI::VirtualFindPrefab(std::string_view name) {
+  if (mail_info_frame && mail_info_frame->TypeName() == name) return mail_info_frame.get();
+  return nullptr;
+}
+
+void CMailMainUI::OnOpen() {
+  int chosen = 1;
+  for (const Tab& tab : kTabs)
+    if (BucketCorner(tab.bucket) != ECorner::None) {
+      chosen = tab.id;
+      break;
+    }
+  const int before = tab_sel;
+  tab_sel = chosen;
+  cur_type = static_cast<int>(kTabs[chosen - 1].bucket);
+  if (before != chosen) mail_bg->SelOneTab(ValueKey(chosen));
+  Init();
+}
+
+void CMailMainUI::OnTab(int tab) {
+  if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+  if (tab == tab_sel || tab < 1 || tab > 5) return;
+  CloseCurType();
+  tab_sel = tab;
+  cur_type = static_cast<int>(kTabs[tab - 1].bucket);
+  OpenCurType();
+}
+
+void CMailMainUI::VirtualShow() {
+  mail_bg->SetBackBtnVisible(CUIManage::Singleton().GetReturnableState());
+  ProcessCorner();
+  mail_bg->Visible(true, true);
+  mail_bg->SelOneTab(ValueKey(tab_sel));
+  OpenCurType();
+}
+
+void CMailMainUI::VirtualHide() {
+  mail_bg->Visible(false);
+  CloseCurType();
+  if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+}
+
+void CMailMainUI::VirtualManagerReturnableStateChanged(bool returnable) { mail_bg->SetBackBtnVisible(returnable); }
+
+void CMailMainUI::OpenCurType() {
+  mail_bg->SetTitle(g_fnStringFormat(kTabs[tab_sel - 1].title_key));
+  CMailMsgMgr* box = Box();
+  mail_frame->Visible(true, true);
+  if (cur_type == kPerson) {
+    if (box) box->SetIsPerson();
+    mail_frame->RefreshPersonMailTitleList(true);
+  } else {
+    mail_frame->RefreshTitleList(cur_type, true);
+  }
+  mail_bg->SetTabCorner(ValueKey(tab_sel), false);
+}
+
+void CMailMainUI::CloseCurType() {
+  if (cur_type == kPerson)
+    if (CMailMsgMgr* box = Box()) box->SetNotIsPerson();
+  mail_frame->Visible(false);
+  if (mail_info_frame) mail_info_frame->Visible(false);
+  ProcessCorner();
+  ui_mail_batch->Visible(false);
+}
+
+void CMailMainUI::ProcessCorner() {
+  for (const Tab& tab : kTabs) {
+    const ECorner c = BucketCorner(tab.bucket);
+    mail_bg->SetTabCorner(ValueKey(tab.id), c != ECorner::None, c == ECorner::RedPoint, c == ECorner::New);
+  }
+}
+
+void CMailMainUI::RebuildList() {
+  if (!showed) return;
+  if (cur_type == kPerson)
+    mail_frame->RefreshPersonMailTitleList();
+  else
+    mail_frame->RefreshTitleList(cur_type);
+}
+
+void CMailMainUI::DropView() { mail_info_frame.reset(); }
+
+void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const std::string& role_id) {
+  if (bucket != cur_type) return;
+  if (cur_type == kPerson) {
+    mail_frame->SetSelectPersonId(role_id);
+    mail_frame->ResfreshScl();
+    DropView();
+    stand_ins::ShowPersonMailView(role_id);
+    return;
+  }
+  CMailMsgMgr* box = Box();
+  CMailMsg* mail = box ? box->GetOneMailDataByMailId(mail_id, cur_type) : nullptr;
+  if (mail) {
+    mail_frame->SetSelectMailId(mail_id, cur_type);
+    mail_frame->ResfreshScl();
+    DropView();
+    switch (static_cast<EMailType>(mail->GetMailType())) {
+      case EMailType::System: mail_info_frame = std::make_unique<CMailSystemPrefab>(gui_scene, mail); break;
+      case EMailType::Alliance: mail_info_frame = std::make_unique<CMailAlliancePrefab>(gui_scene, mail); break;
+      default: break;  // The report views belong to the reports.
+    }
+  }
+  if (mail_info_frame) mail_info_frame->Visible(true, true);
+}
+
+UIContextPtr CMailMainUI::GetContext() { return table_context; }
+
+namespace ui_mail_main {
+void Init() { g_fnCheckCallUI<CMailMainUI>(); }
+}  // namespace ui_mail_main
+
+}  // namespace game

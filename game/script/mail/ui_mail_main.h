@@ -1,0 +1,60 @@
+// The mail window: five side tabs with their badges, the list of the current tab, the view of the
+// selected entry (chosen by bucket and report kind), the batch bar, and the back button.
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/mail/ui_mail_basic.h"
+
+namespace game {
+
+class CVanoCommonBgPrefab;
+
+class CMailMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMailMainUI";
+  struct Tab {
+    int id;
+    EMailType bucket;
+    const char* title_key;
+    const char* selected_image;
+    const char* unselected_image;
+  };
+  static const Tab kTabs[5];
+
+  explicit CMailMainUI(std::string name);
+  ~CMailMainUI() override;
+
+  void OnOpen();
+  UIContextPtr GetContext() override;
+
+  CVanoCommonBgPrefab* mail_bg = nullptr;
+  CMailBasicMainPrefab* mail_frame = nullptr;
+  std::unique_ptr<CMailNormalBgPrefab> mail_info_frame;
+  CMailBatchProcessPrefab* ui_mail_batch = nullptr;
+  int tab_sel = 1;
+  int cur_type = static_cast<int>(EMailType::Person);
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+
+ private:
+  void OpenCurType();
+  void CloseCurType();
+  void ProcessCorner();
+  void OnTab(int tab);
+  void OnMailSelected(int bucket, const std::string& mail_id, const std::string& role_id);
+  void RebuildList();
+  void DropView();
+};
+
+namespace ui_mail_main {
+// The module load: registers the mail window.
+void Init();
+}  // namespace ui_mail_main
+
+}  // namespace game

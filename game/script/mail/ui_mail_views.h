@@ -1,0 +1,110 @@
+// The single-mail views of the mail window: a system mail (title, attachments, body with links,
+// claim and the yes/no answer) and an alliance mail (header, text, translate and reply).
+#pragma once
+#include <string>
+
+#include "game/script/common/abstract_item.h"
+#include "game/script/mail/ui_mail_basic.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CMailSystemTitlePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                  \
+  ONE(scl_items, ScrollList, 2)
+class CMailSystemTitlePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailSystemTitlePrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_fujian.gui";
+  static constexpr const char* kCellLayout = "/gui/mail_main_fujian02_01.gui";
+  explicit CMailSystemTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
+  CMailMsg* mail_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailSystemTitlePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailContentPrefab(ONE, ARRAY) \
+  ONE(rlb_content, RichLabel, 1)                       \
+  ONE(btn_translate, Button, 2)
+// The body row of the system and alliance views ("/gui/mail_main_zhengwen.gui").
+class CMailSystemContentPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailSystemContentPrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_zhengwen.gui";
+  explicit CMailSystemContentPrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
+  CMailMsg* mail_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailContentPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailSystemRewardItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                       \
+  ONE(lb_count, Label, 2)                                       \
+  ONE(lb_value, Label, 3)                                       \
+  ONE(btn_details, Button, 4)
+class CMailSystemRewardItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailSystemRewardItemPrefab";
+  explicit CMailSystemRewardItemPrefab(CAbstractItem item) : CPrefabGui(kTypeName), item_data(std::move(item)) {}
+  CAbstractItem item_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailSystemRewardItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailSystemPrefab : public CMailNormalBgPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailSystemPrefab";
+  CMailSystemPrefab(engine::Scene* scene, CMailMsg* mail);
+  void RefreshAll();
+
+ protected:
+  void VirtualShowed() override { ChangeIndex(); }
+};
+
+#define PREFAB_CONTROLS_CMailAllianceTitlePrefab(ONE, ARRAY) \
+  ONE(lb_sender, Label, 1)                                   \
+  ONE(lb_recipients, Label, 2)                               \
+  ONE(lb_position, Label, 3)                                 \
+  ONE(lb_time, Label, 4)
+class CMailAllianceTitlePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailAllianceTitlePrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_lianmeng.gui";
+  explicit CMailAllianceTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
+  CMailMsg* mail_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailAllianceTitlePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailAllianceContentPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailAllianceContentPrefab";
+  explicit CMailAllianceContentPrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
+  void Refresh();
+  void OnTranslateClick();
+  CMailMsg* mail_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailContentPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailAlliancePrefab : public CMailNormalBgPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailAlliancePrefab";
+  CMailAlliancePrefab(engine::Scene* scene, CMailMsg* mail);
+  void UpdateAll();
+  void Refresh();
+
+ protected:
+  void VirtualShowed() override;
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+// The mail box end to end: the sample mailbox account's enter reply fills it, the bottom bar's
+// mail button opens the window, and reading, claiming, a choice, keeping, deleting and a reply go
+// through the screens to the local server, whose answers show.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/gui/rich_markup.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/mail/mail_mgr.h"
+#include "game/script/mail/ui_edit_mail.h"
+#include "game/script/mail/ui_mail_main.h"
+#include "game/script/stand_ins/mail.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+
+const std::string kList = "CMailMainUI/CMailBasicMainPrefab/";
+const std::string kSystem = "CMailMainUI/CMailSystemPrefab/";
+
+class MailEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("mailbox.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+  CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
+  CMailMainUI& Window() { return *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI")); }
+  bool Tap(const std::string& path) {
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    Pump([] { return false; }, std::chrono::milliseconds(30));
+    return done;
+  }
+  bool Answered(int request) {
+    return Pump([&] { return server_->CountOf(request) > 0 && !eng_.net().IsInputBlocked(); });
+  }
+};
+
+TEST_F(MailEndToEnd, TheBoxFillsAtEntryAndTheWindowOpensOnTheUnreadConversation) {
+  EXPECT_EQ(Box().GetPersonMailList().size(), 1u);
+  EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::System)).size(), 3u);
+  EXPECT_EQ(Box().ShowCorner(), ECorner::RedPoint);
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_EQ(Window().tab_sel, 1);
+  EXPECT_EQ(stand_ins::PersonMailViewRoleId(), "2001");
+  ASSERT_TRUE(Answered(MSGID::C2S_READ_MAIL));
+  EXPECT_TRUE(Box().GetPersonMailDataList("2001")->IsRead());
+  // The link in another player's mail is kept as data: no conversation view runs it.
+  const std::string& text = Box().GetPersonMailDataList("2001")->GetMailArr().front()->content_text;
+  EXPECT_NE(text.find("/l:here"), std::string::npos);
+  EXPECT_TRUE(eng_.dialogs().Asked().empty());
+}
+
+TEST_F(MailEndToEnd, ClaimingAChoiceKeepingAndDeletingReachTheServer) {
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
+  ASSERT_TRUE(Tap("CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/0"));
+  ASSERT_EQ(Window().cur_type, static_cast<int>(EMailType::System));
+  // The newest unread system mail is the choice mail; answer yes.
+  ASSERT_TRUE(Window().mail_info_frame);
+  ASSERT_EQ(Window().mail_info_frame->mail_data->GetMailId(), "9003");
+  EXPECT_TRUE(ui_touch::Lookup(kSystem + "10")->visible);
+  ASSERT_TRUE(Tap(kSystem + "10"));
+  ASSERT_TRUE(Answered(MSGID::C2S_PROCESS_MAIL));
+  ASSERT_TRUE(Pump([&] { return !Box().GetOneMailDataByMailId("9003")->IsNeedChoice(); }));
+  EXPECT_FALSE(ui_touch::Lookup(kSystem + "10")->visible);
+
+  // The reward mail: claim, and the reward tip opens after the answer.
+  int row = -1;
+  for (int i = 0; i < Window().mail_frame->RowCount(); ++i)
+    if (Window().mail_frame->Row(i)->mail_data->GetMailId() == "9002") row = i;
+  ASSERT_GE(row, 0);
+  ASSERT_TRUE(Tap(kList + "4[" + std::to_string(row) + "]/8"));
+  ASSERT_EQ(Window().mail_info_frame->mail_data->GetMailId(), "9002");
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kSystem + "6"));
+  ASSERT_TRUE(Answered(MSGID::C2S_MAIL_RECEIVE_AWARD));
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::TIP_GET_REWARD_OPEN); }));
+  EXPECT_EQ(ui_touch::Lookup(kSystem + "7")->text, "Claimed");
+
+  // Keep it: it moves to the kept tab and the system list loses it.
+  ASSERT_TRUE(Tap(kSystem + "3"));
+  ASSERT_TRUE(Answered(MSGID::C2S_FAVOUR_MAIL));
+  ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId("9002", static_cast<int>(EMailType::Favored)); }));
+  ASSERT_TRUE(Pump([&] { return Window().mail_frame->RowCount() == 2; }));
+
+  // Delete the mail now shown.
+  ASSERT_TRUE(Window().mail_info_frame);
+  const std::string shown = Window().mail_info_frame->mail_data->GetMailId();
+  ASSERT_TRUE(Tap(kSystem + "2"));
+  ASSERT_TRUE(Answered(MSGID::C2S_DEL_MAIL));
+  ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId(shown) == nullptr; }));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(MailEndToEnd, AReplyFromTheAllianceMailComesBackAsNewMailAndASecondSendIsRefused) {
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
+  ASSERT_TRUE(Tap("CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  ASSERT_EQ(Window().mail_info_frame->mail_data->GetMailId(), "9004");
+  ASSERT_TRUE(Tap("CMailMainUI/CMailAlliancePrefab/4"));
+  const std::string edit = "CMailEditUI/CMailEditMainPrefab/";
+  ASSERT_TRUE(CUIManage::Singleton().GetUIController("CMailEditUI")->IsShowing());
+  EXPECT_EQ(ui_touch::Lookup(edit + "5")->text, "Archer");
+  eng_.Call("type", [&] { ui_touch::Type(edit + "10", "On my way"); });
+  ASSERT_TRUE(Tap(edit + "6"));
+  ASSERT_TRUE(Answered(MSGID::C2S_SEND_MAIL));
+  ASSERT_TRUE(Pump([&] { return Box().GetPersonMailDataList("2001")->GetMailArr().size() == 2; }));
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CMailEditUI")->IsShowing());
+  EXPECT_EQ(Sent<CProtoC2SSendMail>(MSGID::C2S_SEND_MAIL).TargetRoleId, "2001");
+
+  // Past the local cooldown the server's own refusal shows its seconds and keeps the text.
+  eng_.server_clock().Set(eng_.server_clock().Now() + 20);
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_EDIT_OPEN, engine::Args(0, "2001", "Archer", "0")); });
+  eng_.Call("type", [&] { ui_touch::Type(edit + "10", "Again"); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(edit + "6"));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_SEND_MAIL) == 2 && !eng_.net().IsInputBlocked(); }));
+  ASSERT_TRUE(Pump([&] {
+    for (const auto& r : eng_.events().History())
+      if (r.id == EVTID::TOOLTIP_ADD_MSG && r.args.Text(1) == "Wait 9 s before the next mail") return true;
+    return false;
+  }));
+  auto* compose = static_cast<CMailEditUI*>(CUIManage::Singleton().GetUIController("CMailEditUI"));
+  EXPECT_EQ(compose->ui_mail_edit->last_content, "Again");
+}
+
+}  // namespace
