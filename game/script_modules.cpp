@@ -65,6 +65,7 @@
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/battle.h"
@@ -122,7 +123,6 @@
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
-#include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
 
@@ -254,6 +254,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
+    {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
     {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
@@ -291,7 +292,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
     {"script/main_base/main_base_object", &NothingToSetUp},
     {"script/main_base/game_state_main_base", &NothingToSetUp},
-    {"script/game_state_main", &NothingToSetUp, &stand_ins::ResetSandtablePlayer},
+    {"script/game_state_main", &NothingToSetUp},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},

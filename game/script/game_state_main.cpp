@@ -16,7 +16,7 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game {
@@ -582,23 +582,24 @@ void CGameStateMain::HandleSpotUpdate(const CProtoS2CMapSpotUpdate* push, int) {
     ReleaseSpot(uid);
   else
     RefreshSpot(push->MapInfo);
-  stand_ins::CSandtablePlayerMgr_UpdateCheckCollection(uid);
+  if (g_game_client && g_game_client->mgr_sandtable_player) g_game_client->mgr_sandtable_player->UpdateCheckCollection(uid);
 }
 
 void CGameStateMain::UpdateNestInfo() {
   if (!hexa_map) return;
-  const std::optional<stand_ins::SSandtablePlayer::Nest> nest = stand_ins::NestInfo();
+  const CSandtablePlayerMgr* marches = g_game_client ? g_game_client->mgr_sandtable_player.get() : nullptr;
+  const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
   std::shared_ptr<CHexaNestObject> existing;
   if (auto it = table_valid_spot.find(kNestUid); it != table_valid_spot.end())
     existing = std::dynamic_pointer_cast<CHexaNestObject>(it->second);
-  if (nest && nest->tid != 0) {
+  if (nest && nest->GetTid() != 0) {
     SHexaObjectParam param;
     param.map = hexa_map.get();
     param.uid = kNestUid;
     param.type_id = EHexaObjectType::Nest;
-    param.tid = nest->tid;
-    param.grid_x = nest->x;
-    param.grid_y = nest->y;
+    param.tid = nest->GetTid();
+    param.grid_x = nest->GetGrid().first;
+    param.grid_y = nest->GetGrid().second;
     RefreshSpot(param);
     spot_white_list.insert(kNestUid);
   } else if (existing) {
