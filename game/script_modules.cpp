@@ -66,6 +66,7 @@
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/sandtable/ui_sandtable_base_navigation.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/battle.h"
@@ -217,12 +218,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_object", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_decoration_object", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_alliance_object", &NothingToSetUp, &hexa_alliance_object::Reset},
-    {"script/scene/hexagon_map_content/hexa_march_route_art"},
-    {"script/scene/hexagon_map_content/hexa_march_route_base"},
-    {"script/scene/hexagon_map_content/hexa_march_route"},
-    {"script/scene/hexagon_map_content/hexa_guide_march_route"},
-    {"script/scene/hexagon_map_content/hexa_spy_route"},
-    {"script/scene/hexagon_map_content/hexa_transport_route"},
+    {"script/scene/hexagon_map_content/hexa_march_route_art", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_march_route_base", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_march_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_guide_march_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_spy_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_transport_route", &NothingToSetUp},
     // The feature modules, each once and after what its set-up uses.
     {"script/client_game", &game_client::Init, &game_client::Reset},
     {"script/player/player_attribute", &player_attribute::Init},
@@ -255,6 +256,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
+    {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
     {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},

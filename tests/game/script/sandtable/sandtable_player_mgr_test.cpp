@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/login_res/common/language.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
 #include "support/click_sound.h"
@@ -20,10 +21,16 @@ using ::testing::IsEmpty;
 
 using Pair = std::pair<int64_t, int64_t>;
 
+void ExpectLeft(std::pair<double, EMarchState> got, double seconds, EMarchState state) {
+  EXPECT_NEAR(got.first, seconds, 1e-6);
+  EXPECT_EQ(got.second, state);
+}
+
 class SandtablePlayerMgrTest : public test_support::WorldMapRoad {
  protected:
   void SetUp() override {
     WorldMapRoad::SetUp();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
     eng_.audio().ClearCalls();
   }
   CSandtablePlayerMgr& Mgr() { return *g_game_client->mgr_sandtable_player; }
@@ -62,12 +69,7 @@ class SandtablePlayerMgrTest : public test_support::WorldMapRoad {
     push.MarchDetails = m;
     Arrive(MSGID::S2C_MARCH_NOTIFY, push);
   }
-  std::vector<std::string> Played() {
-    std::vector<std::string> out;
-    for (const std::string& call : eng_.audio().Calls())
-      if (call.rfind("Play ", 0) == 0) out.push_back(call.substr(5, call.find(' ', 5) - 5));
-    return out;
-  }
+  std::vector<std::string> Played() { return test_support::PlayedSounds(eng_); }
   void Call(const std::function<void()>& fn) { eng_.Call("test", fn); }
 };
 
@@ -102,12 +104,12 @@ TEST_F(SandtablePlayerMgrTest, MovingRecordsGiveTheirStateAtTheServerTime) {
   run.SpyEndTime = std::to_string(kNow + 30);
   CSandtableScoutInfo scout(run);
   EXPECT_EQ(scout.uid, "18446744073709551615");
-  EXPECT_EQ(scout.GetTotalTime(), 10);
-  EXPECT_EQ(scout.GetLeftTime(), std::pair(20.0, EMarchState::Forward));
+  EXPECT_NEAR(scout.GetTotalTime(), 10, 1e-9);
+  ExpectLeft(scout.GetLeftTime(), 20.0, EMarchState::Forward);
   eng_.Advance(20);
-  EXPECT_EQ(scout.GetLeftTime(), std::pair(10.0, EMarchState::Returning)) << "exactly one way left: returning";
+  ExpectLeft(scout.GetLeftTime(), 10.0, EMarchState::Returning);  // exactly one way left: returning
   eng_.Advance(10);
-  EXPECT_EQ(scout.GetLeftTime(), std::pair(0.0, EMarchState::Completed));
+  ExpectLeft(scout.GetLeftTime(), 0.0, EMarchState::Completed);
 
   // Transport: the leg to the base is the way back.
   CProtoTransportData t;
@@ -115,9 +117,9 @@ TEST_F(SandtablePlayerMgrTest, MovingRecordsGiveTheirStateAtTheServerTime) {
   t.FromPosX = kBaseX + 4, t.FromPosY = kBaseY, t.TarPosX = kBaseX, t.TarPosY = kBaseY;
   t.FinishTime = static_cast<uint32_t>(eng_.server_clock().Now());
   CSandtableTransportInfo back(t);
-  EXPECT_EQ(back.GetLeftTime(), std::pair(0.0, EMarchState::Completed));
+  ExpectLeft(back.GetLeftTime(), 0.0, EMarchState::Completed);
   t.TarPosX = kBaseX + 8;
-  EXPECT_EQ(CSandtableTransportInfo(t).GetLeftTime(), std::pair(0.0, EMarchState::Forward));
+  ExpectLeft(CSandtableTransportInfo(t).GetLeftTime(), 0.0, EMarchState::Forward);
   eng_.Advance(1);
   EXPECT_EQ(back.GetLeftTime().second, EMarchState::Invalid);
 }
@@ -126,18 +128,18 @@ TEST_F(SandtablePlayerMgrTest, AnAttackMarchPlaysItsArrivalSoundOnceBelowFourSec
   CProtoMarchDetails m = March("61", EMapMarchType::Attack);
   m.MarchBaseInfo.PastPath = 9700;  // 300 of 10000 left at 100 a second
   CSandtablePlayerMarchInfo attack(m);
-  EXPECT_EQ(attack.GetTotalTime(), 100);
-  EXPECT_EQ(attack.GetLeftTime(), std::pair(3.0, EMarchState::Forward));
+  EXPECT_NEAR(attack.GetTotalTime(), 100, 1e-9);
+  ExpectLeft(attack.GetLeftTime(), 3.0, EMarchState::Forward);
   attack.GetLeftTime();
   EXPECT_THAT(Played(), ElementsAre("/sound/environment_outside_war_01.wav"));
   m.MarchBaseInfo.MarchType = static_cast<int32_t>(EMapMarchType::ReturnBase);
   CSandtablePlayerMarchInfo home(m);
-  EXPECT_EQ(home.GetLeftTime(), std::pair(3.0, EMarchState::Returning));
+  ExpectLeft(home.GetLeftTime(), 3.0, EMarchState::Returning);
   EXPECT_EQ(Played().size(), 1u);
   m.MarchBaseInfo.MarchSpeed = 0;
   CSandtablePlayerMarchInfo standing(m);
   EXPECT_EQ(standing.GetTotalTime(), 0);
-  EXPECT_EQ(standing.GetLeftTime(), std::pair(0.0, EMarchState::Forward));
+  ExpectLeft(standing.GetLeftTime(), 0.0, EMarchState::Forward);
 }
 
 TEST_F(SandtablePlayerMgrTest, ALookedUpArmyBelowLevelTwoNamesItsCaptainUnknownAndANestFallsBackToTheLastRow) {
