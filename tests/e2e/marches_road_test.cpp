@@ -54,6 +54,17 @@ TEST_F(MarchesEndToEnd, TheMapDrawsTheRoutesOfTheEnterReplyAndTheNest) {
   EXPECT_THAT(lines, Contains(HasSubstr("  march route 8001 Scout from 120,88 to 110,84 troop at ")));
   EXPECT_THAT(lines, Contains(HasSubstr("  march route 9001 Transport from 120,88 to 126,90 troop at ")));
   EXPECT_THAT(lines, Contains("  map object 1 Nest tid 2 at 124,84 None"));
+
+  // A tap at a troop, as a person touches the screen: its route is selected and named.
+  CGameStateMain& map = *g_fnGetMainState();
+  const auto [wx, wy] = map.GetMarchInfo("6001")->GetMarchPosition();
+  const auto [sx, sy] = map.main_camera->WorldToScreenPos(wx, wy);
+  const int mouse = static_cast<int>(EInputDeviceType::MouseInput), primary = static_cast<int>(EButton::Button_0);
+  eng_.events().ClearHistory();
+  eng_.states().Input(mouse, static_cast<int>(EInputType::Down), primary, sx, sy);
+  eng_.states().Input(mouse, static_cast<int>(EInputType::Up), primary, sx, sy);
+  EXPECT_TRUE(Raised(EVTID::HEXA_MARCH_ROUTE_SELECTED));
+  EXPECT_THAT(Screens(), Contains(HasSubstr("  selected route 600")));
 }
 
 TEST_F(MarchesEndToEnd, AGatheringIsAnsweredPushedAndDrawnAndItsRecallTakesTheRouteAway) {
