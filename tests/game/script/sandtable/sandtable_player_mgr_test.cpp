@@ -2,12 +2,15 @@
 // it keeps, the refusal tooltips, the map's sounds and icons and the shared map actions.
 #include "game/script/sandtable/sandtable_player_mgr.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/language.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
+#include "game/script/scene/hexagon_map.h"
 #include "support/click_sound.h"
 #include "support/world_map_road.h"
 
@@ -368,6 +371,23 @@ TEST_F(SandtablePlayerMgrTest, IconsTheShieldDialogAndTheJumpToTheNest) {
   Enter(EGameState::Main);
   eng_.Advance(2);
   EXPECT_EQ(RaisedCount(EVTID::HEXA_OBJECT_SELECTED), 1) << "the step runs once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SandtablePlayerMgrTest, MarchTimesFromTheBaseByKindAndNoviceTargetsNeedAKnownOwner) {
+  // 10 grid steps from the base: scouts at 1000 a second, transports at 500.
+  EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + 10, kBaseY), 10);
+  EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Transport, kBaseX + 10, kBaseY), 20);
+  EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Collection, kBaseX + 10, kBaseY), 0) << "not a kind it times";
+  EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + 10, kBaseY + 1),
+            static_cast<int64_t>(std::ceil(g_fnCalcHexagonMapOffsetGridDistance(kBaseX, kBaseY, kBaseX + 10, kBaseY + 1) / 1000)));
+  EXPECT_FALSE(Mgr().TargetIsNovice("5001")) << "no such spot";
+  Enter(EGameState::Main);
+  MapListArrives({}, {Spot("5001", EHexaObjectType::MainBase, kBaseX, kBaseY)});
+  EXPECT_FALSE(Mgr().TargetIsNovice("5001")) << "its owner's base level is not known yet";
 }
 
 }  // namespace
