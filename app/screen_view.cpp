@@ -71,7 +71,8 @@ std::string MemberName(const game::EnumMember (&members)[N], int value) {
 }
 
 // The world map while the Main state shows it: the camera's grid, each object in view (uid, kind,
-// table id, grid, relation to the player) and the selection.
+// table id, grid, relation to the player), each route shown (uid, kind, ends, the troop's grid)
+// and the selections.
 void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Main)) return;
   game::CGameStateMain* state = game::g_fnGetMainState();
@@ -85,8 +86,19 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
                   " tid " + std::to_string(object->GetTid()) + " at " + std::to_string(x) + "," + std::to_string(y) +
                   " " + MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation())));
   }
+  auto grid = [](std::pair<int, int> g) { return std::to_string(g.first) + "," + std::to_string(g.second); };
+  for (const auto& [uid, entry] : state->table_march_info) {
+    const game::CHexaMarchRouteBase& route = *entry.march_route;
+    if (!route.IsActived()) continue;
+    const auto [fx, fy, tx, ty] = route.GetEndPoints();
+    const auto [px, py] = route.GetMarchPosition();
+    out.push_back("  march route " + uid + " " + MemberName(game::EMapMarchType_members, int(route.march_type)) +
+                  " from " + grid({fx, fy}) + " to " + grid({tx, ty}) + " troop at " +
+                  grid(state->hexa_map->WorldToOffset(px, py)));
+  }
   const std::shared_ptr<game::CHexaObject> selected = state->selected_hexa_object.lock();
   out.push_back("  selected " + (selected ? selected->GetUid() : std::string("none")));
+  if (const auto route = state->selected_march_route.lock()) out.push_back("  selected route " + route->GetUid());
 }
 
 // The scene's objects in handle order: kind, art, a city object's kind and slot, and where the

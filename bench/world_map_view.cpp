@@ -1,7 +1,8 @@
 // The world map's visibility: one camera tick of the Main state (the pass that activates what is
 // in the seen blocks, paints colour blocks under it and keeps the cache) over 1, 3 x 3, 5 x 5
 // and 9 x 9 seen blocks at a fixed density of bases and resource points, beside a memcpy of
-// their spot records' bytes measured in the same run.
+// their spot records' bytes measured in the same run; and the tick of 5 x 5 blocks with 200
+// marches moving across them.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -68,12 +69,14 @@ class World {
   ~World() { game::script_modules::ResetAll(); }
   engine::Engine& eng() { return eng_; }
 
-  // A map list reply holding the spots, and one tick.
-  void Arrive(const game::msgproto::List<game::CProtoMapInfo>& spots) {
+  // A map list reply holding the spots and marches, and one tick.
+  void Arrive(const game::msgproto::List<game::CProtoMapInfo>& spots,
+              const game::msgproto::List<game::CProtoMarchBaseInfo>& marches = {}) {
     game::CProtoLogic2ClientMapListResp reply;
     reply.X = kBaseX;
     reply.Y = kBaseY;
     reply.MapInfo = spots;
+    reply.MarchBaseInfo = marches;
     engine::StreamWriter w;
     reply.Write(w);
     eng_.Call("message", [&] {
@@ -105,6 +108,36 @@ void BM_WorldMapTick(benchmark::State& state) {
 }
 // Radius 0, 1, 2, 4: 1, 9, 25 and 81 blocks with spots around the camera's block.
 BENCHMARK(BM_WorldMapTick)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The tick of BM_WorldMapTick/2 with 200 marches of others crossing the 5 x 5 blocks, each
+// moving at 5 distance units a second from one side of them to the other.
+void BM_WorldMapRoutes(benchmark::State& state) {
+  World world;
+  const int n = game::CGameStateMain::BlockSide();
+  game::msgproto::List<game::CProtoMarchBaseInfo> marches;
+  for (int k = 0; k < 200; ++k) {
+    game::CProtoMarchBaseInfo& m = marches.emplace_back();
+    m.ID = std::to_string(500000 + k);
+    m.MarchSpeed = 5;
+    m.ChangeTime = 1700000000;
+    m.FromX = kBaseX - 2 * n, m.FromY = kBaseY - 2 * n + k % (4 * n);
+    m.ToX = kBaseX + 2 * n, m.ToY = kBaseY + 2 * n - k % (4 * n);
+    m.PastPath = 0;
+    m.FunctionId = std::to_string(600000 + k);
+    m.MarchType = static_cast<int32_t>(game::EMapMarchType::Attack);
+    m.AllianceId = "0";
+    m.RoleId = m.FunctionId.value_or("");
+  }
+  world.Arrive(Spots(2), marches);
+  game::CGameStateMain* map = game::g_fnGetMainState();
+  if (!map || !map->loaded || map->table_march_info.size() != marches.size()) {
+    state.SkipWithError("the Main state did not load its marches");
+    return;
+  }
+  for (auto _ : state) world.eng().Advance(1.0 / 60);
+  state.counters["routes"] = static_cast<double>(map->table_march_info.size());
+}
+BENCHMARK(BM_WorldMapRoutes)->Unit(benchmark::kMicrosecond);
 
 // The bytes of the same spot records, copied once a pass.
 void BM_WorldMapMemcpy(benchmark::State& state) {

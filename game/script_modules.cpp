@@ -65,6 +65,8 @@
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/sandtable/ui_sandtable_base_navigation.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/alliance/alliance_data_mgr.h"
@@ -144,7 +146,6 @@
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
-#include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
 #include "game/login_res/login_config.h"
@@ -240,12 +241,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_object", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_decoration_object", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_alliance_object", &NothingToSetUp, &hexa_alliance_object::Reset},
-    {"script/scene/hexagon_map_content/hexa_march_route_art"},
-    {"script/scene/hexagon_map_content/hexa_march_route_base"},
-    {"script/scene/hexagon_map_content/hexa_march_route"},
-    {"script/scene/hexagon_map_content/hexa_guide_march_route"},
-    {"script/scene/hexagon_map_content/hexa_spy_route"},
-    {"script/scene/hexagon_map_content/hexa_transport_route"},
+    {"script/scene/hexagon_map_content/hexa_march_route_art", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_march_route_base", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_march_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_guide_march_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_spy_route", &NothingToSetUp},
+    {"script/scene/hexagon_map_content/hexa_transport_route", &NothingToSetUp},
     // The feature modules, each once and after what its set-up uses.
     {"script/client_game", &game_client::Init, &game_client::Reset},
     {"script/player/player_attribute", &player_attribute::Init},
@@ -286,6 +287,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
+    {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
+    {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
     {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},
@@ -323,7 +326,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hero/ui_hero_skill", &ui_hero_skill::Init},
     {"script/main_base/main_base_object", &NothingToSetUp},
     {"script/main_base/game_state_main_base", &NothingToSetUp},
-    {"script/game_state_main", &NothingToSetUp, &stand_ins::ResetSandtablePlayer},
+    {"script/game_state_main", &NothingToSetUp},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/alliance/alliance_data_mgr", &alliance_data_mgr::Init},
     {"script/alliance/alliance_list_mgr", &alliance_list_mgr::Init},

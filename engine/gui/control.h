@@ -124,6 +124,7 @@ class Control {
   double x = 0, y = 0, width = 0, height = 0;
   double center_x = 0, center_y = 0;  // the pivot, as fractions of the size
   double scale_x = 1, scale_y = 1;
+  double rotation = 0;  // images: degrees
   TextAlign align = TextAlign::Left;
   bool underline = false;  // labels and rich labels: the text is underlined
   double line_spacing = 0;  // labels: extra space between wrapped lines

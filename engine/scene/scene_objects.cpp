@@ -72,6 +72,11 @@ RangeDisplay* SceneObject::AddRangeDisplay(std::string texture, double range, do
   return range_displays_.back().get();
 }
 
+RouteLine* SceneObject::AddRouteLine(RouteLine line) {
+  route_lines_.push_back(std::make_unique<RouteLine>(std::move(line)));
+  return route_lines_.back().get();
+}
+
 void SceneObject::DetachLayout(std::string_view key) {
   auto it = attached_.find(key);
   if (it == attached_.end()) return;

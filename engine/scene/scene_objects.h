@@ -53,6 +53,8 @@ struct ParticleRequest {
 inline constexpr int kParticleReplay = 0;
 // The depth of particles played on the world map's grids: above every map object.
 inline constexpr double kMapParticleDepth = 10;
+// The layer above the map where routes and what moves along them are drawn.
+inline constexpr double kAirDepth = 20;
 
 // A layout attached to an object under a key, kept in the engine's scene of attached layouts.
 struct AttachedLayout {
@@ -69,6 +71,15 @@ struct RangeDisplay {
   std::string texture;
   double range = 0, min_range = 0;
   bool on = false;
+};
+
+// A line drawn with a texture between two points of its object, such as a march route.
+struct RouteLine {
+  std::string texture;
+  double fade_speed = 0;
+  Vec3 from, to;
+  bool batched = false;
+  bool active = true;
 };
 
 struct CurvePlay {
@@ -152,6 +163,8 @@ class SceneObject {
   // Range displays go with the object; a display starts switched off.
   RangeDisplay* AddRangeDisplay(std::string texture, double range, double min_range);
   const std::vector<std::unique_ptr<RangeDisplay>>& range_displays() const { return range_displays_; }
+  RouteLine* AddRouteLine(RouteLine line);
+  const std::vector<std::unique_ptr<RouteLine>>& route_lines() const { return route_lines_; }
 
   // Timers of the object: none for an interval that is not above 0 or not finite, or a count
   // of 0 or below -1. They end with the object.
@@ -181,6 +194,7 @@ class SceneObject {
   int next_particle_ = 1;
   std::map<std::string, AttachedLayout, std::less<>> attached_;
   std::vector<std::unique_ptr<RangeDisplay>> range_displays_;
+  std::vector<std::unique_ptr<RouteLine>> route_lines_;
   struct Timer {
     double interval;
     double started;

@@ -16,6 +16,7 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
@@ -61,7 +62,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},
     {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},
     {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
-    {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage", nullptr},
+    {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_sandtable_player) c.mgr_sandtable_player->InitFromGameMessage(r);
+     }},
     {"mgr_mail", "CMailMsgMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_mail) c.mgr_mail->InitFromGameMessage(r.MailList);

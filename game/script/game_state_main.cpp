@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/parameter_def.h"
@@ -17,7 +18,7 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game {
@@ -29,6 +30,10 @@ constexpr std::size_t kMaxContentBytes = std::size_t{8} << 20;
 double ClientNow() { return Eng().clock().Now(); }
 
 bool RecordComplete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
+
+void PlaySelectSound(ESandtableSound sound) {
+  CAudioIntervalRandomPlayMgr::Singleton().Play({static_cast<int64_t>(sound), g_map_sandtable_sound(sound), 15, 20});
+}
 
 bool IsDecorationUid(const std::string& uid) { return !uid.empty() && uid.front() == 'd'; }
 
@@ -161,10 +166,10 @@ void CGameStateMain::VirtualOnLeave(int64_t value) {
 
 void CGameStateMain::RegisterMessages() {
   if (!g_game_client) return;
-  // The march update belongs to the routes, which this state does not draw.
   g_game_client->RegNetMessage(MSGID::S2C_MAP_FIXED_BUILDING_RESP, this, &CGameStateMain::HandleFixedBuildingResp);
   g_game_client->RegNetMessage(MSGID::S2C_MAP_LIST_RESP, this, &CGameStateMain::HandleMapListResp);
   g_game_client->RegNetMessage(MSGID::S2C_MAP_SPOT_UPDATE, this, &CGameStateMain::HandleSpotUpdate);
+  g_game_client->RegNetMessage(MSGID::S2C_MAP_MARCH_UPDATE, this, &CGameStateMain::HandleMapMarchUpdate);
 }
 
 void CGameStateMain::UnregisterMessages() {
@@ -172,6 +177,7 @@ void CGameStateMain::UnregisterMessages() {
   g_game_client->UnregNetMessage(MSGID::S2C_MAP_FIXED_BUILDING_RESP);
   g_game_client->UnregNetMessage(MSGID::S2C_MAP_LIST_RESP);
   g_game_client->UnregNetMessage(MSGID::S2C_MAP_SPOT_UPDATE);
+  g_game_client->UnregNetMessage(MSGID::S2C_MAP_MARCH_UPDATE);
 }
 
 void CGameStateMain::LoadScene() {
@@ -199,11 +205,13 @@ void CGameStateMain::LoadScene() {
   in_blocks_.clear();
   for (SColorPool& pool : color_block_pools) pool = {};
   first_syn = false;
+  last_tick_all_march_time = 0;
   const std::map<std::string, CHexaObject*> in_view = VisibilityPass();
   LocationInfoPass(in_view);
 }
 
 void CGameStateMain::CleanScene() {
+  DeleteAllRoutes();
   table_blocks.clear();
   in_blocks_.clear();
   // Map objects go before the map whose grid lists they stand in.
@@ -233,6 +241,7 @@ void CGameStateMain::Tick() {
   if (!loaded) return;
   DeleteCleanedSpots();
   CheckEnterMap();
+  OwnRoutesTick();
   const std::map<std::string, CHexaObject*> in_view = VisibilityPass();
   LocationInfoPass(in_view);
   UpdateSelectionIndicator();
@@ -240,7 +249,7 @@ void CGameStateMain::Tick() {
 
 void CGameStateMain::VirtualHandleInput(int kind, int action, int button, double x, double y) {
   if (!loaded) return;
-  if (click_judge->Judge(kind, action, button, x, y) && !PickObject(x, y)) PickGrid(x, y);
+  if (click_judge->Judge(kind, action, button, x, y) && !PickRoute(x, y) && !PickObject(x, y)) PickGrid(x, y);
   // The pick may have left the state.
   if (main_camera) main_camera->HandleInput(kind, action, button, x, y);
 }
@@ -274,6 +283,7 @@ bool CGameStateMain::PickObject(double x, double y) {
     const ObjectPtr before = selected_hexa_object.lock();
     if (before && before != object && before->IsValid()) before->Unselect();
     selected_hexa_object = object;
+    PlaySelectSound(ESandtableSound::SelectObject);
     return true;
   }
   return false;
@@ -284,6 +294,7 @@ void CGameStateMain::PickGrid(double x, double y) {
   if (!grid) return;
   const auto [wx, wy] = hexa_map->OffsetToWorld(grid->first, grid->second);
   const std::string texture = terrain ? terrain->GetDesc(wx, wy) : "";
+  PlaySelectSound(ESandtableSound::SelectObject);
   Raise(EVTID::GAME_STATE_MAIN_GRID_CLICKED,
         engine::Args(0, std::to_string(grid->first), std::to_string(grid->second), texture));
 }
@@ -568,6 +579,7 @@ void CGameStateMain::HandleMapListResp(const CProtoLogic2ClientMapListResp* repl
       if (!spot_white_list.count(uid)) ReleaseSpot(uid);
   }
   for (const CProtoMapInfo& info : reply->MapInfo) RefreshSpot(info);
+  for (const CProtoMarchBaseInfo& march : reply->MarchBaseInfo) RefreshMarchRoute(march);
   if (!first_syn) {
     first_syn = true;
     Raise(EVTID::MAIN_SCENE_FIRST_SYN);
@@ -592,23 +604,24 @@ void CGameStateMain::HandleSpotUpdate(const CProtoS2CMapSpotUpdate* push, int) {
     ReleaseSpot(uid);
   else
     RefreshSpot(push->MapInfo);
-  stand_ins::CSandtablePlayerMgr_UpdateCheckCollection(uid);
+  if (g_game_client && g_game_client->mgr_sandtable_player) g_game_client->mgr_sandtable_player->UpdateCheckCollection(uid);
 }
 
 void CGameStateMain::UpdateNestInfo() {
   if (!hexa_map) return;
-  const std::optional<stand_ins::SSandtablePlayer::Nest> nest = stand_ins::NestInfo();
+  const CSandtablePlayerMgr* marches = g_game_client ? g_game_client->mgr_sandtable_player.get() : nullptr;
+  const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
   std::shared_ptr<CHexaNestObject> existing;
   if (auto it = table_valid_spot.find(kNestUid); it != table_valid_spot.end())
     existing = std::dynamic_pointer_cast<CHexaNestObject>(it->second);
-  if (nest && nest->tid != 0) {
+  if (nest && nest->GetTid() != 0) {
     SHexaObjectParam param;
     param.map = hexa_map.get();
     param.uid = kNestUid;
     param.type_id = EHexaObjectType::Nest;
-    param.tid = nest->tid;
-    param.grid_x = nest->x;
-    param.grid_y = nest->y;
+    param.tid = nest->GetTid();
+    param.grid_x = nest->GetGrid().first;
+    param.grid_y = nest->GetGrid().second;
     RefreshSpot(param);
     spot_white_list.insert(kNestUid);
   } else if (existing) {
@@ -739,7 +752,9 @@ void CGameStateMain::ApplyCacheRule(int64_t frame) {
 std::map<std::string, CHexaObject*> CGameStateMain::VisibilityPass() {
   if (!hexa_map || !main_camera) return {};
   FreeColorBlocks();
-  std::map<std::string, CHexaObject*> in_view = StaticObjectsPass(SeenBlocks());
+  const std::array<int, 4> seen = SeenBlocks();
+  std::map<std::string, CHexaObject*> in_view = StaticObjectsPass(seen);
+  RoutePass(seen);
   for (SColorPool& pool : color_block_pools)
     for (std::size_t i = pool.taken; i < pool.blocks.size(); ++i) pool.blocks[i]->SetActive(false);
   return in_view;

@@ -2,7 +2,8 @@
 // selection indicator, view-area overlay), asks the server for the content around the camera one
 // block of grids at a time, keeps it as map objects under their uids, and every camera tick
 // decides which objects show, paints relation colour blocks under them and lets go of what is no
-// longer needed within a bounded cache.
+// longer needed within a bounded cache. March routes of every player are kept by uid, indexed by
+// the blocks their lines cross, shown up to a cap and moved on map time.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "game/script/scene/hexagon_map.h"
 #include "game/script/scene/hexagon_map_content/hexa_color_block.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
+#include "game/script/scene/hexagon_map_content/hexa_march_route.h"
 #include "game/script/scene/hexagon_map_content/hexa_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_static_content.h"
 #include "game/script/scene/hexagon_map_custom_render.h"
@@ -97,6 +99,7 @@ class CGameStateMain : public CGameState {
   std::unordered_map<int64_t, std::vector<int>> table_hex_block_decoration_indice;
   std::optional<int> map_min_x, map_min_y, map_max_x, map_max_y;
   std::weak_ptr<CHexaObject> selected_hexa_object;
+  std::weak_ptr<CHexaMarchRouteBase> selected_march_route;
   std::optional<int> arrow_x, arrow_y;
 
   // Of one visit.
@@ -112,7 +115,26 @@ class CGameStateMain : public CGameState {
   struct SBlock {
     std::set<std::string> spots;
     std::set<std::string> decorations;
+    std::map<std::string, CHexaMarchRouteBase*> marches;
   };
+  using RoutePtr = std::shared_ptr<CHexaMarchRouteBase>;
+  struct SRouteEntry {
+    RoutePtr march_route;
+    std::vector<std::pair<int, int>> array_across_block;
+  };
+  std::map<std::string, SRouteEntry> table_march_info;
+  std::set<std::string> table_scout_march_id, table_transport_march_id, table_player_march_id;
+  double last_tick_all_march_time = 0;
+  int64_t route_pass_number = 0;
+  static constexpr double tick_all_march_interval = 10;
+
+  // Registers a route under its uid, which must be free, in the blocks its line crosses.
+  void AddMarchRoute(RoutePtr route);
+  void DeleteMarchRoute(const std::string& uid);
+  RoutePtr GetMarchInfo(const std::string& uid) const;
+  // The blocks of n x n grids that the line between the two grids' centres crosses.
+  static std::vector<std::pair<int, int>> CrossedBlocks(int x1, int y1, int x2, int y2, int n);
+  void HandleMapMarchUpdate(const CProtoS2CMapMarchUpdate* push, int id);
   struct SColorPool {
     std::vector<std::shared_ptr<CHexaColorBlock>> blocks;
     std::size_t taken = 0;
@@ -166,6 +188,12 @@ class CGameStateMain : public CGameState {
   std::map<std::string, CHexaObject*> VisibilityPass();
   void LocationInfoPass(const std::map<std::string, CHexaObject*>& in_view);
   void UpdateSelectionIndicator();
+  // Routes: from a server record, the player's own routes, the pass over the seen blocks.
+  void RefreshMarchRoute(const CProtoMarchBaseInfo& record);
+  void OwnRoutesTick();
+  void RoutePass(const std::array<int, 4>& blocks);
+  void DeleteAllRoutes();
+  bool PickRoute(double x, double y);
   // Picking: the in-map grid under a screen point; the topmost object of the tapped grid; the
   // bare grid.
   std::optional<std::pair<int, int>> ScreenGrid(double x, double y) const;

@@ -1,6 +1,7 @@
-// The sound of the latest play request, for tests of what a click sounded like.
+// The sounds of the play requests, for tests of what a click or an event sounded like.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -12,6 +13,14 @@ inline std::string LastPlayedSound(engine::Engine& eng) {
   for (auto it = calls.rbegin(); it != calls.rend(); ++it)
     if (it->rfind("Play ", 0) == 0) return it->substr(5, it->find(' ', 5) - 5);
   return "";
+}
+
+// The file of every "Play FILE ..." call of the audio, oldest first.
+inline std::vector<std::string> PlayedSounds(engine::Engine& eng) {
+  std::vector<std::string> out;
+  for (const std::string& call : eng.audio().Calls())
+    if (call.rfind("Play ", 0) == 0) out.push_back(call.substr(5, call.find(' ', 5) - 5));
+  return out;
 }
 
 }  // namespace test_support

@@ -87,6 +87,11 @@ double MarchWholeTime(const CProtoMarchBaseInfo& march, int64_t length) {
   return speed == 0 ? 0.0 : static_cast<double>(length) / speed;
 }
 
+std::optional<double> MarchArrivalTime(double length, int64_t past_path, int64_t speed, int64_t change_time) {
+  if (speed == 0) return std::nullopt;
+  return (length - static_cast<double>(past_path)) / static_cast<double>(speed) + static_cast<double>(change_time);
+}
+
 std::string_view MarchOwner(const CProtoMarchBaseInfo& march) {
   const bool rally = march.MarchType.value_or(0) == static_cast<int>(EMapMarchType::RallyAttack);
   return U64Text(rally ? march.RoleId : march.FunctionId);
@@ -148,6 +153,21 @@ int64_t CollectionDuration(const CProtoCollectionDetails& gathering) {
   return Narrow(CeilDiv(Wide{amount} * 1000, speed));
 }
 
+int64_t CollectionTimeLeft(const CProtoCollectionDetails& gathering, int64_t now) {
+  const int32_t speed = gathering.Speed.value_or(0);
+  if (speed == 0) return 0;
+  const int32_t total = gathering.TotalWeight.value_or(0);
+  const Wide until = CollectionLeft(gathering, now) < total ? Wide{CollectionDuration(gathering)}
+                                                           : CeilDiv(Wide{total} * 1000, speed);
+  const Wide left = until - (Wide{now} - gathering.StartTime.value_or(0));
+  return left < 0 ? 0 : Narrow(left);
+}
+
+std::optional<int64_t> CollectionCanTake(const CProtoCollectionDetails& gathering, int64_t now) {
+  if (CollectionFull(gathering, now)) return std::nullopt;
+  return std::min<int64_t>(gathering.ResourceWeight.value_or(0), gathering.TotalWeight.value_or(0));
+}
+
 int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
                             std::string_view own_alliance) {
   const std::string_view role = U64Text(gathering.RoleId);
@@ -156,11 +176,11 @@ int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::strin
   return ally ? 0 : 1;
 }
 
-double TravelTime(int64_t distance, int64_t speed) {
-  return speed == 0 ? 0.0 : static_cast<double>(distance) / static_cast<double>(speed);
+double TravelTime(double distance, int64_t speed) {
+  return speed == 0 ? 0.0 : distance / static_cast<double>(speed);
 }
 
-SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, int64_t distance, int64_t speed) {
+SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, double distance, int64_t speed) {
   SpySchedule s;
   s.one_way = TravelTime(distance, speed);
   s.back = static_cast<double>(U64Value(U64Text(run.SpyEndTime)).value_or(0));
@@ -197,10 +217,15 @@ std::string EarlyWarningKey(int32_t type, std::string_view uid) {
   return std::to_string(type) + "#" + std::string(uid);
 }
 
-std::optional<int64_t> EarlyWarningTimeLeft(const CProtoEarlyWarningInfo& warning, int64_t since) {
+std::optional<int64_t> EarlyWarningDue(const CProtoEarlyWarningInfo& warning, int64_t since) {
   if (warning.Type.value_or(0) == kRallyWarning) return std::nullopt;
-  const Wide left = Wide{warning.TotalTime.value_or(0)} - warning.Time.value_or(0) - since;
-  return left < 0 ? 0 : Narrow(left);
+  return Narrow(Wide{warning.TotalTime.value_or(0)} - warning.Time.value_or(0) - since);
+}
+
+std::optional<int64_t> EarlyWarningTimeLeft(const CProtoEarlyWarningInfo& warning, int64_t since) {
+  const std::optional<int64_t> due = EarlyWarningDue(warning, since);
+  if (!due) return std::nullopt;
+  return std::max<int64_t>(*due, 0);
 }
 
 double EarlyWarningProgress(const CProtoEarlyWarningInfo& warning, int64_t since) {

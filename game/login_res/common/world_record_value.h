@@ -56,6 +56,9 @@ bool MarchArrived(const CProtoMarchBaseInfo& march, int64_t length, int64_t now)
 int64_t MarchTimeLeft(const CProtoMarchBaseInfo& march, int64_t length, int64_t now);
 // Seconds the whole route takes; 0 for a march without speed.
 double MarchWholeTime(const CProtoMarchBaseInfo& march, int64_t length);
+// Server time at which a march of that length arrives, past_path having been covered at
+// change_time; none without speed (time unknown).
+std::optional<double> MarchArrivalTime(double length, int64_t past_path, int64_t speed, int64_t change_time);
 // The owning role: RoleId for a rally attack, FunctionId for every other kind.
 std::string_view MarchOwner(const CProtoMarchBaseInfo& march);
 
@@ -85,6 +88,12 @@ bool CollectionFull(const CProtoCollectionDetails& gathering, int64_t now);
 int64_t CollectionLeft(const CProtoCollectionDetails& gathering, int64_t now);
 // Whole seconds the gathering takes, rounded up; 0 without speed.
 int64_t CollectionDuration(const CProtoCollectionDetails& gathering);
+// Whole seconds of gathering left at server time now, rounded up, never below 0: until the point
+// is empty when it holds less than the load limit, else until the army is full; 0 without speed.
+int64_t CollectionTimeLeft(const CProtoCollectionDetails& gathering, int64_t now);
+// What the army can still carry away: the smaller of the point's amount and the load limit;
+// none once the gathering is full.
+std::optional<int64_t> CollectionCanTake(const CProtoCollectionDetails& gathering, int64_t now);
 // The Hostility of a gathering request: 1 when someone other than the player or a member of the
 // player's alliance gathers at the point, else 0. A free point (RoleId "0") is nobody's.
 int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::string_view own_role,
@@ -92,7 +101,7 @@ int32_t CollectionHostility(const CProtoCollectionDetails& gathering, std::strin
 
 // Seconds to travel a map distance (1000 a grid step) at speed distance units a second; 0 without
 // speed. Scouts and transports move at the speed their parameter gives.
-double TravelTime(int64_t distance, int64_t speed);
+double TravelTime(double distance, int64_t speed);
 
 // A scouting run's way: out to the target, then back by SpyEndTime, each way taking one_way.
 struct SpySchedule {
@@ -101,7 +110,7 @@ struct SpySchedule {
   double arrive = 0;   // reaches the target
   double back = 0;     // SpyEndTime, back at the start grid
 };
-SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, int64_t distance, int64_t speed);
+SpySchedule SpyRunSchedule(const CProtoS2CSpySyn& run, double distance, int64_t speed);
 // A role can be scouted when it has no cooldown, or once start + interval is at most now.
 bool SpyCooldownOver(std::optional<uint64_t> start, int64_t interval, int64_t now);
 
@@ -117,8 +126,10 @@ bool TransportHasLoad(int64_t total, int64_t tax_reduction);
 
 // The one-string key of a warning: Type, "#", Uid.
 std::string EarlyWarningKey(int32_t type, std::string_view uid);
-// Seconds left of a march warning, received since seconds ago: TotalTime less Time and since,
-// never below 0. A rally warning has no countdown.
+// Seconds until a march warning's attack is due, received since seconds ago: TotalTime less Time
+// and since, below 0 once it is due. A rally warning has no countdown.
+std::optional<int64_t> EarlyWarningDue(const CProtoEarlyWarningInfo& warning, int64_t since);
+// The same, never below 0.
 std::optional<int64_t> EarlyWarningTimeLeft(const CProtoEarlyWarningInfo& warning, int64_t since);
 // The warning's progress bar, 0 to 1; full for a rally and for a march without a whole time.
 double EarlyWarningProgress(const CProtoEarlyWarningInfo& warning, int64_t since);

@@ -22,7 +22,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/game_state_main.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 
 namespace game {
 
@@ -407,7 +407,8 @@ bool CBackPack::ItemUseCheckLocation() const {
 }
 
 bool CBackPack::ItemUseCheckArmy() const {
-  if (!stand_ins::AnyArmyUnderWay()) return false;
+  const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
+  if (!marches || !marches->AnyArmyUnderWay()) return false;
   Tip(g_fnStringFormat("army_not_in_base"));
   return true;
 }

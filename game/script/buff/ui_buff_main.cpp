@@ -10,7 +10,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 
 namespace game {
 
@@ -66,17 +66,18 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       });
       break;
     case EBuffGetWay::Nest: {
-      const auto nest = stand_ins::NestInfo();
-      const bool has_nest = nest && nest->tid != 0;
+      const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
+      const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
+      const bool has_nest = nest && nest->GetTid() != 0;
       btn_action->visible = has_nest;
       btn_action->text = g_fnStringFormat(buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add) ? "buff_promote"
                                                                                                         : "buff_goto");
       // Without any nest record the level is 0, so the name never shows its bare placeholder.
-      const int level = nest ? nest->level : 0;
+      const int level = nest ? static_cast<int>(nest->GetLevel()) : 0;
       lb_name->text = buff_info->GetName(has_nest ? std::max(level - 1, 1) : level);
       SetButton(btn_action, [](const engine::ControlInput&) {
         Raise(EVTID::BUFF_LIST_CLOSE);
-        stand_ins::GotoNest();
+        g_fnGotoNest();
       });
       break;
     }

@@ -14,7 +14,7 @@
 #include "game/script/game_event.h"
 #include "game/script/object_base/object_attached_ui.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 
 namespace game {
 
@@ -181,11 +181,12 @@ void CMainBaseResourceBuilding::VirtualUpdate() {
 
 void CMainBaseArmy::VirtualUpdate() {
   bool shown = false;
+  const CSandtablePlayerMgr* marches = g_game_client ? g_game_client->mgr_sandtable_player.get() : nullptr;
   switch (GetType()) {
-    case T::Scout: shown = stand_ins::CSandtablePlayerMgr_ScoutAvailable(); break;
+    case T::Scout: shown = !marches || marches->ScoutAvailable(); break;
     case T::Transport:
       shown = g_game_client && g_game_client->player_attribute && g_game_client->player_attribute->HasInAlliance() &&
-              stand_ins::CSandtablePlayerMgr_TransportAvailable();
+              (!marches || marches->TransportAvailable());
       break;
     case T::Army: {
       int at_home = 0;

@@ -21,7 +21,7 @@
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 
@@ -117,7 +117,7 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
       return;
     case ETaskSource::Nest:
       Raise(EVTID::TASK_MAIN_CLOSE);
-      stand_ins::GotoNest();
+      g_fnGotoNest();
       return;
     case ETaskSource::Building: {
       const auto kind = static_cast<EBuildingType>(source_id / 100);

@@ -13,7 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -49,6 +49,24 @@ class WorldMapSyncTest : public test_support::WorldMapRoad {
     push.UpdateType = type;
     push.MapInfo = info;
     Arrive(MSGID::S2C_MAP_SPOT_UPDATE, push, cut);
+  }
+  // The resource point whose details the player looks at.
+  void LookAt(const std::string& point) {
+    CProtoCollectionDetails details;
+    details.MapInfo = Spot(point, T::CollectionPoint, kBaseX, kBaseY, 1001);
+    g_game_client->mgr_sandtable_player->check_collection = std::make_shared<CSandtablePlayerCollection>(details);
+  }
+  std::size_t ChecksSent() {
+    std::size_t n = 0;
+    for (const std::string& call : eng_.net().Calls()) n += call == SendOf(MSGID::C2S_CHECK_COLLECTION);
+    return n;
+  }
+  void SetNest(int32_t tid, int x, int y) {
+    CProtoMapEnemy enemy;
+    enemy.Tid = tid;
+    enemy.PosX = x;
+    enemy.PosY = y;
+    g_game_client->mgr_sandtable_player->nest_info = std::make_shared<CNestInfo>(enemy);
   }
   void FixedBuildingsArrive(const msgproto::List<CProtoMapInfo>& spots = {}) {
     CProtoLogic2ClientMapFixedBuildingResp reply;
@@ -122,18 +140,23 @@ TEST_F(WorldMapSyncTest, ASpotNamedAgainBeforeTheNextTickIsRecycledNotRecreated)
   const auto [bx, by] = BaseBlock();
   MapListArrives({}, {Spot("5001", T::MainBase, kBaseX, kBaseY)});
   const auto first = Map().GetSpot("5001");
+  LookAt("5001");
+  eng_.events().ClearHistory();
   SpotPush(1, Spot("5001", T::MainBase, kBaseX, kBaseY));
   EXPECT_FALSE(Map().GetSpot("5001"));
   MapListArrives({{bx, by}}, {Spot("5001", T::MainBase, kBaseX, kBaseY)});
   EXPECT_EQ(Map().GetSpot("5001"), first);
   Tick();
   EXPECT_TRUE(first->IsValid());
-  EXPECT_THAT(stand_ins::SandtablePlayer().check_collection, ElementsAre("5001"));
+  // The looked-at point left the map with the delete: its screen refreshes, nothing is asked.
+  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_CHECK_COLLECTION_UPDATE), ElementsAre("0"));
+  EXPECT_EQ(ChecksSent(), 0u);
 }
 
 TEST_F(WorldMapSyncTest, ASpotPushMovesABaseIntoTheBlocksOfItsNewGridAndADeletePushReleasesIt) {
   EnterMap();
   const auto [bx, by] = BaseBlock();
+  LookAt("5001");
   SpotPush(0, Spot("5001", T::MainBase, kBaseX, kBaseY));
   const auto base = Map().GetSpot("5001");
   ASSERT_TRUE(base);
@@ -159,11 +182,16 @@ TEST_F(WorldMapSyncTest, ASpotPushMovesABaseIntoTheBlocksOfItsNewGridAndADeleteP
   EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("spot 5001 lies off the map at 100000,")));
   SpotPush(1, Spot("4242", T::MainBase, 0, 0));  // a uid the state does not hold
 
+  // Every push but the cut one reached the looked-at point's follow-up: the three of 5001 while
+  // it stood on the map asked for its details again.
+  EXPECT_EQ(ChecksSent(), 3u);
+  eng_.events().ClearHistory();
   SpotPush(1, Spot("5001", T::MainBase, far_x, kBaseY));
   EXPECT_FALSE(Map().GetSpot("5001"));
+  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_CHECK_COLLECTION_UPDATE), ElementsAre("0"));
   Tick();
   EXPECT_FALSE(base->IsValid());
-  EXPECT_THAT(stand_ins::SandtablePlayer().check_collection, ElementsAre("5001", "5001", "5009", "5001", "4242", "5001"));
+  EXPECT_EQ(ChecksSent(), 3u);
 }
 
 TEST_F(WorldMapSyncTest, TheCacheRaisesItsCountToWhatIsSeenAndReleasesOnlyTheOverdue) {
@@ -212,7 +240,7 @@ TEST_F(WorldMapSyncTest, TheCacheRaisesItsCountToWhatIsSeenAndReleasesOnlyTheOve
 }
 
 TEST_F(WorldMapSyncTest, TheNestStaysThroughAMapListOfItsBlockAndShowsAgainWhenItComesBack) {
-  stand_ins::SandtablePlayer().nest = stand_ins::SSandtablePlayer::Nest{301, 2, kBaseX + 1, kBaseY + 1};
+  SetNest(301, kBaseX + 1, kBaseY + 1);
   // The first static entry is a decoration: uid "d1", apart from the nest's "1".
   Map().SetSceneHexaContentData({{.x = kBaseX + 2, .y = kBaseY, .occupied_grids = {}, .resource_id = 8405}});
   Enter(EGameState::Main);
@@ -239,14 +267,14 @@ TEST_F(WorldMapSyncTest, TheNestStaysThroughAMapListOfItsBlockAndShowsAgainWhenI
   EXPECT_THAT(RaisedLines(EVTID::HEXA_OBJECT_SELECTED), ElementsAre("20 d1 8405", "8 1 301"));
 
   // Gone: out of the blocks and hidden, still live under its uid.
-  stand_ins::SandtablePlayer().nest.reset();
+  SetNest(0, 0, 0);
   Map().UpdateNestInfo();
   Tick();
   EXPECT_EQ(Map().GetSpot("1"), nest);
   EXPECT_FALSE(nest->IsActived());
   EXPECT_FALSE(InBlockSpots("1", bx, by));
   // Back on the same grid: in its blocks and shown again.
-  stand_ins::SandtablePlayer().nest = stand_ins::SSandtablePlayer::Nest{301, 2, kBaseX + 1, kBaseY + 1};
+  SetNest(301, kBaseX + 1, kBaseY + 1);
   Map().UpdateNestInfo();
   Tick();
   EXPECT_EQ(Map().GetSpot("1"), nest);

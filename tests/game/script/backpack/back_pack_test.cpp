@@ -13,7 +13,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "support/game_road.h"
 
 namespace {
@@ -244,12 +244,14 @@ TEST_F(BackPackTest, ARandomTeleportWithAMarchUnderWayShowsArmyNotInBase) {
   eng_.Advance(0.1);
   ASSERT_EQ(g_fnCurrentGameState(), EGameState::Main);
   eng_.net().ClearCalls();
-  stand_ins::SandtablePlayer().armies_under_way = 1;
+  CProtoMarchDetails march;
+  march.MarchBaseInfo.ID = "61";
+  g_game_client->mgr_sandtable_player->table_march_info["61"] = std::make_shared<CSandtablePlayerMarchInfo>(march);
   Call([&] { EXPECT_FALSE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
   EXPECT_THAT(Tooltips(), ElementsAre("Your troops are not all in the base"));
   EXPECT_THAT(Sent(), IsEmpty());
 
-  stand_ins::SandtablePlayer().armies_under_way = 0;
+  g_game_client->mgr_sandtable_player->table_march_info.clear();
   eng_.events().ClearHistory();
   Call([&] { EXPECT_TRUE(Pack().SendItemUse(CItemOne::RandomTeleporter)); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ITEM_USE)));

@@ -11,7 +11,7 @@
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/buff/ui_buff_main.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "support/game_road.h"
 
 namespace {
@@ -114,7 +114,6 @@ TEST_F(BuffScreensTest, AFocusBuffScrollsToItsBlockTitleAndTheRowsAboveIt) {
 }
 
 TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelowIt) {
-  stand_ins::SSandtablePlayer& player = stand_ins::SandtablePlayer();
   const std::string name = Row(2, 0, 1), button = Row(2, 0, 2);
   Raise(EVTID::BUFF_LIST_OPEN);
   EXPECT_FALSE(ui_touch::Lookup(button)->visible);
@@ -124,7 +123,9 @@ TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelow
     const char* shown;
   } cases[] = {{1, "Nest bonus Lv.1"}, {2, "Nest bonus Lv.1"}, {5, "Nest bonus Lv.4"}};
   for (const Case& c : cases) {
-    player.nest = stand_ins::SSandtablePlayer::Nest{301, c.level, 0, 0};
+    CProtoMapEnemy enemy;
+    enemy.Tid = c.level;  // the nest rows' levels are their ids
+    g_game_client->mgr_sandtable_player->nest_info = std::make_shared<CNestInfo>(enemy);
     Raise(EVTID::BUFF_LIST_CLOSE);
     Raise(EVTID::BUFF_LIST_OPEN);
     EXPECT_EQ(ui_touch::Lookup(name)->text, c.shown) << c.level;
@@ -133,7 +134,9 @@ TEST_F(BuffScreensTest, ANestRowShowsItsButtonOnlyWithANestAndNamesTheLevelBelow
   }
   EXPECT_TRUE(ui_touch::Touch(button));
   EXPECT_FALSE(Screen("CBuffMainUI")->IsShowing());
-  EXPECT_EQ(player.nest_moves, 1);
+  // The jump to the nest enters the world map.
+  eng_.Advance(0.1);
+  EXPECT_EQ(g_fnCurrentGameState(), EGameState::Main);
 }
 
 TEST_F(BuffScreensTest, TheGetButtonOpensTheItemUseTipWhoseUseSendsTheBuffItem) {

@@ -19,7 +19,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
 #include "game/script/stand_ins/battle.h"
-#include "game/script/stand_ins/sandtable_player.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
@@ -210,7 +210,11 @@ TEST_F(CityViewTest, ArmyFiguresStandForTheArmiesAtHomeCountedUpToTheFirstMissin
   // The scout shows while no scout march runs; the transport needs an alliance too.
   EXPECT_TRUE(State().GetObject(T::Scout, 0)->IsActived());
   EXPECT_FALSE(State().GetObject(T::Transport, 0)->IsActived());
-  stand_ins::SandtablePlayer().scout_under_way = true;
+  CProtoS2CSpySyn run;
+  run.GUID = "81";
+  run.RoleId = g_game_client->player_attribute->GetRoleIdString();
+  run.SpyEndTime = std::to_string(eng_.server_clock().Now() + 600);
+  g_game_client->mgr_sandtable_player->table_scout_info["81"] = std::make_shared<CSandtableScoutInfo>(run);
   g_game_client->player_attribute->alliance_uid = "7001";
   eng_.Advance(0.02);
   EXPECT_FALSE(State().GetObject(T::Scout, 0)->IsActived());

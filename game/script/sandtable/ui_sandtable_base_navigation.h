@@ -1,0 +1,52 @@
+// The world map's way home: while the player's base lies outside the camera's view, an arrow on
+// a circle points to it and a label gives the distance; a tap brings the camera back.
+#pragma once
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CSandtableBaseNavigationPrefab(ONE, ARRAY) \
+  ONE(btn_goto, Button, 1)                                          \
+  ONE(img_arrow, Image, 2)                                          \
+  ONE(lb_distance, Label, 3)
+class CSandtableBaseNavigationPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableBaseNavigationPrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_jididaohang.gui";
+  explicit CSandtableBaseNavigationPrefab(engine::Scene* scene);
+
+  // The label, the arrow's place on its circle and its rotation for the base at (bx, by).
+  void Update(double bx, double by);
+
+  double distance = 1;
+  double radius = 60, central_x = 80, central_y = 80;
+  double narrow_pos_x = 0, narrow_pos_y = 0;
+  double angle = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableBaseNavigationPrefab)
+};
+
+class CSandtableBaseNavigationUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CSandtableBaseNavigationUI";
+  explicit CSandtableBaseNavigationUI(std::string name);
+
+  CSandtableBaseNavigationPrefab* ui_main = nullptr;
+  engine::TimerId timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+
+ private:
+  void Tick();
+};
+
+namespace ui_sandtable_base_navigation {
+// The module's load: registers CSandtableBaseNavigationUI.
+void Init();
+}  // namespace ui_sandtable_base_navigation
+
+}  // namespace game
