@@ -385,6 +385,20 @@ TEST_F(RoleCreation, TheRegistrationAnswersShowInTheNameLineUntilOneLetsTheRoleI
   EXPECT_TRUE(g_game_client->IsValid());
 }
 
+TEST_F(RoleCreation, AnOpenInvitationPanelLiesInFrontAndGoesWithTheScreen) {
+  NewRole();
+  EXPECT_TRUE(ui_touch::Touch(kLink));
+  const auto& layouts = Screen()->gui_scene->layouts();
+  ASSERT_TRUE(Invited().gui->visible());
+  EXPECT_EQ(layouts.back().get(), Invited().gui) << "shown in front of the naming panel";
+  NameTest("Knight", 0);
+  EXPECT_TRUE(ui_touch::Touch(kConfirm));
+  Register(0);
+  EXPECT_FALSE(Screen()->IsShowing());
+  EXPECT_FALSE(Invited().gui->visible());
+  EXPECT_FALSE(Screen()->gui_scene->IsShown()) << "nothing of the screen stays over the game";
+}
+
 TEST_F(RoleCreation, ARepeatedOrUnaskedAnswerOfTheServerNeitherStacksTheScreenNorLogsASecondRegistration) {
   auto registered = [&] {
     int n = 0;
