@@ -105,11 +105,12 @@ std::optional<double> Control::CurveDuration(int index) const {
   return curves_[static_cast<std::size_t>(index)].duration;
 }
 
-void Control::PlayCurve(int index, bool loop, bool /*no_reset*/) {
+void Control::PlayCurve(int index, bool loop, bool no_reset) {
   std::optional<double> duration = CurveDuration(index);
   if (!duration) return;
   StopCurve();
   playing_ = index;
+  keeps_end_ = no_reset;
   if (loop) return;  // runs until stopped
   std::weak_ptr<const int> alive = alive_;
   curve_timer_ = owner_.gui().engine().timers().Once(*duration, [this, alive, index](TimerId, double) {

@@ -155,10 +155,12 @@ class Control {
   std::optional<double> CurveDuration(int index) const;
   const std::vector<CurveAnim>& curves() const { return curves_; }
   // Plays an added animation; a running one stops first. A looping animation never finishes.
-  // Nothing is drawn, so no_reset changes nothing here.
+  // no_reset keeps the animation's last pose when it ends; nothing is drawn, so it is recorded.
   void PlayCurve(int index, bool loop, bool no_reset);
   void StopCurve();
   std::optional<int> playing_curve() const { return playing_; }
+  // Whether the last animation played keeps its last pose.
+  bool curve_keeps_end() const { return keeps_end_; }
 
   // The rows of a scroll list; null for other kinds.
   ScrollList* list() { return list_.get(); }
@@ -174,6 +176,7 @@ class Control {
   ControlContainer& owner_;
   std::vector<CurveAnim> curves_;
   std::optional<int> playing_;
+  bool keeps_end_ = false;
   TimerId curve_timer_ = 0;
   std::unique_ptr<ScrollList> list_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);

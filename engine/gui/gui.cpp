@@ -295,12 +295,16 @@ std::vector<double> Numbers(std::string_view param) {
   return out;
 }
 
-// Plays the curve of that file on the control, adding it the first time.
-void PlayCurveFile(Control& control, std::string_view file) {
+// Plays the curve named by a "curve_anim" parameter on the control, adding its file the first
+// time: the file, then optionally ";1" to keep the animation's last pose when it ends.
+void PlayCurveFile(Control& control, std::string_view param) {
+  const std::size_t semicolon = param.find(';');
+  const std::string_view file = param.substr(0, semicolon);
+  const bool keeps_end = semicolon != std::string_view::npos && param.substr(semicolon + 1) == "1";
   const auto& curves = control.curves();
   auto it = std::find_if(curves.begin(), curves.end(), [&](const CurveAnim& c) { return c.file == file; });
   const int index = it != curves.end() ? static_cast<int>(it - curves.begin()) : control.AddCurve(file, CurveKind::Plain);
-  if (index >= 0) control.PlayCurve(index, false, false);
+  if (index >= 0) control.PlayCurve(index, false, keeps_end);
 }
 
 double NodeDuration(const DramaNode& node) {
@@ -422,7 +426,7 @@ void Dramas::RunNode(const DramaNode& node, int passes) {
   } else if (node.event == "par_fire") {
     if (control && control->kind == ControlKind::Particle) control->fired = true;
   } else if (node.event == "curve_anim") {
-    if (control) PlayCurveFile(*control, std::string_view(node.param).substr(0, node.param.find(';')));
+    if (control) PlayCurveFile(*control, node.param);
   } else if (node.event == "control_static_moving" && n.size() >= 4) {
     if (Control* c = target->Find(node.control_id)) c->x = n[2], c->y = n[3];
   } else if (node.event == "progressbar_moving" && n.size() >= 2) {

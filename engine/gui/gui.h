@@ -182,7 +182,7 @@ struct TextMetrics {
 // resizes the target; "scrolllist_update" (time) takes its time. Other events take no time:
 // "visible" shows the control for
 // parameter "1" and hides it otherwise, "par_fire" fires a particle, "curve_anim" plays the curve
-// file of its parameter (up to a ";") on the control, and "empty" only waits. A control id of -1
+// file of its parameter on the control (a ";1" after the file keeps the last pose at the end), and "empty" only waits. A control id of -1
 // names no control.
 struct DramaNode {
   uint64_t handle = 0;  // the target container

@@ -156,6 +156,8 @@ void CRegisterPrefab::NameChangeed(const engine::ControlInput& input) {
     if (trimmed.find(kRedSpanClose) != std::string::npos) redt_name->text = CleanName();
     lb_name_hint->visible = false;
   } else if (input.event == engine::GuiEvent::EditEnd) {
+    // The field is rich text: a typed name shows there as text, without any opener of the player's.
+    redt_name->text = g_fnRichTextPlain(redt_name->text);
     const std::string name = CleanName();
     if (g_game_client) g_game_client->SendCheckName(name);
     lb_name_hint->visible = name.empty();

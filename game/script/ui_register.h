@@ -102,7 +102,11 @@ class CRegisterUI final : public CUIBaseController {
 
  protected:
   void VirtualShow() override { panel->Visible(true); }
-  void VirtualHide() override { panel->Visible(false); }
+  // An open invitation panel goes with the screen: left alone, it would stay modal over the game.
+  void VirtualHide() override {
+    panel->Visible(false);
+    if (invited->GetVisible()) invited->Visible(false);
+  }
 };
 
 #define PREFAB_CONTROLS_CRegisterTipPrefab(ONE, ARRAY) \

@@ -392,10 +392,12 @@ TEST_F(GuiModelTest, DramaNodesShowHideFireAndPlayCurves) {
   EXPECT_FALSE(C(2).playing_curve().has_value());
   eng_.Advance(0.1);
   EXPECT_EQ(C(2).playing_curve(), 0);
+  EXPECT_TRUE(C(2).curve_keeps_end()) << "\";1\" keeps the last pose";
   eng_.Advance(0.2);
   EXPECT_FALSE(dramas.Exists(id));
   ASSERT_EQ(C(2).curves().size(), 1u);  // the same file played again
   EXPECT_EQ(C(2).playing_curve(), 0);
+  EXPECT_FALSE(C(2).curve_keeps_end()) << "without the suffix the pose is reset";
   EXPECT_TRUE(C(3).curves().empty());
   EXPECT_TRUE(eng_.console().Has("gui: curve \"/curve_anim/none.ca\" not found"));
   eng_.Advance(0.5);

@@ -262,6 +262,7 @@ TEST_F(CustomLoadingPieces, TheGateOpensItsDoorsAndClosesWhenTheyHaveOpened) {
   EXPECT_TRUE(gate.par_door_open->fired);
   EXPECT_EQ(gate.GetControl(25)->playing_curve(), std::nullopt);  // the door curves have played out
   EXPECT_EQ(gate.GetControl(25)->curves().front().file, "/curve_anim/damen_you.ca");
+  EXPECT_TRUE(gate.GetControl(25)->curve_keeps_end()) << "the doors stay open";
 }
 
 TEST_F(CustomLoadingPieces, TheBattleStartClosesAfterTheLaterOfItsIntroAndTheLoad) {

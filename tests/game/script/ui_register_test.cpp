@@ -196,6 +196,10 @@ TEST_F(RoleCreation, EditingAMarkedNameTakesTheMarkOffAndTheHintFollowsTheName) 
   NameTest("Knight", 0);
   EXPECT_FALSE(hint.visible);
   EXPECT_EQ(At("CRegisterUI/CRegisterPrefab/2").text, "Name/l: */c#FF#FF#00#00<");
+  // A typed name shows as text in its own field: a markup opener of the player's is taken out.
+  NameTest("Kn/l:ig<ht", 0);
+  EXPECT_EQ(last_checked_, "Knig<ht");
+  EXPECT_EQ(At(kNameField).text, "Knig<ht");
   EXPECT_EQ(At(kNameField).max_chars, 99);
   EXPECT_EQ(At(kCodeField).max_chars, 14);
 }
@@ -379,6 +383,20 @@ TEST_F(RoleCreation, TheRegistrationAnswersShowInTheNameLineUntilOneLetsTheRoleI
   EXPECT_FALSE(Screen()->IsShowing());
   EXPECT_FALSE(tip->IsShowing()) << "the tip goes with the screen";
   EXPECT_TRUE(g_game_client->IsValid());
+}
+
+TEST_F(RoleCreation, AnOpenInvitationPanelLiesInFrontAndGoesWithTheScreen) {
+  NewRole();
+  EXPECT_TRUE(ui_touch::Touch(kLink));
+  const auto& layouts = Screen()->gui_scene->layouts();
+  ASSERT_TRUE(Invited().gui->visible());
+  EXPECT_EQ(layouts.back().get(), Invited().gui) << "shown in front of the naming panel";
+  NameTest("Knight", 0);
+  EXPECT_TRUE(ui_touch::Touch(kConfirm));
+  Register(0);
+  EXPECT_FALSE(Screen()->IsShowing());
+  EXPECT_FALSE(Invited().gui->visible());
+  EXPECT_FALSE(Screen()->gui_scene->IsShown()) << "nothing of the screen stays over the game";
 }
 
 TEST_F(RoleCreation, ARepeatedOrUnaskedAnswerOfTheServerNeitherStacksTheScreenNorLogsASecondRegistration) {

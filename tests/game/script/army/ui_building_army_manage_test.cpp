@@ -117,7 +117,7 @@ TEST_F(ArmyManageUiTest, CostRowsShowTheShortfallOrTheAmountAfterTheHandBack) {
     std::vector<bool> add;
   } cases[] = {
       {"shortfall", 1000, 800, 0, 300,
-       {"1,000/3,000 (short)", "1,000/1,500 (short)", "1,000/0", "800/300"}, {true, true, false, false}},
+       {"/l:1,000/c#FF#FF#00#00</3,000", "/l:1,000/c#FF#FF#00#00</1,500", "1,000/0", "800/300"}, {true, true, false, false}},
       {"hand-back", 100000, 800, 200, 0, {"102,000/0", "101,000/0", "100,000/0", "1,000/0"}, {false, false, false, false}},
       {"hand-back fills the reserve", 100000, 4900, 200, 0,
        {"102,000/0", "101,000/0", "100,000/0", "5,000/0 (full)"}, {false, false, false, false}},

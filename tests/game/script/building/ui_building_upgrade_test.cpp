@@ -218,7 +218,8 @@ TEST_F(BuildingUpgradeUiTest, PrerequisiteGoOpensThatBuildingOrSaysItIsNotBuilt)
     ASSERT_TRUE(row->unmet);
     ASSERT_TRUE(row->btn_go->visible);
   }
-  EXPECT_EQ(needs[0]->rlb_text->text, g_fnStringFormat("tech_precondition_building_invalid", "Research Lab", "5"));
+  // An unmet level shows in red.
+  EXPECT_EQ(needs[0]->rlb_text->text, "/l:Research Lab Lv.5/c#FF#FF#00#00<");
   EXPECT_TRUE(p.lb_desc->visible);
   EXPECT_FALSE(p.lb_cur_effect->visible);
   eng_.events().ClearHistory();

@@ -98,7 +98,7 @@ TEST_F(TechUpgradeUiTest, AnUnmetRowOffersItsWay) {
   ASSERT_NE(tech, nullptr);
   EXPECT_EQ(tech->rlb_text->text, "/l:Field Command Lv.1/c#FF#FF#00#00<");
   auto* resource = Row<CTechUpgradeConsumeResourcePrefab>(page);
-  EXPECT_EQ(resource->rlb_text->text, "100/800 (short)");
+  EXPECT_EQ(resource->rlb_text->text, "/l:100/c#FF#FF#00#00</800");
   auto* material = Row<CTechNeedUpItemPrefab>(page);
   EXPECT_TRUE(material->btn_go->visible);
   Clear();
