@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
@@ -86,6 +87,26 @@ TEST_F(PointsActivityEndToEnd, TheFullRankingComesBackHighestFirstAndByRoleOnATi
   });
   ASSERT_TRUE(Pump([&] { return answered; }));
   EXPECT_THAT(ranking, ElementsAre("2001/3001", "1001/5001", "2002/0"));
+}
+
+TEST_F(PointsActivityEndToEnd, TheOpenedWindowReceivesAPhaseAndRedrawsFromTheFreshInfo) {
+  const std::string page = "CPointsActivityUI/CPointsActivityPrefab/";
+  auto text = [&](const std::string& path) {
+    const engine::Control* c = ui_touch::Lookup(page + path);
+    return c ? c->text : std::string("<none>");
+  };
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::POINTSACT_OPEN, engine::EventArgs{}); });
+  ASSERT_TRUE(Pump([&] { return text("1[2]/1") == "Phase 1"; }));
+  EXPECT_EQ(text("1[0]/1"), "Builders' Week");
+  EXPECT_EQ(text("0[1]/1"), "Daily Drill");
+  ASSERT_TRUE(Pump([&] { return Count(MSGID::C2S_GET_FORTRESS_POINT_PARAM) == 1; }));
+  Settle();
+
+  EXPECT_TRUE(ui_touch::Touch(page + "1[2]/2"));
+  ASSERT_TRUE(Pump([&] { return text("1[2]/1") == "Phase 2" && Count(MSGID::C2S_ACTIVITY_REFRESH) == 2; }));
+  EXPECT_EQ(Sent<CProtoC2SActivityReceivePhaseBonus>(MSGID::C2S_ACTIVITY_RECEIVE_PHASE_BONUS).Phase.value_or(0), 1);
+  Settle();
+  EXPECT_EQ(text("1[2]/1"), "Phase 2") << "the fresh info has phases 2 and 3";
 }
 
 }  // namespace

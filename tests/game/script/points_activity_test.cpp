@@ -91,7 +91,6 @@ TEST_F(PointsActivities, StatusFollowsTheClockAndAClosingIsAnnouncedOnceAndForge
   Enter({Times(kEvent, kNow + 500, kNow + 3600), Times(kFort, kNow + 90, kNow + 7200)});
   Call([&] { InfoArrives({Info(kEvent, 101, 350, {100, 300, 600}), Info(kFort, 201, 0, {})}); });
   EXPECT_EQ(RaisedCount(EVTID::POINTSACT_INFO_REFRESH), 1);
-  eng_.events().ClearHistory();
   const auto [status, text] = Activity(kEvent).GetStatus();
   EXPECT_EQ(status, EnumPointsActivityStatus::Activated);
   EXPECT_EQ(text, "01:00:00");
@@ -101,6 +100,7 @@ TEST_F(PointsActivities, StatusFollowsTheClockAndAClosingIsAnnouncedOnceAndForge
   std::vector<int> current;
   for (CPointsActivity* a : Mgr().GetCurrentActivities()) current.push_back(a->GetId());
   EXPECT_THAT(current, ElementsAre(kEvent, kFort)) << "the festival is not open";
+  // Announced once each, whoever read first (the window reads on every info reply).
   EXPECT_THAT(RaisedLines(EVTID::POINTSACT_STATUS_CHANGED), ElementsAre("1001 0 2", "2001 0 1"));
 
   eng_.events().ClearHistory();
