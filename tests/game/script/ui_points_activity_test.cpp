@@ -8,6 +8,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/points_activity.h"
@@ -184,6 +185,29 @@ TEST_F(PointsActivityWindow, AGrantedPhaseLeavesThePageAndAnEndedActivityGivesWa
   EXPECT_FALSE(window->ui_main->GetVisible()) << "both activities ended";
   EXPECT_TRUE(window->ui_bg->GetVisible()) << "the frame stays";
   EXPECT_THAT(Tooltips(), IsEmpty());
+}
+
+TEST_F(PointsActivityWindow, SelectingAnActivityWithANewBadgeClearsItOnceAndItsRowLosesTheMark) {
+  game::msgproto::List<CProtoCornerData> corners;
+  for (int kind : {25}) {  // the daily activity's kind
+    CProtoCornerData& c = corners.emplace_back();
+    c.CornerType = kind;
+    c.CornerState = static_cast<int>(ECorner::New);
+    c.LastReadTime = static_cast<uint32_t>(kNow - 100);
+  }
+  g_game_client->mgr_corner->InitFromGameMessage(corners);
+  Raise(EVTID::POINTSACT_OPEN);
+  InfoArrives();
+  EXPECT_TRUE(Visible("0[1]/4")) << "the daily activity's row shows New";
+  EXPECT_FALSE(Visible("0[0]/4"));
+  eng_.net().ClearCalls();
+  EXPECT_TRUE(ui_touch::Touch(At("0[1]/2")));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ACTIVITY_REFRESH), SendOf(MSGID::C2S_CLEAR_CORNER)));
+  EXPECT_TRUE(ui_touch::Touch(At("0[0]/2")));
+  EXPECT_FALSE(Visible("0[1]/4")) << "cleared";
+  eng_.net().ClearCalls();
+  EXPECT_TRUE(ui_touch::Touch(At("0[1]/2")));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ACTIVITY_REFRESH))) << "once";
 }
 
 }  // namespace
