@@ -68,6 +68,8 @@
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_base_navigation.h"
 #include "game/script/stand_ins/activities.h"
+#include "game/script/points_activity.h"
+#include "game/script/ui_points_activity.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
@@ -306,6 +308,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_addition_tip", &ui_building_addition_tip::Init},
     {"script/building/ui_goto_building_tip", &ui_goto_building_tip::Init},
     {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
+    {"script/points_activity", &points_activity::Init},
+    {"script/ui_points_activity", &ui_points_activity::Init},
     {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},

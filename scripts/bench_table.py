@@ -34,6 +34,9 @@ def pairs():
     for radius, blocks in ((0, "1 block"), (1, "3 x 3 blocks"), (2, "5 x 5 blocks"), (4, "9 x 9 blocks")):
         rows.append((f"world map, spots in {blocks}: tick / memcpy", f"BM_WorldMapTick/{radius}",
                      f"BM_WorldMapMemcpy/{radius}", None))
+    # 200 moving marches over the 5 x 5 blocks cost no more than a quarter more than their spots.
+    rows.append(("world map, 5 x 5 blocks with 200 marches: tick / tick without", "BM_WorldMapRoutes",
+                 "BM_WorldMapTick/2", 1.25))
     for n in (10000, 100000, 500000):
         main = n == 100000
         rows += [

@@ -14,6 +14,7 @@
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/points_activity.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/alliance_war.h"

@@ -17,7 +17,7 @@ class CPersonMailMsgListData;
 struct CAllianceWarEntry;
 struct CAllianceTerritoryInfo;
 struct CRechargeActivity;
-struct CPointsActivity;
+class CPointsActivity;
 
 // What a badge sits on; each kind reads only its own fields.
 struct CCornerArgs {

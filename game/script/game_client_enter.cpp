@@ -17,6 +17,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/points_activity.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
@@ -70,7 +71,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_mail) c.mgr_mail->InitFromGameMessage(r.MailList);
      }},
-    {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage", nullptr},
+    {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_points_activity) c.mgr_points_activity->InitFromGameMessage(r.ActivityList);
+     }},
     {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_alliance_privilege) c.mgr_alliance_privilege->InitFromMsg(&r.AlliancePowerList);

@@ -302,6 +302,20 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The activities sample: the window opens by its event, and a reached phase's receive button
+// brings the server's fresh list without that phase.
+TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList) {
+  EnterGame("activities.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise POINTSACT_OPEN\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
+  std::vector<std::string> lines = Until("CPointsActivityUI/CPointsActivityPrefab/1[2]/1 label \"Phase 1\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/1[0]/1 label \"Builders' Week\"")));
+  child_->Write("tap CPointsActivityUI/CPointsActivityPrefab/1[2]/2\nwait 1\nscreens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/1[2]/1 label \"Phase 2\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
 // opens the notice, whose two countdowns fall each second.
 TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {

@@ -64,7 +64,7 @@ TEST_F(ItemsEndToEnd, BuyingTheRestWithDiamondsThatCoverItFillsTheAmountLine) {
   const char* amount = "CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/13";
   eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::EventArgs{1, 0, {"5000"}}); });
   ASSERT_NE(ui_touch::Lookup(amount), nullptr);
-  EXPECT_EQ(ui_touch::Lookup(amount)->text, "4,200/5,000 (short)");
+  EXPECT_EQ(ui_touch::Lookup(amount)->text, "/l:4,200/c#FF#FF#00#00</5,000");
   EXPECT_EQ(ui_touch::Lookup("CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/9")->text, "3");
   ASSERT_EQ(g_game_client->player_attribute->GetDiamond(), 100);
   ASSERT_TRUE(ui_touch::Touch("CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/6"));

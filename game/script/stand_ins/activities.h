@@ -1,5 +1,6 @@
-// Stands in for activities, shop and purchases: what the badges ask of the recharge, points and
-// festival activities, and the player's recharge activities as the hero get-way screen reads them.
+// Stands in for activities, shop and purchases: what the badges and the points activities ask
+// of the recharge activities and the festival, and the player's recharge activities as the hero
+// get-way screen reads them.
 // The feature that builds activities, shop and purchases deletes this file.
 #pragma once
 #include <cstdint>
@@ -40,12 +41,6 @@ class CRechargeActivityManager {
   const CRechargeActivity* Find(int32_t id) const;
 };
 
-// Until built: answers the id (of EMapActivity) put here; one points activity.
-struct CPointsActivity {
-  int32_t id = 0;
-  int32_t GetId() const { return id; }
-};
-
 namespace stand_ins {
 // The module's load: puts the empty recharge-activity manager on the game client.
 void InitRechargeActivityMgr();
@@ -55,6 +50,11 @@ inline std::vector<CRechargeActivity> CurrentRechargeActivities() { return {}; }
 // Until built: answers 0, as the festival is never open; the start of the alliance festival's
 // current stage in server seconds.
 inline int64_t AllianceFestivalStageStartTime() { return 0; }
+// Until built: answers false, as the festival is never open; whether the points activities
+// list the festival.
+inline bool AllianceFestivalCanShow() { return false; }
+// Until built: answers none; the festival's activity group.
+inline std::optional<int32_t> AllianceFestivalGroupId() { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game

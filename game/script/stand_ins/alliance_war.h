@@ -1,5 +1,5 @@
 // Stands in for alliance war and territory: the war and territory entries the badges ask about,
-// the territory check.
+// the territory check and the fortress war's end that the points activity window counts to.
 // The feature that builds alliance war and fortresses deletes this file.
 #pragma once
 #include <cstdint>
@@ -40,6 +40,9 @@ struct LogRequest {
 };
 // Until built: answers with the battle log requests so far, oldest first.
 const std::vector<LogRequest>& BattleLogRequests();
+// Until built: answers 0, as no fortress war is known; the end of the fortress war season in
+// server seconds.
+inline int64_t FortWarEndTime() { return 0; }
 struct FortInit {
   int64_t building_id = 0;
   std::string spot_uid;

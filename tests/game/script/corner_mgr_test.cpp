@@ -7,10 +7,12 @@
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/points_activity.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "support/game_road.h"
@@ -192,7 +194,8 @@ TEST_F(CornerMgrTest, ActivityBadgesCompareStartsWithTheLastReadAndRedPointWins)
       {4242, 0, ECorner::None},         // no kind of its own
   };
   for (const Case& c : points) {
-    const CPointsActivity activity{c.id};
+    CPointsActivity activity(wov_activity_list->GetDataSafe(c.id));
+    activity.id = c.id;
     EXPECT_EQ(Corners().ShowCorner(T::PointActivity, {.points_activity = &activity}), c.shown) << c.id;
   }
   EXPECT_EQ(Corners().ShowCorner(T::PointActivity), ECorner::New) << "a stored New of a points kind counts";

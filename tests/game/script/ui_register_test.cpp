@@ -196,10 +196,11 @@ TEST_F(RoleCreation, EditingAMarkedNameTakesTheMarkOffAndTheHintFollowsTheName) 
   NameTest("Knight", 0);
   EXPECT_FALSE(hint.visible);
   EXPECT_EQ(At("CRegisterUI/CRegisterPrefab/2").text, "Name/l: */c#FF#FF#00#00<");
-  // A typed name shows as text in its own field: a markup opener of the player's is taken out.
+  // A typed name shows as text in its own field: the player's markup (an opener and its closing
+  // mark) is taken out.
   NameTest("Kn/l:ig<ht", 0);
-  EXPECT_EQ(last_checked_, "Knig<ht");
-  EXPECT_EQ(At(kNameField).text, "Knig<ht");
+  EXPECT_EQ(last_checked_, "Knight");
+  EXPECT_EQ(At(kNameField).text, "Knight");
   EXPECT_EQ(At(kNameField).max_chars, 99);
   EXPECT_EQ(At(kCodeField).max_chars, 14);
 }

@@ -22,6 +22,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_msg.h"
+#include "game/script/points_activity.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
@@ -49,6 +50,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"ESetAllianceRelationErr", game::ESetAllianceRelationErr_members},
       {"ESearchAllianceErr", game::ESearchAllianceErr_members},
       {"EMailErr", game::EMailErr_members},
+      {"EPointsActBonusErr", game::EPointsActBonusErr_members},
   };
   return checkers;
 }

@@ -1,0 +1,207 @@
+// The points activity window: the current activities down one side and the selected one's page
+// with its title, description and countdown, phase rewards with their receive buttons and the
+// ranking bands with their rewards.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/abstract_item.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CPointsActivity;
+class CPointsActivityPhase;
+class CPointsActivityRankingPlayer;
+
+#define PREFAB_CONTROLS_CCPointsActItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                  \
+  ONE(btn_select, Button, 2)                              \
+  ONE(img_selected, Image, 3)                             \
+  ONE(img_new, Image, 4)                                  \
+  ONE(img_red, Image, 5)
+class CCPointsActItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActItemPrefab";
+  CCPointsActItemPrefab(CPointsActivity* activity, const CPointsActivity* selected);
+  void UpdateSelected(const CPointsActivity* selected);
+
+  CPointsActivity* activity;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  const CPointsActivity* selected_;
+};
+
+#define PREFAB_CONTROLS_CCPointsActInfoTitleItemPrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
+class CCPointsActInfoTitleItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActInfoTitleItemPrefab";
+  explicit CCPointsActInfoTitleItemPrefab(CPointsActivity* activity) : CPrefabGui(kTypeName), activity(activity) {}
+  CPointsActivity* activity;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoTitleItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CCPointsActInfoDescItemPrefab(ONE, ARRAY) \
+  ONE(lb_points, Label, 1)                                        \
+  ONE(lb_desc, Label, 2)                                          \
+  ONE(lb_countdown, Label, 3)                                     \
+  ONE(img_countdown, Image, 4)                                    \
+  ONE(img_below, Image, 5)
+class CCPointsActInfoDescItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActInfoDescItemPrefab";
+  explicit CCPointsActInfoDescItemPrefab(CPointsActivity* activity) : CPrefabGui(kTypeName), activity(activity) {}
+  void Countdown();
+  CPointsActivity* activity;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoDescItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CCPointsAbstractItemsPrefab(ONE, ARRAY) \
+  ONE(btn_icon, Button, 1)                                      \
+  ONE(lb_count, Label, 2)                                       \
+  ONE(lb_mark, Label, 3)
+class CCPointsAbstractItemsPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsAbstractItemsPrefab";
+  explicit CCPointsAbstractItemsPrefab(CAbstractItem item) : CPrefabGui(kTypeName), abstract_item(std::move(item)) {}
+  CAbstractItem abstract_item;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsAbstractItemsPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// A line of up to four reward icons.
+#define PREFAB_CONTROLS_CCPointsAbstractLinePrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 1)
+class CCPointsAbstractLinePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsAbstractLinePrefab";
+  static constexpr const char* kItemLayout = "/gui/activity_jifen_item04_2.gui";
+  static constexpr double kHeight = 110;
+  CCPointsAbstractLinePrefab() : CPrefabGui(kTypeName) {}
+  void Add(const CAbstractItem& item) { AddScrollListNode<CCPointsAbstractItemsPrefab>(scl_items, 0, item); }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsAbstractLinePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CCPointsActInfoPhaseItemPrefab(ONE, ARRAY) \
+  ONE(lb_stage, Label, 1)                                          \
+  ONE(btn_receive, Button, 2)                                      \
+  ONE(lb_receive, Label, 3)                                        \
+  ONE(lb_player, Label, 4)                                         \
+  ONE(rlb_progress, RichLabel, 5)                                  \
+  ONE(img_points, Image, 6)                                        \
+  ONE(scl_bonus, ScrollList, 7)                                    \
+  ONE(img_bg, Image, 8)
+// A phase row, or a ranking band on the same layout.
+class CCPointsActInfoPhaseItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActInfoPhaseItemPrefab";
+  static constexpr const char* kLineLayout = "/gui/activity_jifen_item04_1.gui";
+  CCPointsActInfoPhaseItemPrefab(const CPointsActivityPhase* phase, bool is_show)
+      : CPrefabGui(kTypeName), phase(phase), is_show(is_show) {}
+  const CPointsActivityPhase* phase;
+  bool is_show;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoPhaseItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  // Lines of four; the row grows by their height.
+  void ShowRewards(const std::vector<CAbstractItem>& items);
+};
+
+class CCPointsActInfoRankItemPrefab : public CCPointsActInfoPhaseItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActInfoRankItemPrefab";
+  explicit CCPointsActInfoRankItemPrefab(const CPointsActivityRankingPlayer* band)
+      : CCPointsActInfoPhaseItemPrefab(nullptr, false), ranking_player(band) {}
+  const CPointsActivityRankingPlayer* ranking_player;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CCPointsActFortRankPrefab(ONE, ARRAY) ONE(btn_rank, Button, 302)
+class CCPointsActFortRankPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CCPointsActFortRankPrefab";
+  CCPointsActFortRankPrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActFortRankPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CActivityPrefab(ONE, ARRAY) \
+  ONE(scl_activity, ScrollList, 0)                  \
+  ONE(scl_activity_info, ScrollList, 1)
+class CActivityPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/activity_jifen.gui";
+  static constexpr const char* template1 = "/gui/activity_jifen_item01.gui";
+  CActivityPrefab(const char* type_name, engine::Scene* scene);
+  void OnSelectedAct(CPointsActivity* activity);
+  void UpdateActivityScroll();
+  virtual void VirtualCActivityPrefabOnRefresh() {}
+
+  CPointsActivity* selected_act = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CActivityPrefab)
+};
+
+class CPointsActivityPrefab final : public CActivityPrefab {
+ public:
+  static constexpr const char* kTypeName = "CPointsActivityPrefab";
+  static constexpr const char* template2 = "/gui/activity_jifen_item02.gui";
+  static constexpr const char* template3 = "/gui/activity_jifen_item03.gui";
+  static constexpr const char* template4 = "/gui/activity_jifen_item04.gui";
+  static constexpr const char* template5 = "/gui/activity_jifen_item05.gui";
+  explicit CPointsActivityPrefab(engine::Scene* scene);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void OnActivityStop(int32_t id);
+  void OnPhaseRefresh(int32_t id);
+  void Countdown();
+};
+
+class CPointsActivityUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CPointsActivityUI";
+  explicit CPointsActivityUI(std::string name);
+
+  void OnOpen(std::optional<int32_t> id);
+  void OnActivityInfoRefresh();
+  void OnRefreshSelected(int32_t id);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CPointsActivityPrefab* ui_main = nullptr;
+  std::optional<int32_t> select;
+  engine::TimerId countdown_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+};
+
+namespace ui_points_activity {
+// The module's load: registers CPointsActivityUI.
+void Init();
+}  // namespace ui_points_activity
+
+}  // namespace game
