@@ -112,6 +112,10 @@
 #include "game/script/tech/ui_tech_upgrade.h"
 #include "game/script/tech/ui_tech_upgrade_tip.h"
 #include "game/script/task/task_mgr.h"
+#include "game/script/purchase_mgr.h"
+#include "game/script/shop/shop_mgr.h"
+#include "game/script/shop/ui_shop_main.h"
+#include "game/script/shop/ui_shop_purchase.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/main_base/game_state_main_base.h"
@@ -254,6 +258,11 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/building_info_mgr", &building_info_mgr::Init},
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
+    {"script/purchase_mgr", &purchase_mgr::Init},
+    {"script/shop/shop_mgr", &shop_mgr::Init},
+    {"script/shop/ui_shop_list", &NothingToSetUp},
+    {"script/shop/ui_shop_main", &ui_shop_main::Init},
+    {"script/shop/ui_shop_purchase", &ui_shop_purchase::Init},
     {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},

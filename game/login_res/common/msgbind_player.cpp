@@ -50,6 +50,7 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CPreparePayResp>(S2C_PREPARE_PAY_RESP),
     Push<CProtoS2CNotifyPayResult>(S2C_NOTIFY_PAY_RESULT),
     Push<CProtoS2CNotifyAfterRecharge>(S2C_NOTIFY_AFTER_RECHARGE),
+    Push<CProtoS2CRechargeDataSyn>(S2C_RECHARGE_DATA_SYN),
     // Friends, invitees, outside-account bindings and mail contacts.
     Push<CProtoS2CFriendNotify>(S2C_FRIEND_NOTIFY),
     Push<CProtoS2CFriendApplyNotify>(S2C_FRIEND_APPLY_NOTIFY),
