@@ -116,6 +116,7 @@
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/shop/ui_shop_main.h"
 #include "game/script/shop/ui_shop_purchase.h"
+#include "game/script/ui_common_notification_get_lack_item_in_shop.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/main_base/game_state_main_base.h"
@@ -204,7 +205,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_upgrade", &ui_tip_upgrade::Init},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
-    {"script/ui_common_notification_get_lack_item_in_shop"},
+    {"script/ui_common_notification_get_lack_item_in_shop", &ui_common_notification_get_lack_item_in_shop::Init},
     {"script/ui_get_hero_common", &ui_get_hero_common::Init},
     {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge", &NothingToSetUp},

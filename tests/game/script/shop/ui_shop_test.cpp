@@ -13,6 +13,7 @@
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/shop/ui_shop_main.h"
 #include "game/script/shop/ui_shop_purchase.h"
+#include "game/script/ui_common_notification_get_lack_item_in_shop.h"
 #include "support/game_road.h"
 
 namespace {
@@ -218,6 +219,29 @@ TEST_F(ShopTest, AShortBalanceOffersDiamondPricesOrTheRechargeWindowInsteadOfThe
   eng_.Call("tap", [&] { EXPECT_TRUE(eng_.dialogs().TapOk()); });
   Settle();
   EXPECT_THAT(RaisedLines(EVTID::PURCHASE_OPEN), ElementsAre("0"));
+}
+
+TEST_F(ShopTest, TheLackItemNoticeLeadsToTheShopOnItsItem) {
+  auto& notice = *dynamic_cast<CCommonNotificationGetLackItemInShopUI*>(
+      CUIManage::Singleton().GetUIController(CCommonNotificationGetLackItemInShopUI::kTypeName));
+  // An unknown item or a missing count opens nothing.
+  Raise(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN, engine::Args(999, "3"));
+  Raise(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN, engine::Args(21));
+  EXPECT_FALSE(notice.IsShowing());
+  Raise(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN, engine::Args(21, "3"));
+  ASSERT_TRUE(notice.IsShowing());
+  CCommonNotificationGetLackItemInShopPrefab& piece = *notice.notice;
+  EXPECT_EQ(piece.lb_text->text, "You lack this item. Buy it in the shop?");
+  auto* entry = dynamic_cast<CCommonNotificationGetLackItemInShopItemPrefab*>(piece.GetScrollListItem(piece.scl_list, 0));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->lb_num->text, "3");
+  EXPECT_EQ(entry->btn_icon->image, "/i/21.png");
+  Touch(piece.btn_ok);
+  EXPECT_FALSE(notice.IsShowing());
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_EQ(Window().price_type, static_cast<int>(EPriceType::Diamond));
+  EXPECT_TRUE(Window().return_after_purchase);
+  EXPECT_EQ(List().item_id, 21);
 }
 
 }  // namespace
