@@ -137,6 +137,11 @@
 #include "game/script/tech/ui_tech_upgrade.h"
 #include "game/script/tech/ui_tech_upgrade_tip.h"
 #include "game/script/task/task_mgr.h"
+#include "game/script/purchase_mgr.h"
+#include "game/script/shop/shop_mgr.h"
+#include "game/script/shop/ui_shop_main.h"
+#include "game/script/shop/ui_shop_purchase.h"
+#include "game/script/ui_common_notification_get_lack_item_in_shop.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/main_base/game_state_main_base.h"
@@ -226,7 +231,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/ui_tip_upgrade", &ui_tip_upgrade::Init},
     {"script/common/ui_tip_dialog", &ui_tip_dialog::Init},
     {"script/common/common_interaction", &common_interaction::Init},
-    {"script/ui_common_notification_get_lack_item_in_shop"},
+    {"script/ui_common_notification_get_lack_item_in_shop", &ui_common_notification_get_lack_item_in_shop::Init},
     {"script/ui_get_hero_common", &ui_get_hero_common::Init},
     {"script/ui_loading_custom", &ui_loading_custom::Init},
     {"script/input_click_judge", &NothingToSetUp},
@@ -291,6 +296,11 @@ constexpr ScriptModule kGameStage[] = {
     {"script/task/task_mgr", &task_mgr::Init},
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
     {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
+    {"script/purchase_mgr", &purchase_mgr::Init},
+    {"script/shop/shop_mgr", &shop_mgr::Init},
+    {"script/shop/ui_shop_list", &NothingToSetUp},
+    {"script/shop/ui_shop_main", &ui_shop_main::Init},
+    {"script/shop/ui_shop_purchase", &ui_shop_purchase::Init},
     {"script/task/ui_task_main", &ui_task_main::Init},
     {"script/bonus/bonus_mgr", &bonus_mgr::Init},
     {"script/buff/ui_buff_main", &ui_buff_main::Init},

@@ -18,6 +18,8 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/points_activity.h"
+#include "game/script/purchase_mgr.h"
+#include "game/launch_res/common/engine_access.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
@@ -58,7 +60,11 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_army_info) c.mgr_army_info->InitFromGameMessage(r);
      }},
-    {"mgr_purchase", "CPurchaseMgr_InitFromGameMessage", nullptr},
+    {"mgr_purchase", "CPurchaseMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       Eng().store().SetRoleId(r.RoleID.value_or(""));
+       if (c.mgr_purchase) c.mgr_purchase->InitFromGameMessage(r.S2CRechargeDataSyn);
+     }},
     {"mgr_chat", "CChatMsgMgr_InitFromGameMessage", nullptr},
     {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},
     {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},

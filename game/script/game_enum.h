@@ -89,6 +89,12 @@ GAME_DECLARE_ENUM(E_CtrlArray_Align_Type, ENUM_E_CtrlArray_Align_Type)
   X(Reserve, 4)
 GAME_DECLARE_ENUM(EResourceInBackpackType, ENUM_EResourceInBackpackType)
 
+// The pages of the recharge and VIP window, carried by PURCHASE_OPEN.
+#define ENUM_EPurchaseUIPage(X) \
+  X(Purchase, 0) \
+  X(VIP, 1)
+GAME_DECLARE_ENUM(EPurchaseUIPage, ENUM_EPurchaseUIPage)
+
 #define ENUM_ECurrencyType(X) \
   X(Diamond_All, 1) \
   X(Gold, 2) \

@@ -8,6 +8,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/main_overlay.h"
 #include "game/script/player/player_attribute.h"
@@ -18,8 +19,6 @@ namespace game {
 
 namespace {
 
-// Pages of the purchase window.
-constexpr int kPurchasePagePurchase = 0, kPurchasePageVip = 1;
 constexpr int64_t kDay = 86400;
 
 bool InGuide() { return g_game_client && g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide(); }
@@ -42,15 +41,15 @@ CMainBaseInfoPrefab::CMainBaseInfoPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   const auto normal = EBtnSoundType::Normal;
   SetButton(btn_player_potrait, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_OPEN); }, normal);
   SetButton(btn_tili, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_TILI_OPEN); }, normal);
-  SetButton(btn_diamond, [](const engine::ControlInput&) { Raise(EVTID::PURCHASE_OPEN, kPurchasePagePurchase); },
+  SetButton(btn_diamond, [](const engine::ControlInput&) { Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::Purchase)); },
             normal);
   SetButton(btn_huodong, [](const engine::ControlInput&) { Raise(EVTID::POINTSACT_OPEN); }, normal);
   SetButton(btn_shop, [](const engine::ControlInput&) { Raise(EVTID::SHOP_MAIN_OPEN); }, normal);
   SetButton(btn_chongzhi, [](const engine::ControlInput&) { Raise(EVTID::RECHARGE_ACTIVITY_OPEN); }, normal);
-  OpenPurchaseOnRelease(*this, img_diamond, kPurchasePagePurchase);
-  OpenPurchaseOnRelease(*this, lb_diamond, kPurchasePagePurchase);
-  OpenPurchaseOnRelease(*this, lbe_vip_level, kPurchasePageVip);
-  OpenPurchaseOnRelease(*this, img_vip, kPurchasePageVip);
+  OpenPurchaseOnRelease(*this, img_diamond, static_cast<int>(EPurchaseUIPage::Purchase));
+  OpenPurchaseOnRelease(*this, lb_diamond, static_cast<int>(EPurchaseUIPage::Purchase));
+  OpenPurchaseOnRelease(*this, lbe_vip_level, static_cast<int>(EPurchaseUIPage::VIP));
+  OpenPurchaseOnRelease(*this, img_vip, static_cast<int>(EPurchaseUIPage::VIP));
 }
 
 void CMainBaseInfoPrefab::Update() {

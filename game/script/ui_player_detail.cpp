@@ -55,7 +55,7 @@ CPlayerDetailPrefab::CPlayerDetailPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   SetButton(btn_change_face, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN); });
   SetButton(btn_change_intro, [](const engine::ControlInput&) { Raise(EVTID::PLAYER_DETAIL_CHANGE_INTRO_OPEN); });
   SetButton(btn_vip, [](const engine::ControlInput&) {
-    Raise(EVTID::PURCHASE_OPEN, engine::Args(kVipPage));
+    Raise(EVTID::PURCHASE_OPEN, engine::Args(static_cast<int>(EPurchaseUIPage::VIP)));
     Raise(EVTID::PLAYER_DETAIL_CLOSE);
   });
 }

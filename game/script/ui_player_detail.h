@@ -39,7 +39,6 @@ class CPlayerDetailPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailPrefab";
   static constexpr const char* kLayout = "/gui/player_gerenxinxi.gui";
-  static constexpr int kVipPage = 1;
 
   explicit CPlayerDetailPrefab(engine::Scene* scene);
 

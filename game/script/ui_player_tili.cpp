@@ -7,6 +7,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/battle.h"
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 // The VIP page of the store.
-constexpr int kPurchasePageVip = 1;
 // The daily limit at which the buy button turns grey and takes no tap.
 constexpr int64_t kGreyLimit = 10;
 
@@ -36,7 +36,7 @@ CPlayerTiliPrefab::CPlayerTiliPrefab(engine::Scene* scene) : CPrefabGui(kTypeNam
     else if (allowed != kGreyLimit)
       Raise(EVTID::PLAYER_TILI_BUY_LIMIT_COUNT);
   });
-  SetButton(btn_vip, [](const engine::ControlInput&) { Raise(EVTID::PURCHASE_OPEN, kPurchasePageVip); },
+  SetButton(btn_vip, [](const engine::ControlInput&) { Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::VIP)); },
             EBtnSoundType::Normal);
 }
 
@@ -135,7 +135,7 @@ void CPlayerTiliUI::OnBuyLimit() {
     return g_fnStringFormat("buy_tili_fail_context", g_convert_time_to_str(static_cast<double>(left)));
   };
   g_fnCommonDialog(g_fnStringFormat("buy_tili_fail"), context(), g_fnStringFormat("pve_sweep_fail_btn"),
-                   [] { Raise(EVTID::PURCHASE_OPEN, kPurchasePageVip); }, context);
+                   [] { Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::VIP)); }, context);
 }
 
 CTiliBuyUI::CTiliBuyUI(std::string name) : CTiliScreenBase(std::move(name)) {

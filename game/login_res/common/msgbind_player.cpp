@@ -67,6 +67,7 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CSendMailResp>(S2C_SEND_MAIL_RESP),
     Request<CProtoC2SLookupBattleReportMail>(C2S_LOOKUP_BATTLE_REPORT_MAIL, S2C_LOOKUP_BATTLE_REPORT_MAIL_RESP, -1),
     Awaited<CProtoS2CLookupBattleReportMailResp>(S2C_LOOKUP_BATTLE_REPORT_MAIL_RESP),
+    Push<CProtoS2CRechargeDataSyn>(S2C_RECHARGE_DATA_SYN),
     // Friends, invitees, outside-account bindings and mail contacts.
     Push<CProtoS2CFriendNotify>(S2C_FRIEND_NOTIFY),
     Push<CProtoS2CFriendApplyNotify>(S2C_FRIEND_APPLY_NOTIFY),

@@ -3,6 +3,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 
 namespace game {
@@ -10,7 +11,6 @@ namespace game {
 namespace {
 
 // The store's product page.
-constexpr int kPurchasePageProducts = 0;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void CGetDiamondTipPrefab::Fill() {
 }
 
 void CGetDiamondTipPrefab::VirtualConfirm() {
-  Raise(EVTID::PURCHASE_OPEN, kPurchasePageProducts);
+  Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::Purchase));
   Raise(kCloseEvent);
 }
 

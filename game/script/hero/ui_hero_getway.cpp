@@ -16,6 +16,7 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
+#include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
@@ -30,7 +31,6 @@ namespace {
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 constexpr int32_t kFirstRecharge = 1000;
-constexpr int kPurchasePageVip = 1;
 constexpr int64_t kActivityHeroLevelParameter = 5031;
 
 // The player's recharge activity of that id; none counts as one that does not run.
@@ -153,7 +153,7 @@ void CHeroGetOtherPrefab::OnWayClick() {
         return;
       }
       CUIManage::Singleton().CloseStack();
-      Raise(EVTID::PURCHASE_OPEN, engine::Args(kPurchasePageVip, std::to_string(level)));
+      Raise(EVTID::PURCHASE_OPEN, engine::Args(static_cast<int>(EPurchaseUIPage::VIP), std::to_string(level)));
       return;
     }
     case '8':

@@ -106,14 +106,14 @@
 // Arrives as S2C_PREPARE_PAY_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CPreparePayResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
-  FIELD(OrderID, STR) \
-  FIELD(CustomInfo, STR) \
+  SECRET(OrderID, STR) \
+  SECRET(CustomInfo, STR) \
   FIELD(ProductID, STR)
 
 // Arrives as S2C_NOTIFY_PAY_RESULT.
 #define MSGPROTO_FIELDS_CProtoS2CNotifyPayResult(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
-  FIELD(OrderID, STR) \
+  SECRET(OrderID, STR) \
   FIELD(PayWay, N32) \
   FIELD(Amount, N32) \
   FIELD(ProductID, STR) \

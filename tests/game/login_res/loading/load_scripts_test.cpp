@@ -293,7 +293,7 @@ TEST_F(GameStageTest, RealListAddsTheDictionariesAndLoadsTheBuiltModulesInOrder)
   // The real list makes the game client, whose steps take over from the test's; they wait for
   // an enter reply that no server sends here, so the test lets the role in.
   game::CCommandExecutor_Get()->tick_max_index = 50;
-  Tick();
+  for (int i = 0; i < 100 && !game::g_game_client; ++i) Tick();
   ASSERT_TRUE(game::g_game_client);
   game::g_game_client->valid_for_enter = true;
   Tick();

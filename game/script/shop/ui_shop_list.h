@@ -1,0 +1,118 @@
+// The shop window's list page: the gold and diamond tabs, the items of one category sold for the
+// current price kind in rows of two, and the detail panel of the selected item with its buy
+// button.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/script/backpack/back_pack.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CShopItemPrefab(ONE, ARRAY) \
+  ONE(btn_item, Button, 0)                          \
+  ONE(img_icon, Image, 1)                           \
+  ONE(lb_name, Label, 2)                            \
+  ONE(lb_mark, Label, 3)                            \
+  ONE(img_price, Image, 4)                          \
+  ONE(lb_price, Label, 5)                           \
+  ONE(img_select, Image, 6)
+class CShopItemPrefab : public CGameRadioBox {
+ public:
+  static constexpr const char* kTypeName = "CShopItemPrefab";
+  CShopItemPrefab(CGameRadioBoxManager* group, ItemPtr item, int price_kind);
+
+  ItemPtr item_info;
+  int price_type;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopItemPrefab)
+
+  int32_t ItemId() const { return item_info->GetItemId(); }
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  void VirtualOnSelected() override;
+  void VirtualOnUnSelected() override;
+};
+
+#define PREFAB_CONTROLS_CShopRowPrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
+class CShopRowPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CShopRowPrefab";
+  static constexpr const char* kCellLayout = "/gui/shop_main_item02.gui";
+  CShopRowPrefab(CGameRadioBoxManager* group, std::vector<ItemPtr> items, int price_kind);
+
+  CGameRadioBoxManager* radio_group;
+  std::vector<ItemPtr> items;
+  int price_type;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopRowPrefab)
+
+  std::vector<CShopItemPrefab*> Cells();
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// A separator row.
+class CShopLinePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CShopLinePrefab";
+  CShopLinePrefab() : CPrefabGui(kTypeName) {}
+};
+
+#define PREFAB_CONTROLS_CShopListPrefab(ONE, ARRAY) \
+  ONE(btn_gold, Button, 1)                          \
+  ONE(btn_diamond, Button, 2)                       \
+  ONE(scl_item, ScrollList, 3)                      \
+  ONE(img_icon, Image, 4)                           \
+  ONE(lb_name, Label, 5)                            \
+  ONE(lb_mark, Label, 6)                            \
+  ONE(lb_desc, Label, 7)                            \
+  ONE(lb_storage, Label, 8)                         \
+  ONE(img_price, Image, 9)                          \
+  ONE(lb_price, Label, 10)                          \
+  ONE(btn_buy, Button, 11)
+class CShopListPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CShopListPrefab";
+  static constexpr const char* kLayout = "/gui/shop_main.gui";
+  static constexpr const char* kRowLayout = "/gui/shop_main_item.gui";
+  static constexpr const char* kLineLayout = "/gui/shop_main_item03.gui";
+  static constexpr int kRowTemplate = 0, kLineTemplate = 1;
+  static constexpr double kRowHeight = 250, kLineHeight = 20;
+
+  explicit CShopListPrefab(engine::Scene* scene);
+
+  int price_type = 1;
+  int item_type = 1;
+  int32_t item_id = -1;
+  std::unique_ptr<CGameRadioBoxManager> radio_group = std::make_unique<CGameRadioBoxManager>();
+  // The list position of the selected item's row, none when it is not listed.
+  std::optional<int> target_row;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopListPrefab)
+
+  // Sets the page to (price kind, category, item) made legal, then rebuilds when the price kind
+  // or category changed (always when rebuild), selects and fills the panel.
+  void CShopListPrefab_Refresh(int price_kind, int category, int32_t item, bool rebuild = false);
+  // The item shown in the panel, none when no known item is selected.
+  ItemPtr SelectedItem() const;
+  std::vector<CShopItemPrefab*> Cells();
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void RebuildList();
+  void ApplySelection();
+  void StylePriceTabs();
+  void FillDetail();
+  void OnBuyClick();
+};
+
+// Whether the item is a known one sold for the price kind.
+bool g_fnShopSells(const ItemPtr& item, int price_kind);
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// Store purchases and the item shop end to end with the purchase sample: a diamond product bought
+// through the store and granted only by the server's pushes, an order the server refuses, and an
+// item bought for gold through the shop window reached from the main-base panel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/purchase_mgr.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+
+constexpr const char* kOrderId = "ORD-7001-SECRET";
+constexpr const char* kCustomInfo = "CUSTOM-SECRET-1001";
+
+class PurchaseEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("purchase.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_purchase.xml");
+    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    eng_.events().ClearHistory();
+  }
+  CPurchaseMgr& Purchases() { return *g_game_client->mgr_purchase; }
+  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
+  bool Showing(const char* screen) { return CUIManage::Singleton().GetUIController(screen)->IsShowing(); }
+  bool NoLineHasASecret(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      if (line.find(kOrderId) != std::string::npos || line.find(kCustomInfo) != std::string::npos) {
+        ADD_FAILURE() << line;
+        return false;
+      }
+    return true;
+  }
+};
+
+TEST_F(PurchaseEndToEnd, ADiamondProductIsGrantedByTheServersPushesAndNoLogHoldsTheOrder) {
+  ASSERT_EQ(Purchases().GetPurchaseItems().size(), 4u);
+  eng_.Call("touch", [&] { EXPECT_TRUE(Purchases().QueryServerOrder(1)); });
+  ASSERT_TRUE(Pump([&] { return !eng_.store().Purchases().empty(); }));
+  const engine::StorePurchase& bought = eng_.store().Purchases().front();
+  EXPECT_EQ(bought.order_id, kOrderId);
+  EXPECT_EQ(bought.custom_info, kCustomInfo);
+  EXPECT_EQ(bought.product_id, "diamonds_60");
+  EXPECT_EQ(bought.quantity, 1);
+  EXPECT_EQ(bought.role_id, "1001");
+  EXPECT_EQ(bought.role_name, "Knight");
+  EXPECT_EQ(bought.server_id, 1);
+  EXPECT_EQ(bought.server_name, "T1");
+  EXPECT_EQ(bought.vip_level, 2);
+  // The store's completion only reports the payment; the diamonds wait for the server.
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::USER_PAID_SUCCESS); }));
+  EXPECT_EQ(Player().GetDiamond(), 100);
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 220; }));
+  ASSERT_TRUE(Pump([&] { return Purchases().GetPurchaseItems().at(1)->Getpurchase_count() == 1; }));
+  // The first purchase earns the bonus: 60 and 60.
+  EXPECT_THAT(Tooltips(), Contains("Purchase complete: 120 diamonds added."));
+  EXPECT_EQ(ui_touch::Lookup("CMainBaseInfoUI/CMainBaseInfoPrefab/503")->text, "220");
+  EXPECT_TRUE(NoLineHasASecret(eng_.console().Lines()));
+  EXPECT_TRUE(NoLineHasASecret(server_->log()));
+  EXPECT_TRUE(NoLineHasASecret(eng_.store().Calls()));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(PurchaseEndToEnd, AnOrderTheServerRefusesOpensNoStoreDialog) {
+  eng_.Call("touch", [&] { EXPECT_TRUE(Purchases().QueryServerOrder(2)); });
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP); }));
+  EXPECT_THAT(RaisedLines(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP), ::testing::ElementsAre("3  diamonds_300 "));
+  Settle();
+  EXPECT_TRUE(eng_.store().Purchases().empty());
+  EXPECT_EQ(Player().GetDiamond(), 100);
+}
+
+TEST_F(PurchaseEndToEnd, AnItemIsBoughtForGoldThroughTheShopWindow) {
+  ASSERT_TRUE(ui_touch::Touch("CMainBaseInfoUI/CMainBaseInfoPrefab/601"));
+  ASSERT_TRUE(Pump([&] { return Showing("CShopMainUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  Settle();
+  // Materials at gold prices: sub-categories 1 to 4, item 102 alone in the third.
+  ASSERT_TRUE(ui_touch::Touch("CShopMainUI/CShopListPrefab/3[7]/1[0]/0"));
+  Settle();
+  EXPECT_EQ(ui_touch::Lookup("CShopMainUI/CShopListPrefab/10")->text, "30");
+  ASSERT_TRUE(ui_touch::Touch("CShopMainUI/CShopListPrefab/11"));
+  ASSERT_TRUE(Pump([&] { return Showing("CShopPurchaseUI"); }));
+  EXPECT_EQ(ui_touch::Lookup("CShopPurchaseUI/CShopPurchasePrefab/13")->text, "1/31");
+  ASSERT_TRUE(ui_touch::Touch("CShopPurchaseUI/CShopPurchasePrefab/12"));
+  Settle();
+  EXPECT_EQ(ui_touch::Lookup("CShopPurchaseUI/CShopPurchasePrefab/13")->text, "2/31");
+  ASSERT_TRUE(ui_touch::Touch("CShopPurchaseUI/CShopPurchasePrefab/14"));
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(102) == 4; }));
+  ASSERT_TRUE(Pump([&] { return Player().GetGold() == 890; }));
+  EXPECT_FALSE(Showing("CShopPurchaseUI"));
+  // Opened without an item, the shop stays.
+  EXPECT_TRUE(Showing("CShopMainUI"));
+  EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_COMPLETED), 1);
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_BUY_ITEM_FORM_SHOP), 1);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace
