@@ -223,7 +223,8 @@ bool EscapesValid(std::string_view line) {
 // Copies the n bytes at `from` to `to`, undoing their escapes, sixteen at a time where the bytes
 // up to `readable` allow, `to` having kTextSlack bytes of room past n; gives how many bytes it
 // wrote, or none at a backslash that starts no known escape.
-std::optional<std::size_t> CopyUnescaped(const char* from, std::size_t n, const char* readable, char* to) {
+[[gnu::always_inline]] inline std::optional<std::size_t> CopyUnescaped(const char* from, std::size_t n,
+                                                                       const char* readable, char* to) {
   const char* r = from;
   const char* const end = from + n;
   char* w = to;
@@ -383,12 +384,16 @@ std::size_t CountLines(std::string_view bytes) {
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
 #if defined(__SSE2__)
-  // Sixteen byte counts, one up at each newline (a match is -1, taken away), summed before any can wrap.
+  // Sixteen byte counts, up by one at each newline of 64 bytes at a time (a match is -1, taken
+  // away), summed before any can wrap.
   const __m128i newlines = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-  while (end - p >= 16) {
+  auto at = [&](int i) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), newlines);
+  };
+  while (end - p >= 64) {
     __m128i counts = zero;
-    for (int i = 0; i < 255 && end - p >= 16; ++i, p += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), newlines));
+    for (int i = 0; i < 63 && end - p >= 64; ++i, p += 64)
+      counts = _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(at(0), at(1)), _mm_add_epi8(at(2), at(3))));
     const __m128i sums = _mm_sad_epu8(counts, zero);
     n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
   }
@@ -700,6 +705,7 @@ class TableParser {
     Table& table = *table_;
     const std::size_t first = table.cells_.size(), text_at = text_size_;
     const std::size_t last = kinds_.size() - 1;
+    const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     cells_.Seek(p);
     for (std::size_t i = 0;; ++i) {
@@ -710,7 +716,7 @@ class TableParser {
       // The line's '\r' before its '\n' (never the letter of an escape).
       if (i == last && stop != p && stop[-1] == '\r') part.remove_suffix(1);
       Table::Cell cell{};
-      if (!ReadCell(i, part, escaped, cell)) break;
+      if (!ReadCell(kinds[i], part, escaped, cell)) break;
       table.cells_.push_back(cell);
       p = stop + 1;
       if (i == last) {
@@ -746,7 +752,7 @@ class TableParser {
     const std::size_t first = table.cells_.size();
     for (std::size_t i = 0; i < columns; ++i) {
       Table::Cell cell{};
-      if (!ReadCell(i, parts_[i], part_escaped_[i] != 0, cell)) {
+      if (!ReadCell(kinds_[i], parts_[i], part_escaped_[i] != 0, cell)) {
         table.cells_.resize(first);
         return refuse("cell " + QuoteText(Unescaped(parts_[i])) + " of column " + QuoteText(table.columns_[i].name) +
                       " is not " + std::string(ColumnTypeName(table.columns_[i].type)));
@@ -756,10 +762,10 @@ class TableParser {
     return true;
   }
 
-  // Cell i of the row, `part` (escaped: holding a backslash), as its column's kind; false when it
-  // does not read as one.
-  [[gnu::always_inline]] bool ReadCell(std::size_t i, std::string_view part, bool escaped, Table::Cell& cell) {
-    switch (kinds_[i]) {
+  // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
+  // read as one.
+  [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, Table::Cell& cell) {
+    switch (kind) {
       case Kind::Int: {
         auto v = ParseInt(part, end_);
         cell.i = v.value_or(0);
