@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -30,6 +31,9 @@ constexpr std::array<std::pair<std::string_view, ColumnType>, 9> kTypes{{
     {"BIGINT", ColumnType::BIGINT},
 }};
 
+// Room kept past unescaped text, so that it is written sixteen bytes at a time.
+constexpr std::size_t kTextSlack = 16;
+
 // Text from the input quoted in an error line stays one short line.
 constexpr std::size_t kQuoteMax = 40;
 
@@ -38,22 +42,47 @@ bool IsIntegerType(ColumnType t) {
          t == ColumnType::BIGINT;
 }
 
-// The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
-// them is not a digit. The digits are moved to the top of a word under '0's and added up in three
-// multiplications.
-[[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
+constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
+
+// The eight bytes at p as a word, the first in its lowest byte.
+[[gnu::always_inline]] inline uint64_t Load8(const char* p) {
   uint64_t x;
   std::memcpy(&x, p, sizeof x);
   if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-  if (k < 8) x = x << (8 * (8 - k)) | 0x3030303030303030u >> (8 * k);
-  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
-  if ((x & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u ||
-      ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != 0x3030303030303030u)
-    return false;
+  return x;
+}
+
+// The first k (1 to 8) bytes of x moved to its top, under '0's.
+[[gnu::always_inline]] inline uint64_t TopDigits(uint64_t x, std::size_t k) {
+  static constexpr std::array<uint64_t, 9> kZerosBelow{kZeros,       kZeros >> 8,  kZeros >> 16,
+                                                       kZeros >> 24, kZeros >> 32, kZeros >> 40,
+                                                       kZeros >> 48, kZeros >> 56, 0};
+  return x << (8 * (8 - k)) | kZerosBelow[k];
+}
+
+// The value of a word of eight digits, added up in three multiplications.
+[[gnu::always_inline]] inline uint64_t ValueOfEight(uint64_t x) {
   x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
   x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
-  out = (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
+  return (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
+}
+
+// The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
+// them is not a digit.
+[[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
+  const uint64_t x = TopDigits(Load8(p), k);
+  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
+  if ((x & 0xF0F0F0F0F0F0F0F0u) != kZeros || ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kZeros)
+    return false;
+  out = ValueOfEight(x);
   return true;
+}
+
+// The digits at p, before `end`, added to v and counted in n; gives the byte after them. v wraps
+// past 19 digits.
+[[gnu::always_inline]] inline const char* AddDigits(const char* p, const char* end, uint64_t& v, int& n) {
+  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++n) v = v * 10 + static_cast<unsigned>(*p - '0');
+  return p;
 }
 
 // Exactly what std::from_chars accepts for int64 over the whole text: an optional '-', then
@@ -81,10 +110,52 @@ bool IsIntegerType(ColumnType t) {
   return negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
 }
 
-// "inf" and "nan" are refused: a table number is always finite.
-std::optional<double> ParseFloat(std::string_view s) {
+// Powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactTens{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a whole text of the form -?D+(.D+)?([eE][+-]?D+)? whose digits make an integer
+// of at most 2^53 scaled by a power of ten within 10^22 either way: both are exact doubles, so
+// the one multiplication or division rounds as from_chars does. False for any other text.
+[[gnu::always_inline]] inline bool PlainFloat(std::string_view s, double& out) {
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  const bool negative = p != end && *p == '-';
+  p += negative;
+  uint64_t m = 0;
+  int digits = 0, fraction = 0, power = 0;
+  p = AddDigits(p, end, m, digits);
+  if (digits == 0) return false;
+  if (p != end && *p == '.') {
+    p = AddDigits(p + 1, end, m, fraction);
+    if (fraction == 0) return false;
+    digits += fraction;
+  }
+  if (p != end && (*p | 0x20) == 'e') {
+    const bool down = ++p != end && *p == '-';
+    p += p != end && (*p == '-' || *p == '+');
+    uint64_t e = 0;
+    int e_digits = 0;
+    p = AddDigits(p, end, e, e_digits);
+    if (e_digits == 0 || e_digits > 3) return false;
+    power = down ? -static_cast<int>(e) : static_cast<int>(e);
+  }
+  power -= fraction;
+  if (p != end || digits > 19 || m > uint64_t{1} << 53 || power < -22 || power > 22) return false;
+  const double v = power < 0 ? static_cast<double>(m) / kExactTens[static_cast<std::size_t>(-power)]
+                             : static_cast<double>(m) * kExactTens[static_cast<std::size_t>(power)];
+  out = negative ? -v : v;
+  return true;
+}
+
+// "inf" and "nan" are refused: a table number is always finite. Plain decimals are read in
+// place, any other text by std::from_chars.
+[[gnu::always_inline]] inline std::optional<double> ParseFloat(std::string_view s) {
   double v = 0;
   if (s.empty()) return std::nullopt;
+#if FLT_EVAL_METHOD == 0
+  if (PlainFloat(s, v)) return v;
+#endif
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
@@ -128,51 +199,61 @@ const char* Find(const char* from, const char* end, char c) {
   return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
 }
 
-// True when every backslash of the line starts a known escape: \t \n \r or \\.
+// The byte an escape stands for by the letter after its backslash: \t \n \r or \\; 0 for any other.
+inline char Escaped(char letter) {
+  switch (letter) {
+    case 't': return '\t';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case '\\': return '\\';
+    default: return 0;
+  }
+}
+
+// True when every backslash of the line starts a known escape.
 bool EscapesValid(std::string_view line) {
   const char* end = line.data() + line.size();
   for (const char* p = Find(line.data(), end, '\\'); p; p = Find(p + 2, end, '\\')) {
-    if (p + 1 == end) return false;
-    const char c = p[1];
-    if (c != 't' && c != 'n' && c != 'r' && c != '\\') return false;
+    if (p + 1 == end || !Escaped(p[1])) return false;
     if (p + 2 == end) break;
   }
   return true;
 }
 
-// Appends the unescaped bytes of a cell: the cell is copied in one piece and its escapes are
-// undone in place. False at a backslash that starts no known escape, the bytes appended then
-// being of no use.
-bool AppendUnescaped(std::string_view cell, std::string& out) {
-  const std::size_t at = out.size();
-  out.append(cell);
-  char* const end = out.data() + out.size();
-  char* p = static_cast<char*>(std::memchr(out.data() + at, '\\', cell.size()));
-  if (!p) return true;
-  char* w = p;
-  while (p != end) {
-    if (*p != '\\') {
-      *w++ = *p++;
-      continue;
-    }
-    if (p + 1 == end) return false;
-    switch (p[1]) {
-      case 't': *w++ = '\t'; break;
-      case 'n': *w++ = '\n'; break;
-      case 'r': *w++ = '\r'; break;
-      case '\\': *w++ = '\\'; break;
-      default: return false;
-    }
-    p += 2;
+// Copies the n bytes at `from` to `to`, undoing their escapes, sixteen at a time where the bytes
+// up to `readable` allow, `to` having kTextSlack bytes of room past n; gives how many bytes it
+// wrote, or none at a backslash that starts no known escape.
+[[gnu::always_inline]] inline std::optional<std::size_t> CopyUnescaped(const char* from, std::size_t n,
+                                                                       const char* readable, char* to) {
+  const char* r = from;
+  const char* const end = from + n;
+  char* w = to;
+  while (r != end) {
+    std::size_t plain = 0;  // bytes before the next backslash or the end
+#if defined(__SSE2__)
+    if (readable - r >= 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
+      const auto at_slash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
+      plain = std::min<std::size_t>(at_slash ? std::countr_zero(at_slash) : 16, static_cast<std::size_t>(end - r));
+    } else
+#endif
+      for (; r + plain != end && r[plain] != '\\'; ++plain) w[plain] = r[plain];
+    r += plain;
+    w += plain;
+    if (r == end || *r != '\\') continue;
+    const char c = r + 1 == end ? 0 : Escaped(r[1]);
+    if (!c) return std::nullopt;
+    *w++ = c;
+    r += 2;
   }
-  out.resize(static_cast<std::size_t>(w - out.data()));
-  return true;
+  return static_cast<std::size_t>(w - to);
 }
 
 // The unescaped text of a cell whose escapes are valid.
 std::string Unescaped(std::string_view cell) {
-  std::string out;
-  AppendUnescaped(cell, out);
+  std::string out(cell.size() + kTextSlack, '\0');
+  out.resize(CopyUnescaped(cell.data(), cell.size(), cell.data() + cell.size(), out.data()).value_or(0));
   return out;
 }
 
@@ -230,17 +311,89 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
   return backslash;
 }
 
+// The tabs, '\n's and backslashes among the 64 bytes at p, one bit a byte.
+[[gnu::always_inline]] inline uint64_t MarksOf(const char* p) {
+  uint64_t marks = 0;
+#if defined(__SSE2__)
+  const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\'), newlines = _mm_set1_epi8('\n');
+  for (int i = 0; i < 4; ++i) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const __m128i at = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tabs), _mm_cmpeq_epi8(x, newlines)),
+                                    _mm_cmpeq_epi8(x, slashes));
+    marks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(at))} << (16 * i);
+  }
+#else
+  for (int i = 0; i < 64; ++i) marks |= uint64_t{p[i] == '\t' || p[i] == '\n' || p[i] == '\\'} << i;
+#endif
+  return marks;
+}
+
+// Finds where cells end, 64 bytes at a time: the marks of a block are found at once and taken
+// one by one, so that the cells of a row are found without a pass over each.
+class CellFinder {
+ public:
+  explicit CellFinder(const char* end) : end_(end), block_(end) {}
+
+  // The next search starts at p, at or after where the last one ended.
+  [[gnu::always_inline]] void Seek(const char* p) {
+    const auto offset = static_cast<std::size_t>(p - block_);
+    if (offset < 64) {
+      bits_ &= ~uint64_t{0} << offset;
+    } else if (end_ - p >= 64) {
+      block_ = p;
+      bits_ = MarksOf(p);
+    } else {
+      block_ = end_;
+      bits_ = 0;
+    }
+  }
+
+  // The tab or '\n' that ends the cell at the search's start, passing over its escapes; the
+  // search goes on after it. `escaped` tells whether it passed one. nullptr at a backslash that
+  // starts no known escape, or where the end lies past the last 64 bytes (the line steps read
+  // such a line).
+  [[gnu::always_inline]] const char* End(bool& escaped) {
+    for (;;) {
+      const char* const at = Next();
+      if (!at || *at != '\\') return at;
+      if (end_ - at < 2 || !Escaped(at[1])) return nullptr;
+      escaped = true;
+      if (at[1] == '\\') Seek(at + 2);  // past the escaped backslash's own mark
+    }
+  }
+
+ private:
+  [[gnu::always_inline]] const char* Next() {
+    while (!bits_) {
+      if (end_ - block_ < 128) return nullptr;
+      block_ += 64;
+      bits_ = MarksOf(block_);
+    }
+    const char* const at = block_ + std::countr_zero(bits_);
+    bits_ &= bits_ - 1;
+    return at;
+  }
+
+  const char* const end_;
+  const char* block_;  // the 64 bytes whose marks not yet taken bits_ holds; none at first
+  uint64_t bits_ = 0;
+};
+
 std::size_t CountLines(std::string_view bytes) {
   std::size_t n = 1;
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
 #if defined(__SSE2__)
-  // Sixteen byte counts, one up at each newline (a match is -1, taken away), summed before any can wrap.
+  // Sixteen byte counts, up by one at each newline of 64 bytes at a time (a match is -1, taken
+  // away), summed before any can wrap.
   const __m128i newlines = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-  while (end - p >= 16) {
+  auto at = [&](int i) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), newlines);
+  };
+  while (end - p >= 64) {
     __m128i counts = zero;
-    for (int i = 0; i < 255 && end - p >= 16; ++i, p += 16)
-      counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), newlines));
+    for (int i = 0; i < 63 && end - p >= 64; ++i, p += 64)
+      counts = _mm_sub_epi8(counts, _mm_add_epi8(_mm_add_epi8(at(0), at(1)), _mm_add_epi8(at(2), at(3))));
     const __m128i sums = _mm_sad_epu8(counts, zero);
     n += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
   }
@@ -422,7 +575,8 @@ void Table::GiveBackRoom() {
 }
 
 // One parse of a table's bytes, line by line: the magic line, the header, then the rows up to
-// "end". A refusal names the table and the line it stands on.
+// "end". A plain row is read in one pass straight into the table; any other line is split first.
+// A refusal names the table and the line it stands on.
 class TableParser {
  public:
   TableParser(std::string_view file_name, std::string_view bytes)
@@ -433,6 +587,10 @@ class TableParser {
   TableLoad Run() {
     if (bytes_.size() > TableReader::kMaxBytes) return Refused("larger than the reader's limit");
     while (pos_ < bytes_.size()) {
+      if (stage_ == Stage::Rows && ReadPlainRow()) {
+        if (!CountRow()) return Refused(fault_);
+        continue;
+      }
       bool backslash = false;
       const std::string_view line = NextLine(backslash);
       if (line.empty() || (stage_ != Stage::Magic && line[0] == '#')) continue;
@@ -448,6 +606,7 @@ class TableParser {
     line_no_ = 0;
     if (stage_ == Stage::Magic) return Refused("empty");
     if (stage_ != Stage::End) return Refused("truncated: no \"end\" line");
+    table_->text_.resize(text_size_);
     table_->GiveBackRoom();
     return TableLoad{std::move(table_), {}};
   }
@@ -525,7 +684,8 @@ class TableParser {
     const std::string_view rest = bytes_.substr(pos_);
     row_room_ = std::min(CountLines(rest), rest.size() / kinds_.size() + 1);
     table_->cells_.reserve(row_room_ * kinds_.size());
-    table_->text_.reserve(std::min(rest.size(), kTextSampleBytes));
+    table_->text_.reserve(std::min(rest.size(), kTextSampleBytes) + kTextSlack);
+    table_->text_.resize(table_->text_.capacity());
     rows_start_ = pos_;
   }
 
@@ -534,8 +694,44 @@ class TableParser {
       stage_ = Stage::End;
       return true;
     }
-    if (!ReadRow(line, backslash)) return false;
-    // The row just stored, not counted yet.
+    return ReadRow(line, backslash) && CountRow();
+  }
+
+  // Reads the row at pos_ in one pass when it is plain: as many cells as columns, each reading
+  // as its column's kind, every escape known, and 64 bytes left to look at past its end. Any
+  // other line (a comment, "end", a row refused, the last bytes) stores nothing and answers false,
+  // for the line steps to read it.
+  [[gnu::always_inline]] bool ReadPlainRow() {
+    Table& table = *table_;
+    const std::size_t first = table.cells_.size(), text_at = text_size_;
+    const std::size_t last = kinds_.size() - 1;
+    const Kind* const kinds = kinds_.data();
+    const char* p = bytes_.data() + pos_;
+    cells_.Seek(p);
+    for (std::size_t i = 0;; ++i) {
+      bool escaped = false;
+      const char* const stop = cells_.End(escaped);
+      if (!stop || *stop != (i == last ? '\n' : '\t')) break;
+      std::string_view part(p, static_cast<std::size_t>(stop - p));
+      // The line's '\r' before its '\n' (never the letter of an escape).
+      if (i == last && stop != p && stop[-1] == '\r') part.remove_suffix(1);
+      Table::Cell cell{};
+      if (!ReadCell(kinds[i], part, escaped, cell)) break;
+      table.cells_.push_back(cell);
+      p = stop + 1;
+      if (i == last) {
+        pos_ = static_cast<std::size_t>(p - bytes_.data());
+        ++line_no_;
+        return true;
+      }
+    }
+    table.cells_.resize(first);
+    text_size_ = text_at;
+    return false;
+  }
+
+  // Counts the row just stored under its id.
+  [[gnu::always_inline]] bool CountRow() {
     const int64_t id = table_->IdOf(static_cast<uint32_t>(table_->rows_));
     if (!table_->AddRow(id, row_room_)) return Refuse("row id " + std::to_string(id) + " repeated");
     if (table_->rows_ == kSampleRows) ReserveText();
@@ -556,7 +752,7 @@ class TableParser {
     const std::size_t first = table.cells_.size();
     for (std::size_t i = 0; i < columns; ++i) {
       Table::Cell cell{};
-      if (!ReadCell(i, cell)) {
+      if (!ReadCell(kinds_[i], parts_[i], part_escaped_[i] != 0, cell)) {
         table.cells_.resize(first);
         return refuse("cell " + QuoteText(Unescaped(parts_[i])) + " of column " + QuoteText(table.columns_[i].name) +
                       " is not " + std::string(ColumnTypeName(table.columns_[i].type)));
@@ -566,10 +762,10 @@ class TableParser {
     return true;
   }
 
-  // Cell i of the row as its column's kind; false when it does not read as one.
-  [[gnu::always_inline]] bool ReadCell(std::size_t i, Table::Cell& cell) {
-    const std::string_view part = parts_[i];
-    switch (kinds_[i]) {
+  // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
+  // read as one.
+  [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, Table::Cell& cell) {
+    switch (kind) {
       case Kind::Int: {
         auto v = ParseInt(part, end_);
         cell.i = v.value_or(0);
@@ -580,25 +776,54 @@ class TableParser {
         cell.f = v.value_or(0.0);
         return v.has_value();
       }
-      case Kind::Text: {
-        std::string& text = table_->text_;
-        cell.text.offset = static_cast<uint32_t>(text.size());
-        bool ok = true;
-        if (part_escaped_[i]) ok = AppendUnescaped(part, text);
-        else text.append(part);
-        cell.text.size = static_cast<uint32_t>(text.size() - cell.text.offset);
-        return ok;
-      }
+      case Kind::Text:
+        return StoreText(part, escaped, cell);
     }
     return true;
+  }
+
+  // Appends a text cell's unescaped bytes to the table's text. False at a backslash that starts
+  // no known escape.
+  [[gnu::always_inline]] bool StoreText(std::string_view part, bool escaped, Table::Cell& cell) {
+    char* const at = TextRoom(part.size());
+    std::size_t size = part.size();
+    if (escaped) {
+      const auto written = CopyUnescaped(part.data(), part.size(), end_, at);
+      if (!written) return false;
+      size = *written;
+    } else if (size <= kTextSlack && end_ - part.data() >= static_cast<std::ptrdiff_t>(kTextSlack)) {
+      std::memcpy(at, part.data(), kTextSlack);  // the room and the input both allow it
+    } else {
+      std::memcpy(at, part.data(), size);
+    }
+    cell.text.offset = static_cast<uint32_t>(text_size_);
+    cell.text.size = static_cast<uint32_t>(size);
+    text_size_ += size;
+    return true;
+  }
+
+  // Room for n more bytes of text and kTextSlack beyond. While the rows are read the text keeps
+  // its full capacity as its size, text_size_ telling how much of it is used.
+  [[gnu::always_inline]] char* TextRoom(std::size_t n) {
+    std::string& text = table_->text_;
+    if (text.size() - text_size_ < n + kTextSlack) GrowText(n + kTextSlack);
+    return text.data() + text_size_;
+  }
+
+  [[gnu::noinline]] void GrowText(std::size_t n) {
+    std::string& text = table_->text_;
+    text.resize(std::max(text_size_ + n, 2 * text.size()));
+    text.resize(text.capacity());
   }
 
   // The text of the first rows sizes the room for all of it, past which it grows.
   void ReserveText() {
     const std::size_t read = pos_ - rows_start_, total = bytes_.size() - rows_start_;
     // Both counts stay under the byte limit, so the product fits in 64 bits.
-    const uint64_t guess = uint64_t{table_->text_.size()} * total / std::max<std::size_t>(read, 1);
-    table_->text_.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)));
+    const uint64_t guess = uint64_t{text_size_} * total / std::max<std::size_t>(read, 1);
+    std::string& text = table_->text_;
+    text.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)) + kTextSlack);
+    text.resize(text.capacity());
   }
 
   const std::string_view file_name_;
@@ -613,7 +838,9 @@ class TableParser {
   std::vector<uint8_t> part_escaped_;    // whether each of them holds a backslash
   std::size_t rows_start_ = 0;  // where the rows begin
   std::size_t row_room_ = 0;    // the most rows the bytes can hold
+  std::size_t text_size_ = 0;   // bytes of the table's text in use
   std::string fault_;           // why the table is refused
+  CellFinder cells_{end_};      // for the rows read in one pass
 };
 
 TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -151,6 +153,99 @@ TEST(TableReader, IntegerCellsReadAsFromCharsReadsThem) {
     ASSERT_TRUE(as_text.table) << as_text.error;
     EXPECT_EQ(as_text.table->IntAt(0, 1), valid ? std::optional<int64_t>(want) : std::nullopt) << '"' << text << '"';
   }
+}
+
+// A real cell holds what std::from_chars reads over its whole text, to the bit, when that is
+// finite; any other text fails the load. Texts at the edges of exactness (2^53, 10^22, 19 digits)
+// and in every form: signs, points, exponents, forms from_chars refuses or reads only in part.
+TEST(TableReader, RealCellsReadAsFromCharsReadsThem) {
+  std::vector<std::string> texts = {
+      "0", "-0", "0.0", "-0.0", "1.5", ".5", "5.", "-.5", "-5.", ".", "-", "", "1e5", "1E5", "1e+5", "1e-5", "1e",
+      "1e+", "e5", "1.5e", "1.e5", "+1", "--1", " 1", "1 ", "1_", "1,5", "0x10", "inf", "-inf", "nan", "infinity",
+      "1e400", "-1e400", "1e-400", "4.9e-324", "2.2250738585072014e-308", "1.7976931348623157e308", "0.1", "0.3",
+      "9007199254740992", "9007199254740993", "9007199254740993.0", "-9007199254740993", "900719925474099.3",
+      "1e22", "1e23", "1e-22", "1e-23", "4e22", "9007199254740993e-22", "123456789012345678", "1234567890123456789",
+      "12345678901234567890", "0.1234567890123456789", "00000000000000000000.5", "1e0001", "1e001", "1e-0",
+      "00.5e01", "1.5e-7", "3.14159265358979", "123.25", "42e-2", "7E+22", "1e2e3", "1.2.3", "1e5.5"};
+  // Decimals of one to twenty digits, the point anywhere and exponents about the exact range.
+  uint64_t seed = 7;
+  auto next = [&seed] { return (seed = seed * 6364136223846793005u + 1442695040888963407u) >> 33; };
+  for (int i = 0; i < 400; ++i) {
+    std::string digits;
+    for (uint64_t n = next() % 20 + 1; n > 0; --n) digits += static_cast<char>('0' + next() % 10);
+    if (next() % 2) digits.insert(next() % (digits.size() + 1), ".");
+    if (next() % 2) digits += "e" + std::to_string(static_cast<int>(next() % 61) - 30);
+    texts.push_back(next() % 3 ? digits : "-" + digits);
+  }
+  for (const std::string& text : texts) {
+    double want = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), want);
+    const bool valid = !text.empty() && ec == std::errc() && p == text.data() + text.size() && std::isfinite(want);
+    // The cell near the end of the bytes, and with lines of some length after it.
+    for (const std::string after : {std::string("\nend\n"), "\n#" + std::string(100, '-') + "\nend\n"}) {
+      auto as_real = TableReader::Parse("r.wov", "wov 1\nId:INT\tR:FLOAT\n1\t" + text + after);
+      ASSERT_EQ(as_real.table != nullptr, valid) << '"' << text << "\" " << as_real.error;
+      if (valid) {
+        ASSERT_TRUE(as_real.table->FloatAt(0, 1)) << text;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*as_real.table->FloatAt(0, 1)), std::bit_cast<uint64_t>(want)) << text;
+      } else {
+        EXPECT_THAT(as_real.error, ::testing::HasSubstr("is not FLOAT")) << text;
+      }
+    }
+    auto as_text = TableReader::Parse("t.wov", "wov 1\nId:INT\tV:STRING\n1\t" + text + "\nend\n");
+    ASSERT_TRUE(as_text.table) << as_text.error;
+    const auto read = as_text.table->FloatAt(0, 1);
+    ASSERT_EQ(read.has_value(), valid) << '"' << text << '"';
+    if (valid) EXPECT_EQ(std::bit_cast<uint64_t>(*read), std::bit_cast<uint64_t>(want)) << text;
+  }
+}
+
+// A row reads the same, cell for cell or refused with the same line, whether it stands among
+// the last bytes or has lines of some length after it: rows are read in one pass where the bytes
+// after them allow, and split line by line otherwise.
+TEST(TableReader, ARowReadsTheSameWhereverItStands) {
+  // The last column a number or text.
+  const std::vector<std::string> headers = {"wov 1\nId:INT\tN:STRING\tR:FLOAT\tK:STRINGTABLE\tB:BIGINT\n",
+                                            "wov 1\nId:INT\tN:STRING\tR:FLOAT\tK:STRINGTABLE\tT:STRING\n"};
+  const std::vector<std::string> rows = {
+      "1\ta\t1.5\tk\t2",
+      "1\ta\t1.5\tk\t2\r",
+      "1\t\t0\t\t0",
+      "1\t\t0\t\t0\r",
+      "-5\ta\\tb\\nc\\\\d\\r\t-2e3\t\\\\\t-9223372036854775808",
+      "7\t" + std::string(150, 'x') + "\t1\t" + std::string(70, 'y') + "\\t\t9223372036854775807",
+      "7\tx\\\\\\\\y\t1\tz\\\\\t3",
+      "7\tx\\\\\r\t1\tz\t3",
+      "7\tx\r\t1\tz\t3",
+      "8\ta\\qb\t1\tk\t2",
+      "8\ta\\\tb\t1\tk\t2",
+      "8\ta\t1\tk\t2\\",
+      "8\ta\t1\tk\t2\\\r",
+      "8\ta\t1\tk",
+      "8\ta\t1\tk\t2\t",
+      "8\ta\tx\tk\t2",
+      "8\ta\t1\tk\t9223372036854775808",
+      "x\ta\t1\tk\t2",
+      "\ta\t1\tk\t2",
+      "#\ta\t1\tk\t2",
+      "",
+      "\r",
+  };
+  for (const std::string& header : headers)
+    for (const std::string& row : rows) {
+      const auto last = TableReader::Parse("p.wov", header + row + "\nend\n");
+      const auto inner = TableReader::Parse("p.wov", header + row + "\n#" + std::string(100, '-') + "\nend\n");
+      ASSERT_EQ(last.table != nullptr, inner.table != nullptr) << row;
+      EXPECT_EQ(last.error, inner.error) << row;
+      if (!last.table) continue;
+      ASSERT_EQ(last.table->RowCount(), inner.table->RowCount()) << row;
+      for (int r = 0; r < last.table->RowCount(); ++r)
+        for (int col = 0; col < last.table->ColCount(); ++col) {
+          EXPECT_EQ(last.table->IntAt(r, col), inner.table->IntAt(r, col)) << row << " column " << col;
+          EXPECT_EQ(last.table->FloatAt(r, col), inner.table->FloatAt(r, col)) << row << " column " << col;
+          EXPECT_EQ(last.table->TextAt(r, col), inner.table->TextAt(r, col)) << row << " column " << col;
+        }
+    }
 }
 
 TEST(TableReader, ManyRowsInAnyIdOrderAreAllFoundAndRepeatsCaught) {
