@@ -314,7 +314,7 @@ TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
   EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, state, "
-                              "raise, wait, screens, quit)"));
+                              "raise, wait, replay, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }

@@ -20,7 +20,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/battle/ai_state/ai_state_team.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
@@ -42,17 +41,31 @@ CBattleFieldInstance* g_fnGetBattleFieldInstance() { return dynamic_cast<CBattle
 
 int g_fnBattlePlayerCampId() {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->glue().GetPlayerCampId() : g_fnGetPlayerCampId();
+  if (field) return field->glue().GetPlayerCampId();
+  const CBattleLogicScene* bare = g_fnGetBattleField();
+  return bare ? bare->local_player_camp_id : 1;
 }
 
 std::string g_fnBattlePlayerId() {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->GetPlayerId() : g_fnGetPlayerId();
+  if (field) return field->GetPlayerId();
+  const CBattleLogicScene* bare = g_fnGetBattleField();
+  return bare ? bare->local_player_id : std::string("0");
 }
 
 std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id) {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->glue().GetSlotActorId(slot_id) : std::optional<int64_t>(g_fnGetSlotActorId(slot_id));
+  return field ? field->glue().GetSlotActorId(slot_id) : std::nullopt;
+}
+
+void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) {
+  if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance()) field->glue().PreloadActorResource(actor_id, camp_id, skills);
+}
+
+int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column) {
+  if (!wov_outdoor_building || !wov_outdoor_building->IsDataValid(building_type)) return 0;
+  const WovRecordPtr row = wov_outdoor_building->GetDataSafe(building_type);
+  return row ? row->GetInt(column).value_or(0) : 0;
 }
 
 CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, std::shared_ptr<SBattleInitData> init_data,
@@ -60,6 +73,7 @@ CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, st
     : glue_(std::move(glue)), init_battle_data_(std::move(init_data)), battle_result_callback_(std::move(result_callback)) {
   g_fnDebugAssert(glue_ != nullptr, "CBattleFieldInstance: a battle field needs its side's glue");
   if (!init_battle_data_) init_battle_data_ = std::make_shared<SBattleInitData>();
+  mgr_forbidden.SetDisplayer(glue_->CreateForbiddenZoneDisplayer());
   script_skill_data_ = std::make_unique<SScriptSkillData>();
   mgr_fieldskill = std::make_unique<CBattleSkillDataMgr>(*this);
   g_fnRegisterPlayerInstructions();
@@ -168,9 +182,13 @@ void CBattleFieldInstance::LoadLogicFile() {
 }
 
 void CBattleFieldInstance::LoadForbiddenFile() {
-  // The landing area's display (none on either side yet) would read the file and show or hide.
   const SBattleInitData& d = *init_battle_data_;
-  if (d.forbidden_file && d.forbidden_file != forbidden_file_loaded_) forbidden_file_loaded_ = d.forbidden_file;
+  CForbiddenZoneDisplayerBase* displayer = mgr_forbidden.GetDisplayer();
+  if (d.forbidden_file && d.forbidden_file != forbidden_file_loaded_) {
+    forbidden_file_loaded_ = d.forbidden_file;
+    if (displayer) displayer->ReadLandingAreaObjectFile(*d.forbidden_file);
+  }
+  if (displayer) displayer->SetVisible(d.forbidden_show);
 }
 
 void CBattleFieldInstance::LoadUnitData() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
@@ -59,6 +60,9 @@ struct SBattleInitData {
   bool can_campdead_end = false;
   std::optional<SSettleParam> manual_settle_param;
   std::map<std::string, int64_t> role_power;
+  // Written while loading: the camera's start position and the zoom it eases to at the start.
+  std::optional<std::pair<double, double>> camera_pos;
+  std::optional<double> camera_zoom;
 };
 
 struct SUnitDamage {
@@ -234,5 +238,9 @@ CBattleFieldInstance* g_fnGetBattleFieldInstance();
 int g_fnBattlePlayerCampId();
 std::string g_fnBattlePlayerId();
 std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id);
+// Through the running battle field's glue; nothing without one. Skills absent: the actor row's.
+void g_fnPreloadActorResource(int64_t actor_id, int camp_id = 0, const std::optional<std::vector<int64_t>>& skills = {});
+// A column of the outdoor building row of a building type; 0 without the row or the column.
+int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "engine/core/file_read.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_logic_scene.h"
 
 namespace game {
@@ -52,6 +53,30 @@ bool g_fnLoadBattleSceneGrid(std::string_view path) {
   }
   Field().logic().LoadGrid(*read.grid);
   return true;
+}
+
+}  // namespace game
+
+namespace game {
+
+bool CBattleGlue::LoadSceneGrid(CBattleFieldInstance& field, const std::string& scene_path) {
+  std::string grid = scene_path;
+  if (grid.size() > 4 && grid.compare(grid.size() - 4, 4, ".xml") == 0) grid.replace(grid.size() - 4, 4, ".grid");
+  CBattleLogicScene* running = g_fnGetBattleField();
+  g_fnSetBattleField(&field);
+  const bool ok = g_fnLoadBattleSceneGrid(grid);
+  g_fnSetBattleField(running);
+  if (ok)
+    grid_ = field.logic().Grid();
+  else
+    grid_.reset();
+  return ok;
+}
+
+void CBattleGlue::ResetSceneGrid(CBattleFieldInstance& field) {
+  const auto& g = field.logic().Grid();
+  field.logic().Reset(g.Width(), g.Height());
+  if (grid_) field.logic().LoadGrid(*grid_);
 }
 
 }  // namespace game
