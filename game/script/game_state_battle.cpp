@@ -192,6 +192,9 @@ void CGameStateBattle::LoadBattle(BattleContextPtr context) {
 void CGameStateBattle::OnResult(bool win) {
   g_audio.fnStopBgm();
   if (!battle_field_) return;
+  if (const auto* glue = dynamic_cast<const CBattleGlueClient*>(&battle_field_->glue()))
+    Eng().console().Line("CGameStateBattle: battle " + std::to_string(battle_data_->battle_syn_id.value_or(0)) +
+                         (win ? " won " : " lost ") + glue->settlement());
   if (battle_field_->GetBattleResult().value_or(win))
     RunWinSequence();
   else if (func_result_callback_)

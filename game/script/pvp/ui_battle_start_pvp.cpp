@@ -37,8 +37,9 @@ CHeroInfo* HeroOf(int64_t hero_id) {
 
 // --- a side's panel ---
 
-CBattlePvpRolePrefab::CBattlePvpRolePrefab(engine::Scene* scene, const char* layout) : CPrefabGui(kTypeName) {
-  Load(scene, layout);
+CBattlePvpRolePrefab::CBattlePvpRolePrefab(engine::Scene* scene, const char* name, const char* layout)
+    : CPrefabGui(kTypeName) {
+  Load(scene, layout, name);
   Visible(false);
 }
 
@@ -95,8 +96,9 @@ void CBattlePvpRolePrefab::UpdateFlag(const std::string& alliance_id) {
 
 // --- a side's troops ---
 
-CBattlePvpArmyPrefab::CBattlePvpArmyPrefab(engine::Scene* scene, const char* layout) : CPrefabGui(kTypeName) {
-  Load(scene, layout);
+CBattlePvpArmyPrefab::CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout)
+    : CPrefabGui(kTypeName) {
+  Load(scene, layout, name);
   Visible(false);
 }
 
@@ -197,10 +199,12 @@ void CBattlePvpTimePrefab::Update(double seconds) {
 
 CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CUIBaseController(std::move(name)) {
   unique_no_manage = true;
-  left_role_prefab = CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "/gui/pvp_role_info_left.gui");
-  right_role_prefab = CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "/gui/pvp_role_info_right.gui");
-  left_army_prefab = CreatePrefab<CBattlePvpArmyPrefab>(gui_scene, "/gui/pvp_troops_left.gui");
-  right_army_prefab = CreatePrefab<CBattlePvpArmyPrefab>(gui_scene, "/gui/pvp_troops_right.gui");
+  left_role_prefab = CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "CBattlePvpRolePrefabLeft", "/gui/pvp_role_info_left.gui");
+  right_role_prefab =
+      CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "CBattlePvpRolePrefabRight", "/gui/pvp_role_info_right.gui");
+  left_army_prefab = CreatePrefab<CBattlePvpArmyPrefab>(gui_scene, "CBattlePvpArmyPrefabLeft", "/gui/pvp_troops_left.gui");
+  right_army_prefab =
+      CreatePrefab<CBattlePvpArmyPrefab>(gui_scene, "CBattlePvpArmyPrefabRight", "/gui/pvp_troops_right.gui");
   exit_prefab = CreatePrefab<CBattleStartPvpExitPrefab>(gui_scene);
   time_prefab = CreatePrefab<CBattlePvpTimePrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs& args) {

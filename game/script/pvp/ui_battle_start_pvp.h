@@ -21,7 +21,8 @@ namespace game {
 class CBattlePvpRolePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpRolePrefab";
-  CBattlePvpRolePrefab(engine::Scene* scene, const char* layout);
+  // name: CBattlePvpRolePrefabLeft or CBattlePvpRolePrefabRight, each with its layout.
+  CBattlePvpRolePrefab(engine::Scene* scene, const char* name, const char* layout);
 
   void Init(const std::string& role_id);
   // Only a visible panel refreshes.
@@ -41,7 +42,8 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpArmyPrefab";
   static constexpr int kRed = 0, kBlue = 1;
-  CBattlePvpArmyPrefab(engine::Scene* scene, const char* layout);
+  // name: CBattlePvpArmyPrefabLeft or CBattlePvpArmyPrefabRight, each with its layout.
+  CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout);
 
   void Init(const std::string& role_id);
   void Refresh();

@@ -1,5 +1,7 @@
 #include "game/script/battle/client/battle_client.h"
 
+#include <cstdio>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
@@ -84,7 +86,13 @@ void CBattleGlueClient::LogicObjectPlaySoundGroup(const std::string& group, cons
   if (display && display->GetObject()) display->GetObject()->sound_groups.emplace_back(group, false, false);
 }
 
-void CBattleGlueClient::BattleEndSetSoldierCannotMove(CBattleFieldInstance&) { g_fnBattleEndSetSoldierCannotMove(); }
+void CBattleGlueClient::BattleEndSetSoldierCannotMove(CBattleFieldInstance& field) {
+  char hash[24];
+  std::snprintf(hash, sizeof hash, "0x%016llx", static_cast<unsigned long long>(field.logic().StateHash()));
+  settlement_ = "frame " + std::to_string(field.logic().Frame()) + " seed " + std::to_string(field.logic().Random().Seed()) +
+                " hash " + hash;
+  g_fnBattleEndSetSoldierCannotMove();
+}
 
 CLogicActor* CBattleGlueClient::GetMatchActorInWorld(double x, double y, const std::function<bool(CLogicActor&)>& filter,
                                                      int camp_id, int select_flag, int64_t target_type) {

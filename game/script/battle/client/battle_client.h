@@ -43,9 +43,12 @@ class CBattleGlueClient : public CBattleGlue {
   void PreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) override;
   // The scene configuration's detection zoom.
   double detect_zoom() const { return detect_zoom_; }
+  // The settlement as the logic stood before the freeze: "frame F seed S hash 0x...".
+  const std::string& settlement() const { return settlement_; }
 
  private:
   double detect_zoom_ = 0.5;
+  std::string settlement_;
 };
 
 // The battle state; null without a game client.

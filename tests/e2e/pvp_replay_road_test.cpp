@@ -1,0 +1,144 @@
+// PvP replays end to end, as a person plays them from the terminal: the front end's replay of
+// the sample account's two battles fetches each once over TCP, plays it in the battle state to
+// the end the local server logged for it, opens the start screen with both sides named and the
+// result curtain, whose buttons move between the battles and lead back to the map.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/front_end.h"
+#include "game/launch_res/common/launch_event.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/pvp/pvp_mgr.h"
+#include "game/script/stand_ins/alliance.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class PvpReplayRoad : public test_support::LoopbackRoad {
+ protected:
+  PvpReplayRoad() : LoopbackRoad("UTC") {}
+
+  bool Showing(const char* screen) {
+    const engine::Scene* scene = eng_.gui().FindScene(screen);
+    return scene && scene->IsShown();
+  }
+  bool InBattle() { return eng_.states().Current() == static_cast<int>(EGameState::Battle); }
+  // Runs the clock in short steps until done() holds (the caches ask on a timer).
+  bool Within(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds && !done(); t += 0.05) {
+      server_->Poll();
+      eng_.Advance(0.05);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+  // Runs the battle by the clock until its curtain opens (the battles end within a minute).
+  bool PlayToTheEnd() {
+    for (int s = 0; s < 120 && !Showing("CBattleResultPvpUI"); ++s) {
+      server_->Poll();
+      eng_.Advance(0.5);
+    }
+    return Showing("CBattleResultPvpUI");
+  }
+  // "frame F seed S hash H" of the server's log line of the battle, and of the client's.
+  std::string ServerEnd(const std::string& id) {
+    for (const std::string& line : server_->log())
+      if (line.rfind("pvp battle " + id + " ", 0) == 0) return line.substr(line.find(' ', 11) + 1);
+    return "";
+  }
+  std::string ClientEnd(const std::string& id) {
+    std::string last;
+    const std::string head = "CGameStateBattle: battle " + id + " ";
+    for (const std::string& line : eng_.console().Lines())
+      if (line.rfind(head, 0) == 0) last = line.substr(head.size());
+    return last;
+  }
+  bool Visible(const char* path) {
+    const engine::Control* c = ui_touch::Lookup(path);
+    return c && c->visible;
+  }
+  int Requests() { return server_->CountOf(MSGID::C2S_GET_PVP_BATTLE_DATA); }
+  std::string Text(const char* path) {
+    const engine::Control* c = ui_touch::Lookup(path);
+    return c ? c->text : "<none>";
+  }
+};
+
+TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCurtainMovesBetweenThem) {
+  StartServer(Account("pvp_battles.json"));
+  EnterTheGame();
+  std::vector<std::string> out;
+  app::FrontEnd front(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); });
+  ASSERT_TRUE(front.Run("replay 900001 900002 1"));
+  ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << Ids();
+  EXPECT_EQ(Requests(), 1);
+
+  // The start screen: the player's side by its own data, the other by the caches the server fills.
+  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/1"), "Knight");
+  ASSERT_TRUE(Within(3, [&] { return Text("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1") == "Baron"; })) << Ids();
+  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpRolePrefabRight/2"), "7");
+  ASSERT_TRUE(Within(3, [&] {
+    const CAllianceFlagMgr* flags = g_game_client->mgr_alliance_flag.get();
+    return flags && !flags->drawings.empty() && flags->drawings.back() == "flag 3";
+  }));
+  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpTimePrefab/1"), "15:00");
+  EXPECT_EQ(Text("CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"), "Exit");
+
+  out.clear();
+  ASSERT_TRUE(front.Run("screens"));
+  EXPECT_THAT(out, Contains(HasSubstr("battle 900001 at ")));
+  EXPECT_THAT(out, Contains(HasSubstr("side 1001 camp 1")));
+  EXPECT_THAT(out, Contains(HasSubstr("side 2002 camp -1")));
+
+  // The first battle ends as the server logged it; the curtain offers the next one only.
+  ASSERT_TRUE(PlayToTheEnd());
+  EXPECT_FALSE(Showing("CBattleStartPvpUI"));
+  EXPECT_EQ(ClientEnd("900001"), ServerEnd("900001"));
+  ASSERT_NE(ServerEnd("900001"), "");
+  EXPECT_TRUE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
+  EXPECT_FALSE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/2")) << "no previous battle";
+
+  // Next: the second battle is fetched, reloaded in place, and ends as logged.
+  ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
+  ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10)));
+  EXPECT_TRUE(InBattle());
+  EXPECT_EQ(Requests(), 2);
+  ASSERT_TRUE(PlayToTheEnd());
+  EXPECT_EQ(ClientEnd("900002"), ServerEnd("900002"));
+  EXPECT_TRUE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/2"));
+  EXPECT_FALSE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "no next battle";
+
+  // Previous and replay: both battles are held, so nothing more is asked of the server.
+  ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/2"));
+  ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }));
+  ASSERT_TRUE(PlayToTheEnd());
+  EXPECT_EQ(ClientEnd("900001"), ServerEnd("900001"));
+  ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }));
+  EXPECT_EQ(Requests(), 2);
+
+  // The exit button, twice: back on the map with its screens.
+  ASSERT_TRUE(front.Run("tap CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"));
+  ASSERT_TRUE(front.Run("tap CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"));
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  EXPECT_FALSE(Showing("CBattleStartPvpUI"));
+  EXPECT_TRUE(Showing("CMainBaseInfoUI"));
+  EXPECT_EQ(g_fnGetBattleField(), nullptr);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace
