@@ -21,6 +21,7 @@
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "support/loopback_road.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ class PvpReplayRoad : public test_support::LoopbackRoad {
  protected:
   PvpReplayRoad() : LoopbackRoad("UTC") {}
 
-  bool Showing(const char* screen) {
-    const engine::Scene* scene = eng_.gui().FindScene(screen);
-    return scene && scene->IsShown();
-  }
+  bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
   bool InBattle() { return eng_.states().Current() == static_cast<int>(EGameState::Battle); }
   // Runs the clock in short steps until done() holds (the caches ask on a timer).
   bool Within(double seconds, const std::function<bool()>& done) {
@@ -67,15 +65,7 @@ class PvpReplayRoad : public test_support::LoopbackRoad {
       if (line.rfind(head, 0) == 0) last = line.substr(head.size());
     return last;
   }
-  bool Visible(const char* path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
-  }
   int Requests() { return server_->CountOf(MSGID::C2S_GET_PVP_BATTLE_DATA); }
-  std::string Text(const char* path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
 };
 
 TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCurtainMovesBetweenThem) {
@@ -88,15 +78,15 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   EXPECT_EQ(Requests(), 1);
 
   // The start screen: the player's side by its own data, the other by the caches the server fills.
-  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/1"), "Knight");
-  ASSERT_TRUE(Within(3, [&] { return Text("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1") == "Baron"; })) << Ids();
-  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpRolePrefabRight/2"), "7");
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/1"), "Knight");
+  ASSERT_TRUE(Within(3, [&] { return test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1") == "Baron"; })) << Ids();
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/2"), "7");
   ASSERT_TRUE(Within(3, [&] {
     const CAllianceFlagMgr* flags = g_game_client->mgr_alliance_flag.get();
     return flags && !flags->drawings.empty() && flags->drawings.back() == "flag 3";
   }));
-  EXPECT_EQ(Text("CBattleStartPvpUI/CBattlePvpTimePrefab/1"), "15:00");
-  EXPECT_EQ(Text("CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"), "Exit");
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpTimePrefab/1"), "15:00");
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"), "Exit");
 
   out.clear();
   ASSERT_TRUE(front.Run("screens"));
@@ -109,8 +99,8 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   EXPECT_FALSE(Showing("CBattleStartPvpUI"));
   EXPECT_EQ(ClientEnd("900001"), ServerEnd("900001"));
   ASSERT_NE(ServerEnd("900001"), "");
-  EXPECT_TRUE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
-  EXPECT_FALSE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/2")) << "no previous battle";
+  EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
+  EXPECT_FALSE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/2")) << "no previous battle";
 
   // Next: the second battle is fetched, reloaded in place, and ends as logged.
   ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
@@ -119,8 +109,8 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   EXPECT_EQ(Requests(), 2);
   ASSERT_TRUE(PlayToTheEnd());
   EXPECT_EQ(ClientEnd("900002"), ServerEnd("900002"));
-  EXPECT_TRUE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/2"));
-  EXPECT_FALSE(Visible("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "no next battle";
+  EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/2"));
+  EXPECT_FALSE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "no next battle";
 
   // Previous and replay: both battles are held, so nothing more is asked of the server.
   ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/2"));
