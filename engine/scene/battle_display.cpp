@@ -17,7 +17,12 @@ bool ReadNumber(const pugi::xml_node& node, const char* name, double& out, std::
   double v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) {
-    if (why) *why = std::string("camera ") + name + " is not a number: \"" + std::string(text) + "\"";
+    if (why) {
+      std::string shown(text.substr(0, 40));
+      for (char& c : shown)
+        if (c < 0x20 || c == 0x7f) c = '?';
+      *why = std::string("camera ") + name + " is not a number: \"" + shown + "\"";
+    }
     return false;
   }
   out = v;

@@ -187,4 +187,33 @@ TEST_F(PvpReplay, AMateOfThePlayersAllianceInTheSecondArmyGivesTheViewOfTheSecon
   EXPECT_EQ(ui_touch::Lookup("CBattleStartPvpUI/CBattlePvpArmyPrefabRight/0")->list()->Get(0)->template_number(), 1);
 }
 
+TEST_F(PvpReplay, TheReportsViewerInfoNamesASideAndASideWithoutSoldiersHasNoPanelOrList) {
+  VideoPlayerInfoMap info{{"7002", CVideoBattlePlayerInfo{"Raider", "0", 0, "12"}}};
+  CProtoS2CGetPvpBattleDataResp reply = Reply("11", 300);
+  eng_.Call("replay", [&] { Pvp().StartOneOf({"11", "12", "13"}, 2, info); });
+  Answer(reply);
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1"), "Raider");
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/2"), "12");
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/11"), "") << "no such hero in the table";
+  // Each soldier lost refreshes the lists.
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  CLogicActor* first = field->GetTeamByIndex("7002", 1)->GetActorAt(0);
+  eng_.Call("kill", [&] { first->Dead(); });
+  eng_.Advance(0.05);
+  EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpArmyPrefabRight/0[0]/2"), "11");
+  EndBattle();
+  EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "a next battle";
+  EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/2")) << "a previous battle";
+
+  // A battle of one side: the missing side shows neither panel nor list.
+  ASSERT_TRUE(ui_touch::Touch("CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
+  CProtoS2CGetPvpBattleDataResp one = Reply("13", 300);
+  one.BattleStartData[0].BattleStartArmy[1].BattleSoldier[0].ActorNum = 0;
+  Answer(one);
+  ASSERT_TRUE(Showing("CBattleStartPvpUI"));
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/3"));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1"));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpArmyPrefabRight/0"));
+}
+
 }  // namespace

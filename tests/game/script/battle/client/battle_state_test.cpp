@@ -53,7 +53,7 @@ CProtoBattleStartData FarApart() {
 
 class ClientBattle : public test_support::GameRoad {
  protected:
-  ClientBattle() : GameRoad("UTC") { LoadGameAt(1700000000, {"/language/lang_pvp.xml"}); }
+  ClientBattle() : GameRoad("UTC") { LoadGameAt(1700000000, {"/language/lang_pvp.xml", "/language/lang_main.xml"}); }
 
   BattleContextPtr Context(const CProtoBattleStartData& data = FarApart()) {
     auto ctx = std::make_shared<CBattleContext>();
@@ -247,6 +247,58 @@ TEST_F(ClientBattle, ATeamsScopePullsPointsOntoItsRingWithinTheTolerance) {
   display->SetScopeVisible(true);
   eng_.Advance(0.1);
   EXPECT_LT(display->scope_display()->current_alpha(), 255) << "it pulses while shown";
+}
+
+TEST_F(ClientBattle, AMarkWithoutTargetQueuesZeroAndStopsTheMarkParticle) {
+  Start(Context());
+  eng_.Advance(0.1);
+  CLogicTeam* team = Field().GetTeamByIndex("7001", 1);
+  CLogicActor* target = FirstActor("7002");
+  const auto shown = g_fnGetDisplayObject(target);
+  ASSERT_NE(shown, nullptr);
+  eng_.Call("mark", [&] { State()->SetMarkTarget(*team, target); });
+  ASSERT_EQ(shown->GetObject()->particles().size(), 1u);
+  EXPECT_EQ(shown->GetObject()->particles().begin()->second.file, "/effect/jihuo.par");
+  eng_.Call("unmark", [&] { State()->SetMarkTarget(*team, nullptr); });
+  EXPECT_TRUE(shown->GetObject()->particles().empty());
+  eng_.Advance(0.1);  // the instructions run on the next logic frames
+  const auto record = Field().mgr_instruction->GetRecord();
+  ASSERT_EQ(record.size(), 2u);
+  EXPECT_EQ(std::get<int64_t>(record[0].fields.at("target_actor_id")), target->GetGuid());
+  EXPECT_EQ(std::get<int64_t>(record[1].fields.at("target_actor_id")), 0);
+}
+
+TEST_F(ClientBattle, ABuildingTappedBeforeTheStartShowsItsNameAndRangeAndNothingOnceItRuns) {
+  Start(Context());
+  CLogicFacility* tower = Tower(1200, 1200);
+  eng_.Advance(0.05);
+  const auto shown = std::dynamic_pointer_cast<CActorObject>(g_fnGetDisplayObject(tower->GetActor()));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FALSE(shown->NameLevelShown());
+  EXPECT_EQ(shown->NameLevelText(), "tower_30001 Lv.1");
+  // The battle runs: a tap selects it, and nothing shows.
+  g_fnGetBattleDisplay().Select(shown->GetHandle());
+  EXPECT_FALSE(shown->NameLevelShown());
+  Field().in_battle = false;  // as during a campaign's preparation
+  g_fnGetBattleDisplay().Select(shown->GetHandle());
+  EXPECT_TRUE(shown->NameLevelShown());
+  EXPECT_TRUE(shown->GetObject()->range_displays().front()->on);
+  g_fnGetBattleDisplay().Unselect();
+  EXPECT_FALSE(shown->NameLevelShown());
+}
+
+TEST_F(ClientBattle, TheStartCameraWithoutAStoredPositionOnlyZoomsFromTheMaximum) {
+  Start(Context());
+  CMainCamera* camera = g_fnGetBattleCamera();
+  State()->battle_data()->camera_pos.reset();
+  State()->battle_data()->camera_zoom.reset();
+  camera->SetPosition(1000, 900, 0);
+  const double zoom = camera->GetZoom();
+  g_fnBattleSetBattleStartCamera();
+  EXPECT_DOUBLE_EQ(camera->GetZoom(), camera->GetZoomMax()) << "from the maximum at once";
+  eng_.Advance(3);
+  EXPECT_NEAR(camera->GetZoom(), zoom, 1e-9);
+  EXPECT_EQ(camera->GetPosition(), std::make_pair(1000.0, 900.0));
 }
 
 }  // namespace
