@@ -696,20 +696,6 @@ void CBattleFieldInstance::SendEvent(int event_id, engine::EventArgs args) { glu
 
 #ifndef NDEBUG
 bool CBattleFieldInstance::SaveInitData() const {
-  namespace fs = std::filesystem;
-  const fs::path folder = "battle_diagnostics";
-  std::error_code ec;
-  if (fs::is_symlink(folder, ec)) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: battle_diagnostics is a link; nothing written");
-    return false;
-  }
-  fs::create_directories(folder, ec);
-  const fs::path target = folder / "battle_init_data.data";
-  const fs::path temp = folder / "battle_init_data.data.tmp";
-  if (fs::is_symlink(target, ec) || fs::is_symlink(temp, ec)) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: " + target.string() + " is a link; nothing written");
-    return false;
-  }
   const SBattleInitData& d = *init_battle_data_;
   std::string text = "init_battle_data = {\n";
   auto opt = [](const auto& v) { return v ? std::to_string(*v) : std::string("nil"); };
@@ -727,21 +713,7 @@ bool CBattleFieldInstance::SaveInitData() const {
   text += std::string("  can_alldead_end = ") + (d.can_alldead_end ? "true" : "false") + ",\n";
   text += std::string("  can_campdead_end = ") + (d.can_campdead_end ? "true" : "false") + ",\n";
   text += "}\n";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      Eng().console().Line("CBattleFieldInstance_SaveInitData: cannot write " + temp.string());
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: cannot rename to " + target.string());
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return g_fnWriteBattleFile("battle_diagnostics", "battle_init_data.data", text, "CBattleFieldInstance_SaveInitData");
 }
 #endif
 

@@ -1,5 +1,7 @@
 #include "game/script/battle/battle_files.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/battle/battle_files.h"
@@ -58,6 +60,31 @@ bool g_fnLoadBattleSceneGrid(std::string_view path) {
 }  // namespace game
 
 namespace game {
+
+bool g_fnWriteBattleFile(std::string_view folder_name, std::string_view name, std::string_view text,
+                         std::string_view who) {
+  namespace fs = std::filesystem;
+  const fs::path folder(folder_name), target = folder / std::string(name), temp = folder / (std::string(name) + ".tmp");
+  const auto refuse = [&](const std::string& why) {
+    Eng().console().Line(std::string(who) + ": " + why);
+    return false;
+  };
+  std::error_code ec;
+  if (fs::is_symlink(folder, ec)) return refuse(folder.string() + " is a link; nothing written");
+  fs::create_directories(folder, ec);
+  if (fs::is_symlink(target, ec) || fs::is_symlink(temp, ec)) return refuse(target.string() + " is a link; nothing written");
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) return refuse("cannot write " + temp.string());
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return refuse("cannot rename to " + target.string());
+  }
+  return true;
+}
 
 bool CBattleGlue::LoadSceneGrid(CBattleFieldInstance& field, const std::string& scene_path) {
   std::string grid = scene_path;
