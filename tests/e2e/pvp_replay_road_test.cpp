@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -18,10 +19,13 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/pvp/pvp_mgr.h"
+#include "game/script/battle_record.h"
 #include "game/script/stand_ins/alliance.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -121,6 +125,26 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }));
   EXPECT_EQ(Requests(), 2);
 
+  // A record of the replay, played back from the map, ends the same.
+  const test_support::TempDir records;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(records.path());
+  ASSERT_TRUE(PlayToTheEnd());
+  ASSERT_TRUE(g_fnRecordCurrentBattle());
+  ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  eng_.console().Clear();
+  eng_.Call("record", [] { g_fnPlayBattleRecord(std::string(kBattleRecordFolder) + "/900001.br"); });
+  ASSERT_TRUE(Within(120, [&] { return !ClientEnd("900001").empty(); }));
+  EXPECT_EQ(ClientEnd("900001"), ServerEnd("900001"));
+  std::filesystem::current_path(was);
+  EXPECT_EQ(Requests(), 2);
+  ASSERT_TRUE(front.Run("state Main"));
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  ASSERT_TRUE(front.Run("replay 900001"));
+  ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10)));
+  EXPECT_EQ(Requests(), 3) << "a new start asks again";
+
   // The exit button, twice: back on the map with its screens.
   ASSERT_TRUE(front.Run("tap CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"));
   ASSERT_TRUE(front.Run("tap CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"));
@@ -129,6 +153,27 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   EXPECT_TRUE(Showing("CMainBaseInfoUI"));
   EXPECT_EQ(g_fnGetBattleField(), nullptr);
   EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(PvpReplayRoad, AMemberOfTheSecondArmysAllianceSeesTheSameBattleFromThatSide) {
+  StartServer(Account("pvp_battles.json", [](nlohmann::json& d) {
+    First(d, R"({"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+              {"id": "S2C_SYN_PLAYER_ALLIANCE", "record": {"AllianceUid": "500", "AllianceName": "Ravens",
+               "AllianceFlag": 3, "Position": 1}}]})");
+  }));
+  EnterTheGame();
+  ASSERT_TRUE(Pump([&] { return g_game_client->player_attribute->GetAllianceUid() == std::optional<std::string>("500"); }));
+  std::vector<std::string> out;
+  app::FrontEnd front(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); });
+  ASSERT_TRUE(front.Run("replay 900001"));
+  ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << Ids();
+  EXPECT_EQ(g_fnGetBattleFieldInstance()->GetPlayerId(), "2002");
+  ASSERT_TRUE(PlayToTheEnd());
+  // Mirrored: the second army's loss, in the same frame with the same seed.
+  const std::string server = ServerEnd("900001"), mine = ClientEnd("900001");
+  ASSERT_EQ(server.rfind("won frame ", 0), 0u) << server;
+  ASSERT_EQ(mine.rfind("lost frame ", 0), 0u) << mine;
+  EXPECT_EQ(mine.substr(5, mine.find(" hash") - 5), server.substr(4, server.find(" hash") - 4));
 }
 
 }  // namespace
