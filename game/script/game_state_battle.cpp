@@ -271,6 +271,13 @@ int64_t CGameStateBattle::GetSlotActorId(int64_t slot) const {
   return (*array_slot_actor_base_)[slot - 1] + level;
 }
 
+void CGameStateBattle::SetBattleMission(const SMissionBoardParam& param) {
+  g_fnDebugAssert(!battle_mission_, "CGameStateBattle_SetBattleMission: the battle has a mission board");
+  if (battle_mission_) return;
+  battle_mission_ = std::make_unique<CBattleMission>(param);
+  Raise(EVTID::BATTLE_MISSION_NEW);
+}
+
 void CGameStateBattle::OnDisplayObject(engine::ObjectHandle display, engine::battle::Handle, engine::battle::ObjectType type) {
   engine::SceneObject* object = Eng().scene().Find(display);
   if (!object) return;
@@ -293,6 +300,7 @@ void CGameStateBattle::Clean() {
   battle_field_.reset();
   if (installed) g_fnSetBattleField(nullptr);
   camera_.reset();
+  battle_mission_.reset();
   ui_input_callback_ = nullptr;
   logic_input_callback_ = nullptr;
   func_manual_start_ = nullptr;

@@ -10,13 +10,13 @@
 
 #include "engine/scene/battle_display.h"
 #include "game/script/battle/client/battle_context.h"
+#include "game/script/battle/client/battle_mission.h"
 #include "game/script/common/command.h"
 #include "game/script/common/game_state.h"
 
 namespace game {
 
 class CMainCamera;
-class CBattleMission;
 class CLogicTeam;
 class CLogicActor;
 
@@ -39,6 +39,9 @@ class CGameStateBattle : public CGameState {
   // Queues the team's mark target (0 without a target) and shows the mark on the target.
   void SetMarkTarget(const CLogicTeam& team, const CLogicActor* target);
   int64_t GetSlotActorId(int64_t slot) const;
+  // A second board in one battle fails the assertion; raises BATTLE_MISSION_NEW.
+  void SetBattleMission(const SMissionBoardParam& param);
+  CBattleMission* GetBattleMission() const { return battle_mission_.get(); }
 
   bool VirtualIsLoadStateEnd() override { return load_state_end_; }
 
@@ -66,6 +69,7 @@ class CGameStateBattle : public CGameState {
   BattleInputCallback ui_input_callback_, logic_input_callback_;
   std::unique_ptr<CMainCamera> camera_;
   std::unique_ptr<CBattleFieldInstance> battle_field_;
+  std::unique_ptr<CBattleMission> battle_mission_;
   std::optional<int64_t> battle_wov_id_;
   int64_t difficulty_ = 0;
   std::optional<std::vector<int64_t>> array_slot_actor_base_, array_slot_actor_level_;

@@ -208,6 +208,12 @@ void g_fnBattleSetBattleStartCamera() {
   camera->MoveCamera(x, y, 0, 2.5);
 }
 
+void g_fnCreateBattleMission(const SMissionBoardParam& param) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  g_fnDebugAssert(state != nullptr, "g_fnCreateBattleMission: no battle state");
+  if (state) state->SetBattleMission(param);
+}
+
 void g_fnBattleEndSetSoldierCannotMove() {
   CMainCamera* camera = g_fnGetBattleCamera();
   if (!camera || !g_fnGetBattleField()) return;

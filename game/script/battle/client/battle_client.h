@@ -11,6 +11,7 @@
 
 #include "engine/scene/battle_display.h"
 #include "game/script/battle/battle_glue.h"
+#include "game/script/battle/client/battle_mission.h"
 
 namespace game {
 
@@ -74,6 +75,8 @@ bool g_fnIsLogicTeamInputFocus(const CLogicTeam& team);
 void g_fnBattleSetViewCamera();
 // From the maximum zoom to the stored zoom (speed 2), and to the stored position (2.5 s).
 void g_fnBattleSetBattleStartCamera();
+// The mission board of the running battle (the battle state's).
+void g_fnCreateBattleMission(const SMissionBoardParam& param);
 // The battle's soldiers of every camp within 100000 of the camera stop moving and scouting.
 void g_fnBattleEndSetSoldierCannotMove();
 

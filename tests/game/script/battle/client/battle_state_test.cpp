@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/language.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
@@ -299,6 +300,44 @@ TEST_F(ClientBattle, TheStartCameraWithoutAStoredPositionOnlyZoomsFromTheMaximum
   eng_.Advance(3);
   EXPECT_NEAR(camera->GetZoom(), zoom, 1e-9);
   EXPECT_EQ(camera->GetPosition(), std::make_pair(1000.0, 900.0));
+}
+
+TEST_F(ClientBattle, AMissionBoardsStepsFollowTheirSignalsFromTheStart) {
+  for (const char* file : {"/language/lang_battle.xml", "/language/lang_common_messagebox.xml"})
+    CLanguageMgr::Get().AddFileByResource(file);
+  Start(Context());
+  SMissionBoardParam board;
+  board.mission_id = 1;
+  board.step_param[0] = SMissionStepParam{0, 501, 502, 503, 504, 505, 3};
+  board.step_param[1] = SMissionStepParam{9, 0, 0, 0, 0, 0, 1};  // Step_2 is 0: no step there
+  board.step_param[2] = SMissionStepParam{510, 511, 0, 0, 512, 0, 60};
+  eng_.Call("board", [&] { g_fnCreateBattleMission(board); });
+  EXPECT_EQ(RaisedCount(EVTID::BATTLE_MISSION_NEW), 1);
+  CBattleMission* mission = State()->GetBattleMission();
+  ASSERT_NE(mission, nullptr);
+  ASSERT_EQ(mission->GetStepArray().size(), 2u);
+  EXPECT_THAT(mission->GetPrepareStepIndexArray(), ElementsAre(11, 13));
+  CBattleMissionStep* count = mission->GetStep(11);
+  CBattleMissionStep* time = mission->GetStep(13);
+  ASSERT_TRUE(count && time);
+  EXPECT_EQ(count->GetState(), EBattleMissionStepState::Running) << "no activate signal: running at once";
+  EXPECT_EQ(time->GetState(), EBattleMissionStepState::Sleep);
+  auto& signals = Field().mgr_gametrigger;
+  for (int i = 0; i < 5; ++i) signals.SendSignal(504);
+  EXPECT_EQ(count->current_count(), 3) << "adds stop at the target";
+  EXPECT_EQ(count->GetProgressDesc(), "3/3");
+  signals.SendSignal(505);
+  signals.SendSignal(503);
+  EXPECT_EQ(count->current_count(), 0);
+  signals.SendSignal(501);
+  EXPECT_EQ(count->GetState(), EBattleMissionStepState::Completed);
+  signals.SendSignal(502);
+  EXPECT_EQ(count->GetState(), EBattleMissionStepState::Completed) << "finished once";
+  signals.SendSignal(510);
+  EXPECT_EQ(time->GetState(), EBattleMissionStepState::Running);
+  for (int i = 0; i < 15; ++i) signals.SendSignal(512);
+  EXPECT_EQ(time->GetProgressDesc(), "00:45");
+  EXPECT_THAT(time->GetDesc(), ::testing::EndsWith(" (optional)"));
 }
 
 }  // namespace
