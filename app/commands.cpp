@@ -115,6 +115,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.x = *x, cmd.y = *y, cmd.x2 = *x2, cmd.y2 = *y2;
     return cmd;
   }
+  if (name == "pinch") {
+    cmd.kind = CommandKind::Pinch;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+    const std::optional<double> from = Number(Word(rest)), to = Number(Word(rest));
+    if (!x || !y || !from || !to || !Trim(rest).empty() || !(*from > 0) || !(*to > 0))
+      return Fail(error, "pinch takes a centre and two distances greater than 0: four numbers X Y FROM TO");
+    cmd.x = *x, cmd.y = *y, cmd.x2 = *from, cmd.y2 = *to;
+    return cmd;
+  }
   if (name == "state") {
     cmd.kind = CommandKind::State;
     cmd.text = std::string(Word(rest));
@@ -125,17 +134,43 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.kind = CommandKind::Wait;
     const std::string_view what = Word(rest);
     const std::pair<std::string_view, WaitFor> conditions[] = {
-        {"state", WaitFor::State}, {"screen", WaitFor::Screen}, {"line", WaitFor::Line}};
+        {"state", WaitFor::State}, {"screen", WaitFor::Screen}, {"line", WaitFor::Line}, {"dialog", WaitFor::Dialog}};
     const auto condition = std::find_if(std::begin(conditions), std::end(conditions),
                                         [&](const auto& c) { return c.first == what; });
     if (condition == std::end(conditions)) {
       const std::optional<double> seconds = Seconds(what);
       if (!seconds || !Trim(rest).empty())
-        return Fail(error, "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME or line TEXT");
+        return Fail(error,
+                    "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME, line TEXT or dialog [TEXT]");
       cmd.seconds = *seconds;
       return cmd;
     }
     cmd.wait = condition->second;
+    if (cmd.wait == WaitFor::Dialog) {
+      // Any dialog, or one whose text or title holds TEXT; a lone number is the time-out.
+      const std::string usage = "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds";
+      rest = Trim(rest);
+      std::string_view timeout;
+      if (!rest.empty() && rest.front() == '"') {
+        auto text = QuotedText(rest, error);
+        if (!text) return std::nullopt;
+        cmd.text = std::move(*text);
+        timeout = Word(rest);
+      } else {
+        const std::string_view first = Word(rest);
+        const std::string_view second = Word(rest);
+        if (second.empty() && Seconds(first)) {
+          timeout = first;
+        } else {
+          cmd.text = std::string(first);
+          timeout = second;
+        }
+      }
+      const std::optional<double> seconds = timeout.empty() ? kDefaultWaitTimeout : Seconds(timeout);
+      if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
+      cmd.seconds = *seconds;
+      return cmd;
+    }
     const std::string usage = "wait " + std::string(what) +
                               (cmd.wait == WaitFor::Line ? " takes a word or a quoted text" : " takes a name") +
                               ", then at most a time-out of 0 to 3600 seconds";
@@ -208,16 +243,20 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
 std::string_view CommandHelp() {
   return "Commands, one a line (blank lines and lines starting with # are skipped):\n"
          "  tap PATH          touch the control at PATH, as the screens list it\n"
-         "                    (dialog/ok, dialog/cancel, dialog/background answer a dialog)\n"
+         "                    (dialog/ok, dialog/cancel, dialog/background answer a dialog); a tap\n"
+         "                    that opens no screen prints the events it raised\n"
          "  type PATH TEXT    type TEXT into the edit at PATH (dialog/edit: the dialog's field);\n"
          "                    quote it to keep blanks: type P \"  x  \"\n"
          "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
          "  drag X1 Y1 X2 Y2  press at (X1, Y1), move to (X2, Y2) and release there: drags the camera\n"
+         "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"
+         "                    zooms the camera by TO / FROM about that point, within its limits\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"
          "                    ...) with the integer (0 when left out) and up to five texts, each one\n"
-         "                    word or quoted: raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n"
+         "                    word or quoted: raise PLAYER_STATISTIC_TIP_OPEN 0 1001; one that opens\n"
+         "                    no screen prints the events it raised\n"
          "  wait SECONDS      let the client run that long before the next command (up to 3600)\n"
          "  wait state NAME [TIMEOUT]\n"
          "                    hold the next command until the game state NAME (Splash, Login,\n"
@@ -229,6 +268,9 @@ std::string_view CommandHelp() {
          "                    ... until a console line holding TEXT was printed since the last\n"
          "                    tap, type or raise, whether or not the filter prints it; TEXT is one\n"
          "                    word or quoted: wait line \"game state entered: 4 (Main)\" 20\n"
+         "  wait dialog [TEXT] [TIMEOUT]\n"
+         "                    ... until a native dialog shows (the server window, a confirm), with\n"
+         "                    TEXT in its title, text or a button when given: wait dialog Connection 40\n"
          "                    A condition that holds passes at once. TIMEOUT is in seconds (10\n"
          "                    when left out, up to 3600); when it runs out the wait prints what it\n"
          "                    waited for, and in a script it fails\n"

@@ -1,5 +1,5 @@
 // The front end's commands, one a line, as a person types them or a script file holds them:
-// tap a control, type into an edit, touch or drag across the scene at screen points, enter a game
+// tap a control, type into an edit, touch, drag or pinch the scene at screen points, enter a game
 // state, raise a game event, wait for a time or a condition, replay PvP battles, list the
 // screens, quit.
 #pragma once
@@ -10,21 +10,22 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, State, Raise, Wait, Replay, Screens, Quit };
+enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Replay, Screens, Quit };
 
-// What a wait waits for: its time to pass, or a game state, a shown screen or a console line.
-enum class WaitFor { Time, State, Screen, Line };
+// What a wait waits for: its time to pass, or a game state, a shown screen, a console line or a
+// native dialog.
+enum class WaitFor { Time, State, Screen, Line, Dialog };
 
 struct Command {
   CommandKind kind = CommandKind::Screens;
   std::string path;              // tap, type; raise: the event's name
-  std::string text;              // type; state; wait: the state's or screen's name, the line's text
+  std::string text;              // type; state; wait: the state's or screen's name, the line's or dialog's text
   int integer = 0;               // raise; replay: the position
   std::vector<std::string> texts;  // raise: text 1 to text 5; replay: the battle ids
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out
-  double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed
-  double x2 = 0, y2 = 0;         // drag: where it is moved to and released
+  double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed; pinch: its centre
+  double x2 = 0, y2 = 0;         // drag: where it is moved to and released; pinch: the distances
 };
 
 // The most texts a raised event carries.

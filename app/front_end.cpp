@@ -78,7 +78,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, state, raise, wait, replay, screens, quit)");
+    Error(error + " (commands: tap, type, touch, drag, pinch, state, raise, wait, replay, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -128,6 +128,19 @@ FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<do
   return Outcome::Done;
 }
 
+FrontEnd::Outcome FrontEnd::Pinch(double x, double y, double from, double to) {
+  const int touch = static_cast<int>(game::EInputDeviceType::MouseInput);
+  const int first = static_cast<int>(game::EButton::Button_0), second = static_cast<int>(game::EButton::Button_1);
+  auto& states = eng_.states();
+  states.Input(touch, static_cast<int>(game::EInputType::Down), first, x - from / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Down), second, x + from / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Move), first, x - to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Move), second, x + to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Up), second, x + to / 2, y);
+  states.Input(touch, static_cast<int>(game::EInputType::Up), first, x - to / 2, y);
+  return Outcome::Done;
+}
+
 bool FrontEnd::Holds() const {
   const std::string& text = wait_->command.text;
   switch (wait_->command.wait) {
@@ -142,6 +155,12 @@ bool FrontEnd::Holds() const {
     case WaitFor::Line:
       return std::any_of(heard_.begin(), heard_.end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    case WaitFor::Dialog: {
+      const engine::DialogRequest* d = eng_.dialogs().Shown();
+      if (!d) return false;
+      const auto has = [&](const std::string& s) { return s.find(text) != std::string::npos; };
+      return has(d->title) || has(d->text) || has(d->ok_text) || has(d->cancel_text);
+    }
   }
   return false;
 }
@@ -168,31 +187,38 @@ FrontEnd::Outcome FrontEnd::Wait() {
     case WaitFor::Line:
       Error("no console line with " + Quoted(command.text) + " came" + within);
       break;
+    case WaitFor::Dialog:
+      Error("no dialog" + (command.text.empty() ? std::string() : " with " + Quoted(command.text)) + " showed" +
+            within);
+      break;
   }
   return Outcome::Failed;
 }
 
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Type || command.kind == CommandKind::Raise ||
-      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::State ||
-      command.kind == CommandKind::Replay) {
+      command.kind == CommandKind::Touch || command.kind == CommandKind::Drag || command.kind == CommandKind::Pinch ||
+      command.kind == CommandKind::State || command.kind == CommandKind::Replay) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
   }
   switch (command.kind) {
     case CommandKind::Tap:
-      return Tap(command.path, report_not_ready);
+      if (command.path.rfind("dialog/", 0) == 0) return Tap(command.path, report_not_ready);
+      return SayIfNoScreen("tap " + command.path, [&] { return Tap(command.path, report_not_ready); });
     case CommandKind::Type:
       return Type(command.path, command.text, report_not_ready);
     case CommandKind::Touch:
       return Touch(command.x, command.y);
     case CommandKind::Drag:
       return Touch(command.x, command.y, std::pair{command.x2, command.y2});
+    case CommandKind::Pinch:
+      return Pinch(command.x, command.y, command.x2, command.y2);
     case CommandKind::State:
       return EnterState(command.text);
     case CommandKind::Raise:
-      return Raise(command);
+      return SayIfNoScreen("raise " + command.path, [&] { return Raise(command); });
     case CommandKind::Wait:
       return StartWait(command);
     case CommandKind::Replay:
@@ -205,6 +231,34 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Outcome::Done;
   }
   return Outcome::Failed;
+}
+
+std::set<std::string> FrontEnd::ShownScenes() const {
+  std::set<std::string> shown;
+  for (const std::string& name : eng_.gui().SceneNames())
+    if (const engine::Scene* scene = eng_.gui().FindScene(name); scene && scene->IsShown()) shown.insert(name);
+  if (eng_.dialogs().Shown()) shown.insert(engine::NativeDialogs::kScene);
+  return shown;
+}
+
+FrontEnd::Outcome FrontEnd::SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act) {
+  const std::set<std::string> before = ShownScenes();
+  const std::size_t raised_before = eng_.events().History().size();
+  const Outcome outcome = act();
+  if (outcome != Outcome::Done) return outcome;
+  // A screen that opened or closed tells what the act did.
+  if (ShownScenes() != before) return outcome;
+  const auto& history = eng_.events().History();
+  std::vector<std::string> names;
+  for (std::size_t i = std::min(raised_before, history.size()); i < history.size(); ++i) {
+    std::string name = eng_.events().NameOf(history[i].id).value_or(std::to_string(history[i].id));
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  std::string line = what + " opened no screen; it raised ";
+  if (names.empty()) line += "no event";
+  for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
+  out_(line);
+  return outcome;
 }
 
 FrontEnd::Outcome FrontEnd::NotReady(bool report, std::string_view message) {

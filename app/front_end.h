@@ -61,11 +61,18 @@ class FrontEnd {
   // A press and a release of the primary button at the screen point, as input to the state; with
   // drag_to, a move there between them and the release there.
   Outcome Touch(double x, double y, std::optional<std::pair<double, double>> drag_to = std::nullopt);
+  // Two pointers pressed from apart across (x, y), each moved to to apart in turn, then lifted.
+  Outcome Pinch(double x, double y, double from, double to);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);
   // The id of a game state's name; none with an error line naming the states.
   std::optional<int> StateId(const std::string& name);
   Outcome NotReady(bool report, std::string_view message);
+  // The scenes that show, with the native dialogs' as one.
+  std::set<std::string> ShownScenes() const;
+  // Runs act; when it is done and no screen opened or closed, prints one line naming what raised
+  // which events.
+  Outcome SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act);
   void PrintScreens(const std::vector<std::string>& lines);
   Outcome StartWait(const Command& command);
   bool Holds() const;

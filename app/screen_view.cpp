@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/battle/battle_field_instance.h"
@@ -129,7 +131,7 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
 void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
   engine::SceneObjects& scene = eng.scene();
   if (scene.Count() == 0) return;
-  out.push_back("scene objects");
+  out.push_back(fmt::format("scene objects, camera zoom {:.2f}", eng.camera().Zoom()));
   for (const engine::ObjectHandle handle : scene.Handles()) {
     const engine::SceneObject& o = *scene.Find(handle);
     const auto [x, y] = eng.camera().WorldToScreen(o.position.x, o.position.y);

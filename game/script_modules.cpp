@@ -67,6 +67,19 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_list_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/ui_alliance_info.h"
+#include "game/script/alliance/ui_alliance_list.h"
+#include "game/script/alliance/ui_alliance_change_info.h"
+#include "game/script/alliance/ui_alliance_flag.h"
+#include "game/script/alliance/ui_alliance_gift.h"
+#include "game/script/alliance/ui_alliance_privilege.h"
+#include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
@@ -123,11 +136,13 @@
 #include "game/script/ui_setting_notify.h"
 #include "game/script/stand_ins/main_screen.h"
 #include "game/script/ui_main_base_info.h"
+#include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/sandtable_player.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
+#include "game/login_res/login_config.h"
 
 namespace game::script_modules {
 
@@ -143,7 +158,7 @@ constexpr ScriptModule kLoginStage[] = {
     {"script/common/setting", &setting::Init, &setting::Init},
     {"login_res/login_enum", &login_enum::Init},
     {"login_res/login_event", &login_event::Init},
-    {"login_res/login_config"},
+    {"login_res/login_config", &login_config::Init, &login_config::Init},
     {"login_res/common/script_common_function", &script_common_function::Init},
     {"script/utils/utils_gui", &NothingToSetUp},
     {"login_res/common/script_config", &script_config::Init, &net_detail::Reset},
@@ -252,6 +267,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
+    {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
@@ -299,6 +315,19 @@ constexpr ScriptModule kGameStage[] = {
     {"script/main_base/game_state_main_base", &NothingToSetUp},
     {"script/game_state_main", &NothingToSetUp, &stand_ins::ResetSandtablePlayer},
     {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
+    {"script/alliance/alliance_data_mgr", &alliance_data_mgr::Init},
+    {"script/alliance/alliance_list_mgr", &alliance_list_mgr::Init},
+    {"script/alliance/alliance_flag_mgr", &alliance_flag_mgr::Init},
+    {"script/alliance/alliance_privilege_mgr", &alliance_privilege_mgr::Init},
+    {"script/alliance/alliance_gift_mgr", &alliance_gift_mgr::Init},
+    {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
+    {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
+    {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
+    {"script/alliance/ui_alliance_list", &ui_alliance_list::Init},
+    {"script/alliance/ui_alliance_change_info", &ui_alliance_change_info::Init},
+    {"script/alliance/ui_alliance_flag", &ui_alliance_flag::Init},
+    {"script/alliance/ui_alliance_privilege", &ui_alliance_privilege::Init},
+    {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
           libpugixml-dev nlohmann-json3-dev libasio-dev libutfcpp-dev libcpp-httplib-dev
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,11 +16,12 @@ void LogicScene::Reset(int grid_width, int grid_height) {
   log_.clear();
   graveyard_.clear();
   actors_.clear();
-  timers_.clear();
+  timers_.Clear();
   triggers_.clear();
   hits_.clear();
   buffs_.clear();
   damage_stats_.clear();
+  casting_.clear();
   pending_destroy_.clear();
   grid_ = LogicGrid(grid_width, grid_height);
   random_.Reset();

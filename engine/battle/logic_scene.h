@@ -32,6 +32,7 @@
 
 #include "engine/battle/battle_files.h"
 #include "engine/battle/battle_random.h"
+#include "engine/battle/flat_id_table.h"
 #include "engine/battle/logic_grid.h"
 #include "engine/battle/logic_types.h"
 
@@ -64,6 +65,7 @@ struct LogicObject {
   bool dead = false;
   bool gone = false;  // destroyed; memory kept until the frame's end
   ObjectCallbacks callbacks;
+  std::vector<int> timer_ids;  // frame timers created for it; some may be gone
   virtual ~LogicObject() = default;
 };
 
@@ -86,7 +88,8 @@ struct Actor : LogicObject {
   bool summoned = false;
   bool visible = true;
   std::array<int64_t, kAttrCount> attrs{};
-  std::vector<int64_t> skills;
+  std::vector<int64_t> skills;           // active: the first one goes with its blows
+  std::vector<int64_t> inactive_skills;  // never chosen by its own attack; cast only when forced
   int64_t dead_skill = 0;
   ActionState action = ActionState::Alert;
   MotionState motion = MotionState::Standby;
@@ -113,6 +116,7 @@ struct Team : LogicObject {
   std::string player_id;
   InitialAttributes attrs{};
   std::vector<int64_t> skills;
+  std::vector<int64_t> inactive_skills;
   int orientation = 0;
   int ceiling = 0;
   bool summoned = false;
@@ -266,7 +270,7 @@ class LogicScene {
   // that is gone; nothing is stored then.
   int CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2);
   void DestroyFrameTimer(int id);
-  bool HasFrameTimer(int id) const { return timers_.count(id) != 0; }
+  bool HasFrameTimer(int id) const { return timers_.Contains(id); }
   double TimerRunningTime(int id) const;
 
   // Detectors: -1 when the host or the subject is gone or the radius is negative.
@@ -292,6 +296,10 @@ class LogicScene {
   void RemoveBuff(Handle actor, int64_t buff_id);
   // The damage records since the last call, in the order the blows landed.
   std::vector<DamageRecord> TakeDamageStats();
+  // While the actor casts (inside the cast, as a script skill sees it): the world position of its
+  // target n, the targets in the order given, or the point of a cast without targets. None
+  // between casts and past the last target.
+  std::optional<WorldPoint> CastTargetPosition(Handle actor, int n) const;
 
   // ---- battle log (logic_scene.cpp)
 
@@ -326,6 +334,11 @@ class LogicScene {
     Handle attacker, target;
     int64_t damage;
     Handle attacker_container;  // taken at the strike: the striker may be gone when the blow lands
+  };
+  // A cast under way by an actor, with the positions of its targets; casts nest.
+  struct Casting {
+    Handle attacker;
+    std::vector<WorldPoint> targets;
   };
   struct Buff {
     Handle actor;
@@ -365,8 +378,12 @@ class LogicScene {
   // A new object of the type under the next handle, entered in the lookups.
   template <typename T>
   T& NewObject(ObjectType type);
+  struct ActorSkills {
+    const std::vector<int64_t>& active;
+    const std::vector<int64_t>& inactive;
+  };
   Actor* MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp, const std::string& player,
-                   uint32_t kind, bool summoned, const std::vector<int64_t>& skills, int orientation);
+                   uint32_t kind, bool summoned, ActorSkills skills, int orientation);
   // The actors a team or facility holds, in team order; none for another object.
   std::vector<Handle> InnerActors(const LogicObject& object) const;
   void Erase(LogicObject& object, bool notify);
@@ -439,7 +456,7 @@ class LogicScene {
   std::function<void(const TimerFiring&)> scene_timer_;
   int last_timer_ = 0;
   int last_trigger_ = 0;
-  std::map<int, Timer> timers_;
+  FlatIdTable<Timer> timers_;
   std::map<int, Trigger> triggers_;
   // Skills and buffs.
   SkillTable skills_;
@@ -447,6 +464,7 @@ class LogicScene {
   std::vector<Hit> hits_;
   std::vector<Buff> buffs_;
   std::vector<DamageRecord> damage_stats_;
+  std::vector<Casting> casting_;  // innermost last; empty between casts
   // Battle log.
   std::optional<int64_t> log_id_;
   std::vector<std::string> log_;

@@ -123,19 +123,46 @@ bool LogicScene::ValidTarget(const Actor& a, Handle h) const {
   return t && Hostile(a, *t) && CanSee(a, *t);
 }
 
+// The buckets of the range's square are walked in rings around the actor's own bucket. An actor
+// in ring k is more than (k - 1) bucket widths away, so the walk stops at the first ring that
+// cannot hold anyone as near as the best so far: the answer is the one a walk over the whole
+// square gives, ties included.
 Handle LogicScene::NearestEnemy(const Actor& a, double range) const {
+  using scene_internal::BucketOf;
+  using scene_internal::kBucketWidth;
+  if (!(range >= 0)) return 0;
   const double r2 = range * range;
   Handle best = 0;
   double best_d2 = 0;
-  ForActorsNear(a.x, a.y, range, [&](const Actor& t) {
-    if (!Hostile(a, t) || !CanSee(a, t)) return;
-    const double d2 = Dist2(a.x, a.y, t.x, t.y);
-    if (d2 > r2) return;
-    if (best == 0 || d2 < best_d2 || (d2 == best_d2 && t.handle < best)) {
-      best = t.handle;
+  const auto visit = [&](int bx, int by) {
+    for (const Actor* t : buckets_[static_cast<std::size_t>(by) * buckets_x_ + bx]) {
+      // The distance first: it reads only the first bytes of the actor.
+      const double d2 = Dist2(a.x, a.y, t->x, t->y);
+      if (d2 > r2 || (best != 0 && (d2 > best_d2 || (d2 == best_d2 && t->handle > best)))) continue;
+      if (!Hostile(a, *t) || !CanSee(a, *t)) continue;
+      best = t->handle;
       best_d2 = d2;
     }
-  });
+  };
+  const int x0 = BucketOf(a.x - range, buckets_x_), x1 = BucketOf(a.x + range, buckets_x_);
+  const int y0 = BucketOf(a.y - range, buckets_y_), y1 = BucketOf(a.y + range, buckets_y_);
+  const int cx = BucketOf(a.x, buckets_x_), cy = BucketOf(a.y, buckets_y_);
+  const int rings = std::max({cx - x0, x1 - cx, cy - y0, y1 - cy});
+  for (int k = 0; k <= rings; ++k) {
+    if (best != 0 && k >= 2) {
+      // Less a hair for the rounding of the bucket division.
+      const double gap = (k - 1) * kBucketWidth - 1e-6;
+      if (gap * gap >= best_d2) break;
+    }
+    for (int by = std::max(y0, cy - k); by <= std::min(y1, cy + k); ++by) {
+      if (by == cy - k || by == cy + k) {
+        for (int bx = std::max(x0, cx - k); bx <= std::min(x1, cx + k); ++bx) visit(bx, by);
+      } else {
+        if (cx - k >= x0) visit(cx - k, by);
+        if (cx + k <= x1) visit(cx + k, by);
+      }
+    }
+  }
   return best;
 }
 

@@ -44,6 +44,11 @@ void HashActor(Hasher& h, const Actor& a) {
   h.Ints(a.container, a.kind | (a.summoned << 8) | (a.visible << 9) | (a.skill_before_move << 10));
   h.Each(a.attrs);
   h.Each(a.skills);
+  // Only when there are any, so that a battle without them hashes as it always did.
+  if (!a.inactive_skills.empty()) {
+    h.Int(static_cast<int64_t>(a.inactive_skills.size()));
+    h.Each(a.inactive_skills);
+  }
   h.Ints(a.dead_skill, static_cast<int>(a.action) | static_cast<int>(a.motion) << 4, a.mark_target, a.target,
          a.cooldown, a.move.active | (a.move.ranged << 1));
   if (a.move.active) {
@@ -82,7 +87,7 @@ uint64_t LogicScene::StateHash() const {
       h.Ints(f.actor, f.camp, f.grid_x, f.grid_y);
     }
   }
-  for (const auto& [id, t] : timers_) h.Ints(id, t.owner, t.period, t.created, t.fired, t.loops);
+  timers_.ForEach([&](int id, const Timer& t) { h.Ints(id, t.owner, t.period, t.created, t.fired, t.loops); });
   for (const Buff& b : buffs_) h.Ints(b.actor, b.skill_id, b.attr, b.value, b.until);
   for (const auto& [id, t] : triggers_) {
     h.Ints(id, t.host, t.active);

@@ -45,14 +45,15 @@ Handle LogicScene::CreatePlain() {
 
 Actor* LogicScene::MakeActor(Team* team, const InitialAttributes& attrs, int64_t actor_id, int camp,
                              const std::string& player, uint32_t kind, bool summoned,
-                             const std::vector<int64_t>& skills, int orientation) {
+                             ActorSkills skills, int orientation) {
   Actor* actor = &NewObject<Actor>(ObjectType::Actor);
   actor->actor_id = actor_id;
   actor->camp = camp;
   actor->player_id = player;
   actor->kind = kind;
   actor->summoned = summoned;
-  actor->skills = skills;
+  actor->skills = skills.active;
+  actor->inactive_skills = skills.inactive;
   actor->orientation = orientation;
   for (int i = 0; i < kInitialAttrCount; ++i) actor->attrs[i] = attrs[i];
   actor->attrs[kAttrMaxHp] = attrs[kAttrMaxHpBase];
@@ -74,6 +75,7 @@ Handle LogicScene::CreateTeam(const TeamSetup& setup) {
   team->player_id = setup.player_id;
   team->attrs = setup.attrs;
   team->skills = setup.skills;
+  team->inactive_skills = setup.inactive_skills;
   team->orientation =
       setup.orientation >= 0 && setup.orientation < static_cast<int>(Orientation::Count) ? setup.orientation : 0;
   team->summoned = setup.summoned;
@@ -83,8 +85,8 @@ Handle LogicScene::CreateTeam(const TeamSetup& setup) {
   const int count = setup.empty ? 0 : std::clamp(setup.count, 0, LogicScene::kTeamCeiling);
   team->ceiling = LogicScene::kTeamCeiling;
   for (int i = 0; i < count; ++i)
-    MakeActor(team, setup.attrs, setup.actor_id, setup.camp, setup.player_id, kActorSoldier, setup.summoned, setup.skills,
-              team->orientation);
+    MakeActor(team, setup.attrs, setup.actor_id, setup.camp, setup.player_id, kActorSoldier, setup.summoned,
+              {setup.skills, setup.inactive_skills}, team->orientation);
   LayoutTeam(*team);
   for (Handle h : team->actors) StandAtOffset(*team, *FindActor(h));
   return team->handle;
@@ -99,7 +101,8 @@ Handle LogicScene::CreateFacility(const FacilitySetup& setup) {
   const int shift = setup.bottom_left ? std::max(0, setup.grid_radius) : 0;
   facility->x = GridToWorld(setup.grid_x + shift);
   facility->y = GridToWorld(setup.grid_y + shift);
-  Actor* a = MakeActor(nullptr, setup.attrs, setup.actor_id, setup.camp, setup.player_id, setup.kind, false, setup.skills, 0);
+  Actor* a = MakeActor(nullptr, setup.attrs, setup.actor_id, setup.camp, setup.player_id, setup.kind, false,
+                       {setup.skills, setup.inactive_skills}, 0);
   a->container = facility->handle;
   a->guid = PackGuid({ContainerType::Facility, facility->handle, 1});
   a->grid_radius = setup.grid_radius;
@@ -126,7 +129,9 @@ void LogicScene::Erase(LogicObject& o, bool notify) {
     LeaveIndex(a);
     if (Team* team = FindTeam(a.container)) std::erase(team->actors, a.handle);
   }
-  std::erase_if(timers_, [&](const auto& entry) { return entry.second.owner == o.handle; });
+  for (int id : o.timer_ids)
+    if (const Timer* t = timers_.Find(id); t && t->owner == o.handle) timers_.Erase(id);
+  o.timer_ids.clear();
   std::erase_if(triggers_, [&](const auto& entry) { return entry.second.host == o.handle; });
   pending_destroy_.erase(o.handle);
   auto it = objects_.find(o.handle);

@@ -22,7 +22,8 @@ void LogicScene::SendMessage(const Message& m) {
 
 int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2) {
   if (!(interval > 0) || !std::isfinite(interval) || loops == 0 || loops < -1) return -1;
-  if (owner != 0 && !Find(owner)) return -1;
+  LogicObject* host = owner != 0 ? Find(owner) : nullptr;
+  if (owner != 0 && !host) return -1;
   Timer t;
   t.owner = owner;
   t.interval = interval;
@@ -33,27 +34,35 @@ int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, b
   t.option1 = option1;
   t.option2 = option2;
   const int id = ++last_timer_;
-  timers_.emplace(id, t);
+  timers_.Add(id, t);
+  if (host) {
+    // Forget the ids of timers that are gone before the list doubles.
+    std::vector<int>& ids = host->timer_ids;
+    if (ids.size() >= 16 && (ids.size() & (ids.size() - 1)) == 0)
+      std::erase_if(ids, [&](int old) { return !timers_.Contains(old); });
+    ids.push_back(id);
+  }
   return id;
 }
 
-void LogicScene::DestroyFrameTimer(int id) { timers_.erase(id); }
+void LogicScene::DestroyFrameTimer(int id) { timers_.Erase(id); }
 
 double LogicScene::TimerRunningTime(int id) const {
-  auto it = timers_.find(id);
-  return it == timers_.end() ? 0.0 : static_cast<double>(frame_ - it->second.created) / kFramesPerSecond;
+  const Timer* t = timers_.Find(id);
+  return t ? static_cast<double>(frame_ - t->created) / kFramesPerSecond : 0.0;
 }
 
 // The timers due this frame fire in id order; one that a callback destroys before its turn
 // does not fire.
 void LogicScene::FireTimers() {
   std::vector<int> due;
-  for (const auto& [id, t] : timers_)
+  timers_.ForEach([&](int id, const Timer& t) {
     if (t.created + (t.fired + 1) * t.period == frame_) due.push_back(id);
+  });
   for (int id : due) {
-    auto it = timers_.find(id);
-    if (it == timers_.end()) continue;
-    Timer& t = it->second;
+    Timer* found = timers_.Find(id);
+    if (!found) continue;
+    Timer& t = *found;
     ++t.fired;
     TimerFiring f{id, t.interval, static_cast<double>(t.fired * t.period) / kFramesPerSecond, t.fired, t.loops};
     const bool last = t.loops != -1 && t.fired >= t.loops;
@@ -63,7 +72,7 @@ void LogicScene::FireTimers() {
     } else if (LogicObject* o = Find(t.owner)) {
       fn = o->callbacks.frame_timer;
     }
-    if (last) timers_.erase(it);
+    if (last) timers_.Erase(id);
     if (fn) fn(f);
   }
 }

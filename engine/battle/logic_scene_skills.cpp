@@ -29,6 +29,20 @@ bool LogicScene::Cast(Handle attacker, int64_t skill_id, int camp, double x, dou
   const SkillDef* skill = Skill(skill_id);
   if (!skill) return false;
   Log("cast", attacker, skill_id);
+  // The cast's target positions stand while it resolves, also when a callback throws.
+  struct CastingScope {
+    std::vector<Casting>& stack;
+    std::size_t depth;
+    ~CastingScope() {
+      if (stack.size() > depth) stack.resize(depth);
+    }
+  } scope{casting_, casting_.size()};
+  if (attacker) {
+    Casting& cast = casting_.emplace_back(Casting{attacker, {}});
+    for (Handle t : targets)
+      if (const LogicObject* o = Find(t)) cast.targets.push_back({o->x, o->y, o->z});
+    if (targets.empty()) cast.targets.push_back({x, y, z});
+  }
   SkillContext context{skill_id, attacker, x, y, z, camp, {}};
   if (!targets.empty()) {
     for (Handle t : targets)
@@ -79,6 +93,15 @@ void LogicScene::ApplyHits() {
     if (t->attrs[kAttrHp] <= 0) Kill(hit.target);
   }
   hits_.clear();
+}
+
+std::optional<WorldPoint> LogicScene::CastTargetPosition(Handle actor, int n) const {
+  for (auto it = casting_.rbegin(); it != casting_.rend(); ++it) {
+    if (it->attacker != actor) continue;
+    if (n < 0 || static_cast<std::size_t>(n) >= it->targets.size()) return std::nullopt;
+    return it->targets[static_cast<std::size_t>(n)];
+  }
+  return std::nullopt;
 }
 
 std::vector<DamageRecord> LogicScene::TakeDamageStats() {

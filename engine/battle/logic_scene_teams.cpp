@@ -21,7 +21,7 @@ Handle LogicScene::TeamAppendActor(Handle h) {
   Team* team = FindTeam(h);
   if (!team || team->dead || static_cast<int>(team->actors.size()) >= team->ceiling) return 0;
   Actor* a = MakeActor(team, team->attrs, team->actor_id, team->camp, team->player_id, kActorSoldier, team->summoned,
-                       team->skills, team->orientation);
+                       {team->skills, team->inactive_skills}, team->orientation);
   // The newcomer takes the last place of the formation for the team's new size.
   a->offset = FormationOffsets(team->formation, static_cast<int>(team->actors.size())).back();
   StandAtOffset(*team, *a);

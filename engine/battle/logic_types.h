@@ -113,6 +113,11 @@ struct Point {
   double y = 0;
 };
 
+struct WorldPoint {
+  double x = 0, y = 0, z = 0;
+  bool operator==(const WorldPoint&) const = default;
+};
+
 struct FormationParam {
   FormationKind kind = FormationKind::None;
   int grid_interval = 1;
@@ -130,6 +135,7 @@ struct TeamSetup {
   int count = 0;
   InitialAttributes attrs{};
   std::vector<int64_t> skills;
+  std::vector<int64_t> inactive_skills;  // cast only when forced
   double x = 0, y = 0;
   int orientation = 0;
   int camp = 0;
@@ -143,6 +149,7 @@ struct FacilitySetup {
   int64_t actor_id = 0;
   InitialAttributes attrs{};
   std::vector<int64_t> skills;
+  std::vector<int64_t> inactive_skills;  // cast only when forced
   int grid_x = 0, grid_y = 0;
   bool bottom_left = false;  // (grid_x, grid_y) is its bottom-left cell rather than its centre cell
   int grid_radius = 0;

@@ -126,7 +126,32 @@ void Control::StopCurve() {
   playing_.reset();
 }
 
-bool Control::IsShown() const { return visible && owner_.IsShown(); }
+namespace {
+// Whether a box of that place and size meets the rectangle; an empty box counts as its point.
+bool Meets(double x, double y, double width, double height, const ClipRect& r) {
+  const auto along = [](double at, double size, double from, double room) {
+    return at < from + room && from < at + std::max(size, 0.0) + (size > 0 ? 0.0 : 1e-9);
+  };
+  return along(x, width, r.x, r.width) && along(y, height, r.y, r.height);
+}
+}  // namespace
+
+bool Control::IsShown() const { return visible && !owner_.ClipsOut(*this) && owner_.IsShown(); }
+
+bool ControlContainer::ClipsOut(const Control& c) const {
+  return clip_ && !Meets(c.x, c.y, c.width, c.height, *clip_);
+}
+
+void ScrollList::SetClip(bool on, std::optional<ClipRect> rect) {
+  clipping_ = on;
+  if (rect) clip_rect_ = rect;
+}
+
+bool ScrollList::ClipsOut(const ControlContainer& row) const {
+  if (!clipping_) return false;
+  const ClipRect area = clip_rect_.value_or(ClipRect{0, 0, owner_.width, owner_.height});
+  return !Meets(row.x(), row.y() - offset, row.width(), row.height(), area);
+}
 
 ControlContainer::ControlContainer(Gui& gui, const LayoutFile& file)
     : width_(file.width), height_(file.height), gui_(gui), handle_(gui.AddContainer(this)) {
@@ -153,19 +178,19 @@ Control* ControlContainer::Find(int id, ControlKind kind) {
 ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
     : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
 
-bool ListItem::IsShown() const { return visible_ && list_.IsShown(); }
+bool ListItem::IsShown() const { return visible_ && !list_.list()->ClipsOut(*this) && list_.IsShown(); }
 
 void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
                   int rows) {
   for (const auto& c : container.all()) {
-    if (!c->visible) continue;
+    if (!c->visible || container.ClipsOut(*c)) continue;
     const std::string at = prefix + "/" + std::to_string(c->id);
     visit(*c, at, rows);
     const ScrollList* list = c->list();
     if (!list) continue;
     for (int i = 0; i < list->Count(); ++i) {
       const ListItem* row = list->Get(i);
-      if (row->visible()) VisitVisible(*row, at + "[" + std::to_string(i) + "]", visit, rows + 1);
+      if (row->visible() && !list->ClipsOut(*row)) VisitVisible(*row, at + "[" + std::to_string(i) + "]", visit, rows + 1);
     }
   }
 }

@@ -52,6 +52,11 @@ struct CurveAnim {
   double duration = 0;
 };
 
+// A clip rectangle in the units of what it clips.
+struct ClipRect {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
 // The rows of a scroll list, each made from one of the list's templates.
 class ScrollList {
  public:
@@ -81,8 +86,17 @@ class ScrollList {
   // line) when the file does not load.
   bool SetTemplate(int number, std::string_view path);
 
+  // Clipping: a row wholly outside the rectangle (the list's own size when none is given), at
+  // its place less the offset, reports itself hidden.
+  void SetClip(bool on, std::optional<ClipRect> rect = std::nullopt);
+  bool clipping() const { return clipping_; }
+  std::optional<ClipRect> clip_rect() const { return clip_rect_; }
+  bool ClipsOut(const ControlContainer& row) const;
+
  private:
   Control& owner_;
+  bool clipping_ = false;
+  std::optional<ClipRect> clip_rect_;
   std::vector<ListTemplate> templates_;
   std::vector<std::unique_ptr<ListItem>> items_;
 };
@@ -148,7 +162,8 @@ class Control {
   ScrollList* list() { return list_.get(); }
   const ScrollList* list() const { return list_.get(); }
 
-  // Shown when it, its container and everything holding that container are visible.
+  // Shown when it, its container and everything holding that container are visible, and no
+  // clipping of its container leaves it out.
   bool IsShown() const;
   // Expires when the control is destroyed (callbacks check it before touching the control).
   std::weak_ptr<const int> alive() const { return alive_; }
@@ -191,11 +206,17 @@ class ControlContainer {
   void SetVisible(bool visible) { visible_ = visible; }
   // Visible, and so is whatever holds it.
   virtual bool IsShown() const = 0;
+  // A control wholly outside the clip rectangle (in this container's units) reports itself
+  // hidden; none clips nothing.
+  void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
+  const std::optional<ClipRect>& clip() const { return clip_; }
+  bool ClipsOut(const Control& control) const;
 
  protected:
   double x_ = 0, y_ = 0;
   double width_ = 0, height_ = 0;
   bool visible_ = true;
+  std::optional<ClipRect> clip_;
 
  private:
   Gui& gui_;

@@ -191,34 +191,69 @@ std::string TextMetrics::PlainText(std::string_view rich) {
 
 namespace {
 
-// The text's lines as the label breaks them at line feeds, each with its width.
-std::vector<double> ParagraphWidths(const TextMetrics& m, const Control& label) {
-  std::vector<double> widths;
-  const std::string plain = TextMetrics::PlainText(label.text);
-  if (plain.empty()) return widths;
+std::size_t Utf8Length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
+
+// Greedy wrapping of one paragraph at room pixels: words with the blank after them, a word
+// wider than the room broken between characters.
+void WrapParagraph(const TextMetrics& m, std::string_view paragraph, double room, std::vector<std::string>& out) {
+  std::string line;
   std::size_t start = 0;
-  while (true) {
-    const std::size_t end = plain.find('\n', start);
-    widths.push_back(m.TextWidth(std::string_view(plain).substr(start, end == std::string::npos ? end : end - start)));
-    if (end == std::string::npos) break;
-    start = end + 1;
+  while (start < paragraph.size()) {
+    std::size_t end = paragraph.find(' ', start);
+    end = end == std::string_view::npos ? paragraph.size() : end + 1;
+    std::string_view word = paragraph.substr(start, end - start);
+    start = end;
+    const std::string_view bare = word.back() == ' ' ? word.substr(0, word.size() - 1) : word;
+    if (line.empty() || m.TextWidth(line + std::string(bare)) <= room) {
+      line += word;
+    } else {
+      out.push_back(std::move(line));
+      line = std::string(word);
+    }
+    // A word that does not fit even alone goes on over lines of its own.
+    while (m.TextWidth(line.back() == ' ' ? std::string_view(line).substr(0, line.size() - 1) : line) > room) {
+      std::size_t cut = 0;
+      while (cut < line.size()) {
+        const std::size_t next = std::min(line.size(), cut + Utf8Length(static_cast<unsigned char>(line[cut])));
+        if (cut > 0 && m.TextWidth(std::string_view(line).substr(0, next)) > room) break;
+        cut = next;
+      }
+      if (cut >= line.size()) break;
+      out.push_back(line.substr(0, cut));
+      line.erase(0, cut);
+    }
   }
-  return widths;
+  out.push_back(std::move(line));
 }
 
 }  // namespace
 
-int TextMetrics::LineCount(const Control& label) const {
-  int lines = 0;
-  for (double w : ParagraphWidths(*this, label)) {
-    if (label.format_mode != 0 || label.width <= 0 || w <= label.width) {
-      ++lines;
-    } else {
-      lines += static_cast<int>(std::ceil(w / label.width));
-    }
+std::vector<std::string> TextMetrics::Lines(const Control& label) const {
+  std::vector<std::string> lines;
+  const std::string plain = PlainText(label.text);
+  if (plain.empty()) return lines;
+  const bool wraps = label.format_mode == 0 && label.width > 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = plain.find('\n', start);
+    const std::string_view paragraph =
+        std::string_view(plain).substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (wraps)
+      WrapParagraph(*this, paragraph, label.width, lines);
+    else
+      lines.emplace_back(paragraph);
+    if (end == std::string::npos) break;
+    start = end + 1;
   }
   return lines;
 }
+
+std::string TextMetrics::Line(const Control& label, int n) const {
+  const std::vector<std::string> lines = Lines(label);
+  return n >= 0 && static_cast<std::size_t>(n) < lines.size() ? lines[static_cast<std::size_t>(n)] : std::string();
+}
+
+int TextMetrics::LineCount(const Control& label) const { return static_cast<int>(Lines(label).size()); }
 
 double TextMetrics::TextHeight(const Control& label) const {
   const int lines = LineCount(label);
@@ -228,7 +263,7 @@ double TextMetrics::TextHeight(const Control& label) const {
 void TextMetrics::AdjustSize(Control& label) const {
   if (label.format_mode != 0) {
     double widest = 0;
-    for (double w : ParagraphWidths(*this, label)) widest = std::max(widest, w);
+    for (const std::string& line : Lines(label)) widest = std::max(widest, TextWidth(line));
     label.width = widest;
   }
   label.height = TextHeight(label);

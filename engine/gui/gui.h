@@ -147,7 +147,8 @@ class Scene {
 
 // Text measurement: a character below code point 128 is one display unit wide, any other two.
 // A label's text (without colour tags) breaks at each line feed; in format mode 0 a line wider
-// than the label goes on over as many lines as its width needs.
+// than the label wraps at its blanks (a line broken at a blank keeps it), and a word wider than
+// the label is broken between characters.
 struct TextMetrics {
   double unit_width = 10;  // pixels per display unit
   double line_height = 20;
@@ -157,6 +158,11 @@ struct TextMetrics {
   static std::string PlainText(std::string_view rich);
   double TextWidth(std::string_view utf8) const { return DisplayWidth(utf8) * unit_width; }
 
+  // The lines the label shows, line 0 first; none for an empty text. Joined again they read as
+  // the text without its colour tags and line feeds.
+  std::vector<std::string> Lines(const Control& label) const;
+  // Line n of them; "" past the last.
+  std::string Line(const Control& label, int n) const;
   // The lines the label shows; 0 for an empty text.
   int LineCount(const Control& label) const;
   // The lines' height with the label's line spacing between them.

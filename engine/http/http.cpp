@@ -183,6 +183,15 @@ HttpId Http::Start(HttpRequest request, HttpDone done) {
     engine_.console().Line("http: refused " + request.method + " of a malformed address");
     return 0;
   }
+  if (request.tries > 1 && done) {
+    HttpRequest again = request;
+    again.tries -= 1;
+    done = [this, again = std::move(again), done = std::move(done)](const HttpResult& result) {
+      const bool retry = result.status == HttpStatus::Failed || result.status == HttpStatus::TimedOut;
+      if (retry && Start(again, done) != 0) return;
+      done(result);
+    };
+  }
   auto job = std::make_unique<Job>();
   job->id = next_id_++;
   job->url = std::move(*url);
@@ -209,6 +218,15 @@ HttpId Http::Start(HttpRequest request, HttpDone done) {
   });
   jobs_.emplace(id, std::move(job));
   return id;
+}
+
+HttpId Http::Download(HttpDownload download, HttpDone done) {
+  if (!download_offered_) return 0;
+  downloads_.push_back(download);
+  HttpRequest request;
+  request.url = std::move(download.url);
+  request.tries = download.tries;
+  return Start(std::move(request), std::move(done));
 }
 
 void Http::Retire(std::unique_ptr<Job> job) {

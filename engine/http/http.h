@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/timers.h"
 
@@ -24,6 +25,16 @@ struct HttpRequest {
   std::string content_type = "application/octet-stream";
   std::size_t max_bytes = std::size_t{1} << 20;  // a longer answer fails as TooLarge
   double timeout_seconds = 15;                   // on the engine clock
+  int tries = 1;  // a request that fails or times out is started again until this many have run
+};
+
+// A file download as the platform offers it: a GET whose answer is the file's bytes. a and b are
+// the platform's own arguments, kept with the download and handed over unchanged.
+struct HttpDownload {
+  std::string url;
+  std::string a;
+  std::string b;
+  int tries = 1;
 };
 
 enum class HttpStatus { Ok, Failed, TimedOut, TooLarge };
@@ -59,6 +70,13 @@ class Http {
   // Starts the request; done runs later, never inside Start. A refused address gives one console
   // line and 0.
   HttpId Start(HttpRequest request, HttpDone done);
+  // Whether the platform offers file download (tests switch it off).
+  bool DownloadOffered() const { return download_offered_; }
+  void SetDownloadOffered(bool offered) { download_offered_ = offered; }
+  // Starts a download as Start does; 0 without the offer. Every download started is kept in
+  // Downloads().
+  HttpId Download(HttpDownload download, HttpDone done);
+  const std::vector<HttpDownload>& Downloads() const { return downloads_; }
   // Drops a request: its done never runs.
   void Cancel(HttpId id);
   // Requests whose done has not run yet.
@@ -80,6 +98,8 @@ class Http {
   std::map<HttpId, std::unique_ptr<Job>> jobs_;
   std::map<HttpId, std::unique_ptr<Job>> retired_;  // done dropped or delivered, worker not joined
   HttpId next_id_ = 1;
+  bool download_offered_ = true;
+  std::vector<HttpDownload> downloads_;
 };
 
 }  // namespace engine

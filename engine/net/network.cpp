@@ -77,13 +77,13 @@ void Network::CancelMsg(int id) {
   callbacks_.erase(id);
 }
 
-Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout) {
+Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout, bool masked) {
   if (!fn) return 0;
   Record("Wait " + std::to_string(mode) + " " + std::to_string(reply_id));
   const double deadline = wait_timeout_ > 0 ? Now() + wait_timeout_ : 0;
   const WaitTicket ticket = ++last_ticket_;
   waits_.push_back(
-      {PendingWait{mode, reply_id, wait_timeout_, deadline, true, ticket}, std::move(fn), std::move(on_timeout)});
+      {PendingWait{mode, reply_id, wait_timeout_, deadline, masked, ticket}, std::move(fn), std::move(on_timeout)});
   return ticket;
 }
 

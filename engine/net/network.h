@@ -80,7 +80,8 @@ class Network {
   // mask until it ends. Waits of one id are answered in the order they were made. A waited id
   // that also has a message callback goes to the wait only. Gives the wait's ticket (0 without
   // a function: no wait). on_timeout runs, as one engine call, when the wait ends by its time-out.
-  WaitTicket Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout = {});
+  // An unmasked wait blocks no input: it only times out.
+  WaitTicket Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout = {}, bool masked = true);
   // Ends the waits of the id (-1: every wait) without delivering anything.
   void CancelWait(int reply_id);
   // Ends the one wait of the ticket without delivering anything; false (and no call recorded)

@@ -91,22 +91,52 @@ Vec3 MainCamera::Clamped(Vec3 p) const {
 }
 
 bool MainCamera::HandleInput(int kind, int action, int button, double x, double y) {
-  if (kind != 1 || button != 0) return false;
+  if (kind != 1 || (button != 0 && button != 1)) return false;
+  auto& pointer = button == 0 ? drag_from_ : second_pointer_;
   if (action == 0) {
-    drag_from_ = {x, y};
+    pointer = {x, y};
     return false;
   }
   if (action == 1) {
-    drag_from_.reset();
+    pointer.reset();
     return false;
   }
-  if (action != 2 || !drag_from_ || drag_locked_ || focus_) return false;
+  if (action != 2 || !pointer) return false;
+  if (drag_from_ && second_pointer_) return Pinch(button, x, y);
+  if (button != 0) {
+    pointer = {x, y};
+    return false;
+  }
+  if (drag_locked_ || focus_) return false;
   const double z = Zoom();
   Settle();
   const Vec3 before = position_;
   position_ = Clamped({position_.x - (x - drag_from_->first) / z, position_.y - (y - drag_from_->second) / z, position_.z});
   drag_from_ = {x, y};
   return position_.x != before.x || position_.y != before.y;
+}
+
+bool MainCamera::Pinch(int button, double x, double y) {
+  auto& moved = button == 0 ? drag_from_ : second_pointer_;
+  const auto& other = button == 0 ? *second_pointer_ : *drag_from_;
+  const auto distance = [](std::pair<double, double> a, std::pair<double, double> b) {
+    return std::hypot(a.first - b.first, a.second - b.second);
+  };
+  const double before = distance(*moved, other), after = distance({x, y}, other);
+  const std::pair<double, double> centre_before{(moved->first + other.first) / 2, (moved->second + other.second) / 2};
+  const std::pair<double, double> centre_after{(x + other.first) / 2, (y + other.second) / 2};
+  moved = {x, y};
+  if (zoom_locked_ || !(before > 0) || !(after > 0) || !std::isfinite(after / before)) return false;
+  const auto [wx, wy] = ScreenToWorld(centre_before.first, centre_before.second);
+  const double old_zoom = Zoom();
+  Settle();
+  const Vec3 old_position = position_;
+  SetZoom(old_zoom * after / before, false);
+  // The world point under the old centre goes under the new one.
+  const DeviceInfo& device = scene_.engine().device();
+  position_ = Clamped({wx - (centre_after.first - device.design_width / 2) / zoom_,
+                       wy - (centre_after.second - device.design_height / 2) / zoom_, position_.z});
+  return zoom_ != old_zoom || position_.x != old_position.x || position_.y != old_position.y;
 }
 
 void MainCamera::Tick() {

@@ -60,9 +60,12 @@ class MainCamera {
   // The world the screen shows.
   WorldBox ViewBox() const;
 
-  // One input event (device 1: mouse or touch; action 0 down, 1 up, 2 move; button 0 primary):
-  // a primary drag moves the camera by the pointer's way, kept within the valid area, unless
-  // dragging is locked. True when the camera moved.
+  // One input event (device 1: mouse or touch; action 0 down, 1 up, 2 move; button 0 the
+  // primary pointer, 1 a second one): a primary drag moves the camera by the pointer's way, kept
+  // within the valid area, unless dragging is locked. While both pointers are down a move is a
+  // pinch: the zoom changes by the ratio of the pointers' distances, within the limits, and the
+  // world point under the pinch centre stays under it, unless zooming is locked. True when the
+  // camera moved or zoomed.
   bool HandleInput(int kind, int action, int button, double x, double y);
 
   // Called once a frame by the engine while set; an empty function clears it.
@@ -74,6 +77,7 @@ class MainCamera {
   double Now() const;
   void Settle();
   Vec3 Clamped(Vec3 p) const;
+  bool Pinch(int button, double x, double y);
 
   SceneObjects& scene_;
   Vec3 position_;
@@ -95,6 +99,7 @@ class MainCamera {
   bool zoom_locked_ = false, drag_locked_ = false;
   std::optional<ObjectHandle> focus_;
   std::optional<std::pair<double, double>> drag_from_;
+  std::optional<std::pair<double, double>> second_pointer_;
   std::function<void()> tick_;
 };
 

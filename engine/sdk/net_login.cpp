@@ -30,9 +30,20 @@ std::optional<uint64_t> ParseU64(std::string_view text) {
 
 }  // namespace
 
+namespace {
+// The engine's states around the update check: none or the splash, then preloading.
+constexpr int kSplashState = 0;
+constexpr int kPreloadingState = 1;
+}  // namespace
+
 void NetLoginSdk::CheckUpdate() {
   ++update_checks_;
   Record("CheckUpdate");
+  // The check runs in the engine's preloading state, which the splash leads to; the game leaves
+  // it for its login once the server list is in.
+  engine_.events().Post([this] {
+    if (engine_.states().Current() <= kSplashState) engine_.states().Request(kPreloadingState);
+  });
 }
 
 void NetLoginSdk::Fire(NetLoginEvent event, std::optional<std::string> param, std::vector<std::string> extras) {
@@ -198,6 +209,8 @@ void NetLoginSdk::OpenServerWindow() {
   ShowReconnectDialog(words.Translate(kServerWindowText), words.Translate(kServerWindowTitle),
                       words.Translate(kServerWindowButton));
 }
+
+bool NetLoginSdk::ReconnectDialogUp() const { return reconnect_ != 0 && engine_.dialogs().HasCallback(reconnect_); }
 
 void NetLoginSdk::ShowReconnectDialog(std::string text, std::string title, std::string button) {
   NativeDialogs& dialogs = engine_.dialogs();

@@ -63,6 +63,7 @@ struct ServerEntry {
   std::string extra_role_data;  // JSON object text
   std::optional<int> left_time;  // seconds of maintenance left, when the list gives them
   std::string role_name;
+  std::optional<std::string> country;  // the server's country text, when the list names one
 };
 
 // The kick notice as the SDK shows it.
@@ -183,6 +184,8 @@ class NetLoginSdk {
   static constexpr const char* kServerWindowButton = "connect_confirm_button";
   void OpenServerWindow();
   int server_windows() const { return server_windows_; }
+  // The kick notice or the server window is asked for or shows, its reconnect not yet tapped.
+  bool ReconnectDialogUp() const;
 
   // Exit and reset: Exit reports ExitGame later; ResetConnection drops the game connection.
   void Exit();

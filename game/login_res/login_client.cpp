@@ -66,6 +66,7 @@ CServerRecord PackServerTable(const engine::ServerEntry& entry) {
   if (entry.state == 2) r.left_time = entry.left_time;
   r.role_name_unbinded = entry.role_name;
   r.role_name = g_fnMakeRoleName(entry.role_name, extra.bind_name);
+  r.country = entry.country;
   return r;
 }
 
@@ -91,6 +92,11 @@ CLoginClient::CLoginClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   InitClient();
   g_fnWaitOperate(0, "");
   std::weak_ptr<const int> alive = alive_;
+  common_function::sources().server_country = [alive]() -> std::optional<std::string> {
+    if (alive.expired() || !g_login_client || !g_login_client->GetSelectedServerId()) return std::nullopt;
+    auto server = g_login_client->GetSelectedServer();
+    return server ? server->country : std::nullopt;
+  };
   if (g_login_3rd_platform) {
     g_login_3rd_platform->TryLoginBackground_Platform([alive](int code) {
       if (!alive.expired() && code != 0 && g_login_3rd_platform) g_login_3rd_platform->LoginLocalAccount();
@@ -100,7 +106,7 @@ CLoginClient::CLoginClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   }
 }
 
-CLoginClient::~CLoginClient() = default;
+CLoginClient::~CLoginClient() { common_function::sources().server_country = nullptr; }
 
 void CLoginClient::InitLang() {
   std::string lang = Eng().settings().GetString("user_lang", "");
@@ -163,6 +169,14 @@ void CLoginClient::OnConnectionLost() {
   handle_msg->Unreg(MSGID::LOGIN_2_CLIENT_CONNECT_RESP);
   handle_msg->Unreg(MSGID::LOGIN_2_CLIENT_LOGIN_RESP);
   Sdk().OpenServerWindow();
+}
+
+void CLoginClient::ReplyTimedOut(int request_id) {
+  // The connection is open but the handshake stands: the server window reconnects from a clean
+  // start, as a lost connection does.
+  Eng().console().Line("CLoginClient: no reply to " + g_fnMsgID2Str(request_id) +
+                       " came within the wait time-out, the server window opens");
+  OnConnectionLost();
 }
 
 void CLoginClient::InitMsg() {
@@ -241,7 +255,8 @@ void CLoginClient::OnConnect() {
   connect.PlatformID = Sdk().PlatformId();
   connect.ClientInfo = Eng().device().client_info;
   connect.ServerID = select_server_id.value_or(0);
-  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_CONNECT, connect,
+                   [this] { ReplyTimedOut(MSGID::CLIENT_2_LOGIN_CONNECT); });
 }
 
 void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int) {
@@ -267,7 +282,7 @@ void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* r
   login.DeviceId = device.device_id;
   login.Tracker = Sdk().Tracker();
   login.ChannelId = Sdk().ChannelParam1();
-  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login);
+  handle_msg->Send(MSGID::CLIENT_2_LOGIN_LOGIN, login, [this] { ReplyTimedOut(MSGID::CLIENT_2_LOGIN_LOGIN); });
 }
 
 void CLoginClient::HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int) {

@@ -34,6 +34,7 @@ struct CServerRecord {
   std::optional<int> left_time;  // set only under maintenance (state 2)
   std::string role_name_unbinded;
   std::string role_name;
+  std::optional<std::string> country;
 };
 
 class CLoginClient {
@@ -72,6 +73,8 @@ class CLoginClient {
   void InitSelectedServer();
   void OnConnect();
   void OnConnectionLost();
+  // A handshake reply did not come within the wait time-out: the server window opens.
+  void ReplyTimedOut(int request_id);
   void HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int id);
   void HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int id);
   void HandleLoginKick(const CProtoNotifyKick* kick, int id);

@@ -11,6 +11,8 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance.h"
@@ -27,6 +29,20 @@ namespace {
 using T = ECornerType;
 
 constexpr int32_t kFirstServerKind = 1, kLastServerKind = 30;
+
+bool AllianceHasGift() {
+  const CAllianceGiftMgr* gifts = game_client::Find(&CGameClient::mgr_alliance_gift);
+  return gifts && gifts->CheckHasGift();
+}
+
+// The relation with the alliance, or any relation of the kind (of any kind without one), set
+// since the player last read its kind.
+bool AllianceRelationIsNew(const std::optional<std::string>& alliance_id, std::optional<int32_t> kind) {
+  const CAllianceRelationMgr* relations = game_client::Find(&CGameClient::mgr_alliance_relation);
+  if (!relations) return false;
+  if (alliance_id) return relations->CheckIsNew(*alliance_id);
+  return relations->CheckHasNew(kind ? std::optional(static_cast<EAllianceRelation>(*kind)) : std::nullopt);
+}
 constexpr T kGroupKinds[] = {T::PointActivity, T::RechargeActivity, T::Alliance};
 constexpr T kPointsKinds[] = {T::EventActivity, T::DailyActivity,   T::AllianceActivity,
                               T::NoviceTimeLimit, T::NoviceDaily, T::FortActivity};
@@ -150,7 +166,7 @@ ECorner CCornerMgr::Rule(T type, const CCornerArgs& args) const {
     case T::Assist:
       return InAlliance() && stand_ins::AllianceHasOthersHelp() ? ECorner::RedPoint : ECorner::None;
     case T::Gift:
-      return InAlliance() && stand_ins::AllianceHasGift() ? ECorner::RedPoint : ECorner::None;
+      return InAlliance() && AllianceHasGift() ? ECorner::RedPoint : ECorner::None;
     case T::Territory:
       if (!InAlliance()) return ECorner::None;
       return args.territory ? args.territory->ShowCorner() : StoredState(type);
@@ -159,8 +175,8 @@ ECorner CCornerMgr::Rule(T type, const CCornerArgs& args) const {
       if (!InAlliance()) return ECorner::None;
       return args.war_entry ? args.war_entry->ShowCorner() : StoredState(type);
     case T::Relation:
-      return InAlliance() && stand_ins::AllianceRelationIsNew(args.alliance_id, args.relation_kind) ? ECorner::New
-                                                                                                     : ECorner::None;
+      return InAlliance() && AllianceRelationIsNew(args.alliance_id, args.relation_kind) ? ECorner::New
+                                                                                          : ECorner::None;
     case T::FriendApply:
       return g_game_client && g_game_client->mgr_friend && g_game_client->mgr_friend->GetFriendApplyCorner()
                  ? ECorner::RedPoint

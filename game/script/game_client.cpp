@@ -109,13 +109,17 @@ void CGameClient::SendMessageEnterGame() {
   // The reply stays bound as a push, so that a repeated one still reaches its handler; the first
   // is awaited here with the network layer's time-out so that the load never waits for ever.
   SendNetMessage(MSGID::CLIENT_2_LOGIC_ENTER, enter,
-                 SendWait{MSGID::LOGIC_2_CLIENT_ENTER_RESP, 0, [this] { EnterReplyTimedOut(); }});
+                 LoadWait(MSGID::CLIENT_2_LOGIC_ENTER, MSGID::LOGIC_2_CLIENT_ENTER_RESP));
 }
 
-void CGameClient::EnterReplyTimedOut() {
-  Eng().console().Line("CGameClient: no enter reply came within the wait time-out, the server window opens");
-  // A reply that comes later finds no receiver.
-  UnregNetMessage(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+SendWait CGameClient::LoadWait(int request_id, int reply_id, bool masked) {
+  return SendWait{reply_id, 0, [this, request_id, reply_id] { LoadReplyTimedOut(request_id, reply_id); }, masked};
+}
+
+void CGameClient::LoadReplyTimedOut(int request_id, int reply_id) {
+  Eng().console().Line("CGameClient: no reply to " + std::string(g_fnMsgID2Str(request_id)) +
+                       " came within the wait time-out, the server window opens");
+  UnregNetMessage(reply_id);
   Eng().net_login().OpenServerWindow();
 }
 
@@ -183,7 +187,10 @@ void CGameClient::SendRegisterMessage(std::string_view role_name, std::string_vi
   CProtoC2SFirstInitRoleData data;
   data.RoleName = role_name;
   data.InvitationCode = invitation_code;
-  SendNetMessage(MSGID::CS2_FIRST_INIT_ROLE_DATA, data);
+  // The load's wait for entry stands on the answer, which is bound as a push: it is awaited here
+  // for its time-out only, so that the naming screen stays usable meanwhile.
+  SendNetMessage(MSGID::CS2_FIRST_INIT_ROLE_DATA, data,
+                 LoadWait(MSGID::CS2_FIRST_INIT_ROLE_DATA, MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, false));
 }
 
 namespace {

@@ -115,11 +115,12 @@ class CGameClient {
 
   // Messages of the game connection.
   template <class Rec, class Owner>
-  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), bool persistent = true) {
+  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int),
+                     std::optional<bool> persistent = std::nullopt) {
     handle_msg->Reg<Rec>(id, owner, fn, persistent);
   }
   template <class Rec>
-  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, bool persistent = true) {
+  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, std::optional<bool> persistent = std::nullopt) {
     handle_msg->Reg<Rec>(id, std::move(handler), persistent);
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }
@@ -148,10 +149,14 @@ class CGameClient {
   bool IsLoadSceneBegin() const { return enter_game_state_begin; }
   bool IsLoadSceneEnd() const { return enter_game_state_end; }
 
+  // The wait for a reply that the game load stands on, for a request whose reply stays bound as
+  // a push: when the network layer's time-out ends it with the connection open, one line names
+  // the request, the reply's handler goes (a later reply finds no receiver) and the server window
+  // opens. An unmasked wait (for a request sent without one) blocks no input.
+  SendWait LoadWait(int request_id, int reply_id, bool masked = true);
+
   // The enter-game exchange.
   void SendMessageEnterGame();
-  // The enter reply's wait ended by its time-out: the server window opens.
-  void EnterReplyTimedOut();
   void HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id);
   void EnterGame();
   void SendRegisterMessage(std::string_view role_name, std::string_view invitation_code);
@@ -183,6 +188,7 @@ class CGameClient {
 
  private:
   void RefuseEntry(int code, std::string_view why);
+  void LoadReplyTimedOut(int request_id, int reply_id);
   void CreateHeartTick();
   void SendSetNoticeTimezone();
 };

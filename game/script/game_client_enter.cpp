@@ -1,6 +1,9 @@
 // The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgid.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -60,7 +63,10 @@ constexpr FanOutEntry kFanOut[] = {
     {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage", nullptr},
     {"mgr_mail", "CMailMsgMgr_InitFromGameMessage", nullptr},
     {"mgr_points_activity", "CPointsActivityManager_InitFromGameMessage", nullptr},
-    {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg", nullptr},
+    {"mgr_alliance_privilege", "CAlliancePrivilegeMgr_InitFromMsg",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance_privilege) c.mgr_alliance_privilege->InitFromMsg(&r.AlliancePowerList);
+     }},
     {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
     {"mgr_task", "CTaskMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
@@ -74,8 +80,14 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_buff) c.mgr_buff->InitFromGameMessage(r.PlayerBuffList);
      }},
-    {"mgr_alliance_gift", "CAllianceGiftMgr_InitFromGameMessage", nullptr},
-    {"mgr_alliance_relation", "CAllianceRelationMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_gift", "CAllianceGiftMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance_gift) c.mgr_alliance_gift->InitFromGameMessage(&r.AllianceGiftList);
+     }},
+    {"mgr_alliance_relation", "CAllianceRelationMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance_relation) c.mgr_alliance_relation->InitFromGameMessage(r);
+     }},
     {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},
     {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage", nullptr},
     {"mgr_recharge_activity", "CRechargeActivityManager_InitFromGameMessage", nullptr},

@@ -13,7 +13,10 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uifile_helper.h"
+#include "game/login_res/login_client.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 
 namespace game {
 
@@ -165,6 +168,23 @@ bool LocalWordsEnabled() { return Eng().device().debug_scripts; }
 void Init() {
   g_arr_hook_friend_rank_role_id.clear();
   g_fn_open_guozhan = false;
+  // What the words show comes from the managers that hold it; nation and area have no source.
+  GmServices& services = g_gm_services();
+  services = {};
+  services.role_id = [] {
+    return g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetRoleIdString()
+                                                            : std::string();
+  };
+  services.selected_server = []() -> std::optional<GmServices::Server> {
+    if (!g_login_client || !g_login_client->GetSelectedServerId()) return std::nullopt;
+    auto server = g_login_client->GetSelectedServer();
+    if (!server) return std::nullopt;
+    return GmServices::Server{server->id, server->ip, server->port};
+  };
+  services.logic_server_id = []() -> std::optional<int64_t> {
+    if (!g_game_client || !g_game_client->logic_server_id) return std::nullopt;
+    return *g_game_client->logic_server_id;
+  };
 }
 
 }  // namespace game_function

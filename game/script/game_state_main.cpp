@@ -8,6 +8,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/parameter_def.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
@@ -146,6 +147,8 @@ std::optional<std::pair<int, int>> CGameStateMain::EntryGrid() const {
 void CGameStateMain::VirtualOnLeave(int64_t value) {
   return_record_.Record(*this, main_camera ? std::optional(main_camera->GetPosition()) : std::nullopt);
   UnregisterMessages();
+  // A first map list still awaited is no longer what a load stands on.
+  if (!first_syn) g_fnNetCancelWaitMsg(MSGID::S2C_MAP_LIST_RESP);
   if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_EXIT_MAP, CProtoClient2LogicExitMap{});
   CleanScene();
   last_enter_map_block.reset();
@@ -418,7 +421,14 @@ void CGameStateMain::CheckEnterMap() {
   CProtoClient2LogicEnterMap request;
   request.X = grid->first;
   request.Y = grid->second;
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_ENTER_MAP, request);
+  if (!g_game_client) return;
+  // Until the first map list the state's scene load, and with it the game load, stands on it: it
+  // is awaited for its time-out only, so that the camera still answers meanwhile.
+  if (first_syn)
+    g_game_client->SendNetMessage(MSGID::C2S_ENTER_MAP, request);
+  else
+    g_game_client->SendNetMessage(MSGID::C2S_ENTER_MAP, request,
+                                  g_game_client->LoadWait(MSGID::C2S_ENTER_MAP, MSGID::S2C_MAP_LIST_RESP, false));
 }
 
 void CGameStateMain::RefreshViewRender() {

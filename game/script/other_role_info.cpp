@@ -49,9 +49,7 @@ COtherPlayerRoleInfoMgr::COtherPlayerRoleInfoMgr()
 COtherPlayerRoleInfoMgr::~COtherPlayerRoleInfoMgr() = default;
 
 std::shared_ptr<COtherPlayerRoleInfo> COtherPlayerRoleInfoMgr::MakePlaceholder(const std::string& id) const {
-  auto entry = std::make_shared<COtherPlayerRoleInfo>();
-  entry->role_id = id;
-  return entry;
+  return std::make_shared<COtherPlayerRoleInfo>(id, "", 1, 0, false, "0", 0, "0", "0", "0", 0, 0, "0", false, 0, "0");
 }
 
 void COtherPlayerRoleInfoMgr::SendQuery(const std::vector<std::string>& ids) {
@@ -69,23 +67,13 @@ void COtherPlayerRoleInfoMgr::HandleRoleInfo(const CProtoS2CQuerryRoleListInfoRe
     Eng().console().Line("COtherPlayerRoleInfoMgr: a role reply without a role id is dropped");
     return;
   }
-  auto entry = std::make_shared<COtherPlayerRoleInfo>();
-  entry->role_id = role_id;
-  entry->role_name = reply->RoleName.value_or("");
-  entry->vip_level = reply->VipLevel.value_or(0);
-  entry->role_bind_name = reply->BindName.value_or(0);
-  entry->is_online = reply->IsOnline.value_or(0) != 0;
-  entry->alliance_id = reply->AllianceID.value_or("0");
-  entry->position = reply->AlliancePosition.value_or(0);
-  entry->face_id = reply->FaceId.value_or(0);
-  entry->kill_enemy = reply->KillEnemyCount.value_or("0");
-  entry->development_val = reply->DevelopmentVal.value_or("0");
-  entry->power_val = reply->PowerVal.value_or("0");
-  entry->last_offline = reply->LastOfflineTime.value_or(0);
-  entry->spot_id = reply->SpotId.value_or("0");
-  entry->base_level = reply->BaseLevel.has_value() ? std::optional<int32_t>(reply->BaseLevel.value()) : std::nullopt;
-  entry->alliance_team_id = reply->AllianceTeamID.value_or("0");
-  entry->is_valid = true;
+  auto entry = std::make_shared<COtherPlayerRoleInfo>(
+      role_id, reply->RoleName.value_or(""), reply->BindName.value_or(0), reply->VipLevel.value_or(0),
+      reply->IsOnline.value_or(0) != 0, reply->AllianceID.value_or("0"), reply->FaceId.value_or(0),
+      reply->KillEnemyCount.value_or("0"), reply->DevelopmentVal.value_or("0"), reply->PowerVal.value_or("0"),
+      reply->LastOfflineTime.value_or(0), reply->AlliancePosition.value_or(0), reply->SpotId.value_or("0"), true,
+      reply->BaseLevel.has_value() ? std::optional<int32_t>(reply->BaseLevel.value()) : std::nullopt,
+      reply->AllianceTeamID.value_or("0"));
   entry->data_timestamp = ServerNow();
   Store(role_id, std::move(entry));
   Arrived(role_id);

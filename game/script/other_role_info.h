@@ -18,6 +18,21 @@ struct CProtoS2CQuerryRoleListInfoResp;
 // One other player as the server last reported it. The cache replaces an entry on every reply;
 // a holder of the earlier one keeps its values, marked deleted.
 struct COtherPlayerRoleInfo {
+  COtherPlayerRoleInfo() = default;
+  // The positional form: the first sixteen fields in order; those left off at the end stay empty
+  // (no text, no base level), position 0.
+  explicit COtherPlayerRoleInfo(std::string id, std::string name = {}, int32_t bind_name = 1, int32_t vip = 0,
+                                bool online = false, std::string alliance = {}, int32_t face = 0,
+                                std::string kill = {}, std::string development = {}, std::string power = {},
+                                int64_t offline = 0, int32_t alliance_position = 0, std::string spot = {},
+                                bool valid = false, std::optional<int32_t> level = std::nullopt,
+                                std::string team = {})
+      : role_id(std::move(id)), role_name(std::move(name)), role_bind_name(bind_name), vip_level(vip),
+        is_online(online), alliance_id(std::move(alliance)), face_id(face), kill_enemy(std::move(kill)),
+        development_val(std::move(development)), power_val(std::move(power)), last_offline(offline),
+        position(alliance_position), spot_id(std::move(spot)), is_valid(valid), base_level(level),
+        alliance_team_id(std::move(team)) {}
+
   std::string role_id;
   std::string role_name;
   int32_t role_bind_name = 1;

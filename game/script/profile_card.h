@@ -1,7 +1,8 @@
 // What the player's own profile card and another player's card show alike: the id line, the
 // statistics button, the three counters, the alliance block and the introduction. A card is a
 // piece with the controls lb_id, btn_statistic, lb_develop, lb_power, lb_kill, lb_alliance_name,
-// lb_alliance_rank, img_flag, lb_no_alliance and btn_close.
+// lb_alliance_rank, the flag's layers img_flag (background), img_flag_pattern and img_flag_symbol,
+// lb_no_alliance and btn_close.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,9 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/common/rich_text.h"
+#include "game/script/game_client.h"
 #include "game/script/game_event.h"
 
 namespace game::profile_card {
@@ -53,7 +56,8 @@ template <class Card>
 void ShowAlliance(Card& card, const std::optional<Alliance>& alliance) {
   card.lb_alliance_name->visible = alliance.has_value();
   card.lb_alliance_rank->visible = alliance && alliance->rank;
-  card.img_flag->visible = alliance.has_value();
+  for (engine::Control* layer : {card.img_flag, card.img_flag_pattern, card.img_flag_symbol})
+    layer->visible = alliance.has_value();
   card.lb_no_alliance->visible = !alliance;
   if (!alliance) {
     card.lb_no_alliance->text = g_fnStringFormat("player_detail_no_alliance");
@@ -61,7 +65,8 @@ void ShowAlliance(Card& card, const std::optional<Alliance>& alliance) {
   }
   card.lb_alliance_name->text = alliance->name;
   if (alliance->rank) card.lb_alliance_rank->text = *alliance->rank;
-  card.img_flag->tag = alliance->flag;
+  if (const CAllianceFlagMgr* flags = g_game_client ? g_game_client->mgr_alliance_flag.get() : nullptr)
+    flags->SetFlagImgByFlagId(card.img_flag, card.img_flag_pattern, card.img_flag_symbol, alliance->flag);
 }
 
 // The introduction as text (shown, which may be a translation of what was written), or the hint

@@ -1,7 +1,5 @@
 #include "game/script/ui_main_base_info.h"
 
-#include <charconv>
-
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -92,11 +90,7 @@ namespace {
 
 // The stop time in server seconds; 0 for none or a text that is no whole number.
 int64_t StopTime() {
-  if (!g_game_client || !g_game_client->mgr_shutdown) return 0;
-  const std::string& text = g_game_client->mgr_shutdown->GetStopServerTime();
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+  return g_game_client && g_game_client->mgr_shutdown ? g_game_client->mgr_shutdown->GetStopServerSeconds() : 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/main_overlay.h"
+#include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
@@ -70,12 +71,19 @@ CMainDownFunPrefab::CMainDownFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeN
   Load(scene, kLayout);
   SetButton(btn_shrink, [this](const engine::ControlInput&) { OnShrinkClicked(); }, EBtnSoundType::Info);
   SetButton(btn_assist, [](const engine::ControlInput&) { Raise(EVTID::ALLIANCE_ASSIST_OPEN); }, EBtnSoundType::Normal);
+  fold_out_curve = scl_up->AddCurve("/curve_anim/main_down_moveup.ca", engine::CurveKind::FadeIn);
+  fold_in_curve = scl_up->AddCurve("/curve_anim/main_down_movedown.ca", engine::CurveKind::FadeOut);
+  // Folding in, the row leaves its clip rectangle as its curve ends: then it is gone.
+  scl_up->on_curve_finish = [this](engine::Control& row, int index) {
+    if (index == fold_in_curve && !show_list) row.visible = false;
+  };
 }
 
 void CMainDownFunPrefab::Init() {
   show_list = false;
   scl_down->visible = true;
   scl_up->visible = scl_top->visible = false;
+  for (engine::Control* row : {scl_down, scl_up, scl_top}) row->touch_through = true;
   InitScrollList();
 }
 
@@ -84,7 +92,7 @@ void CMainDownFunPrefab::InitScrollList() {
   CCornerArgs alliance;
   alliance.leave_out_news = false;
   arr_btn_down = {
-      {"alliance", "/image/gui_2/zjm_zhucaidan_3.png", [] { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+      {"alliance", "/image/gui_2/zjm_zhucaidan_3.png", [] { g_fnOpenSelfAllianceMainUI(); },
        Badge(ECornerType::Alliance, alliance), nullptr, nullptr},
       {"main_mail", "/image/gui_2/zjm_zhucaidan_2.png", Raises(EVTID::MAIL_MAIN_OPEN), Badge(ECornerType::Mail),
        nullptr, nullptr},
@@ -124,8 +132,11 @@ void CMainDownFunPrefab::SclShow() {
   ClearScrollList(scl_up);
   ClearScrollList(scl_top);
   scl_down->visible = true;
+  scl_down->list()->SetClip(false);
   Fill(scl_down, arr_btn_down);
+  scl_up->list()->SetClip(true, kUpperClip);
   Fill(scl_up, arr_btn_up);
+  scl_top->list()->SetClip(false);
   Fill(scl_top, arr_btn_top);
 }
 
@@ -153,9 +164,19 @@ void CMainDownFunPrefab::AddGuideShowButton(const std::string& name) {
 
 void CMainDownFunPrefab::OnShrinkClicked() {
   show_list = !show_list;
-  // The folding curves only move the row; the row's visibility follows the fold at once here.
-  scl_up->visible = show_list;
-  scl_top->visible = show_list;
+  scl_up->list()->SetClip(true, kUpperClip);
+  if (show_list) {
+    scl_up->visible = true;
+    if (fold_out_curve >= 0) scl_up->PlayCurve(fold_out_curve, false, false);
+    scl_top->visible = true;
+  } else {
+    // The row is left to its curve, which takes it out of its clip rectangle.
+    if (fold_in_curve >= 0)
+      scl_up->PlayCurve(fold_in_curve, false, false);
+    else
+      scl_up->visible = false;
+    scl_top->visible = false;
+  }
   BtnUpdateShow();
 }
 

@@ -64,6 +64,10 @@ class CMainDownFunPrefab : public CPrefabGui {
   void RemoveAllGuideHide() { arr_guide_show_btn.reset(); }
 
   bool show_list = false;
+  // The upper row's fold curves: out (fade-in) and in (fade-out); -1 when a file did not load.
+  int fold_out_curve = -1;
+  int fold_in_curve = -1;
+  static constexpr engine::ClipRect kUpperClip{0, 0, 636, 120};
   std::optional<std::set<std::string>> arr_guide_show_btn;
   std::vector<CMainFunButton> arr_btn_down, arr_btn_up, arr_btn_top;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CMainDownFunPrefab)

@@ -21,6 +21,9 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player_info_mgr.h"
 #include "game/script/profile_card.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 
 namespace game {

@@ -26,6 +26,8 @@ namespace game {
   ONE(lb_alliance_name, Label, 12)                      \
   ONE(lb_alliance_rank, Label, 13)                      \
   ONE(img_flag, Image, 14)                              \
+  ONE(img_flag_pattern, Image, 41)                      \
+  ONE(img_flag_symbol, Image, 42)                       \
   ONE(lb_no_alliance, Label, 15)                        \
   ONE(btn_change_name, Button, 16)                      \
   ONE(btn_change_face, Button, 17)                      \

@@ -22,6 +22,8 @@ class COtherPlayerInfo;
   ONE(img_face, Image, 10)                                 \
   ONE(lb_alliance_name, Label, 11)                         \
   ONE(img_flag, Image, 12)                                 \
+  ONE(img_flag_pattern, Image, 41)                         \
+  ONE(img_flag_symbol, Image, 42)                          \
   ONE(lb_no_alliance, Label, 13)                           \
   ONE(lb_alliance_rank, Label, 14)                         \
   ONE(rlb_intro, RichLabel, 15)                            \

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include "app/child_process.h"
@@ -99,9 +100,9 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   std::vector<std::string> boot = Until("screen CLoginMainUI");
   EXPECT_THAT(boot, Contains(HasSubstr("preload [##############################] 100%")));
   EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
-  // The listing on demand shows the screens the bars stand for too.
+  // The listing on demand shows only what shows: the preload screen went with the Preloading state.
   child_->Write("screens\n");
-  Until("    preload/launch_preload/1 progress 100%");
+  EXPECT_THAT(Until("---"), Not(Contains(HasSubstr("preload/launch_preload"))));
   child_->Write("tap preload/launch_preload/99\n");
   Until("error: no control at \"preload/launch_preload/99\"");
   child_->Write("wait state Login\nbounce\n");
@@ -301,21 +302,48 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
+// opens the notice, whose two countdowns fall each second.
+TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
+  EnterGame("existing_role.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\ntap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\nwait screen CStopServerMainUI\n"
+                "screens\nwait 2\nscreens\ntap CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/0\n"
+                "wait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  const std::regex notice("Dear Knight, the server stops in (0\\d:\\d\\d) and opens again in (01:5\\d:\\d\\d)");
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, notice)) shown.emplace_back(m[1], m[2]);
+  }
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_GT(shown.front().first, shown.back().first) << "the stop comes nearer";
+  EXPECT_GT(shown.front().second, shown.back().second) << "so does the reopening";
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i - 1].first, shown[i].first) << "never back up";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\nquit\n");
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\n"
+                "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
   // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
   EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, state, "
-                              "raise, wait, replay, screens, quit)"));
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, pinch, "
+                              "state, raise, wait, replay, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
+  // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.50")));
+  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.88")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -602,6 +630,37 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   EXPECT_THAT(server->ReadUntil("recv 6 CLIENT_2_LOGIC_ENTER", kTimeout, &found), Contains(HasSubstr("recv 6")));
 }
 
+TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndReconnects) {
+  const std::string key = "00112233445566778899aabbccddeeff";
+  std::string error;
+  auto server = app::ChildProcess::Start(
+      DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
+      {"DEVSERVER_VERIFY_KEY=" + key}, &error);
+  ASSERT_TRUE(server) << error;
+  bool found = false;
+  const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
+  ASSERT_TRUE(found);
+  const std::string port = started.back().substr(started.back().rfind(':') + 1);
+  test_support::TempDir dir;
+  {
+    std::ofstream(dir / "lost.txt") << "tap CLoginMainUI/CLoginMainPrefab/1\n"
+                                       "wait state Main 30\n"
+                                       "wait dialog Connection 30\n"
+                                       "tap dialog/ok\n"
+                                       "wait state Login 30\n"
+                                       "quit\n";
+  }
+  Start({"--server", "127.0.0.1:" + port, "--script", (dir / "lost.txt").string(), "--filter", "game state"},
+        {"CLIENT_VERIFY_KEY=" + key});
+  Until("game state entered: 4 (Main)");
+  server->Terminate();
+  const std::vector<std::string> rest = Rest();
+  EXPECT_THAT(rest, Contains("dialog \"Connection\" \"The connection to the server was lost\""));
+  EXPECT_THAT(rest, Contains(HasSubstr("game state entered: 2 (Login)")));
+  EXPECT_THAT(rest, Not(Contains(HasSubstr("error:"))));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   EnterGame("existing_role.json");
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
@@ -660,5 +719,18 @@ TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWit
   EXPECT_THAT(lines, Contains("world map at grid 100,40"));
   EXPECT_THAT(lines, Contains("  map object 2002 MainBase tid 1 at 100,40 NoAlliance"));
   Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTab) {
+  EnterGame("alliance_join.json");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/0\n");
+  Until("CAllianceListUI/CAllianceListPrefab/200[1]/100 label \"Falcons\"");
+  child_->Write("tap CAllianceListUI/CAllianceListPrefab/200[1]/2\n");
+  std::vector<std::string> lines = Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/100 label \"Falcons\"");
+  child_->Write("screens\nquit\n");
+  for (const std::string& l : Rest()) lines.push_back(l);
+  EXPECT_THAT(lines, Contains("screen CMyAllianceMainUI"));
+  EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }

@@ -20,7 +20,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
-  const char* kWaitUsage = "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME or line TEXT";
+  const char* kWaitUsage =
+      "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME, line TEXT or dialog [TEXT]";
   using app::WaitFor;
   struct Case {
     const char* line;
@@ -49,6 +50,12 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"wait line \"game state entered: 4 (Main)\" 20", app::CommandKind::Wait, "", "game state entered: 4 (Main)",
        20, WaitFor::Line},
       {"wait line \" a \\\"b\\\"\"", app::CommandKind::Wait, "", " a \"b\"", dflt, WaitFor::Line},
+      {"wait dialog", app::CommandKind::Wait, "", "", dflt, WaitFor::Dialog},
+      {"wait dialog 40", app::CommandKind::Wait, "", "", 40, WaitFor::Dialog},
+      {"wait dialog Connection", app::CommandKind::Wait, "", "Connection", dflt, WaitFor::Dialog},
+      {"wait dialog Connection 40", app::CommandKind::Wait, "", "Connection", 40, WaitFor::Dialog},
+      {"wait dialog 40 5", app::CommandKind::Wait, "", "40", 5, WaitFor::Dialog},
+      {"wait dialog \"was lost\" 40", app::CommandKind::Wait, "", "was lost", 40, WaitFor::Dialog},
       {"screens", app::CommandKind::Screens, "", "", 0},
       {"quit\r", app::CommandKind::Quit, "", "", 0},
   };
@@ -90,6 +97,9 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       // Blanks in the text need its quotes.
       {"wait line loading complete", "wait line takes a word or a quoted text, then at most a time-out of 0 to 3600 seconds"},
       {"wait line \"loading complete", "the quoted text does not end with its quote"},
+      {"wait dialog a b c", "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
+      {"wait dialog Connection 3601",
+       "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
       {"screens all", "screens takes nothing more"},
       {"quit now", "quit takes nothing more"},
   };
@@ -335,7 +345,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, state, raise, wait, replay, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, pinch, state, raise, wait, replay, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -356,6 +366,12 @@ TEST_F(AppFrontEnd, RaiseRaisesTheNamedEventInOneEngineCall) {
   EXPECT_EQ(heard[0].i, 7);
   EXPECT_EQ(heard[0].texts, (std::vector<std::string>{"tag", "two words"}));
   EXPECT_THAT(TakeOut(), IsEmpty());
+  // A raise that opens no screen says what it raised, with what its receivers raised.
+  eng_->events().Define(90003, "CAUI_PING");
+  eng_->events().Define(90004, "CAUI_PONG");
+  eng_->events().Register(90003, [&](int, const engine::EventArgs&) { eng_->events().Raise(90004); });
+  EXPECT_TRUE(front->Run("raise CAUI_PING"));
+  EXPECT_THAT(TakeOut(), ElementsAre("raise CAUI_PING opened no screen; it raised CAUI_PING, CAUI_PONG"));
   EXPECT_FALSE(front->Run("raise NO_SUCH_EVENT 0"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: no game event is named \"NO_SUCH_EVENT\""));
 }
@@ -375,6 +391,16 @@ TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   inputs.clear();
   EXPECT_TRUE(front->Run("drag 10 20 300 -40"));
   EXPECT_THAT(inputs, ElementsAre("1 0 0 10,20", "1 2 0 300,-40", "1 1 0 300,-40"));
+  inputs.clear();
+  EXPECT_TRUE(front->Run("pinch 100 50 40 80"));
+  EXPECT_THAT(inputs, ElementsAre("1 0 0 80,50", "1 0 1 120,50", "1 2 0 60,50", "1 2 1 140,50", "1 1 1 140,50",
+                                  "1 1 0 60,50"));
+  for (const char* wrong : {"pinch 100 50 0 80", "pinch 100 50 40 -1", "pinch 100 50 40"}) {
+    inputs.clear();
+    EXPECT_FALSE(front->Run(wrong)) << wrong;
+    EXPECT_THAT(inputs, IsEmpty());
+    EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("pinch takes a centre and two distances greater than 0")));
+  }
   // Without a game client there is no state manager to ask.
   EXPECT_FALSE(front->Run("state Main"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));
@@ -391,7 +417,7 @@ TEST_F(AppFrontEnd, ScreensListTheScenesObjectsWhereTheScreenShowsThem) {
   eng_->camera().SetZoom(1, false);
   eng_->camera().SetPosition(100, 0, 0);
   EXPECT_THAT(app::DescribeScreens(*eng_, false),
-              ElementsAre("scene objects", "  object 1 animated art 1 at 640,310",
+              ElementsAre("scene objects, camera zoom 1.00", "  object 1 animated art 1 at 640,310",
                           "  object 2 plain at 540,360 (inactive)"));
   EXPECT_THAT(app::DescribeScreens(*eng_, true), IsEmpty());
 }
@@ -473,6 +499,13 @@ TEST_F(AppFrontEnd, AConditionWaitHoldsUntilItsConditionOrFailsAtItsTimeOut) {
       // Printed whether or not the filter lets it through.
       {"wait line \"scene loaded\" 2", [&] { eng_->console().Line("CGameStateMain: scene loaded"); },
        "error: no console line with \"scene loaded\" came within 2 s"},
+      // The dialog stays: this case comes last.
+      {"wait dialog Connection 2", [&] {
+         auto& dialogs = eng_->dialogs();
+         dialogs.Confirm(0, "The connection to the server was lost", "Connection", "Reconnect",
+                         dialogs.AddCallback([] {}), engine::TextAlign::Center);
+       },
+       "error: no dialog with \"Connection\" showed within 2 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wait);

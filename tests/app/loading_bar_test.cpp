@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/launch.h"
 #include "game/script/common/command.h"
 #include "game/script_init_login.h"
@@ -71,6 +72,10 @@ TEST_F(AppLoadingBars, LoadingScreenProgressIsDrawnWhileItShows) {
 
 TEST_F(AppLoadingBars, PreloadBarChangesWithProgressAndNotice) {
   app::LoadingBars bars(eng_);
+  // Hidden on the way to the login; entering Preloading shows it again.
+  bars.Preload();
+  EXPECT_THAT(Lines("preload ["), IsEmpty());
+  eng_.states().Request(static_cast<int>(game::EGameState::Preloading));
   bars.Preload();
   bars.Preload();
   eng_.events().Raise(game::EVTID::LOGIN_PROGRESS_CHANGED, engine::Args(0, "0.5"));

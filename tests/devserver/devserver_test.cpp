@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -150,6 +152,15 @@ class DevServerRoad : public ::testing::Test {
     return c;
   }
   uint32_t RightAnswer() { return engine::VerifyAnswer(*engine::ParseVerifyKey(kKey), 12345); }
+  // The handshake with the right answer: the connection has logged in.
+  void LogIn() {
+    client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, Connect());
+    ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_CONNECT_RESP));
+    client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer()));
+    auto roles = client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP);
+    ASSERT_TRUE(roles);
+    ASSERT_EQ(client_->Read<CProtoLogin2ClientRoleList>(*roles).Result.value(), 0);
+  }
 
   // The record layer reports unset fields on the engine's console.
   engine::Engine eng_{{}};
@@ -241,6 +252,7 @@ TEST_F(DevServerRoad, ChecksTheConnectRequestAgainstItsAccount) {
 
 TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
   Start(Sample("new_role.json"));
+  LogIn();
   std::vector<int> checks, registers;
   for (int i = 0; i < 3; ++i) {
     client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
@@ -264,6 +276,7 @@ TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
 // server's clock, and the pushes follow the enter reply.
 TEST_F(DevServerRoad, AnEachRuleAnswersEveryKnownIdOfTheListOnce) {
   Start(Sample("existing_role.json"));
+  LogIn();
   CProtoC2SQuerryRoleListInfo roles;
   for (const char* id : {"2001", "4242", "2002", "2001"}) roles.AddRoleID().Value = id;
   client_->Send(MSGID::C2S_QUERY_ROLE_LIST_INFO, roles);
@@ -453,6 +466,8 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
     "gate": {"challenge": "LOGIN_2_CLIENT_CONNECT_RESP", "challenge_field": "VerifyID",
              "answer": "CLIENT_2_LOGIN_LOGIN", "answer_field": "Parm4", "refusal": {"record": {"Result": 9}}},
     "rules": [
+      {"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"VerifyID": 12345}}]},
+      {"on": "CLIENT_2_LOGIN_LOGIN", "send": [{"record": {"Result": 0}}]},
       {"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Taken"}, "send": [{"record": {"Result": 2}}]},
       {"on": "C2S_CHECK_PLAYER_NAME", "times": 2,
        "send": [{"record": {"Result": 5}}, {"id": "S2C_EVENT_TRACKER", "record": {"EventId": 1}}]},
@@ -466,10 +481,13 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
     c.Name = name;
     client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, c);
   };
+  std::size_t taken = 0;  // the handshake's frames
   auto result = [&](std::size_t i) {
-    return client_->Read<CProtoS2CCheckPlayerNameResp>(client_->taken().at(i)).Result.value();
+    return client_->Read<CProtoS2CCheckPlayerNameResp>(client_->taken().at(taken + i)).Result.value();
   };
   constexpr int kAnswer = MSGID::S2C_CHECK_PLAYER_NAME_RESP, kTracker = MSGID::S2C_EVENT_TRACKER;
+  LogIn();
+  taken = client_->taken().size();
   check("Free");
   EXPECT_THAT(client_->Next(2), ElementsAre(kAnswer, kTracker));
   check("Taken");
@@ -500,7 +518,7 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
       << "server_time, 5 s on the clock, then 10";
   EXPECT_EQ(server_->Now(), 1005);
 
-  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer()));
+  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer() ^ 1u));
   auto refused = client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP);
   ASSERT_TRUE(refused);
   EXPECT_EQ(client_->Read<CProtoLogin2ClientRoleList>(*refused).Result.value(), 9) << "the refusal of the description";
@@ -571,6 +589,167 @@ TEST_F(DevServerRoad, NamesEveryClientItAcceptsEvenWithinOnePoll) {
   for (int fd : sockets) ::close(fd);
 }
 
+// A raw socket that sends what it is given and never reads.
+class Flooder {
+ public:
+  explicit Flooder(uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+  }
+  ~Flooder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool connected() const { return connected_; }
+  bool Write(const std::string& bytes) {
+    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+  }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+};
+
+TEST_F(DevServerRoad, AFloodingClientIsDroppedWithOneLineAndTheNextIsServedAtOnce) {
+  server_.emplace(devserver::Options{kKey, 0, 20, false}, Existing());
+  server_->SetClock([this] { return clock_; });
+  std::string error;
+  ASSERT_TRUE(server_->Start(&error)) << error;
+  const struct {
+    const char* what;
+    std::string frame;
+  } floods[] = {
+      {"empty connect frames", engine::EncodeFrame(MSGID::CLIENT_2_LOGIN_CONNECT, "")},
+      {"whole connect requests", [&] {
+         engine::StreamWriter w;
+         Connect().Write(w);
+         return engine::EncodeFrame(MSGID::CLIENT_2_LOGIN_CONNECT, w.bytes());
+       }()},
+  };
+  for (const auto& flood : floods) {
+    SCOPED_TRACE(flood.what);
+    const std::size_t lines = server_->log().size();
+    Flooder flooder(server_->port());
+    ASSERT_TRUE(flooder.connected());
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) bytes += flood.frame;
+    ASSERT_TRUE(flooder.Write(bytes));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto dropped = [&] {
+      return std::count_if(server_->log().begin() + static_cast<std::ptrdiff_t>(lines), server_->log().end(),
+                           [](const std::string& l) { return l.starts_with("client flooded the server with "); });
+    };
+    while (dropped() == 0 && std::chrono::steady_clock::now() < until) server_->Poll();
+    EXPECT_EQ(dropped(), 1);
+    EXPECT_LT(server_->CountOf(MSGID::CLIENT_2_LOGIN_CONNECT), 2000 * (&flood - floods + 1))
+        << "the flood's frames were not all answered";
+
+    // The next client goes through the handshake at once.
+    client_.emplace(*server_);
+    const auto start = std::chrono::steady_clock::now();
+    LogIn();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(dropped(), 1);
+  }
+}
+
+TEST_F(DevServerRoad, AClientThatReadsNothingIsDroppedInsteadOfHoldingTheServer) {
+  server_.emplace(devserver::Options{kKey, 0, 30, false}, Existing());
+  std::string error;
+  ASSERT_TRUE(server_->Start(&error)) << error;
+  Flooder silent(server_->port());
+  ASSERT_TRUE(silent.connected());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!server_->HasClient() && std::chrono::steady_clock::now() < until) server_->Poll();
+  ASSERT_TRUE(server_->HasClient());
+  const std::string megabyte(1u << 20, 'x');
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 256 && server_->HasClient(); ++i) server_->SendRaw(MSGID::S2C_EVENT_TRACKER, megabyte);
+  EXPECT_FALSE(server_->HasClient()) << "the connection closes once a write finds no room in time";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_THAT(server_->log(), ::testing::Contains(std::string("send ") + std::to_string(MSGID::S2C_EVENT_TRACKER) +
+                                                  " S2C_EVENT_TRACKER failed"));
+}
+
+TEST_F(DevServerRoad, ARequestBeforeTheLoginIsRefusedAndTheConnectionClosed) {
+  Start(Existing());
+  CProtoClient2LogicEnterGame enter;
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, enter);
+  client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
+  EXPECT_THAT(client_->Next(1, std::chrono::milliseconds(300)), ::testing::IsEmpty()) << "no enter reply";
+  EXPECT_FALSE(server_->HasClient());
+  int refused = 0, lines = 0;
+  for (const std::string& line : server_->log()) {
+    refused += line == "refused CLIENT_2_LOGIC_ENTER: the connection has not logged in, connection dropped";
+    lines += line.starts_with("refused ");
+  }
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(lines, 1) << "what came after the refused request goes unhandled";
+
+  // A wrong answer is no login either; the right one opens the game requests.
+  client_.emplace(*server_);
+  client_->Send(MSGID::CLIENT_2_LOGIN_CONNECT, Connect());
+  ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_CONNECT_RESP));
+  client_->Send(MSGID::CLIENT_2_LOGIN_LOGIN, Login(RightAnswer() ^ 1u));
+  ASSERT_TRUE(client_->Await(MSGID::LOGIN_2_CLIENT_LOGIN_RESP));
+  client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
+  EXPECT_FALSE(client_->Await(MSGID::S2C_CHECK_PLAYER_NAME_RESP));
+  EXPECT_FALSE(server_->HasClient());
+
+  client_.emplace(*server_);
+  LogIn();
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, enter);
+  EXPECT_TRUE(client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP));
+  EXPECT_TRUE(server_->HasClient());
+}
+
+TEST_F(DevServerRoad, MapPushesStopOnceTheClientLeftTheMapAndGoAgainWhenItReturns) {
+  Start(Sample("world_map.json"));
+  LogIn();
+  const nlohmann::json spot = {{"UpdateType", 0}, {"MapInfo", {{"FunctionID", "2002"}, {"TypeID", 1}, {"X", 100}, {"Y", 40}}}};
+  CProtoClient2LogicEnterMap enter;
+  enter.X = 100;
+  enter.Y = 40;
+  client_->Send(MSGID::C2S_ENTER_MAP, enter);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_MAP_LIST_RESP));
+  ASSERT_TRUE(server_->Send(MSGID::S2C_MAP_SPOT_UPDATE, spot));
+  EXPECT_TRUE(client_->Await(MSGID::S2C_MAP_SPOT_UPDATE)) << "on the map";
+
+  client_->Send(MSGID::C2S_EXIT_MAP, CProtoClient2LogicExitMap{});
+  client_->Pump([&] { return server_->CountOf(MSGID::C2S_EXIT_MAP) == 1; });
+  ASSERT_TRUE(server_->Send(MSGID::S2C_MAP_SPOT_UPDATE, spot));
+  EXPECT_FALSE(client_->Await(MSGID::S2C_MAP_SPOT_UPDATE)) << "off the map";
+  EXPECT_THAT(server_->log(), ::testing::Contains("S2C_MAP_SPOT_UPDATE not sent: the client has left the map"));
+
+  client_->Send(MSGID::C2S_ENTER_MAP, enter);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_MAP_LIST_RESP));
+  ASSERT_TRUE(server_->Send(MSGID::S2C_MAP_SPOT_UPDATE, spot));
+  EXPECT_TRUE(client_->Await(MSGID::S2C_MAP_SPOT_UPDATE)) << "back on the map";
+}
+
+TEST(DevServerAccount, AnAccountFileThatCannotBeReadSaysWhy) {
+  test_support::TempDir dir;
+  { std::ofstream(dir / "broken.json") << "{\n  \"server_id\": 1,\n  \"rules\" [\n}"; }
+  { std::ofstream(dir / "twice.json") << R"({"server_id": 1, "server_id": 2})"; }
+  std::filesystem::create_directory(dir / "folder.json");
+  const struct {
+    const char* file;
+    std::string reason;
+  } cases[] = {
+      {"missing.json", "cannot read " + (dir / "missing.json").string() + ": not found"},
+      {"folder.json", "cannot read " + (dir / "folder.json").string() + ": a folder"},
+      {"broken.json", "cannot read " + (dir / "broken.json").string() + ": syntax error at line 3, column 11"},
+      {"twice.json", R"("server_id" appears twice in its object)"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(devserver::LoadAccount(dir / c.file, &error)) << c.file;
+    EXPECT_EQ(error, c.reason) << c.file;
+  }
+}
+
 TEST_F(DevServerRoad, StopsByItselfWhenItsTimeIsUp) {
   Start(Existing(), 0.05);
   std::this_thread::sleep_for(std::chrono::milliseconds(80));
@@ -595,6 +774,10 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   };
   const Case cases[] = {
       {"[]", "not a JSON object"},
+      {R"({"server_time": 1, "server_time": 2})", R"("server_time" appears twice in its object)"},
+      {R"({"rules": [{"on": "C2S_ENTER_MAP"}, {"on": "C2S_ENTER_MAP", "match": {"X": 1, "X": 2}}]})",
+       R"("rules[1].match.X" appears twice in its object)"},
+      {"{\"rules\": [}", "syntax error at line 1, column 12"},
       {R"({"session": "withhold"})", R"("session" is not a key of the description)"},
       {R"({"map": {"block_side": 0}})", R"("map.block_side": 0 is not within 1 to 4096)"},
       {R"({"map": {"view_radius": 9}})", R"("map.view_radius": 9 is not within 0 to 8)"},

@@ -10,6 +10,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -53,9 +54,31 @@ TEST_F(ItemsEndToEnd, AnItemUsedAndAnItemSoldComeBackAsRepliesAndPushes) {
   // A sell the server refuses still closes the sell dialog and changes no count.
   eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SellItem(2002, 1)); });
   ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::BACKPACK_ITEM_SELL_CLOSE) == 2; }));
-  EXPECT_THAT(Tooltips(), Contains("Item error: EPackageErr.NumError"));
+  EXPECT_THAT(Tooltips(), Contains("You do not have that many of this item."));
   EXPECT_EQ(Pack().GetItemCountById(2002), 4);
   EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_SELL_ITEM), 2);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(ItemsEndToEnd, BuyingTheRestWithDiamondsThatCoverItFillsTheAmountLine) {
+  const char* amount = "CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/13";
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::EventArgs{1, 0, {"5000"}}); });
+  ASSERT_NE(ui_touch::Lookup(amount), nullptr);
+  EXPECT_EQ(ui_touch::Lookup(amount)->text, "4,200/5,000 (short)");
+  EXPECT_EQ(ui_touch::Lookup("CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/9")->text, "3");
+  ASSERT_EQ(g_game_client->player_attribute->GetDiamond(), 100);
+  ASSERT_TRUE(ui_touch::Touch("CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/6"));
+  ASSERT_TRUE(Pump([&] { return g_game_client->player_attribute->GetDiamond() == 97; }));
+  eng_.Advance(1);  // the screen's next refresh
+  EXPECT_THAT(ui_touch::Lookup(amount)->text, ::testing::StartsWith("5,0"));
+  EXPECT_THAT(ui_touch::Lookup(amount)->text, ::testing::Not(::testing::HasSubstr("short")));
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty()) << "no refusal";
+
+  // A fill the diamonds do not cover stays refused, in a sentence.
+  eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SendUseResItemOrDiamond(1, 90000, 0, 0, 400)); });
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), Contains("You do not have enough diamonds."));
+  EXPECT_EQ(g_game_client->player_attribute->GetDiamond(), 97);
   EXPECT_TRUE(server_->failures().empty());
 }
 

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -12,6 +17,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_event.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
@@ -194,6 +200,41 @@ TEST_F(LoginRoadEndToEnd, ANewRoleIsNamedOnTheRoleCreationScreenWhileTheLoadingB
   EXPECT_EQ(server_->CountOf(MSGID::CS2_FIRST_INIT_ROLE_DATA), 2);
   EXPECT_GT(progress.back(), standing);
   EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(LoginRoadEndToEnd, ThePreloadScreenShowsThroughTheUpdateCheckAndHidesOnTheWayToTheLogin) {
+  StartServer(Account("existing_role.json"));
+  std::vector<std::string> states;
+  eng_.events().Register(EVTID::GE_GAME_STATE_ENTER, [&](int, const engine::EventArgs& a) {
+    const engine::Scene* preload = eng_.gui().FindScene("preload");
+    states.push_back(std::to_string(a.i) + (preload && preload->IsShown() ? " preload" : ""));
+  });
+  EnterTheGame();
+  // Splash, the update check's Preloading, Login, then the game.
+  ASSERT_GE(states.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(states.begin(), states.begin() + 3),
+              ElementsAre("0 preload", "1 preload", "2"));
+  const engine::Scene* preload = eng_.gui().FindScene("preload");
+  ASSERT_NE(preload, nullptr);
+  EXPECT_FALSE(preload->IsShown()) << "not listed among the screens in the game";
+}
+
+TEST_F(LoginRoadEndToEnd, AfterAClientFloodsTheServerTheNextReachesTheMainState) {
+  StartServer(Account("existing_role.json"));
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(server_->port());
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  std::string flood;
+  for (int i = 0; i < 2000; ++i) flood += engine::EncodeFrame(MSGID::CLIENT_2_LOGIN_CONNECT, "");
+  ASSERT_EQ(::send(fd, flood.data(), flood.size(), MSG_NOSIGNAL), static_cast<ssize_t>(flood.size()));
+  ASSERT_TRUE(Pump([&] { return AnyLineHas("client flooded the server with "); }));
+  EnterTheGame();
+  EXPECT_FALSE(AnyLineHas("timed out")) << "the client was served at once";
+  ::close(fd);
 }
 
 TEST_F(LoginRoadEndToEnd, PushesDuringPlay) {
@@ -626,7 +667,7 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     EXPECT_TRUE(eng_.console().HasPart("net: wait for message 7 timed out after 30 s"));
     int lines = 0;
     for (const std::string& line : eng_.console().Lines())
-      lines += line.find("CGameClient: no enter reply came within the wait time-out") != std::string::npos;
+      lines += line.find("CGameClient: no reply to CLIENT_2_LOGIC_ENTER came within the wait time-out") != std::string::npos;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
     if (fault == Fault::Hold) {
@@ -639,6 +680,136 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     EnterAgain();
     ExitToLogin();
   }
+}
+
+// A handshake reply held past the wait time-out shows the server window, as a lost connection
+// does: the connection stands open but half-way through the handshake, and the window's
+// reconnect starts the sign-in over from a clean state.
+TEST_F(LoginRoadFaults, AHandshakeReplyHeldPastTheWaitTimeOutOpensTheServerWindow) {
+  using Fault = test_support::FaultRelay::Fault;
+  StartRelayed(Account("existing_role.json"), Fault::None, 0);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  const struct {
+    int reply;
+    const char* request;
+  } cases[] = {
+      {MSGID::LOGIN_2_CLIENT_CONNECT_RESP, "CLIENT_2_LOGIN_CONNECT"},
+      {MSGID::LOGIN_2_CLIENT_LOGIN_RESP, "CLIENT_2_LOGIN_LOGIN"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    relay_->SetFault(Fault::Hold, static_cast<uint32_t>(c.reply));
+    eng_.console().Clear();
+    PressEnter();
+    ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
+    Settle();
+    EXPECT_FALSE(ServerWindowShows());
+    eng_.Advance(30);
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+    EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(c.reply) + " timed out after 30 s"));
+    EXPECT_TRUE(eng_.console().HasPart(std::string("CLoginClient: no reply to ") + c.request +
+                                       " came within the wait time-out, the server window opens"));
+    EXPECT_FALSE(g_game_client) << "no game load began";
+    Reconnect();
+    EnterAgain();
+    ExitToLogin();
+  }
+}
+
+// The replies the load stands on after the enter reply, each held back past the wait time-out:
+// the role-creation answer of a new role and the first map list of the Main state.
+class LoginRoadHeldLoadReply : public LoginRoadFaults {
+ protected:
+  void HoldPastTheTimeOut(const char* account, int reply, const std::string& request) {
+    const bool new_role = reply == MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP;
+    StartRelayed(Account(account), test_support::FaultRelay::Fault::Hold, static_cast<uint32_t>(reply));
+    BootToLogin();
+    timers_in_login_ = eng_.timers().Count();
+    // The player types names until the server finds one free, and confirms.
+    auto name_the_role = [&] {
+      ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI") && Raised(EVTID::FIRST_REGISTER_CHANGED); })) << Ids();
+      std::optional<int> answer;
+      const engine::ReceiverId heard = eng_.events().Register(
+          EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME, [&](int, const engine::EventArgs& a) { answer = a.i; });
+      for (int tries = 0; tries < 3 && answer != 0; ++tries) {
+        answer.reset();
+        ASSERT_TRUE(Pump([] { return ui_touch::Type("CRegisterUI/CRegisterPrefab/3", " Knight "); }));
+        ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+      }
+      eng_.events().Unregister(heard);
+      ASSERT_EQ(answer, 0);
+      ASSERT_TRUE(ui_touch::Touch("CRegisterUI/CRegisterPrefab/7"));
+    };
+    eng_.console().Clear();
+    PressEnter();
+    if (new_role) name_the_role();
+    ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
+    Settle();
+    EXPECT_FALSE(ServerWindowShows());
+    ASSERT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
+
+    eng_.Advance(30);
+    ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
+    EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(reply) + " timed out after 30 s"));
+    int lines = 0;
+    for (const std::string& line : eng_.console().Lines())
+      lines += line.find("CGameClient: no reply to " + request +
+                         " came within the wait time-out, the server window opens") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
+
+    // Under the window the loader calls no step: the bar reports nothing more.
+    ASSERT_TRUE(CCommandExecutor_Get());
+    const int reports = RaisedCount(EVTID::COMMAND_PROGRESS);
+    Settle();
+    EXPECT_TRUE(CCommandExecutor_Get()->held());
+    EXPECT_EQ(RaisedCount(EVTID::COMMAND_PROGRESS), reports);
+
+    // The reply that comes after the time-out finds no receiver.
+    relay_->Release();
+    ASSERT_TRUE(Pump([&] {
+      return eng_.console().HasPart("net: message " + std::to_string(reply) + " has no receiver");
+    }));
+    EXPECT_FALSE(InMain());
+
+    Reconnect();
+    PressEnter();
+    if (new_role) name_the_role();
+    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  }
+};
+
+TEST_F(LoginRoadHeldLoadReply, ARoleCreationAnswerHeldPastTheTimeOutOpensTheServerWindow) {
+  HoldPastTheTimeOut("new_role.json", MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, "CS2_FIRST_INIT_ROLE_DATA");
+}
+
+TEST_F(LoginRoadHeldLoadReply, AMapListHeldPastTheTimeOutOpensTheServerWindow) {
+  HoldPastTheTimeOut("existing_role.json", MSGID::S2C_MAP_LIST_RESP, "C2S_ENTER_MAP");
+}
+
+// The connection drops after the entry, before a reply the client waits for: the load's map list
+// and a building upgrade's answer in the game.
+TEST_F(LoginRoadFaults, AConnectionDroppedAfterTheEntryShowsTheServerWindowAndReconnectsIntoTheGame) {
+  using Fault = test_support::FaultRelay::Fault;
+  StartRelayed(Account("existing_role.json"), Fault::DropBefore, MSGID::S2C_MAP_LIST_RESP);
+  BootToLogin();
+  timers_in_login_ = eng_.timers().Count();
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+  EXPECT_TRUE(relay_->played());
+  EXPECT_FALSE(InMain());
+  Reconnect();
+  EnterAgain();
+
+  relay_->SetFault(Fault::DropBefore, MSGID::S2C_BUILDING_UPGRADE_RESP);
+  eng_.Call("touch", [&] { g_game_client->mgr_building_info->SendBuildingUpgrade(2203, 0); });
+  EXPECT_TRUE(eng_.net().IsInputBlocked()) << "the upgrade waits for its answer";
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+  EXPECT_TRUE(relay_->played());
+  Reconnect();
+  EnterAgain();
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
 }
 
 class LoginRoadNewYork : public LoginRoadEndToEnd {

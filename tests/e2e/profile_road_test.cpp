@@ -69,6 +69,10 @@ TEST_F(ProfileEndToEnd, AnotherPlayersCardIsFilledByTheServersAnswer) {
     eng_.Advance(COtherAllianceBaseMgr::kFramePeriod);
     return ui_touch::Lookup(card + "11")->text == "Wolves";
   }));
+  // Flag 4 of the alliance's record: background 0, pattern 0, symbol 4.
+  EXPECT_EQ(ui_touch::Lookup(card + "12")->image, "/image/icon/alliance/alliance_c0.png");
+  EXPECT_EQ(ui_touch::Lookup(card + "41")->image, "/image/icon/alliance/alliance_b0.png");
+  EXPECT_EQ(ui_touch::Lookup(card + "42")->image, "/image/icon/alliance/alliance_a4.png");
 
   eng_.Call("touch", [&] { eng_.events().Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, "4242")); });
   ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));

@@ -5,10 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/battle/server/battle_glue_server.h"
 #include "game/script/battle/server/host_battle.h"
 #include "game/script/battle/server/server_fill_battle_data.h"
 #include "game/script/game_client.h"
@@ -42,8 +48,40 @@ class PvpBattleRoad : public test_support::LoopbackRoad {
   }
 };
 
-// The devserver's end of each sample battle, the same on every build: both are decided long
-// before the 900-second limit, the first won by the first army, the second lost.
+// One battle played on a field of the test's own, to see inside it: the casts of the battle log
+// ("<frame> cast <handle> <skill>") by actors of the actor id, and the lowest hit points that an
+// actor of the other id had at any frame.
+struct SInsideView {
+  std::vector<int64_t> casts;
+  int64_t lowest_hp = 0;
+};
+SInsideView PlayInside(const CProtoS2SBattleDataReq& request, int64_t caster_actor_id, int64_t watched_actor_id) {
+  SInsideView view;
+  CBattleLogicScene* running = g_fnGetBattleField();
+  CBattleFieldInstance field(std::make_unique<CBattleGlueServer>(), nullptr, nullptr);
+  g_fnSetBattleField(&field);
+  bool settled = false;
+  g_fnBattleFieldLoadData(field, g_fnServerFillBattleData(request), [&](bool) { settled = true; });
+  engine::battle::LogicScene& logic = field.logic();
+  view.lowest_hp = INT64_MAX;
+  while (!settled && logic.Frame() < 300 * 30 && logic.Step())
+    for (engine::battle::Handle h : logic.LiveActors())
+      if (logic.FindActor(h)->actor_id == watched_actor_id)
+        view.lowest_hp = std::min(view.lowest_hp, logic.Attr(h, engine::battle::kAttrHp));
+  for (const std::string& line : logic.BattleLog()) {
+    std::istringstream in(line);
+    int64_t frame = 0, handle = 0, skill = 0;
+    std::string what;
+    if (!(in >> frame >> what >> handle >> skill) || what != "cast") continue;
+    if (const auto* a = logic.FindActor(handle); a && a->actor_id == caster_actor_id) view.casts.push_back(skill);
+  }
+  g_fnSetBattleField(running);
+  return view;
+}
+
+// The devserver's end of each sample battle, the same on every build: all are decided long
+// before the 900-second limit, the first won by the first army, the second lost, the third won
+// by the first army's archer, whose blows summon dash vehicles.
 struct SPinnedEnd {
   const char* id;
   const char* line;
@@ -51,6 +89,7 @@ struct SPinnedEnd {
 constexpr SPinnedEnd kPinnedEnds[] = {
     {"900001", "pvp battle 900001 won frame 510 seed 2128634632 hash 0x8216e7458679f763"},
     {"900002", "pvp battle 900002 lost frame 494 seed 863568522 hash 0xfdc2f808a0175531"},
+    {"900003", "pvp battle 900003 won frame 1178 seed 819973810 hash 0x299e7de51f8b8dc5"},
 };
 constexpr int64_t kDecidedWithin = 300 * 30;
 
@@ -91,6 +130,14 @@ TEST_F(PvpBattleRoad, TheClientPlaysEachServerBattleToTheServersEndAndItsMirror)
     EXPECT_NE(*theirs.win, *mine.win) << "one army's win is the other's loss";
     EXPECT_EQ(theirs.frame, mine.frame);
     EXPECT_EQ(theirs.end_seed, mine.end_seed);
+    if (id != "900003") continue;
+
+    // Inside the third: the first vehicle, summoned where the archer's first blow fell, drives
+    // down to the foe's tower and strikes it once with its inactive skill, 40006 (300), and no
+    // vehicle casts anything else.
+    const SInsideView inside = PlayInside(request, 12001, 30001);
+    EXPECT_THAT(inside.casts, ::testing::ElementsAre(40006));
+    EXPECT_EQ(inside.lowest_hp, 5000 - 300);
   }
 }
 

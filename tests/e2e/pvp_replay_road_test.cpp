@@ -22,7 +22,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/battle_record.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
 #include "support/temp_dir.h"
@@ -85,10 +85,15 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/1"), "Knight");
   ASSERT_TRUE(Within(3, [&] { return test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/1") == "Baron"; })) << Ids();
   EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpRolePrefabRight/2"), "7");
+  // Its alliance's flag (3) fills in once the alliance cache has it.
+  const CAllianceFlagMgr& flags = *g_game_client->mgr_alliance_flag;
+  const FlagParts parts = CAllianceFlagMgr::GetResIdByFlagId(3);
+  const std::string symbol = flags.GetSymbolImgByResId(parts.symbol).value_or("?");
   ASSERT_TRUE(Within(3, [&] {
-    const CAllianceFlagMgr* flags = g_game_client->mgr_alliance_flag.get();
-    return flags && !flags->drawings.empty() && flags->drawings.back() == "flag 3";
+    const engine::Control* top = ui_touch::Lookup("CBattleStartPvpUI/CBattlePvpRolePrefabRight/6");
+    return top && top->IsShown() && top->image == symbol;
   }));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpRolePrefabLeft/4")) << "the player has no alliance";
   EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpTimePrefab/1"), "15:00");
   EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattleStartPvpExitPrefab/1"), "Exit");
 

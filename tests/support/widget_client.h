@@ -1,11 +1,16 @@
 // A game client holding what the shared widgets use of it: the player attribute, the friend
-// manager's stand-in, the role cache and the widget stand-ins. Made after the engine, gone before it.
+// manager's stand-in, the role cache, the alliance managers and the widget stand-ins. Made after the engine, gone before it.
 #pragma once
 #include <memory>
 
 #include "game/script/game_client.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/backpack/back_pack.h"
@@ -23,6 +28,11 @@ class WidgetClient {
     game::back_pack::Init();
     game::other_role_info::Init();
     game::stand_ins::InitAllianceManagers();
+    game::alliance_data_mgr::Init();
+    game::alliance_privilege_mgr::Init();
+    game::alliance_gift_mgr::Init();
+    game::alliance_relation_mgr::Init();
+    game::alliance_flag_mgr::Init();
   }
   ~WidgetClient() {
     game::g_game_client.reset();

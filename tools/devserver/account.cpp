@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <unordered_set>
 #include <initializer_list>
 #include <limits>
@@ -550,10 +551,85 @@ std::optional<Message> ParseMessage(const json& message, const std::string& path
   return MessageOf(message, path, default_id, "", now, error, lookup);
 }
 
+namespace {
+
+constexpr std::string_view kSyntaxError = "syntax error";
+
+// Parses JSON text, refusing a syntax error (with its line and column) and a key that appears
+// twice in one object (with the object's path), which the parser alone would let the later win.
+std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
+  struct Level {
+    bool object;
+    std::string path;
+    std::set<std::string> keys;
+    std::string key;
+    std::size_t index = 0;
+  };
+  std::vector<Level> levels;
+  std::optional<std::string> duplicate;
+  const auto child_path = [&]() -> std::string {
+    if (levels.empty()) return "";
+    const Level& up = levels.back();
+    return up.object ? Key(up.path, up.key) : At(up.path, up.index);
+  };
+  json::parser_callback_t cb = [&](int, json::parse_event_t event, json& parsed) {
+    using E = json::parse_event_t;
+    switch (event) {
+      case E::object_start:
+      case E::array_start: {
+        std::string path = child_path();
+        levels.push_back({event == E::object_start, std::move(path), {}, {}, 0});
+        break;
+      }
+      case E::key: {
+        Level& level = levels.back();
+        level.key = parsed.get<std::string>();
+        if (!level.keys.insert(level.key).second && !duplicate)
+          duplicate = Quoted(Key(level.path, level.key)) + " appears twice in its object";
+        break;
+      }
+      case E::object_end:
+      case E::array_end:
+        levels.pop_back();
+        [[fallthrough]];
+      case E::value:
+        if (!levels.empty() && !levels.back().object) ++levels.back().index;
+        break;
+    }
+    return true;
+  };
+  try {
+    json root = json::parse(text, cb);
+    if (duplicate) {
+      *why = *duplicate;
+      return std::nullopt;
+    }
+    return root;
+  } catch (const json::parse_error& e) {
+    std::size_t line = 1, column = 1;
+    const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    *why = std::string(kSyntaxError) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error,
                                     BindingLookup lookup) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return Refuse(error, "the account description is not a JSON object");
+  std::string why;
+  std::optional<json> parsed = ParseStrictJson(text, &why);
+  if (!parsed) return Refuse(error, why);
+  json root = std::move(*parsed);
+  if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances", "map"},
                 error))
     return std::nullopt;
@@ -607,9 +683,12 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
 }
 
 std::optional<Account> LoadAccount(const std::filesystem::path& file, std::string* error) {
-  auto text = ReadBytes(file);
-  if (!text) return Refuse(error, "cannot read " + file.string());
-  return ParseAccount(*text, file.parent_path(), error);
+  engine::FileRead read = engine::ReadFileBounded(file, kMaxFileBytes);
+  if (!read.ok()) return Refuse(error, "cannot read " + file.string() + ": " + read.why);
+  std::string why;
+  if (!ParseStrictJson(read.bytes, &why) && why.starts_with(kSyntaxError))
+    return Refuse(error, "cannot read " + file.string() + ": " + why);
+  return ParseAccount(read.bytes, file.parent_path(), error);
 }
 
 }  // namespace devserver

@@ -63,6 +63,8 @@ bool DevServer::Poll() {
   if (!accepted.empty()) {
     pending_.clear();
     challenge_.reset();
+    logged_in_ = false;
+    left_map_ = false;
     closed_logged_ = false;
   }
   for (const std::string& peer : accepted) Log("client connected from " + peer);
@@ -70,7 +72,18 @@ bool DevServer::Poll() {
     Log("malformed frame from the client, connection dropped");
     listener_->CloseClient();
   }
-  for (engine::Frame& frame : listener_->TakeFrames()) Handle(static_cast<int>(frame.id), frame.payload);
+  if (listener_->Untaken() > kFloodFrames && listener_->HasClient()) {
+    Log("client flooded the server with " + std::to_string(listener_->Untaken()) +
+        " frames, connection dropped");
+    listener_->CloseClient();
+    listener_->TakeFrames();
+  }
+  // A request refused on its connection closes it: the frames after it go unhandled.
+  const bool connected = listener_->HasClient();
+  for (engine::Frame& frame : listener_->TakeFrames(kFramesPerPoll)) {
+    if (connected && !listener_->HasClient()) break;
+    Handle(static_cast<int>(frame.id), frame.payload);
+  }
   SendDue();
   if (listener_->ClientClosed() && !closed_logged_) {
     closed_logged_ = true;
@@ -203,7 +216,10 @@ void DevServer::Deliver(const Message& message) {
     Log("send of " + g_fnMsgID2Str(message.id) + " dropped: " + why);
     return;
   }
-  SendRaw(message.id, *bytes);
+  if (left_map_ && IsMapPush(message.id))
+    Log(g_fnMsgID2Str(message.id) + " not sent: the client has left the map");
+  else
+    SendRaw(message.id, *bytes);
   if (account_.map && message.id == account_.map->update_on) {
     bool complete = true;
     Log(g_fnMsgID2Str(message.id) + ": " +
@@ -217,6 +233,18 @@ void DevServer::Deliver(const Message& message) {
   }
   if (message.id == account_.enter_id)
     for (const Message& push : account_.pushes) Queue(push, Seconds());
+}
+
+bool DevServer::NeedsLogin(int id) const {
+  if (id == account_.gate->answer_id) return false;
+  const game::MsgBinding* binding = game::g_fnFindMsgBinding(id);
+  return !binding || binding->reply_id != account_.gate->challenge_id;
+}
+
+bool DevServer::IsMapPush(int id) const {
+  if (!account_.map) return false;
+  const MapSection& map = *account_.map;
+  return id == map.update_on || (map.blocks.on && id == map.blocks.reply.id) || (map.fixed.on && id == map.fixed.reply.id);
 }
 
 bool DevServer::Authenticated(const json& login) const {
@@ -256,11 +284,18 @@ void DevServer::Handle(int id, const std::string& payload) {
   const game::MsgBinding* binding = game::g_fnFindMsgBinding(id);
   bool complete = true;
   const json fields = binding ? DecodeFields(binding->record, payload, &complete) : json::object();
+  if (account_.gate && !logged_in_ && NeedsLogin(id)) {
+    Log("refused " + r.name + ": the connection has not logged in, connection dropped");
+    listener_->CloseClient();
+    listener_->TakeFrames();  // what else it sent goes unhandled
+    return;
+  }
   if (account_.gate && id == account_.gate->answer_id && !Authenticated(fields)) {
     // The line names no value: neither the answer given nor the one expected.
     Log("refused login: the verify answer is wrong");
     Queue(account_.gate->refusal, Seconds());
   } else {
+    if (account_.gate && id == account_.gate->answer_id) logged_in_ = true;
     // The first rule that fits and has uses left; without one a map request goes to the map, and
     // any other request is left unanswered.
     bool taken = false;
@@ -292,8 +327,10 @@ void DevServer::Handle(int id, const std::string& payload) {
 void DevServer::AnswerMap(int id, const json& fields) {
   const MapSection& map = *account_.map;
   if (map.fixed.on && id == map.fixed.on) {
+    left_map_ = false;
     Queue(map.fixed.reply, Seconds());
   } else if (map.blocks.on && id == map.blocks.on) {
+    left_map_ = false;
     const auto grid = [&](const char* key) {
       const auto it = fields.find(key);
       return it != fields.end() && it->is_number_integer() ? it->get<int32_t>() : 0;
@@ -305,6 +342,7 @@ void DevServer::AnswerMap(int id, const json& fields) {
     Queue(reply, Seconds());
   } else if (map.exit_on && id == map.exit_on) {
     Log(g_fnMsgID2Str(id) + ": the client left the map");
+    left_map_ = true;
   }
 }
 

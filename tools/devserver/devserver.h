@@ -6,6 +6,7 @@
 // bounded time when asked to.
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,7 +52,11 @@ class DevServer {
   // server's time is the account's server_time plus the whole seconds of this clock.
   void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
 
-  // Runs the socket work that is ready; false once the server has stopped.
+  // Runs the socket work that is ready, handling at most kFramesPerPoll of the client's frames;
+  // a client with more than kFloodFrames frames not yet handled is dropped. False once the
+  // server has stopped.
+  static constexpr std::size_t kFramesPerPoll = 100;
+  static constexpr std::size_t kFloodFrames = 1000;
   bool Poll();
   void Stop();
   bool stopped() const { return stopped_; }
@@ -82,6 +87,10 @@ class DevServer {
   };
   void Handle(int id, const std::string& payload);
   bool Authenticated(const nlohmann::json& login) const;
+  // With a gate: every request but the handshake's two needs a login that passed it.
+  bool NeedsLogin(int id) const;
+  // A message of the map: its spot push and its replies, held back once the client left it.
+  bool IsMapPush(int id) const;
   // Answers a map request from the description's map: the fixed buildings, the blocks around an
   // enter-map request's grid, and the exit logged.
   void AnswerMap(int id, const nlohmann::json& fields);
@@ -110,6 +119,8 @@ class DevServer {
   std::vector<int64_t> uses_;          // by rule, over the server's life
   std::vector<Pending> pending_;       // by due time, then in order of queueing
   std::optional<uint32_t> challenge_;  // of the last session reply to this client
+  bool logged_in_ = false;             // this client's verify answer passed the gate
+  bool left_map_ = false;              // this client sent the map's exit request since it entered
 };
 
 // The record text of an arriving message of the id (secret fields hidden), as the server logs

@@ -1,9 +1,11 @@
 #include "tools/devserver/loopback_listener.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include <asio.hpp>
+#include <poll.h>
 
 namespace devserver {
 
@@ -88,7 +90,7 @@ void LoopbackListener::StartRead() {
 
 void LoopbackListener::Poll() {
   if (io_->ctx.stopped()) io_->ctx.restart();
-  while (io_->ctx.poll_one() != 0) {
+  for (int i = 0; i < kHandlersPerPoll && io_->ctx.poll_one() != 0; ++i) {
   }
 }
 
@@ -99,9 +101,26 @@ uint64_t LoopbackListener::clients() const { return io_->accepted; }
 std::vector<std::string> LoopbackListener::TakeAccepted() { return std::exchange(io_->accepted_peers, {}); }
 
 bool LoopbackListener::Write(std::string_view bytes) {
-  std::error_code ec;  // a client that went away shows in ClientClosed()
-  asio::write(io_->client, asio::buffer(bytes.data(), bytes.size()), ec);
-  return !ec;
+  // A client that does not read gets kWriteWaitMs to make room, so that it cannot hold the
+  // owner's thread; a client that went away shows in ClientClosed().
+  std::error_code ec;
+  io_->client.non_blocking(true, ec);
+  int waited_ms = 0;
+  while (!ec && !bytes.empty()) {
+    const std::size_t n = io_->client.write_some(asio::buffer(bytes.data(), bytes.size()), ec);
+    bytes.remove_prefix(n);
+    if (ec != asio::error::would_block) continue;
+    if (waited_ms >= kWriteWaitMs) {
+      // Part of a frame may have gone: the stream cannot go on.
+      CloseClient();
+      return false;
+    }
+    ec.clear();
+    pollfd fd{io_->client.native_handle(), POLLOUT, 0};
+    ::poll(&fd, 1, 10);
+    waited_ms += 10;
+  }
+  return !ec && bytes.empty();
 }
 
 void LoopbackListener::CloseClient() {
@@ -110,9 +129,11 @@ void LoopbackListener::CloseClient() {
   io_->client.close(ignored);
 }
 
-std::vector<engine::Frame> LoopbackListener::TakeFrames() {
-  std::vector<engine::Frame> out(frames_.begin() + static_cast<std::ptrdiff_t>(taken_), frames_.end());
-  taken_ = frames_.size();
+std::vector<engine::Frame> LoopbackListener::TakeFrames(std::size_t max) {
+  const std::size_t end = taken_ + std::min(max, Untaken());
+  std::vector<engine::Frame> out(frames_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                 frames_.begin() + static_cast<std::ptrdiff_t>(end));
+  taken_ = end;
   return out;
 }
 

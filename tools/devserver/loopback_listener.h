@@ -2,6 +2,7 @@
 // (a new one replaces the earlier), cuts what the client sends into frames and writes bytes
 // back. The local server and the tests' peers are built on it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +26,10 @@ class LoopbackListener {
   const std::string& error() const { return error_; }
   uint16_t port() const { return port_; }
 
-  // Accepts a waiting client and reads what it sent; never blocks.
+  // Accepts a waiting client and reads what it sent; never blocks, and runs at most
+  // kHandlersPerPoll socket completions, so that a client that streams bytes without end cannot
+  // hold the poll.
+  static constexpr int kHandlersPerPoll = 64;
   void Poll();
   bool HasClient() const;
   // True once the client closed its side.
@@ -36,7 +40,9 @@ class LoopbackListener {
   // client replaced within the same poll is listed too.
   std::vector<std::string> TakeAccepted();
 
-  // Raw bytes to the client, written whole before returning; false when that failed.
+  // Raw bytes to the client, written whole before returning; false when that failed, or when the
+  // client made no room for them within kWriteWaitMs, which closes the connection.
+  static constexpr int kWriteWaitMs = 2000;
   bool Write(std::string_view bytes);
   bool SendFrame(uint32_t id, std::string_view payload) { return Write(engine::EncodeFrame(id, payload)); }
   void CloseClient();
@@ -45,8 +51,10 @@ class LoopbackListener {
 
   // Frames the current client sent, in order; false from Malformed() when its bytes did not frame.
   const std::vector<engine::Frame>& Frames() const { return frames_; }
-  // The frames not taken yet, handed over once.
-  std::vector<engine::Frame> TakeFrames();
+  // The frames not taken yet, handed over once, at most max of them (the oldest).
+  std::vector<engine::Frame> TakeFrames(std::size_t max = SIZE_MAX);
+  // Frames that arrived and are not taken yet.
+  std::size_t Untaken() const { return frames_.size() - taken_; }
   bool Malformed() const { return malformed_; }
 
   // Parks a connection of the listener's own in the listen queue. False when it could not.

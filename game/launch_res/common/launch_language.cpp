@@ -10,13 +10,30 @@ namespace game {
 
 namespace {
 std::string g_launch_language;
+
+// The separators are the contents of a character class: "x-y" between two characters is the
+// inclusive byte range; a "-" first or last, and "]", "^" and "\\", are plain characters (there
+// is no escape and no negation, so any byte may be named).
+bool InSeparatorClass(unsigned char c, std::string_view separators) {
+  for (std::size_t i = 0; i < separators.size(); ++i) {
+    const auto first = static_cast<unsigned char>(separators[i]);
+    if (i + 2 < separators.size() && separators[i + 1] == '-') {
+      const auto last = static_cast<unsigned char>(separators[i + 2]);
+      if (c >= first && c <= last) return true;
+      i += 2;
+    } else if (c == first) {
+      return true;
+    }
+  }
+  return false;
 }
+}  // namespace
 
 std::vector<std::string> g_fnCommonSplitString(std::string_view text, std::string_view separators) {
   std::vector<std::string> pieces;
   std::string current;
   for (char c : text) {
-    if (separators.find(c) != std::string_view::npos) {
+    if (InSeparatorClass(static_cast<unsigned char>(c), separators)) {
       if (!current.empty()) pieces.push_back(std::move(current));
       current.clear();
     } else {

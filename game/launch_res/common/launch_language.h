@@ -7,6 +7,8 @@
 namespace game {
 
 // The maximal runs of text holding no character of separators, in order (empty runs dropped).
+// separators is a character class's contents: "a-z" is a range; "]", "^", "\\" and a leading or
+// trailing "-" stand for themselves.
 std::vector<std::string> g_fnCommonSplitString(std::string_view text, std::string_view separators);
 
 // The language code chosen at launch ("" before the language step has run).

@@ -11,6 +11,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/cloud_http.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/wov_accessor.h"
@@ -565,6 +566,10 @@ std::string g_fnGetSimpleContent(std::span<const std::string> lines, int line, i
   return out + shown;
 }
 
+std::string g_fnGetSimpleContent(const engine::Control& label, int line, int64_t width) {
+  return g_fnGetSimpleContent(Eng().gui().metrics().Lines(label), line, width);
+}
+
 double g_fnLerpNumber(double a, double b, double t) { return a + t * (b - a); }
 
 std::vector<std::optional<int64_t>> g_fnGetSkillArrFromActorWovData(const CWovRecord& row) {
@@ -581,6 +586,7 @@ namespace common_function {
 Sources& sources() { return State().sources; }
 
 void Init() {
+  cloud_http::Reset();
   auto& state = State();
   if (state.country && wov_country == state.country.get()) wov_country = nullptr;
   state.country = std::make_unique<CWovAccessor>("country.wov");
@@ -588,6 +594,7 @@ void Init() {
 }
 
 void Reset() {
+  cloud_http::Reset();
   auto& state = State();
   if (state.country && wov_country == state.country.get()) wov_country = nullptr;
   state.country.reset();

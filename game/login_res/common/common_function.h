@@ -29,6 +29,10 @@
 
 #include "game/login_res/common/number_text.h"
 
+namespace engine {
+class Control;
+}
+
 namespace game {
 
 class CWovRecord;
@@ -366,6 +370,8 @@ std::string g_fnTruncationName(std::string_view text, int64_t limit);
 // The wrapped lines of a label (line 0 first) up to line n, that line shortened to width with
 // ".." when it or a following line is cut off. Lines past the end are empty.
 std::string g_fnGetSimpleContent(std::span<const std::string> lines, int line, int64_t width);
+// The same over the lines the label shows of its text.
+std::string g_fnGetSimpleContent(const engine::Control& label, int line, int64_t width);
 
 double g_fnLerpNumber(double a, double b, double t);
 // The row's `Atk_Skill` ids, split at ",".

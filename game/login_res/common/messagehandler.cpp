@@ -56,13 +56,13 @@ void CMessageHandler::UnregAll() {
 
 void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(mode, reply_id); }
 
-NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<void()> on_timeout) {
+NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<void()> on_timeout, bool masked) {
   std::erase_if(waits_, [](const OwnWait& w) { return !net_detail::IsWaitPending(w.ticket); });
   auto callback = Callback();
   const NetWaitTicket ticket =
       g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
         callback(reader, reply_id);
-      }, std::move(on_timeout));
+      }, std::move(on_timeout), masked);
   waits_.push_back({ticket, reply_id});
   return ticket;
 }

@@ -28,13 +28,14 @@ class CMessageHandler {
 
   // Registers the handler of an id, replacing an earlier entry of it. A persistent entry takes
   // every arrival of the id; a non-persistent one only the reply that a pending wait delivers.
-  // The id's binding must name Rec as its record and agree on the persistence (assertion).
+  // The id's binding must name Rec as its record (assertion); without a persistence given, the
+  // binding's is taken.
   template <class Rec>
-  void Reg(int id, Handler<Rec> handler, bool persistent = true);
+  void Reg(int id, Handler<Rec> handler, std::optional<bool> persistent = std::nullopt);
 
   // The same with an owner object whose member function handles the message.
   template <class Rec, class Owner>
-  void Reg(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), bool persistent = true) {
+  void Reg(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), std::optional<bool> persistent = std::nullopt) {
     g_fnDebugAssert(owner != nullptr && fn != nullptr, "CMessageHandler_Reg: no handler");
     Reg<Rec>(id, Handler<Rec>([owner, fn](const Rec* record, int msg_id) { (owner->*fn)(record, msg_id); }),
              persistent);
@@ -56,11 +57,17 @@ class CMessageHandler {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
     return Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
   }
+  // The binding's wait, with a handler for its time-out.
+  template <class Rec>
+  bool Send(int id, const Rec& record, std::function<void()> on_timeout) {
+    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
+    return Send(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
+  }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
   bool Send(int id, const Rec& record, SendWait wait) {
     const NetWaitTicket ticket =
-        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout)) : 0;
+        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout), wait.masked) : 0;
     if (send_net_msg(id, record)) return true;
     if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
     return false;
@@ -90,7 +97,7 @@ class CMessageHandler {
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   engine::Network::MsgFn Callback();
-  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {});
+  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {}, bool masked = true);
   // Ends the pending waits this instance opened for the id (-1: all of them).
   void EndOwnWaits(int reply_id);
 
@@ -102,12 +109,11 @@ class CMessageHandler {
 };
 
 template <class Rec>
-void CMessageHandler::Reg(int id, Handler<Rec> handler, bool persistent) {
+void CMessageHandler::Reg(int id, Handler<Rec> handler, std::optional<bool> persistent) {
   g_fnDebugAssert(static_cast<bool>(handler), "CMessageHandler_Reg: no handler");
-  g_fnCheckHandlerBinding(id, Rec::kName, persistent);
   Entry entry;
   entry.record_class = Rec::kName;
-  entry.persistent = persistent;
+  entry.persistent = g_fnCheckHandlerBinding(id, Rec::kName, persistent);
   // The handler may delete this instance; what follows it checks the instance is still there.
   entry.dispatch = [this, alive = std::weak_ptr<CMessageHandler*>(self_),
                     handler = std::move(handler)](engine::StreamReader* reader, int msg_id) {

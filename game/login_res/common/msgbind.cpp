@@ -42,12 +42,9 @@ const MsgBinding& g_fnCheckSendBinding(int id, std::string_view record_class) {
   return Bound(id, record_class, MsgDir::ToServer, "send");
 }
 
-void g_fnCheckHandlerBinding(int id, std::string_view record_class, bool persistent) {
+bool g_fnCheckHandlerBinding(int id, std::string_view record_class, std::optional<bool> persistent) {
   const MsgBinding& binding = Bound(id, record_class, MsgDir::FromServer, "CMessageHandler_Reg");
-  if (binding.persistent != persistent)
-    g_fnDebugAssert(false, "CMessageHandler_Reg: " + Named(id) + " is bound as " +
-                               (binding.persistent ? "a push" : "an awaited reply") + ", registered " +
-                               (persistent ? "persistent" : "non-persistent"));
+  return persistent.value_or(binding.persistent);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // managers that send and handle these ids read it; the tables are filled by record group.
 #pragma once
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -57,13 +58,14 @@ struct SendWait {
   int reply_id = 0;
   int wait_mode = 0;
   std::function<void()> on_timeout = {};  // runs when the wait's time-out ends it
+  bool masked = true;                     // false: the wait blocks no input
 };
 
 // The binding of a request sent under id with a record of the class; an id without a binding, one
 // bound to another class or one that does not travel to the server fails the assertion, naming both.
 const MsgBinding& g_fnCheckSendBinding(int id, std::string_view record_class);
 // Likewise for a handler registered for id: it must be bound to come from the server with that
-// record class and that persistence.
-void g_fnCheckHandlerBinding(int id, std::string_view record_class, bool persistent);
+// record class. Gives the entry's persistence: the one asked for, else the binding's.
+bool g_fnCheckHandlerBinding(int id, std::string_view record_class, std::optional<bool> persistent);
 
 }  // namespace game

@@ -36,8 +36,9 @@ void g_fnNetCancelMsg(std::optional<int> id) {
   Net().CancelMsg(*id);
 }
 
-NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn, engine::Network::TimeoutFn on_timeout) {
-  return Net().Wait(mode, reply_id, std::move(fn), std::move(on_timeout));
+NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn, engine::Network::TimeoutFn on_timeout,
+                                     bool masked) {
+  return Net().Wait(mode, reply_id, std::move(fn), std::move(on_timeout), masked);
 }
 
 void g_fnNetCancelWaitMsg(int reply_id) { Net().CancelWait(reply_id); }

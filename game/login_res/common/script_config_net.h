@@ -35,7 +35,7 @@ void g_fnNetCancelMsg(std::optional<int> id);
 // One reply of reply_id, delivered once to fn under the engine's waiting mask; gives the wait's
 // ticket (0 without a function). on_timeout runs when the wait's time-out ends it.
 NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn,
-                                     engine::Network::TimeoutFn on_timeout = {});
+                                     engine::Network::TimeoutFn on_timeout = {}, bool masked = true);
 // Cancels the wait for reply_id; -1 cancels every wait.
 void g_fnNetCancelWaitMsg(int reply_id);
 // Closes every waiting mask of the engine (the set of open ids is kept).

@@ -22,30 +22,6 @@ using game_client::Armies;
 using game_client::Heroes;
 using army_ui::Tip;
 
-namespace {
-
-// The lines a label of that many display units shows of a text, wrapped at blanks; a line
-// broken at a blank keeps it, so that the lines joined again read as the text.
-std::vector<std::string> WrappedLines(const std::string& text, int64_t units) {
-  std::vector<std::string> lines;
-  for (const std::string& paragraph : g_fnSplitString(text, "\n")) {
-    std::string line;
-    for (const std::string& word : g_fnSplitString(paragraph, " ")) {
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && g_fnGetStrlengthInTextbox(longer) > units) {
-        lines.push_back(line + " ");
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-}  // namespace
-
 CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
                                                              bool selected)
     : CArmyPickCellPrefab(kTypeName, group, hero->GetId()), hero_info(std::move(hero)), is_selected(selected) {}
@@ -95,9 +71,7 @@ void CBuildingArmyHeroSkillPrefab::VirtualScrollListInitFinish() {
   img_icon->image = CHeroInfo::GetSkillIcon(hero_skill);
   lb_desc->text = Heroes().GetSkillDescById(hero_skill, hero_info->GetSoldierName());
   const engine::TextMetrics& metrics = Eng().gui().metrics();
-  if (metrics.LineCount(*lb_desc) > 1 && metrics.unit_width > 0)
-    lb_desc->text = g_fnGetSimpleContent(
-        WrappedLines(lb_desc->text, static_cast<int64_t>(lb_desc->width / metrics.unit_width)), 1, 22);
+  if (metrics.LineCount(*lb_desc) > 1) lb_desc->text = g_fnGetSimpleContent(*lb_desc, 1, 22);
   const double extra = std::max(0.0, metrics.TextHeight(*lb_desc) - lb_desc->height);
   const auto [width, height] = GetSize();
   SetSize(width, std::max(kMinHeight, height + extra));

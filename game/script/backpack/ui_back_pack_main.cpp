@@ -226,6 +226,7 @@ CBackPackMainUI::CBackPackMainUI(std::string name) : CUIBaseController(std::move
 }
 
 void CBackPackMainUI::CBackPackMainUI_OnOpen() {
+  if (IsShowing()) return;  // not stacked twice
   if (!HoldsAnything()) {
     Raise(EVTID::BACKPACK_MAIN_CLOSE);
     g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("backpack_is_null"));

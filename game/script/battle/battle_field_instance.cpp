@@ -15,6 +15,7 @@
 #include "game/script/battle/instruction/player_instructions.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/battle/script_skill.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
@@ -63,8 +64,9 @@ void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::optional
 }
 
 int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column) {
-  if (!wov_outdoor_building || !wov_outdoor_building->IsDataValid(building_type)) return 0;
-  const WovRecordPtr row = wov_outdoor_building->GetDataSafe(building_type);
+  CWovAccessor* table = g_fnGetOutdoorBuildingWov();
+  if (!table || !table->IsDataValid(building_type)) return 0;
+  const WovRecordPtr row = table->GetDataSafe(building_type);
   return row ? row->GetInt(column).value_or(0) : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/script/battle/battle_enum.h"
 #include "game/script/battle/battle_glue.h"
+#include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/battle_logic_scene.h"
 #include "game/script/battle/battle_unit_data.h"
 #include "game/script/battle/game_timer.h"
@@ -233,14 +234,5 @@ class CBattleFieldInstance : public CBattleLogicScene {
 
 // The running battle field as a battle field instance, or null.
 CBattleFieldInstance* g_fnGetBattleFieldInstance();
-// The local player's camp and role of the running battle field's side (the stand-in's answers
-// when the running field has no side).
-int g_fnBattlePlayerCampId();
-std::string g_fnBattlePlayerId();
-std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id);
-// Through the running battle field's glue; nothing without one. Skills absent: the actor row's.
-void g_fnPreloadActorResource(int64_t actor_id, int camp_id = 0, const std::optional<std::vector<int64_t>>& skills = {});
-// A column of the outdoor building row of a building type; 0 without the row or the column.
-int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column);
 
 }  // namespace game

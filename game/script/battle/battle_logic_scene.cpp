@@ -31,7 +31,7 @@ CBattleLogicScene::~CBattleLogicScene() {
     if (owned_.count(obj))
       Delete(obj);
     else
-      table_logic_object_.erase(table_logic_object_.begin());
+      LeaveHandle(table_logic_object_.begin()->first);
   }
   g_fnDebugAssert(table_logic_object_.empty(), "the handle table is not empty after the teardown");
   owned_.clear();
@@ -39,9 +39,28 @@ CBattleLogicScene::~CBattleLogicScene() {
   if (g_battle_field == this) g_battle_field = nullptr;
 }
 
+namespace {
+constexpr LogicHandle kDenseHandles = 1 << 22;
+}
+
 CLogicObject* CBattleLogicScene::ScriptObjectOf(LogicHandle handle) const {
+  if (handle >= 0 && handle < kDenseHandles)
+    return static_cast<std::size_t>(handle) < by_handle_.size() ? by_handle_[static_cast<std::size_t>(handle)] : nullptr;
   auto it = table_logic_object_.find(handle);
   return it == table_logic_object_.end() ? nullptr : it->second;
+}
+
+void CBattleLogicScene::EnterHandle(LogicHandle handle, CLogicObject* obj) {
+  table_logic_object_.emplace(handle, obj);
+  if (handle < 0 || handle >= kDenseHandles) return;
+  const auto i = static_cast<std::size_t>(handle);
+  if (i >= by_handle_.size()) by_handle_.resize(i + 1, nullptr);
+  by_handle_[i] = obj;
+}
+
+void CBattleLogicScene::LeaveHandle(LogicHandle handle) {
+  table_logic_object_.erase(handle);
+  if (handle >= 0 && static_cast<std::size_t>(handle) < by_handle_.size()) by_handle_[static_cast<std::size_t>(handle)] = nullptr;
 }
 
 int64_t CBattleLogicScene::EnterIndexed(std::optional<int64_t> index, CLogicObject* obj) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +58,13 @@ class CBattleLogicScene {
 
  private:
   friend class CLogicObject;
+  // The handle table and, for the dense small handles the logic gives, a vector by handle that
+  // finds a script object without a tree walk.
+  void EnterHandle(LogicHandle handle, CLogicObject* obj);
+  void LeaveHandle(LogicHandle handle);
   std::unique_ptr<engine::battle::LogicScene> logic_;
   std::map<LogicHandle, CLogicObject*> table_logic_object_;
+  std::vector<CLogicObject*> by_handle_;
   std::map<int64_t, CLogicObject*> tbl_indexed_object_;
   int64_t next_index_ = SIGNAL::CUSTOMIZED + 1;
   std::map<const CLogicObject*, std::unique_ptr<CLogicObject>> owned_;

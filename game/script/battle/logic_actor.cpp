@@ -1,7 +1,9 @@
 #include "game/script/battle/logic_actor.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
@@ -42,6 +44,23 @@ std::vector<int64_t> g_fnActorRowSkills(const CWovRecord& row) {
   std::vector<int64_t> skills;
   for (const auto& s : g_fnGetSkillArrFromActorWovData(row))
     if (s) skills.push_back(*s);
+  return skills;
+}
+
+std::vector<int64_t> g_fnActorRowInactiveSkills(const CWovRecord& row) {
+  const std::optional<std::string_view> text = row.GetString("Inactive_Skill");
+  if (!text || text->empty()) return {};
+  std::vector<int64_t> skills;
+  for (const std::string& piece : g_fnSplitString(*text, ",", true)) {
+    int64_t id = 0;
+    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
+    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
+      Eng().console().Line("actor " + std::to_string(row.id()) + ": Inactive_Skill \"" + std::string(*text) +
+                           "\" is no list of skill ids; the actor has no inactive skills");
+      return {};
+    }
+    skills.push_back(id);
+  }
   return skills;
 }
 
@@ -214,8 +233,11 @@ std::optional<int64_t> CLogicActor::GetActiveSkillId(int slot) const {
   return a->skills[slot];
 }
 
-// The logic keeps no inactive skills.
-std::optional<int64_t> CLogicActor::GetInactiveSkillId(int) const { return std::nullopt; }
+std::optional<int64_t> CLogicActor::GetInactiveSkillId(int slot) const {
+  const auto* a = GetActor();
+  if (!a || slot < 0 || slot >= static_cast<int>(a->inactive_skills.size())) return std::nullopt;
+  return a->inactive_skills[slot];
+}
 
 int64_t CLogicActor::GetSkillCooldown() const {
   const auto* a = GetActor();
@@ -226,6 +248,13 @@ int64_t CLogicActor::GetAttackPeriod() const { return GetHandle() ? logic().Atta
 
 void CLogicActor::SetSkillPriorToMovement(bool flag) {
   if (auto* a = GetActor()) a->skill_before_move = flag;
+}
+
+std::optional<std::tuple<double, double, double>> CLogicActor::GetTargetPositionAt(int n) const {
+  if (!GetHandle()) return std::nullopt;
+  const std::optional<engine::battle::WorldPoint> p = logic().CastTargetPosition(*GetHandle(), n);
+  if (!p) return std::nullopt;
+  return std::tuple{p->x, p->y, p->z};
 }
 
 void CLogicActor::ForceCastSkill(int64_t skill_id, const CLogicActor* target) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::map<int, double> g_fnActorRowAttributes(const CWovRecord& row);
 int64_t g_fnAttrToLogic(double value);
 // The row's attack skill ids, without the empty ones.
 std::vector<int64_t> g_fnActorRowSkills(const CWovRecord& row);
+// The row's inactive skill ids: its `Inactive_Skill` text, skill ids separated by ",". No column
+// or an empty text gives none; a text that is not such a list gives none and one console line.
+std::vector<int64_t> g_fnActorRowInactiveSkills(const CWovRecord& row);
 
 class CLogicActor : public CLogicObject {
  public:
@@ -86,6 +90,9 @@ class CLogicActor : public CLogicObject {
   int64_t GetSkillCooldown() const;
   int64_t GetAttackPeriod() const;
   void SetSkillPriorToMovement(bool flag);
+  // World x, y, z of target n (from 0) of the skill the actor is casting now; none between casts
+  // or past the last target.
+  std::optional<std::tuple<double, double, double>> GetTargetPositionAt(int n) const;
 
   // Casts at the target and its position; with a list, at every target (nothing for an empty
   // list); at a position without a target.

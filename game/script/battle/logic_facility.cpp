@@ -6,14 +6,14 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
+#include "game/script/battle/battle_building_data.h"
 #include "game/script/battle/battle_logic_interface.h"
+#include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/battle/battle_field_instance.h"
 
 namespace game {
 
 namespace {
-
 
 std::string OwnerByCamp(int camp_id) {
   return camp_id == g_fnBattlePlayerCampId() ? g_fnBattlePlayerId() : g_fnGetBattleRobotPlayerId();
@@ -30,6 +30,8 @@ LogicHandle CLogicFacility::CreateNative(const SFacilityParam& param) {
     setup.attrs[i] = g_fnAttrToLogic(it->second);
   }
   setup.skills = param.skill_arr;
+  if (const WovRecordPtr row = wov_actor && param.actor_id ? wov_actor->GetDataSafe(param.actor_id) : nullptr)
+    setup.inactive_skills = g_fnActorRowInactiveSkills(*row);
   // Cells as the grid counts them; a position far outside (or not a number) stays outside.
   setup.grid_x = engine::battle::WorldToGrid(param.position.x * engine::battle::kCellWidth);
   setup.grid_y = engine::battle::WorldToGrid(param.position.y * engine::battle::kCellWidth);
@@ -95,6 +97,45 @@ CLogicFacility* g_fnCreatePveIndexedFacility(SFacilityParam& param) {
 CIndexedFacilityObject* g_fnCreatePvpIndexedFacility(SFacilityParam& param) {
   param.player_id = OwnerByCamp(param.camp_id);
   return CLogicObject::New<CIndexedFacilityObject>(param);
+}
+
+namespace {
+
+CIndexedFacilityObject* CreateByBattleData(const CBattleBuildingData& data, int camp_id,
+                                           std::optional<int64_t> index) {
+  const int64_t actor_id = CLogicActor::GetActorIdByTypeIdAndLevel(data.tid, data.level);
+  const std::string what = "building type " + std::to_string(data.tid) + " level " + std::to_string(data.level);
+  if (!wov_actor || !wov_actor->IsDataValid(actor_id)) {
+    Eng().console().Line(what + ": actor " + std::to_string(actor_id) + " has no row; no facility is built");
+    return nullptr;
+  }
+  if (!g_fnOutdoorBuildingHasType(data.tid)) {
+    Eng().console().Line(what + ": the outdoor building table has no such type; no facility is built");
+    return nullptr;
+  }
+  SFacilityParam param;
+  param.data_id = data.tid;
+  param.position = {static_cast<double>(data.pos_x), static_cast<double>(data.pos_y)};
+  param.camp_id = camp_id;
+  param.index = index;
+  param.actor_id = actor_id;
+  const std::vector<double>& attrs = data.GetBattleAttrArray();
+  for (std::size_t i = 0; i < attrs.size(); ++i) param.attr_arr[static_cast<int>(i)] = attrs[i];
+  param.skill_arr = data.GetBuildSkill();
+  return g_fnCreatePvpIndexedFacility(param);
+}
+
+}  // namespace
+
+CIndexedFacilityObject* g_fnCreatePvpFacilityByBattleData(const CBattleBuildingData& data,
+                                                          std::optional<int64_t> index) {
+  return CreateByBattleData(data, -1, index);
+}
+
+CIndexedFacilityObject* g_fnCreateGuideFacilityByBattleData(const CBattleBuildingData* data, int camp_id,
+                                                            std::optional<int64_t> index) {
+  g_fnDebugAssert(data != nullptr, "g_fnCreateGuideFacilityByBattleData: no building battle data");
+  return data ? CreateByBattleData(*data, camp_id, index) : nullptr;
 }
 
 }  // namespace game

@@ -66,4 +66,14 @@ CLogicFacility* g_fnCreatePveIndexedFacility(SFacilityParam& param);
 // Sets the owner by camp and builds an indexed facility.
 CIndexedFacilityObject* g_fnCreatePvpIndexedFacility(SFacilityParam& param);
 
+class CBattleBuildingData;
+// An indexed facility of actor type id x 1000 + level at the building's grid cell in camp -1, with
+// the building's attributes and skills and its type id as data id; built only when the actor
+// table has that actor and the outdoor building table the type, else null with one line.
+CIndexedFacilityObject* g_fnCreatePvpFacilityByBattleData(const CBattleBuildingData& data,
+                                                          std::optional<int64_t> index);
+// The same in the given camp; the data must be given (assertion).
+CIndexedFacilityObject* g_fnCreateGuideFacilityByBattleData(const CBattleBuildingData* data, int camp_id,
+                                                            std::optional<int64_t> index);
+
 }  // namespace game

@@ -24,7 +24,7 @@ CLogicObject::CLogicObject(LogicHandle native) : field_(&Running()) {
   logic_handle_ = native;
   g_fnDebugAssert(!field_->table_logic_object_.count(native),
                   "CLogicObject: handle " + std::to_string(native) + " already has a script object");
-  field_->table_logic_object_.emplace(native, this);
+  field_->EnterHandle(native, this);
   engine::battle::ObjectCallbacks callbacks;
   callbacks.destroy = [this] { Delete(); };
   callbacks.message = [this](const Message& m) { OnMessage(m); };
@@ -41,8 +41,7 @@ CLogicObject::~CLogicObject() {
       logic().SetCallbacks(h, {});
       logic().Destroy(h);
     }
-    auto it = field_->table_logic_object_.find(h);
-    if (it != field_->table_logic_object_.end() && it->second == this) field_->table_logic_object_.erase(it);
+    if (field_->ScriptObjectOf(h) == this) field_->LeaveHandle(h);
   }
   delegate_destroy_.Run();
   logic_handle_.reset();

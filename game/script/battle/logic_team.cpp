@@ -98,6 +98,7 @@ CLogicTeam::Native_ CLogicTeam::CreateNative(const STeamParam& param) {
     skills = g_fnActorRowSkills(*row);
   }
   setup.skills = skills;
+  setup.inactive_skills = g_fnActorRowInactiveSkills(*row);
   setup.player_id = param.player_id ? *param.player_id : g_fnGetBattleRobotPlayerId();
   const int64_t unit = row->GetInt("Unit").value_or(0);
   g_fnDebugAssert(unit > 0, "team actor <" + std::to_string(actor_id) + "> should not equal zero.\n");

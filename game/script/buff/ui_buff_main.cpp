@@ -186,6 +186,11 @@ CBuffMainUI::CBuffMainUI(std::string name) : CUIBaseController(std::move(name)) 
       [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
   SetEventCallback(EVTID::BUFF_LIST_OPEN, [this](const engine::EventArgs& args) {
     focus_ = args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt;
+    // Shown already: the list is built again at the focus, and the screen is not stacked twice.
+    if (IsShowing()) {
+      ui_main->Build(focus_);
+      return;
+    }
     Init();
   });
   SetEventCallback(EVTID::BUFF_LIST_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

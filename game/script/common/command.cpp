@@ -116,7 +116,8 @@ void CCommandExecutor::Start(bool immediate) {
   }
   RaiseWithKind(EVTID::COMMAND_BEGIN);
   timer_id = Eng().timers().Add(kTickPeriod, -1, [this](engine::TimerId id, double) {
-    if (Tick()) return;
+    held_ = held_ || Eng().net_login().ReconnectDialogUp();
+    if (held_ || Tick()) return;
     Eng().timers().Cancel(id);
     timer_id.reset();
   });

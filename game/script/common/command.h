@@ -142,6 +142,9 @@ class CCommandExecutor {
   // COMMAND_BEGIN and ticks on the engine timer.
   void Start(bool immediate);
   bool started() const { return started_; }
+  // The server window (or the kick notice) came up over the timed run: from then on no tick
+  // calls a command, until the reconnect deletes the loader.
+  bool held() const { return held_; }
 
  private:
   CCommand* Current() const;
@@ -149,6 +152,7 @@ class CCommandExecutor {
   void RaiseWithKind(int event, std::vector<std::string> texts = {});
 
   bool started_ = false;
+  bool held_ = false;
 };
 
 // The loader, or null.

@@ -9,6 +9,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -118,7 +119,7 @@ class CInteractiveMenuViewPlayerAlliance final : public CInteractiveMenuItemOf<E
   using CInteractiveMenuItemOf::CInteractiveMenuItemOf;
   bool VirtualCheckEnable() override {
     const std::optional<std::string> top = CUIManage::Singleton().GetTopUI();
-    const bool alliance_screen_on_top = top && (*top == kMyAllianceMainUI || *top == kOtherAllianceMainUI);
+    const bool alliance_screen_on_top = top && (*top == CMyAllianceMainUI::kTypeName || *top == COtherAllianceMainUI::kTypeName);
     return !IsSelf() && role_info.HaveAlliance() && !SameAlliance() && !alliance_screen_on_top;
   }
   void VirtualInteract(engine::Control&, const engine::ControlInput&) override {

@@ -12,6 +12,8 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/friends.h"
 #include "game/script/player/player_attribute.h"

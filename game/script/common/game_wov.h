@@ -31,7 +31,6 @@
   X(wov_player_properties_display, "player_properties_display.wov", true) \
   X(wov_soldier, "soldier.wov", true) \
   X(wov_actor, "actor.wov", true) \
-  X(wov_outdoor_building, "outdoor_building.wov", true) \
   X(wov_tech_category, "tech_0_categories.wov", true) \
   X(wov_tech_tree, "tech_1_tree.wov", true) \
   X(wov_tech_level, "tech_2_upgrades.wov", true) \

@@ -80,6 +80,7 @@ CTipGetRewardLinePrefab::CTipGetRewardLinePrefab(int rows) : CPrefabGui(kTypeNam
 
 void CTipGetRewardLinePrefab::VirtualScrollListInitFinish() {
   ClearScrollList(scl_cells);
+  scl_cells->list()->SetClip(true);
   scl_cells->list()->SetTemplate(0, kCellLayout);
   x0 = scl_cells->x, y0 = scl_cells->y;
 }
@@ -96,6 +97,7 @@ void CTipGetRewardLinePrefab::AddReward(const CAbstractItem& reward) {
 
 CTipGetRewardOpenParPrefab::CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name) : CPrefabGui(kTypeName) {
   Load(scene, kLayout, std::move(name));
+  gui->SetTouchThrough(true);  // its own layer over the tip; touches reach the tip
 }
 
 CTipGetRewardPrefab::CTipGetRewardPrefab(engine::Scene* scene, bool big) : CPrefabGui(kTypeName) {

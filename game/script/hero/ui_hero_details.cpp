@@ -342,7 +342,9 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_UpdateAll(std::optional<EHeroEffect>
   CHeroDevelopPrefab_UpdateEquip(e == EHeroEffect::PutEquip ? a : std::nullopt);
   CHeroDetailsPrefab_UpdateHeroMedal();
   CHeroDetailsPrefab_UpdateHeroHpAndAtk(e);
-  CHeroDevelopPrefab_UpdateHeroExp();
+  // While the bar laps, its last lap draws the level and experience; an earlier redraw would
+  // show the new level before the laps end.
+  if (!drama_id || laps_done >= around) CHeroDevelopPrefab_UpdateHeroExp();
   CHeroDevelopPrefab_UpdateHeroStrength(e == EHeroEffect::StrengthenLvUp);
   CHeroDetailsPrefab_UpdateQuality();
   CTimerData::Singleton().RemoveFun(strength_timer);

@@ -1,11 +1,13 @@
 #include "game/script/hero/ui_hero_skill.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
@@ -58,6 +60,13 @@ void CHeroSkillItemPrefab::VirtualScrollListInitFinish() {
   for (engine::Control* c : {lb_name_field, lb_name, lb_name_locked}) c->text = skill_name;
   const std::string desc = game_client::Heroes().GetSkillDescById(hero_skill, hero_info->GetSoldierName());
   lb_text->text = lb_text_locked->text = desc;
+  // A text of more than one line keeps its first and a shortened second; the row grows with it.
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
+  engine::Control* shown = locked ? lb_text_locked : lb_text;
+  if (metrics.LineCount(*shown) > 1) lb_text->text = lb_text_locked->text = g_fnGetSimpleContent(*shown, 1, 30);
+  const double extra = std::max(0.0, metrics.TextHeight(*shown) - shown->height);
+  const auto [width, height] = GetSize();
+  SetSize(width, std::max(kMinRowHeight, height + extra));
   SetButton(btn_icon, [this](const engine::ControlInput&) { OnSkillClick(); }, EBtnSoundType::Normal);
   SetButton(btn_lock, [this](const engine::ControlInput&) { OnLockClick(); }, EBtnSoundType::Normal);
 }
@@ -186,7 +195,12 @@ void CHeroSkillInfoItemPrefab::VirtualScrollListInitFinish() {
   const bool available = skill_index == 1 || skill_index <= strength_lv + 1;
   lb_text->visible = available;
   lb_text_locked->visible = !available;
-  (available ? lb_text : lb_text_locked)->text = game_client::Heroes().GetSkillDescById(hero_skill, soldier_name);
+  engine::Control* shown = available ? lb_text : lb_text_locked;
+  shown->text = game_client::Heroes().GetSkillDescById(hero_skill, soldier_name);
+  // The whole text shows: the row is as tall as it.
+  const double text_height = Eng().gui().metrics().TextHeight(*shown);
+  shown->height = std::max(shown->height, text_height);
+  SetSize(GetSize().first, std::max(GetSize().second, shown->y + text_height));
 }
 
 CHeroSkillInfoPrefab::CHeroSkillInfoPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {

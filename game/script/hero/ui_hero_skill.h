@@ -26,6 +26,7 @@ namespace game {
 class CHeroSkillItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CHeroSkillItemPrefab";
+  static constexpr double kMinRowHeight = 105;
   CHeroSkillItemPrefab(HeroPtr record, int64_t skill, bool unlock, int row_index, double x, double y);
   HeroPtr hero_info;
   int64_t hero_skill = 0;

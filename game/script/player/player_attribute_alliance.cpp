@@ -10,6 +10,8 @@
 #include "game/script/game_event.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
 
@@ -83,7 +85,7 @@ void CPlayerAttribute::SetInviteRoleList(const game::msgproto::List<CProtoMessag
 }
 
 void CPlayerAttribute::OnExitAlliance() {
-  Need(Client().mgr_alliance, "mgr_alliance").DeleteAssistInfo();
+  stand_ins::AllianceDeleteAssistInfo();
   Need(Client().mgr_alliance_gift, "mgr_alliance_gift").ClearAllianceGift();
 }
 

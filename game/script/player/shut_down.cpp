@@ -32,6 +32,8 @@ void CShutDown::handlemsg(const CProtoS2CShutdownMsg* record, int) {
   OpenTime = record->OpenTime.value_or("0");
 }
 
+int64_t CShutDown::GetStopServerSeconds() const { return Seconds(CloseTime); }
+
 std::optional<std::string> CShutDown::NoticeText(std::string_view role_name, int64_t now) const {
   const int64_t close = Seconds(CloseTime);
   const int64_t open = Seconds(OpenTime);

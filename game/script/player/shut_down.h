@@ -19,6 +19,8 @@ class CShutDown {
   void handlemsg(const CProtoS2CShutdownMsg* record, int id = 0);
   const std::string& GetStopServerTime() const { return CloseTime; }
   const std::string& GetOpenServerTime() const { return OpenTime; }
+  // The close time as a number; 0 for none or a text that is no whole number.
+  int64_t GetStopServerSeconds() const;
 
   // The notice text at now for the player's display name: "update_notice" with the name (as
   // plain text), the distance to the stop and the time to the reopening. None from the open

@@ -18,7 +18,7 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/pvp/pvp_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
 
 namespace game {
 

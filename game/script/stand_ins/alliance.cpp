@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
-#include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client_access.h"
@@ -13,34 +12,6 @@
 namespace game {
 
 using game_client::SendOneField;
-
-void CAlliancePrivilegeMgr::SetPrivilege(EAlliancePowerID power, int position, bool granted) {
-  const std::pair key{static_cast<int>(power), position};
-  if (granted) {
-    granted_.insert(key);
-  } else {
-    granted_.erase(key);
-  }
-}
-
-bool CAlliancePrivilegeMgr::GetPrivilege(EAlliancePowerID power, int position) const {
-  if (position == static_cast<int>(EAlliancePosition::TeamMember)) position = static_cast<int>(EAlliancePosition::Member);
-  return granted_.count({static_cast<int>(power), position}) != 0;
-}
-
-void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
-  SendOneField(MSGID::C2S_ALLIANCE_INVITE_JOIN, &CProtoC2SAllianceInviteJoin::RoleId, role_id);
-}
-
-void CAllianceDataMgr::DeleteAssistInfo() {
-  ++assist_deletes;
-  Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
-}
-
-EAllianceRelation CAllianceRelationMgr::GetAllianceInfo(const std::string& alliance_uid) const {
-  auto it = relations.find(alliance_uid);
-  return it == relations.end() ? EAllianceRelation::None : it->second;
-}
 
 void CAllianceMemberListMgr::SendExpulsion(const std::string& role_id) {
   SendOneField(MSGID::C2S_ALLIANCE_EXPULSION, &CProtoC2SAllianceExpulsion::ExpulsionRoleId, role_id);
@@ -62,32 +33,31 @@ void CAllianceMemberListMgr::SendResignation(int position) {
   SendOneField(MSGID::C2S_ALLIANCE_RESIGNATION, &CProtoC2SAllianceResignation::Position, int64_t{position});
 }
 
-std::string g_fnGetPostionStr(int64_t position) {
-  return g_fnStringFormat("EAlliancePosition_" + std::to_string(position));
-}
-
-void CAllianceFlagMgr::SetFlagImgByFlagId(engine::Control* border, engine::Control* background, engine::Control* sign,
-                                          int32_t flag_id) {
-  if (!border || !background || !sign) {
-    Eng().console().Line("CAllianceFlagMgr_SetFlagImgByFlagId: an image of the flag is missing");
-    return;
-  }
-  drawings.push_back("flag " + std::to_string(flag_id));
-}
-
 namespace stand_ins {
 
-void InitAllianceManagers() {
-  CGameClient& client = game_client::Client();
-  client.mgr_alliance.reset(std::make_unique<CAllianceDataMgr>());
-  client.mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
-  client.mgr_alliance_privilege.reset(std::make_unique<CAlliancePrivilegeMgr>());
-  client.mgr_alliance_gift.reset(std::make_unique<CAllianceGiftMgr>());
-  client.mgr_alliance_relation.reset(std::make_unique<CAllianceRelationMgr>());
-  client.mgr_alliance_flag.reset(std::make_unique<CAllianceFlagMgr>());
+namespace {
+int assist_deletes = 0;
+int assist_list_requests = 0;
+int applicant_list_requests = 0;
+}  // namespace
+
+void AllianceDeleteAssistInfo() {
+  ++assist_deletes;
+  Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
 }
 
-void g_fnOpenSelfAllianceMainUI() { Raise(EVTID::ALLIANCE_MAIN_OPEN); }
+int AllianceAssistDeletes() { return assist_deletes; }
+void AllianceSendAssistList() { ++assist_list_requests; }
+void AllianceSendGetApplicantList() { ++applicant_list_requests; }
+int AllianceAssistListRequests() { return assist_list_requests; }
+int AllianceApplicantListRequests() { return applicant_list_requests; }
+
+void InitAllianceManagers() {
+  assist_deletes = 0;
+  assist_list_requests = 0;
+  applicant_list_requests = 0;
+  game_client::Client().mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
+}
 
 }  // namespace stand_ins
 

@@ -19,7 +19,17 @@ namespace stand_ins {
 
 const std::vector<FortInit>& InitFortCalls() { return Forts(); }
 
-void ResetAllianceWar() { Forts().clear(); }
+namespace {
+int territory_checks = 0;
+}  // namespace
+
+void AllianceSendCheckTerritory() { ++territory_checks; }
+int AllianceTerritoryChecks() { return territory_checks; }
+
+void ResetAllianceWar() {
+  Forts().clear();
+  territory_checks = 0;
+}
 
 }  // namespace stand_ins
 

@@ -1,4 +1,5 @@
-// Stands in for alliance war and territory: the war and territory entries the badges ask about.
+// Stands in for alliance war and territory: the war and territory entries the badges ask about,
+// the territory check.
 // The feature that builds alliance war and fortresses deletes this file.
 #pragma once
 #include <cstdint>
@@ -35,7 +36,11 @@ struct FortInit {
 };
 // Until built: answers with the forts registered so far, oldest first.
 const std::vector<FortInit>& InitFortCalls();
-// Until built: answers by forgetting the registered forts.
+// Until built: answers the info tab's territory check by counting it; nothing is sent, as no
+// territory is kept.
+void AllianceSendCheckTerritory();
+int AllianceTerritoryChecks();
+// Until built: answers by forgetting the registered forts and the territory checks.
 void ResetAllianceWar();
 }  // namespace stand_ins
 

@@ -18,6 +18,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/stand_ins/sandtable_player.h"
@@ -27,6 +28,14 @@
 namespace game {
 
 namespace {
+
+// The row templates, each in a layout file of its own.
+constexpr const char* kCategoryLayout = "/gui/task_main_item01.gui";
+constexpr const char* kTaskRowLayout = "/gui/task_main_item02.gui";
+constexpr const char* kDailyRowLayout = "/gui/task_everyday_item01.gui";
+constexpr const char* kJoinRowLayout = "/gui/task_everyday_item02.gui";
+constexpr const char* kItemCellLayout = "/gui/task_everyday_item03.gui";
+constexpr const char* kResourceCellLayout = "/gui/task_everyday_item04.gui";
 
 std::string Amount(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
 
@@ -164,6 +173,7 @@ CTaskCategoryPrefab::CTaskCategoryPrefab(TaskMap t, int c) : CPrefabGui(kTypeNam
 
 void CTaskCategoryPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(category));
+  scl_tasks->list()->SetTemplate(0, kTaskRowLayout);
   lb_title->text =
       g_fnStringFormat(category == 0 ? std::string("task_finished") : "mission_categories_" + std::to_string(category));
   int row = 0;
@@ -174,16 +184,19 @@ void CTaskCategoryPrefab::VirtualScrollListInitFinish() {
 
 CTaskPrefab::CTaskPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_list->list()->SetTemplate(0, kCategoryLayout);
 }
 
 void CTaskPrefab::Update() {
+  const double offset = scl_list->list()->offset;
   ClearScrollList(scl_list);
-  const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
-  if (!tasks) return;
-  const auto [categories, finished] = tasks->task_list.GetTaskList();
-  if (!finished.empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, finished, 0);
-  for (int c = 1; c <= CTaskList::kCategories; ++c)
-    if (!categories[c - 1].empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, categories[c - 1], c);
+  if (const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task)) {
+    const auto [categories, finished] = tasks->task_list.GetTaskList();
+    if (!finished.empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, finished, 0);
+    for (int c = 1; c <= CTaskList::kCategories; ++c)
+      if (!categories[c - 1].empty()) AddScrollListNode<CTaskCategoryPrefab>(scl_list, 0, categories[c - 1], c);
+  }
+  scl_list->list()->offset = offset;
 }
 
 // ---------------------------------------------------------------- daily tasks
@@ -195,6 +208,7 @@ void CTaskDailyListPrefab::VirtualScrollListInitFinish() {
   img_bg_2->visible = row % 2 == 0;
   img_quality->image = task->GetQualityIcon();
   lb_name->text = task->GetName();
+  name_y = lb_name->y;
   btn_get->text = g_fnStringFormat("task_daily_get");
   SetSelected(false);
   SetButton(btn_row, [id = task->GetId()](const engine::ControlInput&) {
@@ -237,6 +251,8 @@ void CTaskDailyListPrefab::Refresh() {
   } else {
     pgb_time->visible = img_time_bg->visible = lb_time->visible = false;
   }
+  // A finished task's name takes the line the time bar leaves.
+  lb_name->y = status == ETaskDailyStatus::Finish ? lb_time->y : name_y;
   const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
   const auto running = tasks ? tasks->task_daily.CheckHasStart() : std::nullopt;
   if (running && *running != task->GetId() && status != ETaskDailyStatus::Finish)
@@ -245,6 +261,10 @@ void CTaskDailyListPrefab::Refresh() {
 
 CTaskDailyPrefab::CTaskDailyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_list->list()->SetTemplate(0, kDailyRowLayout);
+  scl_list->list()->SetTemplate(1, kJoinRowLayout);
+  scl_items->list()->SetTemplate(0, kItemCellLayout);
+  scl_res->list()->SetTemplate(0, kResourceCellLayout);
   SetButton(btn_rules, [this](const engine::ControlInput&) {
     const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
     const int64_t level = tasks ? tasks->task_daily.GetHighestLevel() : 0;
@@ -260,6 +280,7 @@ void CTaskDailyPrefab::SetTexts() {
 }
 
 void CTaskDailyPrefab::UpdateRight() {
+  const double offset = scl_list->list()->offset;
   ClearScrollList(scl_list);
   std::optional<int32_t> first;
   if (const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task)) {
@@ -273,10 +294,11 @@ void CTaskDailyPrefab::UpdateRight() {
   if (!player || !player->HasInAlliance()) {
     if (CTaskDailyEmptyPrefab* join = AddScrollListNode<CTaskDailyEmptyPrefab>(scl_list, 1)) {
       join->lb_text->text = g_fnStringFormat("task_daily_join_alliance");
-      join->SetButton(join->btn_join, [](const engine::ControlInput&) { stand_ins::g_fnOpenSelfAllianceMainUI(); },
+      join->SetButton(join->btn_join, [](const engine::ControlInput&) { g_fnOpenSelfAllianceMainUI(); },
                       std::nullopt, {join->img_arrow->id});
     }
   }
+  scl_list->list()->offset = offset;
   if (first) Select(*first);
   UpdateLeft(first);
 }
@@ -397,7 +419,10 @@ void CTaskMainUI::CloseTab() {
   (tab == ETaskTabType::TaskList ? static_cast<CPrefabGui*>(task_page) : daily_page)->Visible(false);
 }
 
+void CTaskMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
+
 void CTaskMainUI::VirtualShow() {
+  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
   ui_bg->Visible(true, true);
   ui_bg->SetTabText(ValueKey(1), g_fnStringFormat("task_list"));
   ui_bg->SetTabText(ValueKey(2), g_fnStringFormat("task_daily"));

@@ -93,6 +93,7 @@ class CTaskDailyListPrefab : public CPrefabGui {
 
   TaskDailyPtr task;
   int row = 0;
+  double name_y = 0;  // the name's place in the layout, above the time bar
   PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyListPrefab)
 
  protected:
@@ -173,6 +174,8 @@ class CTaskMainUI final : public CUIBaseController {
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  // The frame's back button shows only while a step back is possible.
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   void OpenTab();

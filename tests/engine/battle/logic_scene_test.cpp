@@ -284,6 +284,72 @@ TEST_F(Scene, RangeQueriesAndPicksAnswerInAscendingHandleOrder) {
   EXPECT_THAT(scene.Containers(), ElementsAre(far, mine, near));
 }
 
+// The nearest-enemy search walks its buckets ring by ring and stops early; it must answer what a
+// walk over every actor answers: the nearest hostile one within the scout range that can be
+// seen, the lower handle on a tie. Actors stand clustered, on the same points (ties), on bucket
+// edges, outside the grid (clamped into the edge buckets) and hidden.
+TEST_F(Scene, TheNearestEnemyIsTheOneAWalkOverEveryActorFinds) {
+  uint64_t seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+  };
+  int found = 0, none = 0;
+  // From sparse scenes, where the nearest often lies rings away behind a farther one, to dense.
+  for (const int count : {15, 40, 120, 300}) {
+    scene.Reset(100, 100);
+    std::vector<Handle> actors;
+    for (int i = 0; i < count; ++i) {
+      const Handle team = scene.CreateTeam(NewTeam(1, 100, 100, next(3) - 1));
+      scene.Born(team);
+      const Handle a = scene.FindTeam(team)->actors[0];
+      double x = 0, y = 0;
+      switch (next(4)) {
+        case 0: x = 1000 + next(200), y = 1000 + next(200); break;    // a cluster
+        case 1: x = 96.0 * next(25), y = 96.0 * next(25); break;      // bucket corners, often shared
+        case 2: x = -300 + next(3000), y = -300 + next(3000); break;  // partly outside the grid
+        default: x = 500 + next(40) * 0.25, y = 500; break;            // a line of near ties
+      }
+      scene.SetPosition(a, x, y, 0);
+      Actor* actor = scene.FindActor(a);
+      actor->attrs[kAttrScoutRange] = 20 + next(900);
+      if (next(10) == 0) actor->visible = false;
+      actors.push_back(a);
+    }
+    for (Handle h : actors) {
+      const Actor& a = *scene.FindActor(h);
+      const double r = static_cast<double>(a.attrs[kAttrScoutRange]);
+      Handle expected = 0;
+      double best = 0;
+      for (Handle o : actors) {
+        const Actor& t = *scene.FindActor(o);
+        if (RelationOf(a.camp, t.camp) != CampRelation::Hostile || !t.visible) continue;
+        const double d2 = (a.x - t.x) * (a.x - t.x) + (a.y - t.y) * (a.y - t.y);
+        if (d2 > r * r) continue;
+        if (expected == 0 || d2 < best || (d2 == best && o < expected)) expected = o, best = d2;
+      }
+      EXPECT_EQ(scene.NearestEnemyInScout(h), expected) << count << " actors, actor " << h;
+      ++(expected ? found : none);
+    }
+  }
+  EXPECT_GT(found, 200);
+  EXPECT_GT(none, 20);
+  // A tie across buckets: the lower handle stands in the bucket walked after the other's.
+  scene.Reset(100, 100);
+  const auto one = [&](double x, int camp) {
+    const Handle team = scene.CreateTeam(NewTeam(1, x, 480, camp));
+    scene.Born(team);
+    const Handle a = scene.FindTeam(team)->actors[0];
+    scene.SetPosition(a, x, 480, 0);
+    return a;
+  };
+  const Handle right = one(576, -1);
+  const Handle left = one(384, -1);
+  const Handle seer = one(480, 1);
+  ASSERT_LT(right, left);
+  EXPECT_EQ(scene.NearestEnemyInScout(seer), right);
+}
+
 TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
   const Handle host = scene.CreatePlain();
   Listen(host, "host");

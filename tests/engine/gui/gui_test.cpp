@@ -586,6 +586,36 @@ TEST_F(GuiModelTest, LabelsWrapAtTheirWidthAndFitTheirText) {
   }
 }
 
+TEST_F(GuiModelTest, WrappedLinesBreakAtBlanksAndInsideWordsTooLongForTheLabel) {
+  engine::Control& label = C(1);  // 100 wide: ten units of 10
+  label.width = 100;
+  label.format_mode = 0;
+  const std::string han = "\xE4\xB8\x80";  // two units
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"one two three", {"one two ", "three"}},               // the blank stays with the line it ends
+      {"abcdefghijklmnop qr", {"abcdefghij", "klmnop qr"}},  // a long word breaks between characters
+      {"ab\n\ncd", {"ab", "", "cd"}},
+      {"/c#FF#FF#00#00red text here", {"red text ", "here"}},  // colour tags take no room
+      {han + han + han + han + han + han, {han + han + han + han + han, han}},
+  };
+  for (const Case& c : cases) {
+    label.text = c.text;
+    EXPECT_EQ(eng_.gui().metrics().Lines(label), c.lines) << c.text;
+    EXPECT_EQ(eng_.gui().metrics().LineCount(label), static_cast<int>(c.lines.size())) << c.text;
+  }
+  label.text = "one two three";
+  EXPECT_EQ(eng_.gui().metrics().Line(label, 1), "three");
+  EXPECT_EQ(eng_.gui().metrics().Line(label, 2), "");
+  EXPECT_EQ(eng_.gui().metrics().Line(label, -1), "");
+  label.format_mode = 1;  // kept whole
+  EXPECT_EQ(eng_.gui().metrics().Lines(label), std::vector<std::string>{"one two three"});
+}
+
 TEST(GuiDialogs, NotificationSceneShowsTheDialogAndItsBackdropCanBeDisabled) {
   test_support::TempAssets assets;
   engine::Engine eng({.resource_root = assets.root()});

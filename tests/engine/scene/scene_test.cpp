@@ -189,6 +189,47 @@ TEST_F(SceneTest, BatchesKeepControlsByLayer) {
   EXPECT_EQ(batch.images().at(1).size(), 1u);
 }
 
+// Two pointers zoom by the ratio of their distances about the pinch centre, within the limits.
+TEST_F(SceneTest, CameraPinchesAboutItsCentreWithinItsLimits) {
+  engine::MainCamera& cam = eng_.camera();
+  cam.SetZoomMin(0.5, false);
+  cam.SetZoomMax(2, false);
+  cam.SetZoom(1, false);
+  cam.SetPosition(0, 0, 0);
+  const auto world_at = [&](double x, double y) { return cam.ScreenToWorld(x, y); };
+  const auto under = world_at(700, 400);
+  cam.HandleInput(1, 0, 0, 650, 400);
+  cam.HandleInput(1, 0, 1, 750, 400);
+  EXPECT_TRUE(cam.HandleInput(1, 2, 1, 800, 400));  // 100 apart -> 150 apart; the centre moves to 725
+  EXPECT_DOUBLE_EQ(cam.Zoom(), 1.5);
+  EXPECT_NEAR(world_at(725, 400).first, under.first, 1e-9);
+  EXPECT_NEAR(world_at(725, 400).second, under.second, 1e-9);
+  EXPECT_TRUE(cam.HandleInput(1, 2, 0, 500, 400));  // 300 apart: capped at the limit
+  EXPECT_EQ(cam.Zoom(), 2);
+  cam.HandleInput(1, 2, 0, 400, 400);
+  EXPECT_EQ(cam.Zoom(), 2) << "further out stays at the limit";
+
+  // Pointers on one point change nothing, and neither does a move away from it.
+  cam.HandleInput(1, 2, 0, 800, 400);
+  const auto position = cam.Position();
+  EXPECT_FALSE(cam.HandleInput(1, 2, 1, 900, 400));
+  EXPECT_EQ(cam.Zoom(), 2);
+  EXPECT_EQ(cam.Position().x, position.x);
+
+  // Lifting the second pointer ends the pinch: the primary drags again.
+  cam.HandleInput(1, 1, 1, 900, 400);
+  EXPECT_TRUE(cam.HandleInput(1, 2, 0, 700, 400));
+  EXPECT_EQ(cam.Zoom(), 2);
+  cam.HandleInput(1, 1, 0, 700, 400);
+
+  // A locked zoom does not pinch.
+  cam.SetZoomLocked(true);
+  cam.HandleInput(1, 0, 0, 600, 400);
+  cam.HandleInput(1, 0, 1, 700, 400);
+  EXPECT_FALSE(cam.HandleInput(1, 2, 1, 650, 400));
+  EXPECT_EQ(cam.Zoom(), 2);
+}
+
 TEST_F(SceneTest, CameraConvertsEasesClampsDragsAndFollows) {
   engine::MainCamera& cam = eng_.camera();
   cam.SetValidArea(-1000, -1000, 2000, 2000);

@@ -110,12 +110,17 @@ TEST_F(LaunchTest, MalformedDictionaryIsReportedAndBootGoesOn) {
   EXPECT_TRUE(eng_.console().HasPart("lang_launch.xml"));
   EXPECT_EQ(eng_.dictionary().Translate("login_account"), "Logging in...");
   EXPECT_NE(PreloadLayout(), nullptr);
-  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Splash));
+  // The splash leads on to the update check's Preloading.
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Preloading));
 }
 
 TEST_F(LaunchTest, BootLeavesSplashTheUpdateCheckAndASeed) {
   Boot();
-  EXPECT_EQ(eng_.states().Current(), 0);
+  int splash = 0;
+  for (const auto& r : eng_.events().History())
+    splash += r.id == game::EVTID::GE_GAME_STATE_ENTER && r.args.i == static_cast<int>(game::EGameState::Splash);
+  EXPECT_EQ(splash, 1);
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Preloading)) << "the update check's state";
   EXPECT_EQ(eng_.net_login().update_checks(), 1);
   EXPECT_EQ(eng_.random().seed(), static_cast<uint64_t>(eng_.clock().CalendarNow()));
   EXPECT_TRUE(eng_.net_login().HasEventCallback());
@@ -282,6 +287,25 @@ TEST(LaunchSplit, RunsOfNonSeparatorCharacters) {
   EXPECT_THAT(game::g_fnCommonSplitString("-pt--BR-", "-"), ElementsAre("pt", "BR"));
   EXPECT_THAT(game::g_fnCommonSplitString("a b;c", " ;"), ElementsAre("a", "b", "c"));
   EXPECT_TRUE(game::g_fnCommonSplitString("", ",").empty());
+}
+
+TEST(LaunchSplit, SeparatorsAreACharacterClass) {
+  struct Case {
+    const char* text;
+    const char* separators;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"a1b9c", "0-9", {"a", "b", "c"}},        // a range
+      {"x-y0z", "0-", {"x", "y", "z"}},         // a trailing "-" is itself
+      {"x-y0z", "-0", {"x", "y", "z"}},         // so is a leading one
+      {"a]b^c", "]^", {"a", "b", "c"}},         // "]" and "^" are plain
+      {"a\\b.c", "\\", {"a", "b.c"}},          // no escape character
+      {"abc", "c-a", {"abc"}},                  // a reversed range holds nothing
+      {"AbC", "A-Z", {"b"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(game::g_fnCommonSplitString(c.text, c.separators), c.pieces) << c.text << " / " << c.separators;
 }
 
 }  // namespace

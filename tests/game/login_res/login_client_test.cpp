@@ -149,7 +149,8 @@ TEST_F(LoginClientRoad, SdkSignInFailureOffersOnlyTheExitWhichStartsTheGameAgain
   eng_.events().ClearHistory();
   EXPECT_TRUE(eng_.dialogs().TapOk());
   EXPECT_EQ(eng_.net_login().exits(), 1);
-  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Splash));
+  // The splash led on to the update check's preloading, where the game waits for a sign-in.
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Preloading));
   // The exit ran the boot and the login stage again: a new login client signs in anew.
   EXPECT_EQ(eng_.net_login().sign_ins(), 2);
   ASSERT_TRUE(g_login_client);

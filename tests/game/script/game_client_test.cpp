@@ -162,7 +162,10 @@ TEST_F(GameClientRoad, TheRequestsOfRoleCreationGoOutAsTheirRecords) {
   EXPECT_THAT(eng_.net().Calls(), ElementsAre("Wait -1 " + std::to_string(MSGID::S2C_CHECK_PLAYER_NAME_RESP),
                                               "Send " + std::to_string(MSGID::C2S_CHECK_PLAYER_NAME),
                                               "EndWait " + std::to_string(MSGID::S2C_CHECK_PLAYER_NAME_RESP),
-                                              "Send " + std::to_string(MSGID::CS2_FIRST_INIT_ROLE_DATA)));
+                                              // Its answer is awaited for the time-out of the load.
+                                              "Wait 0 " + std::to_string(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP),
+                                              "Send " + std::to_string(MSGID::CS2_FIRST_INIT_ROLE_DATA),
+                                              "EndWait " + std::to_string(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP)));
   // The name check's answer reaches only a waiting request: the network holds no callback for a
   // push of it, while the registration's answer is a push.
   EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_CHECK_PLAYER_NAME_RESP));

@@ -59,7 +59,9 @@ TEST_F(WorldMapStateTest, AVisitRegistersBeforeTheFixedBuildingRequestAndLeavesI
   EXPECT_THAT(MapCalls(), ElementsAre(Call("MsgCallback", MSGID::S2C_MAP_FIXED_BUILDING_RESP),
                                       Call("MsgCallback", MSGID::S2C_MAP_LIST_RESP),
                                       Call("MsgCallback", MSGID::S2C_MAP_SPOT_UPDATE),
-                                      Call("Send", MSGID::C2S_MAP_FIXED_BUILDING)));
+                                      Call("Send", MSGID::C2S_MAP_FIXED_BUILDING),
+                                      // The first map list is awaited for the time-out of the load.
+                                      Call("Wait 0", MSGID::S2C_MAP_LIST_RESP)));
   const auto fixed = SentRecords<CProtoClient2LogicMapFixedBuilding>(MSGID::C2S_MAP_FIXED_BUILDING);
   ASSERT_EQ(fixed.size(), 1u);
   EXPECT_EQ(fixed[0].Param1, 0);

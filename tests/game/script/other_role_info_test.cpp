@@ -46,6 +46,36 @@ class RoleCacheTest : public test_support::CacheClient {
   }
 };
 
+// The positional form: a list's own entry passes its first ten values; the rest stay empty.
+TEST(RoleInfoEntry, ThePositionalFormLeavesTheValuesLeftOffEmpty) {
+  const game::COtherPlayerRoleInfo contact("42", "", 1, 0, false, "0", 0, "0", "0", "0");
+  EXPECT_EQ(contact.GetRoleId(), "42");
+  EXPECT_EQ(contact.GetBindName(), 1);
+  EXPECT_EQ(contact.GetPosition(), 0);
+  EXPECT_EQ(contact.spot_id, "");
+  EXPECT_FALSE(contact.is_valid);
+  EXPECT_FALSE(contact.base_level);
+  EXPECT_EQ(contact.alliance_team_id, "");
+  EXPECT_EQ(contact.data_timestamp, 0) << "not a constructor value";
+
+  const game::COtherPlayerRoleInfo full("7", "Ann", 0, 3, true, "9", 4, "10", "20", "30", 1700000000, 2,
+                                        "1000500010", true, 12, "5");
+  EXPECT_EQ(full.role_name, "Ann");
+  EXPECT_EQ(full.GetVipLevel(), 3);
+  EXPECT_TRUE(full.IsOnline());
+  EXPECT_EQ(full.GetAllianceUid(), "9");
+  EXPECT_EQ(full.GetFaceId(), 4);
+  EXPECT_EQ(full.GetKillEnemyCount(), 10);
+  EXPECT_EQ(full.GetDevelopmentVal(), 20);
+  EXPECT_EQ(full.GetPowerVal(), 30);
+  EXPECT_EQ(full.GetLastOfflineTime(), 1700000000);
+  EXPECT_EQ(full.GetPosition(), 2);
+  EXPECT_EQ(full.spot_id, "1000500010");
+  EXPECT_TRUE(full.is_valid);
+  EXPECT_EQ(full.base_level, 12);
+  EXPECT_EQ(full.GetAllianceTeamId(), "5");
+}
+
 TEST_F(RoleCacheTest, OneFramesLookupsLeaveInOneRequestAndAnIdInFlightIsNotResent) {
   const auto blank = Roles().GetInfo("200");
   EXPECT_EQ(blank->GetRoleId(), "200");

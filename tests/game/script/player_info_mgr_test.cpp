@@ -75,6 +75,7 @@ TEST_F(PlayerInfoMgrTest, NameRulesApplyInOrder) {
       {"xDaMnx", Name::ValueErr},
       {"GameMaster", Name::ValueErr},  // the second name list
       {" " + Repeat("a", 127), Name::LengthErr},  // the byte limit comes first
+      {" " + Repeat("a", 126), Name::ValueErr},   // 127 bytes are within it
       {"a\xff" "b", Name::ValueErr},  // not UTF-8
   };
   for (const Case& c : cases) EXPECT_EQ(Mgr().CheckName(c.name), c.code) << '"' << c.name << '"';
@@ -181,6 +182,7 @@ TEST_F(PlayerInfoMgrTest, RepliesShowTheirCodeAndASuccessClosesItsScreen) {
        {EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE, EVTID::PLAYER_ATTRIBUTE_UPDATE}},
       {MSGID::S2C_PLAYER_CHANGE_NAME_RESP, 2, {"This name is already taken"}, {}},
       {MSGID::S2C_PLAYER_CHANGE_NAME_RESP, 1, {"This role was not found"}, {}},
+      {MSGID::S2C_PLAYER_CHANGE_NAME_RESP, 5, {"The name must be 2 to 12 letters long"}, {}},
       {MSGID::S2C_PLAYER_CHANGE_NAME_RESP, 6, none, {}},
       {MSGID::S2C_PLAYER_CHANGE_HEAD_RESP, 0, {"Profile changed"},
        {EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_CLOSE, EVTID::PLAYER_ATTRIBUTE_UPDATE}},

@@ -11,6 +11,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_main_right_up_fun.h"
@@ -104,6 +105,33 @@ TEST_F(MainScreenTest, TheShutdownPieceShowsUnderADayAwayAndHidesFromThere) {
   }
 }
 
+// Each resource of the bar takes its own amount and its own storage.
+TEST_F(MainScreenTest, TheBarShowsEachResourceAgainstItsOwnStorage) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.GetPlayerPropertiesWOV();
+  player.GetPlayerPropertiesDisplayWOV();
+  CProtoPlayerPropertiesList storage;
+  for (const auto& [id, cap] : {std::pair{1112, 2000}, {1122, 5000}, {1132, 8000}}) {
+    CProtoPlayerProperties& p = storage.AddPlayerProperties();
+    p.PropertyId = id;
+    p.Val = std::to_string(cap);
+  }
+  Arrive(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, storage);
+  CProtoAttribute r;
+  r.Res1 = "1500", r.Res2 = "1000", r.Res3 = "2000";
+  r.Res1TimeOffset = r.Res2TimeOffset = r.Res3TimeOffset = static_cast<int32_t>(kNow);
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
+  struct Case {
+    int label, bar;
+    const char* text;
+    double fill;
+  } cases[] = {{11, 12, "1.5K", 0.75}, {21, 22, "1K", 0.2}, {31, 32, "2K", 0.25}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(At(std::string(kRes) + std::to_string(c.label)).text, c.text) << c.label;
+    EXPECT_DOUBLE_EQ(At(std::string(kRes) + std::to_string(c.bar)).progress, c.fill) << c.bar;
+  }
+}
+
 TEST_F(MainScreenTest, TheSceneSwitchTakesOneTapAtATimeAndTheBarShowsResources) {
   Push("0", 0, "1500");
   EXPECT_EQ(At(std::string(kRes) + "11").text, "1.5K");
@@ -194,6 +222,42 @@ TEST_F(BottomBarTest, TheFriendsBadgeTakesTheFirstKindThatShowsAndTheToggleFolds
   EXPECT_FALSE(Bar().scl_up->visible);
   EXPECT_EQ(ui_touch::Lookup(std::string(kBar) + "task/1")->text, "Tasks");
   EXPECT_FALSE(Bar().btn_assist->visible) << "no help request from others";
+}
+
+TEST_F(BottomBarTest, TheUpperRowPlaysItsFoldCurvesWithinItsClipRectangle) {
+  engine::Control& up = *Bar().scl_up;
+  ASSERT_GE(Bar().fold_out_curve, 0);
+  ASSERT_GE(Bar().fold_in_curve, 0);
+  EXPECT_TRUE(up.list()->clipping());
+  ASSERT_TRUE(up.list()->clip_rect());
+  EXPECT_EQ(up.list()->clip_rect()->width, 636);
+  EXPECT_EQ(up.list()->clip_rect()->height, 120);
+  EXPECT_FALSE(Bar().scl_down->list()->clipping());
+  EXPECT_TRUE(up.touch_through && Bar().scl_down->touch_through && Bar().scl_top->touch_through);
+
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));  // out
+  EXPECT_TRUE(up.visible);
+  EXPECT_EQ(up.playing_curve(), Bar().fold_out_curve);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));  // in: left to its curve
+  EXPECT_EQ(up.playing_curve(), Bar().fold_in_curve);
+  EXPECT_TRUE(up.visible) << "still folding";
+  EXPECT_FALSE(Bar().scl_top->visible);
+  eng_.Advance(0.5);
+  EXPECT_FALSE(up.visible) << "folded away when its curve ends";
+
+  // A row item pushed out of the clip rectangle reports itself hidden, to the list and to touches.
+  ASSERT_TRUE(ui_touch::Touch(std::string(kBar) + "10"));
+  eng_.Advance(0.5);
+  ASSERT_GT(up.list()->Count(), 0);
+  engine::ListItem& first = *up.list()->Get(0);
+  const std::string path = std::string(kBar) + "settings/0";
+  ASSERT_NE(ui_touch::Lookup(path), nullptr);
+  EXPECT_TRUE(ui_touch::Lookup(path)->IsShown());
+  first.SetPosition(700, 0);
+  EXPECT_FALSE(ui_touch::Lookup(path)->IsShown());
+  EXPECT_FALSE(ui_touch::Touch(path));
+  first.SetPosition(0, 0);
+  EXPECT_TRUE(ui_touch::Lookup(path)->IsShown());
 }
 
 }  // namespace

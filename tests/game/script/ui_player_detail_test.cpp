@@ -133,8 +133,11 @@ TEST_F(PlayerDetail, InAnAllianceTheCardShowsItsNameRankAndFlagUntilThePlayerLea
   join("3001");
   EXPECT_EQ(At(kCard + "12")->text, "Wolves");
   EXPECT_EQ(At(kCard + "13")->text, "Rank 2");
-  EXPECT_EQ(At(kCard + "14")->tag, 7);
-  for (int id : {12, 13, 14}) EXPECT_TRUE(At(kCard + std::to_string(id))->visible) << id;
+  // Flag 7: background 0, pattern 0, symbol 7, one layer each.
+  EXPECT_EQ(At(kCard + "14")->image, "/image/icon/alliance/alliance_c0.png");
+  EXPECT_EQ(At(kCard + "41")->image, "/image/icon/alliance/alliance_b0.png");
+  EXPECT_EQ(At(kCard + "42")->image, "/image/icon/alliance/alliance_a7.png");
+  for (int id : {12, 13, 14, 41, 42}) EXPECT_TRUE(At(kCard + std::to_string(id))->visible) << id;
   EXPECT_FALSE(At(kCard + "15")->visible);
 
   join("0");

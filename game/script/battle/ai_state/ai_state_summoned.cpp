@@ -157,9 +157,7 @@ void CAiStateDashVehicle::TryAttack() {
       targets.push_back(actor);
     }
   }
-  // The logic keeps no inactive skills: the vehicle's blow is its first skill.
-  const auto skill = vehicle_.GetInactiveSkillId(0) ? vehicle_.GetInactiveSkillId(0) : vehicle_.GetActiveSkillId(0);
-  if (skill && !targets.empty()) vehicle_.ForceCastSkillWithTargetArray(*skill, targets);
+  if (const auto skill = vehicle_.GetInactiveSkillId(0)) vehicle_.ForceCastSkillWithTargetArray(*skill, targets);
 }
 
 std::map<std::string, SAiStateRecord> CAiStateDashVehicle::GetStateTable() {

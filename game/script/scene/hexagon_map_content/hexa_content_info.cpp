@@ -10,6 +10,9 @@
 #include "game/launch_res/string_format.h"
 #include "game/script/common/common_function.h"
 #include "game/script/common/game_wov.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/gui/gui.h"
 #include "support/scoped_time_zone.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <regex>
 
 #include "engine/core/engine.h"
+#include "engine/gui/gui.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/script_config.h"
@@ -571,6 +573,34 @@ TEST_F(LoginHelpersTest, SimpleContentInEnglishCutsAtWords) {
       {{"a"}, 3, 10, "a"},
   };
   for (const auto& c : cases) EXPECT_EQ(game::g_fnGetSimpleContent(c.lines, c.line, c.width), c.out) << c.lines[0];
+}
+
+// Over a label: the lines are the ones it shows of its text at its width.
+TEST_F(LoginHelpersTest, SimpleContentOverALabelUsesItsWrappedLines) {
+  game::CLanguageMgr::Get().ChangeLang("EN");
+  assets_.Write("/gui/skill.gui",
+                "<layout width=\"400\" height=\"100\">"
+                "<control id=\"1\" kind=\"label\" width=\"340\" height=\"40\"/>"
+                "<control id=\"2\" kind=\"label\" width=\"50\" height=\"40\"/>"
+                "</layout>");
+  engine::Layout* layout = eng_.gui().CreateScene("s")->LoadLayout("/gui/skill.gui", "skill");
+  ASSERT_NE(layout, nullptr);
+  engine::Control& label = *layout->Find(1);  // 34 units of 10
+  label.text = "Deals heavy damage to all enemies and heals allies";
+  EXPECT_EQ(eng_.gui().metrics().Line(label, 0), "Deals heavy damage to all enemies ");
+  EXPECT_EQ(eng_.gui().metrics().Line(label, 1), "and heals allies");
+  EXPECT_EQ(eng_.gui().metrics().Line(label, 2), "");
+  EXPECT_EQ(game::g_fnGetSimpleContent(label, 0, 22), "Deals heavy damage to..");
+  EXPECT_EQ(game::g_fnGetSimpleContent(label, 1, 22), "Deals heavy damage to all enemies and heals allies");
+  EXPECT_EQ(game::g_fnGetSimpleContent(label, 1, 10), "Deals heavy damage to all enemies and heals..");
+
+  // One long word: cut to the width, with ".." only when a further line follows.
+  label.text = "Extraordinarily";
+  EXPECT_EQ(game::g_fnGetSimpleContent(label, 0, 5), "Extra");
+  engine::Control& narrow = *layout->Find(2);  // 5 units: the word goes on over three lines
+  narrow.text = "Extraordinarily";
+  EXPECT_EQ(eng_.gui().metrics().Lines(narrow), (std::vector<std::string>{"Extra", "ordin", "arily"}));
+  EXPECT_EQ(game::g_fnGetSimpleContent(narrow, 0, 5), "Extra..");
 }
 
 TEST_F(LoginHelpersTest, SimpleContentInOtherLanguagesCutsCharacters) {

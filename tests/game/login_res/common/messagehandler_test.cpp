@@ -288,6 +288,39 @@ TEST_F(MessageDispatchTest, ARequestWaitsForTheReplyItsBindingNamesBeforeItIsSen
   EXPECT_THAT(seen, ElementsAre(Seen{9, reply}));
 }
 
+// The persistence a registration gives holds; without one the binding's does. A push registered
+// non-persistent serves awaited replies alone; a reply registered persistent takes every arrival.
+TEST_F(MessageDispatchTest, PersistenceFollowsTheRegistrationWithTheBindingAsDefault) {
+  const int push = MSGID::S2C_ARMY_TAG_RESP;
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  struct Case {
+    int id;
+    std::optional<bool> persistent;
+    bool registered_with_engine;
+  };
+  for (const Case& c : {Case{push, std::nullopt, true}, Case{push, false, false}, Case{reply, std::nullopt, false},
+                        Case{reply, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.id << " " << (c.persistent ? (*c.persistent ? "true" : "false") : "none"));
+    CMessageHandler h;
+    if (c.id == push)
+      h.Reg<CProtoMessageN32>(c.id, [](const CProtoMessageN32*, int) {}, c.persistent);
+    else
+      h.Reg<CProtoS2CCheckPlayerNameResp>(c.id, [](const CProtoS2CCheckPlayerNameResp*, int) {}, c.persistent);
+    EXPECT_EQ(h.IsPersistent(c.id), c.registered_with_engine);
+    EXPECT_EQ(eng_.net().HasMsgCallback(c.id), c.registered_with_engine);
+  }
+
+  // The push's wait-only entry: an arrival without a wait is not dispatched, the awaited one is.
+  CMessageHandler h;
+  std::vector<Seen> seen;
+  h.Reg<CProtoMessageN32>(push, Keep(seen), false);
+  PushAndSettle(push, N32Bytes(3));
+  EXPECT_THAT(seen, IsEmpty());
+  h.Wait(0, push);
+  Push(push, N32Bytes(4), [&] { return seen.size() == 1; });
+  EXPECT_THAT(seen, ElementsAre(Seen{4, push}));
+}
+
 // Registration and sending read the binding table: a use that disagrees with it fails at once,
 // naming the id, the bound class and the one used.
 TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
@@ -300,17 +333,6 @@ TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
       {"wrong record class",
        [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::S2C_EVENT_TRACKER, [](const CProtoMessageN32*, int) {}); },
        {"S2C_EVENT_TRACKER", "CProtoS2CEventTracker", "CProtoMessageN32"}},
-      {"push registered as awaited",
-       [](CMessageHandler& h) {
-         h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [](const CProtoMessageN32*, int) {}, false);
-       },
-       {"S2C_ARMY_TAG_RESP", "a push", "non-persistent"}},
-      {"awaited reply registered persistent",
-       [](CMessageHandler& h) {
-         h.Reg<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP,
-                                             [](const CProtoS2CCheckPlayerNameResp*, int) {});
-       },
-       {"S2C_CHECK_PLAYER_NAME_RESP", "an awaited reply", "persistent"}},
       {"handler of a request id",
        [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::C2S_ARMY_TAG, [](const CProtoMessageN32*, int) {}); },
        {"C2S_ARMY_TAG", "to the server"}},

@@ -1,5 +1,6 @@
 // Checks that hold for every binding group: ids named and bound once, records declared, each
-// binding travelling the way its id's name says and awaiting the reply named after it, and
+// binding travelling the way its id's name says and awaiting the reply named after it, every
+// request with a bound reply awaiting it but a listed few, the requests of wait mode 0, and
 // replies bound as answers from the server.
 #include <gtest/gtest.h>
 
@@ -87,6 +88,45 @@ TEST(MsgBinding, ARequestAwaitsTheReplyNamedAfterIt) {
     const std::string reply = std::string(prefix->reply_prefix) + name.substr(prefix->prefix.size()) + "_RESP";
     EXPECT_EQ(game::g_fnMsgID2Str(b->reply_id), reply) << name;
   }
+}
+
+// The id named as a request's reply; 0 when no id carries that name.
+int ReplyNamedAfter(const std::string& request) {
+  const NamePrefix* prefix = PrefixOf(request);
+  if (!prefix || prefix->dir != MsgDir::ToServer) return 0;
+  const std::string reply = std::string(prefix->reply_prefix) + request.substr(prefix->prefix.size()) + "_RESP";
+  for (const auto& [id, name] : game::g_msgid2str())
+    if (name == reply) return id;
+  return 0;
+}
+
+// A request whose reply is bound awaits it, so that a binding that lost its reply shows; these
+// few send and go on, their answers handled at every arrival.
+TEST(MsgBinding, EveryRequestWithABoundReplyAwaitsItButThoseThatSendAndGoOn) {
+  const std::set<std::string> unawaited{
+      "C2S_ARMY_TAG", "C2S_GET_SDKID_2_INVITATION_CODE", "C2S_MAP_FIXED_BUILDING", "C2S_PLATFORM_GET_FRIEND_LIST",
+      "C2S_PLAYER_PLATFORM_BIND", "C2S_QUERY_BATCH_ALLIANCE_BASE", "C2S_QUERY_ROLE_LIST_INFO", "C2S_SEND_FRIEND_APPLY",
+      "CLIENT_2_LOGIC_ASK_SERVER_TIME", "CLIENT_2_LOGIC_ENTER", "CS2_FIRST_INIT_ROLE_DATA",
+  };
+  std::set<std::string> seen;
+  for (const MsgBinding* b : AllBindings()) {
+    if (b->dir != MsgDir::ToServer || b->reply_id != 0) continue;
+    const int reply = ReplyNamedAfter(game::g_fnMsgID2Str(b->id));
+    if (reply != 0 && game::g_fnFindMsgBinding(reply)) seen.insert(game::g_fnMsgID2Str(b->id));
+  }
+  EXPECT_EQ(seen, unawaited);
+}
+
+// Nearly every request awaits its reply in wait mode -1; these few in mode 0.
+TEST(MsgBinding, TheRequestsThatAwaitTheirReplyInWaitModeZero) {
+  const std::set<std::string> quiet{
+      "C2S_TECH_TREE_QUICK_UPGRADE_DIAMOND", "C2S_TECH_TREE_QUICK_UPGRADE_ITEM", "C2S_TECH_TREE_UPGRADE",
+      "C2S_TECH_TREE_UPGRADE_IMMEDIATELY", "CLIENT_2_LOGIN_LOGIN",
+  };
+  std::set<std::string> seen;
+  for (const MsgBinding* b : AllBindings())
+    if (b->reply_id != 0 && b->wait_mode == 0) seen.insert(game::g_fnMsgID2Str(b->id));
+  EXPECT_EQ(seen, quiet);
 }
 
 TEST(MsgBinding, RepliesAreBoundAnswersAndOnlyRequestsAwaitThem) {

@@ -16,6 +16,7 @@
 #include "game/login_res/loading/ui_loading.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
+#include "game/login_res/login_config.h"
 #include "game/login_res/login_event.h"
 #include "game/login_res/login_load_wov.h"
 #include "game/login_res/common/number_text.h"
@@ -90,6 +91,27 @@ TEST_F(LoginStageTest, BuiltModulesLoadInOrderEachWithItsLine) {
   ASSERT_NE(game::wov_bgm, nullptr);
   EXPECT_TRUE(game::wov_bgm->IsDataValid(5));
   EXPECT_EQ(game::g_msgid2str().size(), std::size(game::kMsgIdTable));
+}
+
+TEST_F(LoginStageTest, LoginConfigurationHoldsItsDefaultsAndItsResetRestoresThem) {
+  game::script_init_login::Run();
+  const auto defaults = [] {
+    EXPECT_FALSE(game::g_login_config.skip_game_platform);
+    EXPECT_TRUE(game::g_login_config.need_choose_platform);
+    EXPECT_FALSE(game::g_login_config.curr_change_state);
+    EXPECT_FALSE(game::g_login_config.need_restart);
+    EXPECT_FALSE(game::g_skip_game_platform_login);
+    EXPECT_TRUE(game::g_need_choose_game_platform);
+    EXPECT_FALSE(game::g_curr_change_state);
+    EXPECT_FALSE(game::g_need_resert);
+  };
+  defaults();
+  game::g_login_config = {true, false, game::EGameState::Main, true};
+  game::g_skip_game_platform_login = game::g_need_resert = true;
+  game::g_need_choose_game_platform = false;
+  game::g_curr_change_state = game::EGameState::Main;
+  game::script_modules::ResetAll();
+  defaults();
 }
 
 TEST(ScriptModuleResets, RunLastModuleFirstAndSkipModulesWithoutOne) {

@@ -148,6 +148,7 @@ TEST_F(ArmyInfoMgrTest, SoldierStatsAreWholeNumbersOfTheBonusInThousandths) {
       {0, 0, 25, 300},
       {160, 130, 29, 339},
       {-200, -10, 20, 297},
+      {170, 7, 29, 302},  // 29.25 and 302.1
   };
   for (const Case& c : cases) {
     Props({{ZPlayerProperties::trooper_atk, c.atk_bonus}, {ZPlayerProperties::trooper_hp, c.hp_bonus}});
@@ -166,7 +167,7 @@ TEST_F(ArmyInfoMgrTest, TheAffordableCountStaysBetweenZeroAndTheHerosMaximum) {
   struct Case {
     int64_t each;
     int64_t count;
-  } cases[] = {{0, 0}, {1000, 100}, {100000, 300}};
+  } cases[] = {{0, 0}, {1000, 100}, {1009, 100}, {100000, 300}};  // 1009 / 10 rounds down
   for (const Case& c : cases) {
     Resources(c.each);
     EXPECT_EQ(Armies().GetUseMaxSoldierNum(1, *trooper), c.count) << c.each;
@@ -176,6 +177,33 @@ TEST_F(ArmyInfoMgrTest, TheAffordableCountStaysBetweenZeroAndTheHerosMaximum) {
   Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(50, *trooper);  // 500 of resource 1 already used
   EXPECT_EQ(Armies().GetCurSurplusResByTypeInBackpack(static_cast<int>(EResourceInBackpackType::Res1)), -400);
   EXPECT_EQ(Armies().GetUseMaxSoldierNum(1, *trooper), 0) << "never negative";
+}
+
+// Changes to the edit's cost add up per currency: a second change to one currency never
+// overwrites the first, and each currency takes its own cost of the soldier.
+TEST_F(ArmyInfoMgrTest, EditCostsAddUpPerCurrencyOverChangesInARow) {
+  const SoldierPtr light = CArmyInfoMgr::GetSoldierInfoById(2001);  // costs 10, 5, 2, 1
+  const SoldierPtr heavy = CArmyInfoMgr::GetSoldierInfoById(2003);  // costs 30, 15, 6, 1
+  Armies().CreatAdjustArmyInfo();
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(40, *light);
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(30, *heavy);
+  Armies().ChangeResAddOrLessBySoldierNumAndSoldierInfo(-10, *light);
+  struct Case {
+    ECurrencyType currency;
+    EResourceInBackpackType kind;
+    int64_t cost;
+  } cases[] = {
+      {ECurrencyType::Resource1, EResourceInBackpackType::Res1, 300 + 900},
+      {ECurrencyType::Resource2, EResourceInBackpackType::Res2, 150 + 450},
+      {ECurrencyType::Resource3, EResourceInBackpackType::Res3, 60 + 180},
+      {ECurrencyType::Reserve, EResourceInBackpackType::Reserve, 30 + 30},
+  };
+  Resources(5000);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Armies().GetResAddOrLessByType(static_cast<int>(c.currency)), c.cost) << static_cast<int>(c.currency);
+    EXPECT_EQ(Armies().GetCurSurplusResByTypeInBackpack(static_cast<int>(c.kind)), 5000 - c.cost)
+        << static_cast<int>(c.kind);
+  }
 }
 
 TEST_F(ArmyInfoMgrTest, ASaveWithoutChangesSendsNothingAndKeepsAHeroelessArmysAutoSupply) {

@@ -204,7 +204,7 @@ TEST_F(BackPackTest, SellRepliesShowTheGoldAndAlwaysCloseTheSellDialog) {
   Call([&] { Pack().SellItem(2001, 3); });
   reply.Result = 3;
   Arrive(MSGID::LOGIC_2_CLIENT_SELL_ITEM_RESP, reply);
-  EXPECT_THAT(Tooltips(), ElementsAre("Item error: EPackageErr.NumError"));
+  EXPECT_THAT(Tooltips(), ElementsAre("You do not have that many of this item."));
   EXPECT_EQ(RaisedCount(EVTID::BACKPACK_ITEM_SELL_CLOSE), 1);
 }
 
@@ -267,7 +267,7 @@ TEST_F(BackPackTest, ARandomTeleportWithAMarchUnderWayShowsArmyNotInBase) {
   reply.Result = 11;
   Call([&] { Pack().SendItemUse(3001); });
   Arrive(MSGID::S2C_ITEM_USE_RESP, reply);
-  EXPECT_EQ(Tooltips().back(), "Item error: EItemUseErr.RandomDeliveryErr");
+  EXPECT_EQ(Tooltips().back(), "The random move could not find a place; try again.");
 }
 
 TEST_F(BackPackTest, ARandomTeleportFromTheCityViewEntersTheWorldMapAndGoesAtOnce) {
@@ -288,7 +288,7 @@ TEST_F(BackPackTest, TheSupplementRemembersItsRequestUntilASuccessfulReply) {
   reply.Result = 9;
   Arrive(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, reply);
   EXPECT_EQ(Pack().res_item_id, 2001);
-  EXPECT_THAT(Tooltips(), ElementsAre("Item error: ESupplyResErr.ItemNotEnough"));
+  EXPECT_THAT(Tooltips(), ElementsAre("You do not have enough of these items."));
   Call([&] { Pack().SendUseResItemOrDiamond(1, 3000, 1, 2001, 3); });
   reply.Result = 0;
   Arrive(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, reply);

@@ -307,6 +307,20 @@ TEST_F(BackPackUiTest, AScreenOpenedOverTheBagTakesTheListAwayAndABackStepBrings
   EXPECT_THAT(Marked(), ElementsAre(2003));
 }
 
+TEST_F(BackPackUiTest, OpeningTheShownBagAgainLeavesOneBagOnTheStack) {
+  Items({{101, 1}, {2001, 3}});
+  Open();
+  TouchTab(2);
+  Open();
+  ASSERT_TRUE(Window().IsShowing());
+  const auto& stack = CUIManage::Singleton().show_stack.stack_elements();
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), std::string(CBackPackMainUI::kTypeName)), 1);
+  EXPECT_EQ(Window().open_page, 2) << "the shown tab stays";
+  Raise(EVTID::BACKPACK_MAIN_CLOSE);
+  EXPECT_FALSE(Window().IsShowing());
+  EXPECT_TRUE(CUIManage::Singleton().IsStackEmpty()) << "one close leaves nothing behind";
+}
+
 TEST_F(BackPackUiTest, BadEventArgumentsLeaveTheListAsItWas) {
   Items({{2001, 3}, {2003, 2}, {101, 1}});
   Open();

@@ -81,6 +81,32 @@ TEST_F(BattleSkillDataTest, TheTimedGainStartsWithTheArmyAndPaysUpToItsCap) {
   EXPECT_FALSE(timer->IsActive()) << "ten loops: 95 / 10 rounded up";
 }
 
+// With a cap that is never reached, each loop of the gain shows: the loop count is the battle's
+// duration over the interval rounded up, neither down, to the nearest nor one more.
+TEST(BattleSkillDataLoops, TheTimedGainPaysOncePerLoopForTheDurationOverTheIntervalRoundedUp) {
+  struct Case {
+    double duration;
+    int loops;
+  } cases[] = {{91, 10}, {95, 10}, {100, 10}, {5, 1}};
+  for (const Case& c : cases) {
+    test_support::FieldInstance fi;
+    fi.init().can_timeout_end = false;
+    fi.init().time_add_energy_max = 1000;
+    fi.init().per_time_add_energy = 5;
+    fi.init().add_energy_interal = 10;
+    fi.init().time_init = c.duration;
+    fi.Load();
+    fi.field().mgr_gametrigger.SendSignal(SIGNAL::BATTLE_SEND_ARMY);
+    std::vector<int64_t> energy, expected;
+    for (int loop = 1; loop <= 12; ++loop) {
+      fi.Steps(300);
+      energy.push_back(fi.field().mgr_fieldskill->GetTotalEnergy());
+      expected.push_back(5 * std::min(loop, c.loops));
+    }
+    EXPECT_EQ(energy, expected) << c.duration << " / 10";
+  }
+}
+
 TEST_F(BattleSkillDataTest, AddSoldierGivesTheSmallestOfCapLossAndAffordable) {
   fi.init().energy_init = 70;
   fi.AddUnit(Soldier("10001", 1, 1001, 10), std::vector<SScenePosition>(10, {480, 480}));

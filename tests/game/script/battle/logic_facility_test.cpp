@@ -7,8 +7,10 @@
 
 #include <cmath>
 
+#include "game/script/battle/battle_building_data.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "support/battle_field.h"
+#include "support/script_error.h"
 
 namespace {
 
@@ -126,6 +128,58 @@ TEST_F(LogicFacilityTest, MarkTargetsGoToItsActorWhileItHasOne) {
   f->GetActor()->Delete();
   f->SetMarkTarget(nullptr);  // its actor is gone: nothing happens
   EXPECT_EQ(f->GetActor(), nullptr);
+}
+
+// A building of the type and level at grid cell (12, 7) with ten attributes and two skills.
+CBattleBuildingData Building(int64_t tid, int64_t level) {
+  return CBattleBuildingData(tid, level, 12, 7, {2500, 200, 31, 240, 60, 0, 0, 21, 0, 2}, {40001, 20002});
+}
+
+TEST_F(LogicFacilityTest, ABuildingsBattleDataBuildsAFacilityOnlyWhenBothTablesHaveItsRows) {
+  CIndexedFacilityObject* f = g_fnCreatePvpFacilityByBattleData(Building(31, 2), 7);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->actor_id(), 31002);
+  EXPECT_EQ(f->data_id(), 31);
+  EXPECT_EQ(f->index(), 7);
+  EXPECT_EQ(f->GetCampId(), -1);
+  EXPECT_EQ(f->GetActor()->GetPlayerId(), "1024") << "camp -1 is not the local player's";
+  EXPECT_EQ(f->GetActor()->GetGridPosition(), std::pair(12, 7)) << "the building's cell, unchanged";
+  EXPECT_EQ(f->GetActor()->GetAttrInt(engine::battle::kAttrMaxHpBase), 2500) << "the building's attributes";
+  EXPECT_EQ(f->GetActor()->GetAttrInt(engine::battle::kAttrDefBase), 21);
+  EXPECT_THAT(f->array_skill(), ::testing::ElementsAre(40001, 20002));
+  EXPECT_EQ(f->GetActor()->GetActiveSkillId(1), 20002);
+  EXPECT_EQ(bf.field().GetIndexedObject(7), f);
+
+  // Without either row nothing is built, and one line says why.
+  struct Case {
+    int64_t tid, level;
+    const char* line;
+  };
+  for (const Case& c : {Case{31, 3, "building type 31 level 3: actor 31003 has no row; no facility is built"},
+                        Case{401, 1, "building type 401 level 1: the outdoor building table has no such type; "
+                                     "no facility is built"}}) {
+    const std::size_t objects = bf.field().GetLogicObjectTable().size();
+    const std::size_t lines = bf.Lines().size();
+    EXPECT_EQ(g_fnCreatePvpFacilityByBattleData(Building(c.tid, c.level), std::nullopt), nullptr) << c.line;
+    const CBattleBuildingData data = Building(c.tid, c.level);
+    EXPECT_EQ(g_fnCreateGuideFacilityByBattleData(&data, 1, std::nullopt), nullptr) << c.line;
+    EXPECT_EQ(bf.field().GetLogicObjectTable().size(), objects);
+    const std::vector<std::string> all = bf.Lines();
+    EXPECT_THAT(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(lines), all.end()),
+                ::testing::ElementsAre(c.line, c.line));
+  }
+}
+
+TEST_F(LogicFacilityTest, TheGuideFormPutsTheFacilityInTheGivenCampAndWantsItsData) {
+  const CBattleBuildingData data = Building(31, 2);
+  CIndexedFacilityObject* mine = g_fnCreateGuideFacilityByBattleData(&data, 1, std::nullopt);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->GetCampId(), 1);
+  EXPECT_EQ(mine->GetActor()->GetPlayerId(), "10001") << "the local player's camp";
+  EXPECT_GT(mine->index(), SIGNAL::CUSTOMIZED) << "a fresh index";
+  EXPECT_EQ(g_fnCreateGuideFacilityByBattleData(&data, -3, 9)->GetCampId(), -3);
+  EXPECT_THAT(test_support::ScriptErrorOf([] { g_fnCreateGuideFacilityByBattleData(nullptr, 1, std::nullopt); }),
+              ::testing::HasSubstr("no building battle data"));
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ TEST_F(ScriptSkillTest, HitPointsRestoreByAPercentOfTheCeilingAndEnergyChangesOn
   a->SetHP(500);
   Run("g_fsRestoreHealthPointByPercentOfHealthPointCeiling", {10}, a);
   EXPECT_EQ(a->GetHP(), 600);
+  a->SetAttrInt(engine::battle::kAttrMaxHp, 999);
+  a->SetHP(500);
+  Run("g_fsRestoreHealthPointByPercentOfHealthPointCeiling", {10}, a);
+  EXPECT_EQ(a->GetHP(), 599) << "10 % of 999 is 99.9: rounded down";
   const int before = fi.EventCount(EVTID::BATTLE_ENERGY_CHANGE);
   Run("g_fnScriptSkill_ChangeEnergy", {0}, nullptr);
   EXPECT_EQ(fi.EventCount(EVTID::BATTLE_ENERGY_CHANGE), before);

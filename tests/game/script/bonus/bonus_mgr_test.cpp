@@ -61,7 +61,10 @@ TEST_F(BonusTest, ASweepListKnowsOnlyItemAndHeroKinds) {
   EXPECT_EQ(reward.GetItemRewardType(2), static_cast<int>(EbstractItemType::ITEM));
   EXPECT_EQ(reward.GetItemNumber(2), 4);
   EXPECT_EQ(reward.GetItemImage(3), "");
+  EXPECT_EQ(reward.GetItemId(3), 1) << "the last place";
   EXPECT_EQ(reward.GetItemId(4), 0);
+  EXPECT_EQ(reward.GetItemId(0), 0) << "places count from 1";
+  EXPECT_EQ(reward.GetItemRewardType(0), std::nullopt);
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ TEST_F(BuffScreensTest, TheListShowsShownCategoriesAndBuffsWithTheirStates) {
   EXPECT_FALSE(Screen("CBuffMainUI")->IsShowing());
 }
 
+TEST_F(BuffScreensTest, OpeningTheShownListAgainDoesNotStackItTwice) {
+  Raise(EVTID::BUFF_LIST_OPEN);
+  Raise(EVTID::BUFF_LIST_OPEN);
+  const auto& stack = CUIManage::Singleton().show_stack.stack_elements();
+  EXPECT_EQ(std::count(stack.begin(), stack.end(), std::string("CBuffMainUI")), 1);
+  Raise(EVTID::BUFF_LIST_CLOSE);
+  EXPECT_FALSE(Screen("CBuffMainUI")->IsShowing());
+  EXPECT_TRUE(CUIManage::Singleton().IsStackEmpty());
+}
+
 TEST_F(BuffScreensTest, ATimedBuffWhoseTimeRunsOutTurnsNotActiveWithinASecondAndStaysListed) {
   Push(1, 3001, kNow + 2);
   Raise(EVTID::BUFF_LIST_OPEN);

@@ -117,6 +117,31 @@ TEST_F(BuildingInfoMgrTest, ACreateFillsTheSlotWithAPlaceholderAndItsPushIsNoGai
   EXPECT_THAT(Popups().arr_upgrade_effect, IsEmpty());
 }
 
+// Slots run from 1 to 6: a create the server allows at either end fills it, one past either end
+// changes nothing.
+TEST_F(BuildingInfoMgrTest, ACreateReplyFillsTheFirstAndLastSlotAndNoneBeyond) {
+  City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2203), BuildingRec(3102, 0, 2)});
+  struct Case {
+    int32_t slot;
+    bool filled;
+  } cases[] = {{1, true}, {6, true}, {0, false}, {7, false}};
+  for (const Case& c : cases) {
+    eng_.events().ClearHistory();
+    eng_.console().Clear();
+    Call([&] { Buildings().SendBuildResBuilding(33, c.slot); });
+    CProtoS2CCreateBuildingResp ok;
+    ok.Result = 0;
+    Arrive(MSGID::S2C_CREATE_BUILDING_RESP, ok);
+    EXPECT_EQ(Buildings().GetResBuildingIdByPosition(c.slot), c.filled ? 33 : -1) << c.slot;
+    EXPECT_EQ(RaisedCount(EVTID::BUILDING_BUILD_TIP_CLOSE), c.filled ? 1 : 0) << c.slot;
+    EXPECT_EQ(eng_.console().HasPart(
+                  "CBuildingInfoMgr_HandleBuildResBuilding: no create request of a slot is in flight; nothing changes"),
+              !c.filled)
+        << c.slot;
+  }
+  EXPECT_EQ(Buildings().GetBuildingInfoArr().size(), 6u) << "the three base buildings, slot 2 and the two created";
+}
+
 TEST_F(BuildingInfoMgrTest, RefusedCreatesAndDeletesShowTheirTooltipAndForgetTheRequest) {
   City();
   struct Case {
@@ -221,6 +246,7 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
       {"cut", BuildingRec(2204, 0, 0), true, "CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused"},
       {"unknown kind", BuildingRec(4501, 0, 0), false, "building 4501 in slot 0 is no building of the city; refused"},
       {"slot out of range", BuildingRec(3101, 0, 7), false, "building 3101 in slot 7 is no building of the city; refused"},
+      {"slot below range", BuildingRec(3101, 0, -1), false, "building 3101 in slot -1 is no building of the city; refused"},
   };
   for (const Case& c : cases) {
     eng_.events().ClearHistory();
@@ -230,6 +256,31 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
   }
   EXPECT_EQ(Buildings().GetBuildingInfoById(22)->GetLevel(), 3);
   EXPECT_EQ(Buildings().GetBuildingInfoArr().size(), 6u);
+  // The last slot is the city's.
+  Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(3101, 0, 6));
+  EXPECT_EQ(Buildings().GetResBuildingIdByPosition(6), 31);
+}
+
+// Levels 1 to 30 read their rows; a level past either end keeps the rows of the level before.
+TEST_F(BuildingInfoMgrTest, APushReadsTheTablesForLevelsOneToThirtyOnly) {
+  City({BuildingRec(1105), BuildingRec(3102, 0, 1)});
+  struct Case {
+    int32_t level_id;
+    int32_t rows_of;
+    const char* output;
+  } cases[] = {
+      {3101, 3101, "1000"}, {3130, 3130, "30000"}, {3131, 3130, "30000"}, {3101, 3101, "1000"}, {3100, 3101, "1000"},
+  };
+  for (const Case& c : cases) {
+    eng_.console().Clear();
+    Arrive(MSGID::S2C_BUILDING_SYN, BuildingRec(c.level_id, 0, 1));
+    EXPECT_FALSE(eng_.console().HasPart("has no rows in the building tables")) << c.level_id << " is not looked up";
+    const BuildingPtr building = Buildings().GetBuildingInfoById(31, 1);
+    EXPECT_EQ(building->GetLevelId(), c.level_id);
+    ASSERT_TRUE(building->upgrades) << c.level_id;
+    EXPECT_EQ(building->upgrades->level_id, c.rows_of) << c.level_id;
+    EXPECT_EQ(building->upgrades->effect_1, c.output) << c.level_id;
+  }
 }
 
 TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne) {

@@ -104,6 +104,11 @@ TEST_F(BuildingDetailsUiTest, AKindThePlayerLacksShowsItsTableAndOtherArgumentsO
        "CBuildingDetailsUI: building kind 99 is not in the building table; nothing is shown"},
       {"a slot past the city's", engine::Args(31, "9"), false, nullptr,
        "CBuildingDetailsUI: slot 9 is no slot of the city; nothing is shown"},
+      {"the last slot", engine::Args(33, "6"), true, "Produces crystal.", nullptr},
+      {"one past the last slot", engine::Args(31, "7"), false, nullptr,
+       "CBuildingDetailsUI: slot 7 is no slot of the city; nothing is shown"},
+      {"below the first slot", engine::Args(31, "-1"), false, nullptr,
+       "CBuildingDetailsUI: slot -1 is no slot of the city; nothing is shown"},
   };
   for (const Case& c : cases) {
     eng_.Call("close", [] { engine::Engine::Get().events().Raise(EVTID::BUILDING_DETAILS_CLOSE); });

@@ -54,6 +54,7 @@ TEST_F(BuildingResourceUiTest, TheOpenEventsOpenTheScreenForASlotThatHoldsABuild
       {"open with kind and slot", EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31, "2"), 3104},
       {"open without a slot", EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31), std::nullopt},
       {"open with a slot out of range", EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31, "7"), std::nullopt},
+      {"open at the first slot", EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31, "1"), 3101},
   };
   for (const Case& c : cases) {
     CloseAll();
@@ -63,6 +64,14 @@ TEST_F(BuildingResourceUiTest, TheOpenEventsOpenTheScreenForASlotThatHoldsABuild
       EXPECT_EQ(Panel().building_info->GetLevelId(), *c.shown_level_id) << c.name;
       EXPECT_EQ(Screen().com_bg->lb_title->text, Panel().building_info->GetName()) << c.name;
     }
+  }
+  // Slots run from 1: slot 0, below the first, is refused as one past the last is.
+  for (const char* slot : {"0", "7"}) {
+    CloseAll();
+    eng_.console().Clear();
+    Raise(EVTID::BUILDING_RESOURCE_OPEN, engine::Args(31, slot));
+    EXPECT_FALSE(Screen().IsShowing()) << slot;
+    EXPECT_TRUE(eng_.console().HasPart("BUILDING_RESOURCE_OPEN names no resource slot; not opened")) << slot;
   }
 }
 

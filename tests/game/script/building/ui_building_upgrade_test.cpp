@@ -176,6 +176,35 @@ TEST_F(BuildingUpgradeUiTest, TapsSendOnlyWhenTheQueueNeedsResourcesAndDiamondsA
   }
 }
 
+// Barracks 2203 to 2204 costs 3200, 2560 and 1600: each resource is held against its own cost,
+// and holding exactly the cost is enough.
+TEST_F(BuildingUpgradeUiTest, EachResourceIsHeldAgainstItsOwnCost) {
+  struct Case {
+    int64_t res1, res2, res3;
+    std::vector<int64_t> short_by;
+  } cases[] = {
+      {3200, 2560, 1600, {0, 0, 0}},
+      {3199, 2560, 1600, {1, 0, 0}},
+      {3200, 2550, 1600, {0, 10, 0}},
+      {3200, 2560, 1500, {0, 0, 100}},
+      {1600, 3200, 2560, {1600, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    City({BuildingRec(1105), BuildingRec(2203)});
+    CPlayerAttribute& p = *g_game_client->player_attribute;
+    p.res_1 = c.res1, p.res_2 = c.res2, p.res_3 = c.res3;
+    CloseAll();
+    Open(22, 0);
+    EXPECT_EQ(Barracks().CBuildingComUpgradePrefab_GetResNeed(), c.short_by) << c.res1 << " " << c.res2 << " " << c.res3;
+    Clear();
+    Touch(Barracks().btn_upgrade);
+    const bool enough = c.short_by == std::vector<int64_t>{0, 0, 0};
+    EXPECT_EQ(Sent().size(), enough ? 1u : 0u) << c.res1 << " " << c.res2 << " " << c.res3;
+    EXPECT_EQ(Tooltips(), enough ? std::vector<std::string>{} : std::vector<std::string>{g_fnStringFormat("resource_not_enough")})
+        << c.res1 << " " << c.res2 << " " << c.res3;
+  }
+}
+
 TEST_F(BuildingUpgradeUiTest, PrerequisiteGoOpensThatBuildingOrSaysItIsNotBuilt) {
   // The command post's next level needs the research lab at 5 and a first resource building at 5.
   City({BuildingRec(1105), BuildingRec(2104), BuildingRec(2201)});

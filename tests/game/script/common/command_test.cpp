@@ -352,4 +352,57 @@ TEST(CommandExecutorExit, LeavingTheGameDeletesTheLoaderWithoutItsCompletionFunc
   game::launch::Reset();
 }
 
+TEST(CommandExecutorExit, UnderTheServerWindowNoStepIsCalledUntilTheReconnectDeletesTheLoader) {
+  engine::Engine eng({.resource_root = CLIENT_ASSETS_DIR});
+  game::launch::Run();
+  game::command::Init();
+  CCommandExecutor_Init();
+  int calls = 0;
+  CCommandExecutor_AddCommand([&]() -> CommandAnswer {
+    eng.manual_clock()->AdvanceCpu(0.05);
+    ++calls;
+    return true;
+  });
+  int completed = 0;
+  CCommandExecutor_Run(false, [&] { ++completed; });
+  eng.Advance(0.05);
+  ASSERT_GT(calls, 0);
+  EXPECT_FALSE(CCommandExecutor_Get()->held());
+
+  for (const char* window : {"server window", "kick notice"}) {
+    SCOPED_TRACE(window);
+    if (std::string_view(window) == "server window")
+      eng.net_login().OpenServerWindow();
+    else
+      eng.net_login().ShowKickNotice({"Signed in elsewhere", "Notice", "OK"});
+    eng.Frame();
+    const int before = calls;
+    eng.Advance(1);
+    EXPECT_EQ(calls, before) << "no step while the window is up";
+    ASSERT_NE(CCommandExecutor_Get(), nullptr);
+    EXPECT_TRUE(CCommandExecutor_Get()->held());
+    // The reconnect exits: the loader goes without a further call or its completion.
+    ASSERT_TRUE(eng.dialogs().TapOk());
+    eng.Frame();
+    eng.Advance(1);
+    EXPECT_EQ(calls, before);
+    EXPECT_EQ(CCommandExecutor_Get(), nullptr);
+    EXPECT_EQ(completed, 0);
+    // The exit cleared the listeners: the restarted game registers the loader's again, and its
+    // new loader runs its steps.
+    game::command::Init();
+    CCommandExecutor_Init();
+    CCommandExecutor_AddCommand([&]() -> CommandAnswer {
+      eng.manual_clock()->AdvanceCpu(0.05);
+      ++calls;
+      return true;
+    });
+    CCommandExecutor_Run(false);
+    eng.Advance(0.05);
+    EXPECT_GT(calls, before);
+  }
+  game::command::Reset();
+  game::launch::Reset();
+}
+
 }  // namespace

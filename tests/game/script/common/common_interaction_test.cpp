@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/script/alliance/ui_alliance_main.h"
+#include "support/alliance_powers.h"
+
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/game_wov.h"
@@ -40,14 +43,21 @@ class InteractiveMenuTest : public test_support::UiFixture {
     me.alliance_uid = "7";
     me.alliance_team_uid = "70";
     me.alliance_position = static_cast<int>(EAlliancePosition::Chairman);
-    for (int power : kAllPowers)
-      Client().mgr_alliance_privilege->SetPrivilege(static_cast<EAlliancePowerID>(power), me.alliance_position, true);
+    GrantAllBut(0);
   }
   ~InteractiveMenuTest() override {
     game::game_wov::Release();
     game::CWovAccessorFinder::Get().Clear();
   }
   game::CGameClient& Client() { return *client_; }
+  // Every power of the menu to the chairman, but the one given.
+  void GrantAllBut(int left_out) {
+    std::vector<int> chairman = {static_cast<int>(EAlliancePosition::Chairman)};
+    game::CProtoAlliancePowerList list;
+    for (int power : kAllPowers)
+      if (power != left_out) list.AlliancePower.push_back(test_support::PowerList({{power, chairman}}).AlliancePower[0]);
+    Client().mgr_alliance_privilege->InitFromMsg(&list);
+  }
 
   // Another role in the player's alliance and team, as a plain member.
   static game::COtherPlayerRoleInfo Mate(std::string role_id = "200") {
@@ -98,7 +108,7 @@ TEST_F(InteractiveMenuTest, OwnNameOffersAtMostResignAndLeave) {
   game::COtherPlayerRoleInfo me = Mate("100");
   EXPECT_THAT(EntriesFor(me), ElementsAre("CInteractiveMenuResignation", "CInteractiveMenuLevae"));
   EXPECT_EQ(game::ui_touch::Find(std::string(kMenu) + "CInteractiveMenuResignation/0")->text, "Resign");
-  Client().mgr_alliance_privilege->SetPrivilege(EAlliancePowerID::Resign, 1, false);
+  GrantAllBut(static_cast<int>(EAlliancePowerID::Resign));
   EXPECT_THAT(EntriesFor(me), ElementsAre("CInteractiveMenuLevae"));
   // Outside any alliance there is nothing to offer: no menu at all.
   Client().player_attribute->alliance_uid = "0";
@@ -158,7 +168,7 @@ TEST_F(InteractiveMenuTest, EachEntryFollowsItsRule) {
   stranger.alliance_id = "8";
   EXPECT_TRUE(has(stranger, "ViewPlayerAlliance"));
   EXPECT_FALSE(has(stranger, "Appointment"));
-  Register(std::string(game::kMyAllianceMainUI), {.open = 9201});
+  Register(game::CMyAllianceMainUI::kTypeName, {.open = 9201});
   eng_->events().Raise(9201);
   EXPECT_FALSE(has(stranger, "ViewPlayerAlliance"));  // not over an alliance main screen
 

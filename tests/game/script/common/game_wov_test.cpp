@@ -29,10 +29,10 @@ class GameWovTest : public ::testing::Test {
 
 TEST_F(GameWovTest, OpensEveryTableOfTheSampleAssets) {
   const auto& tables = game_wov::Tables();
-  ASSERT_EQ(tables.size(), 74u);
+  ASSERT_EQ(tables.size(), 73u);
   std::set<std::string_view> files;
   for (const auto& t : tables) files.insert(t.file);
-  EXPECT_EQ(files.size(), 72u);
+  EXPECT_EQ(files.size(), 71u);
   EXPECT_EQ(tables.front().global, "wov_item");
   EXPECT_EQ(tables.back().global, "wov_skill");
 

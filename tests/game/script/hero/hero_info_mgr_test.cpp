@@ -118,6 +118,28 @@ TEST_F(HeroInfoMgrTest, GroupSkillsBySizeOfEachGroup) {
   EXPECT_EQ(Heroes().GetGroupSkillVal(101), (std::vector<double>{5}));
 }
 
+// The counts at which a group's skills change: none for one hero, the first from two, the first
+// two from three and still at four, all three only with the whole army of five from the group.
+TEST_F(HeroInfoMgrTest, GroupSkillsChangeAtTwoThreeAndFiveHeroesOfOneGroup) {
+  // Heroes 1 to 5 all of group 3, 21 of none.
+  ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
+      "hero.wov", "wov 1\nId:INT\tType:INT\tName:STRING\tGroup:INT\n1\t1\thero_name_1\t3\n2\t1\thero_name_2\t3\n"
+                  "3\t2\thero_name_3\t3\n4\t3\thero_name_4\t3\n5\t4\thero_name_5\t3\n21\t5\thero_name_21\t0\nend\n"));
+  test_support::OwnHeroes({1, 2, 3, 4, 5, 21});
+  struct Case {
+    std::vector<int64_t> slots;
+    std::vector<int64_t> skills;
+  } cases[] = {
+      {{1, 0, 0, 0, 21}, {}},
+      {{1, 2, 0, 0, 21}, {301}},
+      {{1, 2, 3, 0, 21}, {301, 302}},
+      {{1, 2, 3, 4, 21}, {301, 302}},
+      {{1, 2, 3, 4, 5}, {301, 302, 303}},
+      {{5, 0, 4, 0, 3}, {301, 302}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Heroes().GetGroupSkills(c.slots), c.skills) << ::testing::PrintToString(c.slots);
+}
+
 TEST_F(HeroInfoMgrTest, AnExperienceReplyPlaysItsSoundAndNamesTheHeroOnlyOnALevelRise) {
   test_support::OwnHeroes({1});
   struct Case {

@@ -76,6 +76,21 @@ TEST_F(HeroInfoTest, TheRankPartOfTheStatsComesFromTheItemsPutOrTheFullRankBelow
   EXPECT_EQ(CHeroInfo(HeroData(1, 3, 1, 3)).GetEquipUpNumByInventoryId(4), 10);
 }
 
+// The sample abilities divide evenly; one that does not shows each stat rounded up on its own.
+TEST_F(HeroInfoTest, StatsOfAnAbilityThatDoesNotDivideEvenlyRoundUp) {
+  ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
+      "hero_exp.wov", "wov 1\nId:INT\tAbility:INT\tExp:INT\n1\t0\t0\n2\t1234\t200\n3\t5050\t300\nend\n"));
+  struct Case {
+    int32_t level;
+    std::pair<int64_t, int64_t> hp_atk;
+  } cases[] = {
+      {2, {1010 + 25, 101 + 3}},  // 200 x 0.1234 = 24.68, 20 x 0.1234 = 2.468
+      {3, {1010 + 101, 101 + 11}},  // 101 exactly, 10.1
+      {1, {1010, 101}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CHeroInfo(HeroData(1, c.level)).GetHpAndAtk(), c.hp_atk) << c.level;
+}
+
 TEST_F(HeroInfoTest, ExperienceRoomStopsOnePointShortOfTheLevelAboveTheCap) {
   struct Case {
     const char* name;

@@ -376,6 +376,30 @@ TEST_F(HeroDetailsUiTest, TheExperienceBarLapsOncePerLevelUpToNineAndEndsOnTheHe
   }
 }
 
+// A hero-list push while the bar laps (an update of no effect) leaves the level to the laps.
+TEST_F(HeroDetailsUiTest, AnUpdateOfAnotherKindDuringTheLapsDoesNotDrawTheNewLevelEarly) {
+  CHeroInfo& hero = Own(1, 5, 1, 0, 100);
+  Open(1);
+  hero.SetLevel(9);
+  hero.SetExp(300);
+  Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::EXpChange), "1", "100", "5"));
+  eng_.Advance(0.3);
+  const int laps = RaisedCount(EVTID::PROGRESSBAR_ROLL_AROUND);
+  ASSERT_LT(laps, 4);
+  const std::string shown = Page().lb_level->text;
+  Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::None)));
+  EXPECT_EQ(Page().lb_level->text, shown) << "not yet " << Lv(9);
+  EXPECT_NE(Page().lb_level->text, Lv(9));
+  eng_.Advance(8);
+  EXPECT_EQ(RaisedCount(EVTID::PROGRESSBAR_ROLL_AROUND), 4);
+  EXPECT_EQ(Page().lb_level->text, Lv(9));
+  EXPECT_EQ(Page().lb_exp->text, "300");
+  // Once the laps are over, such an update redraws at once.
+  hero.SetExp(310);
+  Raise(EVTID::HERO_INFO_UPDATE, engine::Args(static_cast<int>(EHeroEffect::None)));
+  EXPECT_EQ(Page().lb_exp->text, "310");
+}
+
 TEST_F(HeroDetailsUiTest, ANewUpdateFinishesTheRunningBarWithoutItsLapsCountingTwice) {
   CHeroInfo& hero = Own(1, 5, 1, 0, 100);
   Open(1);

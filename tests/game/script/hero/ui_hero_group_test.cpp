@@ -102,8 +102,8 @@ TEST_F(HeroGroupTest, TheTipMarksSkillsByCountTogglesAndStaysAboveTheBottom) {
   struct Case {
     int count;
     std::vector<bool> active;
-  } cases[] = {{0, {false, false, false}}, {2, {true, false, false}}, {3, {true, true, false}},
-               {4, {true, true, false}}, {5, {true, true, true}}};
+  } cases[] = {{0, {false, false, false}}, {1, {false, false, false}}, {2, {true, false, false}},
+               {3, {true, true, false}},   {4, {true, true, false}},   {5, {true, true, true}}};
   for (const Case& c : cases) {
     Raise(EVTID::HERO_GROUP_TIP_OPEN, engine::Args(0, "10", "20", "1", std::to_string(c.count)));
     ASSERT_TRUE(Screen<CHeroGroupTipUI>().IsShowing()) << c.count;

@@ -21,7 +21,8 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
@@ -282,7 +283,7 @@ class MapAttachedGuiTest : public AttachedGuiTest {
     player.alliance_uid = "5001";
     player.name = "Knight";
     player.bind_name = 1;
-    g_game_client->mgr_alliance_relation->relations = {{"6001", EAllianceRelation::Hatred},
+    g_game_client->mgr_alliance_relation->arr_alliance_relation = {{"6001", EAllianceRelation::Hatred},
                                                         {"6002", EAllianceRelation::Friendly}};
   }
   // A role whose data the cache holds.
@@ -364,7 +365,17 @@ TEST_F(MapAttachedGuiTest, AFlagShowsOnlyForASetAllianceAndIsDrawnFromItsFlagId)
   alliance.BatchAllianceBase.FlagId = 12;
   Arrive(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, alliance);
   eng_.Advance(0.02);
-  EXPECT_THAT(g_game_client->mgr_alliance_flag->drawings, ::testing::ElementsAre("flag 0", "flag 12"));
+  // Flag 12 is background 0, pattern 0 and symbol 12, which has no picture: the layers keep flag 0.
+  EXPECT_EQ(flag->img_border->image, "/image/icon/alliance/alliance_c0.png");
+  EXPECT_EQ(flag->img_bg->image, "/image/icon/alliance/alliance_b0.png");
+  EXPECT_EQ(flag->img_sign->image, "/image/icon/alliance/alliance_a0.png");
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains("error !!! CAllianceFlagMgr_SetFlagImgByRsId fail"));
+  alliance.BatchAllianceBase.FlagId = 20907;
+  Arrive(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, alliance);
+  eng_.Advance(0.02);
+  EXPECT_EQ(flag->img_border->image, "/image/icon/alliance/alliance_c2.png");
+  EXPECT_EQ(flag->img_bg->image, "/image/icon/alliance/alliance_b9.png");
+  EXPECT_EQ(flag->img_sign->image, "/image/icon/alliance/alliance_a7.png");
   flag->ChangeFlag("0");
   EXPECT_FALSE(flag->IsShown());
   for (const int layer : {1, 2, 3}) EXPECT_EQ(Images(layer), 0u) << layer;

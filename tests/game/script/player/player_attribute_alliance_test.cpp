@@ -5,6 +5,8 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/chat.h"
 #include "support/game_road.h"
@@ -58,13 +60,21 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
   EXPECT_THAT(Chat().cleared, ElementsAre(EChatChannelType::Alliance, EChatChannelType::Team));
 
   Chat().cleared.clear();
+  CProtoS2CSynGrantGift gift;
+  gift.AllianceGiftData.Idx = 3;
+  gift.AllianceGiftData.Type = 2;
+  gift.AllianceGiftData.Count = 100;
+  Arrive(MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, gift);
+  g_game_client->mgr_alliance_gift->alliance_gift_exp = 250;
+  ASSERT_TRUE(g_game_client->mgr_alliance_gift->CheckHasGift());
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, Membership("0"));
   EXPECT_FALSE(player_->HasInAlliance());
   EXPECT_FALSE(player_->HaveTeam());
   EXPECT_THAT(Chat().cleared, ElementsAre(EChatChannelType::Alliance, EChatChannelType::Team));
-  EXPECT_EQ(g_game_client->mgr_alliance->assist_deletes, 1);
-  EXPECT_EQ(g_game_client->mgr_alliance_gift->clears, 1);
+  EXPECT_EQ(stand_ins::AllianceAssistDeletes(), 1);
+  EXPECT_FALSE(g_game_client->mgr_alliance_gift->CheckHasGift());
+  EXPECT_EQ(g_game_client->mgr_alliance_gift->alliance_gift_exp, 0);
   for (const auto& r : eng_.events().History())
     if (r.id == EVTID::ALLIANCE_NEED_UPDATE) {
       EXPECT_EQ(r.args.Text(1), "5001") << "the alliance left";
@@ -101,7 +111,7 @@ TEST_F(PlayerAlliance, RelationsFollowTheirRulesInOrder) {
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, Membership("5001"));
   Arrive(MSGID::S2C_ADD_ROLE_HATRED, Hatred("1001", eng_.server_clock().Now()));
   Arrive(MSGID::S2C_ADD_ROLE_HATRED, Hatred("3003", eng_.server_clock().Now()));
-  g_game_client->mgr_alliance_relation->relations = {{"6001", EAllianceRelation::Hatred},
+  g_game_client->mgr_alliance_relation->arr_alliance_relation = {{"6001", EAllianceRelation::Hatred},
                                                      {"6002", EAllianceRelation::Friendly}};
   // Role 4004 moved to alliance 6002 and role 4005 left its alliance, as the pushes told the
   // alliance cache.

@@ -194,6 +194,46 @@ TEST_F(PlayerStateRoad, ResourcesGrowFromTheirBaseTimeUpToTheirCapAndNoFurther) 
   EXPECT_EQ(player.GetResource(kRes1), 994);
 }
 
+// Each kind has its own stock, rate, base time and cap, so a field read into another kind's place
+// or a kind growing by another's values shows.
+TEST_F(PlayerStateRoad, EachResourceKindOfOneRecordGrowsByItsOwnValues) {
+  constexpr int64_t kBase = 1700000000;
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.GetPlayerPropertiesWOV();
+  player.GetPlayerPropertiesDisplayWOV();
+  CProtoPlayerPropertiesList caps;
+  for (const auto& [id, cap] : {std::pair{1112, 1100}, {1122, 2500}, {1132, 3100}, {2001, 460}}) {
+    CProtoPlayerProperties& p = caps.AddPlayerProperties();
+    p.PropertyId = id;
+    p.Val = std::to_string(cap);
+  }
+  player.SetProperties(caps);
+  CProtoAttribute record;
+  record.Res1 = "1000", record.Res1Inc = 3600, record.Res1TimeOffset = kBase;
+  record.Res2 = "2000", record.Res2Inc = 7200, record.Res2TimeOffset = kBase + 10;
+  record.Res3 = "3000", record.Res3Inc = 1800, record.Res3TimeOffset = kBase + 20;
+  record.Reserve = 400, record.ReserveInc = 360, record.ReserveTimeOffset = kBase + 30;
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, record);
+  struct Case {
+    int64_t later;
+    int64_t res1, res2, res3, reserve;
+  };
+  const Case cases[] = {
+      {0, 1000, 2000, 3000, 400},
+      {40, 1040, 2060, 3010, 401},
+      {100, 1100, 2180, 3040, 407},
+      {1000, 1100, 2500, 3100, 460},
+  };
+  using K = EResourceInBackpackType;
+  for (const Case& c : cases) {
+    eng_.server_clock().Set(kBase + c.later);
+    EXPECT_EQ(player.GetResource(static_cast<int>(K::Res1)), c.res1) << c.later;
+    EXPECT_EQ(player.GetResource(static_cast<int>(K::Res2)), c.res2) << c.later;
+    EXPECT_EQ(player.GetResource(static_cast<int>(K::Res3)), c.res3) << c.later;
+    EXPECT_EQ(player.GetResource(static_cast<int>(K::Reserve)), c.reserve) << c.later;
+  }
+}
+
 TEST_F(PlayerStateRoad, ResourceKindsCurrenciesIconsAndDiamonds) {
   struct Case {
     int kind;

@@ -88,6 +88,29 @@ TEST_F(TiliVipTest, AFutureBaseTimeCountsAsNowAndAZeroRateHasNoRecoveryTime) {
   EXPECT_EQ(Notice(), 21600 - 1050) << "60 points at 10 an hour from the base time";
 }
 
+// 7 an hour is one point in 514 2/7 seconds: the recovery time rounds up, and a need that
+// divides evenly gets no extra second.
+TEST_F(TiliVipTest, ARateThatDoesNotDivideAnHourRoundsTheRecoveryTimeUp) {
+  Push(50, 7, kNow);
+  struct Case {
+    int64_t later, target, seconds;
+  };
+  const Case cases[] = {
+      {0, 51, 515},     // 3600 / 7 = 514.29
+      {0, 100, 25715},  // 50 * 3600 / 7 = 25714.29
+      {100, 51, 415},   // 2900 / 7 = 414.29
+      {514, 51, 1},     // 2 / 7
+      {0, 57, 3600},    // 7 * 3600 / 7: no second more
+  };
+  for (const Case& c : cases) {
+    eng_.server_clock().Set(kNow + c.later);
+    EXPECT_EQ(Player().GetTiliRecoveryTime(c.target), c.seconds) << c.later << " to " << c.target;
+  }
+  eng_.server_clock().Set(kNow);
+  Push(40, 7, kNow);
+  EXPECT_EQ(Notice(), 30858) << "60 * 3600 / 7 = 30857.14";
+}
+
 TEST_F(TiliVipTest, ARecordAtTheMaximumRaisesTheFullEventAndTheFirstFillComparesWithZero) {
   eng_.events().ClearHistory();
   Push(20, 10, kNow);

@@ -16,7 +16,7 @@
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_object.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "support/game_road.h"
 
@@ -32,8 +32,8 @@ class HexaAllianceObjectTest : public test_support::GameRoad {
     CPlayerAttribute& player = *g_game_client->player_attribute;
     player.role_id = "1001";
     player.alliance_uid = "5001";
-    g_game_client->mgr_alliance_relation->relations = {{"6001", EAllianceRelation::Hatred},
-                                                       {"6002", EAllianceRelation::Friendly}};
+    g_game_client->mgr_alliance_relation->arr_alliance_relation = {{"6001", EAllianceRelation::Hatred},
+                                                                   {"6002", EAllianceRelation::Friendly}};
     map_ = CHexagonMap::Create(100, 50, 50);
   }
   void TearDown() override { CGameObject::DestroyAll(); }

@@ -103,6 +103,21 @@ TEST_F(TaskMgrTest, TheListOffersTheFirstFinishedTaskAndStoresEveryKnownEntry) {
   EXPECT_EQ(Tasks().GetTask(101)->status, kNotFinish);
 }
 
+// Categories run from 1 to 5: a task of the last is listed there, one of 6 as one of no category.
+TEST_F(TaskMgrTest, TheLastCategoryListsItsTasksAndOnePastItNone) {
+  ASSERT_TRUE(CWovAccessorFinder::Get().ReplaceFromServer(
+      "mission_2_details.wov",
+      "wov 1\nId:INT\tCategory:INT\tSource:INT\tSource_ID:INT\tPriority:INT\tMax_display:INT\tName_lang:STRING\t"
+      "Requirement:INT\tGold:INT\tReward_type:INT\n"
+      "101\t1\t2\t0\t1\t1\tm\t1\t1\t3\n501\t5\t1\t0\t1\t1\tm\t9\t1\t3\n701\t6\t1\t0\t1\t1\tm\t9\t1\t3\nend\n"));
+  Tasks().InitFromGameMessage(List({T(101, kNotFinish, 3), T(501, kNotFinish, 4), T(701, kNotFinish, 5)}));
+  const auto [categories, finished] = Tasks().GetTaskList();
+  EXPECT_THAT(Ids(categories[0]), ElementsAre(101));
+  EXPECT_THAT(Ids(categories[4]), ElementsAre(501));
+  EXPECT_EQ(Tasks().GetTask(501)->progress, 4);
+  EXPECT_EQ(Tasks().GetTask(701)->progress, 0) << "kept as a task of no category";
+}
+
 TEST_F(TaskMgrTest, AProgressPushSetsProgressAloneAndACutListIsRefusedWhole) {
   Sample();
   eng_.events().ClearHistory();

@@ -13,6 +13,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/task/task_mgr.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/task/ui_task_main.h"
 #include "support/game_road.h"
 #include "support/task_records.h"
@@ -130,6 +131,42 @@ TEST_F(TaskWindowTest, ARunningRowShowsTheGetButtonAtTheNextTickOnceItsTimeHasPa
   eng_.Advance(1.0 / 30);
   EXPECT_THAT(rows(), ElementsAre(std::make_pair(false, true), std::make_pair(false, false)));
   EXPECT_THAT(Sent(), ::testing::IsEmpty());
+  // The finished row's name takes the line its time bar left.
+  auto& first = *dynamic_cast<CTaskDailyListPrefab*>(Window().daily_page->GetScrollListItem(Window().daily_page->scl_list, 0));
+  EXPECT_FALSE(first.lb_time->visible);
+  EXPECT_EQ(first.lb_name->y, first.lb_time->y);
+  auto& second = *dynamic_cast<CTaskDailyListPrefab*>(Window().daily_page->GetScrollListItem(Window().daily_page->scl_list, 1));
+  EXPECT_EQ(second.lb_name->y, second.name_y);
+  EXPECT_NE(second.lb_name->y, second.lb_time->y);
+}
+
+TEST_F(TaskWindowTest, RebuildsKeepTheScrollPosition) {
+  Lists({T(101, 1), T(102, 2), T(201, 1)}, {D(1, 11, ETaskDailyStatus::Show), D(2, 12, ETaskDailyStatus::Show)});
+  Open(1);
+  engine::ScrollList& main = *Window().task_page->scl_list->list();
+  main.offset = 120;
+  eng_.Call("update", [] { game::Raise(EVTID::TASK_LIST_UPDATE); });
+  EXPECT_EQ(main.offset, 120);
+  EXPECT_GT(main.Count(), 0);
+  eng_.Call("close", [] { game::Raise(EVTID::TASK_MAIN_CLOSE); });
+  Open(2);
+  engine::ScrollList& daily = *Window().daily_page->scl_list->list();
+  daily.offset = 90;
+  eng_.Call("update", [] { game::Raise(EVTID::TASK_DAILY_UPDATE_RIGHT); });
+  EXPECT_EQ(daily.offset, 90);
+  EXPECT_EQ(daily.Count(), 3) << "two tasks and the join-alliance row, from their own layout files";
+}
+
+TEST_F(TaskWindowTest, TheBackButtonShowsOnlyWhenAStepBackIsPossible) {
+  Lists({T(101, 1)}, {});
+  Open(1);
+  EXPECT_FALSE(Window().ui_bg->btn_back->visible) << "nothing beneath";
+  eng_.Call("close", [] { game::Raise(EVTID::TASK_MAIN_CLOSE); });
+  eng_.Call("bag", [] { game::Raise(EVTID::BUFF_LIST_OPEN); });
+  Open(1);
+  EXPECT_TRUE(Window().ui_bg->btn_back->visible) << "the buff list lies beneath";
+  eng_.Call("back", [] { CUIManage::Singleton().Return(); });
+  EXPECT_FALSE(Window().IsShowing());
 }
 
 }  // namespace

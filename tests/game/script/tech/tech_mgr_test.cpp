@@ -84,6 +84,7 @@ TEST_F(TechMgrTest, TheTreeComesFromTheTablesWithItsLinksBothWays) {
   EXPECT_EQ(economy.GetTreeLevelCount(), 3);
   EXPECT_THAT(economy.GetTreeLevelItems(2), IsEmpty()) << "a tree level no technology uses";
   EXPECT_THAT(economy.GetTreeLevelItems(4), IsEmpty());
+  EXPECT_THAT(economy.GetTreeLevelItems(0), IsEmpty()) << "tree levels count from 1";
   EXPECT_EQ(economy.GetPreconditionLevel(), 5);
 
   struct Case {
@@ -262,6 +263,25 @@ TEST_F(TechMgrTest, TheDiamondCheckLeavesTheMaterialOutAndAFreeFinishNeedsNoDiam
   eng_.net().ClearCalls();
   Call([&] { Mgr().SendQuickDiamondUpgrade(tech); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_TECH_TREE_QUICK_UPGRADE_DIAMOND)));
+}
+
+// Each resource's shortfall is its own cost (1500, 1200, 750) less its own holding.
+TEST_F(TechMgrTest, TheDiamondPriceTakesEachResourcesShortfallApart) {
+  Mgr().InitFromGameMessage(List({}, {{200002, 0}}));
+  const CTechItem& tech = Tech(2000);
+  struct Case {
+    int64_t res1, res2, res3, diamonds;
+  } cases[] = {
+      {0, 0, 0, 4 + 4 + 3},
+      {1500, 0, 750, 4},
+      {0, 1200, 0, 4 + 3},
+      {1500, 1200, 0, 3},
+      {1500, 1200, 750, 0},
+  };
+  for (const Case& c : cases) {
+    Player().res_1 = c.res1, Player().res_2 = c.res2, Player().res_3 = c.res3;
+    EXPECT_EQ(tech.GetUpgradeDiamondNeed(), c.diamonds) << c.res1 << " " << c.res2 << " " << c.res3;
+  }
 }
 
 TEST_F(TechMgrTest, WithoutANextRowEveryNextLevelQueryGivesZeroOrEmpty) {

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/battle/logic_grid.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_logic_interface.h"
@@ -68,10 +72,64 @@ TEST_F(AiStateSummonedTest, ADashVehicleCarriesItsImpassableFootprintSetsOffMine
   EXPECT_TRUE(fi.logic().FindActor(mine) == nullptr || fi.logic().FindActor(mine)->dead)
       << "the hostile mine under it went off";
   fi.Steps(240);
-  EXPECT_EQ(tower->GetHP(), 3000 - 200) << "the facility in front is hit once";
+  ASSERT_EQ(vehicle->GetInactiveSkillId(0), 40006);
+  EXPECT_EQ(tower->GetHP(), 3000 - fi.logic().Skill(40006)->damage)
+      << "the facility in front is hit once, by the vehicle's inactive skill 0";
   const auto stopped = vehicle->GetGridPosition();
   vehicle->GetContainer()->Delete();
   EXPECT_FALSE(Impassable(stopped)) << "the footprint goes with its machine";
+}
+
+// The casts of one actor in the battle log ("<frame> cast <handle> <skill>"), as skill ids.
+std::vector<int64_t> CastsOf(const engine::battle::LogicScene& logic, const CLogicActor& actor) {
+  std::vector<int64_t> skills;
+  const std::string mark = " cast " + std::to_string(*actor.GetHandle()) + " ";
+  for (const std::string& line : logic.BattleLog())
+    if (auto at = line.find(mark); at != std::string::npos)
+      skills.push_back(std::stoll(line.substr(at + mark.size())));
+  return skills;
+}
+
+TEST_F(AiStateSummonedTest, ADashVehicleCastsItsInactiveSkillZeroOnAFacilityInFrontOnceAndNothingWithoutOne) {
+  CLogicActor* tower = Tower(401001, 480, 720, -1);
+  Run("g_fnScriptSkill_CreateDashVehicle", {1}, nullptr, 480, 1200);
+  CLogicActor* striker = Summoned(12001);
+  ASSERT_NE(striker, nullptr);
+  // A second vehicle two columns aside has nothing in front of it down to the map's edge.
+  Run("g_fnScriptSkill_CreateDashVehicle", {1}, nullptr, 600, 1200);
+  CLogicActor* idle = nullptr;
+  for (CLogicObject* c : g_fnGetBattleFieldContainers())
+    if (auto* t = dynamic_cast<CLogicTeam*>(c); t && t->GetActorId() == 12001 && t->GetActorAt(0) != striker)
+      idle = t->GetActorAt(0);
+  ASSERT_NE(idle, nullptr);
+  fi.Steps(30 * 30);
+  EXPECT_THAT(CastsOf(fi.logic(), *striker), ::testing::ElementsAre(40006));
+  EXPECT_EQ(tower->GetHP(), 3000 - 300);
+  EXPECT_THAT(CastsOf(fi.logic(), *idle), ::testing::IsEmpty());
+  EXPECT_EQ(idle->GetGridPosition().second, 0) << "it drove to the edge";
+  for (CLogicActor* v : {striker, idle}) {
+    EXPECT_EQ(v->GetActiveSkillId(0), 40002) << "its active skills are unchanged";
+    EXPECT_EQ(v->GetActiveSkillId(1), std::nullopt);
+  }
+}
+
+TEST_F(AiStateSummonedTest, ADashVehicleWithoutInactiveSkillsStrikesNothing) {
+  // The sample table with the vehicle's inactive skill taken away.
+  std::ifstream in(std::string(CLIENT_ASSETS_DIR) + "/wov/actor.wov");
+  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string with = "dash_vehicle_12001\t0\t0\t40006";
+  const std::size_t cell = table.find(with);
+  ASSERT_NE(cell, std::string::npos);
+  table.replace(cell, with.size(), "dash_vehicle_12001\t0\t0\t");
+  ASSERT_TRUE(wov_actor->LoadMessageBaseData("actor.wov", table));
+  CLogicActor* tower = Tower(401001, 480, 720, -1);
+  Run("g_fnScriptSkill_CreateDashVehicle", {1}, nullptr, 480, 1200);
+  CLogicActor* vehicle = Summoned(12001);
+  ASSERT_NE(vehicle, nullptr);
+  fi.Steps(20 * 30);
+  EXPECT_EQ(vehicle->GetInactiveSkillId(0), std::nullopt);
+  EXPECT_THAT(CastsOf(fi.logic(), *vehicle), ::testing::IsEmpty());
+  EXPECT_EQ(tower->GetHP(), 3000);
 }
 
 TEST_F(AiStateSummonedTest, AMachineGunPrefersAPriorityTypeThenATeamsActorThenAFacilitysActor) {

@@ -1,0 +1,97 @@
+#include "game/script/alliance/alliance_list_mgr.h"
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/alliance_value.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+
+namespace game {
+
+using game_client::Player;
+
+CAllianceListMgr::CAllianceListMgr() {
+  if (!g_game_client) return;
+  g_game_client->RegNetMessage<CProtoS2CGetRecommendAllianceListResp>(
+      MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, this, &CAllianceListMgr::HandleRecommendList, false);
+  g_game_client->RegNetMessage<CProtoS2CJoinAllianceResp>(MSGID::S2C_JOIN_ALLIANCE_RESP, this,
+                                                          &CAllianceListMgr::HandleJoin, false);
+}
+
+void CAllianceListMgr::SendGetRecommendList() {
+  const int32_t lang = static_cast<int32_t>(CLanguageMgr::Get().GetCurrLangID().value_or(0));
+  game_client::SendOneField(MSGID::C2S_GET_RECOMMEND_ALLIANCE_LIST, &CProtoC2SGetRecommendAllianceList::LanguageId,
+                            lang);
+}
+
+void CAllianceListMgr::SendJoinAlliance(const std::string& alliance_uid) {
+  game_client::SendOneField(MSGID::C2S_JOIN_ALLIANCE, &CProtoC2SJoinAlliance::AllianceUid, alliance_uid);
+}
+
+void CAllianceListMgr::HandleRecommendList(const CProtoS2CGetRecommendAllianceListResp* reply, int) {
+  if (!reply || !reply->Result.has_value()) {
+    Eng().console().Line("CAllianceListMgr_HandleGetRecommendList: the reply has no result; it is ignored");
+    return;
+  }
+  if (!g_fnCheckAllianceMsgResultSucessed(reply->Result.value())) return;
+  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
+    Eng().console().Line("CAllianceListMgr_HandleGetRecommendList: the list is incomplete; it is refused");
+    return;
+  }
+  ClearList();
+  for (const CProtoAllianceBaseData& record : reply->AllianceBaseData)
+    list_alliance_base.push_back(std::make_unique<CAllianceBaseData>(&record));
+  Raise(EVTID::ALLIANCE_LIST_OPEN);
+}
+
+void CAllianceListMgr::HandleJoin(const CProtoS2CJoinAllianceResp* reply, int) {
+  if (!reply || !reply->Result.has_value()) {
+    Eng().console().Line("CAllianceListMgr_HandleJoinAlliance: the reply has no result; it is ignored");
+    return;
+  }
+  if (!g_fnCheckAllianceMsgResultSucessed(reply->Result.value())) return;
+  const int32_t join_type = reply->JoinType.value_or(0);
+  if (join_type == static_cast<int32_t>(EAllianceJoinType::Apply)) {
+    g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_apply_success"));
+    return;
+  }
+  if (join_type != static_cast<int32_t>(EAllianceJoinType::Anyone)) return;
+  const std::string joined = reply->AllianceUid.value_or("0");
+  const auto& mine = Player().GetAllianceUid();
+  if (!mine || alliance_value::IdNumber(*mine) == 0 || alliance_value::IdNumber(*mine) != alliance_value::IdNumber(joined))
+    return;
+  g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_join_success", std::string(reply->AllianceName.value_or(""))));
+  Raise(EVTID::ALLIANCE_INFO_CLOSE);
+  Raise(EVTID::ALLIANCE_LIST_CLOSE);
+  g_fnOpenSelfAllianceMainUI();
+}
+
+void g_fnOpenSelfAllianceMainUI() {
+  if (!Player().HasInAlliance()) {
+    if (CAllianceListMgr* list = game_client::Find(&CGameClient::mgr_alliance_list)) list->SendGetRecommendList();
+    return;
+  }
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(static_cast<int>(EAllianceMainTabType::Info)));
+}
+
+bool g_fnCheckHasAllianceUI(std::function<void()> on_ok) {
+  if (Player().HasInAlliance()) return true;
+  g_fnAllianceErrTip([on_ok = std::move(on_ok)] {
+    if (on_ok) on_ok();
+    CUIManage::Singleton().CloseStack();
+  });
+  return false;
+}
+
+namespace alliance_list_mgr {
+void Init() {
+  if (g_game_client) g_game_client->mgr_alliance_list.reset(std::make_unique<CAllianceListMgr>());
+}
+}  // namespace alliance_list_mgr
+
+}  // namespace game

@@ -1,0 +1,150 @@
+// The create and edit screen of an alliance (name with its check, description, language, flag,
+// join type and requirement; the creation cost, or done and dismiss), and the language picker.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/login_res/common/wov_accessor.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define ENUM_EAllianceChangInfoShowType(X) X(Create, 1) X(Edit, 2)
+GAME_DECLARE_ENUM(EAllianceChangInfoShowType, ENUM_EAllianceChangInfoShowType)
+
+// Whether a requirement value is a whole number the wire and the detail both carry: 1 to 9
+// ASCII digits.
+bool g_fnAllianceRequirementValid(std::string_view text);
+
+#define PREFAB_CONTROLS_CAllianceChangeInfoPrefab(ONE, ARRAY) \
+  ONE(img_flag_bg, Image, 300)                                \
+  ONE(img_flag_pattern, Image, 301)                           \
+  ONE(img_flag_symbol, Image, 302)                            \
+  ONE(img_name_mark, Image, 303)                              \
+  ONE(img_req_icon, Image, 304)                               \
+  ONE(img_gold, Image, 305)                                   \
+  ONE(img_req_bg, Image, 306)                                 \
+  ONE(img_name_bg, Image, 310)                                \
+  ONE(lb_name_caption, Label, 101)                            \
+  ONE(lb_name_tip, Label, 106)                                \
+  ONE(lb_desc_caption, Label, 102)                            \
+  ONE(lb_language_caption, Label, 103)                        \
+  ONE(lb_join_caption, Label, 104)                            \
+  ONE(lb_req_caption, Label, 105)                             \
+  ONE(lb_join_type, Label, 107)                               \
+  ONE(lb_cost, Label, 109)                                    \
+  ONE(lb_create, Label, 110)                                  \
+  ONE(lb_language, Label, 111)                                \
+  ONE(lb_desc_count, Label, 112)                              \
+  ONE(lb_req_none, Label, 113)                                \
+  ONE(edt_name, Edit, 201)                                    \
+  ONE(edt_desc, Edit, 202)                                    \
+  ONE(edt_req, Edit, 108)                                     \
+  ONE(btn_flag, Button, 1)                                    \
+  ONE(btn_done, Button, 2)                                    \
+  ONE(btn_req_left, Button, 3)                                \
+  ONE(btn_req_right, Button, 4)                               \
+  ONE(btn_language, Button, 5)                                \
+  ONE(btn_join_left, Button, 6)                               \
+  ONE(btn_join_right, Button, 7)                              \
+  ONE(btn_dismiss, Button, 8)                                 \
+  ONE(btn_create, Button, 9)
+class CAllianceChangeInfoPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceChangeInfoPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_create.gui";
+  explicit CAllianceChangeInfoPrefab(engine::Scene* scene);
+
+  // False (with the console line) for a mode that is neither Create nor Edit.
+  void Open(int mode);
+  void StepJoinType(int step);
+  void StepRequirement(int step);
+  void ShowLanguage();
+  void DrawFlag();
+  void SetFlag(int32_t flag_id);
+  void SetLanguage(int32_t lang_id);
+  void OnNameVerdict(int32_t result);
+
+  std::optional<int> show_type;
+  int32_t cur_join_type = 1;
+  int32_t cur_req_type = 1;
+  std::string cur_req_val = "0";
+  int32_t cur_flag_id = 0;
+  int32_t cur_lang_id = 0;
+  std::string cur_name;
+  std::string cur_desc;
+  bool name_is_vaild = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceChangeInfoPrefab)
+
+ private:
+  void RefreshDescCount();
+  void ShowNameMark();
+  void Create();
+  void Done();
+  std::optional<engine::Color> arrow_foreground_, arrow_effect_;
+};
+
+class CAllianceChangeInfoUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceChangeInfoUI";
+  explicit CAllianceChangeInfoUI(std::string name);
+  CAllianceChangeInfoPrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+};
+
+#define PREFAB_CONTROLS_CAllianceLangItemPrefab(ONE, ARRAY) ONE(btn_lang, Button, 0)
+class CAllianceLangItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceLangItemPrefab";
+  CAllianceLangItemPrefab(int64_t id, std::string show_name);
+  int64_t lang_id;
+  std::string show_name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceLangItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceLanguagePrefab(ONE, ARRAY) \
+  ONE(scl_left, ScrollList, 1)                              \
+  ONE(scl_right, ScrollList, 2)
+class CAllianceLanguagePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceLanguagePrefab";
+  static constexpr const char* kLayout = "/gui/alliance_create_language.gui";
+  static constexpr const char* kItemLayout = "/gui/alliance_create_language_item.gui";
+  explicit CAllianceLanguagePrefab(engine::Scene* scene);
+  // (Id, ShowName) of every language row, by Id.
+  std::vector<std::pair<int64_t, std::string>> languages;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceLanguagePrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CAllianceLanguageUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceLanguageUI";
+  explicit CAllianceLanguageUI(std::string name);
+  CAllianceLanguagePrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_change_info {
+// The module load: registers the create and edit screen and the language picker.
+void Init();
+}  // namespace ui_alliance_change_info
+
+}  // namespace game

@@ -1,0 +1,137 @@
+// The info tab of the alliance window: one alliance's record from the held detail, its
+// description with a translation on request, the join button for a player without an alliance,
+// and a grid of operations chosen by table: the own alliance's sub-screens, or the relation
+// buttons on another alliance.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/corner_mgr.h"
+
+namespace game {
+
+// One operation of a grid table.
+struct AllianceOpEntry {
+  int sort = 0;
+  std::string_view img;
+  bool (*fnShow)() = nullptr;
+  void (*fnOnClick)(const std::string& uid) = nullptr;
+  ECorner (*fnCorner)() = nullptr;
+  std::optional<std::string> (*fnLabel)(const std::string& uid) = nullptr;
+};
+
+#define PREFAB_CONTROLS_CAllianceMainOpItemPrefab(ONE, ARRAY) \
+  ONE(img_red_dot, Image, 1)                                  \
+  ONE(img_new, Image, 2)                                      \
+  ONE(btn_op, Button, 9)
+class CAllianceMainOpItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceMainOpItemPrefab";
+  CAllianceMainOpItemPrefab(std::string uid, const AllianceOpEntry& entry, std::optional<std::string> text);
+
+  std::string uid;
+  std::string img;
+  void (*callback)(const std::string& uid) = nullptr;
+  ECorner (*is_show_corner)() = nullptr;
+  std::optional<std::string> text;
+  int sort = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMainOpItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceInfoPrefab(ONE, ARRAY) \
+  ONE(img_flag_bg, Image, 300)                          \
+  ONE(img_flag_pattern, Image, 301)                     \
+  ONE(img_flag_symbol, Image, 302)                      \
+  ONE(lb_name, Label, 100)                              \
+  ONE(lb_chairman, Label, 101)                          \
+  ONE(lb_language, Label, 102)                          \
+  ONE(lb_members, Label, 103)                           \
+  ONE(lb_share_lv, Label, 104)                          \
+  ONE(lb_development, Label, 105)                       \
+  ONE(lb_attack, Label, 106)                            \
+  ONE(lb_chairman_caption, Label, 111)                  \
+  ONE(lb_language_caption, Label, 112)                  \
+  ONE(lb_members_caption, Label, 113)                   \
+  ONE(lb_share_lv_caption, Label, 114)                  \
+  ONE(lb_development_caption, Label, 115)               \
+  ONE(lb_attack_caption, Label, 116)                    \
+  ONE(img_share_lv, Image, 203)                         \
+  ONE(img_attack, Image, 204)                           \
+  ONE(img_development, Image, 205)                      \
+  ONE(rlb_desc, RichLabel, 120)                         \
+  ONE(btn_translate, Button, 11)                        \
+  ONE(btn_join, Button, 10)                             \
+  ONE(scl_ops, ScrollList, 200)
+class CAllianceInfoPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceInfoPrefab";
+  static constexpr const char* kItemLayout = "/gui/alliance_main_item.gui";
+  CAllianceInfoPrefab(engine::Scene* scene, const char* layout, const char* name);
+
+  virtual void Update();
+  void UpdateBaseInfo();
+  void UpdateGrid();
+  void RefreshChairman();
+
+  double anchor_share_lv = 0, anchor_attack = 0, anchor_development = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceInfoPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+class CAllianceInfoPrefab_Self final : public CAllianceInfoPrefab {
+ public:
+  static constexpr const char* kTypeName = "CAllianceInfoPrefab_Self";
+  static constexpr const char* kLayout = "/gui/alliance_main.gui";
+  explicit CAllianceInfoPrefab_Self(engine::Scene* scene) : CAllianceInfoPrefab(scene, kLayout, kTypeName) {}
+};
+
+class CAllianceInfoPrefab_Other final : public CAllianceInfoPrefab {
+ public:
+  static constexpr const char* kTypeName = "CAllianceInfoPrefab_Other";
+  static constexpr const char* kLayout = "/gui/alliance_main_1.gui";
+  explicit CAllianceInfoPrefab_Other(engine::Scene* scene) : CAllianceInfoPrefab(scene, kLayout, kTypeName) {}
+  void Update() override;
+};
+
+class CAllianceInfoUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceInfoUI";
+  explicit CAllianceInfoUI(std::string name);
+  // Asks for the player's own alliance whatever uid it is given.
+  void Open(const std::optional<std::string>& uid);
+  CAllianceInfoPrefab_Self* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+class CAllianceOtherInfoUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceOtherInfoUI";
+  explicit CAllianceOtherInfoUI(std::string name);
+  void Open(const std::optional<std::string>& uid);
+  CAllianceInfoPrefab_Other* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_info {
+// The module load: registers both info pages.
+void Init();
+}  // namespace ui_alliance_info
+
+}  // namespace game

@@ -1,0 +1,83 @@
+// The recommended alliances: a framed list with a row per alliance (flag, language, gift level,
+// members, attack), its detail and join buttons, and the button that starts founding one.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CAllianceBaseData;
+
+#define PREFAB_CONTROLS_CAllianceListItemPrefab(ONE, ARRAY) \
+  ONE(img_bg_odd, Image, 300)                               \
+  ONE(img_bg_even, Image, 301)                              \
+  ONE(img_flag_bg, Image, 302)                              \
+  ONE(img_flag_pattern, Image, 303)                         \
+  ONE(img_flag_symbol, Image, 304)                          \
+  ONE(lb_name, Label, 100)                                  \
+  ONE(lb_language, Label, 102)                              \
+  ONE(lb_gift_lv, Label, 103)                               \
+  ONE(lb_members, Label, 104)                               \
+  ONE(lb_attack, Label, 105)                                \
+  ONE(btn_detail, Button, 1)                                \
+  ONE(btn_detail_row, Button, 9)                            \
+  ONE(btn_join, Button, 2)
+class CAllianceListItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceListItemPrefab";
+  CAllianceListItemPrefab(int row, const CAllianceBaseData* alliance);
+
+  int row = 0;
+  std::string name;
+  int32_t flag_id = 0;
+  int32_t lang_id = 0;
+  int32_t member_num = 0;
+  int64_t atk = 0;
+  int64_t development_val = 0;
+  std::string uid;
+  int32_t join_type = 0;
+  int64_t gift_exp = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceListItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceListPrefab(ONE, ARRAY) \
+  ONE(lb_tip, Label, 101)                               \
+  ONE(lb_empty, Label, 103)                             \
+  ONE(scl_list, ScrollList, 200)                        \
+  ONE(btn_create, Button, 1)
+class CAllianceListPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceListPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_01.gui";
+  static constexpr const char* kItemLayout = "/gui/alliance_01_item.gui";
+  explicit CAllianceListPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceListPrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CAllianceListUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceListUI";
+  explicit CAllianceListUI(std::string name);
+  CAllianceListPrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_list {
+// The module load: registers CAllianceListUI.
+void Init();
+}  // namespace ui_alliance_list
+
+}  // namespace game

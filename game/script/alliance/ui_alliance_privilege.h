@@ -1,0 +1,77 @@
+// The privilege screen: the power matrix by position, read-only without PowerSetting, else with
+// cells that flip and a done button that sends the whole buffer.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CAlliancePrivilegeItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 102)                                       \
+  ARRAY(btn_cells, Button, 1, 5)
+class CAlliancePrivilegeItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAlliancePrivilegeItemPrefab";
+  // The cells' positions, in button order.
+  static constexpr int32_t kPositions[5] = {1, 2, 3, 4, 0};
+  CAlliancePrivilegeItemPrefab(int32_t power_id, CAlliancePrivilegeMgr::PositionMap positions,
+                               CAlliancePrivilegeMgr::PositionMap* buffer, bool can_set);
+
+  int32_t power_id;
+  CAlliancePrivilegeMgr::PositionMap positions;
+  CAlliancePrivilegeMgr::PositionMap* edit = nullptr;
+  bool can_set = false;
+  bool editable = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliancePrivilegeItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void DrawCell(int index);
+};
+
+#define PREFAB_CONTROLS_CAlliancePrivilegePrefab(ONE, ARRAY) \
+  ARRAY(lb_heads, Label, 101, 5)                             \
+  ONE(scl_list, ScrollList, 200)                             \
+  ONE(img_bg, Image, 300)                                    \
+  ONE(btn_done, Button, 1)
+class CAlliancePrivilegePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAlliancePrivilegePrefab";
+  static constexpr const char* kLayout = "/gui/alliance_quanxian.gui";
+  static constexpr const char* kItemLayout = "/gui/alliance_quanxian_item.gui";
+  explicit CAlliancePrivilegePrefab(engine::Scene* scene);
+
+  CAlliancePrivilegeMgr::Matrix buffer;
+  double layout_bg_height = 0, layout_list_height = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliancePrivilegePrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CAlliancePrivilegeUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAlliancePrivilegeUI";
+  explicit CAlliancePrivilegeUI(std::string name);
+  CAlliancePrivilegePrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_privilege {
+// The module load: registers CAlliancePrivilegeUI.
+void Init();
+}  // namespace ui_alliance_privilege
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The server stop notice: a panel that greets the player and counts down to the announced stop
+// and to the reopening, refreshed every second, over a back button that closes it.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CStopServerMainPrefab(ONE, ARRAY) \
+  ONE(rlb_text, RichLabel, 1)                             \
+  ONE(img_text_bg, Image, 2)                              \
+  ONE(img_bg, Image, 3)
+class CStopServerMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CStopServerMainPrefab";
+  static constexpr const char* kLayout = "/gui/tingfu_tanchu.gui";
+
+  explicit CStopServerMainPrefab(engine::Scene* scene);
+  // The text anew: "update_notice" until the reopening, then what it last showed.
+  void Refresh();
+
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CStopServerMainPrefab)
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+
+ protected:
+  // Enables the back button, fills the text and sizes the panel to it.
+  void VirtualShowed() override;
+  void VirtualHided() override;
+};
+
+class CStopServerMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CStopServerMainUI";
+  explicit CStopServerMainUI(std::string name);
+
+  CStopServerMainPrefab* stop_server_main = nullptr;
+  engine::TimerId timer = -1;
+
+ protected:
+  // The panel shows only while the stop is still ahead; the text is refreshed every second while
+  // the screen shows.
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double v1, double elapsed, double v3, double v4) override;
+};
+
+namespace ui_stop_server_main {
+// The module's load: registers CStopServerMainUI.
+void Init();
+}  // namespace ui_stop_server_main
+
+}  // namespace game
