@@ -221,6 +221,26 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     }
     return cmd;
   }
+  if (name == "replay") {
+    cmd.kind = CommandKind::Replay;
+    const std::string usage = "replay takes battle ids, then at most the position of the one to watch";
+    for (std::string_view word = Word(rest); !word.empty(); word = Word(rest)) {
+      const bool digits = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!digits || word.size() > 20) return Fail(error, "replay: \"" + std::string(word) + "\" is no battle id");
+      cmd.texts.emplace_back(word);
+    }
+    if (cmd.texts.empty()) return Fail(error, usage);
+    cmd.integer = 1;
+    // A last number no greater than the ids before it is the position among them.
+    if (cmd.texts.size() >= 2 && cmd.texts.back().size() <= 3) {
+      const int position = std::stoi(cmd.texts.back());
+      if (position >= 1 && position <= static_cast<int>(cmd.texts.size()) - 1) {
+        cmd.integer = position;
+        cmd.texts.pop_back();
+      }
+    }
+    return cmd;
+  }
   if (name == "screens" || name == "quit") {
     if (!Trim(rest).empty()) return Fail(error, std::string(name) + " takes nothing more");
     cmd.kind = name == "screens" ? CommandKind::Screens : CommandKind::Quit;
@@ -265,9 +285,14 @@ std::string_view CommandHelp() {
          "                    A condition that holds passes at once. TIMEOUT is in seconds (10\n"
          "                    when left out, up to 3600); when it runs out the wait prints what it\n"
          "                    waited for, and in a script it fails\n"
+         "  replay ID... [POSITION]\n"
+         "                    watch the PvP battle ID again, as a battle report's replay list\n"
+         "                    starts it; with several ids, the one at POSITION (first = 1, 1 when\n"
+         "                    left out), and the result curtain moves between them\n"
          "  screens           list every shown screen with its pieces and controls, and the\n"
          "                    scene's objects with their kind, art, city kind and slot and screen\n"
-         "                    point\n"
+         "                    point; in a battle also its clock and each side's teams, actors and\n"
+         "                    hit points\n"
          "  quit              leave the client\n";
 }
 

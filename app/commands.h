@@ -1,6 +1,7 @@
 // The front end's commands, one a line, as a person types them or a script file holds them:
 // tap a control, type into an edit, touch, drag or pinch the scene at screen points, enter a game
-// state, raise a game event, wait for a time or a condition, list the screens, quit.
+// state, raise a game event, wait for a time or a condition, replay PvP battles, list the
+// screens, quit.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Screens, Quit, Link };
+enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Replay, Screens, Quit, Link };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen, a console line or a
 // native dialog.
@@ -19,8 +20,8 @@ struct Command {
   CommandKind kind = CommandKind::Screens;
   std::string path;              // tap, type, link; raise: the event's name
   std::string text;              // type; state; wait: the state's or screen's name, the line's or dialog's text
-  int integer = 0;               // raise; link: the link's number
-  std::vector<std::string> texts;  // raise: text 1 to text 5
+  int integer = 0;               // raise; link: the link's number; replay: the position
+  std::vector<std::string> texts;  // raise: text 1 to text 5; replay: the battle ids
   WaitFor wait = WaitFor::Time;  // wait
   double seconds = 0;            // wait: the time, or a condition's time-out
   double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed; pinch: its centre

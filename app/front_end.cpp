@@ -10,6 +10,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/common/game_state.h"
 #include "game/script/game_client.h"
+#include "game/script/pvp/pvp_mgr.h"
 
 namespace app {
 
@@ -77,7 +78,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, pinch, state, raise, wait, screens, quit)");
+    Error(error + " (commands: tap, type, touch, drag, pinch, state, raise, wait, replay, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -197,7 +198,7 @@ FrontEnd::Outcome FrontEnd::Wait() {
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
       command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||
-      command.kind == CommandKind::Pinch || command.kind == CommandKind::State) {
+      command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -228,6 +229,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
                                               " that takes a tap now");
       return Outcome::Done;
     }
+    case CommandKind::Replay:
+      return Replay(command);
     case CommandKind::Screens:
       PrintScreens(DescribeScreens(eng_, false));
       return Outcome::Done;
@@ -297,6 +300,21 @@ FrontEnd::Outcome FrontEnd::Raise(const Command& command) {
     return Outcome::Failed;
   }
   eng_.Call("raise", [&] { eng_.events().Raise(*id, engine::EventArgs{command.integer, 0, command.texts}); });
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Replay(const Command& command) {
+  game::CPvpMgr* pvp = game::g_game_client ? game::g_game_client->mgr_pvp.get() : nullptr;
+  if (!pvp) {
+    Error("replays come with the game: sign in first");
+    return Outcome::Failed;
+  }
+  eng_.Call("replay", [&] {
+    if (command.texts.size() == 1)
+      pvp->StartOne(command.texts.front());
+    else
+      pvp->StartOneOf(command.texts, command.integer);
+  });
   return Outcome::Done;
 }
 

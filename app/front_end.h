@@ -57,6 +57,7 @@ class FrontEnd {
   Outcome Type(const std::string& path, const std::string& text, bool report_not_ready);
   // Raises the named game event as one engine call.
   Outcome Raise(const Command& command);
+  Outcome Replay(const Command& command);
   // A press and a release of the primary button at the screen point, as input to the state; with
   // drag_to, a move there between them and the release there.
   Outcome Touch(double x, double y, std::optional<std::pair<double, double>> drag_to = std::nullopt);

@@ -3,12 +3,16 @@
 #include "engine/gui/rich_markup.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include <fmt/format.h>
 
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/game_state_main.h"
 #include "game/script/main_base/main_base_object.h"
 
@@ -101,6 +105,41 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
   if (const auto route = state->selected_march_route.lock()) out.push_back("  selected route " + route->GetUid());
 }
 
+// The running battle: its clock, and per side (in the order the battle met them) each team with
+// its live actors and their hit points.
+void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
+  if (eng.states().Current() != static_cast<int>(game::EGameState::Battle)) return;
+  game::CBattleFieldInstance* field = game::g_fnGetBattleFieldInstance();
+  if (!field) return;
+  engine::battle::LogicScene& logic = field->logic();
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%.1f s", logic.RunningTime());
+  out.push_back("battle " + std::to_string(field->init_battle_data().battle_syn_id.value_or(0)) + " at " + clock +
+                (field->GetBattleResult() ? (*field->GetBattleResult() ? ", won" : ", lost") : ""));
+  for (const std::string& role : field->GetRoles()) {
+    const auto units = field->GetUnitDataArray(role);
+    const int camp = units.empty() ? 0 : units.front()->GetCampId();
+    out.push_back("  side " + role + " camp " + std::to_string(camp));
+    for (const game::CBattleUnitData* unit : units) {
+      const game::CLogicTeam* team = unit->GetTeam();
+      if (!team) continue;
+      std::string line = "    team " + std::to_string(team->GetTeamId()) + " unit " + std::to_string(unit->GetUnitId()) + ":";
+      int64_t alive = 0, hp = 0;
+      for (const game::CLogicActor* actor : team->GetActorArray())
+        if (actor && !actor->IsDead()) ++alive, hp += actor->GetHP();
+      out.push_back(line + " " + std::to_string(alive) + " actors, " + std::to_string(hp) + " hit points");
+      for (const game::CLogicActor* actor : team->GetActorArray())
+        if (actor && !actor->IsDead()) {
+          const auto [x, y, z] = actor->GetPosition();
+          const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
+          out.push_back("      actor " + std::to_string(actor->GetHandle().value_or(0)) + " " + std::to_string(actor->GetHP()) +
+                        "/" + std::to_string(actor->GetMaxHP()) + " at " + std::to_string(std::lround(sx)) + "," +
+                        std::to_string(std::lround(sy)));
+        }
+    }
+  }
+}
+
 // The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
 // screen shows them.
 void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
@@ -153,7 +192,10 @@ std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
   if (!brief) {
     DescribeMap(eng, out);
-    DescribeObjects(eng, out);
+    if (eng.states().Current() == static_cast<int>(game::EGameState::Battle))
+      DescribeBattle(eng, out);
+    else
+      DescribeObjects(eng, out);
   }
   return out;
 }

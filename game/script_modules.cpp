@@ -84,6 +84,9 @@
 #include "game/script/alliance/ui_alliance_gift.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
+#include "game/script/pvp/pvp_mgr.h"
+#include "game/script/pvp/ui_battle_result_pvp.h"
+#include "game/script/pvp/ui_battle_start_pvp.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/stand_ins/chat.h"
 #include "game/script/chat/chat_type_mgr.h"
@@ -282,6 +285,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_query_player_info", &ui_query_player_info::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
     {"script/stand_ins/battle", &stand_ins::InitPvpFormationMgr},
+    {"script/pvp/pvp_mgr", &pvp_mgr::Init},
+    {"script/pvp/ui_battle_start_pvp", &ui_battle_start_pvp::Init},
+    {"script/pvp/ui_battle_result_pvp", &ui_battle_result_pvp::Init},
     {"script/notify_data", &notify_data::Init},
     {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
     {"script/ui_main_base_info", &ui_main_base_info::Init},

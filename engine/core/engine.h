@@ -22,6 +22,7 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/scene/battle_display.h"
 #include "engine/scene/main_camera.h"
 #include "engine/sdk/local_notify.h"
 #include "engine/scene/render_target.h"
@@ -110,6 +111,8 @@ class Engine {
   // The scene's objects, picking, batches and the main camera.
   SceneObjects& scene() { return scene_; }
   MainCamera& camera() { return scene_.camera(); }
+  // The battle's display scene over the scene's objects.
+  BattleDisplay& battle_display() { return battle_display_; }
   // Frames run so far (Frame and Advance each count one).
   int64_t frame_number() const { return frame_number_; }
   ClearColor& camera_clear_color() { return clear_color_; }
@@ -175,6 +178,7 @@ class Engine {
   OffscreenTarget offscreen_;
   SceneResources scene_resources_;
   SceneObjects scene_{*this};
+  BattleDisplay battle_display_{scene_};
   int64_t frame_number_ = 0;
   ClearColor clear_color_;
   bool debug_info_shown_ = false;

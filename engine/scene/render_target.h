@@ -61,9 +61,18 @@ class SceneResources {
  public:
   void LoadAllActorResources() { ++actor_loads_; }
   int actor_loads() const { return actor_loads_; }
+  // Recorded in the order asked: art resources, unit skills and field skills loaded ahead.
+  void PreloadArt(std::string resource) { art_.push_back(std::move(resource)); }
+  void PreloadSkill(int64_t skill) { skills_.push_back(skill); }
+  void PreloadFieldSkill(int64_t skill) { field_skills_.push_back(skill); }
+  const std::vector<std::string>& preloaded_art() const { return art_; }
+  const std::vector<int64_t>& preloaded_skills() const { return skills_; }
+  const std::vector<int64_t>& preloaded_field_skills() const { return field_skills_; }
 
  private:
   int actor_loads_ = 0;
+  std::vector<std::string> art_;
+  std::vector<int64_t> skills_, field_skills_;
 };
 
 }  // namespace engine

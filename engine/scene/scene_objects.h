@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct RangeDisplay {
   std::string texture;
   double range = 0, min_range = 0;
   bool on = false;
+  std::array<double, 4> color{255, 255, 255, 255};
 };
 
 // A line drawn with a texture between two points of its object, such as a march route.
@@ -128,6 +130,8 @@ class SceneObject {
   bool art_visible = true;
   int force_updates = 0;
   std::vector<CurvePlay> curves;
+  // Sound groups played on the object, in order: (group, flag 1, flag 2).
+  std::vector<std::tuple<std::string, bool, bool>> sound_groups;
   std::vector<std::array<double, 11>> images;
   // The image file drawn as the object itself; "" for none.
   std::string image;

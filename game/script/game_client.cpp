@@ -18,6 +18,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/main_base/game_state_main_base.h"
+#include "game/script/game_state_battle.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"

@@ -207,13 +207,14 @@ TEST_F(Layers, TheLocalServerLinksNoScreen) {
   EXPECT_THAT(linked_screen_files, IsEmpty());
 }
 
-TEST_F(Layers, TheBattleSimulationHoldsNoScreenAndNoStage) {
+TEST_F(Layers, TheBattleSimulationHoldsNoScreenNoStageAndNoClientSide) {
   std::vector<std::string> bad;
   for (const auto& [file, layer] : map_) {
     if (layer != "battle_sim") continue;
     for (const std::string& inc : QuotedIncludesOf(file))
       if (inc.find("/uibase/") != std::string::npos || inc.find("uimanage") != std::string::npos ||
-          inc.find("engine/gui/") != std::string::npos || inc.find("stand_ins/states") != std::string::npos)
+          inc.find("engine/gui/") != std::string::npos || inc.find("script/battle/client/") != std::string::npos ||
+          inc.find("game_state_battle") != std::string::npos)
         bad.push_back(file + " -> " + inc);
   }
   EXPECT_THAT(bad, IsEmpty());

@@ -842,8 +842,7 @@ TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) 
   ASSERT_EQ(reply->Result, 0);
   ASSERT_EQ(reply->BattleStartData.size(), 1u);
   EXPECT_EQ(reply->BattleStartData[0].RandSeed, 12345);
-  SetBattleLocalPlayer("1001", 1);
-  test_support::PvpBattle battle;
+  test_support::PvpBattle battle("1001");
   ASSERT_TRUE(battle.Build(reply->BattleStartData[0]));
   EXPECT_EQ(battle.TeamCount(), 6u);  // the record without soldiers adds no team
   const uint64_t folded = battle.Run(900 * 30);
@@ -852,5 +851,4 @@ TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) 
   const auto alive = battle.Alive();
   EXPECT_LT(alive[0], 30) << "nobody of the first army fell";
   EXPECT_LT(alive[1], 30) << "nobody of the second army fell";
-  SetBattleLocalPlayer("0", 1);
 }

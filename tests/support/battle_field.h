@@ -9,7 +9,6 @@
 #include "game/script/battle/battle_logic_scene.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/battle.h"
 #include "support/temp_assets.h"
 
 namespace test_support {
@@ -31,14 +30,13 @@ class BattleField {
  public:
   BattleField() : eng_({.resource_root = assets_.root()}) {
     game::game_wov::Init();
-    game::SetBattleLocalPlayer("10001", 1);
     field_ = std::make_unique<game::CBattleLogicScene>(100, 100);
+    field_->local_player_id = "10001";
     game::g_fnSetBattleField(field_.get());
   }
   ~BattleField() {
     field_.reset();
     game::g_fnSetBattleField(nullptr);
-    game::SetBattleLocalPlayer("0", 1);
     game::game_wov::Release();
     game::CWovAccessorFinder::Get().Clear();
   }

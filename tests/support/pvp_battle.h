@@ -8,20 +8,24 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/script/battle/battle_files.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/logic_team.h"
-#include "game/script/stand_ins/battle.h"
 #include "support/two_sides_battle.h"
 
 namespace test_support {
 
 class PvpBattle {
  public:
-  PvpBattle() { game::g_fnSetBattleField(field_.get()); }
+  // local_player: the role whose facilities the scene counts as the player's.
+  explicit PvpBattle(std::string local_player = "0") {
+    field_->local_player_id = std::move(local_player);
+    game::g_fnSetBattleField(field_.get());
+  }
   ~PvpBattle() {
     field_.reset();
     game::g_fnSetBattleField(nullptr);

@@ -2,11 +2,10 @@
 
 #include "engine/battle/logic_grid.h"
 #include "game/script/battle/battle_logic_interface.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
-CForbiddenZoneMgr::CForbiddenZoneMgr() : displayer_(g_fnCreateForbiddenZoneDisplayer()) {}
+CForbiddenZoneMgr::CForbiddenZoneMgr() = default;
 
 CForbiddenZoneMgr::~CForbiddenZoneMgr() = default;
 

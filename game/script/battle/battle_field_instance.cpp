@@ -15,12 +15,12 @@
 #include "game/script/battle/instruction/player_instructions.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/battle/script_skill.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "game/script/game_message.h"
 #include "game/script/battle/ai_state/ai_state_team.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
@@ -42,17 +42,32 @@ CBattleFieldInstance* g_fnGetBattleFieldInstance() { return dynamic_cast<CBattle
 
 int g_fnBattlePlayerCampId() {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->glue().GetPlayerCampId() : g_fnGetPlayerCampId();
+  if (field) return field->glue().GetPlayerCampId();
+  const CBattleLogicScene* bare = g_fnGetBattleField();
+  return bare ? bare->local_player_camp_id : 1;
 }
 
 std::string g_fnBattlePlayerId() {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->GetPlayerId() : g_fnGetPlayerId();
+  if (field) return field->GetPlayerId();
+  const CBattleLogicScene* bare = g_fnGetBattleField();
+  return bare ? bare->local_player_id : std::string("0");
 }
 
 std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id) {
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  return field ? field->glue().GetSlotActorId(slot_id) : std::optional<int64_t>(g_fnGetSlotActorId(slot_id));
+  return field ? field->glue().GetSlotActorId(slot_id) : std::nullopt;
+}
+
+void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) {
+  if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance()) field->glue().PreloadActorResource(actor_id, camp_id, skills);
+}
+
+int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column) {
+  CWovAccessor* table = g_fnGetOutdoorBuildingWov();
+  if (!table || !table->IsDataValid(building_type)) return 0;
+  const WovRecordPtr row = table->GetDataSafe(building_type);
+  return row ? row->GetInt(column).value_or(0) : 0;
 }
 
 CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, std::shared_ptr<SBattleInitData> init_data,
@@ -60,6 +75,7 @@ CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, st
     : glue_(std::move(glue)), init_battle_data_(std::move(init_data)), battle_result_callback_(std::move(result_callback)) {
   g_fnDebugAssert(glue_ != nullptr, "CBattleFieldInstance: a battle field needs its side's glue");
   if (!init_battle_data_) init_battle_data_ = std::make_shared<SBattleInitData>();
+  mgr_forbidden.SetDisplayer(glue_->CreateForbiddenZoneDisplayer());
   script_skill_data_ = std::make_unique<SScriptSkillData>();
   mgr_fieldskill = std::make_unique<CBattleSkillDataMgr>(*this);
   g_fnRegisterPlayerInstructions();
@@ -168,9 +184,13 @@ void CBattleFieldInstance::LoadLogicFile() {
 }
 
 void CBattleFieldInstance::LoadForbiddenFile() {
-  // The landing area's display (none on either side yet) would read the file and show or hide.
   const SBattleInitData& d = *init_battle_data_;
-  if (d.forbidden_file && d.forbidden_file != forbidden_file_loaded_) forbidden_file_loaded_ = d.forbidden_file;
+  CForbiddenZoneDisplayerBase* displayer = mgr_forbidden.GetDisplayer();
+  if (d.forbidden_file && d.forbidden_file != forbidden_file_loaded_) {
+    forbidden_file_loaded_ = d.forbidden_file;
+    if (displayer) displayer->ReadLandingAreaObjectFile(*d.forbidden_file);
+  }
+  if (displayer) displayer->SetVisible(d.forbidden_show);
 }
 
 void CBattleFieldInstance::LoadUnitData() {
@@ -678,20 +698,6 @@ void CBattleFieldInstance::SendEvent(int event_id, engine::EventArgs args) { glu
 
 #ifndef NDEBUG
 bool CBattleFieldInstance::SaveInitData() const {
-  namespace fs = std::filesystem;
-  const fs::path folder = "battle_diagnostics";
-  std::error_code ec;
-  if (fs::is_symlink(folder, ec)) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: battle_diagnostics is a link; nothing written");
-    return false;
-  }
-  fs::create_directories(folder, ec);
-  const fs::path target = folder / "battle_init_data.data";
-  const fs::path temp = folder / "battle_init_data.data.tmp";
-  if (fs::is_symlink(target, ec) || fs::is_symlink(temp, ec)) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: " + target.string() + " is a link; nothing written");
-    return false;
-  }
   const SBattleInitData& d = *init_battle_data_;
   std::string text = "init_battle_data = {\n";
   auto opt = [](const auto& v) { return v ? std::to_string(*v) : std::string("nil"); };
@@ -709,21 +715,7 @@ bool CBattleFieldInstance::SaveInitData() const {
   text += std::string("  can_alldead_end = ") + (d.can_alldead_end ? "true" : "false") + ",\n";
   text += std::string("  can_campdead_end = ") + (d.can_campdead_end ? "true" : "false") + ",\n";
   text += "}\n";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out) {
-      Eng().console().Line("CBattleFieldInstance_SaveInitData: cannot write " + temp.string());
-      return false;
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    Eng().console().Line("CBattleFieldInstance_SaveInitData: cannot rename to " + target.string());
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return g_fnWriteBattleFile("battle_diagnostics", "battle_init_data.data", text, "CBattleFieldInstance_SaveInitData");
 }
 #endif
 

@@ -10,11 +10,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/login_res/common/msgprotoclass/battle_attr.h"
 #include "game/script/battle/battle_enum.h"
 #include "game/script/battle/battle_glue.h"
+#include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/battle_logic_scene.h"
 #include "game/script/battle/battle_unit_data.h"
 #include "game/script/battle/game_timer.h"
@@ -59,6 +61,9 @@ struct SBattleInitData {
   bool can_campdead_end = false;
   std::optional<SSettleParam> manual_settle_param;
   std::map<std::string, int64_t> role_power;
+  // Written while loading: the camera's start position and the zoom it eases to at the start.
+  std::optional<std::pair<double, double>> camera_pos;
+  std::optional<double> camera_zoom;
 };
 
 struct SUnitDamage {
@@ -229,10 +234,5 @@ class CBattleFieldInstance : public CBattleLogicScene {
 
 // The running battle field as a battle field instance, or null.
 CBattleFieldInstance* g_fnGetBattleFieldInstance();
-// The local player's camp and role of the running battle field's side (the stand-in's answers
-// when the running field has no side).
-int g_fnBattlePlayerCampId();
-std::string g_fnBattlePlayerId();
-std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id);
 
 }  // namespace game

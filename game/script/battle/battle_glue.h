@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/battle/logic_grid.h"
 #include "engine/event/events.h"
 
 namespace game {
@@ -15,6 +18,7 @@ namespace game {
 class CBattleFieldInstance;
 class CLogicObject;
 class CLogicActor;
+class CForbiddenZoneDisplayerBase;
 
 class CBattleGlue {
  public:
@@ -39,6 +43,21 @@ class CBattleGlue {
   // A release check's failure tips: a sound effect and a floating tooltip of a text key.
   virtual void PlaySfx(const std::string& sound) = 0;
   virtual void ToolTip(const std::string& text_key) = 0;
+  // The landing area's display, or null on a side that shows nothing.
+  virtual std::unique_ptr<CForbiddenZoneDisplayerBase> CreateForbiddenZoneDisplayer() = 0;
+  // Loads an actor's looks ahead of use (camp 0: both sides' looks); skills: its attack skills,
+  // none for the actor row's own.
+  virtual void PreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) = 0;
+
+ protected:
+  // The scene's grid ("/scene_config/<name>.xml" is read as "/scene_config/<name>.grid") into
+  // the field, kept for resets; false (with a console line) when it does not load.
+  bool LoadSceneGrid(CBattleFieldInstance& field, const std::string& scene_path);
+  // Resets the field's logic scene, keeping the loaded grid.
+  void ResetSceneGrid(CBattleFieldInstance& field);
+
+ private:
+  std::optional<engine::battle::LogicGrid> grid_;
 };
 
 }  // namespace game

@@ -72,4 +72,14 @@ std::tuple<double, double, double> g_fnGetSkillScriptCurrentPosition();
 int g_fnGetSkillScriptCurrentCampId();
 std::vector<CLogicActor*> g_fnGetSkillScriptCurrentVictims();
 
+// The local player's camp and role of the running battle field's side (a bare logic scene's own,
+// camp 1 and "0" without a field), and an enemy slot's actor id (none without a side).
+int g_fnBattlePlayerCampId();
+std::string g_fnBattlePlayerId();
+std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id);
+// Through the running battle field's glue; nothing without one. Skills absent: the actor row's.
+void g_fnPreloadActorResource(int64_t actor_id, int camp_id = 0, const std::optional<std::vector<int64_t>>& skills = {});
+// A column of the outdoor building row of a building type; 0 without the row or the column.
+int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column);
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/battle/logic_scene.h"
 #include "game/script/battle/battle_enum.h"
@@ -48,6 +49,9 @@ class CBattleLogicScene {
   void Delete(CLogicObject* obj);
 
   bool in_battle = false;
+  // The local player of a scene run without a side's glue (tests of the script objects).
+  std::string local_player_id = "0";
+  int local_player_camp_id = 1;
   CRoadPointManager mgr_roadpoint;
   CGameTriggerManager mgr_gametrigger;
   CForbiddenZoneMgr mgr_forbidden;

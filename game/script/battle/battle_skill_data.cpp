@@ -10,7 +10,6 @@
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

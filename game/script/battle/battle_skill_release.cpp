@@ -9,7 +9,6 @@
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

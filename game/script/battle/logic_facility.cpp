@@ -10,14 +10,13 @@
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 
 namespace {
 
 std::string OwnerByCamp(int camp_id) {
-  return camp_id == g_fnGetPlayerCampId() ? g_fnGetPlayerId() : g_fnGetBattleRobotPlayerId();
+  return camp_id == g_fnBattlePlayerCampId() ? g_fnBattlePlayerId() : g_fnGetBattleRobotPlayerId();
 }
 
 }  // namespace
@@ -79,7 +78,7 @@ CIndexedFacilityObject::CIndexedFacilityObject(const SFacilityParam& param)
 }
 
 CLogicFacility* g_fnCreatePveIndexedFacility(SFacilityParam& param) {
-  if (!param.actor_id) param.actor_id = g_fnGetSlotActorId(param.actor_slot_id.value_or(0));
+  if (!param.actor_id) param.actor_id = g_fnBattleSlotActorId(param.actor_slot_id.value_or(0)).value_or(0);
   const WovRecordPtr row = wov_actor ? wov_actor->GetDataSafe(param.actor_id) : nullptr;
   if (!row) {
     Eng().console().Line("error!!!!  g_fnCreatePveIndexedFacility fail facility_param.actor_id \t" +

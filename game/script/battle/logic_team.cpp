@@ -11,7 +11,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_message.h"
 #include "game/script/battle/ai_state/ai_state_team.h"
-#include "game/script/stand_ins/battle_sim.h"
+#include "game/script/battle/battle_field_instance.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ constexpr int kOffsets[9][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1,
 }  // namespace
 
 std::optional<int64_t> CLogicTeam::GetActorId(const STeamParam& param) {
-  const int64_t id = param.actor_id ? *param.actor_id : g_fnGetSlotActorId(param.actor_slot_id.value_or(0));
+  const int64_t id = param.actor_id ? *param.actor_id : g_fnBattleSlotActorId(param.actor_slot_id.value_or(0)).value_or(0);
   if (wov_actor && wov_actor->IsDataValid(id)) return id;
   Eng().console().Line("CLogicTeam:Virtual_ObjectCreate _actor_id is invalid _actor_id=\t" + std::to_string(id));
   return std::nullopt;

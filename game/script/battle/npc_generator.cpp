@@ -6,7 +6,6 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_skill_data.h"
 #include "game/script/common/game_wov.h"
-#include "game/script/stand_ins/battle_sim.h"
 
 namespace game {
 

@@ -19,6 +19,7 @@ namespace game {
 // The context of a state request: the three callbacks every state honours, and the keys of a
 // particular state.
 struct CStateContext {
+  virtual ~CStateContext() = default;
   std::function<void(EGameState)> load_scene_callback;
   std::function<void(EGameState)> load_scene_complete_callback;
   std::function<void(EGameState)> enter_state_end_callback;

@@ -5,7 +5,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/battle/client/battle_client.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void CGameStateMainBase::LoadSceneContentData() { scene_content_data = g_fnParse
 void CGameStateMainBase::AddProloadActionalCommand() {
   std::set<int> done;
   for (const auto& object : scene_content_data->actional_objects)
-    if (done.insert(object.resource_id).second) stand_ins::g_fnPreloadActionProxy(object.resource_id);
+    if (done.insert(object.resource_id).second) g_fnPreloadActionProxy(std::to_string(object.resource_id));
 }
 
 void CGameStateMainBase::LoadScene() {

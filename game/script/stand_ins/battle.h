@@ -1,7 +1,5 @@
-// Stands in for the battle presentation: its game state, the campaign mission look-up and the
-// formation picture and editor. The
-// simulation's stand-ins (the client glue's local player and enemy slots, the forbidden-zone
-// display and the outdoor building table) are in battle_sim.h.
+// Stands in for the battle presentation's campaign mission look-up and the formation picture
+// and editor.
 // The feature that builds the battle game state deletes this file.
 #pragma once
 #include <cstdint>
@@ -11,23 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/script/stand_ins/battle_sim.h"
-#include "game/script/stand_ins/states.h"
 
 namespace game {
-
-// Until built: answers with the scene load alone. It ticks, calls both scene callbacks at once on
-// entry and enter_state_end_callback when its loading steps have run, one frame later.
-class CGameStateBattle : public CStandInState {
- public:
-  CGameStateBattle();
-
-  // Until built: records the art ids asked for, in order, as no art is loaded.
-  std::vector<int> preloaded_art;
-
- protected:
-  void VirtualOnEnter(EGameState last_state) override;
-};
 
 // Until built: answers what is put here; one campaign mission.
 struct CPveMission {
@@ -81,9 +64,6 @@ inline int64_t GetSweepTimeRecoverLeft(int64_t day_pass_time, int64_t now) {
 // Until built: answers through the campaign manager above (no mission by default); the stage id
 // and mission number of a campaign mission (CPveMgr_GetMission).
 std::optional<std::pair<int32_t, int32_t>> CPveMgr_GetMission(int32_t mission_id);
-// Until built: answers by recording the art id on the battle state object (nothing without one),
-// as no art is loaded; asks the engine to preload an art resource.
-void g_fnPreloadActionProxy(int resource_id);
 }  // namespace stand_ins
 
 }  // namespace game

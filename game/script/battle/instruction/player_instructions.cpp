@@ -123,6 +123,7 @@ class CreatePlayerTeam : public CInstruction {
     f->SetInputFocusTeam(team);
     f->mgr_gametrigger.SendSignal(SIGNAL::BATTLE_SEND_ARMY);
     f->mgr_gametrigger.SendSignal(SIGNAL::TIMER_BATTLE_START, 0);
+    if (CForbiddenZoneDisplayerBase* landing = f->mgr_forbidden.GetDisplayer()) landing->SetVisible(false);
     f->glue().SendGameEvent(EVTID::BATTLE_FOCUS_TEAM_CREATE, {});
   }
   EInstructionType GetType() const override { return EInstructionType::CreatePlayerTeam; }

@@ -8,24 +8,10 @@
 namespace game {
 
 bool CBattleGlueServer::LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) {
-  std::string grid = path;
-  if (grid.size() > 4 && grid.compare(grid.size() - 4, 4, ".xml") == 0) grid.replace(grid.size() - 4, 4, ".grid");
-  CBattleLogicScene* running = g_fnGetBattleField();
-  g_fnSetBattleField(&field);
-  const bool ok = g_fnLoadBattleSceneGrid(grid);
-  g_fnSetBattleField(running);
-  if (ok)
-    grid_ = field.logic().Grid();
-  else
-    grid_.reset();
-  return ok;
+  return LoadSceneGrid(field, path);
 }
 
-void CBattleGlueServer::ResetBattleScene(CBattleFieldInstance& field) {
-  const auto& g = field.logic().Grid();
-  field.logic().Reset(g.Width(), g.Height());
-  if (grid_) field.logic().LoadGrid(*grid_);
-}
+void CBattleGlueServer::ResetBattleScene(CBattleFieldInstance& field) { ResetSceneGrid(field); }
 
 void CBattleGlueServer::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
   Eng().console().Line("CBattleGlueServer: logic file " + name + " is not read; the host has no scene-object loader");

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/battle/logic_grid.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_glue.h"
 
@@ -32,9 +31,8 @@ class CBattleGlueServer : public CBattleGlue {
   void LogicActorPlayCurveAnim(const CLogicActor&, const std::string&) override {}
   void PlaySfx(const std::string&) override {}
   void ToolTip(const std::string&) override {}
-
- private:
-  std::optional<engine::battle::LogicGrid> grid_;
+  std::unique_ptr<CForbiddenZoneDisplayerBase> CreateForbiddenZoneDisplayer() override { return nullptr; }
+  void PreloadActorResource(int64_t, int, const std::optional<std::vector<int64_t>>&) override {}
 };
 
 // Sets the init data and result callback and runs every loading step in order, then starts the

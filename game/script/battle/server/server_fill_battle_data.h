@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The first army's role plays camp 1, all others camp -1, on the nation-war scene, for the PvP
-// duration, won when the foe camp has no counted actor left. A battle id that is not an unsigned
+// The PvP battle data seen from the first army's role, without type or role power (the host shows
+// nothing). A battle id that is not an unsigned
 // number gives a console line and sync id 0.
 std::shared_ptr<SBattleInitData> g_fnServerFillBattleData(const CProtoS2SBattleDataReq& request);
 

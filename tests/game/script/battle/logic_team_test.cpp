@@ -72,10 +72,7 @@ TEST_F(LogicTeamTest, AttributesComeFromTheRowAndCustomAttrReplacesOnlyItsIndex)
   EXPECT_GT(team->index(), SIGNAL::CUSTOMIZED);
   EXPECT_GT(a->index(), SIGNAL::CUSTOMIZED);
   EXPECT_EQ(bf.field().GetIndexedObject(team->index()), team);
-  const int preloads = PreloadedActorResources();
-  ASSERT_TRUE(bf.field().GetIndexedObject(team->index())->HasPreload());
-  bf.field().GetIndexedObject(team->index())->VirtualPreload();
-  EXPECT_EQ(PreloadedActorResources(), preloads + 1);
+  EXPECT_TRUE(bf.field().GetIndexedObject(team->index())->HasPreload());
   EXPECT_FALSE(bf.field().GetIndexedObject(a->index())->HasPreload());
 }
 

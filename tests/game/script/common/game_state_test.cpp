@@ -72,6 +72,7 @@ TEST_F(GameStateManager, EachStateReportsItsSceneLoadInItsOwnOrderAndTheMaskClos
   EXPECT_FALSE(mgr_.next_enter_state());
   EXPECT_FALSE(eng_.net().IsInputBlocked());
   Enter(EGameState::Battle, Logging("b"));
+  eng_.Advance(0.1);  // the battle's loading steps
   Enter(EGameState::MainBase, Logging("c"));
   EXPECT_THAT(log_, ElementsAre("a begin 4", "a loaded 4", "a end 4 masked", "b begin 5", "b loaded 5",
                                 "b end 5 masked", "c begin 6", "c loaded 6", "c end 6 masked"));
@@ -89,7 +90,7 @@ TEST_F(GameStateManager, RequestsForTheCurrentStateOrWhilePendingAreDropped) {
     EXPECT_EQ(mgr_.next_enter_state(), EGameState::Battle);
   });
   EXPECT_TRUE(eng_.net().IsInputBlocked());
-  eng_.Advance(0);
+  eng_.Advance(0.1);
   Enter(EGameState::MainBase, Logging("c"));
   EXPECT_THAT(log_, ElementsAre("a begin 4", "a loaded 4", "a end 4 masked", "b begin 5", "b loaded 5",
                                 "b end 5 masked", "c begin 6", "c loaded 6", "c end 6 masked"));

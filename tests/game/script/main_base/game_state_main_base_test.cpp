@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
@@ -111,7 +112,7 @@ TEST_F(CityViewTest, TheConfigurationGivesNineteenCityObjectsAndOneDecoration) {
   EXPECT_NEAR(city.camera->GetPosition().first, -21.0149, 1e-9);
   EXPECT_DOUBLE_EQ(city.camera->GetZoom(), 1.25);
   EXPECT_DOUBLE_EQ(city.camera->GetZoomMax(), 1.88);
-  const auto& preloaded = dynamic_cast<CGameStateBattle*>(g_game_client->GetGameState(EGameState::Battle))->preloaded_art;
+  const auto& preloaded = Eng().scene_resources().preloaded_art();
   EXPECT_EQ(preloaded.size(), 14u) << "6500, 6511-6514, 6520, 6524-6531";
   // A built slot carries its building's art, an empty one the empty-slot art.
   EXPECT_EQ(city.GetObject(T::Resource, 2)->GetObject()->art_id(), 3101);

@@ -1,0 +1,83 @@
+// The client's side of a battle: the glue the battle field calls (scene and grid, the display
+// scene, the local player, enemy slots, events, sounds, the pick, the end-of-battle freeze) and
+// the global functions the battle code and the battle screens reach the running battle by.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/battle_display.h"
+#include "game/script/battle/battle_glue.h"
+#include "game/script/battle/client/battle_mission.h"
+
+namespace game {
+
+class CGameStateBattle;
+class CMainCamera;
+class CGameObject;
+class CLogicObject;
+class CLogicTeam;
+
+class CBattleGlueClient : public CBattleGlue {
+ public:
+  // The grid, then the scene's configuration into the battle camera (a bad one: a console line,
+  // the camera as it was), then the display scene shows the field.
+  bool LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) override;
+  void ResetBattleScene(CBattleFieldInstance& field) override;
+  void LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) override;
+  void CleanBattleFieldData(CBattleFieldInstance& field) override;
+  std::string GetPlayerId(const CBattleFieldInstance& field) const override;
+  int GetPlayerCampId() const override { return 1; }
+  std::optional<int64_t> GetSlotActorId(int64_t slot_id) const override;
+  void SendGameEvent(int event_id, const engine::EventArgs& args) override;
+  void LogicObjectPlaySoundGroup(const std::string& group, const CLogicObject& object) override;
+  void BattleEndSetSoldierCannotMove(CBattleFieldInstance& field) override;
+  CLogicActor* GetMatchActorInWorld(double x, double y, const std::function<bool(CLogicActor&)>& filter, int camp_id,
+                                    int select_flag, int64_t target_type) override;
+  void LogicActorPlayCurveAnim(const CLogicActor& actor, const std::string& path) override;
+  void PlaySfx(const std::string& sound) override;
+  void ToolTip(const std::string& text_key) override;
+  std::unique_ptr<CForbiddenZoneDisplayerBase> CreateForbiddenZoneDisplayer() override;
+  void PreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) override;
+  // The scene configuration's detection zoom.
+  double detect_zoom() const { return detect_zoom_; }
+  // The settlement as the logic stood before the freeze: "frame F seed S hash 0x...".
+  const std::string& settlement() const { return settlement_; }
+
+ private:
+  double detect_zoom_ = 0.5;
+  std::string settlement_;
+};
+
+// The battle state; null without a game client.
+CGameStateBattle* g_fnGetBattleState();
+// The running battle's camera; null between battles.
+CMainCamera* g_fnGetBattleCamera();
+engine::BattleDisplay& g_fnGetBattleDisplay();
+// The display-object wrapper of the logic object; null for none.
+std::shared_ptr<CGameObject> g_fnGetDisplayObject(const CLogicObject* object);
+// Actor flags x 65536 + camp flags.
+int64_t g_fnCalcActorFlag(int64_t camp_flags, int64_t actor_flags);
+
+void g_fnPreloadActionProxy(const std::string& art_resource);
+void g_fnPreloadSkill(int64_t skill_id);
+void g_fnPreloadFieldSkill(int64_t skill_id);
+void g_fnPreloadSkillArray(const std::vector<int64_t>& skills);
+
+void g_fnSetLogicTeamInputFocus(const CLogicTeam& team);
+bool g_fnIsLogicTeamInputFocus(const CLogicTeam& team);
+
+// Zooms to the detection zoom at once and stores the camera's position and former zoom in the
+// battle data.
+void g_fnBattleSetViewCamera();
+// From the maximum zoom to the stored zoom (speed 2), and to the stored position (2.5 s).
+void g_fnBattleSetBattleStartCamera();
+// The mission board of the running battle (the battle state's).
+void g_fnCreateBattleMission(const SMissionBoardParam& param);
+// The battle's soldiers of every camp within 100000 of the camera stop moving and scouting.
+void g_fnBattleEndSetSoldierCannotMove();
+
+}  // namespace game

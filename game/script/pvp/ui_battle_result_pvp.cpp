@@ -1,0 +1,79 @@
+#include "game/script/pvp/ui_battle_result_pvp.h"
+
+#include <functional>
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/battle/battle_enum.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/pvp/pvp_mgr.h"
+
+namespace game {
+
+namespace {
+
+CPvpMgr* Pvp() { return game_client::Find(&CGameClient::mgr_pvp); }
+
+}  // namespace
+
+CBattleResultPvpPrefab::CBattleResultPvpPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  // Each choice closes the curtain first.
+  const auto bind = [this](engine::Control* button, std::function<void()> action) {
+    SetButton(
+        button,
+        [action = std::move(action)](const engine::ControlInput&) {
+          Raise(EVTID::UI_BATTLE_PVP_RESULT_CLOSE);
+          action();
+        },
+        EBtnSoundType::Normal);
+  };
+  bind(btn_replay, [] {
+    if (CPvpMgr* pvp = Pvp()) pvp->RestartCurrent();
+  });
+  bind(btn_next, [] {
+    if (CPvpMgr* pvp = Pvp()) pvp->TryStartNext();
+  });
+  bind(btn_previous, [] {
+    if (CPvpMgr* pvp = Pvp()) pvp->TryStartPrev();
+  });
+  bind(btn_return, [] { game_client::Client().ReturnLastGameState(); });
+  Visible(false);
+}
+
+void CBattleResultPvpPrefab::VirtualShowed() {
+  btn_next->text = g_fnStringFormat("next_battle");
+  btn_previous->text = g_fnStringFormat("last_battle");
+  btn_return->text = g_fnStringFormat("battle_return");
+  const CPvpMgr* pvp = Pvp();
+  btn_next->visible = pvp && pvp->HasNext();
+  btn_previous->visible = pvp && pvp->HasPrev();
+}
+
+CBattleResultPvpUI::CBattleResultPvpUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  prefab = CreatePrefab<CBattleResultPvpPrefab>(gui_scene);
+  SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs& args) {
+    if (args.i == static_cast<int>(EBattleType::Pvp)) Init();
+  });
+  SetEventCallback(
+      EVTID::GE_GAME_STATE_LEAVE,
+      [this](const engine::EventArgs& args) {
+        if (args.i == static_cast<int>(EGameState::Battle)) Close();
+      },
+      false);
+  SetEventCallback(EVTID::UI_BATTLE_PVP_RESULT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
+void CBattleResultPvpUI::VirtualShow() { prefab->Visible(true, true); }
+
+void CBattleResultPvpUI::VirtualHide() { prefab->Visible(false); }
+
+namespace ui_battle_result_pvp {
+void Init() { g_fnCheckCallUI<CBattleResultPvpUI>(); }
+}  // namespace ui_battle_result_pvp
+
+}  // namespace game

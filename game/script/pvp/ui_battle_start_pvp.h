@@ -1,0 +1,131 @@
+// The overlay of a PvP replay: both sides face to face (name, level, alliance flag, power and
+// first hero), each side's troops with their surviving soldiers, the recorded battle's countdown
+// and an exit button that leaves the replay on a second press within 5 seconds.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CBattlePvpRolePrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                 \
+  ONE(lb_level, Label, 2)                                \
+  ONE(lb_power, Label, 3)                                \
+  ARRAY(img_flag, Image, 4, 3)                           \
+  ONE(lb_hero_name, Label, 11)
+class CBattlePvpRolePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePvpRolePrefab";
+  // name: CBattlePvpRolePrefabLeft or CBattlePvpRolePrefabRight, each with its layout.
+  CBattlePvpRolePrefab(engine::Scene* scene, const char* name, const char* layout);
+
+  void Init(const std::string& role_id);
+  // Only a visible panel refreshes.
+  void Refresh();
+  void RefreshInfo();
+
+  std::string role_id;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpRolePrefab)
+
+ private:
+  void UpdateFlag(const std::string& alliance_id);
+  void SetPower();
+};
+
+#define PREFAB_CONTROLS_CBattlePvpArmyPrefab(ONE, ARRAY) ONE(scl_army, ScrollList, 0)
+class CBattlePvpArmyPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePvpArmyPrefab";
+  static constexpr int kRed = 0, kBlue = 1;
+  // name: CBattlePvpArmyPrefabLeft or CBattlePvpArmyPrefabRight, each with its layout.
+  CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout);
+
+  void Init(const std::string& role_id);
+  void Refresh();
+
+  std::string role_id;
+  int template_index = kRed;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpArmyPrefab)
+};
+
+#define PREFAB_CONTROLS_CBattlePvpArmyItemPrefab(ONE, ARRAY) \
+  ONE(img_head, Image, 0)                                    \
+  ONE(img_soldier, Image, 1)                                 \
+  ONE(lb_count, Label, 2)
+class CBattlePvpArmyItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePvpArmyItemPrefab";
+  CBattlePvpArmyItemPrefab(std::string role_id, int64_t unit_id);
+  void ShowCount();
+
+  std::string role_id;
+  int64_t unit_id;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpArmyItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CBattleStartPvpExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
+class CBattleStartPvpExitPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattleStartPvpExitPrefab";
+  static constexpr const char* kLayout = "/gui/pvp_exit.gui";
+  enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
+  explicit CBattleStartPvpExitPrefab(engine::Scene* scene);
+
+  void Reset();
+  void Update();
+
+  EExitState exit_state = EExitState::None;
+  double exit_cancel_time = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartPvpExitPrefab)
+
+ private:
+  void OnPress();
+};
+
+#define PREFAB_CONTROLS_CBattlePvpTimePrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
+class CBattlePvpTimePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePvpTimePrefab";
+  static constexpr const char* kLayout = "/gui/pvp_exit_time.gui";
+  explicit CBattlePvpTimePrefab(engine::Scene* scene);
+  void Update(double seconds);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpTimePrefab)
+};
+
+class CBattleStartPvpUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBattleStartPvpUI";
+  explicit CBattleStartPvpUI(std::string name);
+
+  CBattlePvpRolePrefab* left_role_prefab = nullptr;
+  CBattlePvpRolePrefab* right_role_prefab = nullptr;
+  CBattlePvpArmyPrefab* left_army_prefab = nullptr;
+  CBattlePvpArmyPrefab* right_army_prefab = nullptr;
+  CBattleStartPvpExitPrefab* exit_prefab = nullptr;
+  CBattlePvpTimePrefab* time_prefab = nullptr;
+  std::optional<engine::TimerId> update_timer_id;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+
+ private:
+  std::vector<std::string> roles_;
+  std::optional<int64_t> duration_;
+};
+
+namespace ui_battle_start_pvp {
+// The module's load: registers CBattleStartPvpUI.
+void Init();
+}  // namespace ui_battle_start_pvp
+
+}  // namespace game
