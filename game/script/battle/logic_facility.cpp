@@ -6,7 +6,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/common_function.h"
-#include "game/script/battle/battle_building_data.h"
+#include "game/script/battle/battle_unit_data.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/common/game_wov.h"
@@ -119,8 +119,9 @@ CIndexedFacilityObject* CreateByBattleData(const CBattleBuildingData& data, int 
   param.camp_id = camp_id;
   param.index = index;
   param.actor_id = actor_id;
-  const std::vector<double>& attrs = data.GetBattleAttrArray();
-  for (std::size_t i = 0; i < attrs.size(); ++i) param.attr_arr[static_cast<int>(i)] = attrs[i];
+  const auto [attrs, count] = data.GetBattleAttrArray();
+  for (const auto& [i, value] : attrs)
+    if (i < count) param.attr_arr[i] = value;
   param.skill_arr = data.GetBuildSkill();
   return g_fnCreatePvpIndexedFacility(param);
 }

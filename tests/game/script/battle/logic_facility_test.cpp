@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "game/script/battle/battle_building_data.h"
+#include "game/script/battle/battle_unit_data.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "support/battle_field.h"
 #include "support/script_error.h"
@@ -132,7 +132,25 @@ TEST_F(LogicFacilityTest, MarkTargetsGoToItsActorWhileItHasOne) {
 
 // A building of the type and level at grid cell (12, 7) with ten attributes and two skills.
 CBattleBuildingData Building(int64_t tid, int64_t level) {
-  return CBattleBuildingData(tid, level, 12, 7, {2500, 200, 31, 240, 60, 0, 0, 21, 0, 2}, {40001, 20002});
+  SBattleBuilding b;
+  b.BuildingId = tid;
+  b.Level = level;
+  b.PosX = 12;
+  b.PosY = 7;
+  CProtoBattleAttr& a = b.BattleAttr;
+  a.MaxHp = 2500;
+  a.AttackRange = 200;
+  a.Attack = 31;
+  a.Sight = 240;
+  a.AttackFrequency = 60;
+  a.Defense = 21;
+  a.DefenseType = 2;
+  for (int64_t skill : {40001, 20002}) {
+    CProtoMessageN32 s;
+    s.Value = static_cast<int32_t>(skill);
+    a.MessageN32.push_back(s);
+  }
+  return CBattleBuildingData(b);
 }
 
 TEST_F(LogicFacilityTest, ABuildingsBattleDataBuildsAFacilityOnlyWhenBothTablesHaveItsRows) {
