@@ -750,11 +750,7 @@ TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTa
 }
 
 TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAndTapped) {
-  Start({"--filter", "game state", "--filter", "S2C_PROCESS_MAIL_RESP"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/mailbox.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("game state entered: 4 (Main)");
+  EnterGame("mailbox.json", {"--filter", "game state", "--filter", "S2C_PROCESS_MAIL_RESP"});
   child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0\nwait 0.5\n"
                 "tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/0\nwait 0.5\nscreens\n");
   // The newest unread system mail is the alliance invitation: its two links are listed.
