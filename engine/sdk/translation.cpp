@@ -25,9 +25,10 @@ void MachineTranslation::Translate(std::string text, std::optional<std::string> 
 void MachineTranslation::Poll() {
   auto due = std::move(pending_);
   pending_.clear();
-  for (auto& [texts, callback] : due) {
+  for (auto& request : due) {
+    auto& callback = request.second;
     Answer answer = std::vector<std::string>{};
-    for (const std::string& text : texts) {
+    for (const std::string& text : request.first) {
       const auto it = answers_.find(text);
       if (it == answers_.end()) {
         answer.reset();

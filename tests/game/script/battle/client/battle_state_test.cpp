@@ -144,11 +144,15 @@ TEST_F(ClientBattle, AHealthBarShowsFromTheFirstDamageWithTheImageOfItsShare) {
 
 TEST_F(ClientBattle, AWinFellsTheHostileBuildingsOneByOneBeforeTheResultALossFellsNone) {
   Start(Context());
-  std::vector<CLogicFacility*> towers;
-  for (int i = 0; i < 4; ++i) towers.push_back(Tower(800 + 60 * i, 1400));
+  // By index: a felled tower's object goes, so no pointer to it is kept.
+  std::vector<int64_t> towers;
+  for (int i = 0; i < 4; ++i) towers.push_back(Tower(800 + 60 * i, 1400)->index());
   const auto standing = [&] {
     int n = 0;
-    for (CLogicFacility* t : towers) n += t->GetActor() && !t->GetActor()->IsDead();
+    for (int64_t index : towers) {
+      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
+      n += t && t->GetActor() && !t->GetActor()->IsDead();
+    }
     return n;
   };
   ASSERT_EQ(standing(), 4);
