@@ -263,6 +263,12 @@ std::optional<int64_t> CEarlyWarningArmyHero::GetHeroLevel() const {
 std::optional<int64_t> CEarlyWarningArmyHero::GetHeroStrengthenLevel() const {
   return data_valid ? army_hero_info->GetHeroStrengthenLevel() : std::nullopt;
 }
+std::optional<std::pair<std::string, std::string>> CEarlyWarningArmyHero::GetHeroIconWithQualityFrame() const {
+  return data_valid ? army_hero_info->GetHeroIconWithQualityFrame() : std::nullopt;
+}
+std::optional<std::pair<std::string, std::string>> CEarlyWarningArmyHero::GetSoldierIconWithBg() const {
+  return data_valid ? army_hero_info->GetSoldierIconWithBg() : std::nullopt;
+}
 std::optional<std::pair<int64_t, int64_t>> CEarlyWarningArmyHero::GetSoldierNumber() const {
   return data_valid ? army_hero_info->GetSoldierNumber() : std::nullopt;
 }

@@ -165,6 +165,8 @@ class CEarlyWarningArmyHero {
   std::optional<std::string> GetHeroName() const;
   std::optional<int64_t> GetHeroLevel() const;
   std::optional<int64_t> GetHeroStrengthenLevel() const;
+  std::optional<std::pair<std::string, std::string>> GetHeroIconWithQualityFrame() const;
+  std::optional<std::pair<std::string, std::string>> GetSoldierIconWithBg() const;
   std::optional<std::pair<int64_t, int64_t>> GetSoldierNumber() const;
   std::optional<int64_t> GetSodierLevel() const;
 

@@ -22,6 +22,20 @@ struct CMailContentObjectFullArmyHero {
   std::optional<int64_t> GetHeroStrengthenLevel() const {
     return level >= 2 ? std::optional(hero_info.GetStrengthenLv()) : std::nullopt;
   }
+  // The hero's head image and the frame of its quality.
+  std::optional<std::pair<std::string, std::string>> GetHeroIconWithQualityFrame() const {
+    if (level < 2) return std::nullopt;
+    return std::pair{hero_info.GetHeadImg(), CHeroInfo::GetQualityIcon(hero_info.quality)};
+  }
+  // The soldier's icon and background: below level 5 those of the first level of its kind.
+  std::optional<std::pair<std::string, std::string>> GetSoldierIconWithBg() const {
+    if (level < 1 || !soldier_info) return std::nullopt;
+    const int64_t id = level >= 5 ? soldier_info->GetActorId() : soldier_info->GetActorId() / 1000 * 1000 + 1;
+    const SoldierPtr shown = id == soldier_info->GetActorId() ? soldier_info : CArmyInfoMgr::GetSoldierInfoById(id);
+    if (!shown) return std::nullopt;
+    const CSoldierInfo::Images images = shown->GetSoliderLvImageList();
+    return std::pair{images.icon, images.bg};
+  }
   std::optional<int64_t> GetHeroLevel() const {
     return level >= 4 ? std::optional(hero_info.GetLevel()) : std::nullopt;
   }

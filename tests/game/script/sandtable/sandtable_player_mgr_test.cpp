@@ -145,6 +145,34 @@ TEST_F(SandtablePlayerMgrTest, AnAttackMarchPlaysItsArrivalSoundOnceBelowFourSec
   ExpectLeft(standing.GetLeftTime(), 0.0, EMarchState::Forward);
 }
 
+// The face shows from level 2; the soldier from level 1, as its kind's first level below level 5.
+TEST_F(SandtablePlayerMgrTest, AWarningHerosFaceAndSoldierImagesShowByTheWarningLevel) {
+  CProtoEarlyWarningHero hero;
+  hero.HeroTid = 1, hero.HeroLevel = 12, hero.HeroQuality = 3, hero.SoldierTid = 1003, hero.SoldierNum = 10,
+  hero.MaxSoldierNum = 20;
+  const CSoldierInfo::Images first = CSoldierInfo(1001).GetSoliderLvImageList();
+  const CSoldierInfo::Images own = CSoldierInfo(1003).GetSoliderLvImageList();
+  ASSERT_NE(first.bg, own.bg) << "the sample levels must differ for this test";
+  for (int32_t level = 0; level <= 6; ++level) {
+    SCOPED_TRACE(level);
+    const CEarlyWarningArmyHero h(level, hero);
+    if (level < 2) {
+      EXPECT_EQ(h.GetHeroIconWithQualityFrame(), std::nullopt);
+    } else {
+      ASSERT_TRUE(h.GetHeroIconWithQualityFrame());
+      EXPECT_EQ(h.GetHeroIconWithQualityFrame()->second, CHeroInfo::GetQualityIcon(3));
+      EXPECT_FALSE(h.GetHeroIconWithQualityFrame()->first.empty());
+    }
+    const CSoldierInfo::Images& shown = level >= 5 ? own : first;
+    if (level < 1)
+      EXPECT_EQ(h.GetSoldierIconWithBg(), std::nullopt);
+    else
+      EXPECT_EQ(h.GetSoldierIconWithBg(), std::pair(shown.icon, shown.bg));
+  }
+  CProtoEarlyWarningHero none;
+  EXPECT_EQ(CEarlyWarningArmyHero(5, none).GetSoldierIconWithBg(), std::nullopt) << "no data";
+}
+
 TEST_F(SandtablePlayerMgrTest, ALookedUpArmyBelowLevelTwoNamesItsCaptainUnknownAndANestFallsBackToTheLastRow) {
   CProtoS2CLookupEarlyWarningResp reply;
   reply.Level = 1;
