@@ -2,6 +2,7 @@
 // report's name header, the ">/" text parameters, the link payload reader and the emoticon
 // replacement. Bad input gives each its own result and never makes a link to a function outside
 // the table or to a web address.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,15 @@ bool KnownLinkCall(std::string_view payload) {
                                                "g_play_battle_video", "g_open_play_battle_video_list",
                                                "g_open_play_alliance_battle_video_list"};
   for (std::string_view name : kMade)
-    if (call->name == name) return !call->args.empty() && game::g_fnParseInt64(call->args[0]).has_value();
+    if (call->name == name) {
+      if (call->args.empty()) return false;
+      const std::string& id = call->args[0];
+      uint64_t value = 0;
+      const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+      // An id of the wire's 64-bit unsigned range, or a coordinate.
+      const bool unsigned_id = !id.empty() && id.front() != '+' && error == std::errc() && end == id.data() + id.size();
+      return unsigned_id || game::g_fnParseInt64(id).has_value();
+    }
   return false;
 }
 

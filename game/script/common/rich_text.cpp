@@ -21,7 +21,11 @@ std::string g_fnRichTextPlain(std::string_view text) {
 }
 
 bool g_fnIsDigitsId(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
 }
 
 std::optional<int64_t> g_fnParseInt64(std::string_view text) {

@@ -12,7 +12,8 @@ namespace game {
 // otherwise leave one).
 std::string g_fnRichTextPlain(std::string_view text);
 
-// True for a non-empty text of decimal digits only: an id that may stand in a link.
+// True for a non-empty text of decimal digits only whose value fits the 64-bit unsigned ids of
+// the wire: an id that may stand in a link.
 bool g_fnIsDigitsId(std::string_view text);
 
 // The whole text as a decimal integer (an optional sign, digits), or none.

@@ -50,6 +50,8 @@ TEST_F(ChatParameters, EachKindWithAndWithoutLinks) {
       {">/4>/2002</1", "", ""},
       {">/5>/0>/Loners", "/l:Loners<", "Loners"},
       {">/5>/77>/Wolves", "/l:Wolves/dg_show_league_detail('77')<", "Wolves"},
+      {">/5>/18446744073709551615>/Wolves", "/l:Wolves/dg_show_league_detail('18446744073709551615')<", "Wolves"},
+      {">/5>/18446744073709551616>/Wolves", "Wolves", "Wolves"},  // past the ids of the wire: no link
       {">/7>/1", "Rank 1", "Rank 1"},
       {">/9>/1001", "Fort", "Fort"},
       {">/9>/5", ">/9>/5", ">/9>/5"},
