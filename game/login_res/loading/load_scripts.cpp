@@ -102,17 +102,18 @@ void Run(std::span<const ScriptModule> list) {
     Step(g_entry.SendMessageEnterGame, "enter request")();
     return {};
   });
-  CCommandExecutor_AddCommandWithSize(kWaitEntrySize,
-                                      []() -> CommandAnswer { return !Step(g_entry.IsValid, "validity")(); });
+  CCommandExecutor_AddCommandWithSize(kWaitEntrySize, []() -> CommandAnswer {
+    return CommandAnswer::WaitUnless(Step(g_entry.IsValid, "validity")());
+  });
   CCommandExecutor_AddCommandWithSize(kEnterGameSize, [entered = false]() mutable -> CommandAnswer {
     if (!entered) {
       entered = true;
       Step(g_entry.EnterGame, "game entry")();
     }
-    return !Step(g_entry.IsLoadSceneBegin, "scene-load begin")();
+    return CommandAnswer::WaitUnless(Step(g_entry.IsLoadSceneBegin, "scene-load begin")());
   });
   CCommandExecutor_AddCommandWithSize(kWaitSceneSize, []() -> CommandAnswer {
-    return !Step(g_entry.IsLoadSceneEnd, "scene-load end")();
+    return CommandAnswer::WaitUnless(Step(g_entry.IsLoadSceneEnd, "scene-load end")());
   });
   CCommandExecutor_Run(false);
 }

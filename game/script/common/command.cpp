@@ -20,11 +20,11 @@ std::unique_ptr<CDelegate<void()>> g_on_complete;
 
 }  // namespace
 
-std::pair<bool, double> CCommand::VirtualExecute() {
+CommandStep CCommand::VirtualExecute() {
   CommandAnswer answer = VirtualExecuteImpl();
   const std::optional<bool> flag = answer.first.AsBool();
-  if (!flag || !*flag) return {false, guess_size};
-  return {true, answer.fraction.value_or(0.0) * guess_size};
+  if (!flag || !*flag) return {false, guess_size, false};
+  return {true, answer.fraction.value_or(0.0) * guess_size, answer.waiting};
 }
 
 void CCommand::Debug() const {
@@ -85,18 +85,19 @@ bool CCommandExecutor::Tick() {
   while (CCommand* current = Current()) {
     // A command that raises a script error is reported and counts as finished, so that it is
     // not called again on every later tick.
-    std::pair<bool, double> answer{false, current->guess_size};
+    CommandStep answer{false, current->guess_size, false};
     Eng().Guard("command", [&] { answer = current->VirtualExecute(); });
     const double now = clock.CpuNow();
     if (now - last > tick_debug_time) current->Debug();
-    if (!answer.first) {
+    if (!answer.again) {
       MoveNext();
     } else {
       // A command of size 0 or less holds no share of the bar.
-      run_progress_done = current->guess_size > 0 ? answer.second * run_progress / current->guess_size : 0.0;
+      run_progress_done = current->guess_size > 0 ? answer.done * run_progress / current->guess_size : 0.0;
     }
     ++calls;
-    if (calls >= tick_max_index || now - start >= tick_max_time) break;
+    // A waiting command ends the tick: nothing it waits for can come before the next one.
+    if (answer.waiting || calls >= tick_max_index || now - start >= tick_max_time) break;
     last = now;
   }
   RaiseWithKind(EVTID::COMMAND_PROGRESS, {NumberText(done_progress + run_progress_done)});

@@ -19,10 +19,12 @@ namespace game {
 
 // What a command's function gives back: a first value and an optional fraction done. Only a
 // first value of exactly true asks to be called again; nothing, false, a number or a text means
-// finished.
+// finished. A command that waits for something outside (a reply, a push, a dialog) answers Wait:
+// called again, but on the next tick, as calling it again in this one cannot change its answer.
 struct CommandAnswer {
   Value first;
   std::optional<double> fraction;
+  bool waiting = false;
 
   CommandAnswer() = default;
   template <class T>
@@ -33,6 +35,20 @@ struct CommandAnswer {
   static CommandAnswer Again() { return CommandAnswer(true); }
   static CommandAnswer Again(double done) { return CommandAnswer(true, done); }
   static CommandAnswer Done() { return {}; }
+  static CommandAnswer Wait() {
+    CommandAnswer answer(true);
+    answer.waiting = true;
+    return answer;
+  }
+  // Wait while the condition does not hold, else finished.
+  static CommandAnswer WaitUnless(bool done) { return done ? Done() : Wait(); }
+};
+
+// A command's answer as the loader reads it.
+struct CommandStep {
+  bool again = false;    // call it again
+  double done = 0;       // fraction done × size while again, else the size
+  bool waiting = false;  // again, but not before the next tick
 };
 
 // One queued command.
@@ -40,8 +56,8 @@ class CCommand {
  public:
   virtual ~CCommand() = default;
 
-  // Calls the command's work: (wants to be called again, fraction done × size).
-  std::pair<bool, double> VirtualExecute();
+  // Calls the command's work.
+  CommandStep VirtualExecute();
   // Prints where the command's function was queued.
   void Debug() const;
 
