@@ -741,9 +741,14 @@ TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTa
   child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/0\n");
   Until("CAllianceListUI/CAllianceListPrefab/200[1]/100 label \"Falcons\"");
   child_->Write("tap CAllianceListUI/CAllianceListPrefab/200[1]/2\n");
-  std::vector<std::string> lines = Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/100 label \"Falcons\"");
-  child_->Write("screens\nquit\n");
-  for (const std::string& l : Rest()) lines.push_back(l);
+  Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/100 label \"Falcons\"");
+  // The membership push opens the window before the join's reply closes the list: the screens
+  // are read once the reply is in, from the last listing.
+  child_->Write("wait 0.5\nscreens\nquit\n");
+  const std::vector<std::string> rest = Rest();
+  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
+  ASSERT_NE(last, rest.rend());
+  const std::vector<std::string> lines(last.base(), rest.end());
   EXPECT_THAT(lines, Contains("screen CMyAllianceMainUI"));
   EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
