@@ -7,7 +7,7 @@
 #include <string>
 
 namespace engine {
-struct Control;
+class Control;
 }
 
 namespace game {
