@@ -22,7 +22,6 @@ CTranslateRlbUI* Splitter() {
 
 CTransalteRlbPrefab::CTransalteRlbPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
-  rlb = GetRichLabel(1);
   Visible(false);
 }
 

@@ -48,12 +48,13 @@ class CTranslateMgr {
 };
 
 // The hidden rich label that splits texts into sections.
+#define PREFAB_CONTROLS_CTransalteRlbPrefab(ONE, ARRAY) ONE(rlb, RichLabel, 1)
 class CTransalteRlbPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTransalteRlbPrefab";
   static constexpr const char* kLayout = "/gui/translate_rlb.gui";
   explicit CTransalteRlbPrefab(engine::Scene* scene);
-  engine::Control* rlb = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTransalteRlbPrefab)
 };
 
 class CTranslateRlbUI final : public CUIHiddenController {
