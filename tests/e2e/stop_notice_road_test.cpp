@@ -82,11 +82,11 @@ TEST_F(StopNoticeRoad, TheCountdownButtonOpensTheNoticeWhoseCountdownsFallEachSe
 
 TEST_F(StopNoticeRoad, OpenedAfterTheStopOrWithoutOneTheNoticeShowsNoPanel) {
   eng_.server_clock().Set(close_ + 5);
-  eng_.Call("open", [] { Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
+  eng_.Call("open", [] { game::Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
   Settle();
   EXPECT_TRUE(Screen()->IsShowing());
   EXPECT_FALSE(Panel().GetVisible());
-  eng_.Call("close", [] { Raise(EVTID::STOP_SERVER_MAIN_CLOSE); });
+  eng_.Call("close", [] { game::Raise(EVTID::STOP_SERVER_MAIN_CLOSE); });
   Settle();
 
   // A stop record without times stores "0" for both: no panel either.
@@ -94,7 +94,7 @@ TEST_F(StopNoticeRoad, OpenedAfterTheStopOrWithoutOneTheNoticeShowsNoPanel) {
   Arrive(MSGID::S2C_SHUTDOWN_MSG_SYN, CProtoS2CShutdownMsg{});
   EXPECT_EQ(g_game_client->mgr_shutdown->GetStopServerTime(), "0");
   EXPECT_EQ(g_game_client->mgr_shutdown->GetOpenServerTime(), "0");
-  eng_.Call("open", [] { Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
+  eng_.Call("open", [] { game::Raise(EVTID::STOP_SERVER_MAIN_OPEN); });
   Settle();
   EXPECT_FALSE(Panel().GetVisible());
 }

@@ -71,6 +71,10 @@ class GameRoad : public ::testing::Test {
     eng_.server_clock().Set(now);
   }
 
+  // Raises a game event as one engine call, as the front end's raise does.
+  void Raise(int event, engine::EventArgs args = {}) {
+    eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
+  }
   // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
   // keeps the first half of its bytes.
   template <class Rec>

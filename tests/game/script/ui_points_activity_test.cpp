@@ -78,9 +78,6 @@ class PointsActivityWindow : public test_support::GameRoad {
     }
     g_game_client->mgr_points_activity->InitFromGameMessage(list);
   }
-  void Raise(int event, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
-  }
   void InfoArrives() {
     CProtoS2CActivityRefreshResp reply;
     reply.S2CActivityInfo.push_back(Info(1001, 101));

@@ -47,9 +47,6 @@ class AllianceScreens : public test_support::GameRoad {
     eng_.net().ClearCalls();
   }
   CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
-  void Raise(int event, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
-  }
   static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
   static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   // A detail reply of the alliance, as the server sends it, with the player's position there.

@@ -28,9 +28,6 @@ class BuffScreensTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_buff.xml", "/language/lang_materials.xml"});
   }
-  void Raise(int event, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
-  }
   void Push(int type, int32_t id, uint32_t over) {
     CProtoS2CSynPlayerBuffChange push;
     push.Type = type;

@@ -126,7 +126,7 @@ TEST_F(PvpReplay, OnePressOnExitAsksAgainForFiveSecondsTheSecondLeaves) {
 TEST_F(PvpReplay, TheCurtainOffersWhatTheListHoldsAndReplaysWithoutAskingAgain) {
   eng_.Call("replay", [&] { Pvp().StartOne("11"); });
   Answer(Reply("11", 300));
-  eng_.Call("campaign", [] { Raise(EVTID::BATTLE_END, static_cast<int>(EBattleType::Pve)); });
+  eng_.Call("campaign", [] { game::Raise(EVTID::BATTLE_END, static_cast<int>(EBattleType::Pve)); });
   eng_.Advance(0.01);
   EXPECT_FALSE(Showing("CBattleResultPvpUI")) << "a campaign's end opens no curtain";
   EndBattle();
