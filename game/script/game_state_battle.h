@@ -44,6 +44,8 @@ class CGameStateBattle : public CGameState {
   CBattleMission* GetBattleMission() const { return battle_mission_.get(); }
 
   bool VirtualIsLoadStateEnd() override { return load_state_end_; }
+  // A loader step of this battle: once another battle is loaded it does nothing.
+  CommandFn Step(std::function<void()> fn);
 
  protected:
   void VirtualOnEnter(EGameState last_state) override;
@@ -53,7 +55,6 @@ class CGameStateBattle : public CGameState {
 
  private:
   void Start();
-  CommandFn Step(std::function<void()> fn);
   void Fire(bool immediate);
   void OnResult(bool win);
   void RunWinSequence();

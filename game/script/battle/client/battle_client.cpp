@@ -8,6 +8,7 @@
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_logic_file.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/client/battle_displayers.h"
 #include "game/script/battle/logic_actor.h"
@@ -55,10 +56,103 @@ void CBattleGlueClient::ResetBattleScene(CBattleFieldInstance& field) {
   g_fnGetBattleDisplay().Attach(&field.logic());
 }
 
+namespace {
+
+// The creation as a step of the running loader, inserted after the logic-file step and the
+// objects before it; at once without a loader or battle state.
+void Queue(SceneObjectCreate create) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  if (state && CCommandExecutor_Get() && !CCommandExecutor_Get()->Ended())
+    CCommandExecutor_AddCommand(state->Step(std::move(create)));
+  else
+    create();
+}
+
+SceneObjectPrepare Queued(SceneObjectPrepare prepare) {
+  return [prepare = std::move(prepare)](const ValueTable& params, std::string& why) -> std::optional<SceneObjectCreate> {
+    std::optional<SceneObjectCreate> create = prepare(params, why);
+    if (!create) return std::nullopt;
+    return SceneObjectCreate([create = std::move(*create)] { Queue(create); });
+  };
+}
+
+SceneObjectPrepare Now(SceneObjectCreate create) {
+  return [create = std::move(create)](const ValueTable&, std::string&) { return std::optional<SceneObjectCreate>(create); };
+}
+
+std::optional<SceneObjectCreate> PrepareMissionBoard(const ValueTable& params, std::string& why) {
+  CSceneParamReader r(params);
+  SMissionBoardParam p;
+  r.Int("mission_id", p.mission_id);
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = "step_param_" + std::to_string(i + 1);
+    const ValueTable* t = r.Table(key);
+    if (!t) continue;
+    CSceneParamReader s(*t, key + ".");
+    SMissionStepParam step;
+    s.Int("activate_signal", step.activate_signal);
+    s.Int("complete_signal", step.complete_signal);
+    s.Int("fail_signal", step.fail_signal);
+    s.Int("reset_signal", step.reset_signal);
+    s.Int("add_signal", step.add_signal);
+    s.Int("sub_signal", step.sub_signal);
+    s.Int("target_count", step.target_count);
+    r.Merge(s);
+    p.step_param[i] = step;
+  }
+  if (!r.ok()) {
+    why = r.why();
+    return std::nullopt;
+  }
+  return SceneObjectCreate([p] { g_fnCreateBattleMission(p); });
+}
+
+std::optional<SceneObjectCreate> PrepareCameraPosition(const ValueTable& params, std::string& why) {
+  CSceneParamReader r(params);
+  double x = 0, y = 0;
+  r.Position("position", x, y);
+  if (!r.ok()) {
+    why = r.why();
+    return std::nullopt;
+  }
+  return SceneObjectCreate([x, y] { g_CreateSendArmyCamaraPosition(x, y); });
+}
+
+SceneObjectPrepare NotDisparted(const std::string& object) {
+  return Now([line = "Has not dispart the logic and the display of object:" + object] { Eng().console().Line(line); });
+}
+
+// The client's g_fnSceneCreate<kind> functions by kind: every object but the display-only ones
+// is created by a loader step of its own.
+const SceneObjectKinds& ClientSceneObjectKinds() {
+  static const SceneObjectKinds kinds = [] {
+    SceneObjectKinds k;
+    for (const auto& [kind, prepare] : g_fnLogicSceneObjectKinds()) k.emplace(kind, Queued(prepare));
+    k.emplace("MissionBoard", Queued(PrepareMissionBoard));
+    k.emplace("SendArmyCamaraPosition", Queued(PrepareCameraPosition));
+    k.emplace("ScopeDisplayer", NotDisparted("CScopeDisplayer"));
+    k.emplace("CircileProgress", NotDisparted("CCircleProgress"));
+    k.emplace("MarchingIndicator", NotDisparted("CMarchingIndicator"));
+    k.emplace("PlayerPosition", Now([] {}));
+    return k;
+  }();
+  return kinds;
+}
+
+}  // namespace
+
 void CBattleGlueClient::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
   Eng().console().Line("g_fnLoadBattleLogicFile = function(logic_file)");
   Eng().console().Line(name);
-  Eng().console().Line("CBattleGlueClient: logic file " + name + " is not read; the client has no scene-object loader");
+  g_fnLoadSceneObject(name);
+}
+
+bool g_fnLoadSceneObject(const std::string& name) { return g_fnLoadBattleLogicObjects(name, ClientSceneObjectKinds()); }
+
+void g_CreateSendArmyCamaraPosition(double x, double y) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  g_fnDebugAssert(state != nullptr && state->battle_data(), "g_CreateSendArmyCamaraPosition: no battle");
+  if (state && state->battle_data()) state->battle_data()->camera_pos = std::pair{x, y};
 }
 
 void CBattleGlueClient::CleanBattleFieldData(CBattleFieldInstance& field) {

@@ -27,6 +27,7 @@ class CBattleGlueClient : public CBattleGlue {
   // the camera as it was), then the display scene shows the field.
   bool LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) override;
   void ResetBattleScene(CBattleFieldInstance& field) override;
+  // Prints the two lines of the load, then g_fnLoadSceneObject.
   void LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) override;
   void CleanBattleFieldData(CBattleFieldInstance& field) override;
   std::string GetPlayerId(const CBattleFieldInstance& field) const override;
@@ -51,6 +52,12 @@ class CBattleGlueClient : public CBattleGlue {
   double detect_zoom_ = 0.5;
   std::string settlement_;
 };
+
+// Reads the logic file "/battle_logic/<name>" and queues one loader step per object, in file
+// order (timers, triggers, the victory rules, the mission board ...); a bad file queues nothing.
+bool g_fnLoadSceneObject(const std::string& name);
+// The battle data's camera start position.
+void g_CreateSendArmyCamaraPosition(double x, double y);
 
 // The battle state; null without a game client.
 CGameStateBattle* g_fnGetBattleState();
