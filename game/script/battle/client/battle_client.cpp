@@ -6,6 +6,7 @@
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
+#include "game/login_res/common/record_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_logic_file.h"
@@ -261,6 +262,56 @@ void g_fnPreloadSkill(int64_t skill_id) { Eng().scene_resources().PreloadSkill(s
 void g_fnPreloadFieldSkill(int64_t skill_id) { Eng().scene_resources().PreloadFieldSkill(skill_id); }
 void g_fnPreloadSkillArray(const std::vector<int64_t>& skills) {
   for (int64_t skill : skills) g_fnPreloadSkill(skill);
+}
+
+void g_fnPreloadSkillArray(const msgproto::List<CProtoMessageN32>& records) {
+  for (const CProtoMessageN32& record : records) g_fnPreloadSkill(record.Value.value_or(0));
+}
+
+int g_fnPlayOnGroundParticle(const std::string& file, double x, double y, double z, double scale_x, double scale_y,
+                             double scale_z, double rotation_x, double rotation_y, double rotation_z, double depth,
+                             int instance_limit, int limit_mode, bool final_flag) {
+  return g_fnGetBattleDisplay().PlayGroundParticle({file,
+                                                    {x, y, z},
+                                                    {scale_x, scale_y, scale_z},
+                                                    {rotation_x, rotation_y, rotation_z},
+                                                    depth,
+                                                    instance_limit,
+                                                    limit_mode,
+                                                    final_flag});
+}
+
+void g_fnStopParticle(int particle, bool at_once) { g_fnGetBattleDisplay().StopGroundParticle(particle, at_once); }
+
+namespace {
+CGameStateBattle& NeedBattleState(const char* who) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  g_fnDebugAssert(state != nullptr, std::string(who) + ": no battle state");
+  return *state;
+}
+}  // namespace
+
+void g_fnSetBattleInputCallback(BattleInputCallback callback) {
+  NeedBattleState("g_fnSetBattleInputCallback").SetLogicInputCallback(std::move(callback));
+}
+
+void g_fnSetBattleStateInputScriptCallback(BattleInputCallback callback) {
+  NeedBattleState("g_fnSetBattleStateInputScriptCallback").SetUiInputCallback(std::move(callback));
+}
+
+void g_fnMimicBattleInput(int kind, int action, int button, double x, double y) {
+  NeedBattleState("g_fnMimicBattleInput").MimicInput(kind, action, button, x, y);
+}
+
+std::string g_fnPackBattleRecordData(const Value& data) { return g_fnSerializeTableToStr(data); }
+
+std::optional<Value> g_fnParseBattleRecordData(std::string_view data) {
+  record_text::Error error;
+  std::optional<Value> value = record_text::Parse(data, &error);
+  if (!value)
+    Eng().console().Line("g_fnParseBattleRecordData: not record data at byte " + std::to_string(error.offset) + ": " +
+                         error.what);
+  return value;
 }
 
 void g_fnSetLogicTeamInputFocus(const CLogicTeam& team) {

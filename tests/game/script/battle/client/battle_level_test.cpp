@@ -1,6 +1,7 @@
 // A level's logic file on the client: its objects are created by loader steps of their own, in
 // file order, between the logic-file step and the next; the sample level makes its mission board
-// and plays to the result the server host reaches from the same data.
+// and plays to the result the server host reaches from the same data. And the glue's scene
+// services: ground particles, input callbacks and mimicked input, replay data, skill records.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,79 @@ TEST_F(ClientLevel, TheSampleLevelMakesItsBoardAndEndsAsTheHostEndsIt) {
   ASSERT_NE(kill, nullptr);
   EXPECT_TRUE(*host.win) << "the field skill fells the enemy team within the time";
   EXPECT_EQ(kill->current_count(), 1) << "the enemy team's fall counts";
+}
+
+TEST_F(ClientLevel, GroundParticlesPlayAndStopByHandleAndGoWithTheScene) {
+  Enter(LevelData(std::nullopt));
+  engine::BattleDisplay& display = g_fnGetBattleDisplay();
+  const int first = g_fnPlayOnGroundParticle("/effect/blast.par", 10, 20, 0, 2, 2, 2, 0, 90, 0);
+  const int second = g_fnPlayOnGroundParticle("/effect/smoke.par", 30, 40, 5, 1, 1, 1, 0, 0, 0, 3, 2, 1, true);
+  EXPECT_NE(first, second);
+  ASSERT_EQ(display.ground_particles().size(), 2u);
+  const engine::ParticleRequest& blast = display.ground_particles().at(first);
+  EXPECT_EQ(blast.offset.y, 20);
+  EXPECT_EQ(blast.scale.x, 2);
+  EXPECT_EQ(blast.further[1], 90);
+  EXPECT_EQ(blast.count, -1) << "no instance limit by default";
+  EXPECT_EQ(blast.mode, engine::kParticleReplay);
+  const engine::ParticleRequest& smoke = display.ground_particles().at(second);
+  EXPECT_EQ(smoke.depth, 3);
+  EXPECT_EQ(smoke.count, 2);
+  EXPECT_TRUE(smoke.flag);
+  g_fnStopParticle(first);
+  g_fnStopParticle(first + second + 1);
+  EXPECT_EQ(display.ground_particles().count(first), 0u);
+  EXPECT_EQ(display.ground_particles().size(), 1u);
+  eng_.Call("reload", [&] { g_fnGetBattleState()->LoadBattle([this] {
+    auto ctx = std::make_shared<CBattleContext>();
+    ctx->battle_data = LevelData(std::nullopt);
+    return ctx;
+  }()); });
+  EXPECT_TRUE(display.ground_particles().empty()) << "a new scene plays none of the old";
+}
+
+TEST_F(ClientLevel, RegisteredInputCallbacksAndMimickedInputGoTheWayThePlayersInputGoes) {
+  Enter(LevelData(std::nullopt));
+  std::vector<std::string> heard;
+  g_fnSetBattleStateInputScriptCallback([&](int kind, int, int, double x, double) {
+    heard.push_back("screens " + std::to_string(kind) + " " + std::to_string(static_cast<int>(x)));
+    return kind == 7;
+  });
+  g_fnSetBattleInputCallback([&](int kind, int, int, double, double) {
+    heard.push_back("builder " + std::to_string(kind));
+    return true;
+  });
+  eng_.Call("input", [] {
+    g_fnMimicBattleInput(7, 1, 0, 100, 200);
+    g_fnMimicBattleInput(3, 1, 0, 50, 60);
+  });
+  EXPECT_THAT(heard, ElementsAre("screens 7 100", "screens 3 50", "builder 3"))
+      << "the screens first; what they leave goes to the builder";
+  heard.clear();
+  g_fnGetBattleDisplay().SetInputCaptured(true);
+  eng_.Call("captured", [] { g_fnMimicBattleInput(3, 1, 0, 50, 60); });
+  EXPECT_TRUE(heard.empty()) << "a captured input reaches no callback";
+}
+
+TEST_F(ClientLevel, ReplayDataPacksToRecordTextAndParsesBackAsData) {
+  const Value data = Value::Table({{"tick_frame", 90}, {"text", "say \"hi\"\nthen go"}, {"list", Value::List({1, 2.5})}});
+  const std::string packed = g_fnPackBattleRecordData(data);
+  EXPECT_EQ(g_fnParseBattleRecordData(packed), data);
+  EXPECT_FALSE(g_fnParseBattleRecordData("{ os.exit() }"));
+  EXPECT_THAT(eng_.console().Lines().back(), ::testing::StartsWith("g_fnParseBattleRecordData: not record data at byte "));
+}
+
+TEST_F(ClientLevel, SkillRecordsPreloadTheirValues) {
+  msgproto::List<CProtoMessageN32> records;
+  for (int32_t skill : {20001, 20002}) {
+    CProtoMessageN32 r;
+    r.Value = skill;
+    records.push_back(r);
+  }
+  g_fnPreloadSkillArray(msgproto::List<CProtoMessageN32>{});
+  EXPECT_TRUE(Eng().scene_resources().preloaded_skills().empty());
+  g_fnPreloadSkillArray(records);
+  EXPECT_THAT(Eng().scene_resources().preloaded_skills(), ElementsAre(20001, 20002));
 }
 
 }  // namespace
