@@ -1,6 +1,7 @@
 #include "game/script/battle/client/battle_client.h"
 
 #include <cstdio>
+#include <set>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
@@ -14,6 +15,7 @@
 #include "game/script/battle/client/battle_displayers.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/script_skill_table.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_battle.h"
@@ -258,7 +260,27 @@ std::shared_ptr<CGameObject> g_fnGetDisplayObject(const CLogicObject* object) {
 int64_t g_fnCalcActorFlag(int64_t camp_flags, int64_t actor_flags) { return actor_flags * 65536 + camp_flags; }
 
 void g_fnPreloadActionProxy(const std::string& art_resource) { Eng().scene_resources().PreloadArt(art_resource); }
-void g_fnPreloadSkill(int64_t skill_id) { Eng().scene_resources().PreloadSkill(skill_id); }
+void g_fnPreloadSkill(int64_t skill_id) {
+  Eng().scene_resources().PreloadSkill(skill_id);
+  // The skill's preload callback loads what it will make; a skill whose preload leads back to it
+  // is not preloaded twice over.
+  static std::set<int64_t> running;
+  CBattleLogicScene* field = g_fnGetBattleField();
+  const engine::battle::SkillDef* skill = field ? field->logic().Skill(skill_id) : nullptr;
+  if (!skill || skill->preload.empty() || running.count(skill_id)) return;
+  const ScriptSkillFn fn = g_fnFindScriptSkill(skill->preload);
+  if (!fn) {
+    Eng().console().Line("battle skill " + std::to_string(skill_id) + ": preload \"" + skill->preload +
+                         "\" is no script skill; nothing preloaded");
+    return;
+  }
+  running.insert(skill_id);
+  struct Done {
+    int64_t id;
+    ~Done() { running.erase(id); }
+  } done{skill_id};
+  fn(skill->args);
+}
 void g_fnPreloadFieldSkill(int64_t skill_id) { Eng().scene_resources().PreloadFieldSkill(skill_id); }
 void g_fnPreloadSkillArray(const std::vector<int64_t>& skills) {
   for (int64_t skill : skills) g_fnPreloadSkill(skill);

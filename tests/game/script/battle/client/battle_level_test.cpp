@@ -212,4 +212,16 @@ TEST_F(ClientLevel, SkillRecordsPreloadTheirValues) {
   EXPECT_THAT(Eng().scene_resources().preloaded_skills(), ElementsAre(20001, 20002));
 }
 
+TEST_F(ClientLevel, ASkillsPreloadCallbackLoadsWhatItWillMake) {
+  Enter(LevelData(std::nullopt));
+  const std::size_t before = Eng().scene_resources().preloaded_art().size();
+  g_fnPreloadSkill(20004);  // makes a machine gun (actor 10000)
+  const auto& art = Eng().scene_resources().preloaded_art();
+  EXPECT_THAT(std::vector<std::string>(art.begin() + static_cast<std::ptrdiff_t>(before), art.end()),
+              ElementsAre("gatlin_ally", "gatlin_enemy"))
+      << "both camps' looks";
+  g_fnPreloadSkill(20001);
+  EXPECT_EQ(art.size(), before + 2) << "a skill without preload callback loads no looks";
+}
+
 }  // namespace
