@@ -1,5 +1,6 @@
 #include "game/script/battle/battle_logic_file.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
