@@ -57,7 +57,8 @@ SkillTableRead ReadSkillTable(std::string_view bytes) {
   SkillTable table;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const auto f = Split(lines[i], '\t');
-    if (f.size() != 9) return {std::nullopt, At(i, "9 fields expected, " + std::to_string(f.size()) + " found")};
+    if (f.size() != 9 && f.size() != 10)
+      return {std::nullopt, At(i, "9 or 10 fields expected, " + std::to_string(f.size()) + " found")};
     SkillDef d;
     int kind = 0;
     if (!Number(f[0], d.id) || d.id <= 0) return {std::nullopt, At(i, "the id is not a positive integer")};
@@ -85,6 +86,10 @@ SkillTableRead ReadSkillTable(std::string_view bytes) {
         if (!Real(a, v) || d.args.size() >= 16) return {std::nullopt, At(i, "the arguments are not up to 16 numbers")};
         d.args.push_back(v);
       }
+    if (f.size() == 10 && f[9] != "-") {
+      if (!NameOk(f[9])) return {std::nullopt, At(i, "the preload callback is not a name")};
+      d.preload = std::string(f[9]);
+    }
     table.emplace(d.id, std::move(d));
   }
   return {std::move(table), ""};

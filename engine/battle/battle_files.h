@@ -26,6 +26,7 @@ struct SkillDef {
   int64_t buff_frames = 0;   // ... for this many frames
   std::string callback;      // Script: the callback's name
   std::vector<double> args;  // Script: the numbers passed to it
+  std::string preload;       // the callback that loads what the skill makes, with args; "" for none
 };
 
 using SkillTable = std::map<int64_t, SkillDef>;

@@ -73,11 +73,20 @@ void BattleDisplay::Clear() {
   while (!display_of_.empty()) DestroyDisplay(display_of_.begin()->first);
   bars_.clear();
   areas_.clear();
+  ground_particles_.clear();
   facing_.clear();
   input_captured_ = false;
   input_focus_ = 0;
   selected_ = 0;
 }
+
+int BattleDisplay::PlayGroundParticle(ParticleRequest request) {
+  const int id = next_ground_particle_++;
+  ground_particles_.emplace(id, std::move(request));
+  return id;
+}
+
+void BattleDisplay::StopGroundParticle(int particle, bool) { ground_particles_.erase(particle); }
 
 void BattleDisplay::DestroyDisplay(battle::Handle logic) {
   const auto it = display_of_.find(logic);

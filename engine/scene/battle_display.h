@@ -97,6 +97,12 @@ class BattleDisplay {
   void DestroyLandingArea(int area, bool run_callback);
   LandingArea* FindLandingArea(int area);
 
+  // The scene's ground particle player: a particle at a world point (the request's offset), its
+  // handle counting from 1 per scene; stopping an unknown handle does nothing.
+  int PlayGroundParticle(ParticleRequest request);
+  void StopGroundParticle(int particle, bool at_once);
+  const std::map<int, ParticleRequest>& ground_particles() const { return ground_particles_; }
+
   void SetInputCaptured(bool captured) { input_captured_ = captured; }
   bool input_captured() const { return input_captured_; }
   void SetInputFocus(ObjectHandle team) { input_focus_ = team; }
@@ -121,6 +127,8 @@ class BattleDisplay {
   int next_bar_ = 1;
   std::map<int, LandingArea> areas_;
   int next_area_ = 1;
+  std::map<int, ParticleRequest> ground_particles_;
+  int next_ground_particle_ = 1;
   bool input_captured_ = false;
   ObjectHandle input_focus_ = 0;
   ObjectHandle selected_ = 0;

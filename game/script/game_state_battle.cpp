@@ -13,6 +13,7 @@
 #include "game/script/battle/battle_skill_data.h"
 #include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/client/battle_displayers.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/battle/script_skill.h"
@@ -116,6 +117,10 @@ void CGameStateBattle::Start() {
   }));
   if (func_manual_start_) {
     if (func_load_callback_) CCommandExecutor_AddCommand(step([this] { func_load_callback_(); }));
+    CCommandExecutor_AddCommand(step([this] {
+      rotating_simulator_.reset();
+      rotating_simulator_ = std::make_unique<CFacilityRotatingSimulator>();
+    }));
     const auto enter_end = context->enter_state_end_callback;
     if (enter_end) CCommandExecutor_AddCommand(step([enter_end] { enter_end(EGameState::Battle); }));
     CCommandExecutor_Run(false);
@@ -129,6 +134,7 @@ void CGameStateBattle::Fire(bool immediate) {
   const int generation = generation_;
   const auto step = [this](std::function<void()> fn) { return Step(std::move(fn)); };
   CCommandExecutor_Init(is_ready.value_or(false) ? ECommandLoadingType::BattleStart : ECommandLoadingType::Common);
+  CCommandExecutor_AddCommand(step([this] { rotating_simulator_.reset(); }));
   for (const SFieldSkillInit& skill : battle_data_->field_skill_init)
     CCommandExecutor_AddCommand(step([id = skill.SkillId] { g_fnPreloadFieldSkill(id); }));
   if (battle_data_->unit_data_init)
@@ -301,6 +307,7 @@ void CGameStateBattle::Clean() {
   if (installed) g_fnSetBattleField(nullptr);
   camera_.reset();
   battle_mission_.reset();
+  rotating_simulator_.reset();
   ui_input_callback_ = nullptr;
   logic_input_callback_ = nullptr;
   func_manual_start_ = nullptr;

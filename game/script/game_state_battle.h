@@ -19,6 +19,7 @@ namespace game {
 class CMainCamera;
 class CLogicTeam;
 class CLogicActor;
+class CFacilityRotatingSimulator;
 
 class CGameStateBattle : public CGameState {
  public:
@@ -36,14 +37,21 @@ class CGameStateBattle : public CGameState {
   // Replaces the running battle by the context's without leaving the state.
   void LoadBattle(BattleContextPtr context);
   void SetUiInputCallback(BattleInputCallback callback) { ui_input_callback_ = std::move(callback); }
+  void SetLogicInputCallback(BattleInputCallback callback) { logic_input_callback_ = std::move(callback); }
+  // An input routed as the player's is.
+  void MimicInput(int kind, int action, int button, double x, double y) { VirtualHandleInput(kind, action, button, x, y); }
   // Queues the team's mark target (0 without a target) and shows the mark on the target.
   void SetMarkTarget(const CLogicTeam& team, const CLogicActor* target);
   int64_t GetSlotActorId(int64_t slot) const;
   // A second board in one battle fails the assertion; raises BATTLE_MISSION_NEW.
   void SetBattleMission(const SMissionBoardParam& param);
   CBattleMission* GetBattleMission() const { return battle_mission_.get(); }
+  // Turns the facilities while a manual-start battle waits; null otherwise.
+  CFacilityRotatingSimulator* GetRotatingSimulator() const { return rotating_simulator_.get(); }
 
   bool VirtualIsLoadStateEnd() override { return load_state_end_; }
+  // A loader step of this battle: once another battle is loaded it does nothing.
+  CommandFn Step(std::function<void()> fn);
 
  protected:
   void VirtualOnEnter(EGameState last_state) override;
@@ -53,7 +61,6 @@ class CGameStateBattle : public CGameState {
 
  private:
   void Start();
-  CommandFn Step(std::function<void()> fn);
   void Fire(bool immediate);
   void OnResult(bool win);
   void RunWinSequence();
@@ -70,6 +77,7 @@ class CGameStateBattle : public CGameState {
   std::unique_ptr<CMainCamera> camera_;
   std::unique_ptr<CBattleFieldInstance> battle_field_;
   std::unique_ptr<CBattleMission> battle_mission_;
+  std::unique_ptr<CFacilityRotatingSimulator> rotating_simulator_;
   std::optional<int64_t> battle_wov_id_;
   int64_t difficulty_ = 0;
   std::optional<std::vector<int64_t>> array_slot_actor_base_, array_slot_actor_level_;

@@ -1,5 +1,6 @@
 #include "game/script/battle/logic_actor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -333,10 +334,17 @@ double CLogicActor::GetRadius() const {
 
 double CLogicActor::GetArtRadius() const { return GetRadius(); }
 
-double CLogicActor::GetArtHeight() const {
-  const WovRecordPtr row = wov_actor ? wov_actor->GetDataSafe(GetDataId()) : nullptr;
+namespace {
+// The art row of an actor row, or null.
+WovRecordPtr ArtRowOf(int64_t data_id) {
+  const WovRecordPtr row = wov_actor ? wov_actor->GetDataSafe(data_id) : nullptr;
   const std::optional<int64_t> art_id = row ? row->GetInt("Art_Id") : std::nullopt;
-  const WovRecordPtr art = wov_actor_art && art_id ? wov_actor_art->GetDataSafe(art_id) : nullptr;
+  return wov_actor_art && art_id ? wov_actor_art->GetDataSafe(art_id) : nullptr;
+}
+}  // namespace
+
+double CLogicActor::GetArtHeight() const {
+  const WovRecordPtr art = ArtRowOf(GetDataId());
   return art ? art->GetFloat("Height").value_or(0) : 0;
 }
 
@@ -356,8 +364,12 @@ std::pair<double, double> CLogicActor::GetOrientVectUnit() const {
   return o >= 0 && o < static_cast<int>(engine::battle::Orientation::Count) ? kFacing[o] : kFacing[0];
 }
 
-// Actors turn at once: the logic has no turning.
-double CLogicActor::GetStandbyTurnSpeed() const { return 0; }
+// The logic turns actors at once; only the display turns them while they stand (degrees per
+// second of the art row's Standby_Turn_Speed, 0 when it has none).
+double CLogicActor::GetStandbyTurnSpeed() const {
+  const WovRecordPtr art = ArtRowOf(GetDataId());
+  return art ? std::max(0.0, art->GetFloat("Standby_Turn_Speed").value_or(0)) : 0;
+}
 
 double CLogicActor::GetAttackRange() const {
   return static_cast<double>(GetAttrInt(engine::battle::kAttrAtkRangeBase));

@@ -33,6 +33,10 @@ TEST(BattleFiles, ASkillTableReadsEveryRow) {
   EXPECT_EQ(script.callback, "g_fnScriptSkill_SetCanMoveFalse");
   EXPECT_THAT(script.args, ::testing::ElementsAre(1, 2.5));
   EXPECT_TRUE(ReadSkillTable("battle_skills 1\r\nend\r\n").table);
+  const SkillTableRead preload = ReadSkillTable("battle_skills 1\n1\t2\t0\t0\t0\t0\t0\tf\t3\tg\n2\t0\t1\t0\t0\t0\t0\t-\t-\t-\nend\n");
+  ASSERT_TRUE(preload.table) << preload.error;
+  EXPECT_EQ(preload.table->at(1).preload, "g") << "a tenth field names the preload callback";
+  EXPECT_EQ(preload.table->at(2).preload, "");
 }
 
 TEST(BattleFiles, ABadSkillTableIsRefusedWholeWithOneLine) {
@@ -44,7 +48,8 @@ TEST(BattleFiles, ABadSkillTableIsRefusedWholeWithOneLine) {
   const std::vector<Case> cases = {
       {"", "not a skill table"},
       {head + "1\t0\t1\t0\t0\t0\t0\t-\t-\n", "does not end"},
-      {head + "1\t0\t1\t0\t0\t0\t0\t-\nend\n", "9 fields expected"},
+      {head + "1\t0\t1\t0\t0\t0\t0\t-\nend\n", "9 or 10 fields expected"},
+      {head + "1\t2\t0\t0\t0\t0\t0\tf\t-\tload(x)\nend\n", "the preload callback is not a name"},
       {head + "0\t0\t1\t0\t0\t0\t0\t-\t-\nend\n", "positive integer"},
       {head + "1\t0\t1\t0\t0\t0\t0\t-\t-\n1\t0\t1\t0\t0\t0\t0\t-\t-\nend\n", "line 3: skill 1 repeated"},
       {head + "1\t3\t1\t0\t0\t0\t0\t-\t-\nend\n", "kind"},

@@ -1,17 +1,21 @@
 #include "game/script/battle/client/battle_client.h"
 
 #include <cstdio>
+#include <set>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
+#include "game/login_res/common/record_text.h"
 #include "game/login_res/common/script_config.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_logic_file.h"
 #include "game/script/battle/battle_logic_interface.h"
 #include "game/script/battle/client/battle_displayers.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/script_skill_table.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_battle.h"
@@ -55,10 +59,103 @@ void CBattleGlueClient::ResetBattleScene(CBattleFieldInstance& field) {
   g_fnGetBattleDisplay().Attach(&field.logic());
 }
 
+namespace {
+
+// The creation as a step of the running loader, inserted after the logic-file step and the
+// objects before it; at once without a loader or battle state.
+void Queue(SceneObjectCreate create) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  if (state && CCommandExecutor_Get() && !CCommandExecutor_Get()->Ended())
+    CCommandExecutor_AddCommand(state->Step(std::move(create)));
+  else
+    create();
+}
+
+SceneObjectPrepare Queued(SceneObjectPrepare prepare) {
+  return [prepare = std::move(prepare)](const ValueTable& params, std::string& why) -> std::optional<SceneObjectCreate> {
+    std::optional<SceneObjectCreate> create = prepare(params, why);
+    if (!create) return std::nullopt;
+    return SceneObjectCreate([create = std::move(*create)] { Queue(create); });
+  };
+}
+
+SceneObjectPrepare Now(SceneObjectCreate create) {
+  return [create = std::move(create)](const ValueTable&, std::string&) { return std::optional<SceneObjectCreate>(create); };
+}
+
+std::optional<SceneObjectCreate> PrepareMissionBoard(const ValueTable& params, std::string& why) {
+  CSceneParamReader r(params);
+  SMissionBoardParam p;
+  r.Int("mission_id", p.mission_id);
+  for (int i = 0; i < 5; ++i) {
+    const std::string key = "step_param_" + std::to_string(i + 1);
+    const ValueTable* t = r.Table(key);
+    if (!t) continue;
+    CSceneParamReader s(*t, key + ".");
+    SMissionStepParam step;
+    s.Int("activate_signal", step.activate_signal);
+    s.Int("complete_signal", step.complete_signal);
+    s.Int("fail_signal", step.fail_signal);
+    s.Int("reset_signal", step.reset_signal);
+    s.Int("add_signal", step.add_signal);
+    s.Int("sub_signal", step.sub_signal);
+    s.Int("target_count", step.target_count);
+    r.Merge(s);
+    p.step_param[i] = step;
+  }
+  if (!r.ok()) {
+    why = r.why();
+    return std::nullopt;
+  }
+  return SceneObjectCreate([p] { g_fnCreateBattleMission(p); });
+}
+
+std::optional<SceneObjectCreate> PrepareCameraPosition(const ValueTable& params, std::string& why) {
+  CSceneParamReader r(params);
+  double x = 0, y = 0;
+  r.Position("position", x, y);
+  if (!r.ok()) {
+    why = r.why();
+    return std::nullopt;
+  }
+  return SceneObjectCreate([x, y] { g_CreateSendArmyCamaraPosition(x, y); });
+}
+
+SceneObjectPrepare NotDisparted(const std::string& object) {
+  return Now([line = "Has not dispart the logic and the display of object:" + object] { Eng().console().Line(line); });
+}
+
+// The client's g_fnSceneCreate<kind> functions by kind: every object but the display-only ones
+// is created by a loader step of its own.
+const SceneObjectKinds& ClientSceneObjectKinds() {
+  static const SceneObjectKinds kinds = [] {
+    SceneObjectKinds k;
+    for (const auto& [kind, prepare] : g_fnLogicSceneObjectKinds()) k.emplace(kind, Queued(prepare));
+    k.emplace("MissionBoard", Queued(PrepareMissionBoard));
+    k.emplace("SendArmyCamaraPosition", Queued(PrepareCameraPosition));
+    k.emplace("ScopeDisplayer", NotDisparted("CScopeDisplayer"));
+    k.emplace("CircileProgress", NotDisparted("CCircleProgress"));
+    k.emplace("MarchingIndicator", NotDisparted("CMarchingIndicator"));
+    k.emplace("PlayerPosition", Now([] {}));
+    return k;
+  }();
+  return kinds;
+}
+
+}  // namespace
+
 void CBattleGlueClient::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
   Eng().console().Line("g_fnLoadBattleLogicFile = function(logic_file)");
   Eng().console().Line(name);
-  Eng().console().Line("CBattleGlueClient: logic file " + name + " is not read; the client has no scene-object loader");
+  g_fnLoadSceneObject(name);
+}
+
+bool g_fnLoadSceneObject(const std::string& name) { return g_fnLoadBattleLogicObjects(name, ClientSceneObjectKinds()); }
+
+void g_CreateSendArmyCamaraPosition(double x, double y) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  g_fnDebugAssert(state != nullptr && state->battle_data(), "g_CreateSendArmyCamaraPosition: no battle");
+  if (state && state->battle_data()) state->battle_data()->camera_pos = std::pair{x, y};
 }
 
 void CBattleGlueClient::CleanBattleFieldData(CBattleFieldInstance& field) {
@@ -163,10 +260,80 @@ std::shared_ptr<CGameObject> g_fnGetDisplayObject(const CLogicObject* object) {
 int64_t g_fnCalcActorFlag(int64_t camp_flags, int64_t actor_flags) { return actor_flags * 65536 + camp_flags; }
 
 void g_fnPreloadActionProxy(const std::string& art_resource) { Eng().scene_resources().PreloadArt(art_resource); }
-void g_fnPreloadSkill(int64_t skill_id) { Eng().scene_resources().PreloadSkill(skill_id); }
+void g_fnPreloadSkill(int64_t skill_id) {
+  Eng().scene_resources().PreloadSkill(skill_id);
+  // The skill's preload callback loads what it will make; a skill whose preload leads back to it
+  // is not preloaded twice over.
+  static std::set<int64_t> running;
+  CBattleLogicScene* field = g_fnGetBattleField();
+  const engine::battle::SkillDef* skill = field ? field->logic().Skill(skill_id) : nullptr;
+  if (!skill || skill->preload.empty() || running.count(skill_id)) return;
+  const ScriptSkillFn fn = g_fnFindScriptSkill(skill->preload);
+  if (!fn) {
+    Eng().console().Line("battle skill " + std::to_string(skill_id) + ": preload \"" + skill->preload +
+                         "\" is no script skill; nothing preloaded");
+    return;
+  }
+  running.insert(skill_id);
+  struct Done {
+    int64_t id;
+    ~Done() { running.erase(id); }
+  } done{skill_id};
+  fn(skill->args);
+}
 void g_fnPreloadFieldSkill(int64_t skill_id) { Eng().scene_resources().PreloadFieldSkill(skill_id); }
 void g_fnPreloadSkillArray(const std::vector<int64_t>& skills) {
   for (int64_t skill : skills) g_fnPreloadSkill(skill);
+}
+
+void g_fnPreloadSkillArray(const msgproto::List<CProtoMessageN32>& records) {
+  for (const CProtoMessageN32& record : records) g_fnPreloadSkill(record.Value.value_or(0));
+}
+
+int g_fnPlayOnGroundParticle(const std::string& file, double x, double y, double z, double scale_x, double scale_y,
+                             double scale_z, double rotation_x, double rotation_y, double rotation_z, double depth,
+                             int instance_limit, int limit_mode, bool final_flag) {
+  return g_fnGetBattleDisplay().PlayGroundParticle({file,
+                                                    {x, y, z},
+                                                    {scale_x, scale_y, scale_z},
+                                                    {rotation_x, rotation_y, rotation_z},
+                                                    depth,
+                                                    instance_limit,
+                                                    limit_mode,
+                                                    final_flag});
+}
+
+void g_fnStopParticle(int particle, bool at_once) { g_fnGetBattleDisplay().StopGroundParticle(particle, at_once); }
+
+namespace {
+CGameStateBattle& NeedBattleState(const char* who) {
+  CGameStateBattle* state = g_fnGetBattleState();
+  g_fnDebugAssert(state != nullptr, std::string(who) + ": no battle state");
+  return *state;
+}
+}  // namespace
+
+void g_fnSetBattleInputCallback(BattleInputCallback callback) {
+  NeedBattleState("g_fnSetBattleInputCallback").SetLogicInputCallback(std::move(callback));
+}
+
+void g_fnSetBattleStateInputScriptCallback(BattleInputCallback callback) {
+  NeedBattleState("g_fnSetBattleStateInputScriptCallback").SetUiInputCallback(std::move(callback));
+}
+
+void g_fnMimicBattleInput(int kind, int action, int button, double x, double y) {
+  NeedBattleState("g_fnMimicBattleInput").MimicInput(kind, action, button, x, y);
+}
+
+std::string g_fnPackBattleRecordData(const Value& data) { return g_fnSerializeTableToStr(data); }
+
+std::optional<Value> g_fnParseBattleRecordData(std::string_view data) {
+  record_text::Error error;
+  std::optional<Value> value = record_text::Parse(data, &error);
+  if (!value)
+    Eng().console().Line("g_fnParseBattleRecordData: not record data at byte " + std::to_string(error.offset) + ": " +
+                         error.what);
+  return value;
 }
 
 void g_fnSetLogicTeamInputFocus(const CLogicTeam& team) {

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "engine/scene/battle_display.h"
+#include "game/login_res/common/msgprotoclass/base.h"
+#include "game/login_res/common/value.h"
 #include "game/script/battle/battle_glue.h"
+#include "game/script/battle/client/battle_context.h"
 #include "game/script/battle/client/battle_mission.h"
 
 namespace game {
@@ -27,6 +30,7 @@ class CBattleGlueClient : public CBattleGlue {
   // the camera as it was), then the display scene shows the field.
   bool LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) override;
   void ResetBattleScene(CBattleFieldInstance& field) override;
+  // Prints the two lines of the load, then g_fnLoadSceneObject.
   void LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) override;
   void CleanBattleFieldData(CBattleFieldInstance& field) override;
   std::string GetPlayerId(const CBattleFieldInstance& field) const override;
@@ -52,6 +56,12 @@ class CBattleGlueClient : public CBattleGlue {
   std::string settlement_;
 };
 
+// Reads the logic file "/battle_logic/<name>" and queues one loader step per object, in file
+// order (timers, triggers, the victory rules, the mission board ...); a bad file queues nothing.
+bool g_fnLoadSceneObject(const std::string& name);
+// The battle data's camera start position.
+void g_CreateSendArmyCamaraPosition(double x, double y);
+
 // The battle state; null without a game client.
 CGameStateBattle* g_fnGetBattleState();
 // The running battle's camera; null between battles.
@@ -66,6 +76,24 @@ void g_fnPreloadActionProxy(const std::string& art_resource);
 void g_fnPreloadSkill(int64_t skill_id);
 void g_fnPreloadFieldSkill(int64_t skill_id);
 void g_fnPreloadSkillArray(const std::vector<int64_t>& skills);
+// Skill records: each record's Value.
+void g_fnPreloadSkillArray(const msgproto::List<CProtoMessageN32>& records);
+
+// A particle on the battle scene's ground at (x, y, z), scaled and rotated; its handle.
+int g_fnPlayOnGroundParticle(const std::string& file, double x, double y, double z, double scale_x, double scale_y,
+                             double scale_z, double rotation_x, double rotation_y, double rotation_z, double depth = 0,
+                             int instance_limit = -1, int limit_mode = engine::kParticleReplay, bool final_flag = false);
+void g_fnStopParticle(int particle, bool at_once = false);
+
+// The battle state's second input callback (after the screens', before the camera).
+void g_fnSetBattleInputCallback(BattleInputCallback callback);
+// The battle state's first input callback, the screens'.
+void g_fnSetBattleStateInputScriptCallback(BattleInputCallback callback);
+// An input as if the player had made it, routed as the state routes input.
+void g_fnMimicBattleInput(int kind, int action, int button, double x, double y);
+// Replay data as record text, and back; none (with a console line) for text that is not.
+std::string g_fnPackBattleRecordData(const Value& data);
+std::optional<Value> g_fnParseBattleRecordData(std::string_view data);
 
 void g_fnSetLogicTeamInputFocus(const CLogicTeam& team);
 bool g_fnIsLogicTeamInputFocus(const CLogicTeam& team);

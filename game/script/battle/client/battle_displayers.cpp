@@ -6,7 +6,9 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/script/battle/client/actor_object.h"
+#include "game/script/battle/battle_logic_scene.h"
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/logic_actor.h"
 
 namespace game {
 
@@ -16,6 +18,62 @@ constexpr int kLandingAreaArg = 5;
 constexpr double kPulsePeriod = 1.0 / 60;
 
 }  // namespace
+
+// --- idle turning ---
+
+namespace {
+double Cooldown() { return static_cast<double>(Eng().random().Range(1, 3)); }
+}  // namespace
+
+CFacilityRotatingSimulator::CFacilityRotatingSimulator() {
+  if (const CBattleLogicScene* field = g_fnGetBattleField())
+    for (const auto& [handle, object] : field->GetLogicObjectTable())
+      if (const auto* actor = dynamic_cast<const CLogicActor*>(object))
+        if (const double speed = actor->GetStandbyTurnSpeed(); speed > 0)
+          array_data_.push_back({static_cast<int64_t>(handle), Cooldown(), speed, 0, 0});
+  timer_ = Eng().timers().Add(kPulsePeriod, -1, [this](engine::TimerId, double elapsed) { Tick(elapsed); });
+}
+
+CFacilityRotatingSimulator::~CFacilityRotatingSimulator() {
+  if (timer_) Eng().timers().Cancel(*timer_);
+}
+
+int CFacilityRotatingSimulator::DirectionOf(double angle) {
+  const double n = angle / 45;
+  const int64_t d = n >= 0 ? static_cast<int64_t>(std::floor(n + 0.5)) : static_cast<int64_t>(std::trunc(n));
+  return static_cast<int>(((d % 8) + 8) % 8);
+}
+
+double CFacilityRotatingSimulator::ToAngle(double current, double target) {
+  double diff = std::fmod(target - current, 360.0);
+  if (diff > 180) diff -= 360;
+  if (diff < -180) diff += 360;
+  return current + diff;
+}
+
+void CFacilityRotatingSimulator::Tick(double elapsed) {
+  engine::BattleDisplay& display = g_fnGetBattleDisplay();
+  for (SEntry& e : array_data_) {
+    const engine::ObjectHandle object = display.DisplayOf(static_cast<engine::battle::Handle>(e.handle));
+    if (object == 0) continue;
+    if (e.cooldown > 0) {
+      e.cooldown -= elapsed;
+      if (e.cooldown < 0) {
+        const double current = display.Facing(object) * 45.0;
+        const double target = static_cast<double>(Eng().random().Range(1, 7)) * 45.0;
+        e.curr_angle = current;
+        e.to_angle = ToAngle(current, target);
+      }
+    }
+    if (e.cooldown < 0) {
+      const double left = e.to_angle - e.curr_angle;
+      const double step = std::min(e.speed * elapsed, std::fabs(left));
+      e.curr_angle += left < 0 ? -step : step;
+      display.SetFacing(object, DirectionOf(e.curr_angle));
+      if (step >= std::fabs(left)) e.cooldown = Cooldown();
+    }
+  }
+}
 
 // --- the landing area ---
 

@@ -1,9 +1,11 @@
-// Display helpers of the battle field: the landing area's pulsing display and a team's pulsing
-// scope circle, which also pulls points into its ring.
+// Display helpers of the battle field: the idle turning of facilities before a manual start, the
+// landing area's pulsing display and a team's pulsing scope circle, which also pulls points into
+// its ring.
 #pragma once
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/timers.h"
 #include "game/script/battle/battle_enum.h"
@@ -15,6 +17,36 @@ struct RangeDisplay;
 namespace game {
 
 class CTeamObject;
+
+// While a battle waits for its manual start, every actor of the field that turns while standing
+// turns its display to a random direction now and then (cosmetic randomness). Actors made after
+// the simulator are not turned.
+class CFacilityRotatingSimulator {
+ public:
+  struct SEntry {
+    int64_t handle = 0;     // the logic actor; its display object is looked up on each tick
+    double cooldown = 0;    // seconds to the next turn; negative while turning
+    double speed = 0;       // degrees per second
+    double curr_angle = 0;  // degrees, while turning
+    double to_angle = 0;
+  };
+  CFacilityRotatingSimulator();
+  ~CFacilityRotatingSimulator();
+  CFacilityRotatingSimulator(const CFacilityRotatingSimulator&) = delete;
+  CFacilityRotatingSimulator& operator=(const CFacilityRotatingSimulator&) = delete;
+
+  const std::vector<SEntry>& array_data() const { return array_data_; }
+  // One tick of elapsed seconds (the simulator's timer calls it every 1/60 s).
+  void Tick(double elapsed);
+  // The facing direction 0..7 of an angle in degrees.
+  static int DirectionOf(double angle);
+  // Where a turn from current to target ends: the short way round (at most 180 degrees).
+  static double ToAngle(double current, double target);
+
+ private:
+  std::vector<SEntry> array_data_;
+  std::optional<engine::TimerId> timer_;
+};
 
 class CForbiddenZoneDisplayer : public CForbiddenZoneDisplayerBase {
  public:

@@ -2,6 +2,8 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/battle/battle_files.h"
+#include "game/script/battle/battle_logic_file.h"
+#include "game/script/battle/server/server_scene_factory.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/script_skill.h"
 
@@ -13,8 +15,30 @@ bool CBattleGlueServer::LoadBattleSceneFile(CBattleFieldInstance& field, const s
 
 void CBattleGlueServer::ResetBattleScene(CBattleFieldInstance& field) { ResetSceneGrid(field); }
 
+namespace {
+
+// The host's kinds: the logic objects at once; display-only objects are read and ignored.
+const SceneObjectKinds& ServerSceneObjectKinds() {
+  static const SceneObjectKinds kinds = [] {
+    SceneObjectKinds k = g_fnLogicSceneObjectKinds();
+    const SceneObjectPrepare display_only = [](const ValueTable&, std::string&) {
+      return std::optional<SceneObjectCreate>(g_fnSceneCreateDisplayOnly);
+    };
+    for (const char* kind : {"ScopeDisplayer", "CircileProgress", "MarchingIndicator", "PlayerPosition", "MissionBoard",
+                             "SendArmyCamaraPosition"})
+      k.emplace(kind, display_only);
+    k.emplace("GuideReferenceObj", [](const ValueTable&, std::string&) {
+      return std::optional<SceneObjectCreate>(g_fnSceneCreateGuideReferenceObj);
+    });
+    return k;
+  }();
+  return kinds;
+}
+
+}  // namespace
+
 void CBattleGlueServer::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
-  Eng().console().Line("CBattleGlueServer: logic file " + name + " is not read; the host has no scene-object loader");
+  g_fnLoadBattleLogicObjects(name, ServerSceneObjectKinds());
 }
 
 void CBattleGlueServer::CleanBattleFieldData(CBattleFieldInstance& field) {

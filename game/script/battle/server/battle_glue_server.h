@@ -16,7 +16,7 @@ class CBattleGlueServer : public CBattleGlue {
   // A scene file "/scene_config/<name>.xml" is read as its grid "/scene_config/<name>.grid".
   bool LoadBattleSceneFile(CBattleFieldInstance& field, const std::string& path) override;
   void ResetBattleScene(CBattleFieldInstance& field) override;
-  // No logic file reader on the host yet: one console line, nothing loaded.
+  // Creates the file's objects at once (battle_logic_file.h); display-only objects do nothing.
   void LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) override;
   void CleanBattleFieldData(CBattleFieldInstance& field) override;
   std::string GetPlayerId(const CBattleFieldInstance& field) const override;
