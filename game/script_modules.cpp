@@ -73,6 +73,7 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
@@ -353,6 +354,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/alliance_flag_mgr", &alliance_flag_mgr::Init},
     {"script/alliance/alliance_privilege_mgr", &alliance_privilege_mgr::Init},
     {"script/alliance/alliance_gift_mgr", &alliance_gift_mgr::Init},
+    {"script/alliance/alliance_activity_mgr", &alliance_activity_mgr::Init},
     {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
     {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
     {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
