@@ -75,6 +75,7 @@
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/ui_alliance_activity.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
@@ -327,6 +328,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
+    {"script/alliance/ui_alliance_activity", &ui_alliance_activity::Init},
     {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},

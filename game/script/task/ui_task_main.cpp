@@ -309,6 +309,15 @@ void CTaskDailyPrefab::Select(int32_t id) {
       row->SetSelected(row->task->GetId() == id);
 }
 
+void CTaskDailyItemPrefab::Fill(int64_t item_id, int64_t count) {
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (const ItemPtr item = pack ? pack->FindItemById(item_id) : nullptr) img_icon->image = item->GetItemIcon();
+  lb_count->text = "x" + std::to_string(count);
+  SetButton(btn_item, [item_id](const engine::ControlInput& input) {
+    Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
+  });
+}
+
 void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
   ClearScrollList(scl_items);
   ClearScrollList(scl_res);
@@ -317,17 +326,8 @@ void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
   if (!t) return;
   const std::vector<int32_t> items = t->GetItems();
   const std::vector<int64_t> counts = t->GetItemCount();
-  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-  for (size_t n = 0; n < items.size(); ++n) {
-    CTaskDailyItemPrefab* cell = AddScrollListNode<CTaskDailyItemPrefab>(scl_items, 0);
-    if (!cell) continue;
-    const ItemPtr item = pack ? pack->FindItemById(items[n]) : nullptr;
-    if (item) cell->img_icon->image = item->GetItemIcon();
-    cell->lb_count->text = "x" + std::to_string(counts[n]);
-    cell->SetButton(cell->btn_item, [item_id = items[n]](const engine::ControlInput& input) {
-      Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
-    });
-  }
+  for (size_t n = 0; n < items.size(); ++n)
+    if (CTaskDailyItemPrefab* cell = AddScrollListNode<CTaskDailyItemPrefab>(scl_items, 0)) cell->Fill(items[n], counts[n]);
   const auto res = t->GetRes();
   const std::string icons[] = {std::string(CPlayerAttribute::GetGoldIcon()), std::string(CPlayerAttribute::GetTiliIcon()),
                                std::string(CPlayerAttribute::GetReserveIcon()),
