@@ -316,6 +316,20 @@ TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList)
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The activities sample's festival: the window opens on it, a free task is picked through its
+// confirmation, and the server's base information brings the tasking page.
+TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
+  EnterGame("activities.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\nraise POINTSACT_OPEN 1003\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
+  Until("CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/1 label \"Gather 50,000 food\"");
+  child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/7\nwait screen CAllianceActPickConfirmUI\n"
+                "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/7\nwait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/1[1]/4 label \"Current task\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
 // opens the notice, whose two countdowns fall each second.
 TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
