@@ -158,6 +158,7 @@
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
+#include "game/script/ui_main_realtime_info.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
 #include "game/login_res/login_config.h"
@@ -296,6 +297,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
+    {"script/ui_main_realtime_info", &ui_main_realtime_info::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},

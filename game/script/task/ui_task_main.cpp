@@ -1,5 +1,6 @@
 #include "game/script/task/ui_task_main.h"
 
+
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
@@ -17,6 +18,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
+#include "game/script/main_overlay.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
@@ -52,19 +54,7 @@ bool InGuide() {
   return guide && guide->IsInGuide();
 }
 
-// Opens a screen of the city: at once in the city view, else once the city view has been entered,
-// so that the switch does not sweep it away.
-void InCity(std::function<void()> open) {
-  if (g_fnCurrentGameState() == EGameState::MainBase || !g_game_client) {
-    if (open) open();
-    return;
-  }
-  auto context = std::make_shared<CStateContext>();
-  context->enter_state_end_callback = [open](EGameState) {
-    if (open) open();
-  };
-  g_game_client->EnterGameState(EGameState::MainBase, context);
-}
+void InCity(std::function<void()> open) { g_fnMainOverlayInCity(std::move(open)); }
 
 void RaiseTip(double x, double y, const std::string& text) {
   Raise(EVTID::TIP_DIALOG_OPEN,
