@@ -109,8 +109,9 @@ std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
       out.push_back({ECountdownType::ConstructingVacant, 5 * kTypeSpan, std::nullopt});
   }
   if (const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task))
+    // By the task's own id: two tasks of one template may run at once.
     for (const TaskDailyPtr& t : tasks->task_daily.GetTaskStarted())
-      out.push_back({ECountdownType::DailyMission, t->GetTaskId(), CRealtimeCountdownParam{.task = t}});
+      out.push_back({ECountdownType::DailyMission, t->GetId(), CRealtimeCountdownParam{.task = t}});
   if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity)) {
     // Reading the time left drops an expired task.
     fest->GetTaskingLeftTime();
