@@ -36,19 +36,57 @@ constexpr int64_t kTypeSpan = 1000000000;
 template <class Entry, class Key, class Make, class Update>
 void KeyedRowUpdate(CPrefabGui& owner, engine::Control* list, std::vector<Entry>& previous, std::vector<Entry> next,
                     Key key, Make make, Update update) {
-  // A key given twice keeps its first entry: one row per key.
-  std::map<decltype(key(next.front())), int> place;
+  // The usual refresh: the same keys in the same order, every row stays where it is.
+  bool same = previous.size() == next.size();
+  for (std::size_t i = 0; same && i < next.size(); ++i) same = key(previous[i]) == key(next[i]);
+  if (same) {
+    const auto* rows = owner.Rows(list->id);
+    for (std::size_t k = 0; rows && k < next.size() && k < rows->size(); ++k) update((*rows)[k].get(), next[k]);
+    previous = std::move(next);
+    return;
+  }
+  // A key given twice keeps its first entry: one row per key. One sort by key gives both the
+  // first of each key and the lookup table of places in the new list.
+  using K = decltype(key(next.front()));
+  std::vector<std::pair<K, int>> place;
+  place.reserve(next.size());
+  for (std::size_t i = 0; i < next.size(); ++i) place.emplace_back(key(next[i]), static_cast<int>(i));
+  // By key, then by place: the first of a key comes first.
+  std::sort(place.begin(), place.end());
+  bool repeated = false;
+  for (std::size_t j = 1; j < place.size() && !repeated; ++j) repeated = place[j - 1].first == place[j].first;
   std::vector<Entry> unique;
-  unique.reserve(next.size());
-  for (Entry& e : next)
-    if (place.emplace(key(e), static_cast<int>(unique.size())).second) unique.push_back(std::move(e));
+  if (repeated) {
+    std::vector<int> unique_at(next.size(), -1);
+    for (std::size_t j = 0; j < place.size(); ++j)
+      if (j == 0 || place[j - 1].first != place[j].first) unique_at[static_cast<std::size_t>(place[j].second)] = 0;
+    unique.reserve(next.size());
+    for (std::size_t i = 0; i < next.size(); ++i)
+      if (unique_at[i] == 0) {
+        unique_at[i] = static_cast<int>(unique.size());
+        unique.push_back(std::move(next[i]));
+      }
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < place.size(); ++j)
+      if (j == 0 || place[j - 1].first != place[j].first)
+        place[kept++] = {place[j].first, unique_at[static_cast<std::size_t>(place[j].second)]};
+    place.resize(kept);
+  } else {
+    unique = std::move(next);
+  }
+  const auto find = [&place](const K& k) {
+    const auto it = std::lower_bound(place.begin(), place.end(), k,
+                                     [](const std::pair<K, int>& p, const K& v) { return p.first < v; });
+    return it != place.end() && it->first == k ? it->second : -1;
+  };
   std::vector<int> old_index(unique.size(), -1);
   for (int i = static_cast<int>(previous.size()) - 1; i >= 0; --i)
-    if (!place.count(key(previous[static_cast<std::size_t>(i)]))) {
+    if (find(key(previous[static_cast<std::size_t>(i)])) < 0) {
       owner.RemoveScrollListNode(list, i);
       previous.erase(previous.begin() + i);
     }
-  for (std::size_t i = 0; i < previous.size(); ++i) old_index[static_cast<std::size_t>(place[key(previous[i])])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < previous.size(); ++i)
+    old_index[static_cast<std::size_t>(find(key(previous[i])))] = static_cast<int>(i);
   int count = static_cast<int>(previous.size());
   for (std::size_t k = 0; k < unique.size(); ++k)
     if (old_index[k] < 0) {
@@ -322,8 +360,8 @@ void CMainRealtimeInfoPrefab::UpdateCountdownRows(std::vector<CRealtimeCountdown
         }
       },
       [](CPrefabGui* row, const CRealtimeCountdownEntry& e) {
-        if (auto* r = dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown*>(row))
-          r->Update(e.param.value_or(CRealtimeCountdownParam{}));
+        static const CRealtimeCountdownParam kNone;
+        if (auto* r = dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown*>(row)) r->Update(e.param ? *e.param : kNone);
       });
 }
 

@@ -86,6 +86,8 @@ void CMainRealtimeInfoItemPrefab::VirtualInitWidgets() {
 }
 
 void CMainRealtimeInfoItemPrefab::ShowBar(int64_t left, int64_t total) {
+  if (shown_ == std::pair{left, total}) return;
+  shown_ = std::pair{left, total};
   // A row without a length shows a full bar.
   pro_bar->progress = total > 0 ? static_cast<double>(total - left) / static_cast<double>(total) : 1.0;
   lb_time->text = g_convert_time_to_str(static_cast<double>(left));
@@ -183,8 +185,8 @@ void CMainRealtimeInfoItemPrefab_Countdown::VirtualCountdownInitWidgets() {
   g_fnDebugAssert(false, "_Virtual_Countdown_InitWidgets:" + TypeName() + "\n");
 }
 
-void CMainRealtimeInfoItemPrefab_Countdown::Update(CRealtimeCountdownParam next) {
-  param = std::move(next);
+void CMainRealtimeInfoItemPrefab_Countdown::Update(const CRealtimeCountdownParam& next) {
+  param = next;
   VirtualCountdownUpdate();
 }
 

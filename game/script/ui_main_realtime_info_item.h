@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -57,8 +59,14 @@ class CMainRealtimeInfoItemPrefab : public CPrefabGui {
   virtual void VirtualInitWidgets();
   virtual void VirtualOnBtnAuxClicked() {}
   virtual void VirtualOnBtnSelectClicked() {}
-  // Bar (total − left) / total, 0 for a total of 0; the time text of left.
+  // Bar (total − left) / total, full for a total of 0; the time text of left. The panel refreshes
+  // 30 times a second: the same figures as last shown are not drawn again.
   void ShowBar(int64_t left, int64_t total);
+
+ private:
+  std::optional<std::pair<int64_t, int64_t>> shown_;
+
+ protected:
   void ShowIcon(EIconType icon) { img_icon->image = g_fnRealtimeIconImage(icon); }
 };
 
@@ -120,7 +128,7 @@ class CMainRealtimeInfoItemPrefab_Countdown : public CMainRealtimeInfoItemPrefab
  public:
   CMainRealtimeInfoItemPrefab_Countdown(const char* type_name, CRealtimeCountdownParam param)
       : CMainRealtimeInfoItemPrefab(type_name), param(std::move(param)) {}
-  void Update(CRealtimeCountdownParam next);
+  void Update(const CRealtimeCountdownParam& next);
   CRealtimeCountdownParam param;
 
  protected:
