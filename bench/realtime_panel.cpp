@@ -4,15 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
-#include "game/launch_res/launch.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/ui_main_realtime_info.h"
-#include "game/script_init_login.h"
 #include "game/script_modules.h"
+
+#include "loaded_game.h"
 
 namespace {
 
@@ -23,15 +23,7 @@ constexpr int64_t kNow = 1700000000;
 class World {
  public:
   World() : eng_({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}) {
-    eng_.device().guide_enabled = false;
-    eng_.device().language = "en";
-    game::script_modules::ResetAll();
-    game::launch::Run();
-    game::script_init_login::Run();
-    eng_.Call("game stage", [] {
-      for (const game::ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
-        game::script_modules::LoadModule(m);
-    });
+    bench_support::LoadGame(eng_);
     eng_.server_clock().Set(kNow);
     eng_.Call("open", [this] {
       game::CUIManage::Singleton().GetUIController("CMainRealtimeInfoUI")->Init();

@@ -386,7 +386,8 @@ void CMainRealtimeInfoPrefab::UpdateArmyRows(std::vector<CRealtimeArmyEntry> nex
 
 void CMainRealtimeInfoPrefab::UpdateSize() {
   double rows = 0;
-  for (int i = 0; i < GetScrollListItemCount(scl_rows); ++i) rows += GetScrollListItem(scl_rows, i)->GetSize().second;
+  if (const auto* list = Rows(scl_rows->id))
+    for (const auto& row : *list) rows += row->GetSize().second;
   const double visible = std::min(rows, list_height_);
   scl_rows->width = list_width_;
   scl_rows->height = visible;

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -327,6 +328,17 @@ TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
                 "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/7\nwait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/1[1]/4 label \"Current task\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The activities sample's side panel, once expanded, lists the running daily task with its time.
+TEST_F(AppClientProgram, APersonExpandsTheSidePanelAndSeesTheDailyTask) {
+  EnterGame("activities.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1["),
+                                    HasSubstr("label \"Patrol the walls\""))));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

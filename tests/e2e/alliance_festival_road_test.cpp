@@ -72,4 +72,32 @@ TEST_F(AllianceFestivalEndToEnd, ATaskIsPickedAfterItsConfirmationAndTheTaskingP
   ASSERT_TRUE(Pump([&] { return Text("1[0]/1") == "Phase rewards" && Text("1[1]/1") == "Phase 2"; }));
 }
 
+// The side panel lists the running daily task and, once picked, the festival task, each with its
+// countdown; the festival row's tap opens the activity window on the festival.
+TEST_F(AllianceFestivalEndToEnd, TheSidePanelListsTheDailyAndFestivalTasksAndATapOpensTheFestival) {
+  const std::string panel = "CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/";
+  // The panel refreshes on its own timer of the manual clock: each look lets a refresh pass.
+  const auto row_with = [&](const std::string& text) {
+    eng_.Advance(0.04);
+    for (int i = 0; i < 10; ++i)
+      if (const engine::Control* c = ui_touch::Lookup(panel + "1[" + std::to_string(i) + "]/3"); c && c->text == text)
+        return i;
+    return -1;
+  };
+  eng_.Call("expand", [&] { eng_.events().Raise(EVTID::MAIN_REALTIME_INFO_EXPAND, engine::EventArgs{}); });
+  ASSERT_TRUE(Pump([&] { return row_with("Patrol the walls") >= 0; }))
+      << "the daily task of the sample";
+  ASSERT_TRUE(Pump([&] { return Fest().GetStatus() == EAllianceFestTimeStage::Last; }));
+  // The board first, as the window asks it; the pick then brings the task.
+  eng_.Call("board", [&] { Fest().SendGetBaseInfo(); });
+  ASSERT_TRUE(Pump([&] { return !Fest().queried && !Fest().GetTask().empty(); }));
+  eng_.Call("pick", [&] { Fest().SendPickTask(1); });
+  ASSERT_TRUE(Pump([&] { return row_with("Festival task") >= 0; }));
+  const int row = row_with("Festival task");
+  EXPECT_EQ(ui_touch::Lookup(panel + "1[" + std::to_string(row) + "]/4")->text.size(), 5u) << "mm:ss under an hour";
+  Settle();
+  ASSERT_TRUE(ui_touch::Touch(panel + "1[" + std::to_string(row) + "]/6"));
+  ASSERT_TRUE(Pump([&] { return Text("1[0]/1") == "Alliance Festival"; })) << "the window on the festival";
+}
+
 }  // namespace
