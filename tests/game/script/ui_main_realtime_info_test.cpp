@@ -141,6 +141,12 @@ TEST_F(RealtimePanel, TheFestivalTaskRowCountsDownAndItsTapOpensTheFestival) {
   EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[" + std::to_string(last) + "]/6"));
   EXPECT_THAT(RaisedLines(EVTID::POINTSACT_OPEN), ElementsAre("1003"));
 
+  // A task without its table row has no length: the bar shows full.
+  push.FestCurTask.TaskId = 99;
+  Arrive(MSGID::S2C_UPDATE_FEST_CUR_TASK, push);
+  Refresh();
+  EXPECT_DOUBLE_EQ(RowWidgets().back()->GetControl(1)->progress, 1.0);
+
   // Out of the alliance the task is still counted but shows no row.
   g_game_client->player_attribute->alliance_uid = "0";
   eng_.Call("list", [&] { list = g_fnRealtimeCountdownList(); });

@@ -7,6 +7,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
@@ -259,6 +260,16 @@ TEST_F(AllianceFestival, PhasesWalkTheRewardRowsAndTheLastKeepsEveryFurtherPoint
   EXPECT_EQ(Mgr().GetMaxPhaseCount(), 3);
   EXPECT_EQ(Mgr().GetDevPoint(3), 2000);
   EXPECT_EQ(Mgr().GetDevPoint(4), std::nullopt);
+}
+
+TEST_F(AllianceFestival, AnEmptyRewardTableGivesNoPhaseAndNoNeed) {
+  ASSERT_TRUE(wov_fest_rewards->LoadMessageBaseData("fest_rewards.wov",
+                                                    "wov 1\nId:INT\tPoints_needed:INT\tQuality:INT\tDvpt:INT\nend\n"));
+  EXPECT_EQ(Mgr().GetPhase(450), (CAllianceActivityPhase{450, 0, 0}));
+  EXPECT_EQ(Mgr().GetMaxPhase(), (std::pair<int32_t, int64_t>{1, 0}));
+  EXPECT_EQ(Mgr().GetMaxPhaseCount(), 0);
+  EXPECT_EQ(Mgr().GetDevPoint(1), std::nullopt);
+  EXPECT_EQ(Mgr().GetPhaseSum(1, 3), 0);
 }
 
 TEST_F(AllianceFestival, EachAbandonmentDoublesThePrice) {
