@@ -11,6 +11,7 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/common/game_wov.h"
+#include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -174,6 +175,34 @@ TEST_F(RealtimePanel, DailyTasksCountDownAndAFinishedOneReadsFinishedWithAFullBa
                            std::to_string(Panel().GetScrollListItemIndex(Panel().scl_rows, rows[0])) + "]/6";
   EXPECT_TRUE(ui_touch::Touch(path));
   EXPECT_THAT(RaisedLines(EVTID::TASK_MAIN_OPEN), ElementsAre("2"));
+}
+
+TEST_F(RealtimePanel, TheAuxiliaryButtonOffersTheFreeFinishWithinTheVipTimeElseHelpElseSpeedUp) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.vip_level = 1, player.vip_active = 1;  // 600 s free
+  const auto building = [&](int64_t left) {
+    CProtoBuildingList list;
+    CProtoBuildingData& b = list.BuildingData.emplace_back();
+    b.BuildingTid = 1105, b.FinishTime = static_cast<uint32_t>(kNow + left), b.Position = 0;
+    eng_.Call("buildings", [&] { g_game_client->mgr_building_info->InitFromGameMessage(list); });
+    Refresh();
+    for (CPrefabGui* row : RowWidgets())
+      if (dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown_Constructing*>(row)) return row->GetControl(2)->image;
+    return std::string("<no row>");
+  };
+  EXPECT_EQ(building(600), "/image/gui_2/zjm_mianfei.png") << "the left time equals the free time";
+  EXPECT_EQ(building(601), "/image/gui_2/zjm_lm_xiezhu.png") << "in an alliance, no help asked";
+  player.alliance_uid = "0";
+  EXPECT_EQ(building(601), "/image/gui_2/zjm_jiasu.png");
+}
+
+TEST_F(RealtimePanel, AWarningRowAsksForTheEarlyWarningResearchFirst) {
+  Warnings({{"Raider", 0, 120}});
+  Refresh();
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Research the early warning to see what comes."));
+  EXPECT_EQ(RaisedCount(EVTID::EARLY_WARNING_REPORT_OPEN_BG), 0);
 }
 
 }  // namespace
