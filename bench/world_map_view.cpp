@@ -11,14 +11,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/net/stream.h"
-#include "game/launch_res/launch.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script_init_login.h"
 #include "game/script_modules.h"
+
+#include "loaded_game.h"
 
 namespace {
 
@@ -50,15 +50,7 @@ game::msgproto::List<game::CProtoMapInfo> Spots(int radius) {
 class World {
  public:
   World() : eng_({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}) {
-    eng_.device().guide_enabled = false;
-    eng_.device().language = "en";
-    game::script_modules::ResetAll();
-    game::launch::Run();
-    game::script_init_login::Run();
-    eng_.Call("game stage", [] {
-      for (const game::ScriptModule& m : game::script_modules::Built(game::script_modules::GameStage()))
-        game::script_modules::LoadModule(m);
-    });
+    bench_support::LoadGame(eng_);
     eng_.server_clock().Set(1700000000);
     game::g_game_client->player_attribute->base_grid_x = kBaseX;
     game::g_game_client->player_attribute->base_grid_y = kBaseY;

@@ -73,7 +73,9 @@
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
+#include "game/script/alliance/ui_alliance_activity.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
@@ -156,6 +158,7 @@
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
+#include "game/script/ui_main_realtime_info.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
 #include "game/login_res/login_config.h"
@@ -294,6 +297,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
+    {"script/ui_main_realtime_info", &ui_main_realtime_info::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
@@ -326,6 +330,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
+    {"script/alliance/ui_alliance_activity", &ui_alliance_activity::Init},
     {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},
@@ -353,6 +358,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/alliance_flag_mgr", &alliance_flag_mgr::Init},
     {"script/alliance/alliance_privilege_mgr", &alliance_privilege_mgr::Init},
     {"script/alliance/alliance_gift_mgr", &alliance_gift_mgr::Init},
+    {"script/alliance/alliance_activity_mgr", &alliance_activity_mgr::Init},
     {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
     {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
     {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},

@@ -59,6 +59,10 @@ def pairs():
         rows.append((f"host battle, {n} actors{what}: frames per second", host.format(n, summoning), None, None))
     # Frames per second at 200 over those at 800 is the cost of a frame at 800 over one at 200.
     rows.append(("host battle: a frame at 800 actors / one at 200", host.format(200, 0), host.format(800, 0), 4.5))
+    # The realtime panel's refresh of 60 rows, beside building its two entry lists alone.
+    rows.append(("realtime panel, 60 rows: refresh / entry lists", "BM_PanelRefresh", "BM_PanelEntryLists", 4))
+    rows.append(("realtime panel, 60 rows, one added and one removed: refresh / entry lists",
+                 "BM_PanelRefreshChurn", "BM_PanelEntryLists", 4))
     return rows
 
 

@@ -11,6 +11,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/player/player_attribute.h"
@@ -274,7 +275,8 @@ ECorner CCornerMgr::RechargeRule(const CCornerArgs& args) const {
 ECorner CCornerMgr::PointsRule(const CCornerArgs& args) const {
   if (InGuide() && !g_guideFuncCheckShowActivity()) return ECorner::None;
   const auto festival_new = [](const Stored& s) {
-    return stand_ins::AllianceFestivalStageStartTime() > int64_t{s.last_read};
+    const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+    return fest && fest->GetCurStageStartTime() > int64_t{s.last_read};
   };
   if (args.points_activity) {
     const T kind = CornerTypeOfPointsActivity(args.points_activity->GetId());

@@ -1,6 +1,7 @@
 // The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgid.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
@@ -120,7 +121,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_notify_data) c.mgr_notify_data->InitFromGameMessage(r.NotificationSwitch);
      }},
-    {"mgr_alliance_activity", "CAllianceActivityMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_activity", "CAllianceActivityMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance_activity) c.mgr_alliance_activity->InitFromGameMessage(r.FestCurTask);
+     }},
     {"login_facebook", "CloginFacebook_HandleIsBinded", nullptr},
     {"player_event_logger", "CEventsLogger_HandleDateMessage",
      [](CGameClient& c, const Reply& r, int) {

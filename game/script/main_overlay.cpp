@@ -2,6 +2,8 @@
 
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
+#include "game/script/game_client.h"
+#include "game/script/game_state_main.h"
 
 namespace game {
 
@@ -16,6 +18,31 @@ void g_fnMainOverlayFollowStates(CUIBaseController& screen) {
       screen.Close();
     }
   });
+}
+
+void g_fnMainOverlayInCity(std::function<void()> open) {
+  if (g_fnCurrentGameState() == EGameState::MainBase || !g_game_client) {
+    if (open) open();
+    return;
+  }
+  auto context = std::make_shared<CStateContext>();
+  context->enter_state_end_callback = [open](EGameState) {
+    if (open) open();
+  };
+  g_game_client->EnterGameState(EGameState::MainBase, context);
+}
+
+void g_fnMainOverlayOnMap(std::function<void()> step) {
+  if (g_fnCurrentGameState() == EGameState::Main) {
+    if (step) step();
+    return;
+  }
+  CGameStateMain* main = g_fnGetMainState();
+  if (!main || !g_game_client) return;
+  main->AddPostEnterDelegate(nullptr, [step](const void*) {
+    if (step) step();
+  });
+  g_game_client->EnterGameState(EGameState::Main);
 }
 
 }  // namespace game

@@ -10,11 +10,11 @@
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_common_function.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/activities.h"
 
 namespace game {
 
@@ -162,7 +162,10 @@ std::optional<double> CPointsActivity::GetPointsGoalRate() const {
 }
 
 int64_t CPointsActivity::GetStartTime() const {
-  if (id == static_cast<int32_t>(EMapActivity::AllianceActivity)) return stand_ins::AllianceFestivalStageStartTime();
+  if (id == static_cast<int32_t>(EMapActivity::AllianceActivity)) {
+    const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+    return fest ? fest->GetCurStageStartTime() : 0;
+  }
   return times.StartTime.value_or(0);
 }
 
@@ -252,8 +255,9 @@ std::vector<CPointsActivity*> CPointsActivityManager::GetCurrentActivities() {
   std::vector<CPointsActivity*> out;
   for (auto& [id, activity] : activities) {
     if (id == static_cast<int32_t>(EMapActivity::AllianceActivity)) {
-      if (!stand_ins::AllianceFestivalCanShow()) continue;
-      activity.activity_group_id = stand_ins::AllianceFestivalGroupId();
+      const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+      if (!fest || !fest->CheckCanShow()) continue;
+      activity.activity_group_id = fest->GetActivityGroupId();
       out.push_back(&activity);
       continue;
     }

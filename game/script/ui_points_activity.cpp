@@ -5,7 +5,9 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/ui_alliance_activity.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/other_role_info.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client_access.h"
@@ -23,6 +25,12 @@ constexpr int kFestival = static_cast<int>(EMapActivity::AllianceActivity);
 constexpr int kFort = static_cast<int>(EMapActivity::FortActivity);
 
 CPointsActivityManager* Mgr() { return game_client::Find(&CGameClient::mgr_points_activity); }
+CAllianceActivityMgr* Fest() { return game_client::Find(&CGameClient::mgr_alliance_activity); }
+
+void AskRoleNames(const std::vector<std::string>& role_ids) {
+  if (role_ids.empty()) return;
+  if (COtherPlayerRoleInfoMgr* cache = game_client::Find(&CGameClient::mgr_other_role_info)) cache->GetInfoArray(role_ids);
+}
 
 ECorner Badge(const CPointsActivity* activity) {
   const CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
@@ -41,6 +49,7 @@ void CCPointsActItemPrefab::VirtualScrollListInitFinish() {
   UpdateSelected(selected_);
   SetButton(btn_select, [id = activity->GetId()](const engine::ControlInput&) {
     if (CPointsActivityManager* mgr = Mgr()) mgr->RefreshActivityInfo(id);
+    if (CAllianceActivityMgr* fest = Fest()) fest->SendGetBaseInfo();
     Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, id);
   });
 }
@@ -221,8 +230,89 @@ void CPointsActivityPrefab::Countdown() {
       row->Countdown();
 }
 
+CAlliacneActivityPrefab::CAlliacneActivityPrefab(engine::Scene* scene) : CActivityPrefab(kTypeName, scene) {
+  constexpr const char* kSlots[] = {
+      "/gui/activity_alliance.gui",          "/gui/activity_alliance_jiangli.gui",
+      "/gui/activity_alliance_rankings.gui", "/gui/activity_alliance_01.gui",
+      "/gui/activity_alliance_task.gui",     "/gui/activity_alliance_task_01.gui",
+      "/gui/activity_alliance_guize.gui",    "/gui/activity_alliance_tasking.gui",
+      "/gui/activity_alliance_jiangli_01.gui", "/gui/activity_alliance_jiangli_02.gui",
+      "/gui/activity_alliance_jiangli_03.gui", "/gui/activity_alliance_rankings_01.gui"};
+  for (int slot = 0; slot < 12; ++slot) scl_activity_info->list()->SetTemplate(slot, kSlots[slot]);
+}
+
+void CAlliacneActivityPrefab::OnRefresh(std::optional<int> shown_tab) {
+  ClearScrollList(scl_activity_info);
+  if (shown_tab) tab = *shown_tab;
+  if (tab == 2) BuildRewards();
+  else if (tab == 3) BuildRanking();
+  else BuildMain();
+}
+
+void CAlliacneActivityPrefab::BuildMain() {
+  AddScrollListNode<CAlliacneActivityMainPrefab>(scl_activity_info, 0);
+  CAllianceActivityMgr* fest = Fest();
+  if (!fest) return;
+  switch (fest->GetStatus()) {
+    case EAllianceFestTimeStage::CloseDelay: AddScrollListNode<CAlliacneActivityFinishPrefab>(scl_activity_info, 3); return;
+    case EAllianceFestTimeStage::OpenDelay: AddScrollListNode<CAlliacneActivityRulesPrefab>(scl_activity_info, 6); return;
+    case EAllianceFestTimeStage::Last: break;
+    case EAllianceFestTimeStage::Close:
+    case EAllianceFestTimeStage::Invalid: return;
+  }
+  if (fest->CheckHasTask()) {
+    AddScrollListNode<CAlliacneActivityTaskingPrefab>(scl_activity_info, 7);
+    return;
+  }
+  AddScrollListNode<CAlliacneActivityTaskSelectPrefab>(scl_activity_info, 4);
+  CAlliacneActivityTaskLinePrefab* line = nullptr;
+  std::vector<std::string> holders;
+  // The board stops at the first missing index.
+  for (int32_t index = 1;; ++index) {
+    const CAllianceActivity* task = fest->GetTaskById(index);
+    if (!task) break;
+    if (index % 2 == 1) line = AddScrollListNode<CAlliacneActivityTaskLinePrefab>(scl_activity_info, 5);
+    if (line) line->AddNode(task);
+    if (task->IsPicked()) holders.push_back(task->GetPickedRoleId());
+  }
+  AskRoleNames(holders);
+}
+
+void CAlliacneActivityPrefab::BuildRewards() {
+  AddScrollListNode<CAllianceActRewardPrefab>(scl_activity_info, 1);
+  CAllianceActivityMgr* fest = Fest();
+  if (!fest || fest->GetRewardList().empty()) return;
+  bool added = false;
+  for (const CAllianceActivityReward& r : fest->GetRewardList())
+    if (!r.IsPicked()) added = AddScrollListNode<CAllianceActRewardPhasePrefab>(scl_activity_info, 8, &r) || added;
+  const auto next = static_cast<int32_t>(fest->GetRewardList().size()) + 1;
+  if (!added)
+    AddScrollListNode<CAllianceActRewardFinishPrefab>(scl_activity_info, 9, next, fest->GetDevPoint(next));
+  else if (next - 1 < fest->GetMaxPhaseCount())
+    AddScrollListNode<CAllianceActRewardItemUnlockPrefab>(scl_activity_info, 10, next, fest->GetDevPoint(next));
+}
+
+void CAlliacneActivityPrefab::BuildRanking() {
+  AddScrollListNode<CAllianceActRankPrefab>(scl_activity_info, 2);
+  CAllianceActivityMgr* fest = Fest();
+  if (!fest) return;
+  std::vector<std::string> ids;
+  const auto& rows = fest->GetRank().first;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (!g_fnIsU64Id(rows[i].role_id)) continue;
+    AddScrollListNode<CAllianceActRankItemPrefab>(scl_activity_info, 11, rows[i], static_cast<int32_t>(i + 1));
+    ids.push_back(rows[i].role_id);
+  }
+  AskRoleNames(ids);
+}
+
+void CAlliacneActivityPrefab::UpdateRoleInfo() { RefreshScrollList<CAllianceActRankItemPrefab>(scl_activity_info); }
+
+void CAlliacneActivityPrefab::UpdateTimer() { RefreshScrollList(scl_activity_info); }
+
 CPointsActivityUI::CPointsActivityUI(std::string name) : CUIBaseController(std::move(name)) {
   ui_main = CreatePrefab<CPointsActivityPrefab>(gui_scene);
+  ui_allaince_activity = CreatePrefab<CAlliacneActivityPrefab>(gui_scene);
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
       gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
       [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().CloseStack(); });
@@ -252,6 +342,13 @@ CPointsActivityUI::CPointsActivityUI(std::string name) : CUIBaseController(std::
   }, false);
   SetEventCallback(EVTID::CORNER_UPDATE, [this](const engine::EventArgs&) {
     if (ui_main->GetVisible()) ui_main->UpdateActivityScroll();
+    if (ui_allaince_activity->GetVisible()) ui_allaince_activity->UpdateActivityScroll();
+  }, false);
+  SetEventCallback(EVTID::ALLIANCE_ACT_SELECT, [this](const engine::EventArgs& args) {
+    if (ui_allaince_activity->GetVisible()) ui_allaince_activity->OnRefresh(args.i);
+  }, false);
+  SetEventCallback(EVTID::ROLE_INFO_UPDATE, [this](const engine::EventArgs&) {
+    if (ui_allaince_activity->GetVisible()) ui_allaince_activity->UpdateRoleInfo();
   }, false);
 }
 
@@ -261,6 +358,7 @@ void CPointsActivityUI::OnOpen(std::optional<int32_t> id) {
     mgr->RefreshActivityInfo();
     mgr->SendGetTermPoints();
   }
+  if (CAllianceActivityMgr* fest = Fest()) fest->SendGetBaseInfo();
   Init();
 }
 
@@ -270,6 +368,7 @@ void CPointsActivityUI::OnActivityInfoRefresh() {
   const std::vector<CPointsActivity*> current = mgr ? mgr->GetCurrentActivities() : std::vector<CPointsActivity*>{};
   if (current.empty()) {
     ui_main->Visible(false);
+    ui_allaince_activity->Visible(false);
     return;
   }
   const bool shown = ui_bg->GetVisible();
@@ -295,9 +394,12 @@ void CPointsActivityUI::OnRefreshSelected(int32_t id) {
     if (CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner))
       corners->SendCornerStateClear(ECornerType::PointActivity, id);
   if (id == kFestival) {
-    // The festival host is not built: its page stays empty.
     ui_main->Visible(false);
+    ui_allaince_activity->Visible(true, true);
+    ui_allaince_activity->OnSelectedAct(activity);
+    ui_allaince_activity->OnRefresh(std::nullopt);
   } else {
+    ui_allaince_activity->Visible(false);
     ui_main->Visible(true, true);
     ui_main->OnSelectedAct(activity);
     ui_main->VirtualCActivityPrefabOnRefresh();
@@ -314,12 +416,15 @@ void CPointsActivityUI::VirtualShow() {
 void CPointsActivityUI::VirtualHide() {
   ui_bg->Visible(false);
   ui_main->Visible(false);
+  ui_allaince_activity->Visible(false);
   if (countdown_timer != -1) DestroyTimer(countdown_timer);
   countdown_timer = -1;
 }
 
 void CPointsActivityUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == countdown_timer && ui_main->GetVisible()) ui_main->Countdown();
+  if (timer_id != countdown_timer) return;
+  if (ui_main->GetVisible()) ui_main->Countdown();
+  if (ui_allaince_activity->GetVisible()) ui_allaince_activity->UpdateTimer();
 }
 
 void CPointsActivityUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }

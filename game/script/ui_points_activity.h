@@ -178,6 +178,24 @@ class CPointsActivityPrefab final : public CActivityPrefab {
   void Countdown();
 };
 
+// The festival host: the festival's tab 1 (main), 2 (phase rewards) or 3 (member ranking), kept
+// across selections and closing.
+class CAlliacneActivityPrefab final : public CActivityPrefab {
+ public:
+  static constexpr const char* kTypeName = "CAlliacneActivityPrefab";
+  explicit CAlliacneActivityPrefab(engine::Scene* scene);
+  void VirtualCActivityPrefabOnRefresh() override { OnRefresh(std::nullopt); }
+  void OnRefresh(std::optional<int> shown_tab);
+  void UpdateRoleInfo();
+  void UpdateTimer();
+  int tab = 1;
+
+ private:
+  void BuildMain();
+  void BuildRewards();
+  void BuildRanking();
+};
+
 class CPointsActivityUI final : public CUIBaseController {
  public:
   static constexpr const char* kTypeName = "CPointsActivityUI";
@@ -189,6 +207,7 @@ class CPointsActivityUI final : public CUIBaseController {
 
   CVanoCommonBgPrefab* ui_bg = nullptr;
   CPointsActivityPrefab* ui_main = nullptr;
+  CAlliacneActivityPrefab* ui_allaince_activity = nullptr;
   std::optional<int32_t> select;
   engine::TimerId countdown_timer = -1;
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -313,6 +314,31 @@ TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList)
   child_->Write("tap CPointsActivityUI/CPointsActivityPrefab/1[2]/2\nwait 1\nscreens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/1[2]/1 label \"Phase 2\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The activities sample's festival: the window opens on it, a free task is picked through its
+// confirmation, and the server's base information brings the tasking page.
+TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
+  EnterGame("activities.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\nraise POINTSACT_OPEN 1003\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
+  Until("CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/1 label \"Gather 50,000 food\"");
+  child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/7\nwait screen CAllianceActPickConfirmUI\n"
+                "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/7\nwait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/1[1]/4 label \"Current task\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The activities sample's side panel, once expanded, lists the running daily task with its time.
+TEST_F(AppClientProgram, APersonExpandsTheSidePanelAndSeesTheDailyTask) {
+  EnterGame("activities.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1["),
+                                    HasSubstr("label \"Patrol the walls\""))));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

@@ -1,6 +1,5 @@
-// Stands in for activities, shop and purchases: what the badges and the points activities ask
-// of the recharge activities and the festival, and the player's recharge activities as the hero
-// get-way screen reads them.
+// Stands in for the recharge activities: what the badges ask of them, and the player's recharge
+// activities as the hero get-way screen reads them.
 // The feature that builds activities, shop and purchases deletes this file.
 #pragma once
 #include <cstdint>
@@ -47,14 +46,6 @@ void InitRechargeActivityMgr();
 // Until built: answers none, as no recharge activity is kept; the recharge activities that have
 // started.
 inline std::vector<CRechargeActivity> CurrentRechargeActivities() { return {}; }
-// Until built: answers 0, as the festival is never open; the start of the alliance festival's
-// current stage in server seconds.
-inline int64_t AllianceFestivalStageStartTime() { return 0; }
-// Until built: answers false, as the festival is never open; whether the points activities
-// list the festival.
-inline bool AllianceFestivalCanShow() { return false; }
-// Until built: answers none; the festival's activity group.
-inline std::optional<int32_t> AllianceFestivalGroupId() { return std::nullopt; }
 }  // namespace stand_ins
 
 }  // namespace game

@@ -39,6 +39,7 @@ namespace {
 int assist_deletes = 0;
 int assist_list_requests = 0;
 int applicant_list_requests = 0;
+int assist_applies = 0;
 }  // namespace
 
 void AllianceDeleteAssistInfo() {
@@ -51,11 +52,14 @@ void AllianceSendAssistList() { ++assist_list_requests; }
 void AllianceSendGetApplicantList() { ++applicant_list_requests; }
 int AllianceAssistListRequests() { return assist_list_requests; }
 int AllianceApplicantListRequests() { return applicant_list_requests; }
+void AllianceSendAssistApply(int32_t, int64_t, int64_t) { ++assist_applies; }
+int AllianceAssistApplies() { return assist_applies; }
 
 void InitAllianceManagers() {
   assist_deletes = 0;
   assist_list_requests = 0;
   applicant_list_requests = 0;
+  assist_applies = 0;
   game_client::Client().mgr_alliance_members.reset(std::make_unique<CAllianceMemberListMgr>());
 }
 

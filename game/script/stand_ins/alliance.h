@@ -35,6 +35,12 @@ void AllianceSendAssistList();
 void AllianceSendGetApplicantList();
 int AllianceAssistListRequests();
 int AllianceApplicantListRequests();
+// Until built: answers false, as no help request is kept; whether the player has asked the
+// alliance for help with the upgrade (kind of EAssistType, its id, a building's position).
+inline bool AllianceAssistRequested(int32_t, int64_t, int64_t) { return false; }
+// Until built: answers a help request by counting it; nothing is sent, as no help list is kept.
+void AllianceSendAssistApply(int32_t kind, int64_t id, int64_t parm);
+int AllianceAssistApplies();
 // Until built: answers the module set-up by putting the member list manager on the game client.
 void InitAllianceManagers();
 // Until built: answers "", as no alliance resource icon is rendered; the small pre-rendered icon

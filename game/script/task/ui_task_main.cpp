@@ -1,5 +1,6 @@
 #include "game/script/task/ui_task_main.h"
 
+
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
@@ -17,6 +18,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
+#include "game/script/main_overlay.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/stand_ins/alliance.h"
@@ -52,19 +54,7 @@ bool InGuide() {
   return guide && guide->IsInGuide();
 }
 
-// Opens a screen of the city: at once in the city view, else once the city view has been entered,
-// so that the switch does not sweep it away.
-void InCity(std::function<void()> open) {
-  if (g_fnCurrentGameState() == EGameState::MainBase || !g_game_client) {
-    if (open) open();
-    return;
-  }
-  auto context = std::make_shared<CStateContext>();
-  context->enter_state_end_callback = [open](EGameState) {
-    if (open) open();
-  };
-  g_game_client->EnterGameState(EGameState::MainBase, context);
-}
+void InCity(std::function<void()> open) { g_fnMainOverlayInCity(std::move(open)); }
 
 void RaiseTip(double x, double y, const std::string& text) {
   Raise(EVTID::TIP_DIALOG_OPEN,
@@ -309,6 +299,15 @@ void CTaskDailyPrefab::Select(int32_t id) {
       row->SetSelected(row->task->GetId() == id);
 }
 
+void CTaskDailyItemPrefab::Fill(int64_t item_id, int64_t count) {
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  if (const ItemPtr item = pack ? pack->FindItemById(item_id) : nullptr) img_icon->image = item->GetItemIcon();
+  lb_count->text = "x" + std::to_string(count);
+  SetButton(btn_item, [item_id](const engine::ControlInput& input) {
+    Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
+  });
+}
+
 void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
   ClearScrollList(scl_items);
   ClearScrollList(scl_res);
@@ -317,17 +316,8 @@ void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {
   if (!t) return;
   const std::vector<int32_t> items = t->GetItems();
   const std::vector<int64_t> counts = t->GetItemCount();
-  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-  for (size_t n = 0; n < items.size(); ++n) {
-    CTaskDailyItemPrefab* cell = AddScrollListNode<CTaskDailyItemPrefab>(scl_items, 0);
-    if (!cell) continue;
-    const ItemPtr item = pack ? pack->FindItemById(items[n]) : nullptr;
-    if (item) cell->img_icon->image = item->GetItemIcon();
-    cell->lb_count->text = "x" + std::to_string(counts[n]);
-    cell->SetButton(cell->btn_item, [item_id = items[n]](const engine::ControlInput& input) {
-      Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
-    });
-  }
+  for (size_t n = 0; n < items.size(); ++n)
+    if (CTaskDailyItemPrefab* cell = AddScrollListNode<CTaskDailyItemPrefab>(scl_items, 0)) cell->Fill(items[n], counts[n]);
   const auto res = t->GetRes();
   const std::string icons[] = {std::string(CPlayerAttribute::GetGoldIcon()), std::string(CPlayerAttribute::GetTiliIcon()),
                                std::string(CPlayerAttribute::GetReserveIcon()),

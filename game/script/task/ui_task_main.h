@@ -121,6 +121,8 @@ class CTaskDailyItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CTaskDailyItemPrefab";
   CTaskDailyItemPrefab() : CPrefabGui(kTypeName) {}
+  // The item's icon, "x" and the count, and the tap that opens the item's tip.
+  void Fill(int64_t item_id, int64_t count);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyItemPrefab)
 };
 

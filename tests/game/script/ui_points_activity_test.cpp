@@ -100,7 +100,8 @@ TEST_F(PointsActivityWindow, OpeningAsksForInfoAndTheReplyFillsTheFirstActivitys
   eng_.net().ClearCalls();
   Raise(EVTID::POINTSACT_OPEN);
   ASSERT_TRUE(Showing());
-  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ACTIVITY_REFRESH), SendOf(MSGID::C2S_GET_FORTRESS_POINT_PARAM)));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ACTIVITY_REFRESH), SendOf(MSGID::C2S_GET_FORTRESS_POINT_PARAM),
+                                  SendOf(MSGID::C2S_GET_FEST_BASE_INFO)));
   EXPECT_EQ(ui_touch::Lookup(At("0[0]/1")), nullptr) << "nothing is current before the info";
 
   InfoArrives();

@@ -225,7 +225,8 @@ void CPrefabGui::SetCurveAnimCallback(engine::Control* control, int index, Curve
 // ---------------------------------------------------------------- scroll lists
 
 engine::ScrollList& CPrefabGui::ListOf(engine::Control* list) {
-  g_fnDebugAssert(list != nullptr && list->list() != nullptr, prefab_name + ": not a scroll list");
+  // The message is built only when the assertion fails: rows are looked up many times a frame.
+  if (list == nullptr || list->list() == nullptr) g_fnDebugAssert(false, prefab_name + ": not a scroll list");
   return *list->list();
 }
 

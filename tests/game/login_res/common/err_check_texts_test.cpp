@@ -22,6 +22,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_msg.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/points_activity.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/task/task_daily.h"
@@ -52,6 +53,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"ESearchAllianceErr", game::ESearchAllianceErr_members},
       {"EMailErr", game::EMailErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
+      {"EAllianceFestErr", game::EAllianceFestErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
   };
   return checkers;

@@ -1,0 +1,146 @@
+// The main screen's realtime panel over the world map and the city view: under the countdown tag
+// what the player waits for at home, under the army tag what moves on the map. A timer refreshes
+// it 30 times a second from the managers, keeping the rows whose keys stay and moving them only
+// when their places change. It shrinks to one expand button.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/game_state.h"
+#include "game/script/ui_main_realtime_info_item.h"
+
+namespace game {
+
+#define ENUM_ERealtimeInfoTag(X) X(Countdown, 0) X(Army, 1)
+GAME_DECLARE_ENUM(ERealtimeInfoTag, ENUM_ERealtimeInfoTag)
+
+struct CRealtimeTagEntry {
+  ERealtimeInfoTag state = ERealtimeInfoTag::Countdown;
+  std::string desc;
+};
+
+// Keyed by type and uid: research by its id with level, construction by its level id and slot,
+// the others by their id; two kinds never share a key.
+struct CRealtimeCountdownEntry {
+  ECountdownType type = ECountdownType::Technology;
+  int64_t uid = 0;
+  std::optional<CRealtimeCountdownParam> param;
+};
+
+// Keyed by the kind and the id, as text; uid is the id the row acts on.
+struct CRealtimeArmyEntry {
+  std::string key;
+  std::string uid;
+  int64_t left_time = 0;
+  int64_t sum_time = 0;
+  EIconType icon_type = EIconType::Forward;
+  EProgressType progress_type = EProgressType::Blue;
+  std::string desc;
+  std::optional<ERealtimeArmyType> army_type;
+};
+
+// The entry lists of one refresh, built from the managers.
+std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList();
+std::vector<CRealtimeArmyEntry> g_fnRealtimeArmyList();
+// (army count, countdown count) as the tag rules count them.
+std::pair<int, int> g_fnRealtimeCounts();
+
+#define PREFAB_CONTROLS_CMainRealtimeInfoTagPrefab(ONE, ARRAY) \
+  ONE(btn_tag, Button, 1)                                      \
+  ONE(lb_tag, Label, 2)
+class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMainRealtimeInfoTagPrefab";
+  CMainRealtimeInfoTagPrefab(ERealtimeInfoTag state, std::string label_text)
+      : CPrefabGui(kTypeName), state(state), label_text(std::move(label_text)) {}
+  void SetActive(bool on);
+  ERealtimeInfoTag state;
+  std::string label_text;
+  std::optional<bool> active;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoTagPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMainRealtimeInfoPrefab(ONE, ARRAY) \
+  ONE(scl_rows, ScrollList, 1)                              \
+  ONE(scl_tags, ScrollList, 2)                              \
+  ONE(btn_shrink, Button, 3)                                \
+  ONE(img_bg, Image, 4)
+class CMainRealtimeInfoPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMainRealtimeInfoPrefab";
+  static constexpr const char* kLayout = "/gui/main_realtime_info.gui";
+  static constexpr const char* kRowLayout = "/gui/main_left_fun_item.gui";
+  static constexpr const char* kTagLayout = "/gui/main_realtime_info_tag_item.gui";
+  explicit CMainRealtimeInfoPrefab(engine::Scene* scene);
+  void Update();
+  void Refresh();
+  void SetTag(ERealtimeInfoTag tag);
+  // Empties the row list and its entries, so that the next refresh builds every row again.
+  void ClearRows();
+  std::pair<bool, int> HasArmies() const;
+  std::pair<bool, int> HasCountdown() const;
+
+  ERealtimeInfoTag tag_state = ERealtimeInfoTag::Countdown;
+  EGameState game_state = EGameState::Main;
+  std::pair<int, int> current_count{0, 0};  // (army, countdown)
+  std::vector<CRealtimeTagEntry> array_tag;
+  std::vector<CRealtimeCountdownEntry> array_countdown_data;
+  std::vector<CRealtimeArmyEntry> array_army_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoPrefab)
+
+ private:
+  void UpdateTags(int armies, int countdowns);
+  void UpdateCountdownRows(std::vector<CRealtimeCountdownEntry> next);
+  void UpdateArmyRows(std::vector<CRealtimeArmyEntry> next);
+  void UpdateSize();
+
+  double list_width_ = 0, list_height_ = 0, panel_extra_ = 0, bg_width_ = 0, bg_extra_ = 0;
+};
+
+#define PREFAB_CONTROLS_CMainRealtimeInfoShrinkedPrefab(ONE, ARRAY) \
+  ONE(btn_expand, Button, 1)                                        \
+  ONE(par_hint, Particle, 2)
+class CMainRealtimeInfoShrinkedPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMainRealtimeInfoShrinkedPrefab";
+  static constexpr const char* kLayout = "/gui/main_realtime_info_shrinked.gui";
+  explicit CMainRealtimeInfoShrinkedPrefab(engine::Scene* scene);
+  // Fires the hint while research or construction stands idle, stops it when both are busy.
+  void UpdateHint();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoShrinkedPrefab)
+};
+
+class CMainRealtimeInfoUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMainRealtimeInfoUI";
+  explicit CMainRealtimeInfoUI(std::string name);
+
+  CMainRealtimeInfoPrefab* prefab_expanded = nullptr;
+  CMainRealtimeInfoShrinkedPrefab* prefab_shrinked = nullptr;
+  engine::TimerId update_timer_id = -1;
+  bool expanded = false;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+
+ private:
+  void ShowPart();
+};
+
+namespace ui_main_realtime_info {
+// The module's load: registers CMainRealtimeInfoUI.
+void Init();
+}  // namespace ui_main_realtime_info
+
+}  // namespace game
