@@ -88,8 +88,9 @@
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
 #include "game/script/stand_ins/battle.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
+#include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/chat/translate_mgr.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/expression/ui_chat_down_expression.h"
@@ -155,6 +156,7 @@
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
+#include "game/script/ui_main_chat.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script_init_login.h"
@@ -269,11 +271,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
-    {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
+    {"script/chat/chat_msg_mgr", &chat_msg_mgr::Init},
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},
     {"script/expression/expression_mgr", &expression_mgr::Init},
     {"script/expression/ui_chat_down_expression", &ui_chat_down_expression::Init},
+    {"script/chat/ui_chat_share_select_channel", &ui_chat_share_select_channel::Init},
     {"script/hyperlink_processer", &hyperlink_processer::Init},
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},
@@ -294,6 +297,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
+    {"script/ui_main_chat", &ui_main_chat::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},
