@@ -12,6 +12,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "support/chat_lines.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -24,26 +25,8 @@ using ::testing::Not;
 
 constexpr int kWorld = 1, kAlliance = 2, kTeam = 3;
 
-CProtoNLogic2ClientSynChat Line(int channel, const char* content, int64_t time, const char* role = "2002") {
-  CProtoNLogic2ClientSynChat r;
-  r.Channel = static_cast<uint8_t>(channel);
-  r.MsgType = 1;
-  r.RoleId = role;
-  r.RoleName = "Archer";
-  r.BindName = 1;
-  r.Content = content;
-  r.Time = static_cast<uint32_t>(time);
-  r.AllianceId = "0";
-  return r;
-}
-
-CProtoNLogic2ClientSynChat SystemLine(int64_t tid, int64_t time, std::vector<std::string> parms = {}) {
-  CProtoNLogic2ClientSynChat r = Line(0, "", time, "0");
-  r.MsgType = 2;
-  r.SystemChat.SysTid = static_cast<int32_t>(tid);
-  for (std::string& p : parms) r.SystemChat.MessageStr.emplace_back().String = std::move(p);
-  return r;
-}
+using test_support::SystemChatLine;
+using test_support::ChatLine;
 
 class Chat : public test_support::WorldMapRoad {
  protected:
@@ -174,9 +157,9 @@ TEST_F(Chat, TheSendRepliesShowTheirResults) {
 TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
   CProtoS2CLoginSynOnlineChat sync;
   auto& world = sync.ChannelChatArray.emplace_back();
-  for (int i = 0; i < 32; ++i) world.NLogic2ClientSynChat.push_back(Line(kWorld, "old", kNow - 100 + i));
-  world.NLogic2ClientSynChat.push_back(Line(kWorld, "ten", kNow - 50, "10"));
-  world.NLogic2ClientSynChat.push_back(Line(kWorld, "nine", kNow - 50, "9"));
+  for (int i = 0; i < 32; ++i) world.NLogic2ClientSynChat.push_back(ChatLine(kWorld, "old", kNow - 100 + i));
+  world.NLogic2ClientSynChat.push_back(ChatLine(kWorld, "ten", kNow - 50, "10"));
+  world.NLogic2ClientSynChat.push_back(ChatLine(kWorld, "nine", kNow - 50, "9"));
   Do([&] { Mgr().InitFromGameMessage(sync); });
   EXPECT_EQ(Mgr().GetOneMsgList(kWorld).size(), 34u) << "entry trims nothing";
   const auto list = Mgr().GetOneMsgList(kWorld);
@@ -185,7 +168,7 @@ TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
   EXPECT_EQ((*std::next(nine))->content, "ten") << "the same second goes by role id as text, descending";
 
   eng_.events().ClearHistory();
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(kWorld, "new", kNow));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(kWorld, "new", kNow));
   EXPECT_EQ(Mgr().GetOneMsgList(kWorld).size(), 30u);
   EXPECT_EQ(Contents(kWorld).back(), "new");
   ASSERT_EQ(RaisedLines(EVTID::CHAT_MSG_SYN_ONE_MSG_FOR_CHAT_MAIN).size(), 1u);
@@ -195,14 +178,14 @@ TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
 }
 
 TEST_F(Chat, BadChannelsAndSystemTidsWithoutARowAreHandledAsData) {
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(7, "lost", kNow));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(7, "lost", kNow));
   EXPECT_THAT(Mgr().GetMsgList(), IsEmpty());
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemLine(4444, kNow));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(4444, kNow));
   ASSERT_EQ(Mgr().GetMsgList().size(), 1u);
   EXPECT_EQ(Mgr().GetMsgList()[0]->GetSystemContent(), "");
   EXPECT_EQ(Mgr().GetOneMsgList(kWorld).size(), 0u) << "no row lists no channel";
   // A push cut part-way is refused.
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(kWorld, "cut off here", kNow), true);
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(kWorld, "cut off here", kNow), true);
   EXPECT_EQ(Mgr().GetMsgList().size(), 1u);
   CProtoS2CSynSilenceTime mute;
   mute.SilenceTime = std::to_string(kNow + 100);
@@ -213,9 +196,9 @@ TEST_F(Chat, BadChannelsAndSystemTidsWithoutARowAreHandledAsData) {
 TEST_F(Chat, SystemMessagesShowInTheirListedChannelsAndCarouselsQueueForTheBanner) {
   // Row 1: channels "0,1", Ad 1; row 31: channels "1,2", Ad 0.
   eng_.events().ClearHistory();
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemLine(1, kNow, {"a", "b", "c"}));
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemLine(31, kNow, {"x", "y"}));
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemLine(1, kNow, {"d", "e", "f"}));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(1, kNow, {"a", "b", "c"}));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(31, kNow, {"x", "y"}));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(1, kNow, {"d", "e", "f"}));
   EXPECT_EQ(Mgr().GetOneMsgList(kWorld).size(), 3u);
   EXPECT_EQ(Mgr().GetOneMsgList(kAlliance).size(), 1u);
   EXPECT_EQ(Mgr().GetOneMsgList(kTeam).size(), 0u);
@@ -233,7 +216,7 @@ TEST_F(Chat, SystemMessagesShowInTheirListedChannelsAndCarouselsQueueForTheBanne
 }
 
 TEST_F(Chat, OtherPlayersTextNeverBecomesMarkupAndOnlyEmoticonPiecesGoBack) {
-  CProtoNLogic2ClientSynChat r = Line(kWorld, "hi /l:/dg_open_url('x')/c#FF#00#00#00<there", kNow);
+  CProtoNLogic2ClientSynChat r = ChatLine(kWorld, "hi /l:/dg_open_url('x')/c#FF#00#00#00<there", kNow);
   r.RoleName = "/l:Evil/dgx<";
   auto& e = r.ChatExParm.emplace_back();
   e.Content = ">/20>//e05";
@@ -259,7 +242,7 @@ TEST_F(Chat, OtherPlayersTextNeverBecomesMarkupAndOnlyEmoticonPiecesGoBack) {
   EXPECT_THAT(m.GetRoleName(), Not(HasSubstr("/l:")));
 
   // A Pos inside a character moves back to its start.
-  CProtoNLogic2ClientSynChat u = Line(kWorld, "\xC3\xA9\xC3\xA9", kNow);
+  CProtoNLogic2ClientSynChat u = ChatLine(kWorld, "\xC3\xA9\xC3\xA9", kNow);
   auto& mid = u.ChatExParm.emplace_back();
   mid.Content = ">/20>//e01";
   mid.Pos = 1;
@@ -268,12 +251,12 @@ TEST_F(Chat, OtherPlayersTextNeverBecomesMarkupAndOnlyEmoticonPiecesGoBack) {
 }
 
 TEST_F(Chat, TheSpeakerLineShowsTheVipBadgeDigitsAndTheAllianceIcon) {
-  CProtoNLogic2ClientSynChat r = Line(kWorld, "x", kNow);
+  CProtoNLogic2ClientSynChat r = ChatLine(kWorld, "x", kNow);
   r.VipLevel = 12;
   r.AllianceId = "3001";
   r.AllianceIcon = -1;
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, r);
-  CProtoNLogic2ClientSynChat own = Line(kWorld, "y", kNow + 1, "1001");
+  CProtoNLogic2ClientSynChat own = ChatLine(kWorld, "y", kNow + 1, "1001");
   own.VipLevel = 9;
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, own);
   const auto list = Mgr().GetOneMsgList(kWorld);
@@ -289,7 +272,7 @@ TEST_F(Chat, TheSpeakerLineShowsTheVipBadgeDigitsAndTheAllianceIcon) {
 }
 
 TEST_F(Chat, ClearingAChannelAndSwitchingTheStripChannelsAreKept) {
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(kAlliance, "a", kNow));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(kAlliance, "a", kNow));
   eng_.events().ClearHistory();
   Do([&] { Mgr().ClearChannelChat(EChatChannelType::Alliance); });
   EXPECT_THAT(Mgr().GetOneMsgList(kAlliance), IsEmpty());

@@ -18,6 +18,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/ui_main_chat.h"
 #include "game/script/ui_main_city_msg_top.h"
+#include "support/chat_lines.h"
 #include "support/game_road.h"
 
 namespace {
@@ -31,25 +32,11 @@ const std::string kMain = "CChatMainUI/CChatMainPrefab/";
 const std::string kDown = "CChatMainUI/CChatMainDownPrefab/";
 const std::string kStrip = "CMainChatUI/CMainChatPrefab/";
 
-CProtoNLogic2ClientSynChat Line(int channel, const std::string& content, int64_t time, const char* role = "2002") {
-  CProtoNLogic2ClientSynChat r;
-  r.Channel = static_cast<uint8_t>(channel);
-  r.MsgType = 1;
-  r.RoleId = role;
-  r.RoleName = "Archer";
-  r.BindName = 1;
-  r.Content = content;
-  r.Time = static_cast<uint32_t>(time);
-  r.AllianceId = "0";
-  return r;
-}
+using test_support::ChatLine;
 
+// Row 1: channels 0 and 1, a carousel.
 CProtoNLogic2ClientSynChat Announcement(std::vector<std::string> parms) {
-  CProtoNLogic2ClientSynChat r = Line(0, "", kNow, "0");
-  r.MsgType = 2;
-  r.SystemChat.SysTid = 1;  // channels 0 and 1, a carousel
-  for (std::string& p : parms) r.SystemChat.MessageStr.emplace_back().String = std::move(p);
-  return r;
+  return test_support::SystemChatLine(1, kNow, std::move(parms));
 }
 
 class ChatScreens : public test_support::GameRoad {
@@ -92,9 +79,9 @@ class ChatScreens : public test_support::GameRoad {
 };
 
 TEST_F(ChatScreens, ABubbleFitsItsTextAndGivesUpRoomForTheTranslateButton) {
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "ok", kNow));                  // another's: translatable
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "me too", kNow + 1, "1001"));  // own: no translation
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "12345", kNow + 2));           // a number: no translation
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "ok", kNow));                  // another's: translatable
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "me too", kNow + 1, "1001"));  // own: no translation
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "12345", kNow + 2));           // a number: no translation
   Open();
   ASSERT_EQ(Rows(), 3);
   auto* other = dynamic_cast<CChatMsgTextTempletPrefab*>(Row(0)->content_item);
@@ -115,15 +102,15 @@ TEST_F(ChatScreens, ABubbleFitsItsTextAndGivesUpRoomForTheTranslateButton) {
 }
 
 TEST_F(ChatScreens, ScrolledUpArrivalsCountOnTheUnreadButtonUntilItIsTapped) {
-  for (int i = 0; i < 6; ++i) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "line " + std::to_string(i), kNow + i));
+  for (int i = 0; i < 6; ++i) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "line " + std::to_string(i), kNow + i));
   Open();
   ASSERT_EQ(Rows(), 6);
   const double end = Panel().VirtualRange() - Panel().scl_msg->height;
   EXPECT_EQ(Panel().scl_msg->list()->offset, end) << "the list opens at its end";
   eng_.Call("drag", [&] { ui_touch::Drag(kMain + "3", 10, 10, 10, 300); });
   ASSERT_TRUE(Panel().cur_lock);
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "new 1", kNow + 10));
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "new 2", kNow + 11));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "new 1", kNow + 10));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "new 2", kNow + 11));
   ASSERT_TRUE(Panel().btn_unread->visible);
   EXPECT_EQ(Panel().btn_unread->text, "2");
   EXPECT_LT(Panel().scl_msg->list()->offset, Panel().VirtualRange() - Panel().scl_msg->height) << "no scroll while locked";
@@ -135,13 +122,13 @@ TEST_F(ChatScreens, ScrolledUpArrivalsCountOnTheUnreadButtonUntilItIsTapped) {
   // The own message scrolls to the end even while locked.
   eng_.Call("drag", [&] { ui_touch::Drag(kMain + "3", 10, 10, 10, 300); });
   ASSERT_TRUE(Panel().cur_lock);
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "mine", kNow + 12, "1001"));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "mine", kNow + 12, "1001"));
   EXPECT_FALSE(Panel().cur_lock);
   EXPECT_EQ(Panel().scl_msg->list()->offset, Panel().VirtualRange() - Panel().scl_msg->height);
 }
 
 TEST_F(ChatScreens, TheAllianceChannelWithoutAnAllianceShowsItsHintsAndNoMessages) {
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(2, "members only", kNow));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(2, "members only", kNow));
   Open();
   Raise(EVTID::CHAT_CHANNEL_CHANGE, engine::Args(0, "2"));
   eng_.Advance(0);
@@ -178,7 +165,7 @@ TEST_F(ChatScreens, TheEleventhEmoticonIsRefusedAndAGmLineNeverReachesChat) {
 
 TEST_F(ChatScreens, ARoleLinkOpensTheActionMenuAndAPlayersMarkupShowsAsText) {
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Announcement({">/2>/2001>/1>/Archer", ">/0>/the fort", ">/8>/120>/88"}));
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "/l:free gold/dg_open_url('http://x')<", kNow + 1));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "/l:free gold/dg_open_url('http://x')<", kNow + 1));
   Open();
   ASSERT_EQ(Rows(), 2);
   eng_.events().ClearHistory();
@@ -198,12 +185,12 @@ TEST_F(ChatScreens, ARoleLinkOpensTheActionMenuAndAPlayersMarkupShowsAsText) {
 
 TEST_F(ChatScreens, TheStripShowsTheFourNewestPassingTheSwitchesAndCutsLongLines) {
   ASSERT_TRUE(Strip().IsShowing());
-  for (int i = 0; i < 6; ++i) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(1, "w" + std::to_string(i), kNow + i));
+  for (int i = 0; i < 6; ++i) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "w" + std::to_string(i), kNow + i));
   EXPECT_THAT(StripRows(), ElementsAre(HasSubstr(":w2"), HasSubstr(":w3"), HasSubstr(":w4"), HasSubstr(":w5")));
 
   // The world switch off: older lines of other channels fill in; a system line needs a listed
   // channel switched on.
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Line(3, "team", kNow - 5));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(3, "team", kNow - 5));
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, Announcement({"a", "b", "c"}));
   eng_.Call("tap", [&] { ui_touch::Touch(kStrip + "5"); });
   eng_.Advance(0);
@@ -213,13 +200,13 @@ TEST_F(ChatScreens, TheStripShowsTheFourNewestPassingTheSwitchesAndCutsLongLines
   EXPECT_THAT(StripRows(), ElementsAre(HasSubstr("team")));
 
   // A content one unit too wide loses its last character and gets "..".
-  const CChatMsg probe(Line(3, "", kNow), 0);
+  const CChatMsg probe(ChatLine(3, "", kNow), 0);
   const int64_t room = kStripNormalBudget - g_fnGetStrlengthInTextbox(probe.GetRoleName()) -
                        g_fnGetStrlengthInTextbox("[" + g_fnStringFormat("channel_team") + "]");
   const std::string fits(static_cast<std::size_t>(room - 1), 'x');
-  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(Line(3, fits, kNow), 0)), HasSubstr(":" + fits));
-  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(Line(3, fits + "y", kNow), 0)), HasSubstr(":" + fits + ".."));
-  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(Line(3, fits.substr(3) + "/e01", kNow), 0)),
+  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(ChatLine(3, fits, kNow), 0)), HasSubstr(":" + fits));
+  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(ChatLine(3, fits + "y", kNow), 0)), HasSubstr(":" + fits + ".."));
+  EXPECT_THAT(g_fnStripNormalRow(CChatMsg(ChatLine(3, fits.substr(3) + "/e01", kNow), 0)),
               HasSubstr(":" + fits.substr(3) + ".."))
       << "no half emoticon code before the dots";
 
