@@ -16,6 +16,8 @@
 #include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/ui_mail_person.h"
 #include "game/script/ui_main_chat.h"
 #include "game/script/ui_main_city_msg_top.h"
 #include "support/loopback_road.h"
@@ -124,6 +126,23 @@ TEST_F(ChatEndToEnd, AShareInAnAllianceOffersItsChannelsAndGoesToThePickedOne) {
   const CChatMsg* shared = Chat().GetOneMsgList(2).back();
   EXPECT_EQ(shared->GetLogicType(), 1);
   EXPECT_THAT(shared->GetContent(), HasSubstr("Look here "));
+}
+
+TEST_F(ChatEndToEnd, ThePersonTabShowsTheConversationAndAReplyGoesThroughIt) {
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
+  auto& window = *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+  ASSERT_TRUE(window.IsShowing());
+  ASSERT_NE(window.person_view, nullptr);
+  CMailPersonPrefab& view = *window.person_view;
+  EXPECT_EQ(view.role_id, "2001");
+  const std::string rows = "CMailMainUI/CMailPersonPrefab/1";
+  ASSERT_EQ(view.GetScrollListItemCount(view.scl_msg), 2);
+  EXPECT_THAT(ui_touch::Lookup(rows + "[1]/3[0]/1")->text, HasSubstr("Meet me at the fort /i:"));
+  eng_.Call("type", [&] { ui_touch::Type("CMailMainUI/CMailPersonPrefab/2", "See you there"); });
+  ASSERT_TRUE(Tap("CMailMainUI/CMailPersonPrefab/3"));
+  ASSERT_TRUE(Pump([&] { return window.person_view && window.person_view->GetScrollListItemCount(window.person_view->scl_msg) == 3; }));
+  EXPECT_EQ(Sent<CProtoC2SSendMail>(MSGID::C2S_SEND_MAIL).ContentText, "See you there");
+  EXPECT_EQ(ui_touch::Lookup("CMailMainUI/CMailPersonPrefab/2")->text, "");
 }
 
 }  // namespace

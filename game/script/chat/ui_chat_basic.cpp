@@ -6,9 +6,17 @@
 #include "engine/core/engine.h"
 #include "engine/gui/rich_markup.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 
 namespace game {
+
+void g_fnOpenActionMenuAt(engine::Control* control, double dx, double dy, const std::string& role_id) {
+  const auto at = g_fnGetControlsScreenPosition(control).value_or(std::pair{0.0, 0.0});
+  Raise(EVTID::INTERACTIVE_MENU_OPEN,
+        engine::Args(0, std::to_string(static_cast<int64_t>(at.first + dx)),
+                     std::to_string(static_cast<int64_t>(at.second + dy)), role_id));
+}
 
 double g_fnRichTextWidth(std::string_view markup) {
   return Eng().gui().metrics().TextWidth(engine::RichShownText(markup));

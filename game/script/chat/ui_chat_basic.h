@@ -3,6 +3,7 @@
 // bubble. The chat screen and the person-mail conversation derive their rows from them.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 
@@ -51,6 +52,9 @@ class CChatBasicMsgItemPrefab : public CPrefabGui {
   double translate_btn_x = 0;
   double x_time = 0, y_time = 0;
 };
+
+// Raises the player action menu for the role at the control's place plus the touch offset.
+void g_fnOpenActionMenuAt(engine::Control* control, double dx, double dy, const std::string& role_id);
 
 // The shown width of a rich text on one line.
 double g_fnRichTextWidth(std::string_view markup);

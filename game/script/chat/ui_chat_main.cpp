@@ -56,14 +56,6 @@ bool ChatShow() {
   return !v || *v;
 }
 
-// The player action menu at the control's place plus the touch.
-void OpenMenu(engine::Control* control, double dx, double dy, const std::string& role_id) {
-  const auto at = g_fnGetControlsScreenPosition(control).value_or(std::pair{0.0, 0.0});
-  Raise(EVTID::INTERACTIVE_MENU_OPEN,
-        engine::Args(0, std::to_string(static_cast<int64_t>(at.first + dx)),
-                     std::to_string(static_cast<int64_t>(at.second + dy)), role_id));
-}
-
 bool IsNumber(const std::string& text) { return !text.empty() && g_fnParseInt64(text).has_value(); }
 
 }  // namespace
@@ -83,7 +75,7 @@ void CChatMsgTextTempletPrefab::VirtualScrollListInitFinish() {
     static const std::regex kRoleInfo(R"(g_other_role_info\('(\d+)', '[^']*'\))");
     std::smatch m;
     if (std::regex_search(in.link, m, kRoleInfo)) {
-      OpenMenu(message_rlb, in.x, in.y, m[1].str());
+      g_fnOpenActionMenuAt(message_rlb, in.x, in.y, m[1].str());
       return;
     }
     if (g_game_client && g_game_client->hyper_link_processer)
@@ -125,7 +117,7 @@ void CChatMainMsgItemPrefab::VirtualScrollListInitFinish() {
       EBtnSoundType::Normal);
   const auto menu = [this](engine::Control& control, const engine::ControlInput& in) {
     if (in.action != engine::MouseAction::Up || chat_msg->IsSelf() || chat_msg->IsSystemMsg()) return;
-    OpenMenu(&control, in.x - control.x, in.y - control.y, chat_msg->GetRoleId());
+    g_fnOpenActionMenuAt(&control, in.x - control.x, in.y - control.y, chat_msg->GetRoleId());
   };
   Mouse(img_face, menu, EBtnSoundType::Normal);
   Mouse(rlb_speaker, menu, EBtnSoundType::Normal);
