@@ -101,6 +101,33 @@ TEST_F(ChatScreens, ABubbleFitsItsTextAndGivesUpRoomForTheTranslateButton) {
   EXPECT_EQ(Row(1)->background_img->scale_x, -1) << "an own bubble is mirrored";
 }
 
+TEST_F(ChatScreens, ARowShowsItsTranslationAndItsCancelShowsTheOriginalWithoutARequest) {
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "Good morning", kNow));
+  Open();
+  eng_.translation().SetAnswer("Good morning", "Bonjour");
+  ASSERT_TRUE(Tap(kMain + "3[0]/4"));
+  eng_.translation().Poll();
+  eng_.Advance(0);
+  EXPECT_EQ(ui_touch::Lookup(kMain + "3[0]/3[0]/1")->text, "Bonjour");
+  EXPECT_EQ(Row(0)->btn_translate->image, "/image/gui_2/news_fanyi01.png");
+  const std::size_t requests = eng_.translation().Log().size();
+  ASSERT_TRUE(Tap(kMain + "3[0]/4"));
+  EXPECT_EQ(ui_touch::Lookup(kMain + "3[0]/3[0]/1")->text, "Good morning");
+  EXPECT_EQ(eng_.translation().Log().size(), requests);
+
+  // A failed translation says so and leaves the line; a translated source answers from the cache.
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "Unknown words", kNow + 1));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kMain + "3[1]/4"));
+  eng_.translation().Poll();
+  eng_.Advance(0);
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("translate_fail")));
+  EXPECT_EQ(ui_touch::Lookup(kMain + "3[1]/3[0]/1")->text, "Unknown words");
+  ASSERT_TRUE(Tap(kMain + "3[0]/4"));
+  EXPECT_EQ(ui_touch::Lookup(kMain + "3[0]/3[0]/1")->text, "Bonjour");
+  EXPECT_EQ(eng_.translation().Log().size(), requests + 1);
+}
+
 TEST_F(ChatScreens, ScrolledUpArrivalsCountOnTheUnreadButtonUntilItIsTapped) {
   for (int i = 0; i < 6; ++i) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(1, "line " + std::to_string(i), kNow + i));
   Open();
