@@ -170,6 +170,21 @@ TEST_F(ChatScreens, TheAllianceChannelWithoutAnAllianceShowsItsHintsAndNoMessage
   EXPECT_EQ(Panel().last_content, "hello");
 }
 
+TEST_F(ChatScreens, TheTeamTabShowsWithATeamAndAnOpeningTextFillsTheInput) {
+  Raise(EVTID::CHAT_MAIN_OPEN, engine::Args(0, "look at 120,88"));
+  eng_.Advance(0);
+  EXPECT_EQ(Panel().last_content, "look at 120,88");
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "look at 120,88");
+  EXPECT_EQ(Panel().GetScrollListItemCount(Panel().scl_tab), 2) << "World and Alliance";
+  g_game_client->player_attribute->alliance_team_uid = "77";
+  Raise(EVTID::CHAT_INFO_UPDATE);
+  eng_.Advance(0);
+  EXPECT_EQ(Panel().GetScrollListItemCount(Panel().scl_tab), 3);
+  ASSERT_TRUE(Tap(kMain + "2[2]/0"));
+  EXPECT_EQ(Panel().cur_channel, 3);
+  EXPECT_EQ(Panel().lb_title->text, g_fnStringFormat("channel_team"));
+}
+
 TEST_F(ChatScreens, TheEleventhEmoticonIsRefusedAndAGmLineNeverReachesChat) {
   Open();
   for (int i = 1; i <= 10; ++i) Raise(EVTID::CHAT_EDIT_EXPRESSION, engine::Args(i, "3"));
@@ -243,6 +258,33 @@ TEST_F(ChatScreens, TheStripShowsTheFourNewestPassingTheSwitchesAndCutsLongLines
   EXPECT_FALSE(Strip().main_chat->chat_scl->visible);
   EXPECT_TRUE(Strip().main_chat->btn_chat->visible);
   EXPECT_FALSE(Strip().ui_chat_channel_select_main->GetVisible());
+}
+
+TEST_F(ChatScreens, AnOpenChatScreenIsCarriedAcrossAVisitToAnotherState) {
+  auto& box = *static_cast<CMainCoordinateUI*>(CUIManage::Singleton().GetUIController("CMainCoordinateUI"));
+  Open();
+  ASSERT_TRUE(Screen().IsShowing());
+  const auto visit = [&](EGameState left, EGameState entered) {
+    Raise(EVTID::GE_GAME_STATE_LEAVE, engine::EventArgs{static_cast<int>(left), 0, {}});
+    Raise(EVTID::GE_GAME_STATE_ENTER, engine::EventArgs{static_cast<int>(entered), 0, {}});
+    eng_.Advance(0);
+  };
+  visit(EGameState::Main, EGameState::Battle);
+  EXPECT_FALSE(Strip().IsShowing());
+  EXPECT_FALSE(Screen().IsShowing());
+  EXPECT_TRUE(Strip().chat_has_open);
+  EXPECT_FALSE(box.IsShowing());
+  EXPECT_FALSE(box.timer.has_value()) << "the refresh timer goes with the box";
+  visit(EGameState::Battle, EGameState::Main);
+  EXPECT_TRUE(Strip().IsShowing());
+  EXPECT_TRUE(Screen().IsShowing()) << "reopened once on the return";
+  EXPECT_FALSE(Strip().chat_has_open);
+  EXPECT_TRUE(box.IsShowing());
+  // The city view keeps the strip and the chat screen but not the coordinate box.
+  visit(EGameState::Main, EGameState::MainBase);
+  EXPECT_TRUE(Strip().IsShowing());
+  EXPECT_TRUE(Screen().IsShowing());
+  EXPECT_FALSE(box.IsShowing());
 }
 
 TEST_F(ChatScreens, AnnouncementsRollOneAfterAnotherAtOneSpeed) {
