@@ -123,4 +123,15 @@ TEST_F(MailConversation, TheReplyStaysUntilTheServerAcceptsItAndEmoticonsStopAtT
   EXPECT_EQ(View().last_content.size(), 1000u) << "1000 + 4 does not";
 }
 
+TEST_F(MailConversation, DeletingAsksForTheWholeConversationAndEmptiesTheReplyAtOnce) {
+  eng_.Call("type", [&] { ui_touch::Type(kView + "2", "never mind"); });
+  ASSERT_TRUE(Tap(kView + "6"));
+  const auto sent = SentRecords<CProtoC2SDelPlayerMail>(MSGID::C2S_DEL_PLAYER_MAIL);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].MessageU64.size(), 1u);
+  EXPECT_EQ(sent[0].MessageU64[0].Value.value(), "2001");
+  EXPECT_EQ(View().last_content, "");
+  EXPECT_EQ(ui_touch::Lookup(kView + "2")->text, "");
+}
+
 }  // namespace
