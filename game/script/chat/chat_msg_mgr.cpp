@@ -13,6 +13,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
 #include "game/script/chat/ui_chat_share_select_channel.h"
@@ -538,6 +539,12 @@ void CChatMsgMgr::InsertBroadcastMsg(const CChatMsg& message) {
   const bool was_empty = broadcast_msg.empty();
   broadcast_msg.push_back({message.msg_type, message.GetSystemContent()});
   if (was_empty) Raise(EVTID::CHAT_BROADCAST_MSG_REFRESH);
+}
+
+std::optional<std::string> CChatMsgMgr::GetDisplayLabel(std::string_view text) {
+  auto* splitter = dynamic_cast<CTranslateRlbUI*>(CUIManage::Singleton().GetUIController(CTranslateRlbUI::kTypeName));
+  if (!splitter) return std::nullopt;
+  return splitter->GetDisplayLabel(text);
 }
 
 // ---- Global functions ----

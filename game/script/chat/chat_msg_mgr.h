@@ -182,6 +182,8 @@ class CChatMsgMgr {
   void RemoveBroadcastMsg(std::size_t position);
   void InsertBroadcastMsg(const CChatMsg& message);
   int64_t GetSilenceTime() const { return silence_time; }
+  // The shown text of a rich text by the hidden splitter label; none without that screen.
+  static std::optional<std::string> GetDisplayLabel(std::string_view text);
 
   void HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int);
   void HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record, int);

@@ -271,6 +271,10 @@ TEST_F(Chat, TheSpeakerLineShowsTheVipBadgeDigitsAndTheAllianceIcon) {
   EXPECT_EQ(g_fnGetShowIcon(-2), "/i:/image/icon/alliance/alliance_d1.png/!s15/!p0/!o0|0<");
 }
 
+TEST_F(Chat, TheDisplayLabelIsTheShownTextOfARichText) {
+  EXPECT_EQ(CChatMsgMgr::GetDisplayLabel("/l:Archer/dg_x('1')< at /i:/a.png< home"), "Archer at  home");
+}
+
 TEST_F(Chat, ClearingAChannelAndSwitchingTheStripChannelsAreKept) {
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, ChatLine(kAlliance, "a", kNow));
   eng_.events().ClearHistory();
