@@ -90,8 +90,10 @@
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
 #include "game/script/stand_ins/battle.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
+#include "game/script/chat/ui_chat_main.h"
+#include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/chat/translate_mgr.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/expression/ui_chat_down_expression.h"
@@ -157,6 +159,8 @@
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
+#include "game/script/ui_main_chat.h"
+#include "game/script/ui_main_city_msg_top.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/ui_main_realtime_info.h"
 #include "game/script/stand_ins/tutorial.h"
@@ -272,11 +276,14 @@ constexpr ScriptModule kGameStage[] = {
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
-    {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
+    {"script/chat/chat_msg_mgr", &chat_msg_mgr::Init},
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},
     {"script/expression/expression_mgr", &expression_mgr::Init},
     {"script/expression/ui_chat_down_expression", &ui_chat_down_expression::Init},
+    {"script/chat/ui_chat_basic", &NothingToSetUp},
+    {"script/chat/ui_chat_main", &ui_chat_main::Init},
+    {"script/chat/ui_chat_share_select_channel", &ui_chat_share_select_channel::Init},
     {"script/hyperlink_processer", &hyperlink_processer::Init},
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},
@@ -298,6 +305,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
     {"script/ui_main_right_down_fun", &ui_main_right_down_fun::Init},
     {"script/ui_main_realtime_info", &ui_main_realtime_info::Init},
+    {"script/ui_main_chat", &ui_main_chat::Init},
+    {"script/ui_main_city_msg_top", &ui_main_city_msg_top::Init},
     {"script/common/control_fly_mgr", &control_fly_mgr::Init},
     {"script/buff/buff_mgr", &buff_mgr::Init},
     {"script/backpack/back_pack", &back_pack::Init},

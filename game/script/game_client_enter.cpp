@@ -9,6 +9,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
@@ -66,7 +67,10 @@ constexpr FanOutEntry kFanOut[] = {
        Eng().store().SetRoleId(r.RoleID.value_or(""));
        if (c.mgr_purchase) c.mgr_purchase->InitFromGameMessage(r.S2CRechargeDataSyn);
      }},
-    {"mgr_chat", "CChatMsgMgr_InitFromGameMessage", nullptr},
+    {"mgr_chat", "CChatMsgMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_chat) c.mgr_chat->InitFromGameMessage(r.S2CLoginSynOnlineChat);
+     }},
     {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},
     {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},
     {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
@@ -116,7 +120,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_shutdown) c.mgr_shutdown->handlemsg(&r.S2CShutdownMsg);
      }},
-    {"mgr_chat", "CChatMsgMgr_HandleSilencTimeChange", nullptr},
+    {"mgr_chat", "CChatMsgMgr_HandleSilencTimeChange",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_chat) c.mgr_chat->HandleSilencTimeChange(r.SilenceTime.value_or("0"));
+     }},
     {"mgr_notify_data", "CNotifyDataMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_notify_data) c.mgr_notify_data->InitFromGameMessage(r.NotificationSwitch);

@@ -16,7 +16,7 @@
 #include "game/script/game_event.h"
 #include "game/script/read_through_cache.h"
 #include "game/script/chat/translate_mgr.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 
 namespace game {
 

@@ -795,3 +795,17 @@ TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAnd
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+TEST_F(AppClientProgram, ChatIsPlayedFromTheStripThroughTheChatScreen) {
+  EnterGame("chat.json", {"--filter", "game state", "--filter", "S2C_N_PLAYER_SYN_CHAT"});
+  child_->Write("wait screen CMainChatUI\ntap CMainChatUI/CMainChatPrefab/3\nwait screen CChatMainUI\n"
+                "type CChatMainUI/CChatMainDownPrefab/1 \"Hello all\"\ntap CChatMainUI/CChatMainDownPrefab/2\n");
+  Until("S2C_N_PLAYER_SYN_CHAT");
+  child_->Write("wait 0.5\nscreens\nquit\n");
+  // Read the listing only once the echo is in.
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("rich_label \"Hello all\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("/l:Knight/c#FF#FF#F7#00<:Hello all")))
+      << "the strip shows the echoed line";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

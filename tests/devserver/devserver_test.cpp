@@ -307,6 +307,38 @@ TEST_F(DevServerRoad, AnEachRuleAnswersEveryKnownIdOfTheListOnce) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
+  std::string error;
+  auto account = devserver::ParseAccount(R"({"rules": [{"on": "C2S_PLAYER_SHARE", "send": [
+      {"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Channel": {"from_request": "NClient2LogicChat.Channel"},
+        "Content": {"from_request": "NClient2LogicChat.Content"}, "RoleName": "Knight",
+        "ChatExParm": {"from_request": "NClient2LogicChat.ChatExParm"},
+        "SystemChat": {"SysTid": {"from_request": "SystemTid"}}}}]}]})",
+                                         {}, &error);
+  ASSERT_TRUE(account) << error;
+  Start(std::move(*account));
+  for (const char* text : {"first", "second"}) {
+    CProtoClient2LogicShare share;
+    share.SystemTid = 31;
+    share.NClient2LogicChat.Channel = 2;
+    share.NClient2LogicChat.Content = text;
+    auto& piece = share.NClient2LogicChat.AddChatExParm();
+    piece.Content = ">/8>/12>/34";
+    piece.Pos = 3;
+    client_->Send(MSGID::C2S_PLAYER_SHARE, share);
+    auto line = client_->Await(MSGID::S2C_N_PLAYER_SYN_CHAT);
+    ASSERT_TRUE(line);
+    auto chat = client_->Read<CProtoNLogic2ClientSynChat>(*line);
+    EXPECT_EQ(chat.Content.value(), text) << "each reply copies its own request";
+    EXPECT_EQ(chat.Channel.value(), 2);
+    EXPECT_EQ(chat.RoleName.value(), "Knight");
+    ASSERT_EQ(chat.ChatExParm.size(), 1u);
+    EXPECT_EQ(chat.ChatExParm[0].Content.value(), ">/8>/12>/34");
+    EXPECT_EQ(chat.ChatExParm[0].Pos.value(), 3);
+    EXPECT_EQ(chat.SystemChat.SysTid.value(), 31);
+  }
+}
+
 TEST_F(DevServerRoad, TheMapAnswersTheBlocksAroundTheRequestedGridAfterTheRules) {
   Start(Parsed(R"({
     "map": {"block_side": 16, "view_radius": 1, "exit_on": "C2S_EXIT_MAP",
@@ -797,6 +829,13 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"map": {"update_on": "S2C_MAP_LIST_RESP"}})",
        R"("map.update_on": CProtoLogic2ClientMapListResp has no MapInfo and UpdateType)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
+      // Copies of request fields: only in a rule's reply, of a field the request has, of its kind.
+      {R"({"pushes": [{"id": "S2C_PLAYER_CHAT_RESP", "record": {"Channel": {"from_request": "Channel"}}}]})",
+       R"("pushes[0].record.Channel" copies a request's field, which only a rule's reply can)"},
+      {R"({"rules": [{"on": "C2S_PLAYER_CHAT", "send": [{"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Content": {"from_request": "Text"}}}]}]})",
+       R"("rules[0].send[0].record.Content.from_request": "Text" names no field of the request)"},
+      {R"({"rules": [{"on": "C2S_PLAYER_CHAT", "send": [{"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Time": {"from_request": "Content"}}}]}]})",
+       R"("rules[0].send[0].record.Time": "" is not a whole number)"},
       // Unknown ids and fields.
       {R"({"rules": [{"on": "NO_SUCH_REQUEST"}]})", R"("rules[0].on": "NO_SUCH_REQUEST" names no message)"},
       {R"({"pushes": [{"id": "E_MSG_START"}]})", R"("pushes[0].id": "E_MSG_START" names no message)"},

@@ -15,7 +15,7 @@
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
 #include "game/script/mail/ui_mail_main.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/mail/ui_mail_person.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -53,7 +53,8 @@ TEST_F(MailEndToEnd, TheBoxFillsAtEntryAndTheWindowOpensOnTheUnreadConversation)
   ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
   ASSERT_TRUE(Window().IsShowing());
   EXPECT_EQ(Window().tab_sel, 1);
-  EXPECT_EQ(stand_ins::PersonMailViewRoleId(), "2001");
+  ASSERT_NE(Window().person_view, nullptr);
+  EXPECT_EQ(Window().person_view->role_id, "2001");
   ASSERT_TRUE(Answered(MSGID::C2S_READ_MAIL));
   EXPECT_TRUE(Box().GetPersonMailDataList("2001")->IsRead());
   // The link in another player's mail is kept as data: no conversation view runs it.

@@ -11,7 +11,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -19,6 +19,7 @@ namespace {
 using namespace game;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class PlayerStateEndToEnd : public test_support::LoopbackRoad {
  protected:
@@ -71,11 +72,13 @@ TEST_F(PlayerStateEndToEnd, AnAttributePushAndAPropertyPushKeepTheStateCurrent) 
 }
 
 TEST_F(PlayerStateEndToEnd, LeavingTheAllianceClosesItsScreensAfterItsUpdateAndClearsItsChat) {
-  g_game_client->mgr_chat->cleared.clear();
+  Push(R"({"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Channel": 2, "MsgType": 1, "RoleId": "2002", "Content": "hi"}})",
+       [&] { return g_game_client->mgr_chat->GetOneMsgList(2).size() == 1; });
   eng_.events().ClearHistory();
   Push(R"({"id": "S2C_SYN_PLAYER_ALLIANCE", "record": {"AllianceUid": "0", "TeamUid": "0", "Position": 0}})",
        [&] { return !player_->HasInAlliance(); });
-  EXPECT_THAT(g_game_client->mgr_chat->cleared, ElementsAre(EChatChannelType::Alliance));
+  EXPECT_THAT(g_game_client->mgr_chat->GetOneMsgList(2), IsEmpty());
+  EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), 1) << "only the alliance channel is cleared";
   EXPECT_THAT(RaisedIds({EVTID::ALLIANCE_NEED_UPDATE, EVTID::ALLIANCE_MAIN_CLOSE, EVTID::ALLIANCE_HUDONG_CLOSE,
                          EVTID::PLAYER_ALLIANCE_UPDATE}),
               ElementsAre(EVTID::ALLIANCE_NEED_UPDATE, EVTID::ALLIANCE_MAIN_CLOSE, EVTID::ALLIANCE_HUDONG_CLOSE,

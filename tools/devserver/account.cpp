@@ -111,8 +111,41 @@ std::optional<std::filesystem::path> Under(const std::filesystem::path& base_dir
   return base_dir / rel;
 }
 
+std::vector<std::string> SplitPath(const std::string& dotted);
+
+// Replaces every {"from_request": "A.B"} in a sent record by the request's value at that dotted
+// path (a nested record or a list is copied whole); false with the reason when a path names no
+// field of the request, or when there is no request (a push, not a rule's reply).
+bool CopyFromRequest(json& value, const json* request, const std::string& path, bool* any, std::string* error) {
+  if (value.is_object() && value.size() == 1 && value.contains("from_request")) {
+    const json& name = value["from_request"];
+    if (!request)
+      return Fail(error, Quoted(path) + " copies a request's field, which only a rule's reply can");
+    if (!name.is_string()) return Fail(error, Quoted(Key(path, "from_request")) + " is not a field path");
+    const json* at = request;
+    for (const std::string& part : SplitPath(name.get<std::string>())) {
+      auto it = at->is_object() ? at->find(part) : at->end();
+      if (!at->is_object() || it == at->end())
+        return Fail(error, Quoted(Key(path, "from_request")) + ": " + ShownValue(name) + " names no field of the request");
+      at = &*it;
+    }
+    value = *at;
+    *any = true;
+    return true;
+  }
+  if (value.is_object()) {
+    for (auto& item : value.items())
+      if (!CopyFromRequest(item.value(), request, Key(path, item.key()), any, error)) return false;
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i)
+      if (!CopyFromRequest(value[i], request, At(path, i), any, error)) return false;
+  }
+  return true;
+}
+
 std::optional<Message> MessageOf(const json& m, const std::string& path, int default_id, const std::string& no_id,
-                                 int64_t now, std::string* error, BindingLookup lookup) {
+                                 int64_t now, std::string* error, BindingLookup lookup,
+                                 const json* request_defaults = nullptr) {
   if (!m.is_object()) return Refuse(error, Quoted(path) + " is not an object");
   if (!OnlyKeys(m, path, {"id", "record", "after", "cut_after"}, error)) return std::nullopt;
   Message msg;
@@ -140,7 +173,11 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (!record || !after || !cut) return std::nullopt;
   if (*record) {
     msg.record = **record;
-    if (!NormalFields(msg.record_class, {&msg.record, Key(path, "record")}, now, error)) return std::nullopt;
+    // A copied field is checked with the request's empty value in its place.
+    json checked = msg.record;
+    if (!CopyFromRequest(checked, request_defaults, Key(path, "record"), &msg.copies_request, error))
+      return std::nullopt;
+    if (!NormalFields(msg.record_class, {&checked, Key(path, "record")}, now, error)) return std::nullopt;
   }
   if (*after) {
     msg.after = (*after)->get<double>();
@@ -157,13 +194,13 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
 
 std::optional<std::vector<Message>> Messages(const json& object, const std::string& path, std::string_view key,
                                              int default_id, const std::string& no_id, int64_t now, std::string* error,
-                                             BindingLookup lookup) {
+                                             BindingLookup lookup, const json* request_defaults = nullptr) {
   std::vector<Message> out;
   auto list = Get(object, path, key, &json::is_array, "a list", error);
   if (!list) return std::nullopt;
   if (!*list) return out;
   for (std::size_t i = 0; i < (*list)->size(); ++i) {
-    auto msg = MessageOf((**list)[i], At(Key(path, key), i), default_id, no_id, now, error, lookup);
+    auto msg = MessageOf((**list)[i], At(Key(path, key), i), default_id, no_id, now, error, lookup, request_defaults);
     if (!msg) return std::nullopt;
     out.push_back(std::move(*msg));
   }
@@ -298,8 +335,14 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
       return Refuse(error, Quoted(Key(path, "times")) + " is not a count of at least 1");
     rule.times = static_cast<int64_t>(std::min<uint64_t>(t.get<uint64_t>(), std::numeric_limits<int64_t>::max()));
   }
+  {
+    std::string why;
+    const auto empty = EncodeRecord(request->record, {}, now, "", &why);
+    bool complete = true;
+    if (empty) rule.request_defaults = DecodeFields(request->record, *empty, &complete);
+  }
   auto send = Messages(r, path, "send", request->reply_id, ", and " + on_name + " awaits no reply",
-                       now, error, lookup);
+                       now, error, lookup, &rule.request_defaults);
   if (!send) return std::nullopt;
   rule.send = std::move(*send);
   if (!EachOf(r, path, *request, &rule, collections, now, error)) return std::nullopt;
@@ -538,6 +581,17 @@ Message ForId(const Message& message, const json& layer) {
   Message m = message;
   m.record.merge_patch(layer);
   return m;
+}
+
+Message WithRequest(const Message& message, const Rule& rule, const json& request) {
+  if (!message.copies_request) return message;
+  json fields = rule.request_defaults;
+  fields.merge_patch(request);
+  Message out = message;
+  bool any = false;
+  std::string why;
+  CopyFromRequest(out.record, &fields, "record", &any, &why);
+  return out;
 }
 
 const json& EnterReplyDefaults() {

@@ -25,6 +25,7 @@ struct Message {
   nlohmann::json record = nlohmann::json::object();
   double after = 0;       // seconds on the server's clock
   std::string cut_after;  // the record ends after this top-level field; "" whole
+  bool copies_request = false;  // the record holds {"from_request": path} values
 };
 
 // A rule's answer to each id of a request's list: each message of the rule goes once for every
@@ -44,6 +45,7 @@ struct Rule {
   std::optional<int64_t> times;                      // none: without limit
   std::vector<Message> send;
   std::optional<EachId> each;  // none: the messages go once
+  nlohmann::json request_defaults = nlohmann::json::object();  // every field of the request, zero or empty
 };
 
 // The authentication gate: a request of answer_id must carry in answer_field the verify answer
@@ -104,6 +106,9 @@ std::optional<Message> ParseMessage(const nlohmann::json& message, const std::st
 // The distinct ids of a request (its fields as DecodeFields gives them) at the rule's ids path,
 // in the request's order.
 std::vector<std::string> EachIdsOf(const EachId& each, const nlohmann::json& request);
+// The message with each {"from_request": path} of its record replaced by the request's value at
+// that path (request: the fields as DecodeFields gives them, laid over the rule's defaults).
+Message WithRequest(const Message& message, const Rule& rule, const nlohmann::json& request);
 // The message for one id: its record with the id's layer laid over it.
 Message ForId(const Message& message, const nlohmann::json& layer);
 

@@ -306,7 +306,7 @@ void DevServer::Handle(int id, const std::string& payload) {
       taken = true;
       CheckExpected(rule, fields, complete);
       if (!rule.each) {
-        for (const Message& message : rule.send) Queue(message, Seconds());
+        for (const Message& message : rule.send) Queue(WithRequest(message, rule, fields), Seconds());
         break;
       }
       for (const std::string& each_id : EachIdsOf(*rule.each, fields)) {
@@ -315,7 +315,7 @@ void DevServer::Handle(int id, const std::string& payload) {
           Log(r.name + ": " + each_id + " has no summary in \"" + rule.each->from + "\", no reply");
           continue;
         }
-        for (const Message& message : rule.send) Queue(ForId(message, layer->second), Seconds());
+        for (const Message& message : rule.send) Queue(ForId(WithRequest(message, rule, fields), layer->second), Seconds());
       }
       break;
     }

@@ -50,6 +50,12 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CPreparePayResp>(S2C_PREPARE_PAY_RESP),
     Push<CProtoS2CNotifyPayResult>(S2C_NOTIFY_PAY_RESULT),
     Push<CProtoS2CNotifyAfterRecharge>(S2C_NOTIFY_AFTER_RECHARGE),
+    // Chat.
+    Send<CProtoNClient2LogicChat>(C2S_PLAYER_CHAT),
+    Send<CProtoClient2LogicShare>(C2S_PLAYER_SHARE),
+    Push<CProtoNLogic2ClientChatResp>(S2C_PLAYER_CHAT_RESP),
+    Push<CProtoNLogic2ClientSynChat>(S2C_N_PLAYER_SYN_CHAT),
+    Push<CProtoS2CSynSilenceTime>(S2C_SYN_SILENCE_TIME),
     // The mail box.
     Push<CProtoS2CSynNewMail>(S2C_SYN_NEW_MAIL),
     Send<CProtoC2SReadMail>(C2S_READ_MAIL),

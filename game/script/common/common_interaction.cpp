@@ -289,6 +289,39 @@ std::unique_ptr<IInteractiveMenuItem> IInteractiveMenuItem::Create(EInteractiveT
   return it == classes.end() ? nullptr : it->second(info);
 }
 
+// ---------------------------------------------------------------- menu sizes
+
+void CMenuPanelSizes::Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2) {
+  std::tie(gui_w, gui_h) = panel.GetSize();
+  scl_w = scl->width, scl_h = scl->height;
+  bg1_w = bg1->width, bg1_h = bg1->height;
+  bg2_w = bg2->width, bg2_h = bg2->height;
+}
+
+void CMenuPanelSizes::Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2,
+                          double original_x, double original_y) const {
+  const int n = panel.GetScrollListItemCount(scl);
+  const double e = n > 0 ? panel.GetScrollListItem(scl, n - 1)->GetSize().second : 0;
+  scl->width = scl_w;
+  scl->height = e * n;
+  const double d = e * n - scl_h;
+  bg1->width = bg1_w;
+  bg1->height = bg1_h + d;
+  bg2->width = bg2_w;
+  bg2->height = bg2_h + d;
+  panel.SetSize(gui_w, gui_h + d);
+  const auto [w, h] = panel.GetSize();
+  const double screen_w = Eng().gui().DesignWidth();
+  const double screen_h = Eng().gui().DesignHeight();
+  double x = original_x;
+  double y = original_y;
+  if (original_x < 0) x = 0;
+  if (original_x + w > screen_w) x = screen_w - w;
+  if (original_y < 0) y = 0;
+  if (original_y + h > screen_h) y = screen_h - h;
+  panel.SetPosition(x, y);
+}
+
 // ---------------------------------------------------------------- rows
 
 CInteractiveMenuItemPrefab::CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry)
@@ -304,10 +337,7 @@ CInteractiveMenuPrefab::CInteractiveMenuPrefab(engine::Scene* scene, double x, d
     : CPrefabGui(kTypeName), original_x(x), original_y(y), other_role_info(std::move(info)) {
   Load(scene, kLayout);
   scl_list->list()->SetTemplate(0, kItemLayout);
-  std::tie(gui_original_w, gui_original_h) = GetSize();
-  scl_original_w = scl_list->width, scl_original_h = scl_list->height;
-  bg1_original_w = img_bg1->width, bg1_original_h = img_bg1->height;
-  bg2_original_w = img_bg2->width, bg2_original_h = img_bg2->height;
+  base_sizes.Read(*this, scl_list, img_bg1, img_bg2);
 
   prefab_common_btn_back = std::make_unique<CPimBackBtnPrefab>(scene, prefab_name + CPimBackBtnPrefab::kTypeName);
   prefab_common_btn_back->Back_Clicked.AddFunction(this, &CInteractiveMenuPrefab::OnClose);
@@ -332,33 +362,10 @@ void CInteractiveMenuPrefab::VirtualShowed() {
   prefab_common_btn_back->EnableThis();
   ClearScrollList(scl_list);
   for (const auto& entry : arr_interaction) AddScrollListNode<CInteractiveMenuItemPrefab>(scl_list, 0, entry.get());
-  const int n = GetScrollListItemCount(scl_list);
-  const double h = n > 0 ? GetScrollListItem(scl_list, n - 1)->GetSize().second : 0;
-  scl_list->width = scl_original_w;
-  scl_list->height = h * n;
-  const double d = h * n - scl_original_h;
-  img_bg1->width = bg1_original_w;
-  img_bg1->height = bg1_original_h + d;
-  img_bg2->width = bg2_original_w;
-  img_bg2->height = bg2_original_h + d;
-  SetSize(gui_original_w, gui_original_h + d);
-  CheckMenuCollision();
+  base_sizes.Fit(*this, scl_list, img_bg1, img_bg2, original_x, original_y);
 }
 
 void CInteractiveMenuPrefab::VirtualHided() { prefab_common_btn_back->DisableThis(); }
-
-void CInteractiveMenuPrefab::CheckMenuCollision() {
-  const auto [w, h] = GetSize();
-  const double screen_w = Eng().gui().DesignWidth();
-  const double screen_h = Eng().gui().DesignHeight();
-  double x = original_x;
-  double y = original_y;
-  if (original_x < 0) x = 0;
-  if (original_x + w > screen_w) x = screen_w - w;
-  if (original_y < 0) y = 0;
-  if (original_y + h > screen_h) y = screen_h - h;
-  SetPosition(x, y);
-}
 
 // ---------------------------------------------------------------- screen
 

@@ -60,6 +60,16 @@ class IInteractiveMenuItem {
   bool SameTeam() const;
 };
 
+// The base sizes of a menu of rows (its panel, row list and two backgrounds), read when its
+// layout loads; Fit grows them to n rows and keeps the panel inside the design screen, the far
+// edge winning over the near one.
+struct CMenuPanelSizes {
+  double gui_w = 0, gui_h = 0, scl_w = 0, scl_h = 0, bg1_w = 0, bg1_h = 0, bg2_w = 0, bg2_h = 0;
+  void Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2);
+  void Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2, double original_x,
+           double original_y) const;
+};
+
 // A row of the menu, holding its entry.
 #define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
   ONE(btn_item, AnyButton, 0)
@@ -91,10 +101,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuPrefab)
   double original_x = 0, original_y = 0;
   COtherPlayerRoleInfo other_role_info;
-  double gui_original_w = 0, gui_original_h = 0;
-  double scl_original_w = 0, scl_original_h = 0;
-  double bg1_original_w = 0, bg1_original_h = 0;
-  double bg2_original_w = 0, bg2_original_h = 0;
+  CMenuPanelSizes base_sizes;
   std::unique_ptr<CPimBackBtnPrefab> prefab_common_btn_back;
   std::vector<std::unique_ptr<IInteractiveMenuItem>> arr_interaction;  // the offered entries, by type
   bool no_interaction = true;
@@ -104,10 +111,6 @@ class CInteractiveMenuPrefab : public CPrefabGui {
  protected:
   void VirtualShowed() override;
   void VirtualHided() override;
-
- private:
-  // Keeps the menu inside the design screen, the far edge winning over the near one.
-  void CheckMenuCollision();
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {

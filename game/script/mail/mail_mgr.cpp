@@ -384,7 +384,10 @@ void CMailMsgMgr::HandleSendMail(const CProtoS2CSendMailResp* reply, int) {
   } else {
     ErrCheck()(result);
   }
-  if (send_result_listener) send_result_listener(result);
+  std::erase_if(send_result_listeners, [](const auto& l) { return l.first.expired(); });
+  const auto listeners = send_result_listeners;
+  for (const auto& [owner, listener] : listeners)
+    if (!owner.expired()) listener(result);
 }
 
 void CMailMsgMgr::HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int) {

@@ -82,8 +82,11 @@ class CMailMsgMgr {
 
   // Told the result of every send reply (0 for success): the compose screen clears its text only
   // then.
-  void SetSendResultListener(std::function<void(int result)> listener) { send_result_listener = std::move(listener); }
-  std::function<void(int result)> send_result_listener;
+  // Each listener hears every send reply while its owner's token lives.
+  void AddSendResultListener(std::weak_ptr<const int> owner, std::function<void(int result)> listener) {
+    send_result_listeners.emplace_back(std::move(owner), std::move(listener));
+  }
+  std::vector<std::pair<std::weak_ptr<const int>, std::function<void(int result)>>> send_result_listeners;
 
   std::map<int, std::map<std::string, std::unique_ptr<CMailMsg>>> arr_mail;
   std::map<std::string, std::unique_ptr<CPersonMailMsgListData>> arr_person_mail;

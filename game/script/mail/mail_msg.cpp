@@ -1,5 +1,7 @@
 #include "game/script/mail/mail_msg.h"
 
+#include "game/script/chat/chat_msg_mgr.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -11,6 +13,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
 #include "game/script/chat/translate_mgr.h"
 #include "game/script/common/game_wov.h"
@@ -189,6 +192,13 @@ std::string CMailMsg::GetSenderRoleName() const { return g_fnMakeRoleName(sender
 std::string CMailMsg::GetSpeakerInfo() const {
   if (IsMyMail()) return Me() ? Me()->GetRoleName() : std::string();
   return GetSenderRoleName();
+}
+
+std::string CMailMsg::GetSpeakerInfoInPerson() const {
+  const std::string flag = param_u64_1 != "0" && !param_u64_1.empty()
+                               ? g_fnGetShowIcon(g_fnParseInt64(param_n64_2).value_or(0))
+                               : std::string();
+  return g_fnStringFormat("chat_to_local", flag, g_fnRichTextPlain(GetSpeakerInfo()), g_fnStringFormat("chat_show_hudong"));
 }
 
 std::string CMailMsg::GetPosName() const { return g_fnStringFormat("EAlliancePosition_" + param_n64_1); }

@@ -104,6 +104,8 @@ class CMailMsg {
   void CancelTranslated() { is_translate = false; }
   virtual std::string GetSenderRoleName() const;
   std::string GetSpeakerInfo() const;
+  // The speaker line of a conversation bubble: the sender's alliance flag and name, as text.
+  std::string GetSpeakerInfoInPerson() const;
   std::string GetPosName() const;
   const std::string& GetFaceId() const { return param_n64_1; }
   std::optional<std::string> GetAllianceMailRecipients() const;

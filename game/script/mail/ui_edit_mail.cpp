@@ -45,7 +45,7 @@ CMailEditMainPrefab::CMailEditMainPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::MAIL_EDIT_CLOSE); }, EBtnSoundType::Close);
   SetEditingCallBack(elb_import, [this](const engine::ControlInput& in) { MessageChanged(in); });
   if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail))
-    box->SetSendResultListener([this](int result) { OnSendResult(result); });
+    box->AddSendResultListener(alive, [this](int result) { OnSendResult(result); });
 }
 
 void CMailEditMainPrefab::MessageChanged(const engine::ControlInput& in) {

@@ -45,6 +45,7 @@ class CMailEditMainPrefab : public CPrefabGui {
   void MessageChanged(const engine::ControlInput& input);
   int limit_showing = 0;
   bool awaiting_reply = false;
+  std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 class CMailEditUI final : public CCommonPopupUI {

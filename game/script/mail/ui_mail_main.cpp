@@ -11,7 +11,8 @@
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_mail_views.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/mail/ui_mail_person.h"
+#include "game/script/common/rich_text.h"
 
 namespace game {
 
@@ -60,7 +61,15 @@ CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) 
     if (auto* view = dynamic_cast<CMailSystemPrefab*>(mail_info_frame.get())) view->RefreshAll();
     mail_frame->ResfreshScl();
   }, false);
-  SetEventCallback(EVTID::CHAT_CONTENT_TRANSLATE, [this](const engine::EventArgs&) {
+  SetEventCallback(EVTID::CHAT_EDIT_EXPRESSION, [this](const engine::EventArgs& a) {
+    if (person_view && g_fnParseInt64(a.Text(1)) == static_cast<int>(EExpressionSite::PersonMail))
+      person_view->EditExpression(a.i);
+  }, false);
+  SetEventCallback(EVTID::CHAT_REFRESH_MSG_SCL_SIZE, [this](const engine::EventArgs&) {
+    if (person_view) person_view->RefreshMsgSclPos();
+  }, false);
+  SetEventCallback(EVTID::CHAT_CONTENT_TRANSLATE, [this](const engine::EventArgs& a) {
+    if (cur_type == kPerson && person_view) person_view->RefreshAll(a.Text(1));
     if (cur_type != static_cast<int>(EMailType::Alliance)) return;
     if (auto* view = dynamic_cast<CMailAlliancePrefab*>(mail_info_frame.get())) view->Refresh();
   }, false);
@@ -93,6 +102,7 @@ CMailMainUI::~CMailMainUI() = default;
 
 CPrefabGui* CMailMainUI::VirtualFindPrefab(std::string_view name) {
   if (mail_info_frame && mail_info_frame->TypeName() == name) return mail_info_frame.get();
+  if (person_view && person_view->prefab_name == name) return person_view.get();
   return nullptr;
 }
 
@@ -153,6 +163,7 @@ void CMailMainUI::CloseCurType() {
     if (CMailMsgMgr* box = Box()) box->SetNotIsPerson();
   mail_frame->Visible(false);
   if (mail_info_frame) mail_info_frame->Visible(false);
+  if (person_view) person_view->Visible(false);
   ProcessCorner();
   ui_mail_batch->Visible(false);
 }
@@ -172,7 +183,10 @@ void CMailMainUI::RebuildList() {
     mail_frame->RefreshTitleList(cur_type);
 }
 
-void CMailMainUI::DropView() { mail_info_frame.reset(); }
+void CMailMainUI::DropView() {
+  mail_info_frame.reset();
+  person_view.reset();
+}
 
 void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const std::string& role_id) {
   if (bucket != cur_type) return;
@@ -180,7 +194,7 @@ void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const s
     mail_frame->SetSelectPersonId(role_id);
     mail_frame->ResfreshScl();
     DropView();
-    stand_ins::ShowPersonMailView(role_id);
+    person_view = std::make_unique<CMailPersonPrefab>(gui_scene, role_id);
     return;
   }
   CMailMsgMgr* box = Box();

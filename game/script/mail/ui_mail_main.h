@@ -10,6 +10,7 @@
 namespace game {
 
 class CVanoCommonBgPrefab;
+class CMailPersonPrefab;
 
 class CMailMainUI final : public CUIBaseController {
  public:
@@ -32,6 +33,7 @@ class CMailMainUI final : public CUIBaseController {
   CVanoCommonBgPrefab* mail_bg = nullptr;
   CMailBasicMainPrefab* mail_frame = nullptr;
   std::unique_ptr<CMailNormalBgPrefab> mail_info_frame;
+  std::unique_ptr<CMailPersonPrefab> person_view;  // the Person tab's conversation
   CMailBatchProcessPrefab* ui_mail_batch = nullptr;
   int tab_sel = 1;
   int cur_type = static_cast<int>(EMailType::Person);

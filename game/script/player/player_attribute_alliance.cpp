@@ -13,7 +13,7 @@
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 
 namespace game {
 

@@ -5,16 +5,6 @@
 
 namespace game::stand_ins {
 
-namespace {
-std::string& LastPartner() {
-  static std::string role_id;
-  return role_id;
-}
-}  // namespace
-
-void ShowPersonMailView(const std::string& role_id) { LastPartner() = role_id; }
-const std::string& PersonMailViewRoleId() { return LastPartner(); }
-
 void OpenRecipientPicker() { Raise(EVTID::MAIL_FRIEDN_OPEN); }
 
 std::unique_ptr<CReportMailMsg> MakeReportMail(const CProtoMailInfo& record) {

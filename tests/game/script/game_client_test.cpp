@@ -176,9 +176,10 @@ TEST_F(GameClientRoad, EnteringTwiceStartsOneHeartbeat) {
   const std::size_t timers = eng_.timers().Count();
   eng_.Call("entry", [] { g_game_client->EnterGame(); });
   eng_.Call("entry", [] { g_game_client->EnterGame(); });
-  EXPECT_EQ(eng_.timers().Count(), timers + 1 + 3 + 1 + 1)
-      << "one heartbeat, the refresh of the three main-screen overlays, the level-up queue's play after "
-         "the entry and the world map's way home";
+  EXPECT_EQ(eng_.timers().Count(), timers + 1 + 4 + 1 + 1)
+      << "one heartbeat, the refresh of the four main-screen overlays (the coordinate box and the side panel "
+         "among them), the "
+         "level-up queue's play after the entry and the world map's way home";
   EXPECT_EQ(RaisedCount(EVTID::GAME_ENTER_GAME), 2);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_SYSTEM_ENTER_GAME), 0);
   eng_.Advance(0);

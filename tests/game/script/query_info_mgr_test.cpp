@@ -15,7 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/query_info_mgr.h"
 #include "game/script/chat/translate_mgr.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/ui_query_player_info.h"
 #include "support/game_road.h"
 

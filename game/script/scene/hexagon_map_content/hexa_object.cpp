@@ -14,7 +14,7 @@
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
 #include "game/script/chat/chat_type_mgr.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 
 namespace game {
 
@@ -207,7 +207,7 @@ std::string CHexaNestObject::GetNestName() const {
 
 std::string CHexaObject::GetShareLinkName() const {
   const auto link = [](EChatMakeType kind, std::string value) {
-    return g_fnGetShareChatHyperFormat({std::to_string(static_cast<int>(kind)), std::move(value)}).link;
+    return g_fnGetShareChatHyperFormat({std::to_string(static_cast<int>(kind)), std::move(value)}).content;
   };
   const auto building_name = [](int64_t row_id) {
     WovRecordPtr row = wov_hexa_building ? wov_hexa_building->GetDataSafe(row_id) : nullptr;

@@ -20,6 +20,7 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/building/building_info.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_msg.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
@@ -52,6 +53,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"ESetAllianceRelationErr", game::ESetAllianceRelationErr_members},
       {"ESearchAllianceErr", game::ESearchAllianceErr_members},
       {"EMailErr", game::EMailErr_members},
+      {"EChatErr", game::EChatErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
       {"EAllianceFestErr", game::EAllianceFestErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},

@@ -224,7 +224,8 @@ TEST_F(MailBox, SendingChecksTheCooldownsAndTheOwnId) {
   ok.Result = 0;
   ok.SendCd = 0;
   std::vector<int> results;
-  Box().SetSendResultListener([&](int r) { results.push_back(r); });
+  const auto owner = std::make_shared<const int>(0);
+  Box().AddSendResultListener(owner, [&](int r) { results.push_back(r); });
   Arrive(MSGID::S2C_SEND_MAIL_RESP, ok);
   const int64_t t = eng_.server_clock().Now();
   eng_.server_clock().Set(t + 10);

@@ -8,7 +8,7 @@
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
-#include "game/script/stand_ins/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "support/game_road.h"
 
 namespace {
@@ -44,10 +44,25 @@ class PlayerAlliance : public test_support::GameRoad {
     return record;
   }
   CChatMsgMgr& Chat() { return *g_game_client->mgr_chat; }
+  // One line in each of the Alliance and Team channels.
+  void FillAllianceAndTeamChat() {
+    for (int channel : {2, 3}) {
+      CProtoNLogic2ClientSynChat line;
+      line.Channel = static_cast<uint8_t>(channel);
+      line.MsgType = 1;
+      line.RoleId = "2002";
+      line.Content = "hello";
+      Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, line);
+    }
+  }
+  std::vector<std::size_t> AllianceAndTeamChatSizes() {
+    return {Chat().GetOneMsgList(2).size(), Chat().GetOneMsgList(3).size()};
+  }
   CPlayerAttribute* player_ = nullptr;
 };
 
 TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllianceScreensInOrder) {
+  FillAllianceAndTeamChat();
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, Membership("5001", "77"));
   EXPECT_EQ(player_->GetAllianceUid(), "5001");
   EXPECT_TRUE(player_->HasInAlliance());
@@ -57,9 +72,9 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
   EXPECT_EQ(player_->GetAlliancePosition(), 1);
   EXPECT_EQ(player_->GetAllianceJoinTime(), 1699990000);
   EXPECT_THAT(player_->GetInviteRoleList(), ElementsAre("2002"));
-  EXPECT_THAT(Chat().cleared, ElementsAre(EChatChannelType::Alliance, EChatChannelType::Team));
+  EXPECT_THAT(AllianceAndTeamChatSizes(), ElementsAre(0, 0));
 
-  Chat().cleared.clear();
+  FillAllianceAndTeamChat();
   CProtoS2CSynGrantGift gift;
   gift.AllianceGiftData.Idx = 3;
   gift.AllianceGiftData.Type = 2;
@@ -71,7 +86,8 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, Membership("0"));
   EXPECT_FALSE(player_->HasInAlliance());
   EXPECT_FALSE(player_->HaveTeam());
-  EXPECT_THAT(Chat().cleared, ElementsAre(EChatChannelType::Alliance, EChatChannelType::Team));
+  EXPECT_THAT(AllianceAndTeamChatSizes(), ElementsAre(0, 0));
+  EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), 2);
   EXPECT_EQ(stand_ins::AllianceAssistDeletes(), 1);
   EXPECT_FALSE(g_game_client->mgr_alliance_gift->CheckHasGift());
   EXPECT_EQ(g_game_client->mgr_alliance_gift->alliance_gift_exp, 0);
@@ -87,12 +103,12 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
 
 TEST_F(PlayerAlliance, AnUnchangedMembershipClearsNoChatAndRaisesOnlyItsUpdate) {
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, Membership("5001", "77"));
-  Chat().cleared.clear();
+  FillAllianceAndTeamChat();
   eng_.events().ClearHistory();
   CProtoS2CSynPlayerAlliance same = Membership("5001", "77");
   same.Position = 3;
   Arrive(MSGID::S2C_SYN_PLAYER_ALLIANCE, same);
-  EXPECT_THAT(Chat().cleared, IsEmpty());
+  EXPECT_THAT(AllianceAndTeamChatSizes(), ElementsAre(1, 1));
   EXPECT_EQ(player_->GetAlliancePosition(), 3);
   EXPECT_THAT(RaisedIds(), ElementsAre(EVTID::PLAYER_ALLIANCE_UPDATE));
 }

@@ -1,0 +1,138 @@
+// The chat screen: one channel's messages at a time (World, Alliance, Team) with the system
+// messages listed for it, translation, the player action menu from a name or a role link, the
+// input line with emoticons and the send, the unread count while scrolled up, and the switch
+// that collapses the main screen's chat strip.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/chat/ui_chat_basic.h"
+
+namespace game {
+
+class CChatMsg;
+class CCommonSideTabMgr;
+class CVanoCommonBgPrefab;
+
+// The bubble backgrounds, by VIP (entry 2) or not (entry 1).
+inline constexpr const char* EImgBg[] = {"", "/image/gui_2/chat_ditu_01.png", "/image/gui_2/chat_ditu_02.png"};
+inline constexpr int kChatInputLimit = 2500;
+
+class CChatMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
+ public:
+  static constexpr const char* kTypeName = "CChatMsgTextTempletPrefab";
+  static constexpr const char* kLayout = "/gui/chat_msg_text_templet.gui";
+  CChatMsgTextTempletPrefab(CChatMsg* message, bool show_translate);
+  CChatMsg* chat_msg;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CChatMainMsgItemPrefab";
+  static constexpr const char* kLayoutOther = "/gui/chat_main_item2.gui";
+  static constexpr const char* kLayoutOwn = "/gui/chat_main_item3.gui";
+  explicit CChatMainMsgItemPrefab(CChatMsg* message);
+  void UpdateContent();
+  void UpdateFaceAndTime();
+  CChatMsg* chat_msg;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value> args) override;
+};
+
+#define PREFAB_CONTROLS_CChatMainDownPrefab(ONE, ARRAY) \
+  ONE(elb_input, RichEdit, 1)                           \
+  ONE(btn_send, Button, 2)                              \
+  ONE(lb_send, Label, 3)                                \
+  ONE(btn_expression, Button, 4)
+class CChatMainDownPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CChatMainDownPrefab";
+  static constexpr const char* kLayout = "/gui/chat_main_down.gui";
+  explicit CChatMainDownPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatMainDownPrefab)
+};
+
+#define PREFAB_CONTROLS_CChatMainPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                           \
+  ONE(scl_tab, ScrollList, 2)                       \
+  ONE(scl_msg, ScrollList, 3)                       \
+  ONE(btn_unread, Button, 4)                        \
+  ONE(lb_alliance_explain_1, Label, 5)              \
+  ONE(lb_alliance_explain_2, Label, 6)              \
+  ONE(btn_alliance, Button, 7)                      \
+  ONE(btn_chat_box, Button, 8)                      \
+  ONE(lb_chat_box, Label, 9)                        \
+  ONE(btn_close, Button, 10)
+class CChatMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CChatMainPrefab";
+  static constexpr const char* kLayout = "/gui/chat_main.gui";
+  CChatMainPrefab(engine::Scene* scene, CChatMainDownPrefab* down);
+  ~CChatMainPrefab() override;
+
+  void InitAll();
+  void UpdateChannelButton();
+  void SetCurChannel(int channel);
+  void RefreshMiddle(int channel);
+  void RefreshMsgItem(int channel, CChatMsg* message);
+  void SynChatOnMiddle(int channel, int64_t index);
+  // The list's scrolling: locks away from the end, unlocks at it.
+  void OnScrollingOnScrolling();
+  void SetCurLock();
+  void CancelCurLock();
+  void EditExpression(int number);
+  void SendMsg();
+  void ChangeChatBoxShow();
+  void SetInputText(const std::string& text);
+  // The list's content height, its scroll position and height.
+  double VirtualRange();
+  void ScrollToEnd();
+
+  CChatMainDownPrefab* down;
+  int cur_channel;
+  bool cur_lock = false;
+  std::string last_content;
+  bool refresh_scl = false;
+  int unread = 0;
+  std::optional<int> lock_channel;
+  std::unique_ptr<CCommonSideTabMgr> ChannelBoxManager;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatMainPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void UpdateChatBoxButton();
+  void OnEdit(const engine::ControlInput& in);
+  void OnDrag(engine::Control& list, const engine::ControlInput& in);
+  double drag_y_ = 0;
+};
+
+class CChatMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CChatMainUI";
+  explicit CChatMainUI(std::string name);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CChatMainDownPrefab* ui_down = nullptr;
+  CChatMainPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_chat_main {
+// The module load: registers the chat screen.
+void Init();
+}  // namespace ui_chat_main
+
+}  // namespace game

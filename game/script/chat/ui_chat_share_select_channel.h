@@ -1,0 +1,80 @@
+// The share picker: a share goes at once to its one possible channel, or a small menu of channel
+// buttons opens at the touch, kept inside the screen; a channel in cooldown keeps the menu open.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/common/common_interaction.h"
+
+namespace game {
+
+class CVanoCommonBgPrefab;
+
+#define PREFAB_CONTROLS_CShareSelectChannelItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
+class CShareSelectChannelItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CShareSelectChannelItemPrefab";
+  static constexpr const char* kLayout = "/gui/chat_hu_dong_item.gui";
+  CShareSelectChannelItemPrefab(int channel, const SShareChat* share);
+  int channel;
+  const SShareChat* share;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CShareSelectChannelItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CShareSelectChannelPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 0)                                \
+  ONE(img_bg1, Image, 1)                                      \
+  ONE(img_bg2, Image, 2)
+class CShareSelectChannelPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CShareSelectChannelPrefab";
+  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  CShareSelectChannelPrefab(engine::Scene* scene, SShareChat share, std::vector<int> channels);
+  ~CShareSelectChannelPrefab() override;
+
+  SShareChat share;
+  std::vector<int> channels;  // sorted ascending
+  double original_x = 0, original_y = 0;
+  CMenuPanelSizes base_sizes;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CShareSelectChannelPrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CShareSelectChannelUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CShareSelectChannelUI";
+  explicit CShareSelectChannelUI(std::string name);
+  ~CShareSelectChannelUI() override;
+
+  // The one entry of every share: on the registered screen.
+  static void SendShare(const SShareChat& share);
+  void OnShare(const SShareChat& share);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  std::unique_ptr<CShareSelectChannelPrefab> ui_main;
+
+ protected:
+  bool VirtualInit(const UIContextPtr& context) override;
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+};
+
+// Sends one share into a channel through the world map's manager.
+void g_fnShareIntoChannel(int channel, const SShareChat& share);
+
+namespace ui_chat_share_select_channel {
+// The module load: registers the picker.
+void Init();
+}  // namespace ui_chat_share_select_channel
+
+}  // namespace game

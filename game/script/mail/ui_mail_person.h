@@ -1,0 +1,75 @@
+// The person-mail conversation: every mail exchanged with one player as chat bubbles, the
+// other's on one side and the player's own on the other, with a reply input, emoticons, send
+// and delete of the whole conversation.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/script/chat/ui_chat_basic.h"
+
+namespace game {
+
+class CMailMsg;
+
+class CMailMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailMsgTextTempletPrefab";
+  static constexpr const char* kLayout = "/gui/mail_chat_text_templet.gui";
+  CMailMsgTextTempletPrefab(CMailMsg* mail, bool show_translate);
+  CMailMsg* mail_data;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailMainMsgItemPrefab";
+  explicit CMailMainMsgItemPrefab(CMailMsg* mail);
+  void UpdateContent();
+  CMailMsg* mail_data;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value> args) override;
+
+ private:
+  void UpdateFaceAndTime();
+};
+
+#define PREFAB_CONTROLS_CMailPersonPrefab(ONE, ARRAY) \
+  ONE(scl_msg, ScrollList, 1)                         \
+  ONE(elb_input, RichEdit, 2)                         \
+  ONE(btn_send, Button, 3)                            \
+  ONE(lb_send, Label, 4)                              \
+  ONE(btn_expression, Button, 5)                      \
+  ONE(btn_delete, Button, 6)                          \
+  ONE(lb_desc, Label, 7)
+class CMailPersonPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailPersonPrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_di02.gui";
+  static constexpr const char* kOtherRow = "/gui/mail_main_siliao01.gui";
+  static constexpr const char* kOwnRow = "/gui/mail_main_siliao02.gui";
+  CMailPersonPrefab(engine::Scene* scene, std::string role_id);
+  ~CMailPersonPrefab() override;
+
+  void UpdateAll();
+  void RefreshAll(const std::string& mail_id);
+  void EditExpression(int number);
+  void RefreshMsgSclPos();
+  void Send();
+  void Delete();
+
+  std::string role_id;
+  std::string last_content;
+  bool awaiting_reply = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailPersonPrefab)
+
+ private:
+  void OnEdit(const engine::ControlInput& in);
+  void OnSendResult(int result);
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+// Two overlays of the main screen: the banner that rolls the server's carousel announcements
+// across the top one after another at a constant speed, and the coordinate box over the world
+// map showing the grid position under the camera, with the ways to the bookmarks and the
+// overview map.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+// Layout units a second.
+inline constexpr double kBannerSpeed = 59.5;
+
+#define PREFAB_CONTROLS_CMainCityMsgTopPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                   \
+  ONE(img_left, Image, 2)                                 \
+  ONE(img_right, Image, 3)                                \
+  ONE(rlb_msg, RichLabel, 4)                              \
+  ONE(btn_block, Button, 5)
+class CMainCityMsgTopPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMainCityMsgTopPrefab";
+  static constexpr const char* kLayout = "/gui/maincity_msg_top.gui";
+  explicit CMainCityMsgTopPrefab(engine::Scene* scene);
+
+  void RefreshData();
+  void RollMsg(const std::string& content);
+  void HandleStopMove();
+  // Where the label stands now: mid-roll, by the time since the roll began.
+  double CurrentX() const;
+
+  double old_x = 0, old_y = 0;
+  bool rolling = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainCityMsgTopPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  int move_ = 0;
+  double roll_from_x_ = 0;
+  double roll_started_ = 0;
+};
+
+class CMainCityMsgTopUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMainCityMsgTopUI";
+  explicit CMainCityMsgTopUI(std::string name);
+  CMainCityMsgTopPrefab* maincity_msg_top = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+#define PREFAB_CONTROLS_CMainCoordinatePrefab(ONE, ARRAY) \
+  ONE(btn_favored, Button, 1)                             \
+  ONE(img_favored, Image, 2)                              \
+  ONE(btn_search, Button, 3)                              \
+  ONE(img_search, Image, 4)                               \
+  ONE(btn_position, Button, 5)                            \
+  ONE(lb_position, Label, 6)
+class CMainCoordinatePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMainCoordinatePrefab";
+  static constexpr const char* kLayout = "/gui/main_coordinate.gui";
+  explicit CMainCoordinatePrefab(engine::Scene* scene);
+  void Update();
+  int grid_x = 0, grid_y = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainCoordinatePrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CMainCoordinateUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMainCoordinateUI";
+  static constexpr double kRefreshSeconds = 0.033;
+  explicit CMainCoordinateUI(std::string name);
+  CMainCoordinatePrefab* prefab = nullptr;
+  std::optional<engine::TimerId> timer;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+namespace ui_main_city_msg_top {
+// The module load: registers the banner and the coordinate box.
+void Init();
+}  // namespace ui_main_city_msg_top
+
+}  // namespace game

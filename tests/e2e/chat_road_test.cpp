@@ -1,0 +1,148 @@
+// Chat end to end: the chat sample account's channel lines fill the main screen's strip at
+// entry, a tap opens the chat screen, a typed line goes to the local server and comes back as a
+// row, a second line within the cooldown is refused, a share picks its channel, the server's
+// announcements roll across the banner, and another player's link markup stays text.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/gui/rich_markup.h"
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/chat/ui_chat_main.h"
+#include "game/script/chat/ui_chat_share_select_channel.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/ui_mail_person.h"
+#include "game/script/ui_main_chat.h"
+#include "game/script/ui_main_city_msg_top.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string kDown = "CChatMainUI/CChatMainDownPrefab/";
+const std::string kMain = "CChatMainUI/CChatMainPrefab/";
+
+class ChatEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("chat.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+  }
+  CChatMsgMgr& Chat() { return *g_game_client->mgr_chat; }
+  CChatMainUI& Screen() { return *static_cast<CChatMainUI*>(CUIManage::Singleton().GetUIController("CChatMainUI")); }
+  CMainChatUI& Strip() { return *static_cast<CMainChatUI*>(CUIManage::Singleton().GetUIController("CMainChatUI")); }
+  bool Tap(const std::string& path) {
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    Pump([] { return false; }, std::chrono::milliseconds(30));
+    return done;
+  }
+  void Type(const std::string& text) {
+    eng_.Call("type", [&] { ui_touch::Type(kDown + "1", text); });
+  }
+  int Rows() { return Screen().ui_main->GetScrollListItemCount(Screen().ui_main->scl_msg); }
+  std::string RowText(int i) { return ui_touch::Lookup(kMain + "3[" + std::to_string(i) + "]/3[0]/1")->text; }
+  std::vector<std::string> StripRows() {
+    std::vector<std::string> out;
+    CMainChatPrefab& strip = *Strip().main_chat;
+    for (int i = 0; i < strip.GetScrollListItemCount(strip.chat_scl); ++i)
+      out.push_back(engine::RichShownText(ui_touch::Lookup("CMainChatUI/CMainChatPrefab/2[" + std::to_string(i) + "]/1")->text));
+    return out;
+  }
+};
+
+TEST_F(ChatEndToEnd, TheStripShowsTheEntryLinesAndATapOpensTheChatScreenWhereASendComesBack) {
+  ASSERT_TRUE(Strip().IsShowing());
+  const auto rows = StripRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_THAT(rows[0], HasSubstr("Good morning, world"));
+  EXPECT_THAT(rows[2], HasSubstr("Alliance meeting at noon"));
+
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  ASSERT_TRUE(Screen().IsShowing());
+  EXPECT_EQ(Rows(), 2) << "the world channel";
+
+  Type("Hello from the keep /e02");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return Rows() == 3; }));
+  EXPECT_EQ(Sent<CProtoNClient2LogicChat>(MSGID::C2S_PLAYER_CHAT).Content.value(), "Hello from the keep ");
+  EXPECT_THAT(RowText(2), HasSubstr("Hello from the keep "));
+  EXPECT_THAT(RowText(2), HasSubstr("/i:")) << "the emoticon piece came back as an image";
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "") << "the input empties on the send";
+
+  // The echo's cooldown holds the channel: the next line is refused before it goes.
+  eng_.events().ClearHistory();
+  Type("Again");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  bool cooldown = false;
+  for (const auto& r : eng_.events().History())
+    if (r.id == EVTID::TOOLTIP_ADD_MSG && r.args.Text(1).find("seconds") != std::string::npos) cooldown = true;
+  EXPECT_TRUE(cooldown);
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_CHAT), 1);
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Again") << "a refused line stays";
+}
+
+TEST_F(ChatEndToEnd, PushedLinesArriveWithTheirLinksAsTextAndTheBannerRollsTheAnnouncements) {
+  ASSERT_TRUE(Pump([&] { return Chat().GetOneMsgList(1).size() == 5; }, std::chrono::seconds(6)));
+  const CChatMsg* baron = nullptr;
+  for (const CChatMsg* m : Chat().GetOneMsgList(1))
+    if (m->GetRoleId() == "2002" && m->content.find("Come") == 0) baron = m;
+  ASSERT_NE(baron, nullptr);
+  EXPECT_THAT(baron->GetContent(), Not(HasSubstr("/l:")));
+  EXPECT_TRUE(engine::RichLinks(baron->GetContent()).empty()) << "nothing in it can be tapped";
+  EXPECT_THAT(baron->GetRealContent(), HasSubstr("/e05"));
+
+  CMainCityMsgTopUI& banner = *static_cast<CMainCityMsgTopUI*>(CUIManage::Singleton().GetUIController("CMainCityMsgTopUI"));
+  ASSERT_TRUE(banner.IsShowing());
+  ASSERT_TRUE(banner.maincity_msg_top->rolling);
+  EXPECT_THAT(engine::RichShownText(banner.maincity_msg_top->rlb_msg->text), HasSubstr("the fort"));
+  EXPECT_EQ(Chat().GetBroadcastMsgList().size(), 2u) << "the second waits its turn";
+}
+
+TEST_F(ChatEndToEnd, AShareInAnAllianceOffersItsChannelsAndGoesToThePickedOne) {
+  SShareChat share;
+  share.x = 100;
+  share.y = 100;
+  share.content = "Look here ";
+  share.pieces = {g_fnGetShareChatHyperFormat({"8", "120", "88"})};
+  eng_.Call("share", [&] { g_fnShareChat(share); });
+  auto* picker = static_cast<CShareSelectChannelUI*>(CUIManage::Singleton().GetUIController("CShareSelectChannelUI"));
+  ASSERT_TRUE(picker->IsShowing()) << "World and Alliance";
+  ASSERT_TRUE(Tap("CShareSelectChannelUI/CShareSelectChannelPrefab/0[1]/0"));
+  ASSERT_TRUE(Pump([&] { return Chat().GetOneMsgList(2).size() == 2; }));
+  EXPECT_FALSE(picker->IsShowing());
+  const auto share_sent = Sent<CProtoClient2LogicShare>(MSGID::C2S_PLAYER_SHARE);
+  EXPECT_EQ(share_sent.NClient2LogicChat.Channel.value(), 2);
+  const CChatMsg* shared = Chat().GetOneMsgList(2).back();
+  EXPECT_EQ(shared->GetLogicType(), 1);
+  EXPECT_THAT(shared->GetContent(), HasSubstr("Look here "));
+}
+
+TEST_F(ChatEndToEnd, ThePersonTabShowsTheConversationAndAReplyGoesThroughIt) {
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
+  auto& window = *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+  ASSERT_TRUE(window.IsShowing());
+  ASSERT_NE(window.person_view, nullptr);
+  CMailPersonPrefab& view = *window.person_view;
+  EXPECT_EQ(view.role_id, "2001");
+  const std::string rows = "CMailMainUI/CMailPersonPrefab/1";
+  ASSERT_EQ(view.GetScrollListItemCount(view.scl_msg), 2);
+  EXPECT_THAT(ui_touch::Lookup(rows + "[1]/3[0]/1")->text, HasSubstr("Meet me at the fort /i:"));
+  eng_.Call("type", [&] { ui_touch::Type("CMailMainUI/CMailPersonPrefab/2", "See you there"); });
+  ASSERT_TRUE(Tap("CMailMainUI/CMailPersonPrefab/3"));
+  ASSERT_TRUE(Pump([&] { return window.person_view && window.person_view->GetScrollListItemCount(window.person_view->scl_msg) == 3; }));
+  EXPECT_EQ(Sent<CProtoC2SSendMail>(MSGID::C2S_SEND_MAIL).ContentText, "See you there");
+  EXPECT_EQ(ui_touch::Lookup("CMailMainUI/CMailPersonPrefab/2")->text, "");
+}
+
+}  // namespace
