@@ -84,6 +84,8 @@
 #include "game/script/alliance/ui_alliance_gift.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
@@ -326,7 +328,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
-    {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
+    {"script/pve/pve_mgr", &pve_mgr::Init},
+    {"script/pve/pve_battle_mgr", &pve_battle_mgr::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},
     {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},

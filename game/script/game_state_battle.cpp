@@ -271,6 +271,11 @@ int64_t CGameStateBattle::GetSlotActorId(int64_t slot) const {
   return (*array_slot_actor_base_)[slot - 1] + level;
 }
 
+int CGameStateBattle::GetSlotCount() const {
+  if (!array_slot_actor_base_ || !array_slot_actor_level_) return 0;
+  return static_cast<int>(std::min(array_slot_actor_base_->size(), array_slot_actor_level_->size()));
+}
+
 void CGameStateBattle::SetBattleMission(const SMissionBoardParam& param) {
   g_fnDebugAssert(!battle_mission_, "CGameStateBattle_SetBattleMission: the battle has a mission board");
   if (battle_mission_) return;

@@ -1,4 +1,5 @@
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/stand_ins/battle.h"
 
 #include <cstdio>
 
@@ -55,10 +56,10 @@ void CBattleGlueClient::ResetBattleScene(CBattleFieldInstance& field) {
   g_fnGetBattleDisplay().Attach(&field.logic());
 }
 
-void CBattleGlueClient::LoadBattleLogicFile(CBattleFieldInstance&, const std::string& name) {
+void CBattleGlueClient::LoadBattleLogicFile(CBattleFieldInstance& field, const std::string& name) {
   Eng().console().Line("g_fnLoadBattleLogicFile = function(logic_file)");
   Eng().console().Line(name);
-  Eng().console().Line("CBattleGlueClient: logic file " + name + " is not read; the client has no scene-object loader");
+  stand_ins::LoadLevelLogicFile(field, name);
 }
 
 void CBattleGlueClient::CleanBattleFieldData(CBattleFieldInstance& field) {
