@@ -86,6 +86,10 @@
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
+#include "game/script/pve/ui_battle_prepare.h"
+#include "game/script/pve/ui_battle_result_pve.h"
+#include "game/script/pve/ui_pve_main.h"
+#include "game/script/pve/ui_pve_mission.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
@@ -330,6 +334,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_points_activity", &ui_points_activity::Init},
     {"script/pve/pve_mgr", &pve_mgr::Init},
     {"script/pve/pve_battle_mgr", &pve_battle_mgr::Init},
+    {"script/pve/ui_pve_main", &ui_pve_main::Init},
+    {"script/pve/ui_pve_mission", &ui_pve_mission::Init},
+    {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
+    {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},
     {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},

@@ -179,6 +179,13 @@ void CGameStateBattle::ManualStartBattleResp(msgproto::List<CProtoBattleSoldier>
   battle_data_->battle_syn_id = sync_id;
   logic_input_callback_ = std::move(logic_input);
   battle_field_->RandomSeed(random_seed);
+  if (const CCommandExecutor* loader = CCommandExecutor_Get(); loader && loader->Ended()) {
+    // The scene's loader is closing its loading screen: the units load once it has gone.
+    CCommandExecutor_Run(false, [this, generation = generation_] {
+      if (generation == generation_ && battle_field_) Fire(true);
+    });
+    return;
+  }
   Fire(true);
 }
 
