@@ -129,6 +129,10 @@ void CGameStateBattle::Fire(bool immediate) {
   const int generation = generation_;
   const auto step = [this](std::function<void()> fn) { return Step(std::move(fn)); };
   CCommandExecutor_Init(is_ready.value_or(false) ? ECommandLoadingType::BattleStart : ECommandLoadingType::Common);
+  // A record replays the live start: its level was made from the default seed, its units load
+  // after the server's.
+  if (battle_data_->type == EBattleType::Record)
+    CCommandExecutor_AddCommand(step([this] { battle_field_->RandomSeed(battle_data_->battle_random_seed); }));
   for (const SFieldSkillInit& skill : battle_data_->field_skill_init)
     CCommandExecutor_AddCommand(step([id = skill.SkillId] { g_fnPreloadFieldSkill(id); }));
   if (battle_data_->unit_data_init)

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -21,9 +22,12 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
+#include "game/script/battle_record.h"
+#include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -77,6 +81,14 @@ class CampaignRoad : public test_support::LoopbackRoad {
     for (const std::string& line : server_->log()) all += "server: " + line + "\n";
     return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
   }
+  // "won|lost frame F seed S hash H" of the client's last settlement of the battle.
+  std::string ClientEnd(const std::string& id) {
+    std::string last;
+    const std::string head = "CGameStateBattle: battle " + id + " ";
+    for (const std::string& line : eng_.console().Lines())
+      if (line.rfind(head, 0) == 0) last = line.substr(head.size());
+    return last;
+  }
   std::optional<app::FrontEnd> front_;
   std::vector<std::string> out_;
 };
@@ -119,12 +131,21 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_THAT(RaisedLines(EVTID::PVE_RESULT_FAIL_OPEN), ElementsAre("101"));
   ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
 
-  // The second battle: the main army lands through the instruction queue, as the HUD will send it.
+  // The second battle, recorded: the main army lands through the instruction queue, as the HUD
+  // will send it.
+  const test_support::TempDir records;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(records.path());
+  g_pve_record = true;
   EnterMissionOne();
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
   ASSERT_NE(field, nullptr);
   const std::vector<CBattleUnitData*> units = field->GetPlayerUnitDataArray();
   ASSERT_EQ(units.size(), 2u);
+  const auto& records_of_units = *field->init_battle_data().unit_data_init;
+  EXPECT_EQ(records_of_units[0].CampId, 1);
+  EXPECT_EQ(records_of_units[1].CampId, 2) << "the sub army";
+  EXPECT_EQ(field->init_battle_data().battle_random_seed, 4242);
   eng_.Call("instruction", [&] {
     field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                            {field->GetPlayerId(), units[0]->GetUnitId(), 480.0, 480.0});
@@ -144,6 +165,17 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(mark && face);
   EXPECT_TRUE(mark->visible);
   EXPECT_EQ(mark->x, face->x);
+
+  // The record, played back from the city, ends in the same frame with the same seed and hash.
+  g_pve_record = false;
+  const std::string live = ClientEnd("101");
+  ASSERT_EQ(live.rfind("won frame ", 0), 0u) << live;
+  eng_.console().Clear();
+  eng_.Call("record", [] { g_fnPlayBattleRecord(std::string(kBattleRecordFolder) + "/101.br"); });
+  ASSERT_TRUE(Within(150, [&] { return !ClientEnd("101").empty(); }));
+  EXPECT_EQ(ClientEnd("101"), live);
+  std::filesystem::current_path(was);
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
   EXPECT_TRUE(server_->failures().empty());
 }
 

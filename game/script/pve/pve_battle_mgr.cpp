@@ -93,8 +93,8 @@ BattleContextPtr CPveBattleMgr::MakeContext(int32_t mission_id) {
   context->result_callback = [this] { SendEnd(); };
   context->actor_creating_callback = g_fnOnActorCreated;
   context->team_creating_callback = g_fnOnPveTeamCreated;
-  context->battle_wov_id = mission->GetBattleId();
-  context->difficulty = mission->GetDifficultyVal();
+  context->battle_wov_id = context->battle_data->battle_wov_id = mission->GetBattleId();
+  context->difficulty = context->battle_data->difficulty = mission->GetDifficultyVal();
   return context;
 }
 
