@@ -81,14 +81,6 @@ class CampaignRoad : public test_support::LoopbackRoad {
     for (const std::string& line : server_->log()) all += "server: " + line + "\n";
     return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
   }
-  // "won|lost frame F seed S hash H" of the client's last settlement of the battle.
-  std::string ClientEnd(const std::string& id) {
-    std::string last;
-    const std::string head = "CGameStateBattle: battle " + id + " ";
-    for (const std::string& line : eng_.console().Lines())
-      if (line.rfind(head, 0) == 0) last = line.substr(head.size());
-    return last;
-  }
   std::optional<app::FrontEnd> front_;
   std::vector<std::string> out_;
 };
