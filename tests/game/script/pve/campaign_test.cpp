@@ -284,6 +284,23 @@ TEST_F(CampaignTest, TheEndReplyDecidesThePassAndCarriesTheRewardsToTheResult) {
   EXPECT_TRUE(Showing("CCommonDialogUI"));
 }
 
+TEST_F(CampaignTest, ARefusedStartOpensThePrepareScreenAgainForTheSameMission) {
+  Enter(0, {{1, 1}});
+  eng_.Call("start", [&] { Battles().StartBattle(101); });
+  CProtoS2CPveBattleStartResp refused;
+  refused.Result = 102;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, refused);
+  EXPECT_THAT(Tooltips(), ElementsAre("One of the heroes is busy."));
+  EXPECT_THAT(RaisedLines(EVTID::PVE_MISSION_START), ElementsAre("101"));
+  CProtoS2CPveBattleStartResp cut;
+  cut.Result = 0;
+  cut.AddBattleSoldier().ActorId = 1001;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, cut, true);
+  EXPECT_THAT(RaisedLines(EVTID::PVE_MISSION_START), ElementsAre("101")) << "an incomplete reply is refused too";
+}
+
 TEST_F(CampaignTest, TheResultScreenShowsItsPanelAfterASecondWithTheOutcome) {
   Enter(0);
   CProtoS2CPveBattleEndResp reply;

@@ -1,0 +1,139 @@
+// The campaign's map, mission tip and prepare screen driven as a player would: where the map opens
+// and what its nodes and selectors do, the tip's rewards and requests, and the prepare screen's
+// refusals.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_event.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
+#include "game/script/pve/ui_pve_main.h"
+#include "support/game_road.h"
+#include "support/owned_heroes.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int64_t kNow = 1700000000;
+constexpr const char* kMap = "CPveMainUI/CPveMainPrefab/";
+constexpr const char* kNode = "CPveMainUI/CPveMainPrefab/CPveStagePrefab/";
+constexpr const char* kTip = "CPveMissionUI/CPveMissionPrefab/";
+
+class CampaignScreensTest : public test_support::GameRoad {
+ protected:
+  CampaignScreensTest() : GameRoad("UTC") {}
+  void SetUp() override {
+    LoadGameAt(kNow, {"/language/lang_pve.xml", "/language/lang_heroes.xml"});
+    test_support::OwnHeroes({1, 2});
+  }
+  void Enter(int32_t last_passed) {
+    CProtoLogic2ClientPickRoleEnterGameResp reply;
+    reply.LastPassPveMissionId = last_passed;
+    eng_.Call("enter", [&] {
+      g_game_client->mgr_pve->InitFromGameMessage(reply);
+      g_game_client->pve_battle_mgr->InitFromGameMessage(reply);
+    });
+  }
+  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
+  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
+  CPveMainPrefab& Map() {
+    return *dynamic_cast<CPveMainUI*>(CUIManage::Singleton().GetUIController(CPveMainUI::kTypeName))->pve_main;
+  }
+};
+
+TEST_F(CampaignScreensTest, TheMapOpensCentredOnTheLatestMissionAndItsNodesOpenTheirMissions) {
+  Enter(104);
+  Raise(EVTID::PVE_MAIN_OPEN, engine::Args(0));
+  ASSERT_TRUE(Showing("CPveMainUI"));
+  EXPECT_EQ(At(std::string(kMap) + "1")->text, "Stage 1");
+  const CPveMission& newest = *g_game_client->mgr_pve->GetMission(105);
+  EXPECT_DOUBLE_EQ(Map().GetScrollListPosition(), newest.GetCoordinate().first - At(std::string(kMap) + "9")->width / 2);
+  EXPECT_FALSE(At(std::string(kMap) + "7")->visible) << "one difficulty: no arrow";
+  EXPECT_TRUE(At(std::string(kNode) + "500")->visible) << "the newest mission's mark";
+  EXPECT_TRUE(At(std::string(kNode) + "57")->visible) << "mission 6's lock";
+  EXPECT_FALSE(At(std::string(kNode) + "47")->visible) << "mission 5 is open";
+  EXPECT_TRUE(At(std::string(kNode) + "200")->visible) << "the connector to an open mission";
+  EXPECT_FALSE(At(std::string(kNode) + "250")->visible) << "the connector to a locked one";
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kNode) + "46"));
+  const std::vector<std::string> opened = RaisedLines(EVTID::PVE_MISSION_OPEN);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("105 ", 0), 0u) << opened[0];
+  ASSERT_TRUE(Showing("CPveMissionUI"));
+  EXPECT_EQ(At(std::string(kTip) + "3")->text, "1-5");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kNode) + "56"));
+  EXPECT_THAT(Tooltips(), ElementsAre("This mission is locked")) << "mission 6";
+
+  eng_.events().ClearHistory();
+  Raise(EVTID::PVE_MAIN_CLOSE);
+  Raise(EVTID::PVE_MAIN_OPEN, engine::Args(110));
+  EXPECT_THAT(Tooltips(), ElementsAre("This mission is locked"));
+  EXPECT_FALSE(Showing("CPveMainUI"));
+  Raise(EVTID::PVE_MAIN_OPEN, engine::Args(103));
+  EXPECT_TRUE(Showing("CPveMainUI"));
+  EXPECT_TRUE(At(std::string(kNode) + "500")->visible);
+  EXPECT_EQ(At(std::string(kNode) + "500")->x, At(std::string(kNode) + "21")->x) << "the mark on mission 3";
+}
+
+TEST_F(CampaignScreensTest, ADifficultyWhoseStageIsLockedShowsTheNewestStage) {
+  Enter(1101);  // difficulty 2 holds stage 11 only
+  Raise(EVTID::PVE_MAIN_OPEN, engine::Args(201));
+  ASSERT_TRUE(Showing("CPveMainUI"));
+  EXPECT_TRUE(At(std::string(kMap) + "7")->visible) << "two difficulties";
+  Raise(EVTID::PVE_MAIN_SELECT_DIFFICULTY, engine::Args(2));
+  EXPECT_EQ(Map().stage_id, 11);
+  EXPECT_EQ(Map().difficulty, 2);
+  eng_.events().ClearHistory();
+  Raise(EVTID::PVE_MAIN_SELECT_STAGE, engine::Args(12));
+  EXPECT_THAT(Tooltips(), ElementsAre("This stage is locked"));
+  EXPECT_EQ(Map().stage_id, 11);
+}
+
+TEST_F(CampaignScreensTest, TheMissionTipShowsFirstClearRewardsWithoutAskingAndEntersTheBattle) {
+  Enter(0);
+  eng_.net().ClearCalls();
+  Raise(EVTID::PVE_MISSION_OPEN, engine::Args(101, "100", "200"));
+  ASSERT_TRUE(Showing("CPveMissionUI"));
+  EXPECT_THAT(Sent(), IsEmpty()) << "a mission never passed";
+  // Mission 101's first clear gives bonus row 3, resources.
+  EXPECT_EQ(At(std::string(kTip) + "31")->text, "100");
+  EXPECT_EQ(At(std::string(kTip) + "5")->text, "Plays left today: 3/3");
+  EXPECT_TRUE(At(std::string(kTip) + "7")->grey) << "not passed: the sweep looks greyed";
+  Raise(EVTID::PVE_MISSION_CLOSE);
+
+  Enter(101);
+  eng_.net().ClearCalls();
+  Raise(EVTID::PVE_MISSION_OPEN, engine::Args(101, "1200", "700"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{SendOf(MSGID::C2S_PVE_GET_MISSION_INFO)});
+  // Passed: bonus row 1, gold, an item and a hero.
+  EXPECT_TRUE(At(std::string(kTip) + "23")->visible);
+  EXPECT_FALSE(At(std::string(kTip) + "24")->visible);
+  EXPECT_EQ(At(std::string(kTip) + "31")->text, "500") << "a resource's amount";
+  EXPECT_EQ(At(std::string(kTip) + "33")->text, "") << "a hero has no count";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kTip) + "21"));
+  EXPECT_EQ(RaisedCount(EVTID::ITEM_TIP_OPEN), 0) << "a resource opens nothing";
+  ASSERT_TRUE(ui_touch::Touch(std::string(kTip) + "22"));
+  EXPECT_EQ(RaisedCount(EVTID::ITEM_TIP_OPEN), 1) << "an item opens its tip";
+  Raise(EVTID::PVE_MISSION_CLOSE);
+  // Mission 102's first clear holds five rewards: four show.
+  Raise(EVTID::PVE_MISSION_OPEN, engine::Args(102, "100", "200"));
+  for (int slot = 21; slot <= 24; ++slot) EXPECT_TRUE(At(std::string(kTip) + std::to_string(slot))->visible) << slot;
+  CProtoAttribute stamina;
+  stamina.TiliVal = 60;
+  stamina.TiliTimeOffset = static_cast<int32_t>(kNow);
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, stamina);
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kTip) + "6"));
+  EXPECT_THAT(RaisedLines(EVTID::PVE_MISSION_ENTER), ElementsAre("102"));
+}
+
+}  // namespace
