@@ -90,6 +90,7 @@
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "game/script/pve/ui_pve_mission.h"
+#include "game/script/pve/ui_pve_sweep.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
@@ -336,6 +337,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/pve_battle_mgr", &pve_battle_mgr::Init},
     {"script/pve/ui_pve_main", &ui_pve_main::Init},
     {"script/pve/ui_pve_mission", &ui_pve_mission::Init},
+    {"script/pve/ui_pve_sweep", &ui_pve_sweep::Init},
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},

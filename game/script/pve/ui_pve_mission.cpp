@@ -38,18 +38,20 @@ void g_fnPveShowBonusSlots(CPrefabGui& piece, CBonus* bonus, std::span<engine::C
     const bool shown = n <= count;
     if (s < bgs.size()) bgs[s]->visible = shown;
     icons[s]->visible = shown;
-    counts[s]->visible = shown;
+    if (s < counts.size()) counts[s]->visible = shown;
     if (!shown) continue;
     icons[s]->image = bonus->GetItemImage(n);
     icons[s]->tag = n;
-    counts[s]->text.clear();
-    const int64_t type = bonus->GetType(n);
-    if (type == static_cast<int64_t>(EBonusType::Item)) {
-      const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-      const ItemPtr item = pack ? pack->FindItemById(bonus->GetItemId(n)) : nullptr;
-      counts[s]->text = item ? item->GetItemConnerMark() : std::string();
-    } else if (type == static_cast<int64_t>(EBonusType::Resource)) {
-      counts[s]->text = convertUnit(bonus->GetCurCount(n));
+    if (s < counts.size()) {
+      counts[s]->text.clear();
+      const int64_t type = bonus->GetType(n);
+      if (type == static_cast<int64_t>(EBonusType::Item)) {
+        const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+        const ItemPtr item = pack ? pack->FindItemById(bonus->GetItemId(n)) : nullptr;
+        counts[s]->text = item ? item->GetItemConnerMark() : std::string();
+      } else if (type == static_cast<int64_t>(EBonusType::Resource)) {
+        counts[s]->text = convertUnit(bonus->GetCurCount(n));
+      }
     }
     const std::optional<int> kind = bonus->GetItemRewardType(n);
     const int64_t id = bonus->GetItemId(n);

@@ -10,8 +10,9 @@ namespace game {
 
 class CBonus;
 
-// Fills reward icons from a reward row: slot i shows reward i with its count text (an item's
-// corner mark, a resource's short amount); a touch released on an item or a hero opens its tip.
+// Fills reward icons from a reward row: slot i shows reward i with its count text when counts has
+// a label for it (an item's corner mark, a resource's short amount); a touch released on an item
+// or a hero opens its tip.
 void g_fnPveShowBonusSlots(CPrefabGui& piece, CBonus* bonus, std::span<engine::Control* const> bgs,
                            std::span<engine::Control* const> icons, std::span<engine::Control* const> counts);
 

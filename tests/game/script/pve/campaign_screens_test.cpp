@@ -136,4 +136,63 @@ TEST_F(CampaignScreensTest, TheMissionTipShowsFirstClearRewardsWithoutAskingAndE
   EXPECT_THAT(RaisedLines(EVTID::PVE_MISSION_ENTER), ElementsAre("102"));
 }
 
+TEST_F(CampaignScreensTest, TheSweepPanelSweepsAsOftenAsPlaysAndStaminaAllowAndListsEachSweep) {
+  Enter(101);
+  const auto attributes = [&](int32_t tili, int32_t vip) {
+    CProtoAttribute r;
+    r.TiliVal = tili;
+    r.TiliTimeOffset = static_cast<int32_t>(kNow);
+    r.VipLevel = vip;
+    Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
+  };
+  attributes(60, 0);
+  eng_.events().ClearHistory();
+  Raise(EVTID::PVE_SWEEP_OPEN, engine::Args(101));
+  EXPECT_THAT(Tooltips(), ElementsAre("Your VIP level is too low for sweeps."));
+  EXPECT_FALSE(Showing("CPveSweepUI"));
+  eng_.events().ClearHistory();
+  Raise(EVTID::PVE_SWEEP_OPEN, engine::Args(102));
+  EXPECT_EQ(Tooltips().size(), 1u) << "a mission not passed";
+
+  struct Case {
+    int32_t tili, vip, passed_today;
+    int64_t n;
+  } cases[] = {
+      {42, 4, 0, 7},   // 8 plays left, stamina for 7
+      {600, 4, 5, 3},  // 3 left, ample stamina
+      {5, 4, 0, 0},    // not one play's stamina
+  };
+  CPveMission& mission = *g_game_client->mgr_pve->GetMission(101);
+  for (const Case& c : cases) {
+    mission.SetPassTimes(c.passed_today);
+    attributes(c.tili, c.vip);
+    Raise(EVTID::PVE_SWEEP_OPEN, engine::Args(101));
+    ASSERT_TRUE(Showing("CPveSweepUI"));
+    EXPECT_EQ(At("CPveSweepUI/CPveSweepPrefab/43")->text, "Sweep " + std::to_string(c.n) + "x") << c.tili;
+    EXPECT_EQ(At("CPveSweepUI/CPveSweepPrefab/42")->text, std::to_string(6 * c.n));
+  }
+  eng_.net().ClearCalls();
+  attributes(600, 4);
+  ASSERT_TRUE(ui_touch::Touch("CPveSweepUI/CPveSweepPrefab/41"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{SendOf(MSGID::C2S_PVE_SWEEP)});
+
+  CProtoS2CPveSweepResp reply;
+  reply.Result = 0;
+  reply.MissionId = 101;
+  reply.Times = 3;
+  for (int n = 1; n <= 3; ++n)
+    for (int j = 1; j <= n; ++j) {
+      CProtoBonusItem& item = (j == 1 ? reply.AddOnePveSweepReward() : reply.OnePveSweepReward.back()).AddBonusItem();
+      item.BonusType = 1, item.SubItemId = 2, item.Num = 5;
+    }
+  Arrive(MSGID::S2C_PVE_SWEEP_RESP, reply);
+  ASSERT_TRUE(Showing("CPveSweepRewardUI"));
+  EXPECT_TRUE(Showing("CPveSweepUI")) << "the panel stays beneath";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[" + std::to_string(i) + "]/2")->text,
+              "Sweep " + std::to_string(i + 1));
+  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[0]/3[0]/3")->text, "X5");
+  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/3[2]/3")->text, "X5") << "the third sweep's three cells";
+}
+
 }  // namespace
