@@ -90,6 +90,7 @@
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "game/script/pve/ui_pve_mission.h"
+#include "game/script/pve/ui_pve_result_fail.h"
 #include "game/script/pve/ui_pve_sweep.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
@@ -340,6 +341,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_pve_sweep", &ui_pve_sweep::Init},
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
+    {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},
     {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},

@@ -121,7 +121,11 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(Pump([&] { return InCity() && RaisedCount(EVTID::PVE_RESULT_FAIL_OPEN) == 1; }, std::chrono::seconds(10)))
       << Ids();
   EXPECT_THAT(RaisedLines(EVTID::PVE_RESULT_FAIL_OPEN), ElementsAre("101"));
-  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI") && Showing("CPveResultFailUI"); })) << Ids();
+  // The sample's heroes are the recommended ones: only the advice to strengthen them.
+  EXPECT_EQ(test_support::TextAt("CPveResultFailUI/CPveResultFailPrefab/6"), "Strengthen your heroes and try again.");
+  ASSERT_TRUE(Tap("CPveResultFailUI/CPveResultFailPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CPveResultFailUI"); }));
 
   // The second battle, recorded: the main army lands through the instruction queue, as the HUD
   // will send it.

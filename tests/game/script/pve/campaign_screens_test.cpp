@@ -195,4 +195,33 @@ TEST_F(CampaignScreensTest, TheSweepPanelSweepsAsOftenAsPlaysAndStaminaAllowAndL
   EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/3[2]/3")->text, "X5") << "the third sweep's three cells";
 }
 
+TEST_F(CampaignScreensTest, TheFailureAdviceIsCompactWhenThePlayerChoseTheRecommendedHeroes) {
+  Enter(0);
+  CPveBattleMgr& battles = *g_game_client->pve_battle_mgr;
+  eng_.Call("choose", [&] { battles.SetSelectedHeroId(1, 1); });
+  Raise(EVTID::PVE_RESULT_FAIL_OPEN, engine::Args(101));
+  ASSERT_TRUE(Showing("CPveResultFailUI"));
+  const std::string fail = "CPveResultFailUI/CPveResultFailPrefab/";
+  EXPECT_TRUE(At(fail + "1")->visible) << "slot 2 differs: the full panel";
+  EXPECT_EQ(At(fail + "1")->image, "/image/pve/fail_main.png");
+  EXPECT_EQ(At(fail + "6")->text, "Recommended heroes");
+  const double full_y = At(fail + "3")->y;
+  Raise(EVTID::PVE_RESULT_FAIL_CLOSE);
+
+  eng_.Call("choose", [&] { battles.SetSelectedHeroId(2, 2); });
+  Raise(EVTID::PVE_RESULT_FAIL_OPEN, engine::Args(101));
+  EXPECT_FALSE(At(fail + "1")->visible);
+  EXPECT_FALSE(At(fail + "7")->visible);
+  EXPECT_EQ(At(fail + "6")->text, "Strengthen your heroes and try again.");
+  EXPECT_EQ(At(fail + "3")->y, At(fail + "1")->y) << "the hero button on the recommendation row";
+  EXPECT_LT(At(fail + "3")->y, full_y);
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(fail + "3"));
+  EXPECT_EQ(RaisedCount(EVTID::HERO_MAIN_OPEN), 1);
+  Raise(EVTID::PVE_RESULT_FAIL_CLOSE);
+  Raise(EVTID::PVE_RESULT_FAIL_OPEN, engine::Args(102));
+  EXPECT_TRUE(At(fail + "1")->visible) << "laid out afresh for another mission";
+  EXPECT_EQ(At(fail + "3")->y, full_y);
+}
+
 }  // namespace

@@ -234,10 +234,10 @@ TEST_F(CampaignTest, TheHeroSlotsKeepOwnedHeroesAndTheSubArmyOnlyOnceItsAbilityI
   EXPECT_TRUE(Battles().IsHeroIdSelected(2));
   EXPECT_FALSE(Battles().IsHeroIdSelected(std::nullopt));
 
-  // Mission 101 recommends 101 and 102; a mission without a row recommends nothing.
+  // Mission 101 recommends heroes 1 and 2; a mission without a row recommends nothing.
   ASSERT_EQ(Battles().GetRecommendSoldierInfo(101).size(), 2u);
   EXPECT_EQ(Battles().GetRecommendSoldierInfo(101)[1].image, "/image/pve/fail_sub.png");
-  EXPECT_FALSE(Battles().IsRecommendSoldierSameWithSelected(101));
+  EXPECT_FALSE(Battles().IsRecommendSoldierSameWithSelected(101)) << "slot 1 is empty";
   EXPECT_TRUE(Battles().GetRecommendSoldierInfo(105).empty());
   EXPECT_TRUE(Battles().IsRecommendSoldierSameWithSelected(105));
 }
