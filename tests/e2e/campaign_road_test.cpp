@@ -18,7 +18,10 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/client/battle_displayers.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
@@ -142,10 +145,31 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_EQ(records_of_units[0].CampId, 1);
   EXPECT_EQ(records_of_units[1].CampId, 2) << "the sub army";
   EXPECT_EQ(field->init_battle_data().battle_random_seed, 4242);
+  eng_.events().ClearHistory();
   eng_.Call("instruction", [&] {
     field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                            {field->GetPlayerId(), units[0]->GetUnitId(), 480.0, 480.0});
+    field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
+                                           {field->GetPlayerId(), units[1]->GetUnitId(), 480.0, 600.0});
   });
+  // Each side's bars: the main army green, the sub army blue, the enemy purple; only the main
+  // team has the ring and the event.
+  const auto bar = [](const CLogicObject* team) -> std::optional<EActorHealthBarImage> {
+    const auto* t = dynamic_cast<const CLogicTeam*>(team);
+    const CLogicActor* actor = t && t->GetActorCount() > 0 ? t->GetActorAt(0) : nullptr;
+    const auto shown = std::dynamic_pointer_cast<CActorObject>(g_fnGetDisplayObject(actor));
+    const auto* health = shown ? dynamic_cast<const CActorHealthBar*>(shown->GetStateBar(engine::battle::kAttrHp)) : nullptr;
+    return health ? health->curr_image_type() : std::nullopt;
+  };
+  ASSERT_TRUE(Within(3, [&] { return bar(field->GetPlayerTeamByIndex(2)).has_value(); }, 0.1));
+  EXPECT_EQ(bar(field->GetPlayerTeamByIndex(1)), EActorHealthBarImage::Green);
+  EXPECT_EQ(bar(field->GetPlayerTeamByIndex(2)), EActorHealthBarImage::Blue);
+  EXPECT_EQ(bar(field->GetObjectByIndex(9001)), EActorHealthBarImage::Purple);
+  EXPECT_EQ(RaisedCount(EVTID::PVE_PLAYER_TEAM_CREATED), 1);
+  const auto team_shown = [](const CLogicTeam* team) { return std::dynamic_pointer_cast<CTeamObject>(g_fnGetDisplayObject(team)); };
+  ASSERT_TRUE(team_shown(field->GetPlayerTeamByIndex(1)) && team_shown(field->GetPlayerTeamByIndex(2)));
+  EXPECT_NE(team_shown(field->GetPlayerTeamByIndex(1))->scope_display(), nullptr);
+  EXPECT_EQ(team_shown(field->GetPlayerTeamByIndex(2))->scope_display(), nullptr);
   ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
   EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
