@@ -224,4 +224,61 @@ TEST_F(CampaignScreensTest, TheFailureAdviceIsCompactWhenThePlayerChoseTheRecomm
   EXPECT_EQ(At(fail + "3")->y, full_y);
 }
 
+TEST_F(CampaignScreensTest, ThePrepareScreenRefusesAnEmptyMainArmyAndItsPickerSwapsTheSlots) {
+  Enter(0);
+  test_support::OwnHeroes({1, 2, 3, 4, 75});
+  Raise(EVTID::PVE_MISSION_START, engine::Args(101));
+  ASSERT_TRUE(Showing("CBattlePrepareUI"));
+  EXPECT_EQ(At("CBattlePrepareUI/CBattlePrepareInfoPrefab/4")->text, "1-1");
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Choose a hero for the main army first"));
+  EXPECT_EQ(RaisedCount(EVTID::BATTLE_MAIN_CLOSE), 0);
+
+  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/11"));
+  EXPECT_THAT(RaisedLines(EVTID::BATTLE_PREPARE_SELECT_OPEN), ElementsAre("1 -1"));
+  ASSERT_TRUE(Showing("CBattlePrepareSelectUI"));
+  const std::string picker = "CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/";
+  EXPECT_NE(ui_touch::Lookup(picker + "1[0]/1[3]/10"), nullptr) << "a row of four";
+  EXPECT_NE(ui_touch::Lookup(picker + "1[1]/1[0]/10"), nullptr) << "and one of one";
+  EXPECT_EQ(ui_touch::Lookup(picker + "1[1]/1[1]/10"), nullptr);
+
+  CPveBattleMgr& battles = *g_game_client->pve_battle_mgr;
+  const int64_t first = battles.GetSelectedHeroId(1).value_or(-1);
+  EXPECT_EQ(first, -1);
+  ASSERT_TRUE(ui_touch::Touch(picker + "1[0]/1[0]/10"));
+  EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
+  const int64_t main = battles.GetSelectedHeroId(1).value_or(-1);
+  ASSERT_GT(main, 0);
+  EXPECT_NE(At("CBattlePrepareUI/CBattlePrepareHeroPrefab/31")->text, "") << "the slot follows the choice";
+
+  // Editing slot 2 with the main army's hero swaps them: slot 1 empties.
+  Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::Args(2));
+  ASSERT_TRUE(ui_touch::Touch(picker + "1[0]/1[0]/10"));
+  EXPECT_EQ(battles.GetSelectedHeroId(2), main);
+  EXPECT_EQ(battles.GetSelectedHeroId(1), std::nullopt);
+  // Editing slot 1 with the sub army's hero swaps them back.
+  Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::Args(1));
+  EXPECT_TRUE(At(picker + "1[0]/1[0]/5")->visible) << "marked as in a slot";
+  EXPECT_EQ(At(picker + "1[0]/1[0]/5")->text, "Sub army");
+  ASSERT_TRUE(ui_touch::Touch(picker + "1[0]/1[0]/10"));
+  EXPECT_EQ(battles.GetSelectedHeroId(1), main);
+  EXPECT_EQ(battles.GetSelectedHeroId(2), std::nullopt);
+  // Pressing the main army's own hero while editing slot 1 changes nothing and keeps it open.
+  Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::Args(1));
+  ASSERT_TRUE(ui_touch::Touch(picker + "1[0]/1[0]/10"));
+  EXPECT_TRUE(Showing("CBattlePrepareSelectUI"));
+  EXPECT_EQ(battles.GetSelectedHeroId(1), main);
+}
+
+TEST_F(CampaignScreensTest, APlayerWithoutHeroesIsToldSoAndNoPickerOpens) {
+  Enter(0);
+  g_game_client->mgr_hero_info->arr_hero_have_got.clear();
+  Raise(EVTID::PVE_MISSION_START, engine::Args(101));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/12"));
+  EXPECT_THAT(Tooltips(), ElementsAre("You have no hero to send into battle"));
+  EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
+}
+
 }  // namespace
