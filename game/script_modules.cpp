@@ -91,6 +91,7 @@
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "game/script/pve/ui_pve_mission.h"
+#include "game/script/pve/ui_pve_stage.h"
 #include "game/script/pve/ui_pve_result_fail.h"
 #include "game/script/pve/ui_pve_sweep.h"
 #include "game/script/pvp/pvp_mgr.h"
@@ -339,6 +340,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/pve_battle_mgr", &pve_battle_mgr::Init},
     {"script/pve/ui_pve_main", &ui_pve_main::Init},
     {"script/pve/ui_pve_mission", &ui_pve_mission::Init},
+    {"script/pve/ui_pve_stage", &ui_pve_stage::Init},
     {"script/pve/ui_pve_sweep", &ui_pve_sweep::Init},
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},

@@ -83,6 +83,38 @@ TEST_F(CampaignScreensTest, TheMapOpensCentredOnTheLatestMissionAndItsNodesOpenT
   EXPECT_EQ(At(std::string(kNode) + "500")->x, At(std::string(kNode) + "21")->x) << "the mark on mission 3";
 }
 
+TEST_F(CampaignScreensTest, TheStageListShowsTheOpenStagesAndOneLockedAndTheDifficultyListTheOpenOnes) {
+  Enter(115);  // stages 1 and 2 of difficulty 1 open, difficulty 2 locked
+  Raise(EVTID::PVE_MAIN_OPEN, engine::Args(0));
+  ASSERT_TRUE(ui_touch::Touch(std::string(kMap) + "4"));
+  ASSERT_TRUE(Showing("CPveStageUI"));
+  const std::string stages = "CPveStageUI/CPveSelectStagePrefab/2";
+  EXPECT_EQ(At(stages + "[1]/3")->text, "Stage 2");
+  EXPECT_EQ(At(stages + "[1]/1")->image, "/image/gui_2/gq_di_xiala02.png") << "the stage shown";
+  EXPECT_EQ(At(stages + "[0]/1")->image, "/image/gui_2/gq_di_xiala.png");
+  EXPECT_EQ(ui_touch::Lookup(stages + "[2]/1"), nullptr) << "every stage open: no locked row";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(stages + "[0]/1"));
+  EXPECT_FALSE(Showing("CPveStageUI"));
+  EXPECT_THAT(RaisedLines(EVTID::PVE_MAIN_SELECT_STAGE), ElementsAre("1"));
+  EXPECT_EQ(Map().stage_id, 1);
+  EXPECT_EQ(Map().GetScrollListPosition(), 0) << "a chosen stage opens at its start";
+
+  ForgetGlobals();
+  LoadGameAt(kNow, {"/language/lang_pve.xml"});
+  Enter(105);
+  Raise(EVTID::PVE_STAGE_OPEN, engine::Args(1, "1"));
+  EXPECT_NE(ui_touch::Lookup(stages + "[0]/1"), nullptr);
+  EXPECT_TRUE(At(stages + "[1]/2")->visible) << "stage 2, locked, after the open one";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(stages + "[1]/1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("This stage is locked"));
+  EXPECT_EQ(RaisedCount(EVTID::PVE_MAIN_SELECT_STAGE), 0);
+  Raise(EVTID::PVE_DIFFICULTY_OPEN, engine::Args(1));
+  EXPECT_NE(ui_touch::Lookup("CPveStageUI/CPveSelectDifficultyPrefab/2[0]/1"), nullptr);
+  EXPECT_EQ(ui_touch::Lookup("CPveStageUI/CPveSelectDifficultyPrefab/2[1]/1"), nullptr) << "difficulty 2 is locked";
+}
+
 TEST_F(CampaignScreensTest, ADifficultyWhoseStageIsLockedShowsTheNewestStage) {
   Enter(1101);  // difficulty 2 holds stage 11 only
   Raise(EVTID::PVE_MAIN_OPEN, engine::Args(201));
