@@ -126,12 +126,7 @@ CBattlePrepareUI::CBattlePrepareUI(std::string name) : CUIBaseController(std::mo
   const auto close = [this](const engine::EventArgs&) { Close(); };
   SetEventCallback(EVTID::BATTLE_MAIN_CLOSE, close, false);
   SetEventCallback(EVTID::BATTLE_START, close, false);
-  SetEventCallback(
-      EVTID::GE_GAME_STATE_LEAVE,
-      [this](const engine::EventArgs& args) {
-        if (args.i == static_cast<int>(EGameState::Battle)) Close();
-      },
-      false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   SetEventCallback(EVTID::BATTLE_PREPARE_SELECT_REFRESH, [this](const engine::EventArgs&) {
     ui_main->btn_start->text = g_fnStringFormat("pve_battle_start");
     ui_hero->Refresh();

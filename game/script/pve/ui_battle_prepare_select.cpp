@@ -117,12 +117,7 @@ CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CUIBaseContro
   const auto close = [this](const engine::EventArgs&) { Close(); };
   SetEventCallback(EVTID::BATTLE_PREPARE_SELECT_CLOSE, close, false);
   SetEventCallback(EVTID::BATTLE_START, close, false);
-  SetEventCallback(
-      EVTID::GE_GAME_STATE_LEAVE,
-      [this](const engine::EventArgs& args) {
-        if (args.i == static_cast<int>(EGameState::Battle)) Close();
-      },
-      false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
 void CBattlePrepareSelectUI::VirtualShow() {

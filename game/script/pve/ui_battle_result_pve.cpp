@@ -129,12 +129,7 @@ CBattleResultPveUI::CBattleResultPveUI(std::string name) : CUIBaseController(std
     ui_main->Init(std::move(*result));
     Init();
   });
-  SetEventCallback(
-      EVTID::GE_GAME_STATE_LEAVE,
-      [this](const engine::EventArgs& args) {
-        if (args.i == static_cast<int>(EGameState::Battle)) Close();
-      },
-      false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
 CBattleResultPveUI::~CBattleResultPveUI() = default;
