@@ -81,6 +81,11 @@ TEST_F(CampaignScreensTest, TheMapOpensCentredOnTheLatestMissionAndItsNodesOpenT
   EXPECT_TRUE(Showing("CPveMainUI"));
   EXPECT_TRUE(At(std::string(kNode) + "500")->visible);
   EXPECT_EQ(At(std::string(kNode) + "500")->x, At(std::string(kNode) + "21")->x) << "the mark on mission 3";
+  CProtoAttribute push;
+  push.TiliVal = 42;
+  push.TiliTimeOffset = static_cast<int32_t>(kNow);
+  Arrive(MSGID::S2C_PLAYER_ATTR_SYN, push);
+  EXPECT_EQ(At(std::string(kMap) + "2")->text.rfind("Stamina 42/", 0), 0u) << At(std::string(kMap) + "2")->text;
 }
 
 TEST_F(CampaignScreensTest, TheStageListShowsTheOpenStagesAndOneLockedAndTheDifficultyListTheOpenOnes) {
