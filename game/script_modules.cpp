@@ -86,6 +86,16 @@
 #include "game/script/alliance/ui_alliance_gift.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
+#include "game/script/pve/ui_battle_prepare.h"
+#include "game/script/pve/ui_battle_prepare_select.h"
+#include "game/script/pve/ui_battle_result_pve.h"
+#include "game/script/pve/ui_pve_main.h"
+#include "game/script/pve/ui_pve_mission.h"
+#include "game/script/pve/ui_pve_stage.h"
+#include "game/script/pve/ui_pve_result_fail.h"
+#include "game/script/pve/ui_pve_sweep.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
@@ -340,7 +350,16 @@ constexpr ScriptModule kGameStage[] = {
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
     {"script/alliance/ui_alliance_activity", &ui_alliance_activity::Init},
-    {"script/pve/pve_mgr", &stand_ins::InitPveMgr},
+    {"script/pve/pve_mgr", &pve_mgr::Init},
+    {"script/pve/pve_battle_mgr", &pve_battle_mgr::Init},
+    {"script/pve/ui_pve_main", &ui_pve_main::Init},
+    {"script/pve/ui_pve_mission", &ui_pve_mission::Init},
+    {"script/pve/ui_pve_stage", &ui_pve_stage::Init},
+    {"script/pve/ui_pve_sweep", &ui_pve_sweep::Init},
+    {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
+    {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},
+    {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
+    {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},
     {"script/hero/ui_hero_group", &ui_hero_group::Init},
     {"script/hero/ui_hero_exp_item", &ui_hero_exp_item::Init},

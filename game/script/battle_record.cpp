@@ -191,6 +191,8 @@ Value InitDataValue(const SBattleInitData& d) {
   }
   if (d.camera_pos) t.Set("camera_pos", Value::Table({{"x", d.camera_pos->first}, {"y", d.camera_pos->second}}));
   Put(t, "camera_zoom", d.camera_zoom);
+  Put(t, "battle_wov_id", d.battle_wov_id);
+  Put(t, "difficulty", d.difficulty);
   return out;
 }
 
@@ -280,6 +282,8 @@ std::shared_ptr<SBattleInitData> InitDataOf(const ValueTable& t) {
   if (const ValueTable* pos = TableOf(t, "camera_pos"))
     d->camera_pos = std::make_pair(RealOf(*pos, "x").value_or(0), RealOf(*pos, "y").value_or(0));
   d->camera_zoom = RealOf(t, "camera_zoom");
+  d->battle_wov_id = IntOf(t, "battle_wov_id");
+  d->difficulty = IntOf(t, "difficulty");
   return d;
 }
 
@@ -393,6 +397,8 @@ void g_fnPlayBattleRecord(const std::string& path) {
   auto context = std::make_shared<CBattleContext>();
   record->init_battle_data->type = EBattleType::Record;
   context->battle_data = record->init_battle_data;
+  context->battle_wov_id = record->init_battle_data->battle_wov_id;
+  context->difficulty = record->init_battle_data->difficulty;
   context->array_instruction = std::make_shared<const std::vector<SInstructionRecord>>(std::move(record->array_instruction));
   context->result_callback = [] {};
   g_game_client->EnterGameState(EGameState::Battle, context);

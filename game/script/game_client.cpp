@@ -19,6 +19,8 @@
 #include "game/script/game_state_main.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/game_state_battle.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/stand_ins/battle.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"

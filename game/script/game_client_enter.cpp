@@ -21,6 +21,8 @@
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/points_activity.h"
 #include "game/script/purchase_mgr.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
@@ -71,8 +73,14 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_chat) c.mgr_chat->InitFromGameMessage(r.S2CLoginSynOnlineChat);
      }},
-    {"mgr_pve", "CPveMgr_InitFromGameMessage", nullptr},
-    {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage", nullptr},
+    {"mgr_pve", "CPveMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_pve) c.mgr_pve->InitFromGameMessage(r);
+     }},
+    {"pve_battle_mgr", "CPveBattleMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.pve_battle_mgr) c.pve_battle_mgr->InitFromGameMessage(r);
+     }},
     {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
     {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {

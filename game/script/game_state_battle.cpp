@@ -135,6 +135,10 @@ void CGameStateBattle::Fire(bool immediate) {
   const auto step = [this](std::function<void()> fn) { return Step(std::move(fn)); };
   CCommandExecutor_Init(is_ready.value_or(false) ? ECommandLoadingType::BattleStart : ECommandLoadingType::Common);
   CCommandExecutor_AddCommand(step([this] { rotating_simulator_.reset(); }));
+  // A record replays the live start: its level was made from the default seed, its units load
+  // after the server's.
+  if (battle_data_->type == EBattleType::Record)
+    CCommandExecutor_AddCommand(step([this] { battle_field_->RandomSeed(battle_data_->battle_random_seed); }));
   for (const SFieldSkillInit& skill : battle_data_->field_skill_init)
     CCommandExecutor_AddCommand(step([id = skill.SkillId] { g_fnPreloadFieldSkill(id); }));
   if (battle_data_->unit_data_init)
@@ -185,6 +189,13 @@ void CGameStateBattle::ManualStartBattleResp(msgproto::List<CProtoBattleSoldier>
   battle_data_->battle_syn_id = sync_id;
   logic_input_callback_ = std::move(logic_input);
   battle_field_->RandomSeed(random_seed);
+  if (const CCommandExecutor* loader = CCommandExecutor_Get(); loader && loader->Ended()) {
+    // The scene's loader is closing its loading screen: the units load once it has gone.
+    CCommandExecutor_Run(false, [this, generation = generation_] {
+      if (generation == generation_ && battle_field_) Fire(true);
+    });
+    return;
+  }
   Fire(true);
 }
 
@@ -275,6 +286,11 @@ int64_t CGameStateBattle::GetSlotActorId(int64_t slot) const {
   if (!ok) return 0;
   const int64_t level = std::clamp<int64_t>((*array_slot_actor_level_)[slot - 1] + difficulty_, 1, 110);
   return (*array_slot_actor_base_)[slot - 1] + level;
+}
+
+int CGameStateBattle::GetSlotCount() const {
+  if (!array_slot_actor_base_ || !array_slot_actor_level_) return 0;
+  return static_cast<int>(std::min(array_slot_actor_base_->size(), array_slot_actor_level_->size()));
 }
 
 void CGameStateBattle::SetBattleMission(const SMissionBoardParam& param) {

@@ -43,6 +43,8 @@ class CGameStateBattle : public CGameState {
   // Queues the team's mark target (0 without a target) and shows the mark on the target.
   void SetMarkTarget(const CLogicTeam& team, const CLogicActor* target);
   int64_t GetSlotActorId(int64_t slot) const;
+  // The number of enemy slots of the battle row; 0 without one.
+  int GetSlotCount() const;
   // A second board in one battle fails the assertion; raises BATTLE_MISSION_NEW.
   void SetBattleMission(const SMissionBoardParam& param);
   CBattleMission* GetBattleMission() const { return battle_mission_.get(); }

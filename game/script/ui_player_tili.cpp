@@ -10,7 +10,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -131,7 +131,7 @@ CPlayerTiliUI::CPlayerTiliUI(std::string name) : CTiliScreenBase(std::move(name)
 void CPlayerTiliUI::OnBuyLimit() {
   auto context = [] {
     const int64_t now = Eng().server_clock().Now();
-    const int64_t left = stand_ins::GetSweepTimeRecoverLeft(game_client::Player().GetDayPassTime(), now);
+    const int64_t left = g_fnPveSweepTimeRecoverLeft(game_client::Player().GetDayPassTime(), now);
     return g_fnStringFormat("buy_tili_fail_context", g_convert_time_to_str(static_cast<double>(left)));
   };
   g_fnCommonDialog(g_fnStringFormat("buy_tili_fail"), context(), g_fnStringFormat("pve_sweep_fail_btn"),

@@ -303,6 +303,18 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The campaign sample: the map opens by its event, on the first mission's stage.
+TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
+  EnterGame("campaign.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise PVE_MAIN_OPEN 0\nwait screen CPveMainUI\nscreens\n");
+  std::vector<std::string> lines = Until("CPveMainUI/CPveMainPrefab/1 label \"Stage 1\"");
+  EXPECT_THAT(lines, Contains("screen CPveMainUI"));
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The activities sample: the window opens by its event, and a reached phase's receive button
 // brings the server's fresh list without that phase.
 TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList) {

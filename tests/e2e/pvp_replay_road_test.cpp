@@ -56,18 +56,11 @@ class PvpReplayRoad : public test_support::LoopbackRoad {
     }
     return Showing("CBattleResultPvpUI");
   }
-  // "frame F seed S hash H" of the server's log line of the battle, and of the client's.
+  // "frame F seed S hash H" of the server's log line of the battle.
   std::string ServerEnd(const std::string& id) {
     for (const std::string& line : server_->log())
       if (line.rfind("pvp battle " + id + " ", 0) == 0) return line.substr(line.find(' ', 11) + 1);
     return "";
-  }
-  std::string ClientEnd(const std::string& id) {
-    std::string last;
-    const std::string head = "CGameStateBattle: battle " + id + " ";
-    for (const std::string& line : eng_.console().Lines())
-      if (line.rfind(head, 0) == 0) last = line.substr(head.size());
-    return last;
   }
   int Requests() { return server_->CountOf(MSGID::C2S_GET_PVP_BATTLE_DATA); }
 };

@@ -113,6 +113,14 @@ class LoopbackRoad : public GameRoad {
     for (const auto& r : server_->received()) ids.push_back(r.id);
     return ids;
   }
+  // "won|lost frame F seed S hash H" of the client's last settlement of the battle of that sync id.
+  std::string ClientEnd(const std::string& id) {
+    std::string last;
+    const std::string head = "CGameStateBattle: battle " + id + " ";
+    for (const std::string& line : eng_.console().Lines())
+      if (line.rfind(head, 0) == 0) last = line.substr(head.size());
+    return last;
+  }
   std::string Ids() const {
     std::string s;
     for (int id : Received()) s += std::to_string(id) + " ";

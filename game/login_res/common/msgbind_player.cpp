@@ -204,6 +204,15 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     // PvP battle data.
     Request<CProtoC2SGetPvpBattleData>(C2S_GET_PVP_BATTLE_DATA, S2C_GET_PVP_BATTLE_DATA_RESP, -1),
     Awaited<CProtoS2CGetPvpBattleDataResp>(S2C_GET_PVP_BATTLE_DATA_RESP),
+    // Campaign battles, mission information and sweeps.
+    Request<CProtoC2SPveBattleStart>(C2S_PVE_BATTLE_START, S2C_PVE_BATTLE_START_RESP, -1),
+    Awaited<CProtoS2CPveBattleStartResp>(S2C_PVE_BATTLE_START_RESP),
+    Request<CProtoC2SPveBattleEnd>(C2S_PVE_BATTLE_END, S2C_PVE_BATTLE_END_RESP, -1),
+    Awaited<CProtoS2CPveBattleEndResp>(S2C_PVE_BATTLE_END_RESP),
+    Request<CProtoC2SPveGetMissionInfo>(C2S_PVE_GET_MISSION_INFO, S2C_PVE_GET_MISSION_INFO_RESP, -1),
+    Awaited<CProtoS2CPveGetMissionInfoResp>(S2C_PVE_GET_MISSION_INFO_RESP),
+    Request<CProtoC2SPveSweep>(C2S_PVE_SWEEP, S2C_PVE_SWEEP_RESP, -1),
+    Awaited<CProtoS2CPveSweepResp>(S2C_PVE_SWEEP_RESP),
     // Role setup, name check, time zone and analytics events.
     Send<CProtoC2SFirstInitRoleData>(CS2_FIRST_INIT_ROLE_DATA),
     Push<CProtoS2CFirstInitRoleDataResp>(S2C_FIRST_INIT_ROLE_DATA_RESP),

@@ -154,7 +154,8 @@ void CBattleFieldInstance::LoadSceneFile() {
   battle_result_random_seed_.reset();
   battle_result_retreat_ = false;
   tbl_start_action_.clear();
-  RandomSeed(d.battle_random_seed);
+  // A record seeds where its live battle did, before the units load (the battle state's fire).
+  if (d.type != EBattleType::Record) RandomSeed(d.battle_random_seed);
   logic().SetSceneMessage([this](const Message& m) { OnSceneMessage(m); });
   logic().SetSceneFrameTimer([this](const TimerFiring& f) { OnSceneTimer(f); });
 }

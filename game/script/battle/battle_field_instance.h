@@ -61,6 +61,9 @@ struct SBattleInitData {
   bool can_campdead_end = false;
   std::optional<SSettleParam> manual_settle_param;
   std::map<std::string, int64_t> role_power;
+  // A campaign battle's row and difficulty offset, kept so that its record finds its enemy slots.
+  std::optional<int64_t> battle_wov_id;
+  std::optional<int64_t> difficulty;
   // Written while loading: the camera's start position and the zoom it eases to at the start.
   std::optional<std::pair<double, double>> camera_pos;
   std::optional<double> camera_zoom;

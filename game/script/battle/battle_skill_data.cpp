@@ -129,7 +129,9 @@ void CBattleSkillDataMgr::AddEnergy(int64_t amount) {
 }
 
 int64_t CBattleSkillDataMgr::CheckActorDeadAddEnergy(int64_t actor_id, int camp_id) const {
-  if (g_fnBattleIsPlayerCamp(camp_id)) return 0;
+  // The player's side pays nothing, a campaign's sub army (camp 2, the player's sign) included.
+  const int player = g_fnBattlePlayerCampId();
+  if (camp_id == player || (camp_id > 0 && player > 0) || (camp_id < 0 && player < 0)) return 0;
   if (!wov_actor || !wov_actor->IsDataValid(actor_id)) return 0;
   const WovRecordPtr row = wov_actor->GetDataSafe(actor_id);
   return row ? row->GetInt("BattleSkill_Point").value_or(0) : 0;

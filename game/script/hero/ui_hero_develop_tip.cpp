@@ -10,7 +10,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_details.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -223,9 +223,9 @@ void CHeroGetPropsPrefab::CHeroGetPropsPrefab_Init(int64_t item) {
     const int64_t m = game_client::Pack().GetItemMissionByOrder(item, ++n).value_or(0);
     for (engine::Control* c : {row.icon, row.title, row.go, row.decoration}) c->visible = m > 0;
     if (m <= 0) continue;
-    // The campaign stand-in answers a mission's stage and number only: no icon and no lock.
-    const std::optional<std::pair<int32_t, int32_t>> mission = stand_ins::CPveMgr_GetMission(static_cast<int32_t>(m));
-    row.title->text = mission ? std::to_string(mission->first) + "-" + std::to_string(mission->second) : std::string();
+    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
+    const CPveMission* mission = pve ? pve->GetMission(m) : nullptr;
+    row.title->text = mission ? mission->GetTitle() : std::string();
     SetButton(row.go, [this, m](const engine::ControlInput&) { CHeroGetPropsPrefab_ToPve(m); }, EBtnSoundType::Normal);
   }
 }

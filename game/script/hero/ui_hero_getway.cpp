@@ -21,7 +21,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/activities.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {

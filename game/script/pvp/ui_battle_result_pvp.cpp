@@ -59,12 +59,7 @@ CBattleResultPvpUI::CBattleResultPvpUI(std::string name) : CUIBaseController(std
   SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EBattleType::Pvp)) Init();
   });
-  SetEventCallback(
-      EVTID::GE_GAME_STATE_LEAVE,
-      [this](const engine::EventArgs& args) {
-        if (args.i == static_cast<int>(EGameState::Battle)) Close();
-      },
-      false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   SetEventCallback(EVTID::UI_BATTLE_PVP_RESULT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 

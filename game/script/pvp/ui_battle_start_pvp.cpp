@@ -216,12 +216,7 @@ CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CUIBaseController(std::
     Init();
   });
   SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs&) { Close(); }, false);
-  SetEventCallback(
-      EVTID::GE_GAME_STATE_LEAVE,
-      [this](const engine::EventArgs& args) {
-        if (args.i == static_cast<int>(EGameState::Battle)) Close();
-      },
-      false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   const auto refresh_roles = [this](const engine::EventArgs&) {
     left_role_prefab->Refresh();
     right_role_prefab->Refresh();

@@ -1,9 +1,11 @@
 #include "game/script/stand_ins/tutorial.h"
 
 #include <memory>
+#include <set>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/script_config.h"
+#include "game/script/battle/client/battle_client.h"
 #include "game/script/game_client.h"
 
 namespace game {
@@ -11,8 +13,22 @@ namespace game {
 namespace {
 
 bool production_finished_quickly = false;
+std::set<EAbility> abilities_off;
 
 }  // namespace
+
+bool g_fnAbilityEnabled(EAbility ability) { return abilities_off.count(ability) == 0; }
+
+void g_guideFuncEnableGuiInput() { g_fnGetBattleDisplay().SetInputCaptured(false); }
+
+namespace stand_ins {
+void SetAbilityEnabled(EAbility ability, bool enabled) {
+  if (enabled)
+    abilities_off.erase(ability);
+  else
+    abilities_off.insert(ability);
+}
+}  // namespace stand_ins
 
 void CGuideMgr::InitGuideFromGameMessage(const std::string&) {
   if (g_fnIsGuideEnable())
@@ -44,7 +60,10 @@ void InitGuideMgr() {
 
 void SetProductionFinishedQuickly(bool finished) { production_finished_quickly = finished; }
 
-void ResetTutorial() { production_finished_quickly = false; }
+void ResetTutorial() {
+  production_finished_quickly = false;
+  abilities_off.clear();
+}
 
 }  // namespace stand_ins
 

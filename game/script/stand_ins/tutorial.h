@@ -45,7 +45,26 @@ inline bool g_guideFuncCheckHideBaseIndicator() { return false; }
 inline bool g_guideFuncCheckHideAllBaseAura() { return false; }
 inline bool g_guideFuncCheckHideOtherBase(const CHexaObject&) { return false; }
 
+// The battle abilities the tutorial unlocks.
+enum class EAbility : int {
+  SupplyArmy = 1,
+  SubArmy = 2,
+  Heal = 3,
+  Formating = 4,
+  HoldingArmy = 5,
+  FocusTarget = 6,
+  QuickCancelSubArmy = 7
+};
+// Until built: answers true, every ability enabled, unless a test has switched it off; whether the
+// tutorial has unlocked a battle ability.
+bool g_fnAbilityEnabled(EAbility ability);
+// Until built: answers by releasing the battle display's capture of input, as the tutorial's
+// own call does once no step holds it.
+void g_guideFuncEnableGuiInput();
+
 namespace stand_ins {
+// Until built: answers by setting what g_fnAbilityEnabled answers for the ability.
+void SetAbilityEnabled(EAbility ability, bool enabled);
 // Until built: answers the tutorial's module set-up by putting CGuideMgr on the game client.
 void InitGuideMgr();
 // Until built: answers by setting what g_fnGuideIsProductionFinishedQuickly answers.

@@ -12,7 +12,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 
 namespace game {
@@ -133,9 +133,10 @@ std::string CTaskList::GetName(int32_t id) const {
       return g_fnStringFormat(t->name, tech->GetName(), t->source_id % 100);
     }
     case ETaskSource::Mission: {
-      const auto mission = stand_ins::CPveMgr_GetMission(t->source_id);
+      const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
+      const CPveMission* mission = pve ? pve->GetMission(t->source_id) : nullptr;
       if (!mission) return g_fnStringFormat(t->name);
-      return g_fnStringFormat(t->name, mission->first, mission->second);
+      return g_fnStringFormat(t->name, mission->GetStageId(), mission->GetNum());
     }
     case ETaskSource::Nest: return g_fnStringFormat(t->name, t->source_id);
     case ETaskSource::Guide: break;

@@ -32,6 +32,15 @@ void CUIBaseController::SetEventCallback(int event_id, EventFn fn, bool valid_wh
   evtid_table[event_id] = EventEntry{std::move(fn), priority, valid_when_invisible};
 }
 
+void CUIBaseController::CloseOnStateLeave(int state) {
+  SetEventCallback(
+      EVTID::GE_GAME_STATE_LEAVE,
+      [this, state](const engine::EventArgs& args) {
+        if (args.i == state) Close();
+      },
+      false);
+}
+
 void CUIBaseController::Init(UIContextPtr context) {
   if (g_fnIsGuideEnable() && g_guideFuncGetHideAllUI() && !g_guideFuncIsExcludeHideUI(ui_name)) return;
   CUIManage::Singleton().OpenUI(this, context ? std::move(context) : UIContext::Make());

@@ -66,6 +66,8 @@ class CUIBaseController {
 
   // Stores or replaces the one entry of the event id; the function is required (assertion).
   void SetEventCallback(int event_id, EventFn fn, bool valid_when_invisible = true, int priority = 0);
+  // Closes the screen when the game leaves that state (GE_GAME_STATE_LEAVE, heard while shown).
+  void CloseOnStateLeave(int state);
   // The open request: dropped while the tutorial hides all screens (unless this one is excluded),
   // otherwise handed to the screen stack.
   void Init(UIContextPtr context = UIContext::Make());

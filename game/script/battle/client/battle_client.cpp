@@ -1,4 +1,5 @@
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/stand_ins/battle.h"
 
 #include <cstdio>
 #include <set>

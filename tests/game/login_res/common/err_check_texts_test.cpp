@@ -25,6 +25,7 @@
 #include "game/script/mail/mail_msg.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/points_activity.h"
+#include "game/script/pve/pve_mgr.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
@@ -57,6 +58,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
       {"EAllianceFestErr", game::EAllianceFestErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
+      {"EMissionErr", game::EMissionErr_members},
   };
   return checkers;
 }

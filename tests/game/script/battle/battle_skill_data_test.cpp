@@ -53,10 +53,15 @@ TEST_F(BattleSkillDataTest, ASkillInNoSlotFailsTheEnergyTest) {
 
 TEST_F(BattleSkillDataTest, KillingAnActorOfTheOwnCampGivesNoEnergy) {
   fi.AddUnit(Soldier("10001", 1, 5000, 10), {{480, 480}});
+  fi.AddUnit(Soldier("10001", 2, 5000, 10, 480, 960, {}, 7), {{480, 960}});  // a campaign's sub army
   fi.AddUnit(Soldier("20002", -1, 5000, 10), {{2400, 480}});
   fi.Load();
   fi.logic().Kill(*fi.field().GetPlayerTeamByIndex(1)->GetActorAt(0)->GetHandle());
   EXPECT_EQ(mgr().GetTotalEnergy(), 0);
+  const CLogicTeam* sub = fi.field().GetPlayerTeamByIndex(2);
+  ASSERT_NE(sub, nullptr);
+  fi.logic().Kill(*sub->GetActorAt(0)->GetHandle());
+  EXPECT_EQ(mgr().GetTotalEnergy(), 0) << "a camp of the player's sign is the player's side";
   fi.logic().Kill(*fi.field().GetTeamByIndex("20002", 1)->GetActorAt(0)->GetHandle());
   EXPECT_EQ(mgr().GetTotalEnergy(), 2) << "the row's BattleSkill_Point";
 }

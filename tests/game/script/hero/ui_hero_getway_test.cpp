@@ -11,7 +11,7 @@
 #include "game/script/hero/ui_hero_getway.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/activities.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pve/pve_mgr.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
 
@@ -122,11 +122,12 @@ TEST_F(HeroGetWayTest, ACampaignWayLeadsToTheMissionWhenItIsUnlocked) {
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(std::string(kPve) + "2"));
   EXPECT_THAT(Tooltips(), ElementsAre("This mission is locked")) << "a mission the campaign does not know";
-  CPveMission& mission = g_game_client->mgr_pve->missions[105];
-  mission.id = 105, mission.stage_id = 1, mission.number = 5, mission.icon = "/image/pve/105.png";
+  CPveMgr& campaign = *g_game_client->mgr_pve;
+  campaign.InitFromGameMessage(CProtoLogic2ClientPickRoleEnterGameResp{});
+  ASSERT_NE(campaign.GetMission(105), nullptr);
   ASSERT_TRUE(ui_touch::Touch(std::string(kPve) + "2"));
   EXPECT_EQ(Tooltips().size(), 2u) << "locked";
-  mission.unlocked = true;
+  campaign.MissionPassed(104);
   Raise(EVTID::HEROGETWAY_OPEN, engine::Args(-2, "1"));
   EXPECT_EQ(At(std::string(kPve) + "5")->text, "1-5");
   EXPECT_EQ(At(std::string(kPve) + "6")->image, "/image/pve/105.png");

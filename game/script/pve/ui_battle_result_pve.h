@@ -1,0 +1,92 @@
+// The campaign battle's result, once the server confirmed it: victory or defeat with its music,
+// the rewards, and the way back to where the battle was entered from.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+class CPimBackBtnPrefab;
+
+struct SPveBonusItem {
+  int64_t type = 0, id = 0, num = 0;
+};
+struct SPveBattleResult {
+  int64_t mission = 0;
+  int64_t result = 1;
+  std::vector<SPveBonusItem> bonus_items;
+};
+// The result record of a campaign BATTLE_END; none for text that is no such record.
+std::optional<SPveBattleResult> g_fnReadPveBattleResult(const std::string& text);
+// The displayed kind of a reward, or none.
+std::optional<int> g_fnPveBonusKind(int64_t type, int64_t id);
+
+#define PREFAB_CONTROLS_CBattleResultPveItemPrefab(ONE, ARRAY) \
+  ONE(pg_icon, Progress, 3)                                    \
+  ONE(lb_num, Label, 4)                                        \
+  ONE(lb_use_value, Label, 7)
+class CBattleResultPveItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattleResultPveItemPrefab";
+  explicit CBattleResultPveItemPrefab(SPveBonusItem item) : CPrefabGui(kTypeName), item(item) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPveItemPrefab)
+  SPveBonusItem item;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CBattleResultPvePrefab(ONE, ARRAY) \
+  ONE(btn_back, Button, 0)                                 \
+  ONE(btn_bg, Button, 10)                                  \
+  ONE(scl_bonus, ScrollList, 2)                            \
+  ONE(lb_bonus, Label, 4)                                  \
+  ONE(lb_nothing, Label, 6)                                \
+  ONE(lb_victory, Label, 8)                                \
+  ONE(lb_failed, Label, 9)                                 \
+  ONE(par_victory_shining, Particle, 15)                   \
+  ONE(par_victory_explode, Particle, 16)
+class CBattleResultPvePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattleResultPvePrefab";
+  static constexpr const char* kLayout = "/gui/pve_result.gui";
+  explicit CBattleResultPvePrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPvePrefab)
+  void Init(SPveBattleResult result) { battle_result_data = std::move(result); }
+  SPveBattleResult battle_result_data;
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  void Back();
+};
+
+class CBattleResultPveUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBattleResultPveUI";
+  explicit CBattleResultPveUI(std::string name);
+  ~CBattleResultPveUI() override;
+
+  CBattleResultPvePrefab* ui_main = nullptr;
+  std::unique_ptr<CPimBackBtnPrefab> prefab_bk;
+  std::optional<engine::TimerId> delay_timer_id;
+  double delay_time = 1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+namespace ui_battle_result_pve {
+// The module's load: registers CBattleResultPveUI.
+void Init();
+}  // namespace ui_battle_result_pve
+
+}  // namespace game

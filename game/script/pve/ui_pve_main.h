@@ -1,0 +1,92 @@
+// The campaign map: one stage of one difficulty as fifteen mission nodes joined by connectors,
+// the player's stamina, and the stage and difficulty selectors.
+#pragma once
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+class CVanoCommonBgPrefab;
+
+// Fifteen nodes of nine controls from 1 (node n: 10(n - 1) + 1 ..), fourteen connectors of four
+// from 200, and the focus mark 500.
+class CPveStagePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveStagePrefab";
+  static constexpr int kNodes = 15;
+  CPveStagePrefab();
+  void InitStage(int stage_id);
+  void FocusMission(std::optional<int> mission_id);
+  std::array<int, kNodes> mission_ids{};
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void OnMissionClick(int control_id, const engine::ControlInput& input);
+  std::array<std::pair<double, double>, 9> offsets_{};
+  double plate_w_ = 0, plate_h_ = 0, line_w_ = 0, dot_w_ = 0, dot_h_ = 0;
+  bool measured_ = false;
+};
+
+#define PREFAB_CONTROLS_CPveMainPrefab(ONE, ARRAY) \
+  ONE(lb_stage, Label, 1)                          \
+  ONE(lb_tili, Label, 2)                           \
+  ONE(lb_tili_desc, Label, 3)                      \
+  ONE(btn_stage, Button, 4)                        \
+  ONE(btn_stage_bg, Button, 5)                     \
+  ONE(btn_diff, Button, 6)                         \
+  ONE(btn_diff_arrow, Button, 7)                   \
+  ONE(lb_diff, Label, 8)                           \
+  ONE(scl_map, ScrollList, 9)
+class CPveMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveMainPrefab";
+  static constexpr const char* kLayout = "/gui/pve_main.gui";
+  explicit CPveMainPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveMainPrefab)
+
+  void Refresh(std::optional<int> stage, std::optional<int> mission, std::optional<int> focus,
+               std::optional<double> scroll);
+  double GetScrollListPosition() const { return scl_map->list()->offset; }
+  int stage_id = -1;
+  int difficulty = 1;
+  CPveStagePrefab* ui_stage = nullptr;
+
+ private:
+  void OnDiffClicked();
+};
+
+class CPveMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CPveMainUI";
+  explicit CPveMainUI(std::string name);
+  UIContextPtr GetContext() override;
+
+  CPveMainPrefab* pve_main = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  bool new_mission = false;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  void Open();
+  void OnOpen(int mission_id);
+  void RefreshFromContext(std::optional<double> scroll);
+  void OnSelectStage(int stage_id);
+  void OnSelectDifficulty(int difficulty);
+};
+
+namespace ui_pve_main {
+// The module's load: registers CPveMainUI.
+void Init();
+}  // namespace ui_pve_main
+
+}  // namespace game

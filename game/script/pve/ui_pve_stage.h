@@ -1,0 +1,81 @@
+// The campaign map's two drop-down lists: the stages of the difficulty shown and the unlocked
+// difficulties; a choice goes back to the map as its event.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CPveStageItemPrefab(ONE, ARRAY) \
+  ONE(btn_bg, Button, 1)                                \
+  ONE(img_lock, Image, 2)                               \
+  ONE(lb_name, Label, 3)
+class CPveStageItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveStageItemPrefab";
+  using Choice = std::function<void(int id, bool is_unlocked)>;
+  CPveStageItemPrefab(int id, std::string name, bool highlighted, bool is_unlocked, Choice callback)
+      : CPrefabGui(kTypeName), id(id), name(std::move(name)), highlighted(highlighted), is_unlocked(is_unlocked),
+        callback(std::move(callback)) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveStageItemPrefab)
+  int id;
+  std::string name;
+  bool highlighted, is_unlocked;
+  Choice callback;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CPveSelectListPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                  \
+  ONE(scl_list, ScrollList, 2)
+// Either list: a background and rows exactly as tall as their content.
+class CPveSelectListPrefab : public CPrefabGui {
+ public:
+  CPveSelectListPrefab(const char* type_name, engine::Scene* scene, const char* layout);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSelectListPrefab)
+
+ protected:
+  void Fit();
+};
+
+class CPveSelectStagePrefab : public CPveSelectListPrefab {
+ public:
+  static constexpr const char* kTypeName = "CPveSelectStagePrefab";
+  explicit CPveSelectStagePrefab(engine::Scene* scene)
+      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala.gui") {}
+  void UpdateScroll(int stage_id, int difficulty);
+};
+
+class CPveSelectDifficultyPrefab : public CPveSelectListPrefab {
+ public:
+  static constexpr const char* kTypeName = "CPveSelectDifficultyPrefab";
+  explicit CPveSelectDifficultyPrefab(engine::Scene* scene)
+      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala02.gui") {}
+  void Init(int difficulty);
+  int select = 0;
+};
+
+class CPveStageUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CPveStageUI";
+  explicit CPveStageUI(std::string name);
+  CPveSelectStagePrefab* pve_chapter = nullptr;
+  CPveSelectDifficultyPrefab* ui_diff = nullptr;
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+ protected:
+  void VirtualShow() override { ui_bg->Visible(true, true); }
+  void VirtualHide() override;
+};
+
+namespace ui_pve_stage {
+// The module's load: registers CPveStageUI.
+void Init();
+}  // namespace ui_pve_stage
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// Sweeps of a passed mission: the panel that sweeps once or N times, and the screen listing the
+// rewards of each sweep of the last reply.
+#pragma once
+#include <optional>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CPveMission;
+class CBonusReward;
+
+#define PREFAB_CONTROLS_CPveSweepPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                           \
+  ONE(btn_close, Button, 2)                         \
+  ONE(img_icon, Image, 3)                           \
+  ONE(lb_name, Label, 4)                            \
+  ONE(lb_order, Label, 5)                           \
+  ONE(lb_times, Label, 6)                           \
+  ARRAY(img_bonus_bg, Image, 11, 4)                 \
+  ARRAY(btn_bonus, Button, 21, 4)                   \
+  ARRAY(lb_bonus, Label, 51, 4)                     \
+  ONE(btn_sweep_1, Button, 31)                      \
+  ONE(lb_cost_1, Label, 32)                         \
+  ONE(lb_text_1, Label, 33)                         \
+  ONE(btn_sweep_n, Button, 41)                      \
+  ONE(lb_cost_n, Label, 42)                         \
+  ONE(lb_text_n, Label, 43)
+class CPveSweepPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepPrefab";
+  static constexpr const char* kLayout = "/gui/pve_main_tip02.gui";
+  explicit CPveSweepPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepPrefab)
+
+  void Init(int mission_id);
+  void Refresh();
+  // The plays of one tap of the sweep-N button: plays left (at most ten) and affordable stamina.
+  int64_t GetTimes() const;
+  int mission_id = -1;
+
+ private:
+  void Sweep(int64_t times);
+  CPveMission* Mission() const;
+};
+
+class CPveSweepUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepUI";
+  explicit CPveSweepUI(std::string name);
+  CPveSweepPrefab* ui_main = nullptr;
+};
+
+#define PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 1)                                           \
+  ONE(btn_icon, Button, 2)                                        \
+  ONE(lb_count, Label, 3)
+class CPveSweepRewardItemPropPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepRewardItemPropPrefab";
+  CPveSweepRewardItemPropPrefab(int mission_id, int sweep, int idx, double width)
+      : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx), width(width) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab)
+  int mission_id, sweep, idx;
+  double width;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CPveSweepRewardItemPrefab(ONE, ARRAY) \
+  ONE(img_line, Image, 1)                                     \
+  ONE(lb_title, Label, 2)                                     \
+  ONE(scl_strip, ScrollList, 3)
+class CPveSweepRewardItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepRewardItemPrefab";
+  CPveSweepRewardItemPrefab(int mission_id, int idx) : CPrefabGui(kTypeName), mission_id(mission_id), idx(idx) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPrefab)
+  void UpdateScroll();
+  int mission_id, idx;
+
+ protected:
+  void VirtualShowed() override;
+};
+
+#define PREFAB_CONTROLS_CPveSweepRewardPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                                 \
+  ONE(btn_ok, Button, 2)                                  \
+  ONE(scl_rows, ScrollList, 3)
+class CPveSweepRewardPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepRewardPrefab";
+  static constexpr const char* kLayout = "/gui/pve_main_tip03.gui";
+  explicit CPveSweepRewardPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardPrefab)
+  void Init(int mission_id);
+};
+
+class CPveSweepRewardUI final : public CCommonPopupUI {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepRewardUI";
+  explicit CPveSweepRewardUI(std::string name);
+  CPveSweepRewardPrefab* ui_sweep = nullptr;
+};
+
+namespace ui_pve_sweep {
+// The module's load: registers CPveSweepUI and CPveSweepRewardUI.
+void Init();
+}  // namespace ui_pve_sweep
+
+}  // namespace game

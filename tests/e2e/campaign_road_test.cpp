@@ -1,0 +1,230 @@
+// The campaign end to end over TCP, as a person plays it from the terminal: the city's campaign
+// building opens the map, a node the mission tip, enter the battle, whose prepare screen starts it
+// with the server's units and seed; a battle without deployment times out and is lost, back on
+// the city the failure notice follows; a second battle whose main army goes out through the
+// instruction queue wins, and the map comes back on the next mission. Sweeps show their rewards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/front_end.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/client/actor_object.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/client/battle_displayers.h"
+#include "game/script/battle/logic_team.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/game_state_battle.h"
+#include "game/script/battle_record.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/pve/pve_mgr.h"
+#include "support/loopback_road.h"
+#include "support/shown.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+
+class CampaignRoad : public test_support::LoopbackRoad {
+ protected:
+  CampaignRoad() : LoopbackRoad("UTC") {}
+
+  bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
+  bool InBattle() { return eng_.states().Current() == static_cast<int>(EGameState::Battle); }
+  bool InCity() {
+    return eng_.states().Current() == static_cast<int>(EGameState::MainBase) &&
+           g_game_client->GetGameState(EGameState::MainBase)->VirtualIsLoadStateEnd();
+  }
+  // Runs the clock in steps until done() holds.
+  bool Within(double seconds, const std::function<bool()>& done, double step = 0.5) {
+    for (double t = 0; t < seconds && !done(); t += step) {
+      server_->Poll();
+      eng_.Advance(step);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return done();
+  }
+  bool Tap(const std::string& path) { return front_->Run("tap " + path); }
+  int Sent(int id) { return server_->CountOf(id); }
+  // From the map's first node through the mission tip and the battle's loading to the prepare screen.
+  void EnterMissionOne() {
+    ASSERT_TRUE(Showing("CPveMainUI"));
+    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
+    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), "1-1");
+    ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
+    ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
+    EXPECT_FALSE(Showing("CPveMissionUI"));
+    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
+    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
+    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
+    // The units load under the battle-start loading screen, which plays before the fight.
+    ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); },
+                       0.05))
+        << Ids() << Console();
+    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
+    EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  }
+
+  std::string Console() {
+    std::string all;
+    for (const std::string& line : eng_.console().Lines()) all += line + "\n";
+    for (const std::string& line : server_->log()) all += "server: " + line + "\n";
+    return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
+  }
+  std::optional<app::FrontEnd> front_;
+  std::vector<std::string> out_;
+};
+
+TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMission) {
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  const CPveMgr& campaign = *g_game_client->mgr_pve;
+  EXPECT_EQ(campaign.GetNewestMissionId(), 101);
+
+  // The city's campaign building opens the map on the newest mission.
+  ASSERT_TRUE(front_->Run("state MainBase"));
+  ASSERT_TRUE(Pump([&] { return InCity(); }));
+  out_.clear();
+  ASSERT_TRUE(front_->Run("screens"));
+  std::string building;
+  for (const std::string& line : out_)
+    if (line.find("  object ") == 0 && line.find("VirtualScreen") != std::string::npos) building = line;
+  ASSERT_FALSE(building.empty());
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(building.c_str() + building.find(" at ") + 4, "%d,%d", &x, &y), 2) << building;
+  ASSERT_TRUE(front_->Run("touch " + std::to_string(x) + " " + std::to_string(y)));
+  ASSERT_TRUE(Within(3, [&] { return Showing("CPveMainUI"); }, 0.1)) << Ids();
+
+  // Without deployment the battle runs out of time: reported lost, shown lost.
+  EnterMissionOne();
+  ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/9"); }, 0.1));
+  EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/9"), "Defeat");
+  EXPECT_TRUE(test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/6")) << "no rewards";
+  EXPECT_EQ(campaign.GetLatestPassedMissionId(), 0);
+
+  // Back: the city again, the map restored over it, and the failure notice for the newest mission.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+  ASSERT_TRUE(Pump([&] { return InCity() && RaisedCount(EVTID::PVE_RESULT_FAIL_OPEN) == 1; }, std::chrono::seconds(10)))
+      << Ids();
+  EXPECT_THAT(RaisedLines(EVTID::PVE_RESULT_FAIL_OPEN), ElementsAre("101"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI") && Showing("CPveResultFailUI"); })) << Ids();
+  // The sample's heroes are the recommended ones: only the advice to strengthen them.
+  EXPECT_EQ(test_support::TextAt("CPveResultFailUI/CPveResultFailPrefab/6"), "Strengthen your heroes and try again.");
+  ASSERT_TRUE(Tap("CPveResultFailUI/CPveResultFailPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CPveResultFailUI"); }));
+
+  // The second battle, recorded: the main army lands through the instruction queue, as the HUD
+  // will send it.
+  const test_support::TempDir records;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(records.path());
+  g_pve_record = true;
+  EnterMissionOne();
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_NE(field, nullptr);
+  const std::vector<CBattleUnitData*> units = field->GetPlayerUnitDataArray();
+  ASSERT_EQ(units.size(), 2u);
+  const auto& records_of_units = *field->init_battle_data().unit_data_init;
+  EXPECT_EQ(records_of_units[0].CampId, 1);
+  EXPECT_EQ(records_of_units[1].CampId, 2) << "the sub army";
+  EXPECT_EQ(field->init_battle_data().battle_random_seed, 4242);
+  eng_.events().ClearHistory();
+  eng_.Call("instruction", [&] {
+    field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
+                                           {field->GetPlayerId(), units[0]->GetUnitId(), 480.0, 480.0});
+    field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
+                                           {field->GetPlayerId(), units[1]->GetUnitId(), 480.0, 600.0});
+  });
+  // Each side's bars: the main army green, the sub army blue, the enemy purple; only the main
+  // team has the ring and the event.
+  const auto bar = [](const CLogicObject* team) -> std::optional<EActorHealthBarImage> {
+    const auto* t = dynamic_cast<const CLogicTeam*>(team);
+    const CLogicActor* actor = t && t->GetActorCount() > 0 ? t->GetActorAt(0) : nullptr;
+    const auto shown = std::dynamic_pointer_cast<CActorObject>(g_fnGetDisplayObject(actor));
+    const auto* health = shown ? dynamic_cast<const CActorHealthBar*>(shown->GetStateBar(engine::battle::kAttrHp)) : nullptr;
+    return health ? health->curr_image_type() : std::nullopt;
+  };
+  ASSERT_TRUE(Within(3, [&] { return bar(field->GetPlayerTeamByIndex(2)).has_value(); }, 0.1));
+  EXPECT_EQ(bar(field->GetPlayerTeamByIndex(1)), EActorHealthBarImage::Green);
+  EXPECT_EQ(bar(field->GetPlayerTeamByIndex(2)), EActorHealthBarImage::Blue);
+  EXPECT_EQ(bar(field->GetObjectByIndex(9001)), EActorHealthBarImage::Purple);
+  EXPECT_EQ(RaisedCount(EVTID::PVE_PLAYER_TEAM_CREATED), 1);
+  const auto team_shown = [](const CLogicTeam* team) { return std::dynamic_pointer_cast<CTeamObject>(g_fnGetDisplayObject(team)); };
+  ASSERT_TRUE(team_shown(field->GetPlayerTeamByIndex(1)) && team_shown(field->GetPlayerTeamByIndex(2)));
+  EXPECT_NE(team_shown(field->GetPlayerTeamByIndex(1))->scope_display(), nullptr);
+  EXPECT_EQ(team_shown(field->GetPlayerTeamByIndex(2))->scope_display(), nullptr);
+  ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
+  EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
+  EXPECT_EQ(campaign.GetLatestPassedMissionId(), 101);
+  EXPECT_EQ(campaign.GetNewestMissionId(), 102);
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+  ASSERT_TRUE(Pump([&] { return InCity() && Showing("CPveMainUI"); }, std::chrono::seconds(10))) << Ids();
+  EXPECT_EQ(RaisedCount(EVTID::PVE_RESULT_FAIL_OPEN), 0);
+  // The restored map jumped to the next mission: its node carries the focus mark.
+  const engine::Control* mark = ui_touch::Lookup("CPveMainUI/CPveMainPrefab/CPveStagePrefab/500");
+  const engine::Control* face = ui_touch::Lookup("CPveMainUI/CPveMainPrefab/CPveStagePrefab/11");
+  ASSERT_TRUE(mark && face);
+  EXPECT_TRUE(mark->visible);
+  EXPECT_EQ(mark->x, face->x);
+
+  // A sweep of the passed mission: its tip asks for today's plays, 3 are left, the panel sweeps
+  // them at once and the rewards list three sweeps.
+  ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+  ASSERT_TRUE(Pump([&] { return Sent(MSGID::C2S_PVE_GET_MISSION_INFO) == 1 && campaign.GetMission(101)->pass_times() == 2; }))
+      << Ids();
+  ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/7"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveSweepUI"); })) << Ids();
+  EXPECT_EQ(test_support::TextAt("CPveSweepUI/CPveSweepPrefab/43"), "Sweep 3x");
+  ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/41"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveSweepRewardUI"); })) << Ids();
+  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/2"), "Sweep 3");
+  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[1]/3[0]/3"), "X5");
+  EXPECT_EQ(campaign.GetMission(101)->pass_times(), 5);
+  ASSERT_TRUE(Tap("CPveSweepRewardUI/CPveSweepRewardPrefab/2"));
+  ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/2"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CPveSweepUI") && !Showing("CPveSweepRewardUI"); }));
+
+  // The record, played back from the city, ends in the same frame with the same seed and hash.
+  g_pve_record = false;
+  const std::string live = ClientEnd("101");
+  ASSERT_EQ(live.rfind("won frame ", 0), 0u) << live;
+  eng_.console().Clear();
+  eng_.Call("record", [] { g_fnPlayBattleRecord(std::string(kBattleRecordFolder) + "/101.br"); });
+  ASSERT_TRUE(Within(150, [&] { return !ClientEnd("101").empty(); }));
+  EXPECT_EQ(ClientEnd("101"), live);
+  std::filesystem::current_path(was);
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CampaignRoad, TheClientProgramListsTheMapAfterItsOpenEvent) {
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  out_.clear();
+  ASSERT_TRUE(front_->Run("screens"));
+  EXPECT_THAT(out_, ::testing::Contains(::testing::HasSubstr("CPveMainUI")));
+}
+
+}  // namespace
