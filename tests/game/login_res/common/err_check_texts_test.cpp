@@ -24,6 +24,7 @@
 #include "game/script/mail/mail_msg.h"
 #include "game/script/points_activity.h"
 #include "game/script/shop/shop_mgr.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
@@ -53,6 +54,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EMailErr", game::EMailErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
+      {"ERechargeAcErr", game::ERechargeAcErr_members},
   };
   return checkers;
 }
