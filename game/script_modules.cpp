@@ -142,6 +142,7 @@
 #include "game/script/tech/ui_tech_upgrade_tip.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/purchase_mgr.h"
+#include "game/script/ui_purchase.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/shop/ui_shop_main.h"
 #include "game/script/shop/ui_shop_purchase.h"
@@ -304,6 +305,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
     {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
+    {"script/ui_purchase", &ui_purchase::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
     {"script/shop/ui_shop_list", &NothingToSetUp},
     {"script/shop/ui_shop_main", &ui_shop_main::Init},
