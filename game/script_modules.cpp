@@ -69,6 +69,7 @@
 #include "game/script/sandtable/ui_sandtable_base_navigation.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/activity_recharge/ui_recharge_activity.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
 #include "game/script/stand_ins/alliance.h"
@@ -327,6 +328,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_addition_tip", &ui_building_addition_tip::Init},
     {"script/building/ui_goto_building_tip", &ui_goto_building_tip::Init},
     {"script/activity_recharge/recharge_activity_mgr", &recharge_activity_mgr::Init},
+    {"script/activity_recharge/ui_recharge_activity", &ui_recharge_activity::Init},
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
     {"script/pve/pve_mgr", &stand_ins::InitPveMgr},

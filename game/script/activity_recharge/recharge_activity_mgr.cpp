@@ -280,7 +280,9 @@ void CRechargeActivityManager::SendGetDevelopFund(int64_t level) {
   game_client::Client().SendNetMessage(MSGID::C2S_PICK_GROWUP_FUND, request);
 }
 
-void CRechargeActivityManager::SendGetRechargeFund(int32_t cycle_id) {
+void CRechargeActivityManager::SendGetRechargeFund(int32_t cycle_id, std::function<void()> on_picked) {
+  if (on_picked) fund_picked_[cycle_id] = std::move(on_picked);
+  else fund_picked_.erase(cycle_id);
   CProtoC2SPickActiveFund request;
   request.CycleTid = cycle_id;
   game_client::Client().SendNetMessage(MSGID::C2S_PICK_ACTIVE_FUND, request);
@@ -362,8 +364,10 @@ void CRechargeActivityManager::HandleSynActiveFundList(const CProtoS2CSynActiveF
 void CRechargeActivityManager::HandlePickActiveFund(const CProtoS2CPickActiveFundResp* record, int) {
   if (!record || !ErrCheck()(record->Result.value_or(-1))) return;
   if (!Complete("CRechargeActivityManager_HandlePickActiveFund")) return;
-  auto it = recharge_fund_info.find(record->ActiveFundData.CycleTid.value_or(0));
+  const int32_t cycle_id = record->ActiveFundData.CycleTid.value_or(0);
+  auto it = recharge_fund_info.find(cycle_id);
   if (it != recharge_fund_info.end()) it->second.UpdateInfo(record->ActiveFundData);
+  if (auto picked = fund_picked_.extract(cycle_id); picked && picked.mapped()) picked.mapped()();
   Raise(EVTID::RECHARGE_ACTIVITY_UPDATE);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -159,7 +160,8 @@ class CRechargeActivityManager {
   void ChangeDiamondTipSetting(bool value) { diamond_tip = value; }
   void SendBuyHeroGift(int32_t kind, int32_t chest_id);
   void SendGetDevelopFund(int64_t level);
-  void SendGetRechargeFund(int32_t cycle_id);
+  // on_picked runs when the server grants the pick (its reply's Result 0), once.
+  void SendGetRechargeFund(int32_t cycle_id, std::function<void()> on_picked = {});
   // Asks the server for an offer's hero gift; no reply handler, as nothing reads the answer.
   void SendGetHeroGift(int32_t tid);
 
@@ -176,6 +178,7 @@ class CRechargeActivityManager {
   bool diamond_tip = true;
 
  private:
+  std::map<int32_t, std::function<void()>> fund_picked_;
   void SyncFunds(const CProtoActiveFundList& list);
   void SetGrowUpBought(int32_t value);
 };

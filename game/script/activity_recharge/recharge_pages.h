@@ -1,0 +1,159 @@
+// The pages of the gift-pack window: the growth fund with its level rows, the three cycle funds
+// side by side, and the item gift with its rewards grouped by item type.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/script/activity_recharge/ui_recharge_activity.h"
+
+namespace game {
+
+class CBonus;
+
+// ---------------------------------------------------------------- growth fund
+
+#define PREFAB_CONTROLS_CDevelopFundItemPrefab(ONE, ARRAY) \
+  ONE(lb_desc, Label, 1)                                   \
+  ONE(lb_reward, Label, 2)                                 \
+  ONE(btn_pick, Button, 3)
+class CDevelopFundItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CDevelopFundItemPrefab";
+  CDevelopFundItemPrefab(int64_t level, CRechargeActivity* offer);
+  void Draw();
+
+  int64_t level;
+  CRechargeActivity* selected_act;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CDevelopFundItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void OnPick();
+};
+
+// The layout the growth fund and the item gift share.
+#define PREFAB_CONTROLS_CFundGiftPagePrefab(ONE, ARRAY) \
+  ONE(lb_percent, Label, 1)                             \
+  ONE(lb_title, Label, 2)                               \
+  ONE(lb_desc, Label, 3)                                \
+  ONE(lb_total, Label, 4)                               \
+  ONE(img_vip, Image, 5)                                \
+  ONE(lb_vip, Label, 6)                                 \
+  ONE(btn_buy, Button, 7)                               \
+  ONE(lb_price, Label, 8)                               \
+  ONE(img_diamond, Image, 9)                            \
+  ONE(img_time, Image, 10)                              \
+  ONE(lb_countdown, Label, 11)                          \
+  ONE(scl_list, ScrollList, 12)
+class CFundGiftPagePrefab : public CRechargeActivityPrefab {
+ public:
+  static constexpr const char* kLayout = "/gui/activity_chengzhang.gui";
+  CFundGiftPagePrefab(const char* type_name, engine::Scene* scene, int32_t kind);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFundGiftPagePrefab)
+};
+
+class CDevelopFundPrefab final : public CFundGiftPagePrefab {
+ public:
+  static constexpr const char* kTypeName = "CDevelopFundPrefab";
+  static constexpr const char* kRowLayout = "/gui/activity_chengzhang_item.gui";
+  static constexpr int32_t kRechargeId = 10000;
+  CDevelopFundPrefab(engine::Scene* scene, int32_t kind);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void VirtualCActivityPrefabOnRefreshTime() override;
+  void VirtualCActivityPrefabOnClickBuy() override;
+  void VirtualCActivityPrefabOnRefreshItem() override;
+  // The attention animation on the buy button, its price and its icon.
+  void ShowBuy();
+  int show_buy_plays = 0;
+
+ private:
+  void DrawHeader();
+};
+
+// ---------------------------------------------------------------- cycle funds
+
+#define PREFAB_CONTROLS_CRechargeFundActivityPrefab(ONE, ARRAY) \
+  ARRAY(lb_day, Label, 11, 3)                                   \
+  ARRAY(img_day, Image, 21, 3)                                  \
+  ARRAY(lb_duration, Label, 31, 3)                              \
+  ARRAY(lb_percent, Label, 41, 3)                               \
+  ARRAY(lb_vip, Label, 51, 3)                                   \
+  ARRAY(lb_day2, Label, 61, 3)                                  \
+  ARRAY(img_day2, Image, 71, 3)                                 \
+  ARRAY(lb_left, Label, 81, 3)                                  \
+  ARRAY(btn_buy, Button, 91, 3)
+class CRechargeFundActivityPrefab final : public CRechargeActivityPrefab {
+ public:
+  static constexpr const char* kTypeName = "CRechargeFundActivityPrefab";
+  static constexpr const char* kLayout = "/gui/recharge_jijin.gui";
+  CRechargeFundActivityPrefab(engine::Scene* scene, int32_t kind);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void VirtualCActivityPrefabOnRefreshTime() override;
+  void OnClickBuy(int cycle_id);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeFundActivityPrefab)
+};
+
+// ---------------------------------------------------------------- item gift
+
+#define PREFAB_CONTROLS_CRechargeActivityItemPrefab(ONE, ARRAY) \
+  ONE(btn_cell, Button, 1)                                      \
+  ONE(lb_count, Label, 2)                                       \
+  ONE(lb_mark, Label, 3)
+// One reward cell: a bonus slot.
+class CRechargeActivityItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRechargeActivityItemPrefab";
+  CRechargeActivityItemPrefab(CBonus* bonus, int idx) : CPrefabGui(kTypeName), bonus(bonus), idx(idx) {}
+  CBonus* bonus;
+  int idx;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CRechargeGiftGroupPrefab(ONE, ARRAY) ONE(lb_name, Label, 1)
+class CRechargeGiftGroupPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRechargeGiftGroupPrefab";
+  explicit CRechargeGiftGroupPrefab(std::string name) : CPrefabGui(kTypeName), name(std::move(name)) {}
+  std::string name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeGiftGroupPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override { lb_name->text = name; }
+};
+
+#define PREFAB_CONTROLS_CRechargeGiftLinePrefab(ONE, ARRAY) ONE(scl_cells, ScrollList, 1)
+class CRechargeGiftLinePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRechargeGiftLinePrefab";
+  static constexpr const char* kCellLayout = "/gui/activity_libao_item02_1.gui";
+  using Slots = std::vector<std::pair<int, CBonus*>>;
+  explicit CRechargeGiftLinePrefab(Slots slots) : CPrefabGui(kTypeName), slots(std::move(slots)) {}
+  Slots slots;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeGiftLinePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CRechargeGiftPrefab final : public CFundGiftPagePrefab {
+ public:
+  static constexpr const char* kTypeName = "CRechargeGiftPrefab";
+  static constexpr const char* kGroupLayout = "/gui/activity_libao_item01.gui";
+  static constexpr const char* kLineLayout = "/gui/activity_libao_item01_2.gui";
+  static constexpr int kCellsPerLine = 6;
+  CRechargeGiftPrefab(engine::Scene* scene, int32_t kind);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void VirtualCActivityPrefabOnRefreshTime() override;
+  void VirtualCActivityPrefabOnClickBuy() override;
+
+ private:
+  bool Timed() const;
+};
+
+}  // namespace game
