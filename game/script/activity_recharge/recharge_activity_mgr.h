@@ -174,6 +174,7 @@ class CRechargeActivityManager {
 
   ActivityMap recharge_activity_list;
   std::map<int32_t, CRechargeFund> recharge_fund_info;
+  // Store recharge ids whose payment the store reported and the server has not yet answered.
   std::map<int64_t, int> wait_pay_success;
   bool diamond_tip = true;
 
