@@ -154,7 +154,7 @@
 #include "game/script/notify_data.h"
 #include "game/script/ui_setting_main.h"
 #include "game/script/ui_setting_notify.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_control_fly.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
@@ -292,7 +292,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pvp/ui_battle_start_pvp", &ui_battle_start_pvp::Init},
     {"script/pvp/ui_battle_result_pvp", &ui_battle_result_pvp::Init},
     {"script/notify_data", &notify_data::Init},
-    {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/ui_control_fly", &ui_control_fly::Init},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
     {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},

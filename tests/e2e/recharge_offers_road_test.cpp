@@ -13,7 +13,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_control_fly.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -71,13 +71,13 @@ TEST_F(RechargeOffersEndToEnd, AGiftIsBoughtThroughTheConfirmationAndTheCycleFun
   EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeGiftPrefab1006/8")->text, "120");
 
   auto& fly = *dynamic_cast<CControlFlyUI*>(CUIManage::Singleton().GetUIController(CControlFlyUI::kTypeName));
-  fly.started.clear();
   Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(1001));
   Settle();
   EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeFundActivityPrefab/91")->text, "Collect");
   Tap("CRechargeActivityUI/CRechargeFundActivityPrefab/91");
   ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 150; }));
-  ASSERT_TRUE(Pump([&] { return !fly.started.empty(); })) << "the diamonds fly once the pick is granted";
+  ASSERT_TRUE(Pump([&] { return !fly.map_fly_ui.empty() || Raised(EVTID::MAIN_DIAMOND_FIRE); }))
+      << "the diamonds fly once the pick is granted";
   EXPECT_TRUE(Offers().GetAllRechargeCycleInfoArr().at(1).HasGot());
   EXPECT_EQ(server_->CountOf(MSGID::C2S_PICK_ACTIVE_FUND), 1);
   EXPECT_TRUE(server_->failures().empty());

@@ -15,7 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/purchase_mgr.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_control_fly.h"
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/recharge_offers.h"
@@ -221,20 +221,19 @@ TEST_F(RechargeActivityUITest, ACycleFundPickFliesItsDiamondsOnceTheServerGrants
   EXPECT_FALSE(page.lb_left[1]->visible) << "not bought";
   EXPECT_EQ(page.lb_duration[0]->text, "x30d");
   auto& fly = *dynamic_cast<CControlFlyUI*>(CUIManage::Singleton().GetUIController(CControlFlyUI::kTypeName));
-  fly.started.clear();
   Touch(page.btn_buy[0]);
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PICK_ACTIVE_FUND)));
-  EXPECT_THAT(fly.started, IsEmpty()) << "nothing flies before the server grants the pick";
+  EXPECT_TRUE(fly.map_fly_ui.empty()) << "nothing flies before the server grants the pick";
   CProtoS2CPickActiveFundResp refused;
   refused.Result = static_cast<int32_t>(ERechargeAcErr::ActiveFundHasPicked);
   Arrive(MSGID::S2C_PICK_ACTIVE_FUND_RESP, refused);
-  EXPECT_THAT(fly.started, IsEmpty());
+  EXPECT_TRUE(fly.map_fly_ui.empty());
   CProtoS2CPickActiveFundResp granted;
   granted.Result = 0;
   granted.ActiveFundData = funds.ActiveFundData[0];
   granted.ActiveFundData.HasPicked = 1;
   Arrive(MSGID::S2C_PICK_ACTIVE_FUND_RESP, granted);
-  EXPECT_EQ(fly.started.size(), 1u);
+  EXPECT_EQ(fly.map_fly_ui.size(), 1u) << "the first of the diamonds takes off at once";
   EXPECT_TRUE(page.btn_buy[0]->grey) << "picked today";
   eng_.net().ClearCalls();
   Touch(page.btn_buy[0]);
