@@ -7,6 +7,7 @@
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
@@ -18,6 +19,8 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/purchase_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -274,7 +277,7 @@ void CRechargeActivityItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CRechargeGiftLinePrefab::VirtualScrollListInitFinish() {
-  scl_cells->list()->SetTemplate(0, kCellLayout);
+  scl_cells->list()->SetTemplate(0, cell_layout);
   for (const auto& [idx, bonus] : slots) AddScrollListNode<CRechargeActivityItemPrefab>(scl_cells, 0, bonus, idx);
 }
 
@@ -315,6 +318,73 @@ void CRechargeGiftPrefab::VirtualCActivityPrefabOnRefreshTime() {
 
 void CRechargeGiftPrefab::VirtualCActivityPrefabOnClickBuy() {
   if (selected_act) g_fnRechargeActivityBuyWithDiamonds(*selected_act);
+}
+
+// ---------------------------------------------------------------- hero gift
+
+CHeroRechargeActivityPrefab::CHeroRechargeActivityPrefab(engine::Scene* scene, int32_t k)
+    : CRechargeActivityPrefab(kTypeName, scene, kLayout, std::string(kTypeName) + std::to_string(k), k) {
+  scl_rewards->list()->SetTemplate(0, kRowLayout);
+  SetButton(btn_buy, [this](const engine::ControlInput&) { VirtualCActivityPrefabOnClickBuy(); },
+            EBtnSoundType::Normal, {lb_price->id, img_diamond->id});
+}
+
+void CHeroRechargeActivityPrefab::VirtualCActivityPrefabOnRefresh() {
+  SetButtonImage(btn_buy, "/image/gui_2/chongzhi_anniulv.png");
+  ClearScrollList(scl_rewards);
+  if (!selected_act) return;
+  if (const CHeroInfo* reference = selected_act->GetHeroInfo()) {
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+    const CHeroInfo* own = heroes ? heroes->GetHeroInfoHaveGotById(reference->GetId()) : nullptr;
+    g_fnRechargeActivityColourHeroName(lb_name, static_cast<int>((own ? own : reference)->GetQuality()));
+    lb_name->text = reference->GetName();
+    img_bust->image = reference->GetBustImg();
+    img_soldier->image = reference->GetActorImg();
+    const auto [hp, atk] = reference->GetHpAndAtk();
+    lb_hp->text = g_fnConvertUnitByDigit(hp, 6);
+    lb_atk->text = g_fnConvertUnitByDigit(atk, 6);
+  }
+  lb_offer_name->text = selected_act->GetName();
+  lb_price->text = selected_act->GetRechargePrice();
+  VirtualCActivityPrefabOnRefreshTime();
+  // Rows of three; the first row stands even without a shown slot.
+  std::vector<CRechargeGiftLinePrefab::Slots> rows(1);
+  if (CBonus* bonus = selected_act->GetBonus()) {
+    for (int n = 1; n <= 10; ++n) {
+      if (!bonus->IsShow(n)) continue;
+      if (rows.back().size() == kCellsPerRow) rows.emplace_back();
+      rows.back().emplace_back(n, bonus);
+    }
+  }
+  for (CRechargeGiftLinePrefab::Slots& row : rows)
+    AddScrollListNode<CRechargeGiftLinePrefab>(scl_rewards, 0, std::move(row), kCellLayout);
+}
+
+void CHeroRechargeActivityPrefab::VirtualCActivityPrefabOnRefreshTime() { lb_countdown->text = Countdown(selected_act); }
+
+void CHeroRechargeActivityPrefab::VirtualCActivityPrefabOnClickBuy() {
+  if (!selected_act) return;
+  const CHeroInfo* reference = selected_act->GetHeroInfo();
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  const CHeroInfo* own = reference && heroes ? heroes->GetHeroInfoHaveGotById(reference->GetId()) : nullptr;
+  if (own) {
+    const WovRecordPtr quality = wov_hero_quality ? wov_hero_quality->GetDataSafe(own->GetQuality()) : nullptr;
+    const std::optional<int64_t> to_max = quality ? quality->GetInt("To_Max") : std::nullopt;
+    const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+    if (to_max && pack && pack->GetItemCountById(own->GetMedalId()) >= *to_max) {
+      g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("have_enough_emblem"));
+      return;
+    }
+  }
+  g_fnRechargeActivityBuyWithDiamonds(*selected_act);
+}
+
+void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality) {
+  const std::optional<SHeroQualityColor> colour = EHeroQualityColor(quality);
+  if (!colour) return;
+  const auto& [text, background] = *colour;
+  g_fnUtilsGuiSetForegroundColor(label, EColorType::Rgb255(text[0], text[1], text[2]));
+  g_fnUtilsGuiSetBackgroundColor(label, EColorType::Rgb255(background[0], background[1], background[2]));
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 
 class CBonus;
 
+// Colours a hero's name by the quality's text and background colours.
+void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality);
+
 // ---------------------------------------------------------------- growth fund
 
 #define PREFAB_CONTROLS_CDevelopFundItemPrefab(ONE, ARRAY) \
@@ -133,8 +136,10 @@ class CRechargeGiftLinePrefab final : public CPrefabGui {
   static constexpr const char* kTypeName = "CRechargeGiftLinePrefab";
   static constexpr const char* kCellLayout = "/gui/activity_libao_item02_1.gui";
   using Slots = std::vector<std::pair<int, CBonus*>>;
-  explicit CRechargeGiftLinePrefab(Slots slots) : CPrefabGui(kTypeName), slots(std::move(slots)) {}
+  explicit CRechargeGiftLinePrefab(Slots slots, const char* cell_layout = kCellLayout)
+      : CPrefabGui(kTypeName), slots(std::move(slots)), cell_layout(cell_layout) {}
   Slots slots;
+  const char* cell_layout;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeGiftLinePrefab)
 
  protected:
@@ -154,6 +159,34 @@ class CRechargeGiftPrefab final : public CFundGiftPagePrefab {
 
  private:
   bool Timed() const;
+};
+
+// ---------------------------------------------------------------- hero gift
+
+#define PREFAB_CONTROLS_CHeroRechargeActivityPrefab(ONE, ARRAY) \
+  ONE(img_bust, Image, 1)                                       \
+  ONE(lb_name, Label, 2)                                        \
+  ONE(lb_countdown, Label, 3)                                   \
+  ONE(btn_buy, Button, 4)                                       \
+  ONE(lb_price, Label, 5)                                       \
+  ONE(img_diamond, Image, 6)                                    \
+  ONE(scl_rewards, ScrollList, 7)                               \
+  ONE(lb_offer_name, Label, 8)                                  \
+  ONE(img_soldier, Image, 9)                                    \
+  ONE(lb_atk, Label, 10)                                        \
+  ONE(lb_hp, Label, 11)
+class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
+ public:
+  static constexpr const char* kTypeName = "CHeroRechargeActivityPrefab";
+  static constexpr const char* kLayout = "/gui/recharge_suipian.gui";
+  static constexpr const char* kRowLayout = "/gui/recharge_suipian_item0.gui";
+  static constexpr const char* kCellLayout = "/gui/recharge_suipian_item1.gui";
+  static constexpr int kCellsPerRow = 3;
+  CHeroRechargeActivityPrefab(engine::Scene* scene, int32_t kind);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void VirtualCActivityPrefabOnRefreshTime() override;
+  void VirtualCActivityPrefabOnClickBuy() override;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroRechargeActivityPrefab)
 };
 
 }  // namespace game

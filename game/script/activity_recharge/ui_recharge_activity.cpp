@@ -128,6 +128,11 @@ CRechargeActivityUI::CRechargeActivityUI(std::string name) : CUIBaseController(s
       case A::DevelopFund: page = CreatePrefab<CDevelopFundPrefab>(gui_scene, kind); break;
       case A::SpeedGift:
       case A::SoldierGift: page = CreatePrefab<CRechargeGiftPrefab>(gui_scene, kind); break;
+      case A::HeroSmallGift:
+      case A::HeroBigGift:
+      case A::HeroMediumGift:
+      case A::HeroMediumBuy:
+      case A::HeroBigBuy: page = CreatePrefab<CHeroRechargeActivityPrefab>(gui_scene, kind); break;
       default: break;
     }
     if (!page) continue;

@@ -13,6 +13,8 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/purchase_mgr.h"
 #include "game/script/ui_control_fly.h"
@@ -238,6 +240,31 @@ TEST_F(RechargeActivityUITest, ACycleFundPickFliesItsDiamondsOnceTheServerGrants
   eng_.net().ClearCalls();
   Touch(page.btn_buy[0]);
   EXPECT_THAT(Sent(), IsEmpty()) << "a picked fund does nothing";
+}
+
+TEST_F(RechargeActivityUITest, AHeroGiftPresentsItsHeroAndListsRewardsInRowsOfThree) {
+  g_game_client->mgr_hero_info->SetMaxHeroInfo();
+  test_support::Offer(1003, 3, 0, kNow + 100);  // bonus 1: three rewards, hero 21
+  test_support::Offer(1004, 9, 0, kNow + 100);  // bonus 3: ten rewards, hero 75
+  Raise(EVTID::RECHARGE_ACTIVITY_OPEN);
+  Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(1003));
+  auto& small = Page<CHeroRechargeActivityPrefab>(1003);
+  ASSERT_EQ(Window().ui_main, &small);
+  EXPECT_EQ(small.GetScrollListItemCount(small.scl_rewards), 1) << "three rewards fill one row, no empty row after";
+  EXPECT_EQ(small.lb_price->text, "200");
+  EXPECT_EQ(small.lb_offer_name->text, "Hero pack");
+  EXPECT_EQ(small.img_bust->image, g_game_client->mgr_hero_info->GetHeroMaxInfoById(21)->GetBustImg());
+  EXPECT_EQ(small.btn_buy->image, "/image/gui_2/chongzhi_anniulv.png");
+  Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(1004));
+  auto& big = Page<CHeroRechargeActivityPrefab>(1004);
+  ASSERT_EQ(Window().ui_main, &big);
+  EXPECT_EQ(big.GetScrollListItemCount(big.scl_rewards), 4) << "ten rewards: 3, 3, 3 and 1";
+  Mgr().ChangeDiamondTipSetting(false);
+  Touch(big.btn_buy);
+  EXPECT_EQ(RaisedCount(EVTID::GET_DIAMOND_TIP_OPEN), 1) << "500 is more than 150 and the player does not own 75";
+  Diamonds(500);
+  Touch(big.btn_buy);
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_BUY_RECHARGE_GIFT)));
 }
 
 }  // namespace
