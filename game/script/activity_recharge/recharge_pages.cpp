@@ -1,6 +1,8 @@
 #include "game/script/activity_recharge/recharge_pages.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
@@ -21,7 +23,9 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/purchase_mgr.h"
+#include "game/script/game_enum.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -377,6 +381,127 @@ void CHeroRechargeActivityPrefab::VirtualCActivityPrefabOnClickBuy() {
     }
   }
   g_fnRechargeActivityBuyWithDiamonds(*selected_act);
+}
+
+// ---------------------------------------------------------------- first recharge
+
+namespace {
+
+std::string PosText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+int64_t TotalRecharge() {
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  return player ? player->GetTotalRechargeMoney() : 0;
+}
+
+bool FirstPicked() {
+  const CFirstRechargeMgr* first = game_client::Find(&CGameClient::mgr_first_recharge);
+  return first && first->HasPicked();
+}
+
+}  // namespace
+
+void CFirstRechargeItemPrefab::VirtualScrollListInitFinish() {
+  btn_skill->image = CHeroInfo::GetSkillIcon(hero_skill);
+  const std::string name = hero_info->GetSkillName(index);
+  lb_name1->visible = index == 1;
+  lb_name2->visible = index != 1;
+  (index == 1 ? lb_name1 : lb_name2)->text = name;
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  lb_desc->text = heroes ? heroes->GetSkillDescById(hero_skill, hero_info->GetSoldierName()) : "";
+  const engine::TextMetrics& metrics = Eng().gui().metrics();
+  if (metrics.LineCount(*lb_desc) > 1) lb_desc->text = g_fnGetSimpleContent(*lb_desc, 0, 22);
+  const double grow = std::max(0.0, metrics.TextHeight(*lb_desc) - lb_desc->height);
+  lb_desc->height += grow;
+  const auto [width, height] = GetSize();
+  SetSize(width, std::max(kMinHeight, height + grow));
+  SetButton(btn_skill, [this](const engine::ControlInput&) {
+    const auto [x, y] = GetPosition();
+    const std::string at = PosText(x + offset_x) + "," + PosText(y + offset_y + GetSize().second);
+    Raise(EVTID::HERO_SKILL_TIP_OPEN,
+          engine::Args(static_cast<int>(hero_info->GetId()), at, std::to_string(hero_skill),
+                       std::to_string(hero_info->GetStrengthenLv()), std::to_string(index),
+                       hero_info->GetSoldierName()));
+  }, EBtnSoundType::Normal);
+}
+
+CFirstRechargeActivityPrefab::CFirstRechargeActivityPrefab(engine::Scene* scene, int32_t k)
+    : CRechargeActivityPrefab(kTypeName, scene, kLayout, std::string(kTypeName) + std::to_string(k), k) {
+  scl_skill->list()->SetTemplate(0, kSkillLayout);
+  SetButton(btn_main, [this](const engine::ControlInput&) { VirtualCActivityPrefabOnClickBuy(); },
+            EBtnSoundType::Normal);
+  SetButton(btn_hero_buy, [this](const engine::ControlInput&) {
+    if (selected_act) g_fnRechargeActivityBuyWithDiamonds(*selected_act);
+  }, EBtnSoundType::Normal, {lb_price->id, img_diamond->id});
+}
+
+bool CFirstRechargeActivityPrefab::HeroBuy() const {
+  const int32_t shown = selected_act ? selected_act->GetId() : kind;
+  return shown == static_cast<int32_t>(ERechargeActivity::HeroMediumBuy) ||
+         shown == static_cast<int32_t>(ERechargeActivity::HeroBigBuy);
+}
+
+void CFirstRechargeActivityPrefab::VirtualCActivityPrefabOnRefresh() {
+  lb_info->text = g_fnStringFormat("activity_hero_description");
+  DrawButtons();
+  DrawHero();
+}
+
+void CFirstRechargeActivityPrefab::DrawButtons() {
+  const bool hero_buy = HeroBuy();
+  btn_hero_buy->visible = lb_price->visible = img_diamond->visible = hero_buy;
+  btn_main->visible = !hero_buy;
+  VirtualCActivityPrefabOnRefreshTime();
+  lb_price->text = selected_act ? selected_act->GetRechargePrice() : "";
+  SetButtonImage(btn_main, "/image/gui_2/chongzhi_anniuhuang.png");
+  SetButtonImage(btn_hero_buy, "/image/gui_2/chongzhi_anniulv.png");
+  if (TotalRecharge() <= 0) {
+    btn_main->text = g_fnStringFormat("first_recharge_please_recharge");
+    SetButtonImage(btn_main, "/image/gui_2/chongzhi_anniulv.png");
+  } else {
+    btn_main->text = g_fnStringFormat(FirstPicked() ? "common_recharge_picked" : "common_recharge_can_pick");
+  }
+}
+
+void CFirstRechargeActivityPrefab::DrawHero() {
+  CBonus* bonus = selected_act ? selected_act->GetBonus() : nullptr;
+  if (!bonus || bonus->GetCount() == 0 || bonus->GetType(1) != static_cast<int64_t>(EBonusType::Hero)) return;
+  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  const CHeroInfo* hero = heroes ? heroes->GetHeroMaxInfoById(bonus->GetItemId(1)) : nullptr;
+  if (!hero) return;
+  lb_level->text = g_fnStringFormat("lang_common_level_short") + std::to_string(hero->GetLevel());
+  g_fnRechargeActivityColourHeroName(lb_name, static_cast<int>(hero->GetQuality()));
+  lb_name->text = hero->GetName();
+  img_bust->image = hero->GetBustImg();
+  img_soldier->image = hero->GetActorImg();
+  const auto [hp, atk] = hero->GetHpAndAtk();
+  lb_hp->text = g_fnConvertUnitByDigit(hp, 6);
+  lb_atk->text = g_fnConvertUnitByDigit(atk, 6);
+  ClearScrollList(scl_skill);
+  const auto [page_x, page_y] = GetPosition();
+  const double x = Eng().device().design_width / 2.0 + page_x;
+  const double y = g_gui_design_height / 2.0 + page_y;
+  const std::vector<int64_t> skills = hero->GetSkills();
+  for (size_t k = 0; k < skills.size() && k < 6; ++k)
+    AddScrollListNode<CFirstRechargeItemPrefab>(scl_skill, 0, skills[k], hero, static_cast<int>(k) + 1, x, y);
+}
+
+void CFirstRechargeActivityPrefab::VirtualCActivityPrefabOnRefreshTime() { lb_countdown->text = Countdown(selected_act); }
+
+void CFirstRechargeActivityPrefab::VirtualCActivityPrefabOnClickBuy() {
+  if (TotalRecharge() <= 0) {
+    Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::Purchase));
+    return;
+  }
+  if (FirstPicked()) {
+    g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("common_recharge_picked"));
+    return;
+  }
+  if (CFirstRechargeMgr* first = game_client::Find(&CGameClient::mgr_first_recharge)) first->SendPickRechargeReward();
 }
 
 void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality) {

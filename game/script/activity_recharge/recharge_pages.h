@@ -10,6 +10,7 @@
 namespace game {
 
 class CBonus;
+class CHeroInfo;
 
 // Colours a hero's name by the quality's text and background colours.
 void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality);
@@ -187,6 +188,63 @@ class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
   void VirtualCActivityPrefabOnRefreshTime() override;
   void VirtualCActivityPrefabOnClickBuy() override;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroRechargeActivityPrefab)
+};
+
+// ---------------------------------------------------------------- first recharge
+
+#define PREFAB_CONTROLS_CFirstRechargeItemPrefab(ONE, ARRAY) \
+  ONE(btn_skill, Button, 1)                                  \
+  ONE(lb_name1, Label, 2)                                    \
+  ONE(lb_name2, Label, 3)                                    \
+  ONE(lb_desc, Label, 4)
+// One skill row of the first-recharge page.
+class CFirstRechargeItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CFirstRechargeItemPrefab";
+  static constexpr double kMinHeight = 87;
+  CFirstRechargeItemPrefab(int64_t skill, const CHeroInfo* hero, int index, double offset_x, double offset_y)
+      : CPrefabGui(kTypeName), hero_skill(skill), hero_info(hero), index(index), offset_x(offset_x), offset_y(offset_y) {}
+  int64_t hero_skill;
+  const CHeroInfo* hero_info;
+  int index;
+  double offset_x, offset_y;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFirstRechargeItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CFirstRechargeActivityPrefab(ONE, ARRAY) \
+  ONE(img_bust, Image, 1)                                        \
+  ONE(lb_name, Label, 2)                                         \
+  ONE(lb_level, Label, 3)                                        \
+  ONE(btn_main, Button, 4)                                       \
+  ONE(scl_skill, ScrollList, 5)                                  \
+  ONE(img_soldier, Image, 6)                                     \
+  ONE(lb_atk, Label, 7)                                          \
+  ONE(lb_hp, Label, 8)                                           \
+  ONE(btn_hero_buy, Button, 9)                                   \
+  ONE(lb_price, Label, 10)                                       \
+  ONE(img_diamond, Image, 11)                                    \
+  ONE(lb_countdown, Label, 12)                                   \
+  ONE(img_time, Image, 13)                                       \
+  ONE(lb_info, Label, 14)
+// The first-recharge reward, and the hero offers whose first reward is a hero.
+class CFirstRechargeActivityPrefab final : public CRechargeActivityPrefab {
+ public:
+  static constexpr const char* kTypeName = "CFirstRechargeActivityPrefab";
+  static constexpr const char* kLayout = "/gui/recharge_shouchong.gui";
+  static constexpr const char* kSkillLayout = "/gui/recharges_houchong_item2.gui";
+  CFirstRechargeActivityPrefab(engine::Scene* scene, int32_t kind);
+  void VirtualCActivityPrefabOnRefresh() override;
+  void VirtualCActivityPrefabOnRefreshTime() override;
+  void VirtualCActivityPrefabOnClickBuy() override;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFirstRechargeActivityPrefab)
+
+ private:
+  bool HeroBuy() const;
+  void DrawButtons();
+  void DrawHero();
 };
 
 }  // namespace game

@@ -124,6 +124,7 @@ CRechargeActivityUI::CRechargeActivityUI(std::string name) : CUIBaseController(s
     const std::string named = std::to_string(kind);
     CRechargeActivityPrefab* page = nullptr;
     switch (static_cast<A>(kind)) {
+      case A::FirstRecharge: page = CreatePrefab<CFirstRechargeActivityPrefab>(gui_scene, kind); break;
       case A::RechargeFund: page = CreatePrefab<CRechargeFundActivityPrefab>(gui_scene, kind); break;
       case A::DevelopFund: page = CreatePrefab<CDevelopFundPrefab>(gui_scene, kind); break;
       case A::SpeedGift:

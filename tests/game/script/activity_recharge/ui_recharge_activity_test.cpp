@@ -267,4 +267,31 @@ TEST_F(RechargeActivityUITest, AHeroGiftPresentsItsHeroAndListsRewardsInRowsOfTh
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_BUY_RECHARGE_GIFT)));
 }
 
+TEST_F(RechargeActivityUITest, TheFirstRechargeButtonLeadsToTheStoreThenPicksThenOnlyTells) {
+  test_support::Offer(1000, 1, 0, kNow + 100);
+  Raise(EVTID::RECHARGE_ACTIVITY_OPEN);
+  auto& page = Page<CFirstRechargeActivityPrefab>(1000);
+  ASSERT_EQ(Window().ui_main, &page);
+  EXPECT_TRUE(page.btn_main->visible);
+  EXPECT_FALSE(page.btn_hero_buy->visible);
+  EXPECT_EQ(page.btn_main->text, "Make any purchase first");
+  Touch(page.btn_main);
+  EXPECT_THAT(RaisedLines(EVTID::PURCHASE_OPEN), ElementsAre("0"));
+  EXPECT_THAT(Sent(), IsEmpty());
+  g_game_client->player_attribute->total_recharge_money = 99;
+  Raise(EVTID::PURCHASE_CLOSE);  // back from the store page to the window beneath
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_EQ(page.btn_main->text, "Collect");
+  Touch(page.btn_main);
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PICK_RECHARGE_REWARD)));
+  CProtoS2CPickRechargeRewardResp picked;
+  picked.Result = 0;
+  Arrive(MSGID::S2C_PICK_RECHARGE_REWARD_RESP, picked);
+  EXPECT_EQ(page.btn_main->text, "Collected");
+  eng_.net().ClearCalls();
+  Touch(page.btn_main);
+  EXPECT_THAT(Tooltips(), ElementsAre("Collected"));
+  EXPECT_THAT(Sent(), IsEmpty());
+}
+
 }  // namespace
