@@ -95,6 +95,14 @@ TEST_F(RechargeOffersEndToEnd, TheGrowthFundIsOrderedOnceAndBoughtByTheServersPu
   ASSERT_TRUE(Pump([&] { return Offers().GetActivityInfo(1005)->DevelopFundHasBought(); }));
   ASSERT_TRUE(Pump([&] { return !ui_touch::Lookup("CRechargeActivityUI/CDevelopFundPrefab1005/7")->visible; }));
   EXPECT_EQ(server_->CountOf(MSGID::C2S_PREPARE_PAY), 1);
+  // The fund's order id and custom info reach the store only.
+  std::vector<std::string> lines = eng_.console().Lines();
+  lines.insert(lines.end(), server_->log().begin(), server_->log().end());
+  lines.insert(lines.end(), eng_.store().Calls().begin(), eng_.store().Calls().end());
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("ORD-7002-SECRET"), std::string::npos) << line;
+    EXPECT_EQ(line.find("CUSTOM-SECRET-1002"), std::string::npos) << line;
+  }
   EXPECT_TRUE(server_->failures().empty());
 }
 

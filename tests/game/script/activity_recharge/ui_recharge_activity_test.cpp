@@ -12,6 +12,7 @@
 #include "game/script/activity_recharge/ui_recharge_activity.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
+#include "game/script/corner_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -292,6 +293,32 @@ TEST_F(RechargeActivityUITest, TheFirstRechargeButtonLeadsToTheStoreThenPicksThe
   Touch(page.btn_main);
   EXPECT_THAT(Tooltips(), ElementsAre("Collected"));
   EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(RechargeActivityUITest, SelectingANewOfferClearsItsBadgeOnce) {
+  game::msgproto::List<CProtoCornerData> corners;
+  for (ECornerType kind : {ECornerType::SpeedGift, ECornerType::RechargeFund}) {
+    CProtoCornerData r;
+    r.CornerType = static_cast<int32_t>(kind);
+    r.CornerState = static_cast<int32_t>(ECorner::None);
+    r.LastReadTime = 100;
+    corners.push_back(r);
+  }
+  eng_.Call("enter", [&] { g_game_client->mgr_corner->InitFromGameMessage(corners); });
+  test_support::Offer(kFund, 2, 50, kNow + 100);     // started before its last read
+  test_support::Offer(kSpeed, 6, 5000, kNow + 100);  // started after: New
+  Raise(EVTID::RECHARGE_ACTIVITY_OPEN);
+  auto row = [&](int i) {
+    return dynamic_cast<CRechargeActivityTitlePrefab*>(Window().ui_main->GetScrollListItem(Window().ui_main->scl_activity, i));
+  };
+  EXPECT_TRUE(row(1)->img_new->visible) << "the speed gift is new";
+  EXPECT_TRUE(row(0)->img_selected->visible);
+  eng_.net().ClearCalls();
+  Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(kSpeed));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_CLEAR_CORNER)));
+  Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(kFund));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_CLEAR_CORNER))) << "once";
+  EXPECT_FALSE(row(1)->img_new->visible) << "drawn afterwards without its New mark";
 }
 
 }  // namespace
