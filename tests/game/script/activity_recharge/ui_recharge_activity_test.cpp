@@ -321,4 +321,20 @@ TEST_F(RechargeActivityUITest, SelectingANewOfferClearsItsBadgeOnce) {
   EXPECT_FALSE(row(1)->img_new->visible) << "drawn afterwards without its New mark";
 }
 
+TEST_F(RechargeActivityUITest, AHeroBuyWhoseFirstRewardIsAHeroUsesTheFirstRechargePage) {
+  g_game_client->mgr_hero_info->SetMaxHeroInfo();
+  test_support::Offer(1010, 10, 0, kNow + 100);  // bonus 5: hero 21 first
+  Raise(EVTID::RECHARGE_ACTIVITY_OPEN);
+  auto& page = Page<CFirstRechargeActivityPrefab>(1000);
+  ASSERT_EQ(Window().ui_main, &page);
+  EXPECT_FALSE(page.btn_main->visible);
+  EXPECT_TRUE(page.btn_hero_buy->visible);
+  EXPECT_EQ(page.lb_price->text, "800");
+  EXPECT_EQ(page.GetScrollListItemCount(page.scl_skill),
+            static_cast<int>(std::min<size_t>(6, g_game_client->mgr_hero_info->GetHeroMaxInfoById(21)->GetSkills().size())));
+  test_support::Offer(1010, 4, 0, kNow + 100);  // bonus 1: gold first
+  Raise(EVTID::RECHARGE_ACTIVITY_UPDATE);
+  EXPECT_EQ(Window().ui_main, &Page<CHeroRechargeActivityPrefab>(1010)) << "an item first: the hero gift page";
+}
+
 }  // namespace
