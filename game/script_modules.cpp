@@ -67,7 +67,8 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_base_navigation.h"
-#include "game/script/stand_ins/activities.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/activity_recharge/ui_recharge_activity.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
 #include "game/script/stand_ins/alliance.h"
@@ -155,6 +156,7 @@
 #include "game/script/tech/ui_tech_upgrade_tip.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/purchase_mgr.h"
+#include "game/script/ui_purchase.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/shop/ui_shop_main.h"
 #include "game/script/shop/ui_shop_purchase.h"
@@ -165,7 +167,7 @@
 #include "game/script/notify_data.h"
 #include "game/script/ui_setting_main.h"
 #include "game/script/ui_setting_notify.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_control_fly.h"
 #include "game/script/ui_main_base_info.h"
 #include "game/script/ui_stop_server_main.h"
 #include "game/script/ui_main_right_up_fun.h"
@@ -309,7 +311,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pvp/ui_battle_start_pvp", &ui_battle_start_pvp::Init},
     {"script/pvp/ui_battle_result_pvp", &ui_battle_result_pvp::Init},
     {"script/notify_data", &notify_data::Init},
-    {"script/stand_ins/main_screen", &stand_ins::InitMainScreen},
+    {"script/ui_control_fly", &ui_control_fly::Init},
     {"script/ui_main_base_info", &ui_main_base_info::Init},
     {"script/ui_stop_server_main", &ui_stop_server_main::Init},
     {"script/ui_main_right_up_fun", &ui_main_right_up_fun::Init},
@@ -326,6 +328,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
     {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
+    {"script/ui_purchase", &ui_purchase::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
     {"script/shop/ui_shop_list", &NothingToSetUp},
     {"script/shop/ui_shop_main", &ui_shop_main::Init},
@@ -346,7 +349,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/building/ui_building_resource", &ui_building_resource::Init},
     {"script/building/ui_building_addition_tip", &ui_building_addition_tip::Init},
     {"script/building/ui_goto_building_tip", &ui_goto_building_tip::Init},
-    {"script/activity_recharge/recharge_activity_mgr", &stand_ins::InitRechargeActivityMgr},
+    {"script/activity_recharge/recharge_activity_mgr", &recharge_activity_mgr::Init},
+    {"script/activity_recharge/ui_recharge_activity", &ui_recharge_activity::Init},
     {"script/points_activity", &points_activity::Init},
     {"script/ui_points_activity", &ui_points_activity::Init},
     {"script/alliance/ui_alliance_activity", &ui_alliance_activity::Init},

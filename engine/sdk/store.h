@@ -59,7 +59,7 @@ class StoreSdk {
     std::map<std::string, Product> products;
     std::map<std::string, int> unfinished;  // unfinished purchases per store product id
     StorePurchaseOutcome outcome = StorePurchaseOutcome::Complete;
-    int paid_status = 0;  // status of a completed payment
+    int paid_status = 1;  // status of a completed payment (1 and 20 mean paid)
   };
 
   explicit StoreSdk(Engine& engine) : engine_(engine) {}

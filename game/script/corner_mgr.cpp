@@ -16,7 +16,7 @@
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
-#include "game/script/stand_ins/activities.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/friends.h"
@@ -262,7 +262,10 @@ ECorner CCornerMgr::RechargeRule(const CCornerArgs& args) const {
     return args.recharge_activity->GetStartTime() > int64_t{s->last_read} ? ECorner::New : ECorner::None;
   }
   ECorner result = ECorner::None;
-  for (const CRechargeActivity& activity : stand_ins::CurrentRechargeActivities()) {
+  const CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity);
+  for (const CRechargeActivity* offer : offers ? offers->GetCurrentRechargeActivities()
+                                               : std::vector<CRechargeActivity*>{}) {
+    const CRechargeActivity& activity = *offer;
     const T kind = CornerTypeOfRechargeActivity(activity.GetId());
     const Stored* s = kind == T::RechargeActivity ? nullptr : Find(kind);
     if (!s) continue;

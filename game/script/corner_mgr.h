@@ -16,7 +16,7 @@ class CMailMsg;
 class CPersonMailMsgListData;
 struct CAllianceWarEntry;
 struct CAllianceTerritoryInfo;
-struct CRechargeActivity;
+class CRechargeActivity;
 class CPointsActivity;
 
 // What a badge sits on; each kind reads only its own fields.

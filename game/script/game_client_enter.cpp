@@ -2,6 +2,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
@@ -121,8 +122,14 @@ constexpr FanOutEntry kFanOut[] = {
      }},
     {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},
     {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage", nullptr},
-    {"mgr_recharge_activity", "CRechargeActivityManager_InitFromGameMessage", nullptr},
-    {"mgr_first_recharge", "CFirstRechargeMgr_SetPickStatus", nullptr},
+    {"mgr_recharge_activity", "CRechargeActivityManager_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_recharge_activity) c.mgr_recharge_activity->InitFromGameMessage(r);
+     }},
+    {"mgr_first_recharge", "CFirstRechargeMgr_SetPickStatus",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_first_recharge) c.mgr_first_recharge->SetPickStatus(r.HasPickFirstRecharge.value_or(0));
+     }},
     {"alliance_war_mgr", "CAllianceWarMgr_InitFromGameMessage", nullptr},
     {"mgr_shutdown", "CShutDown_handlemsg",
      [](CGameClient& c, const Reply& r, int) {

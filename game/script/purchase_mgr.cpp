@@ -8,6 +8,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_client.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -152,6 +153,12 @@ void CPurchaseMgr::HandleServerPayResultResp(const CProtoS2CNotifyPayResult* rec
   if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
     Eng().console().Line("S2C_NOTIFY_PAY_RESULT: the pay result is incomplete, refused");
     return;
+  }
+  // The server has answered for the product: its fund pages may order it again.
+  if (CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity)) {
+    offers->wait_pay_success.erase(record->WovTid.value_or(0));
+    for (const auto& [id, item] : product_map)
+      if (item->GetSku() == record->ProductID.value_or("")) offers->wait_pay_success.erase(id);
   }
   const int32_t result = record->Result.value_or(-1);
   if (result != 0) {

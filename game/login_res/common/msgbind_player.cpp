@@ -46,6 +46,8 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Request<CProtoC2SPickRechargeReward>(
         C2S_PICK_RECHARGE_REWARD, S2C_PICK_RECHARGE_REWARD_RESP, -1),
     Awaited<CProtoS2CPickRechargeRewardResp>(S2C_PICK_RECHARGE_REWARD_RESP),
+    Request<CProtoC2SGetRechargeHero>(C2S_GET_RECHARGE_HERO_DATA, S2C_GET_RECHARGE_HERO_DATA_RESP, -1),
+    Awaited<CProtoS2CGetRechargeHeroResp>(S2C_GET_RECHARGE_HERO_DATA_RESP),
     Request<CProtoC2SPreparePay>(C2S_PREPARE_PAY, S2C_PREPARE_PAY_RESP, -1),
     Awaited<CProtoS2CPreparePayResp>(S2C_PREPARE_PAY_RESP),
     Push<CProtoS2CNotifyPayResult>(S2C_NOTIFY_PAY_RESULT),

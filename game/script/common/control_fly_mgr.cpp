@@ -8,7 +8,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/game_client.h"
-#include "game/script/stand_ins/main_screen.h"
+#include "game/script/ui_control_fly.h"
 #include "game/script/ui_main_base_info.h"
 
 namespace game {

@@ -20,7 +20,8 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/activities.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/bonus/bonus_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -141,10 +142,14 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_GetQualityMaterial() {
     game_client::Heroes().SendGetActivity(h);
     return;
   }
-  // The stand-in knows the kind and the start of an activity, not its rewards.
   std::vector<SHeroMedalActivity> activities;
-  for (const CRechargeActivity& a : stand_ins::CurrentRechargeActivities())
-    activities.push_back({a.GetId(), a.GetId(), true, 0, 0});
+  if (const CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity)) {
+    for (const CRechargeActivity* a : offers->GetCurrentRechargeActivities()) {
+      CBonus* bonus = a->GetBonus();
+      activities.push_back({a->GetId(), a->GetId(), true, bonus ? static_cast<int>(bonus->GetType(1)) : 0,
+                            bonus ? bonus->GetItemId(1) : 0});
+    }
+  }
   if (const std::optional<int32_t> id = g_fnHeroMedalActivity(std::move(activities), h)) {
     Raise(EVTID::RECHARGE_ACTIVITY_OPEN, *id);
     Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, *id);

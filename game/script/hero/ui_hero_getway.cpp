@@ -20,7 +20,8 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/activities.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/bonus/bonus_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -36,7 +37,7 @@ constexpr int64_t kActivityHeroLevelParameter = 5031;
 // The player's recharge activity of that id; none counts as one that does not run.
 const CRechargeActivity* Activity(int32_t id) {
   const CRechargeActivityManager* activities = game_client::Find(&CGameClient::mgr_recharge_activity);
-  return activities ? activities->Find(id) : nullptr;
+  return activities ? activities->GetActivityInfo(id) : nullptr;
 }
 bool Runs(const CRechargeActivity* activity) { return activity && activity->IsStart(); }
 
@@ -191,7 +192,7 @@ void CHeroGetOtherPrefab::GiftBag() {
     Tip(g_fnStringFormat("wait_more_activity"));
     return;
   }
-  if (activity->chest_group == *chest_group) {
+  if (activity->ChestGroup() == *chest_group) {
     OpenRechargeActivity(static_cast<int32_t>(*activity_id));
     return;
   }
@@ -207,7 +208,8 @@ void CHeroGetOtherPrefab::GiftBag() {
     auto it = std::find(rotation.begin(), rotation.end(), id);
     return it == rotation.end() ? int64_t{0} : static_cast<int64_t>(it - rotation.begin()) + 1;
   };
-  const int64_t on_sale = activity->first_bonus_item.value_or(0);
+  CBonus* bonus = activity->GetBonus();
+  const int64_t on_sale = bonus ? bonus->GetItemId(1) : 0;
   const int64_t p = place(hero_id);
   const int64_t q = on_sale == hero_id ? 0 : place(on_sale);
   int64_t steps = p - q;

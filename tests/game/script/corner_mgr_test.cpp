@@ -13,10 +13,10 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
-#include "game/script/stand_ins/activities.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
+#include "support/recharge_offers.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ TEST_F(CornerMgrTest, ActivityBadgesCompareStartsWithTheLastReadAndRedPointWins)
       {1002, 2000, ECorner::None},      // no kind of its own
   };
   for (const Case& c : recharge) {
-    const CRechargeActivity activity{c.id, c.start};
+    const CRechargeActivity activity(test_support::OfferInfo(c.id, 0, c.start, 0));
     EXPECT_EQ(Corners().ShowCorner(T::RechargeActivity, {.recharge_activity = &activity}), c.shown) << c.id;
   }
   const Case points[] = {

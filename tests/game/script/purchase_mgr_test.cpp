@@ -152,7 +152,7 @@ TEST_F(PurchaseMgrTest, TheOrderReplyStartsTheStorePurchaseOrReportsItsRefusalOn
   // The store's log names the product only; its completion arrives as the game event.
   EXPECT_EQ(StoreCalls().back(), "Purchase diamonds_500");
   eng_.Frame();
-  EXPECT_THAT(RaisedLines(EVTID::USER_PAID_SUCCESS), ElementsAre("0 diamonds_500"));
+  EXPECT_THAT(RaisedLines(EVTID::USER_PAID_SUCCESS), ElementsAre("1 diamonds_500"));
 }
 
 TEST_F(PurchaseMgrTest, ACancelledStoreDialogReportsNothing) {

@@ -98,6 +98,15 @@
 #define MSGPROTO_FIELDS_CProtoS2CPickRechargeRewardResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32)
 
+// Sent as C2S_GET_RECHARGE_HERO_DATA: the hero id whose gift is asked for.
+#define MSGPROTO_FIELDS_CProtoC2SGetRechargeHero(FIELD, SECRET, LIST, RECORD, LOCAL) \
+  FIELD(Tid, N32)
+
+// Arrives as S2C_GET_RECHARGE_HERO_DATA_RESP: the result and the gift, as a gift purchase names it.
+#define MSGPROTO_FIELDS_CProtoS2CGetRechargeHeroResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
+  FIELD(Result, N32) \
+  RECORD(RechargeGiftData, CProtoRechargeGiftData)
+
 // Sent as C2S_PREPARE_PAY.
 #define MSGPROTO_FIELDS_CProtoC2SPreparePay(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Index, N32) \
@@ -148,6 +157,8 @@
   X(CProtoS2CSynActiveFundList) \
   X(CProtoC2SPickRechargeReward) \
   X(CProtoS2CPickRechargeRewardResp) \
+  X(CProtoC2SGetRechargeHero) \
+  X(CProtoS2CGetRechargeHeroResp) \
   X(CProtoC2SPreparePay) \
   X(CProtoS2CPreparePayResp) \
   X(CProtoS2CNotifyPayResult) \

@@ -27,6 +27,7 @@
 #include "game/script/points_activity.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/shop/shop_mgr.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
@@ -59,6 +60,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EAllianceFestErr", game::EAllianceFestErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
       {"EMissionErr", game::EMissionErr_members},
+      {"ERechargeAcErr", game::ERechargeAcErr_members},
   };
   return checkers;
 }

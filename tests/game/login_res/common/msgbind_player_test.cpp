@@ -34,6 +34,9 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
        true},
       {S2C_GET_FORTRESS_POINT_PARAM_RESP, "CProtoS2CGetFortressPointParamResp", MsgDir::FromServer, 0, 0, false},
       {C2S_SEND_FRIEND_APPLY, "CProtoC2SSendFriendApply", MsgDir::ToServer, 0, 0, true},
+      {C2S_GET_RECHARGE_HERO_DATA, "CProtoC2SGetRechargeHero", MsgDir::ToServer, S2C_GET_RECHARGE_HERO_DATA_RESP, -1,
+       true},
+      {S2C_GET_RECHARGE_HERO_DATA_RESP, "CProtoS2CGetRechargeHeroResp", MsgDir::FromServer, 0, 0, false},
       {S2C_SEND_FRIEND_APPLY_RESP, "CProtoS2CSendFriendApplyResp", MsgDir::FromServer, 0, 0, true},
       {C2S_GET_SDKID_2_INVITATION_CODE, "CProtoC2SGetSdkId2InvitationCode", MsgDir::ToServer, 0, 0, true},
       {S2C_GET_SDKID_2_INVITATION_CODE_RESP, "CProtoS2CGetSdkId2InvitationCodeResp", MsgDir::FromServer, 0, 0,
@@ -72,11 +75,8 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
                                 c.dir == MsgDir::FromServer ? std::optional<bool>(c.persistent) : std::nullopt);
 }
 
-// Records and requests whose id or layout the client does not know stay unbound; a pushed script
-// in particular has no handler, so nothing downloaded can run.
-TEST(PlayerMsgBindings, UnknownLayoutsAndServerScriptsStayUnbound) {
-  for (int id : {MSGID::C2S_GET_RECHARGE_HERO_DATA, MSGID::S2C_GET_RECHARGE_HERO_DATA_RESP})
-    EXPECT_EQ(g_fnFindMsgBinding(id), nullptr) << g_fnMsgID2Str(id);
+// A pushed script in particular has no handler, so nothing downloaded can run.
+TEST(PlayerMsgBindings, ServerScriptsStayUnbound) {
   for (auto group : {PlayerMsgBindings(), WorldMsgBindings(), AllianceMsgBindings()}) {
     for (const MsgBinding& b : group) {
       EXPECT_NE(b.record, CProtoS2CHotUpdateScriptSyn::kName) << g_fnMsgID2Str(b.id);

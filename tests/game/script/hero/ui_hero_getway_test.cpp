@@ -10,10 +10,11 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_getway.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/activities.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/pve/pve_mgr.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
+#include "support/recharge_offers.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ class HeroGetWayTest : public test_support::GameRoad {
   HeroGetWayTest() : GameRoad("UTC") {}
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_heroes.xml", "/language/lang_common_messagebox.xml"});
+    // Chests 75 and 4 of group 7 put those heroes on sale first; chests 1 and 2 hold groups 1 and 2.
+    ASSERT_TRUE(wov_recharge_chest->LoadMessageBaseData(
+        "recharge_chest.wov",
+        "wov 1\nId:INT\tChest_Group:INT\tBonus:INT\n1\t1\t0\n2\t2\t0\n75\t7\t75\n4\t7\t4\nend\n"));
+    ASSERT_TRUE(wov_bonus->LoadMessageBaseData(
+        "bonusnew.wov",
+        "wov 1\nId:INT\tBonus1_Type:INT\tBonus1_Subtype:INT\tBonus1_Count:INT\tBonus2_Type:INT\t"
+        "Bonus2_Subtype:INT\tBonus2_Count:INT\tBonus3_Type:INT\tBonus3_Subtype:INT\tBonus3_Count:INT\n"
+        "75\t3\t75\t1\t0\t0\t0\t0\t0\t0\n4\t3\t4\t1\t0\t0\t0\t0\t0\t0\n"
+        "9999\t0\t21\t0\t0\t75\t0\t0\t5\t0\nend\n"));
     test_support::OwnHeroes({});
     g_game_client->player_attribute->level = 5;
     Raise(EVTID::HERO_MAIN_OPEN);  // a stacked screen beneath, as the hero pages are
@@ -42,14 +53,9 @@ class HeroGetWayTest : public test_support::GameRoad {
   Cui_hero_getwayUI& Screen() {
     return *dynamic_cast<Cui_hero_getwayUI*>(CUIManage::Singleton().GetUIController(Cui_hero_getwayUI::kTypeName));
   }
-  // A recharge activity of the player, running unless told otherwise.
-  CRechargeActivity& Activity(int32_t id, std::optional<int64_t> chest_group = 1, int64_t remain = 600) {
-    CRechargeActivity& a = g_game_client->mgr_recharge_activity->activities[id];
-    a.id = id;
-    a.open = true;
-    a.end_time = kNow + remain;
-    a.chest_group = chest_group;
-    return a;
+  // A recharge activity of the player on that chest (999 has no row), running unless told otherwise.
+  CRechargeActivity& Activity(int32_t id, int32_t chest = 1, int64_t remain = 600) {
+    return test_support::Offer(id, chest, kNow - 10, kNow + remain);
   }
   void Way(int hero) {
     Raise(EVTID::HEROGETWAY_CLOSE);
@@ -76,7 +82,7 @@ TEST_F(HeroGetWayTest, TheGeneralFormNamesTheWayByItsKind) {
       {"activity hero", 75, false, "in the activity hero rotation", "/image/gui_2/zjm_huodongtubiao2_1.png"},
   };
   for (const Case& c : cases) {
-    g_game_client->mgr_recharge_activity->activities.clear();
+    g_game_client->mgr_recharge_activity->recharge_activity_list.clear();
     if (c.first_recharge) Activity(1000);
     Way(c.hero);
     ASSERT_TRUE(Screen().IsShowing()) << c.name;
@@ -159,7 +165,7 @@ TEST_F(HeroGetWayTest, AGiftBagOpensItsActivityOrTellsWhenTheHerosBagComes) {
     test_support::OwnHeroes({});
     g_game_client->mgr_hero_info->arr_hero_have_got.clear();
     for (int32_t id : c.owned) test_support::OwnHeroes({id});
-    Activity(1003, 7, 600).first_bonus_item = c.on_sale;
+    Activity(1003, static_cast<int32_t>(c.on_sale), 600);
     Way(c.hero);
     ASSERT_TRUE(TapWay()) << c.name;
     EXPECT_THAT(Tooltips(), ElementsAre(c.wait)) << c.name;
@@ -169,7 +175,7 @@ TEST_F(HeroGetWayTest, AGiftBagOpensItsActivityOrTellsWhenTheHerosBagComes) {
   ASSERT_TRUE(TapWay());
   EXPECT_EQ(RaisedCount(EVTID::RECHARGE_ACTIVITY_OPEN), 1) << "its bag is on sale now";
   EXPECT_THAT(RaisedLines(EVTID::POINTSACT_ON_SELECT_CHANGED), ElementsAre("1003"));
-  Activity(1003, std::nullopt);
+  Activity(1003, 999);
   Way(5);
   ASSERT_TRUE(TapWay());
   EXPECT_THAT(Tooltips(), ElementsAre("Wait for the next activity")) << "no chest row: not running";

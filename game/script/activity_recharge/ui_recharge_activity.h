@@ -1,0 +1,142 @@
+// The gift-pack window: the live recharge offers as a title list beside the page of the selected
+// offer, the one-second countdown, the payment reports that mark a product as awaiting the
+// server, the rule by which a diamond offer is bought, and its confirmation with the
+// do-not-ask-again toggle.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+class CRechargeActivity;
+
+#define PREFAB_CONTROLS_CRechargeActivityTitlePrefab(ONE, ARRAY) \
+  ONE(btn_select, Button, 1)                                     \
+  ONE(lb_name, Label, 2)                                         \
+  ONE(img_selected, Image, 3)                                    \
+  ONE(img_new, Image, 4)                                         \
+  ONE(img_red, Image, 5)
+// One row of a page's title list.
+class CRechargeActivityTitlePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRechargeActivityTitlePrefab";
+  CRechargeActivityTitlePrefab(CRechargeActivity* activity, const CRechargeActivity* selected);
+  CRechargeActivity* activity;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityTitlePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  const CRechargeActivity* selected_;
+};
+
+#define PREFAB_CONTROLS_CRechargeActivityPrefab(ONE, ARRAY) ONE(scl_activity, ScrollList, 100)
+// The base of every page: its title list and the offer it shows.
+class CRechargeActivityPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTitleLayout = "/gui/recharge_shouchong_item1.gui";
+  // Loads the layout under the name given.
+  CRechargeActivityPrefab(const char* type_name, engine::Scene* scene, const char* layout, std::string name,
+                          int32_t kind);
+
+  void OnSelectedAct(CRechargeActivity* offer, std::optional<double> scroll);
+  void UpdateActivityScroll(std::optional<double> scroll);
+  std::optional<double> ScrollPosition() const;
+
+  virtual void VirtualCActivityPrefabOnRefresh() {}
+  virtual void VirtualCActivityPrefabOnRefreshTime() {}
+  virtual void VirtualCActivityPrefabOnClickBuy() {}
+  virtual void VirtualCActivityPrefabOnRefreshItem() {}
+
+  int32_t kind;
+  CRechargeActivity* selected_act = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityPrefab)
+};
+
+// The diamond purchase rule: the confirmation while it is on, else the purchase when the
+// diamonds suffice, else the not-enough-diamonds tip.
+void g_fnRechargeActivityBuyWithDiamonds(const CRechargeActivity& offer);
+// The order rule of a store-bought fund: "wait_pay_check" while its payment awaits the server.
+void g_fnRechargeActivityOrderFund(int32_t recharge_id);
+
+class CRechargeActivityUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CRechargeActivityUI";
+  explicit CRechargeActivityUI(std::string name);
+
+  void OnRefreshSelected(int32_t kind);
+  void OnActivityInfoRefresh();
+  // The page object that shows the kind; none when no page serves it.
+  CRechargeActivityPrefab* RefreshUI(int32_t kind);
+  void OnUpdate(int parameter);
+  void RechargeRefresh(int status, const std::string& product_id);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  std::map<int32_t, CRechargeActivityPrefab*> arr_ui_recharge_main_prefab;
+  std::optional<int32_t> select;
+  CRechargeActivityPrefab* ui_main = nullptr;
+  engine::TimerId countdown_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  void NothingLive();
+};
+
+#define PREFAB_CONTROLS_CRechargeActivityDiamondTipnPrefab(ONE, ARRAY) \
+  ONE(rlb_desc, RichLabel, 1)                                          \
+  ONE(btn_confirm, Button, 2)                                          \
+  ONE(btn_cancel, Button, 3)                                           \
+  ONE(btn_toggle, Button, 4)                                           \
+  ONE(lb_toggle, Label, 5)
+class CRechargeActivityDiamondTipnPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRechargeActivityDiamondTipnPrefab";
+  static constexpr const char* kLayout = "/gui/activity_libao_goumai_tip.gui";
+  static constexpr const char* kOn = "/image/gui_2/xuanzhong_002.png";
+  static constexpr const char* kOff = "/image/gui_2/xuanzhong_001.png";
+  explicit CRechargeActivityDiamondTipnPrefab(engine::Scene* scene);
+  void Init(int32_t kind, int32_t chest, int64_t price);
+  void Refresh();
+
+  int32_t tid = 0, chest_id = 0;
+  int64_t diamond_num = 0;
+  bool select = true;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityDiamondTipnPrefab)
+
+ private:
+  void OnConfirm();
+};
+
+class CRechargeActivityDiamondTipUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CRechargeActivityDiamondTipUI";
+  explicit CRechargeActivityDiamondTipUI(std::string name);
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CRechargeActivityDiamondTipnPrefab* ui_diamond_tip = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_recharge_activity {
+// The module load: registers the window and the diamond confirmation.
+void Init();
+}  // namespace ui_recharge_activity
+
+}  // namespace game

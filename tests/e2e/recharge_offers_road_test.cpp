@@ -1,0 +1,109 @@
+// The recharge window and the gift-pack window end to end with the purchase sample, reached from
+// the main-base panel: a diamond product bought from its slot, a diamond gift bought through the
+// confirmation, a cycle fund's diamonds picked and flown to the counter, the growth fund ordered
+// and then held while the server checks the payment.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/ui_control_fly.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+
+class RechargeOffersEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("purchase.json"));
+    EnterTheGame();
+    for (const char* file : {"/language/lang_purchase.xml", "/language/lang_purchase_activities.xml",
+                             "/language/lang_materials.xml", "/language/lang_login.xml"})
+      CLanguageMgr::Get().AddFileByResource(file);
+    eng_.events().ClearHistory();
+  }
+  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
+  CRechargeActivityManager& Offers() { return *g_game_client->mgr_recharge_activity; }
+  bool Showing(const char* screen) { return CUIManage::Singleton().GetUIController(screen)->IsShowing(); }
+  void Tap(const std::string& path) {
+    ASSERT_TRUE(ui_touch::Touch(path)) << path;
+    Settle();
+  }
+  // Opens the gift-pack window on an offer, as the hero screens do.
+  void OpenOn(int kind) {
+    Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/605");
+    ASSERT_TRUE(Pump([&] { return Showing("CRechargeActivityUI"); }));
+    Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(kind));
+    Settle();
+  }
+};
+
+TEST_F(RechargeOffersEndToEnd, AProductBoughtFromTheRechargeWindowIsGrantedByTheServer) {
+  Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/504");
+  ASSERT_TRUE(Pump([&] { return Showing("CPurchaseUI"); }));
+  EXPECT_EQ(ui_touch::Lookup("CPurchaseUI/CPurchasePrefab/31")->text, "60+60");
+  Tap("CPurchaseUI/CPurchasePrefab/11");
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 220; }));
+  EXPECT_THAT(Tooltips(), Contains("Purchase complete: 120 diamonds added."));
+  EXPECT_EQ(ui_touch::Lookup("CMainBaseInfoUI/CMainBaseInfoPrefab/503")->text, "220");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(RechargeOffersEndToEnd, AGiftIsBoughtThroughTheConfirmationAndTheCycleFundsDiamondsFly) {
+  OpenOn(static_cast<int>(ERechargeActivity::SpeedGift));
+  EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeGiftPrefab1006/8")->text, "100");
+  Tap("CRechargeActivityUI/CRechargeGiftPrefab1006/7");
+  ASSERT_TRUE(Pump([&] { return Showing("CRechargeActivityDiamondTipUI"); }));
+  Tap("CRechargeActivityDiamondTipUI/CRechargeActivityDiamondTipnPrefab/2");
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 0; }));
+  EXPECT_THAT(Tooltips(), Contains("Gift pack bought."));
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 3);
+  EXPECT_EQ(Offers().GetActivityInfo(1006)->chest_id, 7) << "the server's next chest";
+  EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeGiftPrefab1006/8")->text, "120");
+
+  auto& fly = *dynamic_cast<CControlFlyUI*>(CUIManage::Singleton().GetUIController(CControlFlyUI::kTypeName));
+  Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, engine::Args(1001));
+  Settle();
+  EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeFundActivityPrefab/91")->text, "Collect");
+  Tap("CRechargeActivityUI/CRechargeFundActivityPrefab/91");
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 150; }));
+  ASSERT_TRUE(Pump([&] { return !fly.map_fly_ui.empty() || Raised(EVTID::MAIN_DIAMOND_FIRE); }))
+      << "the diamonds fly once the pick is granted";
+  EXPECT_TRUE(Offers().GetAllRechargeCycleInfoArr().at(1).HasGot());
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_PICK_ACTIVE_FUND), 1);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(RechargeOffersEndToEnd, TheGrowthFundIsOrderedOnceAndBoughtByTheServersPush) {
+  OpenOn(static_cast<int>(ERechargeActivity::DevelopFund));
+  Tap("CRechargeActivityUI/CDevelopFundPrefab1005/7");
+  ASSERT_TRUE(Pump([&] { return Raised(EVTID::USER_PAID_SUCCESS); }));
+  Settle();
+  EXPECT_EQ(Offers().wait_pay_success.count(10000), 1u) << "the store's report marks the product";
+  eng_.events().ClearHistory();
+  Tap("CRechargeActivityUI/CDevelopFundPrefab1005/7");
+  EXPECT_THAT(Tooltips(), Contains("Your payment is being checked. Please wait."));
+  ASSERT_TRUE(Pump([&] { return Offers().GetActivityInfo(1005)->DevelopFundHasBought(); }));
+  ASSERT_TRUE(Pump([&] { return !ui_touch::Lookup("CRechargeActivityUI/CDevelopFundPrefab1005/7")->visible; }));
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_PREPARE_PAY), 1);
+  // The fund's order id and custom info reach the store only.
+  std::vector<std::string> lines = eng_.console().Lines();
+  lines.insert(lines.end(), server_->log().begin(), server_->log().end());
+  lines.insert(lines.end(), eng_.store().Calls().begin(), eng_.store().Calls().end());
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("ORD-7002-SECRET"), std::string::npos) << line;
+    EXPECT_EQ(line.find("CUSTOM-SECRET-1002"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace
