@@ -67,6 +67,12 @@
 #include "game/script/player/shut_down.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_base_navigation.h"
+#include "game/script/sandtable/sandtable_popup.h"
+#include "game/script/sandtable/sandtable_popup_btn.h"
+#include "game/script/sandtable/ui_sandtable_army.h"
+#include "game/script/sandtable/ui_sandtable_march.h"
+#include "game/script/sandtable/ui_sandtable_popups.h"
+#include "game/script/sandtable/ui_sandtable_delivery.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
@@ -302,6 +308,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/task/task_mgr", &task_mgr::Init},
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
     {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
+    {"script/sandtable/sandtable_popup", &sandtable_popup::Init},
+    {"script/sandtable/sandtable_popup_btn", &sandtable_popup_btn::Init},
+    {"script/sandtable/ui_sandtable_popups", &ui_sandtable_popups::Init},
+    {"script/sandtable/ui_sandtable_army", &ui_sandtable_army::Init},
+    {"script/sandtable/ui_sandtable_march", &ui_sandtable_march::Init},
+    {"script/sandtable/ui_sandtable_delivery", &ui_sandtable_delivery::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
     {"script/shop/ui_shop_list", &NothingToSetUp},

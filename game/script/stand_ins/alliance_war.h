@@ -32,7 +32,19 @@ void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid,
 // one alliance battle log entry (a shared log's link).
 void CBattleLog_RequestLogById(const std::string& report_id, bool share);
 
+// Until built (Alliance war and fortresses: rallies): answers false, as no rally can be started,
+// and records the target type and the selected object's uid; the rally sponsor's start of a rally
+// against the selected object.
+bool CRallySponsor_SponsorEnemyPlayer(int target_type, const std::string& selected_uid);
+
 namespace stand_ins {
+struct RallyRequest {
+  int target_type = 0;
+  std::string selected_uid;
+  friend bool operator==(const RallyRequest&, const RallyRequest&) = default;
+};
+// Until built: answers with the rally requests so far, oldest first.
+const std::vector<RallyRequest>& RallyRequests();
 struct LogRequest {
   std::string report_id;
   bool share = false;

@@ -19,8 +19,24 @@ SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts
   return link;
 }
 
+namespace {
+std::vector<stand_ins::ChatShare>& Shares() {
+  static std::vector<stand_ins::ChatShare> shares;
+  return shares;
+}
+}  // namespace
+
+void g_fnShareChat(double x, double y, const std::vector<SChatHyperLink>& links) {
+  stand_ins::ChatShare share{x, y, {}};
+  for (const SChatHyperLink& link : links) share.links.push_back(link.link);
+  Shares().push_back(std::move(share));
+}
+
 namespace stand_ins {
+const std::vector<ChatShare>& ChatShares() { return Shares(); }
+void ResetChatShares() { Shares().clear(); }
 void InitChatMgr() {
+  ResetChatShares();
   game_client::Client().mgr_chat.reset(std::make_unique<CChatMsgMgr>());
 }
 }  // namespace stand_ins

@@ -30,7 +30,18 @@ struct SChatHyperLink {
 // shares a thing in chat.
 SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts);
 
+// Until built: answers by recording the share (no channel picker opens and nothing is sent); the
+// share of links in chat, offered at the screen point (x, y).
+void g_fnShareChat(double x, double y, const std::vector<SChatHyperLink>& links);
+
 namespace stand_ins {
+struct ChatShare {
+  double x = 0, y = 0;
+  std::vector<std::string> links;
+};
+// Until built: answers with the shares so far, oldest first.
+const std::vector<ChatShare>& ChatShares();
+void ResetChatShares();
 // Until built: answers the chat module's set-up by putting CChatMsgMgr on the game client.
 void InitChatMgr();
 }  // namespace stand_ins

@@ -1,0 +1,184 @@
+// Tile popups end to end with map_popups.json: a resource point's popup leads through the army
+// pick to a gathering whose route the map draws, the route's popup speeds it up with an item, an
+// empty grid's teleport moves the base and the camera, a refused teleport says why, and the
+// popups of an allied and an enemy base offer transport and scouting.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/screen_view.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/sandtable/sandtable_popup_btn.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/sandtable/ui_sandtable_march.h"
+#include "game/script/sandtable/ui_sandtable_popups.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+
+class MapPopupsEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("map_popups.json"));
+    EnterTheGame();
+    ASSERT_TRUE(Pump([&] {
+      const CGameStateMain* map = g_fnGetMainState();
+      return map && map->loaded && map->first_syn && map->GetSpot("7001");
+    }));
+    Settle();
+  }
+  CGameStateMain& Map() { return *g_fnGetMainState(); }
+  bool Showing(const char* screen) {
+    const CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
+    return ui && ui->IsShowing();
+  }
+  // A press and release at the world point, as a finger on the screen (a few frames after the
+  // last tap, which the tap judge asks for).
+  void TapWorld(double wx, double wy) {
+    Settle();
+    const auto [sx, sy] = Map().main_camera->WorldToScreenPos(wx, wy);
+    const int mouse = static_cast<int>(EInputDeviceType::MouseInput), primary = static_cast<int>(EButton::Button_0);
+    eng_.states().Input(mouse, static_cast<int>(EInputType::Down), primary, sx, sy);
+    eng_.states().Input(mouse, static_cast<int>(EInputType::Up), primary, sx, sy);
+  }
+  // Brings the grid into view, as a drag would, and taps it.
+  void TapGrid(int x, int y) {
+    const auto [wx, wy] = Map().hexa_map->OffsetToWorld(x, y);
+    Map().main_camera->SetPosition(wx, wy, 0);
+    TapWorld(wx, wy);
+  }
+  std::pair<int, int> CameraGrid() {
+    const auto [cx, cy] = Map().main_camera->GetPosition();
+    return Map().hexa_map->WorldToOffset(cx, cy);
+  }
+  // The path of the button of the first middle row of that class in the popup.
+  template <class Row>
+  std::string ButtonOf(const char* screen, const CSandtablePopupPrefab& frame) {
+    const int count = const_cast<CSandtablePopupPrefab&>(frame).GetScrollListItemCount(frame.scl_middle);
+    for (int i = 0; i < count; ++i)
+      if (dynamic_cast<Row*>(const_cast<CSandtablePopupPrefab&>(frame).GetScrollListItem(frame.scl_middle, i)))
+        return std::string(screen) + "/" + frame.GetName() + "/2[" + std::to_string(i) + "]/1";
+    return "";
+  }
+  bool Played(const std::string& file) {
+    for (const std::string& call : eng_.audio().Calls())
+      if (call.rfind("Play " + file, 0) == 0) return true;
+    return false;
+  }
+  template <class Ui>
+  Ui& Screen() {
+    return *static_cast<Ui*>(CUIManage::Singleton().GetUIController(Ui::kTypeName));
+  }
+};
+
+TEST_F(MapPopupsEndToEnd, AResourcePointsCollectStartsAGatheringThatItsMarchPopupSpeedsUp) {
+  TapGrid(117, 92);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableResourcePointUI"); }));
+  auto& popup = Screen<CSandtableResourcePointUI>();
+  std::string collect;
+  ASSERT_TRUE(Pump([&] { return !(collect = ButtonOf<CPopupItemBtnCollect>("CSandtableResourcePointUI", *popup.ui_main)).empty(); }))
+      << "the check reply fills the free point's rows";
+  ASSERT_TRUE(ui_touch::Touch(collect));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableArmyUI"); }));
+  Settle();
+  ASSERT_TRUE(ui_touch::Touch("CSandtableArmyUI/CSandtableArmyResourcePrefab/1"));
+  ASSERT_TRUE(Pump([&] { return Map().GetMarchInfo("6003") != nullptr; }));
+  const auto start = Sent<CProtoC2SStartCollection>(MSGID::C2S_START_COLLECTION);
+  EXPECT_EQ(start.CollectionId.value_or(""), "7001");
+  EXPECT_EQ(start.ArmyId.value_or(0), 1) << "the idle army; army 2 is away";
+  EXPECT_EQ(start.Hostility.value_or(-1), 0);
+  EXPECT_FALSE(Showing("CSandtableArmyUI"));
+  EXPECT_FALSE(Showing("CSandtableResourcePointUI"));
+
+  // The route's troop, tapped: its popup, its speed-up screen and the item with stock first.
+  Settle();
+  const auto [wx, wy] = Map().GetMarchInfo("6003")->GetMarchPosition();
+  TapWorld(wx, wy);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMarchUI"); }));
+  auto& march = Screen<CSandtableMarchUI>();
+  const std::string acc = ButtonOf<CPopupItemBtnMarchAcc>("CSandtableMarchUI", *march.ui_main);
+  ASSERT_FALSE(acc.empty());
+  EXPECT_FALSE(ButtonOf<CPopupItemBtnMarchRecall>("CSandtableMarchUI", *march.ui_main).empty());
+  ASSERT_TRUE(ui_touch::Touch(acc));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMarchAccUI"); }));
+  auto& speed = Screen<CSandtableMarchAccUI>();
+  EXPECT_EQ(speed.ui_main->lb_btn[0]->text, g_fnStringFormat("confirm"));
+  EXPECT_EQ(speed.ui_main->lb_btn[1]->text, g_fnStringFormat("purchase"));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableMarchAccUI/CSandtableMarchAccPrefab/18"));
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(1201) == 2; }));
+  const auto used = Sent<CProtoC2SMarchAccelerate>(MSGID::C2S_MARCH_ACCELERATE);
+  EXPECT_EQ(used.Id.value_or(""), "6003");
+  EXPECT_EQ(used.ItemId.value_or(0), 1201);
+  EXPECT_EQ(g_game_client->mgr_sandtable_player->GetMarchInfoById("6003")->speed, 40);
+  EXPECT_FALSE(Showing("CSandtableMarchAccUI"));
+  EXPECT_TRUE(Showing("CSandtableMarchUI")) << "the popup stays under the speed-up screen";
+}
+
+TEST_F(MapPopupsEndToEnd, AnEmptyGridsTeleportMovesTheBaseAndTheCameraAndARefusalSaysWhy) {
+  // A refused teleport first: the server's position error. The camera then looks elsewhere.
+  TapGrid(119, 86);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableVacantSpotUI"); }));
+  auto& popup = Screen<CSandtableVacantSpotUI>();
+  std::string teleport = ButtonOf<CPopupItemBtnTeleport>("CSandtableVacantSpotUI", *popup.ui_main);
+  ASSERT_FALSE(teleport.empty()) << "an open grid can be settled";
+  ASSERT_TRUE(ui_touch::Touch(teleport));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableDeliveryConfirmUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableDeliveryConfirmUI/CSandtableDeliveryConfirmPrefab/2"));
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_EQ(Tooltips().back(), g_fnStringFormat("delivery_position_err"));
+  EXPECT_FALSE(Showing("CSandtableVacantSpotUI")) << "the confirm closed every screen";
+
+  eng_.events().ClearHistory();
+  TapGrid(118, 86);
+  Map().main_camera->SetPosition(0, 0, 0);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableVacantSpotUI"); }));
+  teleport = ButtonOf<CPopupItemBtnTeleport>("CSandtableVacantSpotUI", *popup.ui_main);
+  ASSERT_TRUE(ui_touch::Touch(teleport));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableDeliveryConfirmUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableDeliveryConfirmUI/CSandtableDeliveryConfirmPrefab/2"));
+  ASSERT_TRUE(Pump([&] { return g_game_client->player_attribute->GetBaseGrid().first == 118; }));
+  const auto moved = Sent<CProtoC2SDeliveryToPosition>(MSGID::C2S_MAP_DELIVERY_TO_POSITION);
+  EXPECT_EQ(moved.XPos.value_or(0), 119) << "the first request";
+  ASSERT_TRUE(Pump([&] { return Played("/sound/attack_boss3_03.wav"); })) << "the reply's teleport sound";
+  eng_.Advance(1);  // the camera's eased move
+  EXPECT_EQ(CameraGrid(), (std::pair{118, 86}));
+  EXPECT_TRUE(Tooltips().empty());
+}
+
+TEST_F(MapPopupsEndToEnd, AnAlliedBaseOffersTransportAndAnEnemyBaseIsScouted) {
+  TapGrid(126, 90);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
+  auto& popup = Screen<CSandtableMainBaseUI>();
+  const std::string transport = ButtonOf<CPopupItemBtnTransport>("CSandtableMainBaseUI", *popup.ui_main);
+  ASSERT_FALSE(transport.empty());
+  EXPECT_TRUE(ButtonOf<CPopupItemBtnScout>("CSandtableMainBaseUI", *popup.ui_main).empty());
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(transport));
+  Settle();
+  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_TRANSPORT_OPEN), ::testing::ElementsAre("0 2003 126 90"));
+
+  // The touch behind the popup closes it; the enemy's base then offers scout, attack and rally.
+  ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab_CPimBackBtnPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CSandtableMainBaseUI"); }));
+  TapGrid(110, 84);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
+  EXPECT_FALSE(ButtonOf<CPopupItemBtnAttack>("CSandtableMainBaseUI", *popup.ui_main).empty());
+  EXPECT_FALSE(ButtonOf<CPopupItemBtnRally>("CSandtableMainBaseUI", *popup.ui_main).empty());
+  const std::string scout = ButtonOf<CPopupItemBtnScout>("CSandtableMainBaseUI", *popup.ui_main);
+  ASSERT_FALSE(scout.empty());
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(scout));
+  Settle();
+  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_SPY_OPEN), ::testing::ElementsAre("1 110 84 2001 3001 2001"));
+}
+
+}  // namespace
