@@ -70,7 +70,8 @@ void CSandtableMarchPrefab::Init(const std::string& id, int type, const std::str
   Clean();
   const CGameStateMain::RoutePtr route = Route(id);
   if (!route) {
-    CUIManage::Singleton().CloseStack();
+    // Gone while the popup was covered: it closes once this showing is over.
+    Raise(EVTID::SANDTABLE_MARCH_CLOSE);
     return;
   }
   march_appeared = true;
@@ -112,7 +113,7 @@ void CSandtableMarchPrefab::UpdateCamera() {
   const CGameStateMain::RoutePtr route = Route(march_id);
   if (!main || !route || !main->main_camera) return;
   const auto [x, y] = route->GetMarchPosition();
-  main->main_camera->MoveCamera(x, y, 0);
+  main->main_camera->MoveCamera(x, y, 0, 0);
 }
 
 CSandtableMarchUI::CSandtableMarchUI(std::string name) : CUIBaseController(std::move(name)) {
@@ -159,6 +160,11 @@ void CSandtableMarchUI::OpenFromRealtime(const std::string& march_id) {
                         {"role_id", own ? own->role_id : std::string()},
                         {"alliance_id", own ? own->alliance_id : std::string()},
                         {"appeared", false}}));
+}
+
+bool CSandtableMarchUI::VirtualInit(const UIContextPtr& context) {
+  const std::string* id = context ? context->Get("march_id").AsText() : nullptr;
+  return id && Route(*id) != nullptr;
 }
 
 void CSandtableMarchUI::VirtualShow() {

@@ -40,6 +40,8 @@ class CSandtableMarchUI final : public CUIBaseController {
   engine::TimerId timer = -1;
 
  protected:
+  // A march the map does not know opens no popup.
+  bool VirtualInit(const UIContextPtr& context) override;
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
