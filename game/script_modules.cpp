@@ -73,6 +73,8 @@
 #include "game/script/sandtable/ui_sandtable_march.h"
 #include "game/script/sandtable/ui_sandtable_popups.h"
 #include "game/script/sandtable/ui_sandtable_delivery.h"
+#include "game/script/sandtable/ui_sandtable_spy.h"
+#include "game/script/sandtable/ui_sandtable_transport.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
@@ -314,6 +316,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/sandtable/ui_sandtable_army", &ui_sandtable_army::Init},
     {"script/sandtable/ui_sandtable_march", &ui_sandtable_march::Init},
     {"script/sandtable/ui_sandtable_delivery", &ui_sandtable_delivery::Init},
+    {"script/sandtable/ui_sandtable_spy", &ui_sandtable_spy::Init},
+    {"script/sandtable/ui_sandtable_transport", &ui_sandtable_transport::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
     {"script/shop/ui_shop_list", &NothingToSetUp},

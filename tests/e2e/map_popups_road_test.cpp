@@ -1,7 +1,7 @@
 // Tile popups end to end with map_popups.json: a resource point's popup leads through the army
 // pick to a gathering whose route the map draws, the route's popup speeds it up with an item, an
 // empty grid's teleport moves the base and the camera, a refused teleport says why, and the
-// popups of an allied and an enemy base offer transport and scouting.
+// allied base is sent resources and an enemy base is scouted.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/ui_sandtable_march.h"
 #include "game/script/sandtable/ui_sandtable_popups.h"
+#include "game/script/sandtable/ui_sandtable_transport.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -154,31 +155,50 @@ TEST_F(MapPopupsEndToEnd, AnEmptyGridsTeleportMovesTheBaseAndTheCameraAndARefusa
   EXPECT_TRUE(Tooltips().empty());
 }
 
-TEST_F(MapPopupsEndToEnd, AnAlliedBaseOffersTransportAndAnEnemyBaseIsScouted) {
+TEST_F(MapPopupsEndToEnd, AnAlliedBaseIsSentResourcesAndAnEnemyBaseIsScouted) {
   TapGrid(126, 90);
   ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
   auto& popup = Screen<CSandtableMainBaseUI>();
   const std::string transport = ButtonOf<CPopupItemBtnTransport>("CSandtableMainBaseUI", *popup.ui_main);
   ASSERT_FALSE(transport.empty());
   EXPECT_TRUE(ButtonOf<CPopupItemBtnScout>("CSandtableMainBaseUI", *popup.ui_main).empty());
-  eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(transport));
-  Settle();
-  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_TRANSPORT_OPEN), ::testing::ElementsAre("0 2003 126 90"));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableTransportUI"); }));
+  auto& screen = Screen<CSandtableTransportUI>();
+  EXPECT_EQ(screen.ui_main->transport_max, 5000);
+  // Ten taps on the first row's plus: 10 of resource 1, 7 of them arrive.
+  for (int i = 0; i < 10; ++i)
+    ASSERT_TRUE(ui_touch::Touch("CSandtableTransportUI/CSandtableTransportPrefab/14[0]/5"));
+  EXPECT_EQ(screen.ui_main->res[0], 10);
+  EXPECT_EQ(screen.ui_main->lb_real->text, "7");
+  ASSERT_TRUE(ui_touch::Touch("CSandtableTransportUI/CSandtableTransportPrefab/15"));
+  ASSERT_TRUE(Pump([&] { return Map().GetMarchInfo("9002") != nullptr; })) << "the transport's route";
+  const auto sent = Sent<CProtoC2SLaunchTransport>(MSGID::C2S_LAUNCH_TRANSPORT);
+  EXPECT_EQ(sent.TargetRole.value_or(""), "2003");
+  EXPECT_EQ(sent.Res1.value_or(0), 10);
+  EXPECT_FALSE(Showing("CSandtableTransportUI"));
 
-  // The touch behind the popup closes it; the enemy's base then offers scout, attack and rally.
-  ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab_CPimBackBtnPrefab/0"));
-  ASSERT_TRUE(Pump([&] { return !Showing("CSandtableMainBaseUI"); }));
+  // The enemy's base offers scout, attack and rally; the scout dialog sends the scout.
   TapGrid(110, 84);
   ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
   EXPECT_FALSE(ButtonOf<CPopupItemBtnAttack>("CSandtableMainBaseUI", *popup.ui_main).empty());
   EXPECT_FALSE(ButtonOf<CPopupItemBtnRally>("CSandtableMainBaseUI", *popup.ui_main).empty());
   const std::string scout = ButtonOf<CPopupItemBtnScout>("CSandtableMainBaseUI", *popup.ui_main);
   ASSERT_FALSE(scout.empty());
-  eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(scout));
-  Settle();
-  EXPECT_THAT(RaisedLines(EVTID::SANDTABLE_SPY_OPEN), ::testing::ElementsAre("1 110 84 2001 3001 2001"));
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableSpyUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableSpyUI/CSandtableSpyAvailablePrefab/2"));
+  ASSERT_TRUE(Pump([&] { return !g_game_client->mgr_sandtable_player->CanScoutRole("2001"); }));
+  const auto spy = Sent<CProtoC2SPlayerSpy>(MSGID::C2S_PLAYER_SPY);
+  EXPECT_EQ(spy.FunctionId.value_or(""), "2001");
+  EXPECT_EQ(spy.X.value_or(0), 110);
+  EXPECT_FALSE(Showing("CSandtableMainBaseUI"));
+
+  // The touch behind a popup closes it.
+  TapGrid(126, 90);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab_CPimBackBtnPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CSandtableMainBaseUI"); }));
 }
 
 }  // namespace
