@@ -1,7 +1,8 @@
 // Tile popups end to end with map_popups.json: a resource point's popup leads through the army
 // pick to a gathering whose route the map draws, the route's popup speeds it up with an item, an
 // empty grid's teleport moves the base and the camera, a refused teleport says why, and the
-// allied base is sent resources and an enemy base is scouted.
+// allied base is sent resources, an enemy base is scouted, and a spot saved from a popup is
+// listed, pinned and deleted in the favourites.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/ui_sandtable_march.h"
 #include "game/script/sandtable/ui_sandtable_popups.h"
+#include "game/script/sandtable/ui_sandtable_position_favored.h"
 #include "game/script/sandtable/ui_sandtable_transport.h"
 #include "support/loopback_road.h"
 
@@ -199,6 +201,49 @@ TEST_F(MapPopupsEndToEnd, AnAlliedBaseIsSentResourcesAndAnEnemyBaseIsScouted) {
   ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
   ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab_CPimBackBtnPrefab/0"));
   ASSERT_TRUE(Pump([&] { return !Showing("CSandtableMainBaseUI"); }));
+}
+
+TEST_F(MapPopupsEndToEnd, ASpotSavedFromAPopupIsListedPinnedAndDeletedInTheFavourites) {
+  CSandtableMapMgr& bookmarks = *g_game_client->mgr_sandtable_map;
+  ASSERT_EQ(bookmarks.arr_coordinate_info.size(), 1u) << "the enter reply's saved base";
+  TapGrid(117, 92);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableResourcePointUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableResourcePointUI/CSandtableResourcePointPrefab/3[0]/1"));
+  ASSERT_TRUE(Pump([&] { return bookmarks.GetCollectCoordinate(117, 92) != nullptr; }));
+  EXPECT_EQ(Tooltips().back(), g_fnStringFormat("map_coordinate_collection_success"));
+  const auto saved = Sent<CProtoC2SCoordinateCollection>(MSGID::S2S_COORDINATE_COLLECTION);
+  EXPECT_EQ(saved.CoordinateCollectionArt.FromX.value_or(0), 116) << "the point's grid and one around";
+  EXPECT_FALSE(saved.CoordinateCollectionArt.CoordinateCollectionArtItem.empty());
+
+  // The coordinate strip's open event; the list comes from the server.
+  Raise(EVTID::SANDTABLE_POSITION_FAVORED_OPEN);
+  auto& favored = Screen<CSandtablePositionFavoredUI>();
+  CSandtablePositionFavoredPrefab& list = *favored.ui_sandtable_favored;
+  ASSERT_TRUE(Pump([&] { return list.GetScrollListItemCount(list.scl_list) == 2; }));
+  auto row = [&](int i) {
+    return static_cast<CSandtablePositionFavoredItemPrefab*>(list.GetScrollListItem(list.scl_list, i));
+  };
+  EXPECT_EQ(row(0)->coordinate_info->GetCoordinateId(), "501") << "the newest saved first";
+  EXPECT_EQ(row(1)->lb_owner->text, "Baron");
+  // Pin the older one: it comes first.
+  ASSERT_TRUE(ui_touch::Touch("CSandtablePositionFavoredUI/CSandtablePositionFavoredPrefab/1[0]/11"));
+  ASSERT_TRUE(Pump([&] { return bookmarks.arr_coordinate_info.at("501")->IsTop(); }));
+  ASSERT_TRUE(Pump([&] { return row(0)->btn_top->image == "/image/gui_2/button_1_zhiding.png"; }));
+  // Delete it, after the question.
+  ASSERT_TRUE(ui_touch::Touch("CSandtablePositionFavoredUI/CSandtablePositionFavoredPrefab/1[0]/12"));
+  ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
+  eng_.Call("ok", [&] { eng_.dialogs().TapOk(); });
+  ASSERT_TRUE(Pump([&] { return list.GetScrollListItemCount(list.scl_list) == 1; }));
+  EXPECT_FALSE(bookmarks.arr_coordinate_info.contains("501"));
+  // Sharing the saved base checks its spot first: another player holds it now, so it asks.
+  const auto entry = bookmarks.arr_coordinate_info.at("502");
+  eng_.Call("share", [&] { bookmarks.ShareInfo(1, "", {{"link", 0}}, 0, true, entry); });
+  ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
+  EXPECT_EQ(eng_.dialogs().Shown()->text, g_fnStringFormat("map_pos_share_over_desc"));
+  eng_.Call("ok", [&] { eng_.dialogs().TapOk(); });
+  Settle();
+  ASSERT_EQ(g_game_client->mgr_chat->shares.size(), 1u);
+  EXPECT_EQ(g_game_client->mgr_chat->shares[0].channel, 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/read_through_cache.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/stand_ins/chat.h"
 
 namespace game {
@@ -252,8 +253,10 @@ void CPopupItem_Coor::VirtualInitWidgets() {
 
 void CPopupItemGridCoor::VirtualInitWidgets() {
   lb_coor->text = g_fnPopupCoordinateText(x, y);
-  // Bookmarks are not kept yet: the favourite button stays hidden.
-  btn_favorite->visible = false;
+  SetButton(btn_favorite, [this](const engine::ControlInput&) {
+    if (CSandtableMapMgr* bookmarks = game_client::Find(&CGameClient::mgr_sandtable_map))
+      bookmarks->CoordinateCollection(x, y);
+  }, EBtnSoundType::Normal);
   SetButton(btn_share, [this](const engine::ControlInput& input) {
     std::vector<SChatHyperLink> links;
     if (name_link) links.push_back({*name_link, 0});

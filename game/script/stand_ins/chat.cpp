@@ -13,6 +13,13 @@ void CChatMsgMgr::ClearChannelChat(EChatChannelType channel) {
   Raise(EVTID::CHAT_INFO_UPDATE);
 }
 
+void CChatMsgMgr::SendShareInfo(int channel, const std::string& content, const std::vector<SChatHyperLink>& links,
+                                int sys_tid) {
+  SShare share{channel, content, {}, sys_tid};
+  for (const SChatHyperLink& link : links) share.links.push_back(link.link);
+  shares.push_back(std::move(share));
+}
+
 SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts) {
   SChatHyperLink link;
   for (const std::string& part : parts) link.link += ">/" + part;

@@ -12,6 +12,12 @@ namespace game {
 #define ENUM_EChatChannelType(X) X(System, 0) X(World, 1) X(Alliance, 2) X(Team, 3)
 GAME_DECLARE_ENUM(EChatChannelType, ENUM_EChatChannelType)
 
+// A link parameter of a chat message.
+struct SChatHyperLink {
+  std::string link;
+  int pos = 0;
+};
+
 // Until built: answers a channel clear by noting the channel and raising CHAT_INFO_UPDATE, as no
 // channel holds messages yet.
 class CChatMsgMgr {
@@ -19,13 +25,19 @@ class CChatMsgMgr {
   void ClearChannelChat(EChatChannelType channel);
   // The channels cleared, oldest first.
   std::vector<EChatChannelType> cleared;
+  // Until built: answers by recording the share, as no chat message is sent yet; the share of
+  // links in a channel.
+  struct SShare {
+    int channel = 0;
+    std::string content;
+    std::vector<std::string> links;
+    int sys_tid = 0;
+  };
+  void SendShareInfo(int channel, const std::string& content, const std::vector<SChatHyperLink>& links,
+                     int sys_tid);
+  std::vector<SShare> shares;
 };
 
-// A link parameter of a chat message.
-struct SChatHyperLink {
-  std::string link;
-  int pos = 0;
-};
 // Until built: answers the parts joined, each preceded by ">/", at position 0; the link that
 // shares a thing in chat.
 SChatHyperLink g_fnGetShareChatHyperFormat(const std::vector<std::string>& parts);

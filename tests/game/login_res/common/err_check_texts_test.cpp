@@ -23,6 +23,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_msg.h"
 #include "game/script/points_activity.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
@@ -53,6 +54,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EMailErr", game::EMailErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
+      {"ECoordinateOperationErr", game::ECoordinateOperationErr_members},
   };
   return checkers;
 }
