@@ -1,6 +1,7 @@
 #include "game/script/sandtable/sandtable_map_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
@@ -11,11 +12,16 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/world_record_value.h"
 #include "game/script/chat/chat_type_mgr.h"
+#include "game/script/common/common_const.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
+#include "game/script/common/static_render_target.h"
+#include "game/script/object_base/action_object.h"
 #include "game/script/read_through_cache.h"
+#include "game/script/scene/hexagon_map.h"
+#include "game/script/scene/terrain.h"
 #include "game/script/sandtable/sandtable_march_info.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
@@ -159,7 +165,7 @@ void CCollectionInfo::UpdateOperation(ECoordinateOperation operation, int64_t ti
 
 // ---- The manager ----
 
-CSandtableMapMgr::CSandtableMapMgr() {
+CSandtableMapMgr::CSandtableMapMgr() : hexa_map(CHexagonMap::Create(g_fnGetDefaultHexaGridSize(), 1, 1)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
   c.RegNetMessage(MSGID::S2C_COORDINATE_LIST_RESP, this, &CSandtableMapMgr::HandleCoordinateList, false);
@@ -176,10 +182,91 @@ CSandtableMapMgr::~CSandtableMapMgr() {
 }
 
 void CSandtableMapMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {
+  DrawAllianceResourceIcons();
   for (const CProtoCoordinateInfo& r : reply.CoordinateInfo) {
-    auto entry = std::make_shared<CCollectionInfo>(r, true);
+    EntryPtr entry = MakeEntry(r, true);
     arr_coordinate_info[entry->coordinate_id] = std::move(entry);
   }
+}
+
+CSandtableMapMgr::EntryPtr CSandtableMapMgr::MakeEntry(const CProtoCoordinateInfo& record, bool is_enter) {
+  auto entry = std::make_shared<CCollectionInfo>(record, is_enter);
+  const CProtoCoordinateCollectionArt& art = record.CoordinateCollectionArt;
+  if (world_record::CoordinateArtDrawable(art))
+    entry->image = DrawCollectionImage(142, 106, art.FromX.value_or(0), art.FromY.value_or(0), art.ToX.value_or(0),
+                                       art.ToY.value_or(0), art.CoordinateCollectionArtItem);
+  return entry;
+}
+
+void CSandtableMapMgr::DrawAllianceResourceIcons() {
+  table_alliance_resource_icon.clear();
+  if (!wov_hexa_league_resource) return;
+  const int rows = wov_hexa_league_resource->GetRowCount().value_or(0);
+  for (int i = 1; i <= rows; ++i) {
+    const WovRecordPtr row = wov_hexa_league_resource->GetRowDataSafe(i);
+    if (!row) continue;
+    msgproto::List<CProtoCoordinateCollectionArtItem> items;
+    CProtoCoordinateCollectionArtItem& item = items.emplace_back();
+    item.ArtId = static_cast<int32_t>(row->GetInt("Actor").value_or(0));
+    item.SpotX = 0;
+    item.SpotY = 0;
+    item.Depth = 0;
+    auto& icons = table_alliance_resource_icon[row->GetInt("ID").value_or(0)];
+    if (auto small = DrawCollectionImage(80, 80, -1, -1, 1, 1, items)) icons[ERenderIconSize::Small] = *small;
+    if (auto large = DrawCollectionImage(150, 110, -1, -1, 1, 1, items)) icons[ERenderIconSize::Large] = *large;
+  }
+}
+
+std::string CSandtableMapMgr::GetAllianceResourceIcon(int64_t id, ERenderIconSize size) const {
+  const auto row = table_alliance_resource_icon.find(id);
+  if (row == table_alliance_resource_icon.end()) return "";
+  const auto icon = row->second.find(size);
+  return icon == row->second.end() ? "" : icon->second;
+}
+
+namespace {
+// What the render target takes: the engine handle of a game object.
+struct DrawnObject {
+  int64_t handle;
+  int64_t GetObject() const { return handle; }
+};
+}  // namespace
+
+std::optional<std::string> CSandtableMapMgr::DrawCollectionImage(
+    double w, double h, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
+    const msgproto::List<CProtoCoordinateCollectionArtItem>& items) {
+  CStaticRenderTarget* target = static_render_target::Get();
+  if (!target || !hexa_map || !(fx < tx && fy < ty)) return std::nullopt;
+  target->StartDrawing(w, h);
+  std::vector<std::shared_ptr<CGameObject>> drawn;
+  for (const CProtoCoordinateCollectionArtItem& item : items) {
+    if (static_cast<int>(drawn.size()) >= world_record::kCoordinateArtMaxItems) break;
+    auto object = CGameObject::Create<CActionalObject>(item.ArtId.value_or(0));
+    const auto [x, y] = hexa_map->OffsetToWorld(item.SpotX.value_or(0), item.SpotY.value_or(0));
+    object->SetPosition(x, y, 0);
+    object->SetDepth(item.Depth.value_or(0) * 0.0001);
+    object->ForceUpdate();
+    target->AddObject(DrawnObject{object->GetHandle()});
+    drawn.push_back(std::move(object));
+  }
+  auto terrain = CGameObject::Create<CTerrain>(g_main_scene_terrain);
+  target->AddObject(DrawnObject{terrain->GetHandle()});
+  drawn.push_back(std::move(terrain));
+  const double g = g_fnGetDefaultHexaGridSize();
+  const int32_t m = static_cast<int32_t>(std::floor((fy + ty) / 2.0));
+  const double left = hexa_map->OffsetToWorld(fx, m).first + g / 4 * g_const_sqrt_3;
+  const double right = hexa_map->OffsetToWorld(tx, m).first - g / 4 * g_const_sqrt_3;
+  const double top = hexa_map->OffsetToWorld(fx, fy).second - 0.375 * g;
+  const double bottom = hexa_map->OffsetToWorld(tx, ty).second - 0.375 * g;
+  const double width = right - left, height = bottom - top;
+  target->Ortho(-width / 2, width / 2, height / 2, -height / 2, -1000, 1000);
+  target->LookAt((left + right) / 2, (top + bottom) / 2);
+  std::optional<std::string> image = target->EndDrawing();
+  for (const std::shared_ptr<CGameObject>& object : drawn) {
+    object->SetActive(false);
+    object->Destroy();
+  }
+  return image;
 }
 
 CSandtableMapMgr::EntryPtr CSandtableMapMgr::GetCollectCoordinate(int32_t x, int32_t y) const {
@@ -281,7 +368,7 @@ void CSandtableMapMgr::HandleCoordinateList(const CProtoS2CCoordinateListResp* r
   if (!reply || !RecordComplete("HandleCoordinateList")) return;
   arr_coordinate_info.clear();
   for (const CProtoCoordinateInfo& r : reply->CoordinateInfo) {
-    auto entry = std::make_shared<CCollectionInfo>(r, false);
+    EntryPtr entry = MakeEntry(r, false);
     arr_coordinate_info[entry->coordinate_id] = std::move(entry);
   }
   Raise(EVTID::SANDTABLE_POSITION_FAVORED_LIST_UPDATE);
@@ -290,7 +377,7 @@ void CSandtableMapMgr::HandleCoordinateList(const CProtoS2CCoordinateListResp* r
 void CSandtableMapMgr::HandleCoordinateCollection(const CProtoS2CCoordinateCollectionResp* reply, int) {
   if (!reply || !RecordComplete("HandleCoordinateCollection")) return;
   if (!CheckResult()(reply->Result.value_or(-1))) return;
-  auto entry = std::make_shared<CCollectionInfo>(reply->CoordinateInfo, false);
+  EntryPtr entry = MakeEntry(reply->CoordinateInfo, false);
   for (auto it = arr_coordinate_info.begin(); it != arr_coordinate_info.end();)
     it = it->second->spot_x == entry->spot_x && it->second->spot_y == entry->spot_y ? arr_coordinate_info.erase(it)
                                                                                     : std::next(it);

@@ -16,6 +16,11 @@
 
 namespace game {
 
+class CHexagonMap;
+
+#define ENUM_ERenderIconSize(X) X(Small, 1) X(Large, 2)
+GAME_DECLARE_ENUM(ERenderIconSize, ENUM_ERenderIconSize)
+
 #define ENUM_ECoordinateOperationErr(X) X(NoErr, 0) X(SpotErr, 1) X(CoordinateIdErr, 2) X(TopStatusErr, 3) X(LimitMaxErr, 4)
 GAME_DECLARE_ENUM(ECoordinateOperationErr, ENUM_ECoordinateOperationErr)
 
@@ -25,7 +30,7 @@ class CCollectionInfo {
   CCollectionInfo(const CProtoCoordinateInfo& record, bool is_enter);
 
   const std::optional<std::string>& GetName() const { return name; }
-  std::string GetArt() const { return art.value_or(""); }
+  std::string GetArt() const { return image ? *image : art.value_or(""); }
   std::string GetPositionStr() const;
   std::string GetOwnerName() const;
   bool HaveAlliance() const;
@@ -42,6 +47,7 @@ class CCollectionInfo {
   int64_t collection_time = 0, top_status = 0, top_time = 0;
   bool is_enter = false;
   std::optional<std::string> name, art;
+  std::optional<std::string> image;  // the snapshot's image name
 };
 
 class CSandtableMapMgr {
@@ -61,6 +67,12 @@ class CSandtableMapMgr {
                  EntryPtr entry);
   void SendCoordinatePostioning(int32_t x, int32_t y);
   EntryPtr GetCollectCoordinate(int32_t x, int32_t y) const;
+  // The pre-drawn icon of an alliance resource row; "" for an id or size without one.
+  std::string GetAllianceResourceIcon(int64_t id, ERenderIconSize size) const;
+  // Draws the items over the box (from < to on both axes, else none) at w x h; at most the
+  // record's first 50 items.
+  std::optional<std::string> DrawCollectionImage(double w, double h, int32_t fx, int32_t fy, int32_t tx, int32_t ty,
+                                                 const msgproto::List<CProtoCoordinateCollectionArtItem>& items);
   std::vector<EntryPtr> GetFavoredCoordinateArr() const;
 
   void HandleCoordinateList(const CProtoS2CCoordinateListResp* reply, int id);
@@ -77,8 +89,12 @@ class CSandtableMapMgr {
     EntryPtr compare_coordinate_info;
   };
   std::optional<SShareInfo> share_info;
+  std::map<int64_t, std::map<ERenderIconSize, std::string>> table_alliance_resource_icon;
+  std::unique_ptr<CHexagonMap> hexa_map;  // turns grids into world positions for snapshots
 
  private:
+  EntryPtr MakeEntry(const CProtoCoordinateInfo& record, bool is_enter);
+  void DrawAllianceResourceIcons();
   void SendShare(const SShareInfo& share);
 };
 
