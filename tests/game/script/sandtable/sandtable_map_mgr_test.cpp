@@ -122,4 +122,28 @@ TEST_F(BookmarksTest, AtTheLimitASavedSpotAsksAndIsReplacedAndANewOneIsRefused) 
   EXPECT_EQ(Order().front(), "77");
 }
 
+TEST_F(BookmarksTest, SnapshotsDrawAtMostFiftyItemsOverABoxThatSpansBothWays) {
+  eng_.offscreen().SetAvailable(true);
+  CProtoCoordinateInfo drawn = Spot("1", 4, 4, 100);
+  CProtoCoordinateCollectionArt& art = drawn.CoordinateCollectionArt;
+  art.FromX = 3, art.FromY = 3, art.ToX = 5, art.ToY = 5;
+  for (int i = 0; i < 60; ++i) {
+    CProtoCoordinateCollectionArtItem& item = art.AddCoordinateCollectionArtItem();
+    item.ArtId = 8600, item.SpotX = 4, item.SpotY = 4, item.Depth = 20000;
+  }
+  CProtoCoordinateInfo flat = Spot("2", 8, 8, 100);
+  flat.CoordinateCollectionArt.FromX = 7, flat.CoordinateCollectionArt.ToX = 9;
+  flat.CoordinateCollectionArt.FromY = 8, flat.CoordinateCollectionArt.ToY = 8;
+  List({drawn, flat});
+  const auto& entries = Mgr().arr_coordinate_info;
+  ASSERT_TRUE(entries.at("1")->image);
+  EXPECT_EQ(entries.at("1")->GetArt(), *entries.at("1")->image);
+  const auto& drawing = eng_.offscreen().drawing();
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->width, 142);
+  EXPECT_EQ(drawing->objects.size(), 51u) << "fifty items and the terrain";
+  EXPECT_FALSE(entries.at("2")->image) << "a box one grid high is not drawn";
+  EXPECT_EQ(entries.at("2")->GetArt(), entries.at("2")->art.value_or(""));
+}
+
 }  // namespace
