@@ -77,6 +77,7 @@
 #include "game/script/sandtable/ui_sandtable_spy.h"
 #include "game/script/sandtable/ui_sandtable_transport.h"
 #include "game/script/sandtable/ui_sandtable_position_favored.h"
+#include "game/script/sandtable/ui_sandtable_map.h"
 #include "game/script/stand_ins/activities.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
@@ -322,6 +323,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/sandtable/ui_sandtable_spy", &ui_sandtable_spy::Init},
     {"script/sandtable/ui_sandtable_transport", &ui_sandtable_transport::Init},
     {"script/sandtable/ui_sandtable_position_favored", &ui_sandtable_position_favored::Init},
+    {"script/sandtable/ui_sandtable_map", &ui_sandtable_map::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
     {"script/shop/ui_shop_list", &NothingToSetUp},
