@@ -14,6 +14,7 @@
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/chat.h"
 
 namespace game {
@@ -131,6 +132,51 @@ void CSandtableVacantSpotPrefab::Init(int x, int y, const std::string& name_key,
   const CGameStateMain* main = g_fnGetMainState();
   AddItem<CPopupItem_Title>(scl_title, g_fnStringFormat(name_key));
   if (main && main->GridSeizable(x, y)) AddItem<CPopupItemBtnTeleport>(scl_middle, x, y);
+  AddItem<CPopupItemGridCoor>(scl_bottom, x, y, name_link);
+  Resize();
+}
+
+// ---- Restricted zone ----
+
+CSandtableRestrictedZonePrefab::CSandtableRestrictedZonePrefab(engine::Scene* scene)
+    : CSandtableClosingPopupPrefab(kTypeName, scene, EVTID::SANDTABLE_RESTRICTED_ZONE_UI_CLOSE) {}
+
+void CSandtableRestrictedZonePrefab::Update() {
+  Clean();
+  AddItem<CPopupItem_Title>(scl_title, g_fnStringFormat(name_key));
+  AddItem<CPopupItemGridCoor>(scl_bottom, x, y, name_link);
+  const int64_t points = CAllianceFortMgr_GetRestrictedZonePoint(x, y);
+  constexpr int kFortWarOpen = 1;
+  if (CAllianceFortMgr_GetFortWarStatus() == kFortWarOpen) {
+    AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_point", std::to_string(points)));
+    AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_cannot_occupy_desc"));
+  } else {
+    AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_desc"));
+  }
+  Resize();
+}
+
+// ---- Territory ----
+
+CSandtableTerritoryPrefab::CSandtableTerritoryPrefab(engine::Scene* scene)
+    : CSandtableClosingPopupPrefab(kTypeName, scene, EVTID::SANDTABLE_TERRITORY_CLOSE) {}
+
+void CSandtableTerritoryPrefab::Init() {
+  Clean();
+  const std::optional<STerritoryInfo> record = CAllianceTerritoryMgr_GetInfoByTid(tid);
+  const ERoleRelation relation = game_client::Player().GetRoleRelation(std::nullopt, alliance_id);
+  AddItem<CPopupItem_Title>(scl_title, record ? record->name : name);
+  if (relation == ERoleRelation::NoAlliance) AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("territory_no_occupy"));
+  else AddItem<CPopupItem_MidAllianceName>(scl_middle, alliance_id);
+  AddItem<CPopupItem_StaticLabelIcon>(scl_middle, ESandtableIcon::PowerValue, power);
+  if (record)
+    AddItem<CPopupItem_StaticLabelIcon>(scl_middle, g_fnGetResourceIconEnum(record->resource_type),
+                                        Big(record->hourly_increase) + "/h");
+  if (relation != ERoleRelation::SameAlliance) {
+    AddItem<CPopupItemBtnScout>(scl_middle, x, y, std::to_string(tid), alliance_id, spot_id,
+                                EHexaObjectType::AllianceCollectionPoint);
+    AddItem<CPopupItemBtnRally>(scl_middle, x, y, ERallyTargetType::Territory, std::nullopt);
+  }
   AddItem<CPopupItemGridCoor>(scl_bottom, x, y, name_link);
   Resize();
 }
@@ -284,8 +330,55 @@ void CSandtableVacantSpotUI::VirtualBuild() {
   ui_main->Init(Number("x"), Number("y"), Text("name_key"), Link());
 }
 
+CSandtableRestrictedZoneUI::CSandtableRestrictedZoneUI(std::string name)
+    : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_RESTRICTED_ZONE_UI_CLOSE, true) {
+  ui_main = CreatePrefab<CSandtableRestrictedZonePrefab>(gui_scene);
+  ui_main->Visible(false);
+  frame = ui_main;
+  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
+    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::Decoration) return;
+    const auto zone = std::dynamic_pointer_cast<CHexaDecorationObject>(Spot(args));
+    if (!zone || !zone->IsRestrictedZone()) return;
+    std::tie(ui_main->x, ui_main->y) = zone->GetGrid();
+    ui_main->name_key = zone->GetDesc();
+    ui_main->name_link = zone->GetShareLinkName();
+    ui_main->Update();
+    Init();
+  });
+  SetEventCallback(EVTID::SANDTABLE_RESTRICTED_ZONE_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); },
+                   false);
+}
+
+void CSandtableRestrictedZoneUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
+  if (timer_id == timer && ui_main->GetVisible()) ui_main->CSandtablePopupPrefab::Update();
+}
+
+CSandtableTerritoryUI::CSandtableTerritoryUI(std::string name)
+    : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_TERRITORY_CLOSE, true) {
+  ui_main = CreatePrefab<CSandtableTerritoryPrefab>(gui_scene);
+  ui_main->Visible(false);
+  frame = ui_main;
+  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
+    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::AllianceCollectionPoint) return;
+    const auto territory = std::dynamic_pointer_cast<CHexaTerritoryObject>(Spot(args));
+    if (!territory) return;
+    CSandtableTerritoryPrefab& f = *ui_main;
+    f.spot_id = territory->GetUid();
+    f.alliance_id = territory->GetAllianceId();
+    std::tie(f.x, f.y) = territory->GetGrid();
+    f.tid = territory->GetTid();
+    f.name = territory->GetName();
+    f.power = territory->GetPower();
+    f.name_link = territory->GetShareLinkName();
+    f.Init();
+    Init();
+  });
+}
+
 namespace ui_sandtable_popups {
 void Init() {
+  g_fnCheckCallUI<CSandtableRestrictedZoneUI>();
+  g_fnCheckCallUI<CSandtableTerritoryUI>();
   g_fnCheckCallUI<CSandtableMainBaseUI>();
   g_fnCheckCallUI<CSandtableResourcePointUI>();
   g_fnCheckCallUI<CSandtableVacantSpotUI>();

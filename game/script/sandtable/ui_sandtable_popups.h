@@ -1,4 +1,5 @@
-// The popups of a tapped world-map tile: a player's base, a resource point and an empty tile.
+// The popups of a tapped world-map tile: a player's base, a resource point, a restricted zone, a
+// territory and an empty tile.
 // Each opens on the screen stack from the map's selection event, builds its rows from the tile
 // and the player's relation to its owner, and closes by a touch behind it or when a button
 // closes every popup.
@@ -48,7 +49,28 @@ class CSandtableVacantSpotPrefab final : public CSandtableClosingPopupPrefab {
   void Init(int x, int y, const std::string& name_key, const std::optional<std::string>& name_link);
 };
 
-// What the three screens share: the frame shown with its back layer, the 1/30 s refresh while
+class CSandtableRestrictedZonePrefab final : public CSandtableClosingPopupPrefab {
+ public:
+  static constexpr const char* kTypeName = "CSandtableRestrictedZonePrefab";
+  explicit CSandtableRestrictedZonePrefab(engine::Scene* scene);
+  int x = 0, y = 0;
+  std::string name_key;
+  std::optional<std::string> name_link;
+  void Update();
+};
+
+class CSandtableTerritoryPrefab final : public CSandtableClosingPopupPrefab {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTerritoryPrefab";
+  explicit CSandtableTerritoryPrefab(engine::Scene* scene);
+  std::string spot_id, alliance_id, name, power;
+  int x = 0, y = 0;
+  int64_t tid = 0;
+  std::optional<std::string> name_link;
+  void Init();
+};
+
+// What the screens share: the frame shown with its back layer, the 1/30 s refresh while
 // shown (none for the empty tile), and the close on the own event and on SANDTABLE_POPUP_CLOSE.
 class CSandtablePopupUI : public CUIBaseController {
  public:
@@ -99,8 +121,30 @@ class CSandtableVacantSpotUI final : public CSandtablePopupUI {
   void VirtualBuild() override;
 };
 
+class CSandtableRestrictedZoneUI final : public CSandtablePopupUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableRestrictedZoneUI";
+  explicit CSandtableRestrictedZoneUI(std::string name);
+  CSandtableRestrictedZonePrefab* ui_main = nullptr;
+
+ protected:
+  // The rows built when selected stay; the refresh runs only while the frame shows.
+  void VirtualBuild() override {}
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+class CSandtableTerritoryUI final : public CSandtablePopupUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTerritoryUI";
+  explicit CSandtableTerritoryUI(std::string name);
+  CSandtableTerritoryPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualBuild() override {}
+};
+
 namespace ui_sandtable_popups {
-// The module load: registers the three popup screens.
+// The module load: registers the popup screens.
 void Init();
 }  // namespace ui_sandtable_popups
 

@@ -3,6 +3,7 @@
 // The feature that builds alliance war and fortresses deletes this file.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,28 @@ void CBattleLog_RequestLogById(const std::string& report_id, bool share);
 // and records the target type and the selected object's uid; the rally sponsor's start of a rally
 // against the selected object.
 bool CRallySponsor_SponsorEnemyPlayer(int target_type, const std::string& selected_uid);
+
+// Until built (Alliance war and fortresses): answers that the fortress war is closed (0), no
+// restricted-zone points (0), that no tile may be occupied, no cooldown and that the own base
+// stands in no restricted zone; the fortress queries of the restricted-zone popup.
+inline int CAllianceFortMgr_GetFortWarStatus() { return 0; }
+inline int64_t CAllianceFortMgr_GetRestrictedZonePoint(int, int) { return 0; }
+inline bool CAllianceFortMgr_CheckRestrictedZoneCanOccupy(int, int) { return false; }
+struct SFortCd {
+  int64_t left = 0;
+  bool running = false;
+};
+inline SFortCd CAllianceFortMgr_GetCd() { return {}; }
+inline bool CAllianceFortMgr_CheckPlayerAtRestrictedZone() { return false; }
+
+// Until built (Alliance war and fortresses: territories): answers none, as no territory is kept;
+// a territory's name, resource kind and hourly increase by its table id.
+struct STerritoryInfo {
+  std::string name;
+  int resource_type = 0;
+  int64_t hourly_increase = 0;
+};
+inline std::optional<STerritoryInfo> CAllianceTerritoryMgr_GetInfoByTid(int64_t) { return std::nullopt; }
 
 namespace stand_ins {
 struct RallyRequest {

@@ -196,4 +196,26 @@ TEST_F(TilePopupsTest, TheRallyButtonAsksTheSponsorWithTheSelectedObject) {
   EXPECT_TRUE(Screen<CSandtableMainBaseUI>().IsShowing()) << "no rally started: the popup stays";
 }
 
+TEST_F(TilePopupsTest, ATerritoryHeldByNobodyOffersScoutAndRallyAndTheOwnAllianceOnesNone) {
+  CProtoMapInfo free_point = Spot("7101", EHexaObjectType::AllianceCollectionPoint, kBaseX - 2, kBaseY, 101);
+  CProtoMapInfo own_point = Spot("7102", EHexaObjectType::AllianceCollectionPoint, kBaseX - 4, kBaseY, 101);
+  own_point.AllianceId = "5001";
+  MapListArrives({Map().BlockOf(kBaseX, kBaseY)}, {free_point, own_point});
+  Tick(0.2);
+  auto& ui = Screen<CSandtableTerritoryUI>();
+  Raise(EVTID::HEXA_OBJECT_SELECTED, engine::Args(static_cast<int>(EHexaObjectType::AllianceCollectionPoint), "7101", "101"));
+  Tick();
+  ASSERT_TRUE(ui.IsShowing());
+  EXPECT_THAT(Rows(*ui.ui_main, ui.ui_main->scl_middle),
+              ElementsAre("CPopupItem_Label", "CPopupItem_StaticLabelIcon", "CPopupItemBtnScout", "CPopupItemBtnRally"));
+  auto* label = static_cast<CPopupItem_Label*>(ui.ui_main->GetScrollListItem(ui.ui_main->scl_middle, 0));
+  EXPECT_EQ(label->lb_text->text, g_fnStringFormat("territory_no_occupy"));
+  Raise(EVTID::SANDTABLE_POPUP_CLOSE);
+  Tick();
+  Raise(EVTID::HEXA_OBJECT_SELECTED, engine::Args(static_cast<int>(EHexaObjectType::AllianceCollectionPoint), "7102", "101"));
+  Tick();
+  EXPECT_THAT(Rows(*ui.ui_main, ui.ui_main->scl_middle),
+              ElementsAre("CPopupItem_MidAllianceName", "CPopupItem_StaticLabelIcon"));
+}
+
 }  // namespace
