@@ -5,6 +5,9 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/backpack/item_one.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/building/building_info.h"
+#include "game/login_res/common/parameter_def.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
@@ -134,13 +137,45 @@ void CPopupItemBtnTeleport::VirtualOnBtnClicked() {
   }
 }
 
+void CPopupItemBtnOccupy::VirtualOnBtnClicked() {
+  constexpr int64_t kShieldBuff = 2001;
+  const SFortCd cd = CAllianceFortMgr_GetCd();
+  const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
+  bool any_army = false;
+  if (armies)
+    for (const auto& [id, army] : armies->GetArmyInfo()) any_army = any_army || !armies->CheckArmyIsEmpty(id);
+  const std::optional<std::pair<int64_t, int64_t>> best = armies ? armies->GetHighestBattlePointArmy() : std::nullopt;
+  const int64_t limit = g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_JOIN_FORTRESS_LIMIT_POWER, 1000).AsInt();
+  const std::string army_building = std::to_string(static_cast<int>(EBuildingType::Army));
+  if (!any_army) {
+    Raise(EVTID::GOTO_BUILDING_TIP_OPEN,
+          engine::Args(0, army_building, "", "EFortMoveErr.NoArmyTitle", "EFortMoveErr.NoArmy"));
+    return;
+  }
+  if (!best || best->second < limit) {
+    Raise(EVTID::GOTO_BUILDING_TIP_OPEN, engine::Args(0, army_building, "", "EFortMoveErr.ArmyPowerLowTitle",
+                                                      "EFortMoveErr.ArmyPowerLow", std::to_string(limit)));
+    return;
+  }
+  const CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
+  const CBuffInfo* shield = buffs ? buffs->GetBuffById(kShieldBuff) : nullptr;
+  const int tx = x, ty = y;
+  if (shield && shield->GetStatus() == static_cast<int>(EBuffStatus::Add)) {
+    g_fnTooltipTitleOkCancel(0, g_fnStringFormat("occupy_sheild"), [tx, ty] { CAllianceFortMgr_SendFortOccupy(tx, ty); },
+                             std::string("occupy_sheild_tip"));
+    return;
+  }
+  if (cd.running) return Tip(CAllianceFortMgr_CheckPlayerAtRestrictedZone() ? "fort_move_cd" : "fort_join_cd");
+  CAllianceFortMgr_SendFortOccupy(tx, ty);
+}
+
 namespace sandtable_popup_btn {
 void Init() {
   for (const char* name :
        {CPopupItemBtnEnterBase::kTypeName, CPopupItemBtnScout::kTypeName, CPopupItemBtnAttack::kTypeName,
         CPopupItemBtnTransport::kTypeName, CPopupItemBtnRally::kTypeName, CPopupItemBtnCollect::kTypeName,
         CPopupItemBtnRecall::kTypeName, CPopupItemBtnMarchRecall::kTypeName, CPopupItemBtnMarchAcc::kTypeName,
-        CPopupItemBtnArmy::kTypeName, CPopupItemBtnTeleport::kTypeName})
+        CPopupItemBtnArmy::kTypeName, CPopupItemBtnTeleport::kTypeName, CPopupItemBtnOccupy::kTypeName})
     CPopupItem::AddTemplateIndex(name, EPopupItemTemplateIdx::Btn);
 }
 }  // namespace sandtable_popup_btn

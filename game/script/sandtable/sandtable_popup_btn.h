@@ -161,6 +161,16 @@ class CPopupItemBtnTeleport final : public CPopupItemBtn {
   void VirtualOnBtnClicked() override;
 };
 
+class CPopupItemBtnOccupy final : public CPopupItemBtn {
+ public:
+  static constexpr const char* kTypeName = "CPopupItemBtnOccupy";
+  CPopupItemBtnOccupy(int x, int y) : CPopupItemBtn(kTypeName, "Occupy"), x(x), y(y) {}
+  int x, y;
+
+ protected:
+  void VirtualOnBtnClicked() override;
+};
+
 namespace sandtable_popup_btn {
 // The module load: registers the buttons on the Btn template.
 void Init();

@@ -3,6 +3,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info.h"
 #include "game/script/chat/chat_type_mgr.h"
@@ -149,7 +150,20 @@ void CSandtableRestrictedZonePrefab::Update() {
   constexpr int kFortWarOpen = 1;
   if (CAllianceFortMgr_GetFortWarStatus() == kFortWarOpen) {
     AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_point", std::to_string(points)));
-    AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_cannot_occupy_desc"));
+    if (CAllianceFortMgr_CheckRestrictedZoneCanOccupy(x, y)) {
+      const SFortCd cd = CAllianceFortMgr_GetCd();
+      if (cd.running) {
+        const int64_t ends = Eng().server_clock().Now() + cd.left;
+        AddItem<CPopupItem_DynamicLabelIcon>(scl_middle, ESandtableIcon::Time, [ends]() -> std::pair<std::string, bool> {
+          const int64_t left = ends - Eng().server_clock().Now();
+          if (left <= 0) Raise(EVTID::SANDTABLE_RESTRICTED_ZONE_UPDATE);
+          return {g_convert_time_to_str(static_cast<double>(std::max<int64_t>(left, 0))), left <= 0};
+        });
+      }
+      AddItem<CPopupItemBtnOccupy>(scl_middle, x, y);
+    } else {
+      AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_cannot_occupy_desc"));
+    }
   } else {
     AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_desc"));
   }

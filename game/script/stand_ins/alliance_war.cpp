@@ -19,7 +19,14 @@ std::vector<stand_ins::RallyRequest>& Rallies() {
   return requests;
 }
 
+std::vector<std::pair<int, int>>& Occupations() {
+  static std::vector<std::pair<int, int>> grids;
+  return grids;
+}
+
 }  // namespace
+
+void CAllianceFortMgr_SendFortOccupy(int x, int y) { Occupations().emplace_back(x, y); }
 
 bool CRallySponsor_SponsorEnemyPlayer(int target_type, const std::string& selected_uid) {
   Rallies().push_back({target_type, selected_uid});
@@ -36,6 +43,7 @@ namespace stand_ins {
 
 const std::vector<FortInit>& InitFortCalls() { return Forts(); }
 const std::vector<RallyRequest>& RallyRequests() { return Rallies(); }
+const std::vector<std::pair<int, int>>& FortOccupyRequests() { return Occupations(); }
 
 namespace {
 int territory_checks = 0;
@@ -50,6 +58,7 @@ void ResetAllianceWar() {
   Forts().clear();
   LogRequests().clear();
   Rallies().clear();
+  Occupations().clear();
   territory_checks = 0;
 }
 

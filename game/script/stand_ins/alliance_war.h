@@ -50,6 +50,9 @@ struct SFortCd {
 };
 inline SFortCd CAllianceFortMgr_GetCd() { return {}; }
 inline bool CAllianceFortMgr_CheckPlayerAtRestrictedZone() { return false; }
+// Until built: answers by recording the grid; no C2S_FORTRESS_OCCUPY goes out, as the fortress
+// war is not kept; the occupation of a restricted-zone tile.
+void CAllianceFortMgr_SendFortOccupy(int x, int y);
 
 // Until built (Alliance war and fortresses: territories): answers none, as no territory is kept;
 // a territory's name, resource kind and hourly increase by its table id.
@@ -68,6 +71,8 @@ struct RallyRequest {
 };
 // Until built: answers with the rally requests so far, oldest first.
 const std::vector<RallyRequest>& RallyRequests();
+// Until built: answers with the occupied grids so far, oldest first.
+const std::vector<std::pair<int, int>>& FortOccupyRequests();
 struct LogRequest {
   std::string report_id;
   bool share = false;

@@ -13,6 +13,7 @@
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/chat.h"
+#include "game/script/building/building_info.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -216,6 +217,37 @@ TEST_F(TilePopupsTest, ATerritoryHeldByNobodyOffersScoutAndRallyAndTheOwnAllianc
   Tick();
   EXPECT_THAT(Rows(*ui.ui_main, ui.ui_main->scl_middle),
               ElementsAre("CPopupItem_MidAllianceName", "CPopupItem_StaticLabelIcon"));
+}
+
+TEST_F(TilePopupsTest, OccupyAsksForAnArmyThenForPowerAndAnArmyAtTheLimitOccupies) {
+  SelectBase("1001");
+  auto& frame = *Screen<CSandtableMainBaseUI>().ui_main;
+  frame.AddItem<CPopupItemBtnOccupy>(frame.scl_middle, 3, 4);
+  const std::string path =
+      "CSandtableMainBaseUI/CSandtableMainBasePrefab/2[" + std::to_string(frame.GetScrollListItemCount(frame.scl_middle) - 1) + "]/1";
+  const std::string army = std::to_string(static_cast<int>(EBuildingType::Army));
+  stand_ins::ResetAllianceWar();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(path));
+  EXPECT_THAT(RaisedLines(EVTID::GOTO_BUILDING_TIP_OPEN),
+              ElementsAre("0 " + army + "  EFortMoveErr.NoArmyTitle EFortMoveErr.NoArmy"));
+  const int64_t limit = g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_JOIN_FORTRESS_LIMIT_POWER, 1000).AsInt();
+  CProtoS2CArmyDataUpdate push;
+  CProtoArmyData& data = push.ArmyData.emplace_back();
+  data.ArmyId = 1;
+  data.ArmyPowerVal = std::to_string(limit - 1);
+  CProtoArmyHero& hero = data.AddArmyHero();
+  hero.HeroTid = 1, hero.SoldierTid = 1001, hero.SoldierNum = 10;
+  Arrive(MSGID::S2C_ARMY_DATA_UPDATE, push);
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(ui_touch::Touch(path));
+  EXPECT_THAT(RaisedLines(EVTID::GOTO_BUILDING_TIP_OPEN),
+              ElementsAre("0 " + army + "  EFortMoveErr.ArmyPowerLowTitle EFortMoveErr.ArmyPowerLow " +
+                          std::to_string(limit)));
+  push.ArmyData[0].ArmyPowerVal = std::to_string(limit);
+  Arrive(MSGID::S2C_ARMY_DATA_UPDATE, push);
+  ASSERT_TRUE(ui_touch::Touch(path));
+  EXPECT_THAT(stand_ins::FortOccupyRequests(), ElementsAre(std::pair{3, 4})) << "a power equal to the limit passes";
 }
 
 }  // namespace
