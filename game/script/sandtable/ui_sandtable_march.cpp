@@ -146,7 +146,8 @@ void CSandtableMarchUI::OpenFromRealtime(const std::string& march_id) {
     const auto [left, state] = march->GetLeftTime();
     const double total = march->GetTotalTime();
     if (!(total > 0)) return;  // no course to move along
-    double p = 1 - left / total;
+    // A left time beyond the trip (bad server times) keeps the camera on the course.
+    double p = std::clamp(1 - left / total, 0.0, 1.0);
     if (scout && state == EMarchState::Returning) p = 1 - p;
     const auto [fx, fy, tx, ty] = march->GetCourse();
     const auto [ax, ay] = main->hexa_map->OffsetToWorld(fx, fy);

@@ -116,6 +116,50 @@ TEST_F(MarchPopupTest, ThePopupFollowsItsMarchAndClosesByItselfOnceTheMarchIsGon
   EXPECT_FALSE(Screen<CSandtableMarchAccUI>().IsShowing());
 }
 
+TEST_F(MarchPopupTest, AScoutInTheRealtimeListMovesTheCameraAlongItsCourseAndOpensNoPopup) {
+  CProtoS2CSpySyn run;
+  run.GUID = "81", run.RoleId = "1001", run.AllianceId = "5001";
+  run.FromX = kBaseX, run.FromY = kBaseY, run.ToX = kBaseX + 10, run.ToY = kBaseY;
+  run.SpyEndTime = static_cast<uint32_t>(kNow + 1000);
+  Arrive(MSGID::S2C_SPY_NOTIFY, run);
+  auto scout = g_game_client->mgr_sandtable_player->GetMarchInfoByIdFromAll("81");
+  ASSERT_TRUE(scout);
+  // Home in one and a half trips: half-way out.
+  run.SpyEndTime = static_cast<uint32_t>(kNow + std::llround(scout->GetTotalTime() * 1.5));
+  Arrive(MSGID::S2C_SPY_NOTIFY, run);
+  Tick();
+  scout = g_game_client->mgr_sandtable_player->GetMarchInfoByIdFromAll("81");
+  const auto [left, state] = scout->GetLeftTime();
+  const double total = scout->GetTotalTime();
+  ASSERT_GT(total, 0);
+  double p = 1 - left / total;
+  if (state == EMarchState::Returning) p = 1 - p;
+  const auto [ax, ay] = WorldOf(kBaseX, kBaseY);
+  const auto [bx, by] = WorldOf(kBaseX + 10, kBaseY);
+  Raise(EVTID::REALTIME_MARCH_ROUTE_SELECTED, engine::Args(0, "81"));
+  Tick();
+  EXPECT_FALSE(Screen<CSandtableMarchUI>().IsShowing());
+  EXPECT_NEAR(p, 0.5, 0.05);
+  const auto [cx, cy] = Map().main_camera->GetPosition();
+  const double step = std::abs(bx - ax) / 10;  // one grid
+  ASSERT_GT(p, 0.05) << "the scout is on its way";
+  EXPECT_NEAR(cx, (1 - p) * ax + p * bx, step / 10);
+  EXPECT_NEAR(cy, (1 - p) * ay + p * by, step / 10);
+  EXPECT_GT(std::abs(cx - ax), step / 2) << "the camera left the base";
+
+  // An end time beyond the whole trip keeps the camera on the course.
+  run.SpyEndTime = static_cast<uint32_t>(kNow + 100000);
+  Arrive(MSGID::S2C_SPY_NOTIFY, run);
+  Tick();
+  Raise(EVTID::REALTIME_MARCH_ROUTE_SELECTED, engine::Args(0, "81"));
+  Tick();
+  const auto [ex, ey] = Map().main_camera->GetPosition();
+  EXPECT_GE(ex, std::min(ax, bx) - step / 10);
+  EXPECT_LE(ex, std::max(ax, bx) + step / 10);
+  EXPECT_GE(ey, std::min(ay, by) - step / 10);
+  EXPECT_LE(ey, std::max(ay, by) + step / 10);
+}
+
 TEST_F(MarchPopupTest, TheSpeedUpPutsTheItemInStockFirstAndSpendsIt) {
   g_game_client->mgr_back_pack->CreateItem(1201, 3);
   March("61", EMapMarchType::Attack);
