@@ -65,10 +65,21 @@
 #include "game/script/player/player_statistic.h"
 #include "game/script/player/ui_player_statistic_tip.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_base_navigation.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/activity_recharge/ui_recharge_activity.h"
+#include "game/script/sandtable/sandtable_popup.h"
+#include "game/script/sandtable/sandtable_popup_btn.h"
+#include "game/script/sandtable/ui_sandtable_army.h"
+#include "game/script/sandtable/ui_sandtable_march.h"
+#include "game/script/sandtable/ui_sandtable_popups.h"
+#include "game/script/sandtable/ui_sandtable_delivery.h"
+#include "game/script/sandtable/ui_sandtable_spy.h"
+#include "game/script/sandtable/ui_sandtable_transport.h"
+#include "game/script/sandtable/ui_sandtable_position_favored.h"
+#include "game/script/sandtable/ui_sandtable_map.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
 #include "game/script/stand_ins/alliance.h"
@@ -326,7 +337,18 @@ constexpr ScriptModule kGameStage[] = {
     {"script/tech/tech_mgr", &tech_mgr::Init},
     {"script/task/task_mgr", &task_mgr::Init},
     {"script/sandtable/sandtable_player_mgr", &sandtable_player_mgr::Init},
+    {"script/sandtable/sandtable_map_mgr", &sandtable_map_mgr::Init},
     {"script/sandtable/ui_sandtable_base_navigation", &ui_sandtable_base_navigation::Init},
+    {"script/sandtable/sandtable_popup", &sandtable_popup::Init},
+    {"script/sandtable/sandtable_popup_btn", &sandtable_popup_btn::Init},
+    {"script/sandtable/ui_sandtable_popups", &ui_sandtable_popups::Init},
+    {"script/sandtable/ui_sandtable_army", &ui_sandtable_army::Init},
+    {"script/sandtable/ui_sandtable_march", &ui_sandtable_march::Init},
+    {"script/sandtable/ui_sandtable_delivery", &ui_sandtable_delivery::Init},
+    {"script/sandtable/ui_sandtable_spy", &ui_sandtable_spy::Init},
+    {"script/sandtable/ui_sandtable_transport", &ui_sandtable_transport::Init},
+    {"script/sandtable/ui_sandtable_position_favored", &ui_sandtable_position_favored::Init},
+    {"script/sandtable/ui_sandtable_map", &ui_sandtable_map::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
     {"script/ui_purchase", &ui_purchase::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},

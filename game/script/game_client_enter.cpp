@@ -19,6 +19,7 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/points_activity.h"
 #include "game/script/purchase_mgr.h"
@@ -121,7 +122,10 @@ constexpr FanOutEntry kFanOut[] = {
        if (c.mgr_alliance_relation) c.mgr_alliance_relation->InitFromGameMessage(r);
      }},
     {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},
-    {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage", nullptr},
+    {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_sandtable_map) c.mgr_sandtable_map->InitFromGameMessage(r);
+     }},
     {"mgr_recharge_activity", "CRechargeActivityManager_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_recharge_activity) c.mgr_recharge_activity->InitFromGameMessage(r);

@@ -774,6 +774,20 @@ TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWit
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+TEST_F(AppClientProgram, APersonTouchesTheOwnBaseOnTheMapAndItsPopupOpens) {
+  EnterGame("map_popups.json", {"--filter", "game state", "--filter", "loading complete"});
+  Until("loading complete");
+  // The camera starts on the base, at the middle of the screen; the popup's rows come with it.
+  child_->Write("wait 0.5\ntouch 640 360\nwait 0.5\nscreens\nquit\n");
+  const std::vector<std::string> rest = Rest();
+  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
+  ASSERT_NE(last, rest.rend());
+  const std::vector<std::string> lines(last.base(), rest.end());
+  EXPECT_THAT(lines, Contains("screen CSandtableMainBaseUI"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableMainBaseUI/CSandtableMainBasePrefab/3[0]/3 label \"X:120 Y:88\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTab) {
   EnterGame("alliance_join.json");
   child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/0\n");

@@ -23,6 +23,7 @@ struct CProtoNLogic2ClientSynChat;
 struct CProtoS2CLoginSynOnlineChat;
 struct CProtoNLogic2ClientChatResp;
 struct CProtoS2CSynSilenceTime;
+class CCollectionInfo;
 
 #define ENUM_EChatChannelType(X) X(System, 0) X(World, 1) X(Alliance, 2) X(Team, 3)
 GAME_DECLARE_ENUM(EChatChannelType, ENUM_EChatChannelType)
@@ -213,7 +214,7 @@ struct SShareChat {
   std::vector<CChatExParm> pieces;
   std::optional<int64_t> system_tid;
   bool check_position = false;
-  std::string position_info;
+  std::shared_ptr<CCollectionInfo> position_info;  // the saved spot the check compares
 };
 // Hands the share to the channel picker.
 void g_fnShareChat(const SShareChat& share);

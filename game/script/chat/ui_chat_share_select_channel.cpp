@@ -7,16 +7,17 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/sandtable.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/ui_main_chat.h"
 
 namespace game {
 
 void g_fnShareIntoChannel(int channel, const SShareChat& share) {
-  stand_ins::SandtableShareInfo(channel, share.content, share.pieces, share.system_tid, share.check_position,
-                                share.position_info);
+  if (CSandtableMapMgr* map = game_client::Find(&CGameClient::mgr_sandtable_map))
+    map->ShareInfo(channel, share.content, share.pieces, share.system_tid, share.check_position, share.position_info);
 }
 
 CShareSelectChannelItemPrefab::CShareSelectChannelItemPrefab(int c, const SShareChat* s)

@@ -200,6 +200,8 @@ CSandtablePlayerMgr::CSandtablePlayerMgr() {
   c.RegNetMessage(MSGID::S2C_LOOKUP_EARLY_WARNING_RESP, this, &CSandtablePlayerMgr::HandleLookupEarlyWarning);
   c.RegNetMessage(MSGID::S2C_ATTACK_MAP_ENEMY_RESP, this, &CSandtablePlayerMgr::HandleAttackNest, false);
   c.RegNetMessage(MSGID::S2C_SYN_MAP_ENEMY_INFO, this, &CSandtablePlayerMgr::UpdateNest);
+  c.RegNetMessage(MSGID::S2C_MAP_DELIVERY_TO_POSITION_RESP, this, &CSandtablePlayerMgr::HandleDeliveryPos, false);
+  c.RegNetMessage(MSGID::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, this, &CSandtablePlayerMgr::HandleDeliveryRandom, false);
 }
 
 CSandtablePlayerMgr::~CSandtablePlayerMgr() {
@@ -210,7 +212,8 @@ CSandtablePlayerMgr::~CSandtablePlayerMgr() {
                  MSGID::S2C_SPY_CD_SYN, MSGID::S2C_START_BASE_BATTLE_RESP, MSGID::S2C_LAUNCH_TRANSPORT_RESP,
                  MSGID::S2C_NOTIFY_TRANSPORT_LAUNCH, MSGID::S2C_UPDATE_TRANSPORT, MSGID::S2C_DEL_TRANSPORT,
                  MSGID::S2C_ADD_EARLY_WARNING, MSGID::S2C_DEL_EARLY_WARNING, MSGID::S2C_LOOKUP_EARLY_WARNING_RESP,
-                 MSGID::S2C_ATTACK_MAP_ENEMY_RESP, MSGID::S2C_SYN_MAP_ENEMY_INFO})
+                 MSGID::S2C_ATTACK_MAP_ENEMY_RESP, MSGID::S2C_SYN_MAP_ENEMY_INFO,
+                 MSGID::S2C_MAP_DELIVERY_TO_POSITION_RESP, MSGID::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP})
     g_game_client->UnregNetMessage(id);
 }
 

@@ -77,6 +77,11 @@ GAME_DECLARE_ENUM(EnumLookupEarlyWarningErr, ENUM_EnumLookupEarlyWarningErr)
 GAME_DECLARE_ENUM(EAttackNestErr, ENUM_EAttackNestErr)
 #define ENUM_EEarlyWarningType(X) X(March, 0) X(Rally, 1)
 GAME_DECLARE_ENUM(EEarlyWarningType, ENUM_EEarlyWarningType)
+#define ENUM_EDeliveryErr(X) \
+  X(NoErr, 0) X(UnknowErr, 1) X(PositionErr, 2) X(PointTypeCantDelivery, 3) X(ItemNotEnough, 4) X(LueDuoTime, 5) \
+  X(ArmyOut, 6) X(PlayerError, 7) X(RandomError, 8) X(DiamondNotEnough, 9) X(NoBase, 10) X(BaseInBattle, 11) \
+  X(InWarFanaticism, 12)
+GAME_DECLARE_ENUM(EDeliveryErr, ENUM_EDeliveryErr)
 
 // The tooltip key of a result of one of the tables above ("" for 0 and for a code without one).
 // The first five tables have their own keys; the last two use "<enum>.<member>".
@@ -117,6 +122,18 @@ class CSandtablePlayerMgr {
   void SendTransport(const STransportTarget& target);
   void SendAttackNest(int32_t army_id, int32_t tid, int32_t x, int32_t y);
   void LookupEarlyWarning(int32_t type, const std::string& uid);
+  // Plays the departure effect at the base and asks to move the base to (x, y).
+  void SendDeliveryPos(int32_t x, int32_t y);
+
+  // Whether a teleport with the item may start now: the code and, for a lacking item, what
+  // offers it.
+  struct SDeliveryCheck {
+    EDeliveryErr code = EDeliveryErr::NoErr;
+    std::function<void()> action;
+  };
+  SDeliveryCheck CheckDelivery(int32_t item_id) const;
+  // The text of a code; none for a code without a key.
+  std::optional<std::string> GetDeliveryErrMsg(int code) const;
 
   // Lookups.
   std::vector<MarchPtr> GetPlayerMarchInfoArray() const;
@@ -174,6 +191,8 @@ class CSandtablePlayerMgr {
   void HandleLookupEarlyWarning(const CProtoS2CLookupEarlyWarningResp* reply, int id);
   void HandleAttackNest(const CProtoS2CAttackMapEnemyResp* reply, int id);
   void UpdateNest(const CProtoS2CSynMapEnemyInfo* push, int id);
+  void HandleDeliveryPos(const CProtoS2CDeliveryToPositionResp* reply, int id);
+  void HandleDeliveryRandom(const CProtoS2CActiveRandomDeliveryResp* reply, int id);
 
   std::map<std::string, MarchPtr> table_march_info;
   std::map<uint64_t, CollectionPtr> collection_info;
@@ -191,6 +210,7 @@ class CSandtablePlayerMgr {
   void AddEarlyWarning(const CProtoEarlyWarningInfo& info);
   void SetNestInfo(const CProtoMapEnemy& enemy);
   void TransportNotify(const CProtoTransportData& data);
+  void DeliveryResult(int result);
 };
 
 namespace sandtable_player_mgr {

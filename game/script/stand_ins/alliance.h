@@ -1,5 +1,5 @@
-// Stands in for alliance management: members and teams, the help requests of other members, join
-// applications, and the resource icons of the alliance's collection points.
+// Stands in for alliance management: members and teams, the help requests of other members and
+// join applications.
 // The feature that builds alliance management deletes this file.
 #pragma once
 #include <cstdint>
@@ -43,9 +43,6 @@ void AllianceSendAssistApply(int32_t kind, int64_t id, int64_t parm);
 int AllianceAssistApplies();
 // Until built: answers the module set-up by putting the member list manager on the game client.
 void InitAllianceManagers();
-// Until built: answers "", as no alliance resource icon is rendered; the small pre-rendered icon
-// of an alliance resource row.
-inline std::string AllianceResourceIcon(int64_t) { return ""; }
 }  // namespace stand_ins
 
 }  // namespace game

@@ -13,7 +13,8 @@
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/game_client_access.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 
 namespace game {
 
@@ -102,6 +103,14 @@ std::optional<hexa_content_info::FootprintTable> ReadFootprints(const nlohmann::
 
 }  // namespace
 
+namespace {
+// The small pre-drawn icon of an alliance resource row.
+std::string AllianceResourceIcon(int64_t id) {
+  const CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map);
+  return mgr ? mgr->GetAllianceResourceIcon(id, ERenderIconSize::Small) : "";
+}
+}  // namespace
+
 namespace hexa_content_info {
 
 void Init() {
@@ -140,7 +149,7 @@ const HexaFootprint* Footprint(int64_t id) {
 
 std::pair<std::string, std::string> LeagueResourceNameAndIcon(const CWovRecord& row) {
   return {g_fnStringFormat(row.GetString("Name").value_or(""), row.GetInt("Level").value_or(0)),
-          stand_ins::AllianceResourceIcon(row.GetInt("ID").value_or(0))};
+          AllianceResourceIcon(row.GetInt("ID").value_or(0))};
 }
 
 }  // namespace hexa_content_info

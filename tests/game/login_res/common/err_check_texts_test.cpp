@@ -26,6 +26,7 @@
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/points_activity.h"
 #include "game/script/pve/pve_mgr.h"
+#include "game/script/sandtable/sandtable_map_mgr.h"
 #include "game/script/shop/shop_mgr.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/task/task_daily.h"
@@ -61,6 +62,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EPlayerShopErr", game::EPlayerShopErr_members},
       {"EMissionErr", game::EMissionErr_members},
       {"ERechargeAcErr", game::ERechargeAcErr_members},
+      {"ECoordinateOperationErr", game::ECoordinateOperationErr_members},
   };
   return checkers;
 }

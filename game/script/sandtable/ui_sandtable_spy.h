@@ -1,0 +1,91 @@
+// The scout dialog (how long a scout travels to a base or collection point, and its send) and the
+// nest popup (the player's monster nest: its buff, the stamina an attack costs and the attack).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/sandtable/sandtable_framed_ui.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CSandtableSpyAvailablePrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 1)                                     \
+  ONE(btn_confirm, Button, 2)                                   \
+  ONE(lb_title, Label, 3)                                       \
+  ONE(rlb_time, RichLabel, 4)                                   \
+  ONE(img_time, Image, 5)                                       \
+  ONE(lb_desc, Label, 6)
+class CSandtableSpyAvailablePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableSpyAvailablePrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_zhencha_tip01.gui";
+  explicit CSandtableSpyAvailablePrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableSpyAvailablePrefab)
+  EHexaObjectType des_type = EHexaObjectType::None;
+  int grid_x = 0, grid_y = 0;
+  std::string function_id;
+  double layout_text_width = 0;  // of the time label's layout text
+  double layout_icon_x = 0;
+
+  void Prepare(int x, int y, std::string function, EHexaObjectType kind);
+  // Writes the travel time and centres its icon with it.
+  void Update();
+  void Confirm();
+};
+
+class CSandtableSpyUI final : public CSandtableFramedUI<CSandtableSpyAvailablePrefab> {
+ public:
+  static constexpr const char* kTypeName = "CSandtableSpyUI";
+  explicit CSandtableSpyUI(std::string name);
+  int tab = 1;
+};
+
+#define PREFAB_CONTROLS_CSandtableNestPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                               \
+  ONE(lb_buff_title, Label, 2)                          \
+  ONE(lb_buff_name, Label, 3)                           \
+  ONE(img_buff_bg, Image, 4)                            \
+  ONE(img_buff_icon, Image, 5)                          \
+  ONE(rlb_tili, RichLabel, 6)                           \
+  ONE(btn_attack, Button, 7)
+class CSandtableNestPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableNestPrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_aa.gui";
+  explicit CSandtableNestPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableNestPrefab)
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+  int64_t tid = 0;
+  int grid_x = 0, grid_y = 0;
+  bool in_range = false;
+  int64_t buff_id = 0;
+
+  void Init();
+  void OnBuff();
+  void OnAttack();
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
+};
+
+class CSandtableNestUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CSandtableNestUI";
+  explicit CSandtableNestUI(std::string name);
+  CSandtableNestPrefab* prefab = nullptr;
+
+ protected:
+  void VirtualShow() override { prefab->Visible(true, true); }
+  void VirtualHide() override { prefab->Visible(false); }
+};
+
+namespace ui_sandtable_spy {
+// The module load: registers the scout dialog and the nest popup.
+void Init();
+}  // namespace ui_sandtable_spy
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The resource transport to an ally's base: one slider row per resource kind within the
+// transport capacity, the share that arrives, and the send.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/common/update_add_or_sub.h"
+
+namespace game {
+
+// Whole-number transport figures: the share is a whole percent.
+namespace sandtable_transport {
+int64_t Arriving(int64_t total, int64_t share_percent);
+inline int64_t Loss(int64_t total, int64_t share_percent) { return total - Arriving(total, share_percent); }
+}  // namespace sandtable_transport
+
+#define PREFAB_CONTROLS_CSandtableTransportItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                                        \
+  ONE(img_track, Image, 2)                                       \
+  ONE(btn_knob, Button, 3)                                       \
+  ONE(btn_sub, Button, 4)                                        \
+  ONE(btn_add, Button, 5)                                        \
+  ONE(lb_value, Label, 6)
+class CSandtableTransportItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTransportItemPrefab";
+  static constexpr double kTrackStart = 70, kTrackLength = 180;
+  using ChangeFn = std::function<void(int64_t amount, int kind)>;
+  CSandtableTransportItemPrefab(engine::Scene* scene, int kind, int64_t amount, int64_t row_max, int64_t limit,
+                                int64_t capacity, ChangeFn on_change);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTransportItemPrefab)
+  int kind;
+  int64_t amount, row_max, limit;
+  ChangeFn on_change;
+  std::unique_ptr<CUpdateAddOrSubNumber> stepper;
+
+  // A new limit; the amount is clamped again.
+  void SetLimit(int64_t new_limit);
+  // The knob at the amount's place on the track.
+  void CalPosition();
+  void OnRollClick(const engine::ControlInput& input);
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void Clamp();
+  void Show();
+  engine::Scene* scene_;
+};
+
+#define PREFAB_CONTROLS_CSandtableTransportPrefab(ONE, ARRAY) \
+  ONE(img_eff_icon, Image, 1)                                \
+  ONE(lb_eff, Label, 2)                                      \
+  ONE(img_time_icon, Image, 3)                               \
+  ONE(lb_time, Label, 4)                                     \
+  ONE(lb_val_title, Label, 5)                                \
+  ONE(lb_val, Label, 6)                                      \
+  ONE(lb_loss_title, Label, 7)                               \
+  ONE(lb_loss, Label, 8)                                     \
+  ONE(lb_real_title, Label, 9)                               \
+  ONE(lb_real, Label, 10)                                    \
+  ONE(lb_desc, Label, 11)                                    \
+  ONE(img_face, Image, 12)                                   \
+  ONE(lb_name, Label, 13)                                    \
+  ONE(scl_res, ScrollList, 14)                               \
+  ONE(btn_march, Button, 15)
+class CSandtableTransportPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTransportPrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_yunshu.gui";
+  explicit CSandtableTransportPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTransportPrefab)
+  std::string role_id;
+  int grid_x = 0, grid_y = 0;
+  std::array<int64_t, 3> res{}, res_max{}, res_limit{};
+  int64_t transport_max = 0;
+  int64_t reduction = 0;  // the arriving share, a whole percent
+
+  void Init(const std::string& role, int x, int y);
+  void Update();
+  void UpdateVal();
+  void OnMarch();
+  void OnChange(int64_t amount, int kind);
+  int64_t Total() const { return res[0] + res[1] + res[2]; }
+
+ private:
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+class CSandtableTransportUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTransportUI";
+  explicit CSandtableTransportUI(std::string name);
+  CSandtableTransportPrefab* ui_main = nullptr;
+  CVanoCommonBgPrefab* bg = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_sandtable_transport {
+// The module load: registers the transport screen.
+void Init();
+}  // namespace ui_sandtable_transport
+
+}  // namespace game
