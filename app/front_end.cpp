@@ -195,6 +195,11 @@ FrontEnd::Outcome FrontEnd::Wait() {
   return Outcome::Failed;
 }
 
+std::optional<double> FrontEnd::WaitDeadline() const {
+  if (!wait_) return std::nullopt;
+  return wait_->until;
+}
+
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
       command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||

@@ -45,6 +45,8 @@ class FrontEnd {
   // over, NotReady while it holds the next command, Failed (with its error line) when its
   // condition did not hold within its time-out. Its time counts on the engine clock.
   Outcome Wait();
+  // The engine clock's time at which the wait in progress runs out; none without one.
+  std::optional<double> WaitDeadline() const;
   bool quit() const { return quit_; }
 
   // Prints an error line.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/frame_wait.h"
+
 namespace app {
 
 class LineInput {
@@ -14,6 +16,13 @@ class LineInput {
 
   // Waits up to timeout seconds for input, and reads what has come.
   void Poll(double timeout);
+  // The frame loop's sleep: wakes for this input while it goes on; then reads what came.
+  void AddWaits(engine::FrameWait& wait) const {
+    if (!ended_) wait.Watch(fd_);
+  }
+  void ReadReady(const engine::FrameWait& wait) {
+    if (!ended_ && wait.Ready(fd_)) Poll(0);
+  }
   // The next whole line (a last line without its line break counts once the input has ended).
   // A line longer than kMaxLine is dropped whole and comes as too_long.
   struct Line {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <random>
@@ -32,7 +33,8 @@
 
 namespace {
 
-constexpr double kFramePeriod = 1.0 / 60;
+// The longest sleep between two frames when nothing is due sooner.
+constexpr double kLongestSleep = 1.0;
 // How long a script's tap or type waits for its control.
 constexpr double kScriptPatience = 10;
 
@@ -141,6 +143,23 @@ void Boot(engine::Engine& eng, app::FrontEnd& front) {
   game::script_init_login::Run();
 }
 
+// Sleeps until the next frame has work: what the engine and the local server wait for, the
+// given inputs' lines, the end of the front end's wait or the time until. Then reads what came.
+void SleepUntilDue(engine::Engine& eng, const devserver::DevServer* server, const app::FrontEnd& front,
+                   std::initializer_list<app::LineInput*> inputs, std::optional<double> until) {
+  engine::FrameWait wait;
+  eng.AddWaits(wait);
+  if (server) server->AddWaits(wait);
+  const double now = eng.clock().Now();
+  if (const auto end = front.WaitDeadline()) wait.WakeWithin(*end - now);
+  if (until) wait.WakeWithin(*until - now);
+  for (const app::LineInput* input : inputs)
+    if (input) input->AddWaits(wait);
+  wait.Sleep(kLongestSleep);
+  for (app::LineInput* input : inputs)
+    if (input) input->ReadReady(wait);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -209,7 +228,7 @@ int main(int argc, char** argv) {
     front.AfterFrame();
     const auto wait = front.Wait();
     if (wait == app::FrontEnd::Outcome::NotReady) {
-      input.Poll(kFramePeriod);
+      SleepUntilDue(eng, server.get(), front, {&input}, std::nullopt);
       continue;
     }
     if (wait == app::FrontEnd::Outcome::Failed && script_waits) {
@@ -255,7 +274,10 @@ int main(int argc, char** argv) {
     } else if (input.Done()) {
       break;
     }
-    input.Poll(kFramePeriod);
+    // The script is read on only once its command is done.
+    app::LineInput* script_input = script && !pending && !script->Done() ? &*script : nullptr;
+    SleepUntilDue(eng, server.get(), front, {&input, script_input},
+                  pending ? std::optional<double>(pending_since + kScriptPatience) : std::nullopt);
   }
   if (script_fd >= 0) ::close(script_fd);
 

@@ -36,7 +36,7 @@ void LogicScene::Reset(int grid_width, int grid_height) {
 void LogicScene::SizeBuckets() {
   buckets_x_ = scene_internal::BucketsFor(grid_.Width());
   buckets_y_ = scene_internal::BucketsFor(grid_.Height());
-  buckets_.assign(static_cast<std::size_t>(buckets_x_) * buckets_y_, {});
+  buckets_.assign(static_cast<std::size_t>(buckets_x_) * buckets_y_ * kCampSides, {});
 }
 
 bool LogicScene::Step() {

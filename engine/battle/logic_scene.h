@@ -24,7 +24,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <set>
 #include <string>
 #include <utility>
@@ -107,7 +106,8 @@ struct Actor : LogicObject {
   int grid_radius = 0;
   Point offset;  // formation offset within its team
   Cell cell{-1, -1};
-  int bucket = -1;
+  int bucket = -1;       // the list of the range buckets that holds it; -1: not indexed
+  int bucket_slot = -1;  // its entry's place in that list
 };
 
 struct Team : LogicObject {
@@ -437,9 +437,20 @@ class LogicScene {
   std::set<Handle> pending_destroy_;  // dead, destroyed at the frame's end
   // Grid and paths.
   LogicGrid grid_;
-  // Actors by bucket of kBucketCells x kBucketCells cells, for range searches.
+  // Actors by bucket of kBucketCells x kBucketCells cells, for range searches: per bucket one
+  // list for each sign of camp (negative, 0, positive), so that a search for enemies reads only
+  // the lists of the other sign. An entry carries the actor's position and handle, so that a
+  // search reads the actor itself only for a candidate nearer than the best so far.
+  struct BucketEntry {
+    double x, y;
+    Handle handle;
+    Actor* actor;
+  };
+  static constexpr int kCampSides = 3;
+  static int CampSide(int camp) { return camp < 0 ? 0 : camp == 0 ? 1 : 2; }
+  int BucketList(double x, double y, int camp) const;
   int buckets_x_ = 0, buckets_y_ = 0;
-  std::vector<std::vector<Actor*>> buckets_;
+  std::vector<std::vector<BucketEntry>> buckets_;
   static constexpr int kPathSearchLimit = 20000;
   // Search scratch by cell, reset by generation.
   std::vector<uint32_t> path_stamp_;

@@ -130,17 +130,18 @@ bool LogicScene::ValidTarget(const Actor& a, Handle h) const {
 Handle LogicScene::NearestEnemy(const Actor& a, double range) const {
   using scene_internal::BucketOf;
   using scene_internal::kBucketWidth;
-  if (!(range >= 0)) return 0;
+  // Only a camp of the other sign is hostile: neutral actors have no enemy.
+  if (!(range >= 0) || a.camp == 0) return 0;
   const double r2 = range * range;
+  const int enemies = CampSide(-a.camp);
   Handle best = 0;
   double best_d2 = 0;
   const auto visit = [&](int bx, int by) {
-    for (const Actor* t : buckets_[static_cast<std::size_t>(by) * buckets_x_ + bx]) {
-      // The distance first: it reads only the first bytes of the actor.
-      const double d2 = Dist2(a.x, a.y, t->x, t->y);
-      if (d2 > r2 || (best != 0 && (d2 > best_d2 || (d2 == best_d2 && t->handle > best)))) continue;
-      if (!Hostile(a, *t) || !CanSee(a, *t)) continue;
-      best = t->handle;
+    for (const BucketEntry& t : buckets_[(static_cast<std::size_t>(by) * buckets_x_ + bx) * kCampSides + enemies]) {
+      const double d2 = Dist2(a.x, a.y, t.x, t.y);
+      if (d2 > r2 || (best != 0 && (d2 > best_d2 || (d2 == best_d2 && t.handle > best)))) continue;
+      if (!CanSee(a, *t.actor)) continue;
+      best = t.handle;
       best_d2 = d2;
     }
   };

@@ -99,8 +99,11 @@ template <typename Fn>
   const int x0 = BucketOf(x - range, buckets_x_), x1 = BucketOf(x + range, buckets_x_);
   const int y0 = BucketOf(y - range, buckets_y_), y1 = BucketOf(y + range, buckets_y_);
   for (int by = y0; by <= y1; ++by)
-    for (int bx = x0; bx <= x1; ++bx)
-      for (Actor* a : buckets_[static_cast<std::size_t>(by) * buckets_x_ + bx]) fn(*a);
+    for (int bx = x0; bx <= x1; ++bx) {
+      const std::size_t first = (static_cast<std::size_t>(by) * buckets_x_ + bx) * kCampSides;
+      for (std::size_t list = first; list < first + kCampSides; ++list)
+        for (const BucketEntry& e : buckets_[list]) fn(*e.actor);
+    }
 }
 
 }  // namespace engine::battle

@@ -31,24 +31,30 @@ void LogicScene::LoadGrid(const LogicGrid& grid) {
     for (int x = 0; x < grid.Width(); ++x) grid_.SetFlags(x, y, grid.Flags(x, y));
 }
 
+int LogicScene::BucketList(double x, double y, int camp) const {
+  return (BucketOf(y, buckets_y_) * buckets_x_ + BucketOf(x, buckets_x_)) * kCampSides + CampSide(camp);
+}
+
 void LogicScene::EnterIndex(Actor& a) {
   if (a.bucket >= 0 || !scene_internal::Standing(a)) return;
   a.cell = {WorldToGrid(a.x), WorldToGrid(a.y)};
   grid_.AddOccupant(a.cell.x, a.cell.y);
-  a.bucket = BucketOf(a.y, buckets_y_) * buckets_x_ + BucketOf(a.x, buckets_x_);
-  buckets_[a.bucket].push_back(&a);
+  a.bucket = BucketList(a.x, a.y, a.camp);
+  auto& list = buckets_[a.bucket];
+  a.bucket_slot = static_cast<int>(list.size());
+  list.push_back({a.x, a.y, a.handle, &a});
 }
 
 void LogicScene::LeaveIndex(Actor& a) {
   if (a.bucket < 0) return;
   grid_.RemoveOccupant(a.cell.x, a.cell.y);
-  auto& b = buckets_[a.bucket];
-  auto it = std::find(b.begin(), b.end(), &a);
-  if (it != b.end()) {
-    *it = b.back();
-    b.pop_back();
-  }
+  auto& list = buckets_[a.bucket];
+  // The last entry takes the leaver's place.
+  list[a.bucket_slot] = list.back();
+  list[a.bucket_slot].actor->bucket_slot = a.bucket_slot;
+  list.pop_back();
   a.bucket = -1;
+  a.bucket_slot = -1;
 }
 
 void LogicScene::PlaceActor(Actor& a, double x, double y) {
@@ -56,7 +62,12 @@ void LogicScene::PlaceActor(Actor& a, double x, double y) {
   a.y = y;
   if (a.bucket < 0) return;
   const Cell cell{WorldToGrid(x), WorldToGrid(y)};
-  if (cell == a.cell && BucketOf(y, buckets_y_) * buckets_x_ + BucketOf(x, buckets_x_) == a.bucket) return;
+  if (cell == a.cell && BucketList(x, y, a.camp) == a.bucket) {
+    BucketEntry& entry = buckets_[a.bucket][a.bucket_slot];
+    entry.x = x;
+    entry.y = y;
+    return;
+  }
   LeaveIndex(a);
   EnterIndex(a);
 }

@@ -173,4 +173,13 @@ void Engine::Frame() {
   Call("frame", [] {});
 }
 
+void Engine::AddWaits(FrameWait& wait) const {
+  const double now = clock_->Now();
+  net_.AddWaits(wait);
+  if (auto due = timers_.NextDue()) wait.WakeWithin(*due - now);
+  if (auto due = battle_display_.NextFrameDue()) wait.WakeWithin(*due - now);
+  if (translation_.Pending() > 0) wait.WakeWithin(0);
+  if (http_.Pending() > 0) wait.WakeWithin(kHttpSlice);
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/file_read.h"
+#include "engine/core/frame_wait.h"
 #include "engine/core/script_error.h"
 #include "engine/core/timers.h"
 #include "engine/device/clipboard.h"
@@ -147,6 +148,11 @@ class Engine {
   // finished HTTP requests, count the frame and tick the current state and the main camera.
   void Advance(double seconds);
   void Frame();
+  // What the next Frame waits for: the network's socket and time-outs, the next timer, the
+  // battle's next logic frame, translations answered next frame, and a short slice while an HTTP
+  // request runs (its worker thread shows no descriptor).
+  void AddWaits(FrameWait& wait) const;
+  static constexpr double kHttpSlice = 1.0 / 60;
 
  private:
   void ReportError(std::string_view where, const std::string& message);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_wait.h"
 
 namespace engine {
 
@@ -175,6 +176,14 @@ void Network::Poll() {
   }
   CheckTimeouts();
   polling_ = false;
+}
+
+void Network::AddWaits(FrameWait& wait) const {
+  conn_.AddWaits(wait);
+  const double now = Now();
+  if (connect_deadline_ > 0 && IsConnecting()) wait.WakeWithin(connect_deadline_ - now);
+  for (const Waiting& w : waits_)
+    if (w.info.deadline > 0) wait.WakeWithin(w.info.deadline - now);
 }
 
 void Network::Deliver(Frame& frame) {

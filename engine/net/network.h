@@ -20,6 +20,7 @@
 namespace engine {
 
 class Engine;
+class FrameWait;
 
 class Network {
  public:
@@ -113,6 +114,9 @@ class Network {
 
   // Runs the socket work that is ready, delivers what arrived, and ends what timed out.
   void Poll();
+  // What the next Poll() waits for: the connection's socket, and the earliest connect or wait
+  // time-out.
+  void AddWaits(FrameWait& wait) const;
 
  private:
   // Records the send and refuses it, with its console line, when it cannot go out.

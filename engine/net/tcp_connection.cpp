@@ -4,6 +4,8 @@
 
 #include <asio.hpp>
 
+#include "engine/core/frame_wait.h"
+
 namespace engine {
 
 namespace {
@@ -142,10 +144,22 @@ void TcpConnection::StartWrite() {
 
 void TcpConnection::Poll(std::vector<Happening>& out) {
   if (io_->ctx.stopped()) io_->ctx.restart();
-  for (int i = 0; i < kMaxHandlersPerPoll; ++i)
-    if (io_->ctx.poll_one() == 0) break;
+  int handled = 0;
+  while (handled < kMaxHandlersPerPoll && io_->ctx.poll_one() != 0) ++handled;
+  busy_ = handled == kMaxHandlersPerPoll;
   for (auto& h : pending_) out.push_back(std::move(h));
   pending_.clear();
+}
+
+void TcpConnection::AddWaits(FrameWait& wait) const {
+  if (busy_) wait.WakeWithin(0);
+  if (state_ == State::Closed) return;
+  // The resolver answers from a thread of its own, which no descriptor of ours shows.
+  if (!io_->socket.is_open()) {
+    wait.WakeWithin(kResolveSlice);
+    return;
+  }
+  wait.Watch(io_->socket.native_handle(), state_ == State::Connecting || writing_);
 }
 
 }  // namespace engine

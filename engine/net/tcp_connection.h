@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class FrameWait;
+
 // Why a connection ended.
 enum class NetDrop {
   ConnectFailed,  // refused, unreachable, or the name did not resolve
@@ -50,6 +52,11 @@ class TcpConnection {
   // Runs the socket work that is ready, without blocking, and appends what happened in order.
   // After a Dropped happening the connection is closed.
   void Poll(std::vector<Happening>& out);
+  // What the next Poll() waits for: the socket's input (and its room to write while a connect or
+  // a write is under way), at once when the last Poll left handlers ready, a short slice while a
+  // host name is being resolved.
+  void AddWaits(FrameWait& wait) const;
+  static constexpr double kResolveSlice = 1.0 / 60;
 
   State state() const { return state_; }
   // Counts connections begun; a callback compares it to learn that the connection changed.
@@ -69,6 +76,7 @@ class TcpConnection {
   FrameDecoder decoder_;
   std::deque<std::string> outgoing_;  // frames waiting for the one write in flight
   bool writing_ = false;
+  bool busy_ = false;                 // the last Poll stopped at its bound with work left
   std::vector<Happening> pending_;    // what handlers found during this Poll
 };
 

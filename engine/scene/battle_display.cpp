@@ -119,6 +119,13 @@ void BattleDisplay::Tick(double now) {
   for (auto& t : ticks) t();
 }
 
+std::optional<double> BattleDisplay::NextFrameDue() const {
+  if (!logic_ || !logic_->Tick()) return std::nullopt;
+  if (!tick_started_) return 0.0;
+  const auto next = static_cast<double>(logic_->Frame() - frames_run_ + 1);
+  return *tick_started_ + next / battle::kFramesPerSecond;
+}
+
 void BattleDisplay::Sync() {
   if (!logic_) return;
   std::vector<battle::Handle> gone;

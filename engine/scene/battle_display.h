@@ -73,6 +73,9 @@ class BattleDisplay {
   // Runs the logic frames due at 30 Hz since the logic's tick went on (by the clock's seconds),
   // then syncs the display objects and ticks the bars.
   void Tick(double now);
+  // While the logic ticks, the clock's time at which Tick next has a logic frame to run (at
+  // once before its first Tick); none while it does not tick.
+  std::optional<double> NextFrameDue() const;
   // Makes display objects for live actors and teams without one (ascending handle: teams and
   // actors in creation order) and destroys those whose logic object is gone or dead.
   void Sync();

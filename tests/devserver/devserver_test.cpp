@@ -339,6 +339,32 @@ TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
   }
 }
 
+// What the server's owner sleeps on between polls: its sockets while a client is there, and the
+// time of its next queued message.
+TEST_F(DevServerRoad, ItsOwnerSleepsOnItsSocketsUntilTheNextQueuedMessageIsDue) {
+  Start(Parsed(R"({"rules": [{"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP", "after": 2}]}]})"),
+        0);
+  const auto waits = [&] {
+    engine::FrameWait wait;
+    server_->AddWaits(wait);
+    return wait;
+  };
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+  ASSERT_TRUE(client_->Pump([&] { return server_->CountOf(MSGID::CLIENT_2_LOGIC_ENTER) == 1; }));
+  clock_ = 1.5;
+  EXPECT_EQ(waits().watched().size(), 2u) << "the listener and the client";
+  EXPECT_DOUBLE_EQ(*waits().timeout(), 0.5);
+  clock_ = 2;
+  ASSERT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIC_2_CLIENT_ENTER_RESP));
+  EXPECT_EQ(waits().timeout(), std::nullopt) << "nothing queued, no time of its own";
+
+  client_.reset();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server_->HasClient() && std::chrono::steady_clock::now() < until) server_->Poll();
+  ASSERT_FALSE(server_->HasClient());
+  EXPECT_EQ(waits().watched().size(), 1u) << "a closed client reads as ready for good: only the listener";
+}
+
 TEST_F(DevServerRoad, TheMapAnswersTheBlocksAroundTheRequestedGridAfterTheRules) {
   Start(Parsed(R"({
     "map": {"block_side": 16, "view_radius": 1, "exit_on": "C2S_EXIT_MAP",

@@ -92,6 +92,14 @@ bool DevServer::Poll() {
   return !stopped_;
 }
 
+void DevServer::AddWaits(engine::FrameWait& wait) const {
+  if (stopped_ || !listener_) return;
+  listener_->AddWaits(wait);
+  if (!pending_.empty()) wait.WakeWithin(pending_.front().due - Seconds());
+  if (options_.max_seconds > 0)
+    wait.WakeWithin(std::chrono::duration<double>(deadline_ - std::chrono::steady_clock::now()).count());
+}
+
 void DevServer::Stop() {
   if (stopped_) return;
   stopped_ = true;

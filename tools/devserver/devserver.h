@@ -58,6 +58,9 @@ class DevServer {
   static constexpr std::size_t kFramesPerPoll = 100;
   static constexpr std::size_t kFloodFrames = 1000;
   bool Poll();
+  // What the next Poll() waits for: the listener's sockets, the next queued message's time and
+  // the time the server stops by itself.
+  void AddWaits(engine::FrameWait& wait) const;
   void Stop();
   bool stopped() const { return stopped_; }
   bool HasClient() const;

@@ -46,7 +46,9 @@ void LoopbackListener::Close() {
 }
 
 void LoopbackListener::StartAccept() {
+  accepting_ = true;
   io_->acceptor.async_accept(io_->incoming, [this](const std::error_code& ec) {
+    accepting_ = false;
     if (ec) return;
     std::error_code ignored;
     const auto peer = io_->incoming.remote_endpoint(ignored);
@@ -90,8 +92,16 @@ void LoopbackListener::StartRead() {
 
 void LoopbackListener::Poll() {
   if (io_->ctx.stopped()) io_->ctx.restart();
-  for (int i = 0; i < kHandlersPerPoll && io_->ctx.poll_one() != 0; ++i) {
-  }
+  int handled = 0;
+  while (handled < kHandlersPerPoll && io_->ctx.poll_one() != 0) ++handled;
+  busy_ = handled == kHandlersPerPoll;
+}
+
+void LoopbackListener::AddWaits(engine::FrameWait& wait) const {
+  if (busy_ || Untaken() > 0) wait.WakeWithin(0);
+  if (accepting_ && io_->acceptor.is_open()) wait.Watch(io_->acceptor.native_handle());
+  // A client that closed its side reads as ready for good: nothing more comes from it.
+  if (HasClient()) wait.Watch(io_->client.native_handle());
 }
 
 bool LoopbackListener::HasClient() const { return io_->client.is_open() && !client_closed_; }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/frame_wait.h"
 #include "engine/net/stream.h"
 
 namespace devserver {
@@ -31,6 +32,9 @@ class LoopbackListener {
   // hold the poll.
   static constexpr int kHandlersPerPoll = 64;
   void Poll();
+  // What the next Poll() waits for: a client to accept, the client's bytes, or nothing when the
+  // last Poll stopped at its bound or left frames untaken.
+  void AddWaits(engine::FrameWait& wait) const;
   bool HasClient() const;
   // True once the client closed its side.
   bool ClientClosed() const { return client_closed_; }
@@ -70,6 +74,8 @@ class LoopbackListener {
   uint16_t port_ = 0;
   bool client_closed_ = false;
   bool malformed_ = false;
+  bool busy_ = false;       // the last Poll stopped at its bound with work left
+  bool accepting_ = false;  // an accept is under way
   engine::FrameDecoder decoder_;
   std::vector<engine::Frame> frames_;
   std::size_t taken_ = 0;

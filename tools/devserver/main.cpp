@@ -1,15 +1,16 @@
 // The local game server as a program: plays an account description on loopback until it is
 // stopped or its time runs out.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "engine/core/engine.h"
 #include "tools/devserver/devserver.h"
 
 namespace {
+
+// The longest sleep between two polls when nothing is due.
+constexpr double kLongestSleep = 1.0;
 
 int Usage() {
   std::fprintf(stderr,
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "devserver: %s\n", error.c_str());
     return 1;
   }
-  while (server.Poll()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  while (server.Poll()) {
+    engine::FrameWait wait;
+    server.AddWaits(wait);
+    wait.Sleep(kLongestSleep);
+  }
   return 0;
 }

@@ -316,20 +316,29 @@ TEST_F(Scene, TheNearestEnemyIsTheOneAWalkOverEveryActorFinds) {
       if (next(10) == 0) actor->visible = false;
       actors.push_back(a);
     }
-    for (Handle h : actors) {
-      const Actor& a = *scene.FindActor(h);
-      const double r = static_cast<double>(a.attrs[kAttrScoutRange]);
-      Handle expected = 0;
-      double best = 0;
-      for (Handle o : actors) {
-        const Actor& t = *scene.FindActor(o);
-        if (RelationOf(a.camp, t.camp) != CampRelation::Hostile || !t.visible) continue;
-        const double d2 = (a.x - t.x) * (a.x - t.x) + (a.y - t.y) * (a.y - t.y);
-        if (d2 > r * r) continue;
-        if (expected == 0 || d2 < best || (d2 == best && o < expected)) expected = o, best = d2;
+    // Checked where they were placed, then again after a small step of each, mostly within its
+    // bucket: the index follows every move.
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1)
+        for (Handle o : actors) {
+          const Actor& t = *scene.FindActor(o);
+          scene.SetPosition(o, t.x + next(15) - 7, t.y + next(15) - 7, 0);
+        }
+      for (Handle h : actors) {
+        const Actor& a = *scene.FindActor(h);
+        const double r = static_cast<double>(a.attrs[kAttrScoutRange]);
+        Handle expected = 0;
+        double best = 0;
+        for (Handle o : actors) {
+          const Actor& t = *scene.FindActor(o);
+          if (RelationOf(a.camp, t.camp) != CampRelation::Hostile || !t.visible) continue;
+          const double d2 = (a.x - t.x) * (a.x - t.x) + (a.y - t.y) * (a.y - t.y);
+          if (d2 > r * r) continue;
+          if (expected == 0 || d2 < best || (d2 == best && o < expected)) expected = o, best = d2;
+        }
+        EXPECT_EQ(scene.NearestEnemyInScout(h), expected) << count << " actors, actor " << h;
+        ++(expected ? found : none);
       }
-      EXPECT_EQ(scene.NearestEnemyInScout(h), expected) << count << " actors, actor " << h;
-      ++(expected ? found : none);
     }
   }
   EXPECT_GT(found, 200);

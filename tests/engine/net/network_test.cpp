@@ -305,6 +305,29 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   EXPECT_EQ(net().PendingWaits().size(), 1u);
 }
 
+TEST_F(NetTest, TheFrameLoopSleepsOnTheSocketAndHandlesAReplyInTheFrameItArrives) {
+  ConnectClient();
+  std::vector<Got> got;
+  net().SetMsgCallback(3, Keep(got));
+  engine::FrameWait idle;
+  eng_.AddWaits(idle);
+  ASSERT_EQ(idle.watched().size(), 1u) << "the connection's socket";
+  EXPECT_EQ(idle.timeout(), std::nullopt);
+  net().SetWaitTimeout(10);
+  net().Wait(-1, 4, Keep(got));
+  eng_.Advance(4);
+  engine::FrameWait waiting;
+  eng_.AddWaits(waiting);
+  EXPECT_DOUBLE_EQ(*waiting.timeout(), 6) << "the wait's time-out";
+
+  peer_.SendFrame(3, "now");
+  waiting.Sleep(30);
+  EXPECT_TRUE(waiting.Ready(idle.watched().front()));
+  eng_.Advance(0);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].payload, "now");
+}
+
 TEST_F(NetTest, CallbacksRunInsideTheEngineBoundary) {
   ConnectClient();
   std::vector<std::string> order;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,25 @@ TEST_F(BattleDisplayTest, TheLogicRunsItsFramesByTheClockOnlyWhileItsTickIsOn) {
   EXPECT_EQ(logic_.Frame(), 15);
   display_.Tick(11);
   EXPECT_EQ(logic_.Frame(), 30);
+}
+
+TEST_F(BattleDisplayTest, TheNextLogicFrameIsDueWhereATickRunsExactlyOneMore) {
+  display_.Attach(&logic_);
+  EXPECT_EQ(display_.NextFrameDue(), std::nullopt) << "a logic that does not tick wants no frame";
+  logic_.SetTick(true);
+  ASSERT_TRUE(display_.NextFrameDue());
+  EXPECT_LE(*display_.NextFrameDue(), 0.0) << "before its first tick it is due at once";
+  display_.Tick(10);
+  // A frame loop that sleeps until the due time runs one logic frame each wake, never none.
+  for (int frame = 1; frame <= 90; ++frame) {
+    const std::optional<double> due = display_.NextFrameDue();
+    ASSERT_TRUE(due);
+    EXPECT_NEAR(*due, 10 + frame / 30.0, 1e-9);
+    display_.Tick(*due);
+    ASSERT_EQ(logic_.Frame(), frame);
+  }
+  logic_.SetTick(false);
+  EXPECT_EQ(display_.NextFrameDue(), std::nullopt);
 }
 
 TEST_F(BattleDisplayTest, TheLandingAreaHoldsTheLandingCellsAndSelectionSendsItsMessages) {
