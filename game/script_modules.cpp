@@ -97,7 +97,12 @@
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
 #include "game/script/mail/ui_mail_main.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/friend/login_facebook.h"
+#include "game/script/friend/ui_friend_apply.h"
+#include "game/script/friend/ui_friend_main.h"
+#include "game/script/ranking_list/ui_ranking_list.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/army/ui_building_army_main.h"
 #include "game/script/army/ui_building_army_hero_select.h"
@@ -268,7 +273,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_player_tili", &ui_player_tili::Init},
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
-    {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/friend/friend_mgr", &friend_mgr::Init},
+    {"script/friend/login_facebook", &login_facebook::Init},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},
@@ -366,6 +372,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
     {"script/ui_setting_main", &ui_setting_main::Init},
+    {"script/friend/ui_friend_main", &ui_friend_main::Init},
+    {"script/friend/ui_friend_apply", &ui_friend_apply::Init},
+    {"script/ranking_list/ranking_list_mgr", &ranking_list_mgr::Init},
+    {"script/ranking_list/ui_ranking_list", &ui_ranking_list::Init},
     {"script/ui_setting_notify", &ui_setting_notify::Init},
 };
 

@@ -28,6 +28,7 @@
 #include "engine/scene/render_target.h"
 #include "engine/scene/scene_objects.h"
 #include "engine/sdk/net_login.h"
+#include "engine/sdk/social.h"
 #include "engine/sdk/store.h"
 #include "engine/sdk/translation.h"
 #include "engine/device/url_opener.h"
@@ -102,6 +103,7 @@ class Engine {
   Analytics& analytics() { return analytics_; }
   LocalNotifications& local_notifications() { return local_notifications_; }
   MachineTranslation& translation() { return translation_; }
+  SocialNetwork& social() { return social_; }
   UrlOpener& url_opener() { return url_opener_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
@@ -171,6 +173,7 @@ class Engine {
   Analytics analytics_;
   LocalNotifications local_notifications_;
   MachineTranslation translation_{*this};
+  SocialNetwork social_{*this};
   UrlOpener url_opener_;
   Network net_;
   GameStates states_;

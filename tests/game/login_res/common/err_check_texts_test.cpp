@@ -19,6 +19,8 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
 #include "game/script/building/building_info.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_msg.h"
@@ -53,6 +55,10 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EMailErr", game::EMailErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},
       {"EPlayerShopErr", game::EPlayerShopErr_members},
+      {"EFriendAddErr", game::EFriendAddErr_members},
+      {"EFriendDelEr", game::EFriendDelEr_members},
+      {"EFriendApplyErr", game::EFriendApplyErr_members},
+      {"ERankingListErr", game::ERankingListErr_members},
   };
   return checkers;
 }
