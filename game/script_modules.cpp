@@ -100,6 +100,8 @@
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/friend/login_facebook.h"
 #include "game/script/friend/ui_friend_apply.h"
+#include "game/script/friend/ui_friend_invite.h"
+#include "game/script/friend/ui_invited_rule.h"
 #include "game/script/friend/ui_friend_main.h"
 #include "game/script/ranking_list/ui_ranking_list.h"
 #include "game/script/ranking_list/ranking_list_mgr.h"
@@ -374,6 +376,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_setting_main", &ui_setting_main::Init},
     {"script/friend/ui_friend_main", &ui_friend_main::Init},
     {"script/friend/ui_friend_apply", &ui_friend_apply::Init},
+    {"script/friend/ui_invited_rule", &ui_invited_rule::Init},
+    {"script/friend/ui_friend_invite", &ui_friend_invite::Init},
     {"script/ranking_list/ranking_list_mgr", &ranking_list_mgr::Init},
     {"script/ranking_list/ui_ranking_list", &ui_ranking_list::Init},
     {"script/ui_setting_notify", &ui_setting_notify::Init},

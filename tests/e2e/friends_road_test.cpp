@@ -1,6 +1,6 @@
 // Friends and rankings end to end: the sample friends account's enter reply fills the friends
 // and applications, the bottom bar opens the friends screen and the rankings, accepting an
-// application brings the friend by push, and the invitations collect an income.
+// application brings the friend by push, and the invitations window collects an income.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,13 +91,18 @@ TEST_F(FriendsEndToEnd, TheInvitationsCollectAnIncomeIntoTheRewardTip) {
   ASSERT_TRUE(Tap(kFriends + "30"));
   ASSERT_TRUE(Answered(MSGID::C2S_GET_INVITEES_LIST));
   ASSERT_TRUE(Frames([&] { return Friends().GetInvitedFriendInfo("2002") != nullptr; }));
-  EXPECT_TRUE(Raised(EVTID::FRIEND_INVITED_OPEN));
+  ASSERT_TRUE(Showing("Cui_friend_invite_mainUI"));
   EXPECT_TRUE(Friends().IncomeCanGet());
-  Friends().SendGetFriendIncome("2002");
+  ASSERT_TRUE(Tap("Cui_friend_invite_mainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  const std::string row = "CInvitedFriendUI/CInvitedFriendPrefab/CInviteesItemPrefab_2002/";
+  ASSERT_TRUE(Frames([&] { return At(row + "6") != nullptr; }));
+  ASSERT_TRUE(Tap(row + "6"));
   ASSERT_TRUE(Answered(MSGID::C2S_RECEIVE_INVITEES));
   ASSERT_TRUE(Frames([&] { return !Friends().IncomeCanGet(); }));
   EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetTotalInvomeNumber(), 65);
   EXPECT_TRUE(Raised(EVTID::TIP_GET_REWARD_OPEN));
+  EXPECT_EQ(At(row + "3")->text, "65");
+  EXPECT_EQ(At("CInvitedFriendUI/CInvitedFriendPrefab/10")->text, "65");
 }
 
 TEST_F(FriendsEndToEnd, TheRankingButtonShowsBothTabsWithTheOwnRow) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
@@ -237,6 +238,7 @@ void CFriendMgr::SendInviteesList() {
 }
 
 void CFriendMgr::SendGetFriendIncome(const std::string& role_id) {
+  pending_income = role_id;
   SendOneField(MSGID::C2S_RECEIVE_INVITEES, &CProtoC2SReceiveInvitees::RoleId, role_id);
 }
 
@@ -322,14 +324,22 @@ void CFriendMgr::HandleInviteesList(const CProtoS2CGetInviteesListResp* reply, i
 }
 
 void CFriendMgr::HandleReceiveInvitees(const CProtoS2CReceiveInviteesResp* reply, int) {
-  if (!reply || reply->Result.value_or(-1) != 0) return;
+  const std::string asked = std::exchange(pending_income, std::string());
+  // A refusal restores the row it was asked for, with a tooltip, rather than passing in silence.
+  if (!reply || reply->Result.value_or(-1) != 0) {
+    Tooltip("friend_income_failed");
+    Raise(EVTID::FRIEND_INCOME_REFRESH, engine::Args(0, asked));
+    return;
+  }
   auto it = arr_invitees_income.find(reply->RoleId.value_or("0"));
   if (it == arr_invitees_income.end()) return;
+  const int32_t collected = it->second.CurIncome;
   if (CTipGetRewardMgr* rewards = Find(&CGameClient::mgr_tip_get_reward))
-    rewards->AddReward(static_cast<int>(EbstractItemType::DIAMOND), it->second.CurIncome, 1);
+    rewards->AddReward(static_cast<int>(EbstractItemType::DIAMOND), collected, 1);
   Raise(EVTID::TIP_GET_REWARD_OPEN);
   it->second.GetItDaZe();
   SetInviteesIncome(it->first);
+  Raise(EVTID::FRIEND_INCOME_REFRESH, engine::Args(collected, it->first));
 }
 
 void CFriendMgr::HandleGetSdkId2InvitationCodeResp(const CProtoS2CGetSdkId2InvitationCodeResp* reply, int) {

@@ -143,6 +143,7 @@ class CFriendMgr {
   std::map<std::string, CInvitedFriend> arr_invitees_income;
   std::vector<CInvitees> arr_invitees_time;
   std::string last_invited_code;
+  std::string pending_income;  // the invitee whose income was last asked for
 
  private:
   CErrCheckFunc add_check_;

@@ -217,8 +217,12 @@ TEST_F(FriendMgrTest, TheInviteeListsOpenTheirWindowAndTheIncomeMovesOnlyOnSucce
   CProtoS2CReceiveInviteesResp collected;
   collected.Result = 3;
   collected.RoleId = "2002";
+  eng_.Call("collect", [&] { Friends().SendGetFriendIncome("2002"); });
+  eng_.events().ClearHistory();
   Arrive(MSGID::S2C_RECEIVE_INVITEES_RESP, collected);
-  EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetIncomeNumber(), 25) << "a failure is silent";
+  EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetIncomeNumber(), 25);
+  EXPECT_THAT(Tooltips(), ElementsAre("The income could not be collected."));
+  EXPECT_THAT(RaisedLines(EVTID::FRIEND_INCOME_REFRESH), ElementsAre("0 2002")) << "the row is restored";
   collected.Result = 0;
   collected.RoleId = "4242";
   Arrive(MSGID::S2C_RECEIVE_INVITEES_RESP, collected);
@@ -231,6 +235,7 @@ TEST_F(FriendMgrTest, TheInviteeListsOpenTheirWindowAndTheIncomeMovesOnlyOnSucce
   EXPECT_EQ(g_game_client->mgr_tip_get_reward->GetRewardArray()[0].Num, 25);
   EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetTotalInvomeNumber(), 65);
   EXPECT_FALSE(Friends().IncomeCanGet());
+  EXPECT_THAT(RaisedLines(EVTID::FRIEND_INCOME_REFRESH), ::testing::Contains("25 2002"));
 }
 
 TEST_F(FriendMgrTest, FriendsSortByOnlineValuesAndRoleIdAsTextAndRecentInviteesByTimeThenNumber) {
