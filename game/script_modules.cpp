@@ -96,6 +96,8 @@
 #include "game/script/hyperlink_processer.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
+#include "game/script/mail/mail_friend_mgr.h"
+#include "game/script/mail/ui_mail_friend.h"
 #include "game/script/mail/ui_mail_main.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/friend/login_facebook.h"
@@ -286,6 +288,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},
     {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
+    {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
+    {"script/mail/ui_mail_friend", &ui_mail_friend::Init},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},

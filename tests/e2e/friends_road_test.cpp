@@ -30,6 +30,7 @@ class FriendsEndToEnd : public test_support::LoopbackRoad {
   void SetUp() override {
     StartServer(Account("friends.json"));
     EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
   }
   CFriendMgr& Friends() { return *g_game_client->mgr_friend; }
   bool Tap(const std::string& path) {
@@ -124,6 +125,23 @@ TEST_F(FriendsEndToEnd, TheRankingButtonShowsBothTabsWithTheOwnRow) {
   EXPECT_FALSE(Showing("CRankingListPersonUI"));
   ASSERT_TRUE(Frames([&] { return At(alliance + "200[0]/5") && At(alliance + "200[0]/5")->text == "Wolves"; }));
   EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(FriendsEndToEnd, ComposesContactsButtonOpensThePickerWithTheAllianceAndTeamFromTheServer) {
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_EDIT_OPEN, engine::Args(0)); });
+  ASSERT_TRUE(Showing("CMailEditUI"));
+  ASSERT_TRUE(Tap("CMailEditUI/CMailEditMainPrefab/9"));
+  ASSERT_TRUE(Showing("CMailFriendUI"));
+  ASSERT_TRUE(Answered(MSGID::C2S_GET_CONTACTS));
+  const std::string picker = "CMailFriendUI/CMailFriendPrefab/";
+  ASSERT_TRUE(Frames([&] { return At(picker + "CMailFriendTitlePrefab_4/1") != nullptr; }));
+  EXPECT_NE(At(picker + "CMailFriendTitlePrefab_4/1")->text.find("Vanguard"), std::string::npos);
+  ASSERT_TRUE(Tap(picker + "CMailFriendTitlePrefab_2/4"));
+  ASSERT_TRUE(Frames([&] { return At(picker + "CMailFriendMemberPrefab2001/1") &&
+                                  At(picker + "CMailFriendMemberPrefab2001/1")->text == "Archer"; }));
+  ASSERT_TRUE(Tap(picker + "CMailFriendMemberPrefab2001/11"));
+  EXPECT_FALSE(Showing("CMailFriendUI"));
+  EXPECT_EQ(At("CMailEditUI/CMailEditMainPrefab/5")->text, "Archer");
 }
 
 }  // namespace

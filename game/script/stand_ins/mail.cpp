@@ -15,8 +15,6 @@ std::string& LastPartner() {
 void ShowPersonMailView(const std::string& role_id) { LastPartner() = role_id; }
 const std::string& PersonMailViewRoleId() { return LastPartner(); }
 
-void OpenRecipientPicker() { Raise(EVTID::MAIL_FRIEDN_OPEN); }
-
 std::unique_ptr<CReportMailMsg> MakeReportMail(const CProtoMailInfo& record) {
   return CReportMailMsg::Make<CReportMailMsg>(record);
 }
