@@ -99,6 +99,7 @@
 #include "game/script/mail/mail_friend_mgr.h"
 #include "game/script/mail/ui_mail_friend.h"
 #include "game/script/mail/ui_mail_main.h"
+#include "game/script/external_sdk/ktplay.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/friend/login_facebook.h"
 #include "game/script/friend/ui_friend_apply.h"
@@ -279,6 +280,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/other_role_info", &other_role_info::Init},
     {"script/friend/friend_mgr", &friend_mgr::Init},
     {"script/friend/login_facebook", &login_facebook::Init},
+    {"script/external_sdk/ktplay", &ktplay::Init, &ktplay::Reset},
     {"script/chat/chat_msg_mgr", &stand_ins::InitChatMgr},
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},

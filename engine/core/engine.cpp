@@ -157,6 +157,7 @@ void Engine::Advance(double seconds) {
   http_.Poll();
   translation_.Poll();
   social_.Poll();
+  community_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();
@@ -169,6 +170,7 @@ void Engine::Frame() {
   http_.Poll();
   translation_.Poll();
   social_.Poll();
+  community_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();

@@ -22,6 +22,7 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/sdk/community.h"
 #include "engine/scene/battle_display.h"
 #include "engine/scene/main_camera.h"
 #include "engine/sdk/local_notify.h"
@@ -104,6 +105,7 @@ class Engine {
   LocalNotifications& local_notifications() { return local_notifications_; }
   MachineTranslation& translation() { return translation_; }
   SocialNetwork& social() { return social_; }
+  CommunitySdk& community() { return community_; }
   UrlOpener& url_opener() { return url_opener_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
@@ -174,6 +176,7 @@ class Engine {
   LocalNotifications local_notifications_;
   MachineTranslation translation_{*this};
   SocialNetwork social_{*this};
+  CommunitySdk community_{*this};
   UrlOpener url_opener_;
   Network net_;
   GameStates states_;
