@@ -122,8 +122,18 @@
 #include "game/script/hyperlink_processer.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
+#include "game/script/mail/mail_friend_mgr.h"
+#include "game/script/mail/ui_mail_friend.h"
 #include "game/script/mail/ui_mail_main.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/external_sdk/ktplay.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/friend/login_facebook.h"
+#include "game/script/friend/ui_friend_apply.h"
+#include "game/script/friend/ui_friend_invite.h"
+#include "game/script/friend/ui_invited_rule.h"
+#include "game/script/friend/ui_friend_main.h"
+#include "game/script/ranking_list/ui_ranking_list.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/army/ui_building_army_main.h"
 #include "game/script/army/ui_building_army_hero_select.h"
@@ -298,7 +308,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/ui_player_tili", &ui_player_tili::Init},
     {"script/other_alliance_info", &other_alliance_info::Init},
     {"script/other_role_info", &other_role_info::Init},
-    {"script/friend/friend_mgr", &stand_ins::InitFriendMgr},
+    {"script/friend/friend_mgr", &friend_mgr::Init},
+    {"script/friend/login_facebook", &login_facebook::Init},
+    {"script/external_sdk/ktplay", &ktplay::Init, &ktplay::Reset},
     {"script/chat/chat_msg_mgr", &chat_msg_mgr::Init},
     {"script/chat/chat_type_mgr", &chat_type_mgr::Init},
     {"script/chat/translate_mgr", &translate_mgr::Init},
@@ -311,6 +323,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},
     {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
+    {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
+    {"script/mail/ui_mail_friend", &ui_mail_friend::Init},
     {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},
@@ -426,6 +440,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},
     {"script/ui_register", &ui_register::Init},
     {"script/ui_setting_main", &ui_setting_main::Init},
+    {"script/friend/ui_friend_main", &ui_friend_main::Init},
+    {"script/friend/ui_friend_apply", &ui_friend_apply::Init},
+    {"script/friend/ui_invited_rule", &ui_invited_rule::Init},
+    {"script/friend/ui_friend_invite", &ui_friend_invite::Init},
+    {"script/ranking_list/ranking_list_mgr", &ranking_list_mgr::Init},
+    {"script/ranking_list/ui_ranking_list", &ui_ranking_list::Init},
     {"script/ui_setting_notify", &ui_setting_notify::Init},
 };
 

@@ -156,6 +156,8 @@ void Engine::Advance(double seconds) {
   net_.Poll();
   http_.Poll();
   translation_.Poll();
+  social_.Poll();
+  community_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();
@@ -167,6 +169,8 @@ void Engine::Frame() {
   net_.Poll();
   http_.Poll();
   translation_.Poll();
+  social_.Poll();
+  community_.Poll();
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();

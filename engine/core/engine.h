@@ -23,12 +23,14 @@
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
 #include "engine/sdk/analytics.h"
+#include "engine/sdk/community.h"
 #include "engine/scene/battle_display.h"
 #include "engine/scene/main_camera.h"
 #include "engine/sdk/local_notify.h"
 #include "engine/scene/render_target.h"
 #include "engine/scene/scene_objects.h"
 #include "engine/sdk/net_login.h"
+#include "engine/sdk/social.h"
 #include "engine/sdk/store.h"
 #include "engine/sdk/translation.h"
 #include "engine/device/url_opener.h"
@@ -103,6 +105,8 @@ class Engine {
   Analytics& analytics() { return analytics_; }
   LocalNotifications& local_notifications() { return local_notifications_; }
   MachineTranslation& translation() { return translation_; }
+  SocialNetwork& social() { return social_; }
+  CommunitySdk& community() { return community_; }
   UrlOpener& url_opener() { return url_opener_; }
   Network& net() { return net_; }
   GameStates& states() { return states_; }
@@ -177,6 +181,8 @@ class Engine {
   Analytics analytics_;
   LocalNotifications local_notifications_;
   MachineTranslation translation_{*this};
+  SocialNetwork social_{*this};
+  CommunitySdk community_{*this};
   UrlOpener url_opener_;
   Network net_;
   GameStates states_;

@@ -19,7 +19,7 @@
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/stand_ins/alliance.h"
 #include "game/script/stand_ins/alliance_war.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"

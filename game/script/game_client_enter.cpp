@@ -14,6 +14,8 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/friend/login_facebook.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/notify_data.h"
 #include "game/script/player/events_logger.h"
@@ -100,7 +102,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_alliance_privilege) c.mgr_alliance_privilege->InitFromMsg(&r.AlliancePowerList);
      }},
-    {"mgr_friend", "CFriendMgr_InitFromGameMessage", nullptr},
+    {"mgr_friend", "CFriendMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_friend) c.mgr_friend->InitFromGameMessage(r.FriendInfo, r.FriendApplyInfo);
+     }},
     {"mgr_task", "CTaskMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_task) c.mgr_task->InitFromGameMessage(r);
@@ -151,7 +156,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_alliance_activity) c.mgr_alliance_activity->InitFromGameMessage(r.FestCurTask);
      }},
-    {"login_facebook", "CloginFacebook_HandleIsBinded", nullptr},
+    {"login_facebook", "CloginFacebook_HandleIsBinded",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.login_facebook) c.login_facebook->HandleIsBinded(r.PlatformBind);
+     }},
     {"player_event_logger", "CEventsLogger_HandleDateMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.player_event_logger) c.player_event_logger->HandleDateMessage(r.MessageN32);

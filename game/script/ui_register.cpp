@@ -12,7 +12,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {

@@ -11,14 +11,19 @@
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_event.h"
 #include "game/script/common/common_prefab.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/login_facebook.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
 
 namespace {
+
+bool FacebookSignedIn() {
+  const CloginFacebook* facebook = game_client::Find(&CGameClient::login_facebook);
+  return facebook && facebook->IsSignedIn();
+}
 
 enum class Look { Off, On, NotConnected, Connected };
 
@@ -102,10 +107,12 @@ void CSettingMainPrefab::RefreshAccount() {
     if (!account_actions_set_) {
       account_actions_set_ = true;
       SetButton(btn_facebook, [](const engine::ControlInput&) {
-        if (stand_ins::FacebookSignedIn())
-          stand_ins::FacebookLogout();
+        CloginFacebook* facebook = game_client::Find(&CGameClient::login_facebook);
+        if (!facebook) return;
+        if (facebook->IsSignedIn())
+          facebook->LogoutFacebook();
         else
-          stand_ins::FacebookLogin();
+          facebook->LoginFacebook();
       }, EBtnSoundType::Normal);
       SetButton(btn_gcpf, [](const engine::ControlInput&) {
         if (!g_login_3rd_platform) return;
@@ -123,7 +130,7 @@ void CSettingMainPrefab::RefreshAccount() {
   const bool authorised = g_login_3rd_platform && g_login_3rd_platform->Authorized();
   SetLook(btn_gcpf, authorised ? Look::Connected : Look::NotConnected);
   if (g_fnIsEnableFackbook())
-    SetLook(btn_facebook, stand_ins::FacebookSignedIn() ? Look::Connected : Look::NotConnected);
+    SetLook(btn_facebook, FacebookSignedIn() ? Look::Connected : Look::NotConnected);
 }
 
 void CSettingMainPrefab::UpdateLanguageUI() {

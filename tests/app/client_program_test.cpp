@@ -835,3 +835,22 @@ TEST_F(AppClientProgram, ChatIsPlayedFromTheStripThroughTheChatScreen) {
       << "the strip shows the echoed line";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
+  EnterGame("friends.json", {"--filter", "game state", "--filter", "S2C_FRIEND_NOTIFY"});
+  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/10\n"
+                "tap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/0\nwait 0.5\n"
+                "tap CFriendMainUI/CFriendMainPrefab/10\nwait 0.5\n"
+                "tap CFriendApplyMainUI/CFriendApplyMainPrefab/CFriendApplyItemPrefab_2003/6\n");
+  Until("S2C_FRIEND_NOTIFY");
+  child_->Write("wait 0.5\ntap CFriendApplyMainUI/CVanoCommonBgPrefab/94\nraise RANKING_LIST_MAIN_OPEN\n"
+                "wait 0.5\nscreens\nquit\n");
+  const std::vector<std::string> rest = Rest();
+  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
+  ASSERT_NE(last, rest.rend());
+  const std::vector<std::string> lines(last.base(), rest.end());
+  EXPECT_THAT(lines, Contains("screen CRankingListMainUI"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/201[0]/1 label \"2\"")));
+  EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

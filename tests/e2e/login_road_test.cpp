@@ -23,7 +23,7 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
 #include "game/script_modules.h"
 #include "support/fault_relay.h"
 #include "support/loopback_peer.h"

@@ -12,7 +12,7 @@
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/stand_ins/alliance.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
 
@@ -24,7 +24,7 @@ class WidgetClient {
     game::g_game_client.reset();
     game::g_game_client = std::make_unique<game::CGameClient>();
     game::player_attribute::Init();
-    game::stand_ins::InitFriendMgr();
+    game::friend_mgr::Init();
     game::back_pack::Init();
     game::other_role_info::Init();
     game::stand_ins::InitAllianceManagers();

@@ -9,7 +9,8 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/mail/mail_friend_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/stand_ins/mail.h"
@@ -133,6 +134,10 @@ void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
 void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
   if (!push || !RecordComplete("CMailMsgMgr_HandleSynNewMail")) return;
   SetMailInfo(push->MailInfo);
+  const int64_t function_id = push->MailInfo.FunctionId.value_or(0);
+  if (function_id / 10000 == kPerson)
+    if (CMailFriendMgr* contacts = game_client::Find(&CGameClient::mgr_mail_friend))
+      contacts->AddRecentContacts(push->MailInfo.SenderRoleId.value_or("0"));
 }
 
 // ---- Reading ----

@@ -14,7 +14,6 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
-#include "game/script/stand_ins/mail.h"
 
 namespace game {
 
@@ -40,7 +39,7 @@ CMailEditMainPrefab::CMailEditMainPrefab(engine::Scene* scene) : CPrefabGui(kTyp
   SetButton(btn_expression, [](const engine::ControlInput&) {
     Raise(EVTID::CHAT_DOWN_EXPRESSION_OPEN, engine::Args(static_cast<int>(EExpressionSite::EditMail), "-297", "-10"));
   }, EBtnSoundType::Normal);
-  SetButton(btn_contacts, [](const engine::ControlInput&) { stand_ins::OpenRecipientPicker(); }, EBtnSoundType::Normal);
+  SetButton(btn_contacts, [](const engine::ControlInput&) { Raise(EVTID::MAIL_FRIEDN_OPEN); }, EBtnSoundType::Normal);
   SetButton(btn_send, [this](const engine::ControlInput&) { SendMail(); }, EBtnSoundType::Normal);
   SetButton(btn_close, [](const engine::ControlInput&) { Raise(EVTID::MAIL_EDIT_CLOSE); }, EBtnSoundType::Close);
   SetEditingCallBack(elb_import, [this](const engine::ControlInput& in) { MessageChanged(in); });

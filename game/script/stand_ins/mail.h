@@ -1,6 +1,6 @@
-// Stands in for the parts of the mail box that later features build: the compose screen's
-// recipient picker and the report kinds with their views.
-// The last of the friends and mail-reports features to land deletes this file.
+// Stands in for the parts of the mail box that later features build: the report kinds with
+// their views.
+// The mail-reports feature deletes this file.
 #pragma once
 #include <memory>
 #include <optional>
@@ -56,9 +56,6 @@ struct CMailContentObjectFullArmyHero {
 
 namespace stand_ins {
 
-// Until built (Friends, applications, invitations, ...): answers by raising MAIL_FRIEDN_OPEN,
-// which no screen answers yet; the compose screen's recipient picker.
-void OpenRecipientPicker();
 
 // Until built (Mail reports: battle, rally, ...): answers every report kind with the base report
 // (its coordinate and name parameter, no kind's data) and no report view.

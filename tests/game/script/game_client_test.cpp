@@ -9,7 +9,7 @@
 #include "game/script/game_state_main.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/friends.h"
+#include "game/script/friend/friend_mgr.h"
 #include "support/game_road.h"
 #include "tools/devserver/fill.h"
 

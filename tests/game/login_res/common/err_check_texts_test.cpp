@@ -19,6 +19,8 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/buff/buff_mgr.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
 #include "game/script/building/building_info.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -63,6 +65,10 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EMissionErr", game::EMissionErr_members},
       {"ERechargeAcErr", game::ERechargeAcErr_members},
       {"ECoordinateOperationErr", game::ECoordinateOperationErr_members},
+      {"EFriendAddErr", game::EFriendAddErr_members},
+      {"EFriendDelEr", game::EFriendDelEr_members},
+      {"EFriendApplyErr", game::EFriendApplyErr_members},
+      {"ERankingListErr", game::ERankingListErr_members},
   };
   return checkers;
 }

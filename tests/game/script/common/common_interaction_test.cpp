@@ -125,13 +125,21 @@ TEST_F(InteractiveMenuTest, AnOfficerOnATeamMateGetsTheEntriesInOrder) {
     std::optional<game::CFriend> friendship;
     std::optional<std::string> friend_entry;
   };
+  // A friend of the game, an invitee and one known only through the social network.
+  const auto made = [](int invitee, bool facebook) {
+    game::CProtoFriendInfo record;
+    record.RoleId = "200";
+    record.GameFriend = facebook ? 0 : 1;
+    record.Invitees = invitee;
+    return game::CFriend(record, facebook);
+  };
   const Case cases[] = {{std::nullopt, "CInteractiveMenuFriendApply"},
-                        {game::CFriend{}, "CInteractiveMenuFriendDelete"},
-                        {game::CFriend{true, false}, std::nullopt},
-                        {game::CFriend{false, true}, std::nullopt}};
+                        {made(0, false), "CInteractiveMenuFriendDelete"},
+                        {made(1, false), std::nullopt},
+                        {made(0, true), std::nullopt}};
   for (const Case& c : cases) {
-    Client().mgr_friend->friends.clear();
-    if (c.friendship) Client().mgr_friend->friends["200"] = *c.friendship;
+    Client().mgr_friend->arr_friend.clear();
+    if (c.friendship) Client().mgr_friend->arr_friend.insert_or_assign("200", *c.friendship);
     std::vector<std::string> want = common;
     if (c.friend_entry) want.push_back(*c.friend_entry);
     want.insert(want.end(), officer.begin(), officer.end());

@@ -1,0 +1,95 @@
+// The friend applications: the list with accept and refuse on each row (its rows arrive one by
+// one; leaving it clears the badge), and the level tip that leads to the headquarters.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/friend/friend_mgr.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CFriendApplyItemPrefab(ONE, ARRAY) \
+  ONE(img_avatar, Image, 1)                                \
+  ONE(img_frame, Image, 2)                                 \
+  ONE(lb_name, Label, 3)                                   \
+  ONE(lb_power, Label, 4)                                  \
+  ONE(lb_dev, Label, 5)                                    \
+  ONE(btn_accept, Button, 6)                               \
+  ONE(btn_refuse, Button, 7)
+class CFriendApplyItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CFriendApplyItemPrefab";
+  static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
+  explicit CFriendApplyItemPrefab(CFriendApply record);
+  CFriendApply apply_info;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendApplyItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CFriendApplyMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 100)
+class CFriendApplyMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CFriendApplyMainPrefab";
+  static constexpr const char* kLayout = "/gui/friends02.gui";
+  static constexpr const char* kItemLayout = "/gui/friends02_item01.gui";
+  static constexpr double kRowInterval = 0.1;
+  explicit CFriendApplyMainPrefab(engine::Scene* scene);
+  ~CFriendApplyMainPrefab() override;
+
+  // Empties the list and schedules the n-th application's row after n x 0.1 s; the rows still due
+  // from an earlier build are dropped first.
+  void Init();
+  // Drops the rows still due.
+  void CancelPending();
+  std::vector<int> pending;  // the delayed calls' numbers
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendApplyMainPrefab)
+};
+
+class CFriendApplyMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CFriendApplyMainUI";
+  explicit CFriendApplyMainUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CFriendApplyMainPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+#define PREFAB_CONTROLS_CApplyTipPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                           \
+  ONE(lb_text, Label, 2)                            \
+  ONE(btn_close, Button, 3)                         \
+  ONE(btn_headquarter, Button, 4)
+class CApplyTipPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CApplyTipPrefab";
+  static constexpr const char* kLayout = "/gui/friend_apply_tip.gui";
+  explicit CApplyTipPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CApplyTipPrefab)
+};
+
+class CApplyTipUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CApplyTipUI";
+  explicit CApplyTipUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CApplyTipPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_friend_apply {
+// The module load: registers CFriendApplyMainUI and CApplyTipUI.
+void Init();
+}  // namespace ui_friend_apply
+
+}  // namespace game

@@ -1,0 +1,154 @@
+// The invitations window: the new-invitees tab (the own code, its copy and rules buttons, the
+// recent invitees two a row, each marked new until seen) and the income tab (every invitee with
+// its collected and waiting diamonds, a collect button each, under a grand total).
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/friend/friend_mgr.h"
+
+namespace game {
+
+#define ENUM_EFInviteTavType(X) X(NewInvitees, 1) X(InCome, 2)
+GAME_DECLARE_ENUM(EFInviteTavType, ENUM_EFInviteTavType)
+
+#define PREFAB_CONTROLS_CFriendInviteeNodePrefab(ONE, ARRAY) \
+  ONE(img_avatar, Image, 1)                                   \
+  ONE(img_frame, Image, 2)                                    \
+  ONE(lb_name, Label, 3)                                      \
+  ONE(lb_server, Label, 4)                                    \
+  ONE(img_new, Image, 5)
+class CFriendInviteeNodePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CfriendInviteeNodePrefab";
+  explicit CFriendInviteeNodePrefab(CInvitees invitee);
+  CInvitees invitee_info;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendInviteeNodePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CFriendInviteeGroupPrefab(ONE, ARRAY) ONE(scl_cells, ScrollList, 1)
+class CFriendInviteeGroupPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CFriendInviteeGroupPrefab";
+  explicit CFriendInviteeGroupPrefab(std::vector<CInvitees> group);
+  std::vector<CInvitees> invitees;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendInviteeGroupPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_Cui_friend_invite_listPrefab(ONE, ARRAY) \
+  ONE(lb_code, Label, 1)                                          \
+  ONE(btn_copy, Button, 2)                                        \
+  ONE(btn_rules, Button, 3)                                       \
+  ONE(scl_list, ScrollList, 4)
+class Cui_friend_invite_listPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "Cui_friend_invite_listPrefab";
+  static constexpr const char* kLayout = "/gui/friends_yaoqing.gui";
+  explicit Cui_friend_invite_listPrefab(engine::Scene* scene);
+  void Init();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_Cui_friend_invite_listPrefab)
+};
+
+class Cui_friend_invite_listUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "Cui_friend_invite_listUI";
+  explicit Cui_friend_invite_listUI(std::string name);
+  Cui_friend_invite_listPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+#define PREFAB_CONTROLS_CInviteesItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                 \
+  ONE(lb_server, Label, 2)                               \
+  ONE(lb_total, Label, 3)                                \
+  ONE(lb_income, Label, 4)                               \
+  ONE(img_diamond, Image, 5)                             \
+  ONE(btn_collect, Button, 6)                            \
+  ONE(lb_done, Label, 7)
+class CInviteesItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CInviteesItemPrefab";
+  static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
+  CInviteesItemPrefab(CInvitedFriend invitee, bool slide);
+  // Draws the row from the manager's record of its invitee (its own copy when none is held).
+  void Refresh();
+  CInvitedFriend invitee_info;
+  bool slide_in = false;
+  bool pending = false;  // a collection awaits the server's answer
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInviteesItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CInvitedFriendPrefab(ONE, ARRAY) \
+  ARRAY(lb_heads, Label, 1, 5)                           \
+  ONE(lb_grand_total, Label, 10)                         \
+  ONE(scl_list, ScrollList, 11)
+class CInvitedFriendPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CInvitedFriendPrefab";
+  static constexpr const char* kLayout = "/gui/friends_jiangli.gui";
+  static constexpr double kRowInterval = 0.03;
+  static constexpr double kLastSlide = 0.24;
+  CInvitedFriendPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask);
+  ~CInvitedFriendPrefab() override;
+  // Empties the list and schedules the rows (the first eight sliding in 0.03 s apart, the rest
+  // together at 0.24 s) and the mask's end; what an earlier build still had due is dropped.
+  void Init();
+  void CancelPending();
+  CInviteesItemPrefab* RowOf(const std::string& role_id);
+  int64_t grand_total = 0;
+  std::vector<int> pending;
+  CCommonEffectMaskPrefab* mask = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedFriendPrefab)
+};
+
+class CInvitedFriendUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CInvitedFriendUI";
+  explicit CInvitedFriendUI(std::string name);
+  CCommonEffectMaskPrefab* mask = nullptr;
+  CInvitedFriendPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+class Cui_friend_invite_mainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "Cui_friend_invite_mainUI";
+  explicit Cui_friend_invite_mainUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  int tab_sel = 0;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+
+ private:
+  void OpenTab();
+  void CloseTab();
+  void SetTabBadges();
+};
+
+namespace ui_friend_invite {
+// The module load: registers the window and its two tabs.
+void Init();
+}  // namespace ui_friend_invite
+
+}  // namespace game

@@ -1,0 +1,95 @@
+// The invitation window of two kinds: the rules text (kind 1), or the player's own invitation
+// code with its copy button above a shorter rules text (any other kind).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// One row holding a whole rules text, sized to it.
+#define PREFAB_CONTROLS_CInviteRuleTextRow(ONE, ARRAY) ONE(lb_text, Label, 1)
+class CInviteRuleTextRow : public CPrefabGui {
+ public:
+  CInviteRuleTextRow(const char* type_name, std::string text);
+  std::string text;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInviteRuleTextRow)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CInviteRPrefab : public CInviteRuleTextRow {
+ public:
+  static constexpr const char* kTypeName = "CInviteRPrefab";
+  CInviteRPrefab();
+};
+
+class CAnotherTypeRulePrefab : public CInviteRuleTextRow {
+ public:
+  static constexpr const char* kTypeName = "CAnotherTypeRulePrefab";
+  CAnotherTypeRulePrefab();
+};
+
+// What both contents answer when the window shows.
+class CInvitedRuleContent : public CPrefabGui {
+ public:
+  using CPrefabGui::CPrefabGui;
+  virtual void Init() {}
+};
+
+#define PREFAB_CONTROLS_CInvitedRulePrefab1(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                              \
+  ONE(scl_list, ScrollList, 2)                         \
+  ONE(btn_close, Button, 4)
+class CInvitedRulePrefab1 : public CInvitedRuleContent {
+ public:
+  static constexpr const char* kTypeName = "CInvitedRulePrefab1";
+  static constexpr const char* kLayout = "/gui/activity_alliance_tip04.gui";
+  explicit CInvitedRulePrefab1(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedRulePrefab1)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+#define PREFAB_CONTROLS_CInvitedRulePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)                             \
+  ONE(btn_close, Button, 2)                           \
+  ONE(scl_list, ScrollList, 3)                        \
+  ONE(lb_code, Label, 4)                              \
+  ONE(lb_code_caption, Label, 5)                      \
+  ONE(btn_copy, Button, 6)
+class CInvitedRulePrefab : public CInvitedRuleContent {
+ public:
+  static constexpr const char* kTypeName = "CInvitedRulePrefab";
+  static constexpr const char* kLayout = "/gui/friends_tip01.gui";
+  explicit CInvitedRulePrefab(engine::Scene* scene);
+  void Init() override;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedRulePrefab)
+};
+
+class CInvitedRuleUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CInvitedRuleUI";
+  explicit CInvitedRuleUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  std::unique_ptr<CInvitedRuleContent> ui_main;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+};
+
+namespace ui_invited_rule {
+// Puts the hint text with the player's invitation code on the clipboard and says so.
+void CopyInvitationCode();
+// The module load: registers CInvitedRuleUI.
+void Init();
+}  // namespace ui_invited_rule
+
+}  // namespace game

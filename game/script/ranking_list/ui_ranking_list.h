@@ -1,0 +1,166 @@
+// The ranking screens: the main screen with its Person and Alliance tabs, each tab a sub-screen
+// with three sorts, the ranked list and the own row.
+#pragma once
+#include <array>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
+
+namespace game {
+
+#define ENUM_ERankingTabType(X) X(Person, 1) X(Alliance, 2)
+GAME_DECLARE_ENUM(ERankingTabType, ENUM_ERankingTabType)
+
+// The own row's position when the own entry is not among the ranked.
+inline constexpr const char* kRankingOutside = "99+";
+
+#define PREFAB_CONTROLS_CRankingListPersonItemPrefab(ONE, ARRAY) \
+  ONE(lb_index, Label, 1)                                         \
+  ONE(img_face, Image, 2)                                         \
+  ONE(lb_name, Label, 3)                                          \
+  ONE(lb_dev, Label, 4)                                           \
+  ONE(lb_power, Label, 5)                                         \
+  ONE(lb_kill, Label, 6)                                          \
+  ONE(btn_row, Button, 7)                                         \
+  ONE(btn_option, Button, 8)                                      \
+  ONE(img_bg_self, Image, 9)                                      \
+  ONE(img_bg_even, Image, 10)                                     \
+  ONE(img_bg_odd, Image, 11)
+class CRankingListPersonItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRankingListPersonItemPrefab";
+  CRankingListPersonItemPrefab(CRankingListPerson info, std::string position, bool self);
+  void Refresh();
+  CRankingListPerson role_rank_info;
+  std::string index;
+  bool is_self = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRankingListPersonItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CRankingListAllianceItemPrefab(ONE, ARRAY) \
+  ONE(lb_index, Label, 1)                                           \
+  ONE(img_flag_bg, Image, 2)                                        \
+  ONE(img_flag_pattern, Image, 3)                                   \
+  ONE(img_flag_sign, Image, 4)                                      \
+  ONE(lb_name, Label, 5)                                            \
+  ONE(lb_language, Label, 6)                                        \
+  ONE(lb_members, Label, 7)                                         \
+  ONE(lb_dev, Label, 8)                                             \
+  ONE(lb_power, Label, 9)                                           \
+  ONE(lb_kill, Label, 10)                                           \
+  ONE(btn_detail, Button, 11)                                       \
+  ONE(img_bg_self, Image, 12)                                       \
+  ONE(img_bg_even, Image, 13)                                       \
+  ONE(img_bg_odd, Image, 14)
+class CRankingListAllianceItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CRankingListAllianceItemPrefab";
+  CRankingListAllianceItemPrefab(CRankingListAlliance info, std::string position, bool self);
+  void Refresh();
+  CRankingListAlliance alliance_rank_info;
+  std::string index;
+  bool is_self = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRankingListAllianceItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// One page: the column headers, the sort buttons with their highlights and the two lists.
+#define PREFAB_CONTROLS_CRankingListPagePrefab(ONE, ARRAY) \
+  ARRAY(lb_heads, Label, 101, 3)                           \
+  ONE(lb_people, Maybe, 104)                               \
+  ARRAY(btn_sorts, Button, 1, 3)                           \
+  ARRAY(btn_highlights, Button, 11, 3)                     \
+  ARRAY(img_highlights, Image, 21, 3)                      \
+  ONE(scl_list, ScrollList, 200)                           \
+  ONE(scl_self, ScrollList, 201)
+class CRankingListPagePrefab : public CPrefabGui {
+ public:
+  CRankingListPagePrefab(engine::Scene* scene, const char* type_name, const char* layout, const char* item_layout,
+                         std::array<ERankingType, 3> sorts);
+  // Empties the manager's lists, writes the headers, marks show_type and asks for its ranking.
+  void Open();
+  void SelectSort(ERankingType type);
+  std::array<ERankingType, 3> sort_types;
+  ERankingType show_type;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CRankingListPagePrefab)
+
+ protected:
+  // Refreshes every row of both lists.
+  template <class Row>
+  void RefreshAllRows() {
+    for (engine::Control* list : {scl_list, scl_self})
+      for (int i = 0; i < GetScrollListItemCount(list); ++i)
+        if (auto* row = dynamic_cast<Row*>(GetScrollListItem(list, i))) row->Refresh();
+  }
+
+ private:
+  void MarkSort();
+};
+
+class CRankingListPersonPrefab : public CRankingListPagePrefab {
+ public:
+  static constexpr const char* kTypeName = "CRankingListPersonPrefab";
+  explicit CRankingListPersonPrefab(engine::Scene* scene);
+  void RebuildLists();
+  void RefreshRows();
+};
+
+class CRankingListAlliancePrefab : public CRankingListPagePrefab {
+ public:
+  static constexpr const char* kTypeName = "CRankingListAlliancePrefab";
+  explicit CRankingListAlliancePrefab(engine::Scene* scene);
+  void RebuildLists();
+  void RefreshRows();
+};
+
+class CRankingListPersonUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CRankingListPersonUI";
+  explicit CRankingListPersonUI(std::string name);
+  CRankingListPersonPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+class CRankingListAllianceUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CRankingListAllianceUI";
+  explicit CRankingListAllianceUI(std::string name);
+  CRankingListAlliancePrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+class CRankingListMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CRankingListMainUI";
+  explicit CRankingListMainUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  int tab_sel = 1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+
+ private:
+  void OpenTab();
+};
+
+namespace ui_ranking_list {
+// The module load: registers the main screen and its two sub-screens.
+void Init();
+}  // namespace ui_ranking_list
+
+}  // namespace game

@@ -1,0 +1,147 @@
+// Friends and rankings end to end: the sample friends account's enter reply fills the friends
+// and applications, the bottom bar opens the friends screen and the rankings, accepting an
+// application brings the friend by push, and the invitations window collects an income.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/friend/ui_friend_main.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/ranking_list/ranking_list_mgr.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+
+const std::string kBar = "CMainRightDownFunUI/CMainDownFunPrefab/";
+const std::string kFriends = "CFriendMainUI/CFriendMainPrefab/";
+const std::string kApply = "CFriendApplyMainUI/CFriendApplyMainPrefab/";
+
+class FriendsEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("friends.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+  CFriendMgr& Friends() { return *g_game_client->mgr_friend; }
+  bool Tap(const std::string& path) {
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    Pump([] { return false; }, std::chrono::milliseconds(30));
+    return done;
+  }
+  // Pumps with the manual clock running, as the caches and the delayed rows need.
+  bool Frames(const std::function<bool()>& done) {
+    return Pump([&] {
+      eng_.Advance(1.0 / 60);
+      return done();
+    });
+  }
+  bool Answered(int request, int times = 1) {
+    return Frames([&] { return server_->CountOf(request) >= times && !eng_.net().IsInputBlocked(); });
+  }
+  static bool Showing(const char* screen) {
+    const CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
+    return ui && ui->IsShowing();
+  }
+  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
+};
+
+TEST_F(FriendsEndToEnd, TheBarOpensTheFriendsAndAnAcceptedApplicationArrivesByPush) {
+  EXPECT_EQ(Friends().arr_friend.size(), 2u);
+  EXPECT_EQ(Friends().arr_friend_apply.size(), 2u);
+  EXPECT_TRUE(Friends().GetFriendApplyCorner()) << "applications at entry raise the badge";
+  ASSERT_TRUE(Tap(kBar + "10"));
+  ASSERT_TRUE(Tap(kBar + "main_friend/0"));
+  ASSERT_TRUE(Showing("CFriendMainUI"));
+  ASSERT_TRUE(Frames([] { return At(kFriends + "CFriendItemPrefab_2001/3") &&
+                                  At(kFriends + "CFriendItemPrefab_2001/3")->text == "Archer"; }));
+  EXPECT_TRUE(At(kFriends + "CFriendItemPrefab_2002/7")->visible) << "the invitee's mark";
+  EXPECT_TRUE(At(kFriends + "11")->visible) << "the application badge";
+
+  ASSERT_TRUE(Tap(kFriends + "10"));
+  ASSERT_TRUE(Showing("CFriendApplyMainUI"));
+  ASSERT_TRUE(Frames([] { return At(kApply + "CFriendApplyItemPrefab_2003/6") != nullptr; }));
+  ASSERT_TRUE(Tap(kApply + "CFriendApplyItemPrefab_2003/6"));
+  ASSERT_TRUE(Answered(MSGID::C2S_PROCESS_FRIEND_APPLY));
+  ASSERT_TRUE(Frames([&] { return Friends().GetFriendInfo("2003") != nullptr; }));
+  EXPECT_EQ(Friends().GetFriendApplyInfo("2003"), nullptr);
+  EXPECT_EQ(Sent<CProtoC2SProcessFriendApply>(MSGID::C2S_PROCESS_FRIEND_APPLY).Flag, 1);
+
+  // Back to the friends screen: the badge is cleared on leaving, the new friend is listed.
+  ASSERT_TRUE(Tap("CFriendApplyMainUI/CVanoCommonBgPrefab/93"));
+  EXPECT_FALSE(Friends().GetFriendApplyCorner());
+  ASSERT_TRUE(Showing("CFriendMainUI"));
+  ASSERT_TRUE(Frames([] { return At(kFriends + "CFriendItemPrefab_2003/3") != nullptr; }));
+  EXPECT_FALSE(At(kFriends + "11")->visible);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(FriendsEndToEnd, TheInvitationsCollectAnIncomeIntoTheRewardTip) {
+  ASSERT_TRUE(Tap(kBar + "10"));
+  ASSERT_TRUE(Tap(kBar + "main_friend/0"));
+  ASSERT_TRUE(Tap(kFriends + "30"));
+  ASSERT_TRUE(Answered(MSGID::C2S_GET_INVITEES_LIST));
+  ASSERT_TRUE(Frames([&] { return Friends().GetInvitedFriendInfo("2002") != nullptr; }));
+  ASSERT_TRUE(Showing("Cui_friend_invite_mainUI"));
+  EXPECT_TRUE(Friends().IncomeCanGet());
+  ASSERT_TRUE(Tap("Cui_friend_invite_mainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  const std::string row = "CInvitedFriendUI/CInvitedFriendPrefab/CInviteesItemPrefab_2002/";
+  ASSERT_TRUE(Frames([&] { return At(row + "6") != nullptr; }));
+  ASSERT_TRUE(Tap(row + "6"));
+  ASSERT_TRUE(Answered(MSGID::C2S_RECEIVE_INVITEES));
+  ASSERT_TRUE(Frames([&] { return !Friends().IncomeCanGet(); }));
+  EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetTotalInvomeNumber(), 65);
+  EXPECT_TRUE(Raised(EVTID::TIP_GET_REWARD_OPEN));
+  EXPECT_EQ(At(row + "3")->text, "65");
+  EXPECT_EQ(At("CInvitedFriendUI/CInvitedFriendPrefab/10")->text, "65");
+}
+
+TEST_F(FriendsEndToEnd, TheRankingButtonShowsBothTabsWithTheOwnRow) {
+  ASSERT_TRUE(Tap(kBar + "10"));
+  ASSERT_TRUE(Tap(kBar + "rank/0"));
+  ASSERT_TRUE(Showing("CRankingListMainUI"));
+  ASSERT_TRUE(Answered(MSGID::C2S_RANK_REFRESH));
+  const std::string person = "CRankingListPersonUI/CRankingListPersonPrefab/";
+  ASSERT_TRUE(Frames([&] { return At(person + "201[0]/1") != nullptr; }));
+  EXPECT_EQ(At(person + "201[0]/1")->text, "2") << "the player is second";
+  EXPECT_EQ(At(person + "201[0]/4")->text, "15.4K");
+  EXPECT_EQ(g_game_client->mgr_ranking_list->GetPersonRankingList().size(), 3u);
+
+  ASSERT_TRUE(Tap("CRankingListMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  ASSERT_TRUE(Answered(MSGID::C2S_RANK_REFRESH, 2));
+  const std::string alliance = "CRankingListAllianceUI/CRankingListAlliancePrefab/";
+  ASSERT_TRUE(Frames([&] { return At(alliance + "201[0]/1") != nullptr; }));
+  EXPECT_EQ(At(alliance + "201[0]/1")->text, "2");
+  EXPECT_FALSE(Showing("CRankingListPersonUI"));
+  ASSERT_TRUE(Frames([&] { return At(alliance + "200[0]/5") && At(alliance + "200[0]/5")->text == "Wolves"; }));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(FriendsEndToEnd, ComposesContactsButtonOpensThePickerWithTheAllianceAndTeamFromTheServer) {
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_EDIT_OPEN, engine::Args(0)); });
+  ASSERT_TRUE(Showing("CMailEditUI"));
+  ASSERT_TRUE(Tap("CMailEditUI/CMailEditMainPrefab/9"));
+  ASSERT_TRUE(Showing("CMailFriendUI"));
+  ASSERT_TRUE(Answered(MSGID::C2S_GET_CONTACTS));
+  const std::string picker = "CMailFriendUI/CMailFriendPrefab/";
+  ASSERT_TRUE(Frames([&] { return At(picker + "CMailFriendTitlePrefab_4/1") != nullptr; }));
+  EXPECT_NE(At(picker + "CMailFriendTitlePrefab_4/1")->text.find("Vanguard"), std::string::npos);
+  ASSERT_TRUE(Tap(picker + "CMailFriendTitlePrefab_2/4"));
+  ASSERT_TRUE(Frames([&] { return At(picker + "CMailFriendMemberPrefab2001/1") &&
+                                  At(picker + "CMailFriendMemberPrefab2001/1")->text == "Archer"; }));
+  ASSERT_TRUE(Tap(picker + "CMailFriendMemberPrefab2001/11"));
+  EXPECT_FALSE(Showing("CMailFriendUI"));
+  EXPECT_EQ(At("CMailEditUI/CMailEditMainPrefab/5")->text, "Archer");
+}
+
+}  // namespace
