@@ -17,8 +17,4 @@ const std::string& PersonMailViewRoleId() { return LastPartner(); }
 
 void OpenRecipientPicker() { Raise(EVTID::MAIL_FRIEDN_OPEN); }
 
-std::unique_ptr<CReportMailMsg> MakeReportMail(const CProtoMailInfo& record) {
-  return CReportMailMsg::Make<CReportMailMsg>(record);
-}
-
 }  // namespace game::stand_ins

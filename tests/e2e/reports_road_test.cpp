@@ -1,0 +1,98 @@
+// Mail reports end to end: the sample reports account's enter reply fills the box with a report
+// of every kind whose documents the local server reads from its files, the mail window opens on
+// the Report tab, and a report pushed later arrives as its kind.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client.h"
+#include "game/script/mail/mail_mgr.h"
+#include "game/script/mail/report/report_collect.h"
+#include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/mail/ui_mail_main.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+
+class ReportsEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("reports.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+  CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
+  template <class T>
+  T* Report(const char* mail_id) {
+    return dynamic_cast<T*>(Box().GetOneMailDataByMailId(mail_id));
+  }
+};
+
+TEST_F(ReportsEndToEnd, EveryKindArrivesWithItsDocumentRead) {
+  EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 13u);
+  EXPECT_TRUE(Box().GetPersonMailList().empty());
+
+  auto* won = Report<CReportMailBattleMsg>("9201");
+  ASSERT_NE(won, nullptr);
+  ASSERT_NE(won->GetBattleReportData(), nullptr);
+  EXPECT_EQ(won->GetBattleReportData()->battle_result, 1);
+  ASSERT_EQ(won->GetBattleReportData()->army_array.size(), 2u);
+  EXPECT_TRUE(won->GetBattleReportData()->army_array[0].IsMyArmy());
+  EXPECT_EQ(won->GetPlayBackId(), "7101");
+  // The enter reply's scout level 5 releases every hero detail.
+  EXPECT_TRUE(won->GetBattleReportData()->army_array[0].hero_array[0].base_data->GetSodierLevel());
+
+  auto* defence = Report<CReportMailBattleMsg>("9203");
+  ASSERT_NE(defence, nullptr);
+  EXPECT_EQ(defence->IsAttackOrDefence(), 0);
+  EXPECT_TRUE(defence->IsDefenceResultFail());
+  EXPECT_NE(Report<CReportMailBattleMsg>("9205"), nullptr);
+
+  auto* rally = Report<CReportMailCorpsBattleMsg>("9206");
+  ASSERT_NE(rally, nullptr);
+  ASSERT_NE(rally->GetCorpsData(), nullptr);
+  EXPECT_EQ(rally->GetCorpsData()->off_army_array.front().role_id, "1001");
+  EXPECT_EQ(rally->GetCorpsData()->corps_battle_army_array.size(), 3u);
+  EXPECT_EQ(rally->GetCorpsData()->corps_battle_army_array[2].battle_id, "7003");
+  EXPECT_NE(rally->GetNameLink().find("/l:Baron/d2002<"), std::string::npos);
+  EXPECT_NE(Report<CReportMailCorpsBattleMsg>("9207"), nullptr);
+
+  auto* scout = Report<CReportMailScoutMsg>("9208");
+  ASSERT_NE(scout, nullptr);
+  ASSERT_EQ(scout->GetArmyCount(), 3);
+  EXPECT_EQ(scout->GetArmyByIndex(1)->army_power, 900);
+  EXPECT_EQ(scout->GetArmyByIndex(1)->GetTroopCount(), 2);
+  EXPECT_NE(Report<CReportMailScoutMsg>("9209"), nullptr);
+  auto* point = Report<CReportMailScoutAllianceCollectionMsg>("9210");
+  ASSERT_NE(point, nullptr);
+  EXPECT_NE(point->alliance_collection_wov, nullptr);
+  EXPECT_NE(Report<CReportMailCollectMsg>("9211"), nullptr);
+  auto* transport = Report<CReportMailTransportMsg>("9212");
+  ASSERT_NE(transport, nullptr);
+  EXPECT_TRUE(transport->IsTransport());
+  auto* normal = Box().GetOneMailDataByMailId("9213");
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(dynamic_cast<CReportMailBattleMsg*>(normal), nullptr);
+}
+
+TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
+  bool done = false;
+  eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
+  ASSERT_TRUE(done);
+  auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+  ASSERT_TRUE(Pump([&] { return window->IsShowing(); }));
+  EXPECT_EQ(window->cur_type, static_cast<int>(EMailType::Report));
+  EXPECT_GT(window->mail_frame->RowCount(), 0);
+  ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId("9214") != nullptr; }, std::chrono::seconds(10)));
+  auto* pushed = Report<CReportMailBattleMsg>("9214");
+  ASSERT_NE(pushed, nullptr);
+  EXPECT_EQ(pushed->GetBattleResult(), 2);
+  EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 14u);
+}
+
+}  // namespace
