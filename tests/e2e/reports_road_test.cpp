@@ -12,7 +12,9 @@
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/report/report_collect.h"
 #include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/game_event.h"
 #include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/report/ui_mail_battle_report_collect.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -93,6 +95,39 @@ TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
   ASSERT_NE(pushed, nullptr);
   EXPECT_EQ(pushed->GetBattleResult(), 2);
   EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 14u);
+}
+
+TEST_F(ReportsEndToEnd, GatheringAndTransportViewsShowTheirRowsAndLinks) {
+  bool done = false;
+  eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
+  ASSERT_TRUE(done);
+  auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+  ASSERT_TRUE(Pump([&] { return window->IsShowing(); }));
+  const int report = static_cast<int>(EMailType::Report);
+
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9211")); });
+  auto* gathering = dynamic_cast<CMailBattleReportCollectPrefab*>(window->mail_info_frame.get());
+  ASSERT_NE(gathering, nullptr);
+  EXPECT_EQ(gathering->GetScrollListItemCount(gathering->scl_content), 3);
+  EXPECT_FALSE(gathering->btn_send->visible);
+  EXPECT_FALSE(gathering->name.empty());
+
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9212")); });
+  auto* transport = dynamic_cast<CMailBattleReportTransportPrefab*>(window->mail_info_frame.get());
+  ASSERT_NE(transport, nullptr);
+  EXPECT_NE(transport->name.find("/l:Archer/d2001<"), std::string::npos);
+  // The subject's role link opens that player's info, asked of the server.
+  const std::string title_row = "CMailMainUI/CMailBattleReportTransportPrefab/1[0]/";
+  eng_.Call("tap", [&] { done = ui_touch::TapLink(title_row + "1", 1); });
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO) > 0; }));
+  // A payload that is no role id opens nothing.
+  eng_.Call("tap", [&] { CMailBattleReportInfoTitlePrefab::OnClickName("12a45"); });
+  // The coordinate link closes the mail window.
+  eng_.Call("tap", [&] { done = ui_touch::TapLink(title_row + "2", 1); });
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Pump([&] { return !window->IsShowing(); }));
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_mail_views.h"
+#include "game/script/mail/ui_mail_battle_report.h"
 #include "game/script/stand_ins/mail.h"
 
 namespace game {
@@ -192,7 +193,8 @@ void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const s
     switch (static_cast<EMailType>(mail->GetMailType())) {
       case EMailType::System: mail_info_frame = std::make_unique<CMailSystemPrefab>(gui_scene, mail); break;
       case EMailType::Alliance: mail_info_frame = std::make_unique<CMailAlliancePrefab>(gui_scene, mail); break;
-      default: break;  // The report views belong to the reports.
+      case EMailType::Report: mail_info_frame = g_fnMakeReportView(gui_scene, mail); break;
+      default: break;
     }
   }
   if (mail_info_frame) mail_info_frame->Visible(true, true);
