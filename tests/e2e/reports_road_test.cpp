@@ -14,7 +14,7 @@
 #include "game/script/mail/report/report_corps_battle.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/ui_mail_main.h"
-#include "game/script/mail/report/ui_mail_battle_report_collect.h"
+#include "game/script/mail/report/ui_mail_battle_report_scout.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -29,6 +29,13 @@ class ReportsEndToEnd : public test_support::LoopbackRoad {
     CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
   }
   CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
+  // The mail window, opened by the bottom bar's mail button; none when it did not open.
+  CMailMainUI* OpenWindow() {
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
+    auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+    return done && Pump([&] { return window->IsShowing(); }) ? window : nullptr;
+  }
   template <class T>
   T* Report(const char* mail_id) {
     return dynamic_cast<T*>(Box().GetOneMailDataByMailId(mail_id));
@@ -83,11 +90,8 @@ TEST_F(ReportsEndToEnd, EveryKindArrivesWithItsDocumentRead) {
 }
 
 TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
-  bool done = false;
-  eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
-  ASSERT_TRUE(done);
-  auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
-  ASSERT_TRUE(Pump([&] { return window->IsShowing(); }));
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->cur_type, static_cast<int>(EMailType::Report));
   EXPECT_GT(window->mail_frame->RowCount(), 0);
   ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId("9214") != nullptr; }, std::chrono::seconds(10)));
@@ -98,11 +102,8 @@ TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
 }
 
 TEST_F(ReportsEndToEnd, GatheringAndTransportViewsShowTheirRowsAndLinks) {
-  bool done = false;
-  eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
-  ASSERT_TRUE(done);
-  auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
-  ASSERT_TRUE(Pump([&] { return window->IsShowing(); }));
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
   const int report = static_cast<int>(EMailType::Report);
 
   eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9211")); });
@@ -118,6 +119,7 @@ TEST_F(ReportsEndToEnd, GatheringAndTransportViewsShowTheirRowsAndLinks) {
   EXPECT_NE(transport->name.find("/l:Archer/d2001<"), std::string::npos);
   // The subject's role link opens that player's info, asked of the server.
   const std::string title_row = "CMailMainUI/CMailBattleReportTransportPrefab/1[0]/";
+  bool done = false;
   eng_.Call("tap", [&] { done = ui_touch::TapLink(title_row + "1", 1); });
   ASSERT_TRUE(done);
   EXPECT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO) > 0; }));
@@ -128,6 +130,40 @@ TEST_F(ReportsEndToEnd, GatheringAndTransportViewsShowTheirRowsAndLinks) {
   ASSERT_TRUE(done);
   EXPECT_TRUE(Pump([&] { return !window->IsShowing(); }));
   EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO), 1);
+}
+
+TEST_F(ReportsEndToEnd, ScoutViewsListTheArmiesAndOfferTheUpgradeBelowTheHighestLevel) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  const int report = static_cast<int>(EMailType::Report);
+  struct Case {
+    const char* mail_id;
+    int rows;  // title, content, head row, caption, armies, upgrade when due
+    bool upgrade;
+  };
+  for (const Case& c : {Case{"9208", 7, false}, Case{"9209", 5, true}, Case{"9210", 7, true}}) {
+    eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, c.mail_id)); });
+    auto* view = dynamic_cast<CMailBattleReportScoutPrefab*>(window->mail_info_frame.get());
+    ASSERT_NE(view, nullptr) << c.mail_id;
+    const int rows = view->GetScrollListItemCount(view->scl_content);
+    EXPECT_EQ(rows, c.rows) << c.mail_id;
+    EXPECT_EQ(dynamic_cast<CMailBattleReportInfoUpgradeScoutPrefab*>(view->GetScrollListItem(view->scl_content, rows - 1)) !=
+                  nullptr,
+              c.upgrade)
+        << c.mail_id;
+  }
+  // The player scout at level 5: the strongest army first, every troop with its full details.
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9208")); });
+  auto* view = window->mail_info_frame.get();
+  auto* army = dynamic_cast<CMailBattleReportInfoArmyPrefab*>(view->GetScrollListItem(view->scl_content, 4));
+  ASSERT_NE(army, nullptr);
+  EXPECT_EQ(army->lb_power->text, "900");
+  ASSERT_EQ(army->GetScrollListItemCount(army->scl_troops), 2);
+  auto* troop = dynamic_cast<CMailBattleReportInfoArmyHeroPrefab*>(army->GetScrollListItem(army->scl_troops, 0));
+  ASSERT_NE(troop, nullptr);
+  EXPECT_FALSE(troop->img_hero_unknown->visible);
+  EXPECT_TRUE(troop->img_soldier_level->visible);
+  EXPECT_DOUBLE_EQ(troop->pb_soldiers->progress, 0.5);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/script/common/rich_text.h"
 #include "game/script/game_enum.h"
 #include "game/script/mail/report/report_collect.h"
+#include "game/script/mail/report/ui_mail_battle_report_scout.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
@@ -73,6 +74,10 @@ std::unique_ptr<CMailNormalBgPrefab> g_fnMakeReportView(engine::Scene* scene, CM
   switch (*kind) {
     case EnumReportMailType::Reprt_Collection: return std::make_unique<CMailBattleReportCollectPrefab>(scene, mail);
     case EnumReportMailType::Report_Transport: return std::make_unique<CMailBattleReportTransportPrefab>(scene, mail);
+    case EnumReportMailType::Reprt_SpyPlyer: return std::make_unique<CMailBattleReportScoutPrefab>(scene, mail);
+    case EnumReportMailType::Reprt_SpyRes: return std::make_unique<CMailBattleReportScoutResPrefab>(scene, mail);
+    case EnumReportMailType::Reprt_SpyAllianceCollection:
+      return std::make_unique<CMailBattleReportScoutAllianceCollectionPrefab>(scene, mail);
     default: return nullptr;
   }
 }
