@@ -20,6 +20,8 @@ def pairs():
         ("mail box (4,000 mails): held bytes / wire", "BM_Decode@held_bytes", "BM_Decode@wire_bytes", 2),
         ("mail box (4,000 mails): decode, file with events, order every tab / decode", "BM_MailBoxFile",
          "BM_MailBoxDecode", 8),
+        ("rally report (50 armies a side, 100 battles): report object / JSON parse", "BM_ReportsRallyRecord",
+         "BM_ReportsJsonParse", 10),
         ("1M 64-bit values: decode", "BM_DecodeValues", "BM_MemcpyValues", 33.3),
         ("1M 64-bit values: encode", "BM_EncodeValues", "BM_MemcpyValues", None),
         ("1M short texts: decode", "BM_DecodeTexts", "BM_MemcpyTexts", None),

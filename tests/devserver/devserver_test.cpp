@@ -966,6 +966,13 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "../table.wov"}]}})", "cannot be read below"},
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": "/etc/hostname"}]}})", "cannot be read below"},
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"path": "table.wov"}]}})", R"("enter.tables[0]" has no "file")"},
+      // A text read from a file, below the description's folder only.
+      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Name": {"file": "../table.wov"}}}}})",
+       R"("enter.reply.Attribute.Name.file": "../table.wov" cannot be read below)"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"Name": {"file": "missing.txt"}}}]})",
+       R"("pushes[0].record.Name.file": "missing.txt" cannot be read below)"},
+      {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"record": {"x": {"file": 3}}}]}]})",
+       R"("rules[0].send[0].record.x.file" is not a text)"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -973,13 +980,16 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
     EXPECT_THAT(error, HasSubstr(c.reason)) << c.json;
   }
   std::string error;
-  auto fine = devserver::ParseAccount(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": 5, "SilenceTime": "18446744073709551615"},
-                                                    "tables": [{"file": "a.wov", "path": "table.wov"}]},
+  auto fine = devserver::ParseAccount(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"RoleID": 5, "SilenceTime": "18446744073709551615",
+                                                    "Attribute": {"Name": {"file": "table.wov"}}},
+                                                    "tables": [{"file": "a.wov", "path": "table.wov"}, {"file": "b.wov"}]},
                                           "pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"EventId": {"now": 1}}}]})",
                                       dir.path(), &error);
   ASSERT_TRUE(fine) << error;
   EXPECT_EQ(fine->role_id, "5");
   EXPECT_EQ(fine->enter_reply["GameWovArray"]["GameWov"][0]["WovData"], "wov 1\nend\n");
+  EXPECT_EQ(fine->enter_reply["GameWovArray"]["GameWov"][1]["WovFileName"], "b.wov");
+  EXPECT_EQ(fine->enter_reply["Attribute"]["Name"], "wov 1\nend\n");
 }
 
 }  // namespace

@@ -143,6 +143,32 @@ bool CopyFromRequest(json& value, const json* request, const std::string& path, 
   return true;
 }
 
+// Lays every text given as {"file": PATH} in from that file below base_dir; the tables of
+// "enter" keep their own "file" key.
+bool InlineFiles(json& node, const std::string& path, const std::filesystem::path& base_dir, std::string* error) {
+  if (node.is_object() && node.size() == 1 && node.contains("file")) {
+    const json& rel = node["file"];
+    if (!rel.is_string()) return Fail(error, Quoted(Key(path, "file")) + " is not a text");
+    const std::string relative = rel.get<std::string>();
+    auto full = Under(base_dir, relative);
+    auto read = full ? ReadBytes(*full) : std::nullopt;
+    if (!read)
+      return Fail(error, Quoted(Key(path, "file")) + ": \"" + relative + "\" cannot be read below the description's folder");
+    node = std::move(*read);
+    return true;
+  }
+  if (node.is_object()) {
+    for (auto& [key, value] : node.items()) {
+      if (path == "enter" && key == "tables") continue;
+      if (!InlineFiles(value, Key(path, key), base_dir, error)) return false;
+    }
+  } else if (node.is_array()) {
+    for (std::size_t i = 0; i < node.size(); ++i)
+      if (!InlineFiles(node[i], At(path, i), base_dir, error)) return false;
+  }
+  return true;
+}
+
 std::optional<Message> MessageOf(const json& m, const std::string& path, int default_id, const std::string& no_id,
                                  int64_t now, std::string* error, BindingLookup lookup,
                                  const json* request_defaults = nullptr) {
@@ -683,6 +709,8 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   std::optional<json> parsed = ParseStrictJson(text, &why);
   if (!parsed) return Refuse(error, why);
   json root = std::move(*parsed);
+  if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
+  if (!InlineFiles(root, "", base_dir, error)) return std::nullopt;
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "", {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances", "map"},
                 error))

@@ -11,9 +11,10 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/game_client_access.h"
 #include "game/script/mail/mail_friend_mgr.h"
+#include "game/script/game_client.h"
+#include "game/script/mail/report/report_collect.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/mail.h"
 
 namespace game {
 
@@ -106,7 +107,7 @@ void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
 std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
   const int function_id = record.FunctionId.has_value() ? static_cast<int>(record.FunctionId.value()) : 0;
   if (function_id / 10000 != static_cast<int>(EMailType::Report)) return std::make_unique<CMailMsg>(record);
-  return stand_ins::MakeReportMail(record);
+  return g_fnMakeReportMail(record);
 }
 
 void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {

@@ -13,6 +13,7 @@
 #include "game/script/mail/ui_mail_views.h"
 #include "game/script/mail/ui_mail_person.h"
 #include "game/script/common/rich_text.h"
+#include "game/script/mail/ui_mail_battle_report.h"
 
 namespace game {
 
@@ -206,7 +207,8 @@ void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const s
     switch (static_cast<EMailType>(mail->GetMailType())) {
       case EMailType::System: mail_info_frame = std::make_unique<CMailSystemPrefab>(gui_scene, mail); break;
       case EMailType::Alliance: mail_info_frame = std::make_unique<CMailAlliancePrefab>(gui_scene, mail); break;
-      default: break;  // The report views belong to the reports.
+      case EMailType::Report: mail_info_frame = g_fnMakeReportView(gui_scene, mail); break;
+      default: break;
     }
   }
   if (mail_info_frame) mail_info_frame->Visible(true, true);

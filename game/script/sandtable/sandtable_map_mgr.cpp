@@ -418,4 +418,9 @@ namespace sandtable_map_mgr {
 void Init() { game_client::Client().mgr_sandtable_map.reset(std::make_unique<CSandtableMapMgr>()); }
 }  // namespace sandtable_map_mgr
 
+std::string g_fnAllianceResourceSmallIcon(int64_t id) {
+  const CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map);
+  return mgr ? mgr->GetAllianceResourceIcon(id, ERenderIconSize::Small) : "";
+}
+
 }  // namespace game

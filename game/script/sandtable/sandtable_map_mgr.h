@@ -103,4 +103,7 @@ namespace sandtable_map_mgr {
 void Init();
 }  // namespace sandtable_map_mgr
 
+// The small pre-drawn icon of an alliance resource row; "" without the map manager or a row.
+std::string g_fnAllianceResourceSmallIcon(int64_t id);
+
 }  // namespace game

@@ -16,7 +16,7 @@
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/game_enum.h"
-#include "game/script/stand_ins/mail.h"
+#include "game/script/mail/report/report_scout.h"
 
 namespace game {
 

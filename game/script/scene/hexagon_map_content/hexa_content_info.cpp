@@ -103,13 +103,6 @@ std::optional<hexa_content_info::FootprintTable> ReadFootprints(const nlohmann::
 
 }  // namespace
 
-namespace {
-// The small pre-drawn icon of an alliance resource row.
-std::string AllianceResourceIcon(int64_t id) {
-  const CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map);
-  return mgr ? mgr->GetAllianceResourceIcon(id, ERenderIconSize::Small) : "";
-}
-}  // namespace
 
 namespace hexa_content_info {
 
@@ -149,7 +142,7 @@ const HexaFootprint* Footprint(int64_t id) {
 
 std::pair<std::string, std::string> LeagueResourceNameAndIcon(const CWovRecord& row) {
   return {g_fnStringFormat(row.GetString("Name").value_or(""), row.GetInt("Level").value_or(0)),
-          AllianceResourceIcon(row.GetInt("ID").value_or(0))};
+          g_fnAllianceResourceSmallIcon(row.GetInt("ID").value_or(0))};
 }
 
 }  // namespace hexa_content_info

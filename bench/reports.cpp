@@ -1,0 +1,77 @@
+// A rally report of 50 armies a side and 100 single battles made into its report object, beside
+// the JSON parse of the same text in the same run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/json/json_reader.h"
+#include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/script/mail/report/report_collect.h"
+#include "game/script/mail/report/report_corps_battle.h"
+
+namespace {
+
+std::string Army(int role, int64_t power) {
+  std::string heroes;
+  for (int h = 1; h <= 5; ++h) {
+    if (h > 1) heroes += ",";
+    heroes += R"({"BaseData":{"HeroTid":)" + std::to_string(h) + R"(,"SoldierTid":1001,"HeroLevel":10,"SoldierNum":100,)"
+              R"("MaxSoldierNum":200},"AfterSoldierNum":50,"CauseDamage":)" + std::to_string(role % 97 + h) +
+              R"(,"SufferDamage":)" + std::to_string(role % 31 + h) + "}";
+  }
+  return R"({"RoleId":")" + std::to_string(role) + R"(","HeroArray":[)" + heroes + R"(],"BeforeArmyPowerVal":)" +
+         std::to_string(power) + R"(,"AfterArmyPowerVal":)" + std::to_string(power / 2) + "}";
+}
+
+std::string RallyText() {
+  std::string off, def, battles, roles;
+  for (int i = 0; i < 50; ++i) {
+    off += (i ? "," : "") + Army(1000 + i, 5000 + i * 37 % 900);
+    def += (i ? "," : "") + Army(2000 + i, 4000 + i * 53 % 700);
+    roles += std::string(i ? "," : "") + R"({"RoleId":")" + std::to_string(1000 + i) + R"(","RoleName":"Role )" +
+             std::to_string(i) + R"(","BindName":1})";
+  }
+  for (int b = 0; b < 100; ++b)
+    battles += std::string(b ? "," : "") + R"({"BattleUid":")" + std::to_string(900000 + b) + R"(","BattleResult":1,"ArmyArray":[)" +
+               Army(1000 + b % 50, 5000) + "," + Army(2000 + b % 50, 4000) + "]}";
+  return R"({"BattleResult":1,"TargetType":1,"OffRoleId":"1000","DefRoleId":"2000","OffArmyArray":[)" + off +
+         R"(],"DefArmyArray":[)" + def + R"(],"BattleArray":[)" + battles + R"(],"RoleArray":[)" + roles +
+         R"(],"OffBeforeTotalPowerVal":250000,"OffAfterTotalPowerVal":125000,"DefBeforeTotalPowerVal":200000,)"
+         R"("DefAfterTotalPowerVal":100000})";
+}
+
+const std::string& Text() {
+  static engine::Engine eng({.manual_clock = true});
+  static const std::string text = RallyText();
+  return text;
+}
+
+void BM_ReportsJsonParse(benchmark::State& state) {
+  const std::string& text = Text();
+  for (auto _ : state) {
+    auto doc = engine::JsonDocument::Parse(text);
+    if (!doc) state.SkipWithError("the rally document did not parse");
+    benchmark::DoNotOptimize(doc);
+  }
+}
+BENCHMARK(BM_ReportsJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_ReportsRallyRecord(benchmark::State& state) {
+  game::CProtoMailInfo record;
+  record.MailId = uint64_t{9001};
+  record.FunctionId = 20007;
+  record.ContentText = Text();
+  for (auto _ : state) {
+    auto report = game::g_fnMakeReportMail(record);
+    const auto* rally = dynamic_cast<const game::CReportMailCorpsBattleMsg*>(report.get());
+    if (!rally || !rally->GetCorpsData() || rally->GetCorpsData()->corps_battle_army_array.size() != 100)
+      state.SkipWithError("the rally report did not read");
+    benchmark::DoNotOptimize(report);
+  }
+}
+BENCHMARK(BM_ReportsRallyRecord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,70 @@
+// The gathering and transport report views and the resource row they show (the resources a
+// mail carries).
+#pragma once
+#include <string>
+
+#include "game/script/mail/ui_mail_battle_report.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CMailBattleReportInfoResourcePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                               \
+  ONE(scl_res, ScrollList, 1)
+class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportInfoResourcePrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_ziyuan.gui";
+  static constexpr const char* kItemLayout = "/gui/mail_main_ziyuan_item.gui";
+  CMailBattleReportInfoResourcePrefab(CMailMsg* mail, std::string title_)
+      : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)) {}
+  CMailMsg* mail_data;
+  std::string title;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoResourcePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab(ONE, ARRAY) \
+  ONE(img_icon, Image, 30)                                              \
+  ONE(lb_num, Label, 31)
+// One resource of the resource row.
+class CMailBattleReportResourceItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportResourceItemPrefab";
+  CMailBattleReportResourceItemPrefab(std::string icon_, std::string amount_)
+      : CPrefabGui(kTypeName), icon(std::move(icon_)), amount(std::move(amount_)) {}
+  std::string icon;
+  std::string amount;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailBattleReportCollectPrefab : public CMailBattleReportPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportCollectPrefab";
+  CMailBattleReportCollectPrefab(engine::Scene* scene, CMailMsg* mail) : CMailBattleReportPrefab(kTypeName, scene, mail) {
+    Refresh();
+  }
+
+ protected:
+  void VirtualInit() override;
+  void VirtualRefresh() override;
+};
+
+class CMailBattleReportTransportPrefab : public CMailBattleReportPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportTransportPrefab";
+  CMailBattleReportTransportPrefab(engine::Scene* scene, CMailMsg* mail)
+      : CMailBattleReportPrefab(kTypeName, scene, mail) {
+    Refresh();
+  }
+
+ protected:
+  void VirtualInit() override;
+  void VirtualRefresh() override;
+};
+
+}  // namespace game

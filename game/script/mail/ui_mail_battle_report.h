@@ -1,0 +1,82 @@
+// The frame of every report view: a title row (title, subject with the other player's link, the
+// coordinate link) and a content row (the report's sentence with its links), below which each
+// kind's view adds its rows.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/script/mail/ui_mail_basic.h"
+
+namespace game {
+
+class CReportMailMsg;
+
+#define PREFAB_CONTROLS_CMailBattleReportInfoTitlePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                            \
+  ONE(rlb_subject_name, RichLabel, 1)                                \
+  ONE(rlb_coordinate, RichLabel, 2)
+class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportInfoTitlePrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_zhanbao.gui";
+  CMailBattleReportInfoTitlePrefab(CMailMsg* mail, std::string title_, std::string name_)
+      : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)), name(std::move(name_)) {}
+  // A numeric payload opens that player's info screen; any other opens nothing.
+  static void OnClickName(const std::string& payload);
+  void OnClickLink();
+
+  CMailMsg* mail_data;
+  std::string title;
+  std::string name;
+  std::function<void()> link_func;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoTitlePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab(ONE, ARRAY) \
+  ONE(rlb_content, RichLabel, 1)                                       \
+  ONE(btn_translate, Button, 2)
+class CMailBattleReportInfoContentPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportInfoContentPrefab";
+  static constexpr const char* kLayout = "/gui/mail_main_zhengwen.gui";
+  CMailBattleReportInfoContentPrefab(CMailMsg* mail, std::string content_, bool translatable_)
+      : CPrefabGui(kTypeName), mail_data(mail), content(std::move(content_)), translatable(translatable_) {}
+  // The row's height: the text's, with the translate button below it when shown.
+  void AdjustPanel();
+
+  CMailMsg* mail_data;
+  std::string content;
+  bool translatable;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CMailBattleReportPrefab : public CMailNormalBgPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportPrefab";
+  ~CMailBattleReportPrefab() override;
+
+  std::string title;
+  std::string name;
+  std::string content;
+  bool translatable = false;
+
+ protected:
+  CMailBattleReportPrefab(std::string_view type_name, engine::Scene* scene, CMailMsg* mail);
+  // Builds the view once; the derived view's constructor calls it, so its hooks run.
+  void Refresh();
+  virtual void VirtualInit() {}
+  virtual void VirtualRefresh() {}
+  void VirtualShowed() override { ChangeIndex(); }
+};
+
+// The view of a report mail's kind; none for a kind without one.
+std::unique_ptr<CMailNormalBgPrefab> g_fnMakeReportView(engine::Scene* scene, CMailMsg* mail);
+
+}  // namespace game

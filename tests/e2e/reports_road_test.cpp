@@ -1,0 +1,169 @@
+// Mail reports end to end: the sample reports account's enter reply fills the box with a report
+// of every kind whose documents the local server reads from its files, the mail window opens on
+// the Report tab, and a report pushed later arrives as its kind.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client.h"
+#include "game/script/mail/mail_mgr.h"
+#include "game/script/mail/report/report_collect.h"
+#include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/game_event.h"
+#include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/report/ui_mail_battle_report_scout.h"
+#include "support/loopback_road.h"
+
+namespace {
+
+using namespace game;
+
+class ReportsEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  void SetUp() override {
+    StartServer(Account("reports.json"));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+  CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
+  // The mail window, opened by the bottom bar's mail button; none when it did not open.
+  CMailMainUI* OpenWindow() {
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
+    auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+    return done && Pump([&] { return window->IsShowing(); }) ? window : nullptr;
+  }
+  template <class T>
+  T* Report(const char* mail_id) {
+    return dynamic_cast<T*>(Box().GetOneMailDataByMailId(mail_id));
+  }
+};
+
+TEST_F(ReportsEndToEnd, EveryKindArrivesWithItsDocumentRead) {
+  EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 13u);
+  EXPECT_TRUE(Box().GetPersonMailList().empty());
+
+  auto* won = Report<CReportMailBattleMsg>("9201");
+  ASSERT_NE(won, nullptr);
+  ASSERT_NE(won->GetBattleReportData(), nullptr);
+  EXPECT_EQ(won->GetBattleReportData()->battle_result, 1);
+  ASSERT_EQ(won->GetBattleReportData()->army_array.size(), 2u);
+  EXPECT_TRUE(won->GetBattleReportData()->army_array[0].IsMyArmy());
+  EXPECT_EQ(won->GetPlayBackId(), "7101");
+  // The enter reply's scout level 5 releases every hero detail.
+  EXPECT_TRUE(won->GetBattleReportData()->army_array[0].hero_array[0].base_data->GetSodierLevel());
+
+  auto* defence = Report<CReportMailBattleMsg>("9203");
+  ASSERT_NE(defence, nullptr);
+  EXPECT_EQ(defence->IsAttackOrDefence(), 0);
+  EXPECT_TRUE(defence->IsDefenceResultFail());
+  EXPECT_NE(Report<CReportMailBattleMsg>("9205"), nullptr);
+
+  auto* rally = Report<CReportMailCorpsBattleMsg>("9206");
+  ASSERT_NE(rally, nullptr);
+  ASSERT_NE(rally->GetCorpsData(), nullptr);
+  EXPECT_EQ(rally->GetCorpsData()->off_army_array.front().role_id, "1001");
+  EXPECT_EQ(rally->GetCorpsData()->corps_battle_army_array.size(), 3u);
+  EXPECT_EQ(rally->GetCorpsData()->corps_battle_army_array[2].battle_id, "7003");
+  EXPECT_NE(rally->GetNameLink().find("/l:Baron/d2002<"), std::string::npos);
+  EXPECT_NE(Report<CReportMailCorpsBattleMsg>("9207"), nullptr);
+
+  auto* scout = Report<CReportMailScoutMsg>("9208");
+  ASSERT_NE(scout, nullptr);
+  ASSERT_EQ(scout->GetArmyCount(), 3);
+  EXPECT_EQ(scout->GetArmyByIndex(1)->army_power, 900);
+  EXPECT_EQ(scout->GetArmyByIndex(1)->GetTroopCount(), 2);
+  EXPECT_NE(Report<CReportMailScoutMsg>("9209"), nullptr);
+  auto* point = Report<CReportMailScoutAllianceCollectionMsg>("9210");
+  ASSERT_NE(point, nullptr);
+  EXPECT_NE(point->alliance_collection_wov, nullptr);
+  EXPECT_NE(Report<CReportMailCollectMsg>("9211"), nullptr);
+  auto* transport = Report<CReportMailTransportMsg>("9212");
+  ASSERT_NE(transport, nullptr);
+  EXPECT_TRUE(transport->IsTransport());
+  auto* normal = Box().GetOneMailDataByMailId("9213");
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(dynamic_cast<CReportMailBattleMsg*>(normal), nullptr);
+}
+
+TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->cur_type, static_cast<int>(EMailType::Report));
+  EXPECT_GT(window->mail_frame->RowCount(), 0);
+  ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId("9214") != nullptr; }, std::chrono::seconds(10)));
+  auto* pushed = Report<CReportMailBattleMsg>("9214");
+  ASSERT_NE(pushed, nullptr);
+  EXPECT_EQ(pushed->GetBattleResult(), 2);
+  EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 14u);
+}
+
+TEST_F(ReportsEndToEnd, GatheringAndTransportViewsShowTheirRowsAndLinks) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  const int report = static_cast<int>(EMailType::Report);
+
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9211")); });
+  auto* gathering = dynamic_cast<CMailBattleReportCollectPrefab*>(window->mail_info_frame.get());
+  ASSERT_NE(gathering, nullptr);
+  EXPECT_EQ(gathering->GetScrollListItemCount(gathering->scl_content), 3);
+  EXPECT_FALSE(gathering->btn_send->visible);
+  EXPECT_FALSE(gathering->name.empty());
+
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9212")); });
+  auto* transport = dynamic_cast<CMailBattleReportTransportPrefab*>(window->mail_info_frame.get());
+  ASSERT_NE(transport, nullptr);
+  EXPECT_NE(transport->name.find("/l:Archer/d2001<"), std::string::npos);
+  // The subject's role link opens that player's info, asked of the server.
+  const std::string title_row = "CMailMainUI/CMailBattleReportTransportPrefab/1[0]/";
+  bool done = false;
+  eng_.Call("tap", [&] { done = ui_touch::TapLink(title_row + "1", 1); });
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO) > 0; }));
+  // A payload that is no role id opens nothing.
+  eng_.Call("tap", [&] { CMailBattleReportInfoTitlePrefab::OnClickName("12a45"); });
+  // The coordinate link closes the mail window.
+  eng_.Call("tap", [&] { done = ui_touch::TapLink(title_row + "2", 1); });
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(Pump([&] { return !window->IsShowing(); }));
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERRY_PERSONAL_INFO), 1);
+}
+
+TEST_F(ReportsEndToEnd, ScoutViewsListTheArmiesAndOfferTheUpgradeBelowTheHighestLevel) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  const int report = static_cast<int>(EMailType::Report);
+  struct Case {
+    const char* mail_id;
+    int rows;  // title, content, head row, caption, armies, upgrade when due
+    bool upgrade;
+  };
+  for (const Case& c : {Case{"9208", 7, false}, Case{"9209", 5, true}, Case{"9210", 7, true}}) {
+    eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, c.mail_id)); });
+    auto* view = dynamic_cast<CMailBattleReportScoutPrefab*>(window->mail_info_frame.get());
+    ASSERT_NE(view, nullptr) << c.mail_id;
+    const int rows = view->GetScrollListItemCount(view->scl_content);
+    EXPECT_EQ(rows, c.rows) << c.mail_id;
+    EXPECT_EQ(dynamic_cast<CMailBattleReportInfoUpgradeScoutPrefab*>(view->GetScrollListItem(view->scl_content, rows - 1)) !=
+                  nullptr,
+              c.upgrade)
+        << c.mail_id;
+  }
+  // The player scout at level 5: the strongest army first, every troop with its full details.
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, "9208")); });
+  auto* view = window->mail_info_frame.get();
+  auto* army = dynamic_cast<CMailBattleReportInfoArmyPrefab*>(view->GetScrollListItem(view->scl_content, 4));
+  ASSERT_NE(army, nullptr);
+  EXPECT_EQ(army->lb_power->text, "900");
+  ASSERT_EQ(army->GetScrollListItemCount(army->scl_troops), 2);
+  auto* troop = dynamic_cast<CMailBattleReportInfoArmyHeroPrefab*>(army->GetScrollListItem(army->scl_troops, 0));
+  ASSERT_NE(troop, nullptr);
+  EXPECT_FALSE(troop->img_hero_unknown->visible);
+  EXPECT_TRUE(troop->img_soldier_level->visible);
+  EXPECT_DOUBLE_EQ(troop->pb_soldiers->progress, 0.5);
+}
+
+}  // namespace
