@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
+#include "game/script/main_camera.h"
 #include "game/script/battle_record.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
@@ -146,12 +149,35 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_EQ(records_of_units[1].CampId, 2) << "the sub army";
   EXPECT_EQ(field->init_battle_data().battle_random_seed, 4242);
   eng_.events().ClearHistory();
+  // The overlay's main army item is selected: a tap on the landing area sends the main army.
+  ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  const auto screen = [](double wx, double wy) {
+    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    return std::to_string(static_cast<int>(std::lround(sx))) + " " + std::to_string(static_cast<int>(std::lround(sy)));
+  };
+  ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
+  ASSERT_TRUE(Within(3, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.1)) << Console();
+  ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
+                     0.1));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  // The sub army has no item yet: it goes out through the queue.
   eng_.Call("instruction", [&] {
-    field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
-                                           {field->GetPlayerId(), units[0]->GetUnitId(), 480.0, 480.0});
     field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                            {field->GetPlayerId(), units[1]->GetUnitId(), 480.0, 600.0});
   });
+  // A tap moves the focus team, a drag gives it a drawn formation.
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(2) != nullptr; }, 0.05));
+  ASSERT_TRUE(front_->Run("touch " + screen(560, 480)));
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_MOVE), 1) << Console();
+  ASSERT_TRUE(front_->Run("drag " + screen(560, 400) + " " + screen(560, 620)));
+  const auto executed = [&](const char* kind) {
+    const auto record = field->mgr_instruction->GetRecord();
+    return std::count_if(record.begin(), record.end(), [&](const SInstructionRecord& r) { return r.type_name == kind; });
+  };
+  ASSERT_TRUE(Within(1, [&] { return executed("_CInstructionTeamCustomFormation") == 1; }, 0.05));
+  EXPECT_EQ(executed("_CInstructionMoveTeam"), 1);
+  EXPECT_EQ(executed("_CInstructionCreatePlayerTeam"), 2);
   // Each side's bars: the main army green, the sub army blue, the enemy purple; only the main
   // team has the ring and the event.
   const auto bar = [](const CLogicObject* team) -> std::optional<EActorHealthBarImage> {
