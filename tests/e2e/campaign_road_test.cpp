@@ -81,6 +81,12 @@ class CampaignRoad : public test_support::LoopbackRoad {
     EXPECT_FALSE(Showing("CBattlePrepareUI"));
   }
 
+  // The screen point of a world point of the battle, as the front end's touch takes it.
+  static std::string Screen(double wx, double wy) {
+    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    return std::to_string(static_cast<int>(std::lround(sx))) + " " + std::to_string(static_cast<int>(std::lround(sy)));
+  }
+
   std::string Console() {
     std::string all;
     for (const std::string& line : eng_.console().Lines()) all += line + "\n";
@@ -152,10 +158,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   // The overlay's main army item is selected: a tap on the landing area sends the main army.
   ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
   EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
-  const auto screen = [](double wx, double wy) {
-    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
-    return std::to_string(static_cast<int>(std::lround(sx))) + " " + std::to_string(static_cast<int>(std::lround(sy)));
-  };
+  const auto screen = [this](double wx, double wy) { return Screen(wx, wy); };
   ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
   ASSERT_TRUE(Within(3, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.1)) << Console();
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
@@ -240,6 +243,51 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   std::filesystem::current_path(was);
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
   EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  EnterMissionOne();
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
+  const char* kSelected = "CBattleStartPveUI/CBattleStartPvePrefab/1[0]/14";
+  EXPECT_TRUE(test_support::ControlShows(kSelected)) << "the main army item starts selected";
+  EXPECT_EQ(test_support::TextAt("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/5"), "0/10");
+
+  // Outside the landing area: the tip, still selected, nothing sent.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(front_->Run("touch " + Screen(4000, 4000)));
+  EXPECT_THAT(Tooltips(), ElementsAre("Deploy your army inside the green area."));
+  EXPECT_TRUE(test_support::ControlShows(kSelected));
+  ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+  EXPECT_FALSE(test_support::ControlShows(kSelected));
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
+  EXPECT_EQ(field->mgr_instruction->GetRecord().size(), 1u) << "exactly one landing";
+
+  // At full strength the item answers with the tip and sends nothing.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Your army is at full strength."));
+  EXPECT_FALSE(test_support::ControlShows(kSelected));
+
+  // Retreat: one press waits 5 seconds for the second, then two presses retreat once.
+  const char* kExit = "CBattleStartPveUI/CBattleStartPveExitPrefab/1";
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreat");
+  ASSERT_TRUE(Tap(kExit));
+  EXPECT_EQ(test_support::TextAt(kExit), "Press again to retreat (5)");
+  Within(5.2, [] { return false; }, 0.1);  // the window passes
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreat");
+  ASSERT_TRUE(Tap(kExit));
+  ASSERT_TRUE(Tap(kExit));
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreating");
+  EXPECT_FALSE(Tap(kExit)) << "disabled once retreating";
+  ASSERT_TRUE(Within(30, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleStartPveUI"); }, 0.1)) << "closed with the result";
 }
 
 TEST_F(CampaignRoad, TheClientProgramListsTheMapAfterItsOpenEvent) {

@@ -111,12 +111,12 @@ void CBattleHeroItemPrefab::RefreshSoldier() {
 
 void CBattleHeroItemPrefab::VirtualOnSelected() {
   img_selected->visible = true;
-  OnSelected();
+  VirtualHeroOnSelected();
 }
 
 void CBattleHeroItemPrefab::VirtualOnUnSelected() {
   img_selected->visible = false;
-  OnUnSelected();
+  VirtualHeroOnUnSelected();
 }
 
 // ---- the main army item
@@ -144,7 +144,7 @@ void CBattleHeroMainItemPrefab::Refresh() {
   Tick();
 }
 
-void CBattleHeroMainItemPrefab::OnSelected() {
+void CBattleHeroMainItemPrefab::VirtualHeroOnSelected() {
   if (!Sent()) {
     // Deploying: every touch is taken; the release of the first button lands the army there.
     g_fnSetBattleStateInputScriptCallback([this](int kind, int action, int button, double x, double y) {
@@ -162,16 +162,16 @@ void CBattleHeroMainItemPrefab::OnSelected() {
       }
       field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                              {field->GetPlayerId(), unit->GetUnitId(), wx, wy});
-      OnUnSelected();
+      CGameRadioBox::OnUnSelected();
       return true;
     });
     return;
   }
   Supply();
-  OnUnSelected();
+  CGameRadioBox::OnUnSelected();
 }
 
-void CBattleHeroMainItemPrefab::OnUnSelected() { g_fnSetBattleStateInputScriptCallback(nullptr); }
+void CBattleHeroMainItemPrefab::VirtualHeroOnUnSelected() { g_fnSetBattleStateInputScriptCallback(nullptr); }
 
 void CBattleHeroMainItemPrefab::Supply() {
   CBattleFieldInstance* field = Field();
@@ -261,7 +261,6 @@ void CBattleHeroMainItemPrefab::Tick() {
 CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
-  scl_items->list()->SetTemplate(1, "/gui/pve_guanqia_item_3.gui");
   scl_items->touch_through = true;
   for (engine::Control* c : {GetControl(11), GetControl(12), GetControl(21), GetControl(22), GetControl(31), GetControl(32)})
     if (c) c->visible = false;

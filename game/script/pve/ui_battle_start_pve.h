@@ -54,8 +54,9 @@ class CBattleHeroItemPrefab : public CGameRadioBox {
  protected:
   void VirtualOnSelected() override;
   void VirtualOnUnSelected() override;
-  virtual void OnSelected() {}
-  virtual void OnUnSelected() {}
+  // The derived items act here.
+  virtual void VirtualHeroOnSelected() {}
+  virtual void VirtualHeroOnUnSelected() {}
   void HideMasks();
 };
 
@@ -73,8 +74,8 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
   double supply_time = 0;
 
  protected:
-  void OnSelected() override;
-  void OnUnSelected() override;
+  void VirtualHeroOnSelected() override;
+  void VirtualHeroOnUnSelected() override;
 
  private:
   CBattleUnitData* UnitData() const;
