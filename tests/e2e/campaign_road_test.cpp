@@ -181,6 +181,9 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(Within(1, [&] { return executed("_CInstructionTeamCustomFormation") == 1; }, 0.05));
   EXPECT_EQ(executed("_CInstructionMoveTeam"), 1);
   EXPECT_EQ(executed("_CInstructionCreatePlayerTeam"), 2);
+  // A still press holds the team until the release.
+  ASSERT_TRUE(front_->Run("hold " + screen(560, 480) + " 0.5"));
+  ASSERT_TRUE(Within(1.5, [&] { return executed("_CInstructionTeamHolding") == 2; }, 0.05)) << Console();
   // Each side's bars: the main army green, the sub army blue, the enemy purple; only the main
   // team has the ring and the event.
   const auto bar = [](const CLogicObject* team) -> std::optional<EActorHealthBarImage> {
