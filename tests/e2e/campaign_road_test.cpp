@@ -18,6 +18,7 @@
 
 #include "app/front_end.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/client/actor_object.h"
@@ -261,6 +262,14 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
   EXPECT_TRUE(test_support::ControlShows(kSelected)) << "the main army item starts selected";
   EXPECT_EQ(test_support::TextAt("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/5"), "0/10");
 
+  // The deployment countdown starts at the alarm time, which is already the alarm colour.
+  const int64_t alarm = g_game_client->parameter["VANO_PARM_ID_PVE_ALARM_TIME"].AsInt();
+  ASSERT_EQ(field->init_battle_data().time_send_army_init.value_or(0), static_cast<double>(alarm));
+  const engine::Control* prepare = ui_touch::Lookup("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1");
+  ASSERT_NE(prepare, nullptr);
+  EXPECT_EQ(prepare->text, g_convert_time_to_str(static_cast<double>(alarm)));
+  EXPECT_EQ(prepare->foreground, (engine::Color{1.0, 0.2118, 0.1529, 1}));
+
   // Outside the landing area: the tip, still selected, nothing sent.
   eng_.events().ClearHistory();
   ASSERT_TRUE(front_->Run("touch " + Screen(4000, 4000)));
@@ -270,6 +279,12 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
   EXPECT_FALSE(test_support::ControlShows(kSelected));
   ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
   EXPECT_EQ(field->mgr_instruction->GetRecord().size(), 1u) << "exactly one landing";
+  // The battle countdown follows at the next second, white above the alarm time.
+  ASSERT_TRUE(Within(1.5, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
+                     0.1));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  EXPECT_EQ(ui_touch::Lookup("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1")->foreground,
+            (engine::Color{1, 1, 1, 1}));
 
   // At full strength the item answers with the tip and sends nothing.
   eng_.events().ClearHistory();
