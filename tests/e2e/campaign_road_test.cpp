@@ -21,6 +21,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_skill_data.h"
 #include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/client/battle_displayers.h"
@@ -291,6 +292,31 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
   ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/1"));
   EXPECT_THAT(Tooltips(), ElementsAre("Your army is at full strength."));
   EXPECT_FALSE(test_support::ControlShows(kSelected));
+
+  // Three losses: without energy the tip and the effect; with energy for two, two casts of the
+  // add-soldier skill; again within 20 seconds, the cooldown.
+  const char* kItem = "CBattleStartPveUI/CBattleStartPvePrefab/1[0]/1";
+  CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
+  eng_.Call("losses", [&] {
+    CLogicTeam* team = field->GetPlayerTeamByIndex(1);
+    for (int i = 0; i < 3; ++i) team->GetActorAt(i)->Dead();
+  });
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerUnitAliveCountByIndex(1) == 7; }, 0.05));
+  eng_.Call("energy", [&] { skills.SubEnergy(skills.GetTotalEnergy()); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_THAT(Tooltips(), ElementsAre("Not enough energy."));
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/110"));
+  eng_.Call("energy", [&] { skills.AddEnergy(2 * skills.GetFixSkillConsumeEnergy()); });
+  const std::size_t pending = field->mgr_instruction->PendingCount();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), pending + 2) << "two casts";
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_SUPPLYED), 1);
+  ASSERT_TRUE(Within(0.5, [&] { return field->mgr_instruction->PendingCount() == 0; }, 0.05));
+  eng_.Call("energy", [&] { skills.AddEnergy(skills.GetFixSkillConsumeEnergy()); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_THAT(Tooltips(), ElementsAre("Reinforcements are on their way."));
 
   // Retreat: one press waits 5 seconds for the second, then two presses retreat once.
   const char* kExit = "CBattleStartPveUI/CBattleStartPveExitPrefab/1";

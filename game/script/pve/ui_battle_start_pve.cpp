@@ -135,7 +135,7 @@ bool CBattleHeroMainItemPrefab::Sent() const {
 }
 
 void CBattleHeroMainItemPrefab::VirtualScrollListInitFinish() {
-  supply_time = 0;
+  supply_time.reset();
   CBattleHeroItemPrefab::VirtualScrollListInitFinish();
 }
 
@@ -188,7 +188,7 @@ void CBattleHeroMainItemPrefab::Supply() {
     par_energy->fired = true;
     return;
   }
-  if (GuiNow() - supply_time < ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD) {
+  if (supply_time && GuiNow() - *supply_time < ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD) {
     Tip("supplying_army_cooldown");
     return;
   }
@@ -248,7 +248,7 @@ void CBattleHeroMainItemPrefab::Tick() {
   if (skills.CheckNeedAddSoldier() && skills.CheckAddSoldierEnergy() && HasLiveTeam(*field) && SupplyEnabled()) {
     img_soldier_mask->visible = false;
     const double cd = ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD;
-    const double r = 1 - std::clamp((GuiNow() - supply_time) / cd, 0.0, 1.0);
+    const double r = supply_time ? 1 - std::clamp((GuiNow() - *supply_time) / cd, 0.0, 1.0) : 0.0;
     pb_mask->visible = r > 0;
     pb_mask->progress = r;
   } else {

@@ -71,7 +71,8 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
   void RefreshSoldier() override;
   void Tick();
 
-  double supply_time = 0;
+  // When the last supply was queued; none before the first, which no cooldown holds back.
+  std::optional<double> supply_time;
 
  protected:
   void VirtualHeroOnSelected() override;
