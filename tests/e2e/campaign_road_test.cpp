@@ -306,6 +306,7 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
   eng_.events().ClearHistory();
   ASSERT_TRUE(Tap(kItem));
   EXPECT_THAT(Tooltips(), ElementsAre("Not enough energy."));
+  EXPECT_EQ(test_support::TextAt("CBattleStartPveUI/CBattleStartPvePrefab/3"), "0") << "the energy label follows";
   EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/110"));
   eng_.Call("energy", [&] { skills.AddEnergy(2 * skills.GetFixSkillConsumeEnergy()); });
   const std::size_t pending = field->mgr_instruction->PendingCount();
