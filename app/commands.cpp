@@ -115,6 +115,14 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.x = *x, cmd.y = *y;
     return cmd;
   }
+  if (name == "hold") {
+    cmd.kind = CommandKind::Hold;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest)), t = Number(Word(rest));
+    if (!x || !y || !t || !Trim(rest).empty() || !(*t > 0) || *t > kMaxWaitSeconds)
+      return Fail(error, "hold takes a screen point and a time: X Y SECONDS, more than 0 and at most 3600");
+    cmd.x = *x, cmd.y = *y, cmd.seconds = *t;
+    return cmd;
+  }
   if (name == "drag") {
     cmd.kind = CommandKind::Drag;
     const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
@@ -260,6 +268,7 @@ std::string_view CommandHelp() {
          "                    them (tap PATH presses the label, not a link)\n"
          "  touch X Y         press and release at the screen point (X, Y) in the scene\n"
          "  drag X1 Y1 X2 Y2  press at (X1, Y1), move to (X2, Y2) and release there: drags the camera\n"
+         "  hold X Y S        press at the screen point (X, Y), keep it S seconds, then release\n"
          "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"
          "                    zooms the camera by TO / FROM about that point, within its limits\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"

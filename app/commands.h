@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Replay, Screens, Quit, Link };
+enum class CommandKind { Tap, Type, Touch, Drag, Pinch, State, Raise, Wait, Replay, Screens, Quit, Link, Hold };
 
 // What a wait waits for: its time to pass, or a game state, a shown screen, a console line or a
 // native dialog.
@@ -23,8 +23,8 @@ struct Command {
   int integer = 0;               // raise; link: the link's number; replay: the position
   std::vector<std::string> texts;  // raise: text 1 to text 5; replay: the battle ids
   WaitFor wait = WaitFor::Time;  // wait
-  double seconds = 0;            // wait: the time, or a condition's time-out
-  double x = 0, y = 0;           // touch: the screen point; drag: where it is pressed; pinch: its centre
+  double seconds = 0;            // wait: the time, or a condition's time-out; hold: how long
+  double x = 0, y = 0;           // touch, hold: the screen point; drag: where it is pressed; pinch: its centre
   double x2 = 0, y2 = 0;         // drag: where it is moved to and released; pinch: the distances
 };
 

@@ -78,7 +78,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, pinch, state, raise, wait, replay, screens, quit)");
+    Error(error + " (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -125,6 +125,17 @@ FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<do
     eng_.states().Input(mouse, static_cast<int>(game::EInputType::Move), primary, x, y);
   }
   eng_.states().Input(mouse, static_cast<int>(game::EInputType::Up), primary, x, y);
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Hold(double x, double y, double seconds) {
+  const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);
+  const int primary = static_cast<int>(game::EButton::Button_0);
+  eng_.states().Input(mouse, static_cast<int>(game::EInputType::Down), primary, x, y);
+  engine::Engine* eng = &eng_;
+  eng_.timers().Once(seconds, [eng, mouse, primary, x, y](engine::TimerId, double) {
+    eng->states().Input(mouse, static_cast<int>(game::EInputType::Up), primary, x, y);
+  });
   return Outcome::Done;
 }
 
@@ -203,6 +214,7 @@ std::optional<double> FrontEnd::WaitDeadline() const {
 FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_ready) {
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
       command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||
+      command.kind == CommandKind::Hold ||
       command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay) {
     // What a later wait looks for comes from here on.
     heard_.clear();
@@ -218,6 +230,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Touch(command.x, command.y);
     case CommandKind::Drag:
       return Touch(command.x, command.y, std::pair{command.x2, command.y2});
+    case CommandKind::Hold:
+      return Hold(command.x, command.y, command.seconds);
     case CommandKind::Pinch:
       return Pinch(command.x, command.y, command.x2, command.y2);
     case CommandKind::State:

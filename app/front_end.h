@@ -64,6 +64,8 @@ class FrontEnd {
   // drag_to, a move there between them and the release there.
   Outcome Touch(double x, double y, std::optional<std::pair<double, double>> drag_to = std::nullopt);
   // Two pointers pressed from apart across (x, y), each moved to to apart in turn, then lifted.
+  // Presses now and releases after the time, as the clock runs.
+  Outcome Hold(double x, double y, double seconds);
   Outcome Pinch(double x, double y, double from, double to);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);

@@ -102,6 +102,7 @@
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_prepare.h"
 #include "game/script/pve/ui_battle_prepare_select.h"
+#include "game/script/pve/ui_battle_start_pve.h"
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "game/script/pve/ui_pve_mission.h"
@@ -398,6 +399,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_pve_sweep", &ui_pve_sweep::Init},
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},
+    {"script/pve/ui_battle_start_pve", &ui_battle_start_pve::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},

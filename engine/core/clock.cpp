@@ -34,7 +34,9 @@ void ServerClock::Set(int64_t server_seconds) {
 
 int64_t ServerClock::Now() const {
   if (!set_) return clock_.CalendarNow();
-  return base_ + static_cast<int64_t>(std::floor(clock_.Now() - set_at_));
+  // A clock advanced in many small steps carries rounding: a whole second passed may read as
+  // 0.9999999, so a micro-second of slack keeps whole seconds whole.
+  return base_ + static_cast<int64_t>(std::floor(clock_.Now() - set_at_ + 1e-6));
 }
 
 }  // namespace engine

@@ -345,8 +345,9 @@ void CGameStateBattle::VirtualOnLeave(int64_t) {
 
 void CGameStateBattle::VirtualHandleInput(int kind, int action, int button, double x, double y) {
   if (g_fnGetBattleDisplay().input_captured()) return;
-  if (ui_input_callback_ && ui_input_callback_(kind, action, button, x, y)) return;
-  if (logic_input_callback_ && logic_input_callback_(kind, action, button, x, y)) return;
+  // Copies: a callback may replace itself while it runs.
+  if (const BattleInputCallback ui = ui_input_callback_; ui && ui(kind, action, button, x, y)) return;
+  if (const BattleInputCallback logic = logic_input_callback_; logic && logic(kind, action, button, x, y)) return;
   if (!camera_) return;
   const bool moved = camera_->HandleInput(kind, action, button, x, y);
   if (action == static_cast<int>(EInputType::Down)) dragged_ = false;

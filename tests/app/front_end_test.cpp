@@ -173,6 +173,7 @@ TEST(AppCommandLines, TouchAndDragTakeScreenPointsAndStateAName) {
       {"drag 640 360 100 -20.5", app::CommandKind::Drag, 640, 360, 100, -20.5, ""},
       {"drag 1 2 1 2 ", app::CommandKind::Drag, 1, 2, 1, 2, ""},
       {"state MainBase", app::CommandKind::State, 0, 0, 0, 0, "MainBase"},
+      {"hold 10 -20 0.5", app::CommandKind::Hold, 10, -20, 0, 0, ""},
   };
   for (const Case& c : good) {
     std::string error;
@@ -188,11 +189,14 @@ TEST(AppCommandLines, TouchAndDragTakeScreenPointsAndStateAName) {
   const char* kTouch = "touch takes a screen point: two numbers X Y";
   const char* kDrag = "drag takes two screen points: four numbers X1 Y1 X2 Y2";
   const char* kState = "state takes the name of a game state";
+  const char* kHold = "hold takes a screen point and a time: X Y SECONDS, more than 0 and at most 3600";
   const std::pair<const char*, const char*> bad[] = {
       {"touch", kTouch},          {"touch 1", kTouch},     {"touch 1 2 3", kTouch}, {"touch x 2", kTouch},
       {"touch 1 inf", kTouch},    {"touch 1 2px", kTouch}, {"drag", kDrag},         {"drag 1 2", kDrag},
       {"drag 1 2 3", kDrag},      {"drag 1 2 3 4 5", kDrag}, {"drag 1 2 nan 4", kDrag}, {"drag 1 2 3 y", kDrag},
       {"state", kState},          {"state Main Base", kState},
+      {"hold 1 2", kHold},        {"hold 1 2 0", kHold},   {"hold 1 2 -1", kHold},  {"hold 1 2 3601", kHold},
+      {"hold 1 2 3 4", kHold},
   };
   for (const auto& [line, message] : bad) {
     std::string error;
@@ -359,7 +363,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, pinch, state, raise, wait, replay, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;

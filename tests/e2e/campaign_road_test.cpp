@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -16,8 +18,10 @@
 
 #include "app/front_end.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_skill_data.h"
 #include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/client/battle_displayers.h"
@@ -25,6 +29,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
+#include "game/script/main_camera.h"
 #include "game/script/battle_record.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
@@ -76,6 +81,12 @@ class CampaignRoad : public test_support::LoopbackRoad {
         << Ids() << Console();
     EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
     EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  }
+
+  // The screen point of a world point of the battle, as the front end's touch takes it.
+  static std::string Screen(double wx, double wy) {
+    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    return std::to_string(static_cast<int>(std::lround(sx))) + " " + std::to_string(static_cast<int>(std::lround(sy)));
   }
 
   std::string Console() {
@@ -146,12 +157,35 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_EQ(records_of_units[1].CampId, 2) << "the sub army";
   EXPECT_EQ(field->init_battle_data().battle_random_seed, 4242);
   eng_.events().ClearHistory();
+  // The overlay's main army item is selected: a tap on the landing area sends the main army.
+  ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  const auto screen = [this](double wx, double wy) { return Screen(wx, wy); };
+  ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
+  ASSERT_TRUE(Within(3, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.1)) << Console();
+  ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
+                     0.1));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  // The sub army has no item yet: it goes out through the queue.
   eng_.Call("instruction", [&] {
-    field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
-                                           {field->GetPlayerId(), units[0]->GetUnitId(), 480.0, 480.0});
     field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                            {field->GetPlayerId(), units[1]->GetUnitId(), 480.0, 600.0});
   });
+  // A tap moves the focus team, a drag gives it a drawn formation.
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(2) != nullptr; }, 0.05));
+  ASSERT_TRUE(front_->Run("touch " + screen(560, 480)));
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_MOVE), 1) << Console();
+  ASSERT_TRUE(front_->Run("drag " + screen(560, 400) + " " + screen(560, 620)));
+  const auto executed = [&](const char* kind) {
+    const auto record = field->mgr_instruction->GetRecord();
+    return std::count_if(record.begin(), record.end(), [&](const SInstructionRecord& r) { return r.type_name == kind; });
+  };
+  ASSERT_TRUE(Within(1, [&] { return executed("_CInstructionTeamCustomFormation") == 1; }, 0.05));
+  EXPECT_EQ(executed("_CInstructionMoveTeam"), 1);
+  EXPECT_EQ(executed("_CInstructionCreatePlayerTeam"), 2);
+  // A still press holds the team until the release.
+  ASSERT_TRUE(front_->Run("hold " + screen(560, 480) + " 0.5"));
+  ASSERT_TRUE(Within(1.5, [&] { return executed("_CInstructionTeamHolding") == 2; }, 0.05)) << Console();
   // Each side's bars: the main army green, the sub army blue, the enemy purple; only the main
   // team has the ring and the event.
   const auto bar = [](const CLogicObject* team) -> std::optional<EActorHealthBarImage> {
@@ -214,6 +248,91 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   std::filesystem::current_path(was);
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
   EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  EnterMissionOne();
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
+  const char* kSelected = "CBattleStartPveUI/CBattleStartPvePrefab/1[0]/14";
+  EXPECT_TRUE(test_support::ControlShows(kSelected)) << "the main army item starts selected";
+  EXPECT_EQ(test_support::TextAt("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/5"), "0/10");
+
+  // The deployment countdown starts at the alarm time, which is already the alarm colour.
+  const int64_t alarm = g_game_client->parameter["VANO_PARM_ID_PVE_ALARM_TIME"].AsInt();
+  ASSERT_EQ(field->init_battle_data().time_send_army_init.value_or(0), static_cast<double>(alarm));
+  const engine::Control* prepare = ui_touch::Lookup("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1");
+  ASSERT_NE(prepare, nullptr);
+  EXPECT_EQ(prepare->text, g_convert_time_to_str(static_cast<double>(alarm)));
+  EXPECT_EQ(prepare->foreground, (engine::Color{1.0, 0.2118, 0.1529, 1}));
+
+  // Outside the landing area: the tip, still selected, nothing sent.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(front_->Run("touch " + Screen(4000, 4000)));
+  EXPECT_THAT(Tooltips(), ElementsAre("Deploy your army inside the green area."));
+  EXPECT_TRUE(test_support::ControlShows(kSelected));
+  ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+  EXPECT_FALSE(test_support::ControlShows(kSelected));
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
+  EXPECT_EQ(field->mgr_instruction->GetRecord().size(), 1u) << "exactly one landing";
+  // The battle countdown follows at the next second, white above the alarm time.
+  ASSERT_TRUE(Within(1.5, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
+                     0.1));
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
+  EXPECT_EQ(ui_touch::Lookup("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1")->foreground,
+            (engine::Color{1, 1, 1, 1}));
+
+  // At full strength the item answers with the tip and sends nothing.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Your army is at full strength."));
+  EXPECT_FALSE(test_support::ControlShows(kSelected));
+
+  // Three losses: without energy the tip and the effect; with energy for two, two casts of the
+  // add-soldier skill; again within 20 seconds, the cooldown.
+  const char* kItem = "CBattleStartPveUI/CBattleStartPvePrefab/1[0]/1";
+  CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
+  eng_.Call("losses", [&] {
+    CLogicTeam* team = field->GetPlayerTeamByIndex(1);
+    for (int i = 0; i < 3; ++i) team->GetActorAt(i)->Dead();
+  });
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerUnitAliveCountByIndex(1) == 7; }, 0.05));
+  eng_.Call("energy", [&] { skills.SubEnergy(skills.GetTotalEnergy()); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_THAT(Tooltips(), ElementsAre("Not enough energy."));
+  EXPECT_EQ(test_support::TextAt("CBattleStartPveUI/CBattleStartPvePrefab/3"), "0") << "the energy label follows";
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartPvePrefab/1[0]/110"));
+  eng_.Call("energy", [&] { skills.AddEnergy(2 * skills.GetFixSkillConsumeEnergy()); });
+  const std::size_t pending = field->mgr_instruction->PendingCount();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), pending + 2) << "two casts";
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_SUPPLYED), 1);
+  ASSERT_TRUE(Within(0.5, [&] { return field->mgr_instruction->PendingCount() == 0; }, 0.05));
+  eng_.Call("energy", [&] { skills.AddEnergy(skills.GetFixSkillConsumeEnergy()); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kItem));
+  EXPECT_THAT(Tooltips(), ElementsAre("Reinforcements are on their way."));
+
+  // Retreat: one press waits 5 seconds for the second, then two presses retreat once.
+  const char* kExit = "CBattleStartPveUI/CBattleStartPveExitPrefab/1";
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreat");
+  ASSERT_TRUE(Tap(kExit));
+  EXPECT_EQ(test_support::TextAt(kExit), "Press again to retreat (5)");
+  Within(5.2, [] { return false; }, 0.1);  // the window passes
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreat");
+  ASSERT_TRUE(Tap(kExit));
+  ASSERT_TRUE(Tap(kExit));
+  EXPECT_EQ(test_support::TextAt(kExit), "Retreating");
+  EXPECT_FALSE(Tap(kExit)) << "disabled once retreating";
+  ASSERT_TRUE(Within(30, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleStartPveUI"); }, 0.1)) << "closed with the result";
 }
 
 TEST_F(CampaignRoad, TheClientProgramListsTheMapAfterItsOpenEvent) {

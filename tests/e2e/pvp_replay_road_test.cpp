@@ -72,6 +72,7 @@ TEST_F(PvpReplayRoad, TheFrontEndsReplayPlaysBothBattlesToTheServersEndAndTheCur
   app::FrontEnd front(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); });
   ASSERT_TRUE(front.Run("replay 900001 900002 1"));
   ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << Ids();
+  EXPECT_FALSE(Showing("CBattleStartPveUI")) << "a replay is no campaign battle";
   EXPECT_EQ(Requests(), 1);
 
   // The start screen: the player's side by its own data, the other by the caches the server fills.

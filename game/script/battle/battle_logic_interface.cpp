@@ -81,6 +81,12 @@ int64_t g_fnCreateActorFlag(uint32_t actor_kind_flag, uint32_t camp_flag) {
 
 std::string g_fnGetBattleRobotPlayerId() { return "1024"; }
 
+std::vector<CLogicActor*> g_fnGetMatchActorInWorld(double x, double y, int camp_id, int, int64_t actor_flag) {
+  return ScriptObjectsOf<CLogicActor>(Logic().PickAllAt(x, y, actor_flag, camp_id));
+}
+
+bool g_fnCheckGridInMap(int gx, int gy) { return Logic().Grid().InMap(gx, gy); }
+
 std::pair<int, int> g_fnWorldToGridPosition(double x, double y) {
   return {engine::battle::WorldToGrid(x), engine::battle::WorldToGrid(y)};
 }

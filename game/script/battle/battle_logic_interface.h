@@ -42,6 +42,9 @@ std::vector<CLogicObject*> g_fnGetLogicObjectInGrid(int x1, int y1, int x2, int 
 std::vector<CLogicActor*> g_fnGetMatchActorInRange(double x, double y, double range, double min_range, int camp_id,
                                                    int select_flag, int64_t actor_flag,
                                                    std::optional<bool> final = {});
+// The actors whose radius covers the world point and that the flag admits for the camp, in the
+// logic's order.
+std::vector<CLogicActor*> g_fnGetMatchActorInWorld(double x, double y, int camp_id, int select_flag, int64_t actor_flag);
 // Both must still hold their native objects (assertion).
 bool g_fnInAttackRange(const CLogicObject* attacker, const CLogicObject* target);
 engine::battle::CampRelation g_fnCampRelation(int camp_a, int camp_b);
@@ -54,6 +57,7 @@ std::pair<double, double> g_fnWorldToGridToWorld(double x, double y);
 void g_fnSetLogicGridMapFlagByRadius(int gx, int gy, int radius, uint32_t mask, uint32_t value);
 // The second setter: the cell rectangle (x1, y1)..(x2, y2), mask and value.
 void g_fnSetLogicGridMapFlag(int x1, int y1, int x2, int y2, uint32_t mask, uint32_t value);
+bool g_fnCheckGridInMap(int gx, int gy);
 bool g_fnExamineLogicGridMapFlag(int gx, int gy, int radius, uint32_t mask, uint32_t value, bool final);
 
 // Detectors to add to an object with CLogicObject::RegisterTrigger.

@@ -10,7 +10,7 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/battle/client/battle_context.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/battle/client/battle_input.h"
 
 namespace game {
 

@@ -1,5 +1,4 @@
-// Stands in for the battle presentation's touch input, the formation picture and editor, and the
-// client's reading of a level's logic file.
+// Stands in for the formation picture and editor.
 // The features that build them delete this file.
 #pragma once
 #include <cstdint>
@@ -9,16 +8,6 @@
 
 namespace game {
 
-
-// Until built: answers that no input is used; the campaign battle's touch input (idle state, a
-// 1/60-second tick once initialised).
-class CBattleInput {
- public:
-  void Init() { initialised = true; }
-  bool HandleInput(int, int, int, double, double) { return false; }
-  void Clean() { initialised = false; }
-  bool initialised = false;
-};
 
 // Until built: answers no picture and records each army whose formation editor is asked for; the
 // formation picture and editor of the army edit copy.

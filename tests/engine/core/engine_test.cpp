@@ -187,6 +187,14 @@ TEST(EngineServerClock, RunsOnTheEngineClockInWholeSeconds) {
   EXPECT_EQ(eng.server_clock().Now(), 1002);
   eng.server_clock().Set(50);
   EXPECT_EQ(eng.server_clock().Now(), 50);
+
+  // Set after many small steps, whose sum carries rounding: whole seconds still read whole.
+  for (int i = 0; i < 1237; ++i) eng.Advance(0.01);
+  eng.server_clock().Set(2000);
+  for (int i = 0; i < 7; ++i) {
+    eng.Advance(1.0);
+    EXPECT_EQ(eng.server_clock().Now(), 2001 + i);
+  }
 }
 
 TEST(EngineResources, PathsStayUnderTheRoot) {

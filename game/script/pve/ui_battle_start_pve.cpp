@@ -1,0 +1,415 @@
+#include "game/script/pve/ui_battle_start_pve.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/script_config.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/battle/battle_enum.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_glue.h"
+#include "game/script/battle/battle_parameter.h"
+#include "game/script/battle/battle_skill_data.h"
+#include "game/script/battle/battle_unit_data.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/game_timer.h"
+#include "game/script/battle/instruction/instruction_manager.h"
+#include "game/script/battle/logic_team.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/game_state_battle.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/main_camera.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/stand_ins/tutorial.h"
+
+namespace game {
+
+namespace {
+
+void Tip(const char* key) { g_fnToolTipTitle(2, g_fnStringFormat(key)); }
+CBattleFieldInstance* Field() { return g_fnGetBattleFieldInstance(); }
+double GuiNow() { return Eng().clock().Now(); }
+bool SupplyEnabled() { return g_fnAbilityEnabled(EAbility::SupplyArmy); }
+
+bool HasLiveTeam(const CBattleFieldInstance& field) {
+  for (const CLogicTeam* team : field.GetPlayerTeams())
+    if (team && team->GetActorCount() > 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// ---- the hero item
+
+CBattleHeroItemPrefab::CBattleHeroItemPrefab(std::string_view type_name, CGameRadioBoxManager* group, int slot)
+    : CGameRadioBox(type_name, group), index(slot) {
+  SetSelectedCanHandleInput(true);
+}
+
+void CBattleHeroItemPrefab::HideMasks() {
+  for (engine::Control* c : {par_energy, img_soldier_mask, pb_mask, img_hero_mask, img_energy_mask, img_reserve_mask, img_bg})
+    c->visible = false;
+}
+
+void CBattleHeroItemPrefab::VirtualScrollListInitFinish() {
+  std::tie(width, height) = GetSize();
+  if (index == 1) img_bar->image = "/image/gui_2/pve_landeng.png";
+  if (index == 2) img_bar->image = "/image/gui_2/pve_lvdeng.png";
+  SetButton(btn_item, [this](const engine::ControlInput&) { ToggleSelected(); }, EBtnSoundType::Normal);
+  HideMasks();
+  img_selected->visible = false;
+  Refresh();
+}
+
+void CBattleHeroItemPrefab::Refresh() {
+  HideMasks();
+  SetSize(width, height);
+  RefreshHero();
+  RefreshSoldier();
+  img_selected->visible = IsSelected();
+}
+
+CHeroInfo* CBattleHeroItemPrefab::GetHero() const {
+  const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
+  return battles ? battles->GetSelectedHero(index) : nullptr;
+}
+
+void CBattleHeroItemPrefab::RefreshHero() {
+  const CHeroInfo* hero = GetHero();
+  img_head->visible = img_frame->visible = hero != nullptr;
+  img_empty->visible = !hero;
+  img_bg->visible = img_soldier->visible = hero != nullptr;
+  if (hero) {
+    img_soldier->image = hero->GetActorImg();
+    img_head->image = hero->GetHeadImg();
+  }
+  if (index == 1) {
+    const bool energy = hero && SupplyEnabled() && g_fnAbilityEnabled(EAbility::Heal);
+    lb_energy->visible = img_energy->visible = energy;
+    if (energy) lb_energy->text = std::to_string(hero->GetSoldierAddEnergy());
+    lb_reserve->visible = img_reserve_bg->visible = false;
+  } else {
+    lb_reserve->visible = img_reserve_bg->visible = hero != nullptr;
+    if (hero) {
+      const int64_t unit = std::max<int64_t>(hero->GetSoldierUnit(), 1);
+      const auto total = static_cast<int64_t>(ZBattleParameter().VANO_PARM_ID_MERCENARY_TOTAL_NUM.value_or(0));
+      lb_reserve->text = std::to_string(total / unit);
+    }
+    lb_energy->visible = img_energy->visible = false;
+  }
+}
+
+void CBattleHeroItemPrefab::RefreshSoldier() {
+  const CHeroInfo* hero = GetHero();
+  lb_name->text = hero ? hero->GetSoldierName() : std::string();
+}
+
+void CBattleHeroItemPrefab::VirtualOnSelected() {
+  img_selected->visible = true;
+  VirtualHeroOnSelected();
+}
+
+void CBattleHeroItemPrefab::VirtualOnUnSelected() {
+  img_selected->visible = false;
+  VirtualHeroOnUnSelected();
+}
+
+// ---- the main army item
+
+CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(CGameRadioBoxManager* group)
+    : CBattleHeroItemPrefab(kTypeName, group, 1) {}
+
+CBattleUnitData* CBattleHeroMainItemPrefab::UnitData() const {
+  const CBattleFieldInstance* field = Field();
+  return field ? field->GetPlayerUnitDataByIndex(1) : nullptr;
+}
+
+bool CBattleHeroMainItemPrefab::Sent() const {
+  const CBattleUnitData* unit = UnitData();
+  return unit && unit->HadTeam();
+}
+
+void CBattleHeroMainItemPrefab::VirtualScrollListInitFinish() {
+  supply_time.reset();
+  CBattleHeroItemPrefab::VirtualScrollListInitFinish();
+}
+
+void CBattleHeroMainItemPrefab::Refresh() {
+  CBattleHeroItemPrefab::Refresh();
+  Tick();
+}
+
+void CBattleHeroMainItemPrefab::VirtualHeroOnSelected() {
+  if (!Sent()) {
+    // Deploying: every touch is taken; the release of the first button lands the army there.
+    g_fnSetBattleStateInputScriptCallback([this](int kind, int action, int button, double x, double y) {
+      if (kind != static_cast<int>(EInputDeviceType::MouseInput)) return false;
+      if (action != static_cast<int>(EInputType::Up) || button != static_cast<int>(EButton::Button_0)) return true;
+      CBattleFieldInstance* field = Field();
+      const CBattleUnitData* unit = UnitData();
+      const CMainCamera* camera = g_fnGetBattleCamera();
+      if (!field || !unit || !camera) return true;
+      const auto [wx, wy] = camera->ScreenToWorldPos(x, y);
+      if (!field->mgr_forbidden.CheckSendArmyPosValide(wx, wy, 0)) {
+        field->glue().PlaySfx("/sound/button_4.wav");
+        Tip("send_main_army_area_failed");
+        return true;
+      }
+      field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
+                                             {field->GetPlayerId(), unit->GetUnitId(), wx, wy});
+      CGameRadioBox::OnUnSelected();
+      return true;
+    });
+    return;
+  }
+  Supply();
+  CGameRadioBox::OnUnSelected();
+}
+
+void CBattleHeroMainItemPrefab::VirtualHeroOnUnSelected() { g_fnSetBattleStateInputScriptCallback(nullptr); }
+
+void CBattleHeroMainItemPrefab::Supply() {
+  CBattleFieldInstance* field = Field();
+  const CBattleUnitData* unit = UnitData();
+  if (!field || !unit || !field->mgr_fieldskill || !SupplyEnabled()) return;
+  CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
+  if (!skills.CheckNeedAddSoldier()) {
+    Tip("battle_add_soldier_full");
+    return;
+  }
+  if (!skills.CheckAddSoldierEnergy()) {
+    Tip("battle_energy_lack");
+    par_energy->visible = true;
+    par_energy->fired = true;
+    return;
+  }
+  if (supply_time && GuiNow() - *supply_time < ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD) {
+    Tip("supplying_army_cooldown");
+    return;
+  }
+  if (!HasLiveTeam(*field)) return;
+  const int64_t n = skills.GetFixSkillAddSoldierNum();
+  supply_time = GuiNow();
+  const CLogicTeam* main_team = field->GetPlayerTeamByIndex(1);
+  if (!main_team || main_team->GetActorCount() == 0) {
+    for (const CLogicTeam* team : field->GetPlayerTeams())
+      if (team && team->GetActorCount() > 0) {
+        const auto [x, y, z] = team->GetPosition();
+        (void)z;
+        field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
+                                               {field->GetPlayerId(), unit->GetUnitId(), x, y, true});
+        break;
+      }
+  }
+  for (int64_t i = 0; i < n; ++i)
+    if (skills.CheckCanAddSoldier())
+      field->mgr_instruction->AddInstruction(
+          EInstructionType::CastFieldSkill,
+          {int64_t{ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER}, 0.0, 0.0, 0.0});
+  Raise(EVTID::PLAYER_TEAM_SUPPLYED);
+}
+
+void CBattleHeroMainItemPrefab::RefreshHero() {
+  CBattleHeroItemPrefab::RefreshHero();
+  const CBattleFieldInstance* field = Field();
+  if (!SupplyEnabled()) {
+    img_energy_mask->visible = img_energy->visible = lb_energy->visible = false;
+    return;
+  }
+  if (!GetHero()) return;
+  const CBattleUnitData* unit = UnitData();
+  const int64_t n = field && field->mgr_fieldskill ? field->mgr_fieldskill->GetFixSkillAddSoldierNum() : 0;
+  img_energy_mask->visible = n <= 0 || !unit || unit->GetActorNum() == 0;
+}
+
+void CBattleHeroMainItemPrefab::RefreshSoldier() {
+  const CBattleFieldInstance* field = Field();
+  const CBattleUnitData* unit = UnitData();
+  const int64_t total = unit ? unit->GetActorNum() : 0;
+  const int64_t alive = field ? field->GetPlayerUnitAliveCountByIndex(1) : 0;
+  lb_count->text = std::to_string(alive) + g_fnStringFormat("lang_common_slash") + std::to_string(total);
+  pb_count->progress = total > 0 ? static_cast<double>(alive) / static_cast<double>(total) : 0;
+  if (alive == 0 && Sent()) {
+    img_hero_mask->visible = pb_mask->visible = true;
+    pb_mask->progress = 1;
+  }
+  lb_name->visible = false;
+}
+
+void CBattleHeroMainItemPrefab::Tick() {
+  const CBattleFieldInstance* field = Field();
+  if (!Sent() || !field || !field->mgr_fieldskill) return;
+  const CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
+  if (skills.CheckNeedAddSoldier() && skills.CheckAddSoldierEnergy() && HasLiveTeam(*field) && SupplyEnabled()) {
+    img_soldier_mask->visible = false;
+    const double cd = ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD;
+    const double r = supply_time ? 1 - std::clamp((GuiNow() - *supply_time) / cd, 0.0, 1.0) : 0.0;
+    pb_mask->visible = r > 0;
+    pb_mask->progress = r;
+  } else {
+    img_soldier_mask->visible = true;
+  }
+}
+
+// ---- the unit bar
+
+CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
+  scl_items->touch_through = true;
+  for (engine::Control* c : {GetControl(11), GetControl(12), GetControl(21), GetControl(22), GetControl(31), GetControl(32)})
+    if (c) c->visible = false;
+  Visible(false);
+}
+
+void CBattleStartPvePrefab::Build() {
+  ClearScrollList(scl_items);
+  main_hero = AddScrollListNode<CBattleHeroMainItemPrefab>(scl_items, 0, &radio);
+  Refresh();
+  radio.Select(1);
+}
+
+void CBattleStartPvePrefab::Refresh() {
+  const CBattleFieldInstance* field = Field();
+  lb_energy->text = std::to_string(field && field->mgr_fieldskill ? field->mgr_fieldskill->GetTotalEnergy() : 0);
+  if (main_hero) main_hero->Refresh();
+}
+
+// ---- the retreat button
+
+CBattleStartPveExitPrefab::CBattleStartPveExitPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  SetButton(btn_exit, [this](const engine::ControlInput&) {
+    if (exit_state == EExitState::None) {
+      exit_state = EExitState::Confirming;
+      exit_cancel_time = GuiNow() + 5;
+    } else if (exit_state == EExitState::Confirming) {
+      exit_state = EExitState::Confirmed;
+      if (CBattleFieldInstance* field = Field()) field->Retreat();
+    }
+    Update();
+  }, EBtnSoundType::Normal);
+  Visible(false);
+}
+
+void CBattleStartPveExitPrefab::Reset() {
+  exit_state = EExitState::None;
+  exit_cancel_time = 0;
+  Update();
+}
+
+void CBattleStartPveExitPrefab::Update() {
+  const double now = GuiNow();
+  if (exit_state == EExitState::Confirming && now >= exit_cancel_time) {
+    exit_state = EExitState::None;
+    exit_cancel_time = 0;
+  }
+  btn_exit->enabled = exit_state != EExitState::Confirmed;
+  switch (exit_state) {
+    case EExitState::None:
+      btn_exit->text = g_fnStringFormat("retreat");
+      break;
+    case EExitState::Confirming:
+      btn_exit->text = g_fnStringFormat("retreat_confirming", static_cast<int64_t>(std::ceil(exit_cancel_time - now)));
+      break;
+    case EExitState::Confirmed:
+      btn_exit->text = g_fnStringFormat("retreating");
+      break;
+  }
+}
+
+// ---- the countdowns
+
+CBattleStartCountdownPrefab::CBattleStartCountdownPrefab(engine::Scene* scene, const std::string& suffix,
+                                                         std::string key)
+    : CPrefabGui(std::string(kTypeName) + suffix), title_key(std::move(key)) {
+  Load(scene, kLayout);
+  Visible(false);
+}
+
+void CBattleStartCountdownPrefab::Update(std::optional<double> seconds) {
+  if (!seconds) {
+    if (GetVisible()) Visible(false);
+    return;
+  }
+  if (!GetVisible()) {
+    Visible(true, true);
+    lb_title->text = g_fnStringFormat(title_key);
+  }
+  const double n = std::ceil(*seconds);
+  rlb_time->text = g_convert_time_to_str(n);
+  const double alarm = static_cast<double>(game_client::Client().parameter["VANO_PARM_ID_PVE_ALARM_TIME"].AsInt());
+  if (n <= alarm)
+    rlb_time->foreground = engine::Color{1.0, 0.2118, 0.1529, 1};
+  else
+    rlb_time->foreground = engine::Color{1, 1, 1, 1};
+}
+
+// ---- the screen
+
+CBattleStartPveUI::CBattleStartPveUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_main = CreatePrefab<CBattleStartPvePrefab>(gui_scene);
+  ui_exit = CreatePrefab<CBattleStartPveExitPrefab>(gui_scene);
+  ui_timer_prepare = CreatePrefab<CBattleStartCountdownPrefab>(gui_scene, "prepare", "prepare_time");
+  ui_timer_battle = CreatePrefab<CBattleStartCountdownPrefab>(gui_scene, "battle", "battle_time");
+  SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs& args) {
+    if (args.i == static_cast<int>(EBattleType::Pve)) Init();
+  });
+  SetEventCallback(EVTID::PVE_BATTLE_RESULT_OPENED, [this](const engine::EventArgs&) { Close(); }, false);
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
+  const auto refresh = [this](const engine::EventArgs&) { ui_main->Refresh(); };
+  SetEventCallback(EVTID::BATTLE_ENERGY_CHANGE, refresh, false);
+  SetEventCallback(EVTID::BATTLE_ACTOR_BORN, refresh, false);
+  SetEventCallback(EVTID::BATTLE_ACTOR_DEAD, refresh, false);
+}
+
+void CBattleStartPveUI::VirtualShow() {
+  ui_main->Visible(true, true);
+  ui_exit->Visible(true, true);
+  ui_exit->Reset();
+  ui_main->Build();
+  UpdateCountdowns();
+  timer_ = CreateTimer(0.03, -1, false, false);
+  countdown_timer_ = CreateTimer(1);
+}
+
+void CBattleStartPveUI::VirtualHide() {
+  for (CPrefabGui* piece : std::initializer_list<CPrefabGui*>{ui_main, ui_exit, ui_timer_prepare, ui_timer_battle})
+    piece->Visible(false);
+  if (timer_) DestroyTimer(*timer_);
+  if (countdown_timer_) DestroyTimer(*countdown_timer_);
+  timer_.reset();
+  countdown_timer_.reset();
+  g_fnSetBattleStateInputScriptCallback(nullptr);
+}
+
+void CBattleStartPveUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
+  if (timer_ && id == *timer_) {
+    if (ui_main->main_hero) ui_main->main_hero->Tick();
+    ui_exit->Update();
+  } else if (countdown_timer_ && id == *countdown_timer_) {
+    UpdateCountdowns();
+  }
+}
+
+void CBattleStartPveUI::UpdateCountdowns() {
+  const CBattleFieldInstance* field = Field();
+  const auto left = [&](const CGameTimer* timer, const std::optional<double>& total) -> std::optional<double> {
+    if (!timer || !timer->IsActive()) return std::nullopt;
+    return total.value_or(0) - timer->GetRunningTime();
+  };
+  ui_timer_prepare->Update(field ? left(field->prepare_timer(), field->init_battle_data().time_send_army_init) : std::nullopt);
+  ui_timer_battle->Update(field ? left(field->battle_timer(), field->init_battle_data().time_init) : std::nullopt);
+}
+
+namespace ui_battle_start_pve {
+void Init() { g_fnCheckCallUI<CBattleStartPveUI>(); }
+}  // namespace ui_battle_start_pve
+
+}  // namespace game
