@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (!in.empty() && line.ChatExParm.size() < 16) {
     auto& piece = line.ChatExParm.emplace_back();
     const std::string pos = Take(in);
-    int32_t p = 0;
-    for (char c : pos) p = p * 31 + static_cast<signed char>(c);
-    piece.Pos = p;
+    uint32_t p = 0;
+    for (char c : pos) p = p * 31u + static_cast<unsigned char>(c);
+    piece.Pos = static_cast<int32_t>(p);
     piece.Content = Take(in);
   }
   const game::CChatMsg message(line, 1);

@@ -21,7 +21,8 @@ CChatMsgMgr* Chat() { return g_game_client ? g_game_client->mgr_chat.get() : nul
 
 bool SavedFlag(const std::string& key) {
   if (!g_game_client || !g_game_client->setting || key.empty()) return true;
-  const bool* v = g_game_client->setting->Get(key).AsBool();
+  const SettingValue value = g_game_client->setting->Get(key);
+  const bool* v = value.AsBool();
   return !v || *v;
 }
 

@@ -320,8 +320,10 @@ CChatMsgMgr::CChatMsgMgr() {
   for (int c : kTalkChannels) {
     next_time_cd[c] = 0;
     bool on = true;
-    if (g_game_client && g_game_client->setting)
-      if (const bool* stored = g_game_client->setting->Get(GetSaveChannelName(c)).AsBool()) on = *stored;
+    if (g_game_client && g_game_client->setting) {
+      const SettingValue value = g_game_client->setting->Get(GetSaveChannelName(c));
+      if (const bool* stored = value.AsBool()) on = *stored;
+    }
     arr_chat_channel[c] = on;
   }
   if (!g_game_client) return;
@@ -496,8 +498,10 @@ void CChatMsgMgr::ChangeDownChatChannel(int channel) {
   const std::string key = GetSaveChannelName(channel);
   if (key.empty()) return;
   bool stored = true;
-  if (g_game_client && g_game_client->setting)
-    if (const bool* v = g_game_client->setting->Get(key).AsBool()) stored = *v;
+  if (g_game_client && g_game_client->setting) {
+    const SettingValue value = g_game_client->setting->Get(key);
+    if (const bool* v = value.AsBool()) stored = *v;
+  }
   arr_chat_channel[channel] = !stored;
   if (g_game_client && g_game_client->setting) g_game_client->setting->Set(key, !stored);
 }

@@ -52,7 +52,8 @@ void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 bool ChatShow() {
   if (!g_game_client || !g_game_client->setting) return true;
-  const bool* v = g_game_client->setting->Get("chat_show").AsBool();
+  const SettingValue value = g_game_client->setting->Get("chat_show");
+  const bool* v = value.AsBool();
   return !v || *v;
 }
 

@@ -30,10 +30,15 @@ class SettingValue {
   SettingValue(std::string_view v) : v_(std::string(v)) {}
 
   bool IsNothing() const { return std::holds_alternative<std::monostate>(v_); }
-  const bool* AsBool() const { return std::get_if<bool>(&v_); }
-  const int64_t* AsInt() const { return std::get_if<int64_t>(&v_); }
-  const double* AsFloat() const { return std::get_if<double>(&v_); }
-  const std::string* AsString() const { return std::get_if<std::string>(&v_); }
+  // Pointers into the value: not of a temporary, whose storage ends with the statement.
+  const bool* AsBool() const& { return std::get_if<bool>(&v_); }
+  const int64_t* AsInt() const& { return std::get_if<int64_t>(&v_); }
+  const double* AsFloat() const& { return std::get_if<double>(&v_); }
+  const std::string* AsString() const& { return std::get_if<std::string>(&v_); }
+  const bool* AsBool() const&& = delete;
+  const int64_t* AsInt() const&& = delete;
+  const double* AsFloat() const&& = delete;
+  const std::string* AsString() const&& = delete;
 
   friend bool operator==(const SettingValue&, const SettingValue&) = default;
   friend void PrintTo(const SettingValue& v, std::ostream* os);
