@@ -90,8 +90,8 @@ void CBattleResultPvePrefab::VirtualShowed() {
   ClearScrollList(scl_bonus);
   for (const SPveBonusItem& item : battle_result_data.bonus_items)
     AddScrollListNode<CBattleResultPveItemPrefab>(scl_bonus, 0, item);
-  for (int id : {1, 20, 21, 22, 23, 24})
-    if (engine::Control* c = GetControlSafe(id)) c->grey = !won;
+  img_panel->grey = !won;
+  for (engine::Control* c : img_decos) c->grey = !won;
   lb_victory->visible = won;
   lb_failed->visible = !won;
   lb_bonus->visible = won;

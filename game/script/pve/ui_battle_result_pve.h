@@ -50,7 +50,9 @@ class CBattleResultPveItemPrefab : public CPrefabGui {
   ONE(lb_victory, Label, 8)                                \
   ONE(lb_failed, Label, 9)                                 \
   ONE(par_victory_shining, Particle, 15)                   \
-  ONE(par_victory_explode, Particle, 16)
+  ONE(par_victory_explode, Particle, 16)                   \
+  ONE(img_panel, Image, 1)                                 \
+  ARRAY(img_decos, Image, 20, 5)
 class CBattleResultPvePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattleResultPvePrefab";

@@ -262,8 +262,8 @@ CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(
   Load(scene, kLayout);
   scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
   scl_items->touch_through = true;
-  for (engine::Control* c : {GetControl(11), GetControl(12), GetControl(21), GetControl(22), GetControl(31), GetControl(32)})
-    if (c) c->visible = false;
+  for (const auto* slots : {&btn_slots, &img_heads, &lb_soldiers})
+    for (engine::Control* c : *slots) c->visible = false;
   Visible(false);
 }
 

@@ -86,7 +86,10 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
 
 #define PREFAB_CONTROLS_CBattleStartPvePrefab(ONE, ARRAY) \
   ONE(scl_items, ScrollList, 1)                           \
-  ONE(lb_energy, Label, 3)
+  ONE(lb_energy, Label, 3)                                \
+  ARRAY(btn_slots, Button, 11, 2)                         \
+  ARRAY(img_heads, Image, 21, 2)                          \
+  ARRAY(lb_soldiers, Label, 31, 2)
 class CBattleStartPvePrefab final : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattleStartPvePrefab";

@@ -39,8 +39,7 @@ CPveResultFailPrefab::CPveResultFailPrefab(engine::Scene* scene) : CPrefabGui(kT
 }
 
 void CPveResultFailPrefab::ShowRecommendSoldier(bool visible) {
-  for (int id = 12; id <= 16; ++id)
-    if (engine::Control* c = GetControlSafe(id)) c->visible = visible;
+  for (engine::Control* c : img_frames) c->visible = visible;
   for (engine::Control* c : {img_main, img_sub, lb_advice, lb_main, lb_sub}) c->visible = visible;
 }
 

@@ -22,7 +22,8 @@ namespace game {
   ONE(lb_sub, Label, 9)                                  \
   ONE(img_bar, Image, 10)                                \
   ONE(img_bg_1, Image, 100)                              \
-  ONE(img_bg_2, Image, 101)
+  ONE(img_bg_2, Image, 101)                              \
+  ARRAY(img_frames, Image, 12, 2)
 class CPveResultFailPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveResultFailPrefab";

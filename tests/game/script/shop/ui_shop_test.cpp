@@ -62,9 +62,6 @@ class ShopTest : public test_support::GameRoad {
     r.DiamondBuy = diamonds;
     Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   // Runs the deferred effects of the last touch (native dialogs among them).
   void Settle() { eng_.Frame(); }
