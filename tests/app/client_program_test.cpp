@@ -57,6 +57,14 @@ class AppClientProgram : public ::testing::Test {
     while (auto line = child_->ReadLine(kTimeout)) lines.push_back(*line);
     return lines;
   }
+  // The last screen listing of the rest of the output: listings printed on their own before the
+  // commands were read may still show what those commands changed.
+  std::vector<std::string> LastListing() {
+    const std::vector<std::string> rest = Rest();
+    const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
+    EXPECT_NE(last, rest.rend()) << "no screen listing came";
+    return last == rest.rend() ? std::vector<std::string>{} : std::vector<std::string>(last.base(), rest.end());
+  }
 
   test_support::TempDir data_;
   std::unique_ptr<app::ChildProcess> child_;
@@ -298,7 +306,7 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[0]/1 label \"Battle\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[1]/2 label \"98,765\"")));
   child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/2\nscreens\nquit\n");
-  lines = Rest();
+  lines = LastListing();
   EXPECT_THAT(lines, Not(Contains("screen CPlayerStatisticTipUI"))) << "closed by its button";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
@@ -601,7 +609,7 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   EXPECT_THAT(lines, Contains("screen CGetHeroCommonUI"));
   EXPECT_THAT(lines, Contains(HasSubstr("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0 button")));
   child_->Write("tap CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0\nwait 1\nscreens\nquit\n");
-  lines = Rest();
+  lines = LastListing();
   EXPECT_THAT(lines, Not(Contains("screen CGetHeroCommonUI"))) << "dismissed by the touch";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
@@ -779,10 +787,7 @@ TEST_F(AppClientProgram, APersonTouchesTheOwnBaseOnTheMapAndItsPopupOpens) {
   Until("loading complete");
   // The camera starts on the base, at the middle of the screen; the popup's rows come with it.
   child_->Write("wait 0.5\ntouch 640 360\nwait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> rest = Rest();
-  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
-  ASSERT_NE(last, rest.rend());
-  const std::vector<std::string> lines(last.base(), rest.end());
+  const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CSandtableMainBaseUI"));
   EXPECT_THAT(lines, Contains(HasSubstr("CSandtableMainBaseUI/CSandtableMainBasePrefab/3[0]/3 label \"X:120 Y:88\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -797,10 +802,7 @@ TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTa
   // The membership push opens the window before the join's reply closes the list: the screens
   // are read once the reply is in, from the last listing.
   child_->Write("wait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> rest = Rest();
-  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
-  ASSERT_NE(last, rest.rend());
-  const std::vector<std::string> lines(last.base(), rest.end());
+  const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CMyAllianceMainUI"));
   EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -845,10 +847,7 @@ TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
   Until("S2C_FRIEND_NOTIFY");
   child_->Write("wait 0.5\ntap CFriendApplyMainUI/CVanoCommonBgPrefab/94\nraise RANKING_LIST_MAIN_OPEN\n"
                 "wait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> rest = Rest();
-  const auto last = std::find(rest.rbegin(), rest.rend(), "--- screens");
-  ASSERT_NE(last, rest.rend());
-  const std::vector<std::string> lines(last.base(), rest.end());
+  const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CRankingListMainUI"));
   EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/201[0]/1 label \"2\"")));
   EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
