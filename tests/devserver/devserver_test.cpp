@@ -836,6 +836,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"rules": [{"on": "C2S_ENTER_MAP"}, {"on": "C2S_ENTER_MAP", "match": {"X": 1, "X": 2}}]})",
        R"("rules[1].match.X" appears twice in its object)"},
       {"{\"rules\": [}", "syntax error at line 1, column 12"},
+      {R"({"server_time": 2E999})", "syntax error: a number is too large to be read"},
       {R"({"session": "withhold"})", R"("session" is not a key of the description)"},
       {R"({"map": {"block_side": 0}})", R"("map.block_side": 0 is not within 1 to 4096)"},
       {R"({"map": {"view_radius": 9}})", R"("map.view_radius": 9 is not within 0 to 8)"},

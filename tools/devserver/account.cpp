@@ -698,6 +698,10 @@ std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
     }
     *why = std::string(kSyntaxError) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
     return std::nullopt;
+  } catch (const json::out_of_range&) {
+    // A number literal too large for a double ("1E999") is read as far as the parser, then refused.
+    *why = std::string(kSyntaxError) + ": a number is too large to be read";
+    return std::nullopt;
   }
 }
 
