@@ -125,8 +125,9 @@ bool LogicScene::ValidTarget(const Actor& a, Handle h) const {
 
 // The buckets of the range's square are walked in rings around the actor's own bucket. An actor
 // in ring k is more than (k - 1) bucket widths away, so the walk stops at the first ring that
-// cannot hold anyone as near as the best so far: the answer is the one a walk over the whole
-// square gives, ties included.
+// cannot hold anyone as near as the best so far, and skips a bucket whose nearest edge lies
+// beyond the range or the best so far: the answer is the one a walk over the whole square
+// gives, ties included (the best is the least distance, then the least handle, in any order).
 Handle LogicScene::NearestEnemy(const Actor& a, double range) const {
   using scene_internal::BucketOf;
   using scene_internal::kBucketWidth;
@@ -136,8 +137,21 @@ Handle LogicScene::NearestEnemy(const Actor& a, double range) const {
   const int enemies = CampSide(-a.camp);
   Handle best = 0;
   double best_d2 = 0;
+  // How far the actor is from a bucket's span along one axis, less a hair for the rounding of
+  // the bucket division; the first and last buckets also hold whatever lies beyond the field.
+  const auto gap = [](double v, int b, int n) {
+    const double lo = b * kBucketWidth - 1e-6, hi = (b + 1) * kBucketWidth + 1e-6;
+    if (v < lo && b > 0) return lo - v;
+    if (v > hi && b < n - 1) return v - hi;
+    return 0.0;
+  };
   const auto visit = [&](int bx, int by) {
-    for (const BucketEntry& t : buckets_[(static_cast<std::size_t>(by) * buckets_x_ + bx) * kCampSides + enemies]) {
+    const auto& list = buckets_[(static_cast<std::size_t>(by) * buckets_x_ + bx) * kCampSides + enemies];
+    if (list.empty()) return;
+    const double gx = gap(a.x, bx, buckets_x_), gy = gap(a.y, by, buckets_y_);
+    const double edge2 = gx * gx + gy * gy;
+    if (edge2 > r2 || (best != 0 && edge2 > best_d2)) return;
+    for (const BucketEntry& t : list) {
       const double d2 = Dist2(a.x, a.y, t.x, t.y);
       if (d2 > r2 || (best != 0 && (d2 > best_d2 || (d2 == best_d2 && t.handle > best)))) continue;
       if (!CanSee(a, *t.actor)) continue;

@@ -113,8 +113,8 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& recor
 void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
-  const std::string mail_id = mail->GetMailId();
-  const std::string sender = mail->GetSenderRoleId();
+  std::string mail_id = mail->GetMailId();
+  std::string sender = mail->GetSenderRoleId();
   if (mail->GetMailType() == kPerson) {
     auto it = arr_person_mail.find(sender);
     if (it == arr_person_mail.end()) {
@@ -127,9 +127,12 @@ void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
       it->second->SetPersonMail(std::move(mail));
     }
   } else if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
-    it->second[mail_id] = std::move(mail);
+    // A box comes in id order: a mail past the last one goes in at the end without a search.
+    auto& mails = it->second;
+    if (mails.empty() || mails.rbegin()->first < mail_id) mails.emplace_hint(mails.end(), mail_id, std::move(mail));
+    else mails[mail_id] = std::move(mail);
   }
-  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, engine::Args(bucket, mail_id, sender));
+  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, engine::Args(bucket, std::move(mail_id), std::move(sender)));
 }
 
 void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {

@@ -31,6 +31,15 @@ namespace {
 
 template <class F>
 std::string Text(const F& field, std::string_view fallback) {
+  if constexpr (msgproto::kIsDecimal<F::kKind>) {
+    // A 64-bit field read off the wire is written out from its bits: the record keeps no text.
+    if (const std::optional<uint64_t> bits = field.WireBits()) {
+      char buf[24];
+      const auto r = F::kKind == engine::WireKind::U64 ? std::to_chars(buf, buf + sizeof buf, *bits)
+                                                       : std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(*bits));
+      return std::string(buf, r.ptr);
+    }
+  }
   return field.has_value() ? std::string(field.value()) : std::string(fallback);
 }
 template <class F>
@@ -100,7 +109,8 @@ CMailMsg::CMailMsg(const CProtoMailInfo& r)
     Reward& reward = abstract_item_array.emplace_back();
     reward.type = Int(item.Type);
     if (item.TableID.has_value()) reward.table_id = item.TableID.value();
-    reward.num = item.Num.has_value() ? g_fnParseInt64(std::string(item.Num.value())).value_or(0) : 0;
+    if (const std::optional<uint64_t> bits = item.Num.WireBits()) reward.num = static_cast<int64_t>(*bits);
+    else reward.num = item.Num.has_value() ? g_fnParseInt64(std::string(item.Num.value())).value_or(0) : 0;
   }
   for (const CProtoMessageStr& s : r.MessageStr) message_str.push_back(Text(s.String, ""));
 }
@@ -167,6 +177,7 @@ void CMailMsg::TranslateContent() {
   CTranslateMgr* translate = g_game_client ? g_game_client->mgr_translate.get() : nullptr;
   if (!translate) return;
   const std::string shown = GetContent();
+  if (!alive_) alive_ = std::make_shared<const int>(0);
   std::weak_ptr<const int> alive = alive_;
   translate->TranslateContentArr(
       CTranslateMgr::GetToTranslateTextArr(shown),
@@ -281,7 +292,12 @@ void CPersonMailMsgListData::SetPersonMail(std::unique_ptr<CMailMsg> mail) {
   final_time = mail->GetTime();
   mail_arr.push_back(std::move(mail));
   is_read = std::all_of(mail_arr.begin(), mail_arr.end(), [](const auto& m) { return m->IsRead(); });
-  std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
+  // Into a list still in order the new mail goes after its equals, where a stable sort puts it.
+  const auto last = std::prev(mail_arr.end());
+  if (std::is_sorted(mail_arr.begin(), last, MailBefore))
+    std::rotate(std::upper_bound(mail_arr.begin(), last, *last, MailBefore), last, mail_arr.end());
+  else
+    std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
 }
 
 std::string CPersonMailMsgListData::GetPassTime() const { return PassTime(final_time); }

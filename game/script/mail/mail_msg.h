@@ -159,8 +159,9 @@ class CMailMsg {
   std::vector<std::string> MadeParameters() const;
   // A person or alliance mail: its content is another player's words.
   bool IsPlayerText() const;
-  // Outlives the mail: a translation answered after the mail was deleted changes nothing.
-  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  // Outlives the mail: a translation answered after the mail was deleted changes nothing. Made
+  // at the first translation.
+  std::shared_ptr<const int> alive_;
 };
 
 class CPersonMailMsgListData {

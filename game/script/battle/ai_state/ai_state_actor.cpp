@@ -62,6 +62,13 @@ CLogicActor* g_fnAi_FindEnemyInTeam(CLogicActor& actor) {
   CLogicActor* chosen = nullptr;
   for (CLogicActor* mate : team->GetActorArray()) {
     if (mate == &actor) continue;
+    // A mate sees no farther than its scout range: one whose range ends at least as far away as
+    // the best so far cannot give a nearer enemy, and its search is left out (less a hair for
+    // rounding).
+    const auto [mx, my] = Xy(*mate);
+    const double reach = std::sqrt((mx - px) * (mx - px) + (my - py) * (my - py)) -
+                         static_cast<double>(mate->GetAttrInt(engine::battle::kAttrScoutRange)) - 1e-6;
+    if (reach > 0 && reach * reach >= best) continue;
     CLogicActor* enemy = mate->GetNearestEnemyInScout();
     if (!enemy) continue;
     const auto [ex, ey] = Xy(*enemy);
