@@ -103,6 +103,8 @@
 #include "game/script/pve/ui_battle_prepare.h"
 #include "game/script/pve/ui_battle_prepare_select.h"
 #include "game/script/pve/ui_battle_start_pve.h"
+#include "game/script/pve/ui_battle_mission.h"
+#include "game/script/battle/battle_parameter.h"
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "game/script/pve/ui_pve_mission.h"
@@ -400,6 +402,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},
     {"script/pve/ui_battle_start_pve", &ui_battle_start_pve::Init},
+    {"script/pve/ui_battle_mission", &ui_battle_mission::Init},
+    {"script/battle/battle_parameter", &battle_parameter::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},

@@ -33,6 +33,9 @@
 #include "game/script/battle_record.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
+#include "game/script/pve/ui_battle_start_pve.h"
+#include "game/script/stand_ins/tutorial.h"
+#include "game/login_res/common/uimanage.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
 #include "support/temp_dir.h"
@@ -63,6 +66,14 @@ class CampaignRoad : public test_support::LoopbackRoad {
   }
   bool Tap(const std::string& path) { return front_->Run("tap " + path); }
   int Sent(int id) { return server_->CountOf(id); }
+  // Into the game on campaign.json, with the front end, the map open.
+  void OpenTheMap() {
+    StartServer(Account("campaign.json"));
+    EnterTheGame();
+    front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+    ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+    ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  }
   // From the map's first node through the mission tip and the battle's loading to the prepare screen.
   void EnterMissionOne() {
     ASSERT_TRUE(Showing("CPveMainUI"));
@@ -251,11 +262,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
 }
 
 TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {
-  StartServer(Account("campaign.json"));
-  EnterTheGame();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
-  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
-  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  OpenTheMap();
   EnterMissionOne();
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
   ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
@@ -336,14 +343,203 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
 }
 
 TEST_F(CampaignRoad, TheClientProgramListsTheMapAfterItsOpenEvent) {
-  StartServer(Account("campaign.json"));
-  EnterTheGame();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
-  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
-  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  OpenTheMap();
   out_.clear();
   ASSERT_TRUE(front_->Run("screens"));
   EXPECT_THAT(out_, ::testing::Contains(::testing::HasSubstr("CPveMainUI")));
+}
+
+TEST_F(CampaignRoad, TheOverlayCastsTheFieldSkillSendsMercenariesAndListsTheObjectives) {
+  OpenTheMap();
+  EnterMissionOne();
+  // The prepare screen listed the level's reconnaissance steps before the start.
+  EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareTargetPrefab/2[0]/1"), "Defeat the enemy squad");
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
+  // In battle the objectives panel follows the board.
+  ASSERT_TRUE(Showing("CBattleMissionUI")) << Ids();
+  EXPECT_EQ(test_support::TextAt("CBattleMissionUI/CBattleMissionPrefab/2[0]/1"), "Defeat the enemy squad");
+  EXPECT_EQ(test_support::TextAt("CBattleMissionUI/CBattleMissionPrefab/2[0]/5"), "0/1");
+
+  // The bar: main army, sub army, the two slots' skills.
+  const std::string bar = "CBattleStartPveUI/CBattleStartPvePrefab/1";
+  ASSERT_NE(ui_touch::Lookup(bar + "[3]/1"), nullptr) << "a second skill slot";
+  ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
+  const auto executed = [&](const char* kind) {
+    const auto record = field->mgr_instruction->GetRecord();
+    return std::count_if(record.begin(), record.end(), [&](const SInstructionRecord& r) { return r.type_name == kind; });
+  };
+
+  // The field skill: a forbidden point answers and keeps the item selected, a drag casts
+  // nothing, a tap on open ground casts once and unselects.
+  const std::string skill = bar + "[2]/";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(skill + "1"));
+  EXPECT_TRUE(test_support::ControlShows(skill + "8"));
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_ON_SKILL_SELECTED), 1);
+  ASSERT_TRUE(front_->Run("touch " + Screen(-4000, -4000)));
+  EXPECT_THAT(Tooltips(), ElementsAre("The skill cannot be cast there."));
+  EXPECT_TRUE(test_support::ControlShows(skill + "8"));
+  ASSERT_TRUE(front_->Run("drag " + Screen(700, 480) + " " + Screen(900, 700)));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), 0u) << "a drag casts nothing";
+  EXPECT_TRUE(test_support::ControlShows(skill + "8"));
+  const int64_t energy = field->mgr_fieldskill->GetTotalEnergy();
+  ASSERT_TRUE(front_->Run("touch " + Screen(700, 480)));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), 1u);
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_PVE_CAST_SKILL_SUCCESS), 1);
+  EXPECT_FALSE(test_support::ControlShows(skill + "8"));
+  ASSERT_TRUE(Within(1, [&] { return executed("_CInstructionCastFieldSkill") == 1; }, 0.05));
+  EXPECT_LT(field->mgr_fieldskill->GetTotalEnergy(), energy) << "paid when the cast ran";
+  // The second slot has no skill: a tap there casts nothing and the item stays selected.
+  ASSERT_TRUE(Tap(bar + "[3]/1"));
+  ASSERT_TRUE(front_->Run("touch " + Screen(700, 480)));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), 0u);
+
+  // Mercenaries: the sub army item shows the ring; a finger held inside sends one at once and
+  // then one at least every 0.1 s, the main army holding meanwhile.
+  const std::string sub = bar + "[1]/";
+  EXPECT_EQ(test_support::TextAt(sub + "4"), "100") << "200 mercenaries of 2 soldiers each";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(sub + "1"));
+  EXPECT_TRUE(test_support::ControlShows(sub + "14"));
+  EXPECT_EQ(RaisedCount(EVTID::PVE_SUB_ARMY_SELECTED), 1);
+  const auto [mx, my, mz] = field->GetPlayerTeamByIndex(1)->GetPosition();
+  (void)mz;
+  ASSERT_TRUE(front_->Run("hold " + Screen(mx + 100, my) + " 0.5"));
+  EXPECT_EQ(RaisedCount(EVTID::PVE_PLAYER_SUB_ARMY_SENT), 1) << "one at once";
+  Within(0.8, [] { return false; }, 0.03);
+  const int sent = RaisedCount(EVTID::PVE_PLAYER_SUB_ARMY_SENT);
+  EXPECT_GE(sent, 4);
+  EXPECT_LE(sent, 6) << "no closer than 0.1 s apart";
+  EXPECT_EQ(executed("_CInstructionCreateSecondaryActor"), sent);
+  EXPECT_EQ(executed("_CInstructionTeamHolding"), 2) << "held, then released with the finger";
+  EXPECT_EQ(test_support::TextAt(sub + "4"), std::to_string(100 - sent));
+  EXPECT_TRUE(test_support::ControlShows(sub + "14")) << "still selected after the release";
+  // A press outside the ring, with the quick cancel unlocked, unselects.
+  ASSERT_TRUE(front_->Run("touch " + Screen(mx + 2000, my)));
+  EXPECT_FALSE(test_support::ControlShows(sub + "14"));
+
+  ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleMissionUI"); }, 0.1)) << "closed with the result";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CampaignRoad, TheSkillShadesBelowItsCostAndMercenariesStopAtTheCapOrWithoutTheMainArmy) {
+  OpenTheMap();
+  EnterMissionOne();
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
+  auto& overlay = *dynamic_cast<CBattleStartPveUI*>(CUIManage::Singleton().GetUIController("CBattleStartPveUI"));
+  CBattleHeroSubItemPrefab& item = *overlay.ui_main->sub_hero;
+  const std::string bar = "CBattleStartPveUI/CBattleStartPvePrefab/1";
+  const std::string skill = bar + "[2]/", sub = bar + "[1]/";
+
+  // No main army yet: the sub army refuses and stays unselected.
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(sub + "1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Deploy your main army before sending mercenaries."));
+  EXPECT_FALSE(test_support::ControlShows(sub + "14"));
+  ASSERT_TRUE(Tap(bar + "[0]/1"));
+  ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
+
+  // Energy equal to the hero's skill cost: not shaded; one less: shaded, and without energy a
+  // tap casts nothing and says nothing.
+  CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
+  const int64_t cost = g_game_client->pve_battle_mgr->GetSelectedHero(1)->GetFieldSkillEnergy();
+  eng_.Call("energy", [&] { skills.SubEnergy(skills.GetTotalEnergy() - cost); });
+  EXPECT_FALSE(test_support::ControlShows(skill + "4"));
+  EXPECT_FALSE(test_support::ControlShows(skill + "7"));
+  eng_.Call("energy", [&] { skills.SubEnergy(1); });
+  EXPECT_TRUE(test_support::ControlShows(skill + "4"));
+  EXPECT_TRUE(test_support::ControlShows(skill + "7"));
+  eng_.Call("energy", [&] { skills.SubEnergy(skills.GetTotalEnergy()); });
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(skill + "1"));
+  ASSERT_TRUE(front_->Run("touch " + Screen(700, 480)));
+  EXPECT_EQ(field->mgr_instruction->PendingCount(), 0u);
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  EXPECT_TRUE(test_support::ControlShows(skill + "8")) << "still selected";
+
+  // Just beyond the ring but within the tolerance: the mercenary lands on the ring.
+  const auto [mx, my, mz] = field->GetPlayerTeamByIndex(1)->GetPosition();
+  (void)mz;
+  ASSERT_TRUE(Tap(sub + "1"));
+  EXPECT_FALSE(test_support::ControlShows(skill + "8")) << "one item selected at a time";
+  ASSERT_TRUE(front_->Run("hold " + Screen(mx + 650, my) + " 0.05"));
+  ASSERT_TRUE(Within(0.5, [&] { return !item.sending && field->mgr_instruction->PendingCount() == 0; }, 0.03));
+  const auto landed = [&] {
+    const auto record = field->mgr_instruction->GetRecord();
+    for (auto r = record.rbegin(); r != record.rend(); ++r)
+      if (r->type_name == "_CInstructionCreateSecondaryActor") return std::get<double>(r->fields.at("pos_x"));
+    return 0.0;
+  };
+  EXPECT_NEAR(landed() - mx, 600, 1);
+  // Beyond the band: the press is outside the ring and, with the quick cancel, unselects.
+  EXPECT_TRUE(test_support::ControlShows(sub + "14")) << "the release keeps the selection";
+  ASSERT_TRUE(front_->Run("touch " + Screen(mx + 750, my)));
+  EXPECT_FALSE(test_support::ControlShows(sub + "14"));
+
+  // Held until the cap of live mercenaries: sending stops, the hold ends, the item unselects.
+  ASSERT_TRUE(Tap(sub + "1"));
+  eng_.events().ClearHistory();
+  // The ring is where the main army's display stands.
+  const engine::Vec3 ring =
+      std::dynamic_pointer_cast<CTeamObject>(g_fnGetDisplayObject(field->GetPlayerTeamByIndex(1)))->GetPosition();
+  const double hx = ring.x, hy = ring.y;
+  ASSERT_TRUE(front_->Run("hold " + Screen(hx - 300, hy) + " 10"));  // away from the enemy
+  ASSERT_TRUE(Within(6, [&] { return !test_support::ControlShows(sub + "14"); }, 0.03))
+      << field->GetPlayerUnitAliveCountByIndex(2) << " alive, " << item.left_num << " left";
+  EXPECT_EQ(field->GetPlayerUnitAliveCountByIndex(2), item.team_num) << "50 soldiers of 2 a mercenary";
+  EXPECT_EQ(RaisedCount(EVTID::PVE_PLAYER_SUB_ARMY_SENT), item.team_num - 1);
+  EXPECT_TRUE(test_support::ControlShows(sub + "17")) << "the availability mask";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(sub + "1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("Your mercenaries are at full strength."));
+  // A mercenary lost, but the reserve used up.
+  eng_.Call("reserve", [&] {
+    item.left_num = 0;
+    field->GetPlayerTeamByIndex(2)->GetActorAt(0)->Dead();
+  });
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerUnitAliveCountByIndex(2) < item.team_num; }, 0.05));
+  eng_.Call("refresh", [&] { overlay.ui_main->Refresh(); });
+  EXPECT_TRUE(test_support::ControlShows(sub + "103"));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(sub + "1"));
+  EXPECT_THAT(Tooltips(), ElementsAre("No mercenaries are left."));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(CampaignRoad, TheTutorialsUnlocksRevealTheHealSkillAndTheSupply) {
+  stand_ins::SetAbilityEnabled(EAbility::Heal, false);
+  stand_ins::SetAbilityEnabled(EAbility::SupplyArmy, false);
+  OpenTheMap();
+  EnterMissionOne();
+  ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
+  auto& overlay = *dynamic_cast<CBattleStartPveUI*>(CUIManage::Singleton().GetUIController("CBattleStartPveUI"));
+  const std::string main = "CBattleStartPveUI/CBattleStartPvePrefab/1[0]/", skill = "CBattleStartPveUI/CBattleStartPvePrefab/1[2]/";
+  EXPECT_EQ(overlay.ui_main->main_skill->GetSize().first, 0) << "the locked heal skill takes no room";
+  EXPECT_FALSE(test_support::ControlShows(main + "8"));
+  EXPECT_FALSE(test_support::ControlShows(main + "11"));
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(front_->Run("raise PVE_ENABLE_HEAL_SKILL"));
+  EXPECT_EQ(overlay.ui_main->main_skill->GetSize(), overlay.ui_main->main_skill->GetInitSize());
+  EXPECT_TRUE(ui_touch::Lookup(skill + "111")->fired);
+  EXPECT_TRUE(test_support::ControlShows(skill + "2")) << "the main army hero's skill icon";
+  EXPECT_FALSE(test_support::ControlShows(skill + "7"));
+  EXPECT_THAT(RaisedLines(EVTID::GUIDE_ABILITY_ENABLED), ElementsAre("3"));
+  stand_ins::SetAbilityEnabled(EAbility::Heal, true);
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(front_->Run("raise PVE_ENABLE_SUPPLY_ARMY"));
+  stand_ins::SetAbilityEnabled(EAbility::SupplyArmy, true);  // as the tutorial's step does
+  ASSERT_TRUE(Within(1, [&] { return RaisedCount(EVTID::GUIDE_ABILITY_ENABLED) == 1; }, 0.1));
+  EXPECT_THAT(RaisedLines(EVTID::GUIDE_ABILITY_ENABLED), ElementsAre("1"));
+  EXPECT_TRUE(ui_touch::Lookup(main + "110")->fired) << "the energy effect";
+  EXPECT_TRUE(test_support::ControlShows(main + "8"));
+  EXPECT_TRUE(test_support::ControlShows(main + "11"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/login_res/common/msgprotoclass/battle_data.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/server/battle_glue_server.h"
@@ -41,6 +42,18 @@ inline game::CProtoBattleSoldier Soldier(const std::string& role, int camp, int3
   s.PlayerId = role;
   s.CampId = camp;
   return s;
+}
+
+// A battle's start data with one army: role 7001's two soldiers of actor 1001 at (600, 1200).
+inline game::CProtoBattleStartData OneArmyStart(int32_t seed) {
+  game::CProtoBattleStartData data;
+  data.RandSeed = seed;
+  game::CProtoBattleStartArmy mine;
+  mine.RoleId = "7001";
+  mine.AllianceUid = "0";
+  mine.BattleSoldier.push_back(Soldier("", 0, 1001, 2, 600, 1200, {}, 101));
+  data.BattleStartArmy.push_back(mine);
+  return data;
 }
 
 // A team of count soldiers of the actor id at (x, y) without AI, on the running battle field.

@@ -1,9 +1,13 @@
 // The campaign battle's prepare screen, after the scene has loaded and before the start: the
-// mission's name, number and icon, its rewards, the two hero slots, the starting energy, start
-// and exit.
+// mission's name, number and icon, its rewards, its reconnaissance objectives, the two hero slots
+// with their field skills, the starting energy, start and exit.
 #pragma once
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_mission.h"
+#include "game/script/pve/ui_battle_common.h"
+#include "game/script/pve/ui_battle_mission.h"
 
 namespace game {
 
@@ -16,19 +20,69 @@ class CBattlePrepareFirePrefab : public CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareFirePrefab)
 };
 
-// The slots: a button, the hero's head and soldier name per slot; the energy label 3.
+// One hero slot: pressing it opens the hero picker for the slot.
+class CBattlePrepareHeroItemPrefab final : public CBattleHeroItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBattlePrepareHeroItemPrefab";
+  CBattlePrepareHeroItemPrefab(CGameRadioBoxManager* group, int index);
+  void Refresh() override;
+
+ protected:
+  void VirtualOnClick() override;
+};
+
+// One slot's field skill, shown only.
+class CBattlePrepareSkillItemPrefab final : public CBattleSkillItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CBattlePrepareSkillItemPrefab";
+  CBattlePrepareSkillItemPrefab(CGameRadioBoxManager* group, int index);
+  void VirtualScrollListInitFinish() override;
+
+ protected:
+  void VirtualOnClick() override {}
+  void VirtualOnSelected() override {}
+  void VirtualOnUnSelected() override {}
+};
+
+// The slot list (hero items of slots 1 and 2, then their skill items) and the energy label 3.
 #define PREFAB_CONTROLS_CBattlePrepareHeroPrefab(ONE, ARRAY) \
-  ONE(lb_energy, Label, 3)                                   \
-  ARRAY(btn_slot, Button, 11, 2)                             \
-  ARRAY(img_head, Image, 21, 2)                              \
-  ARRAY(lb_soldier, Label, 31, 2)
+  ONE(scl_items, ScrollList, 1)                              \
+  ONE(lb_energy, Label, 3)
 class CBattlePrepareHeroPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareHeroPrefab";
   static constexpr const char* kLayout = "/gui/pve_guanqia_zuoxia.gui";
   explicit CBattlePrepareHeroPrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareHeroPrefab)
+  void Build();
   void Refresh();
+  // The sub army's unlock: the slot-2 items grow back, then their bursts fire.
+  void RevealSubArmy();
+  CGameRadioBoxManager radio;
+};
+
+#define PREFAB_CONTROLS_CBattlePrepareTargetItemPrefab(ONE, ARRAY) \
+  ONE(rlb_desc, RichLabel, 1)                                      \
+  ONE(img_state, Image, 2)                                         \
+  ONE(par_completed, Particle, 3)                                  \
+  ONE(par_failed, Particle, 4)                                     \
+  ONE(lb_progress, Label, 5)
+// One reconnaissance objective: its description only.
+class CBattlePrepareTargetItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePrepareTargetItemPrefab";
+  explicit CBattlePrepareTargetItemPrefab(const CBattleMissionStep* step);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareTargetItemPrefab)
+  void VirtualScrollListInitFinish() override;
+  const CBattleMissionStep* step;
+};
+
+class CBattlePrepareTargetPrefab final : public CBattleObjectivesPanel {
+ public:
+  static constexpr const char* kTypeName = "CBattlePrepareTargetPrefab";
+  explicit CBattlePrepareTargetPrefab(engine::Scene* scene) : CBattleObjectivesPanel(kTypeName, scene) {}
+  // The battle's reconnaissance steps; nothing without a mission board.
+  void Build();
 };
 
 #define PREFAB_CONTROLS_CBattlePrepareExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
@@ -75,6 +129,7 @@ class CBattlePrepareUI final : public CUIBaseController {
   CBattlePrepareExitPrefab* ui_exit = nullptr;
   CBattlePrepareBonusPrefab* ui_bonus = nullptr;
   CBattlePrepareInfoPrefab* ui_info = nullptr;
+  CBattlePrepareTargetPrefab* ui_target = nullptr;
 
  protected:
   void VirtualShow() override;

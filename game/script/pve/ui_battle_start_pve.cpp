@@ -44,81 +44,6 @@ bool HasLiveTeam(const CBattleFieldInstance& field) {
 
 }  // namespace
 
-// ---- the hero item
-
-CBattleHeroItemPrefab::CBattleHeroItemPrefab(std::string_view type_name, CGameRadioBoxManager* group, int slot)
-    : CGameRadioBox(type_name, group), index(slot) {
-  SetSelectedCanHandleInput(true);
-}
-
-void CBattleHeroItemPrefab::HideMasks() {
-  for (engine::Control* c : {par_energy, img_soldier_mask, pb_mask, img_hero_mask, img_energy_mask, img_reserve_mask, img_bg})
-    c->visible = false;
-}
-
-void CBattleHeroItemPrefab::VirtualScrollListInitFinish() {
-  std::tie(width, height) = GetSize();
-  if (index == 1) img_bar->image = "/image/gui_2/pve_landeng.png";
-  if (index == 2) img_bar->image = "/image/gui_2/pve_lvdeng.png";
-  SetButton(btn_item, [this](const engine::ControlInput&) { ToggleSelected(); }, EBtnSoundType::Normal);
-  HideMasks();
-  img_selected->visible = false;
-  Refresh();
-}
-
-void CBattleHeroItemPrefab::Refresh() {
-  HideMasks();
-  SetSize(width, height);
-  RefreshHero();
-  RefreshSoldier();
-  img_selected->visible = IsSelected();
-}
-
-CHeroInfo* CBattleHeroItemPrefab::GetHero() const {
-  const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
-  return battles ? battles->GetSelectedHero(index) : nullptr;
-}
-
-void CBattleHeroItemPrefab::RefreshHero() {
-  const CHeroInfo* hero = GetHero();
-  img_head->visible = img_frame->visible = hero != nullptr;
-  img_empty->visible = !hero;
-  img_bg->visible = img_soldier->visible = hero != nullptr;
-  if (hero) {
-    img_soldier->image = hero->GetActorImg();
-    img_head->image = hero->GetHeadImg();
-  }
-  if (index == 1) {
-    const bool energy = hero && SupplyEnabled() && g_fnAbilityEnabled(EAbility::Heal);
-    lb_energy->visible = img_energy->visible = energy;
-    if (energy) lb_energy->text = std::to_string(hero->GetSoldierAddEnergy());
-    lb_reserve->visible = img_reserve_bg->visible = false;
-  } else {
-    lb_reserve->visible = img_reserve_bg->visible = hero != nullptr;
-    if (hero) {
-      const int64_t unit = std::max<int64_t>(hero->GetSoldierUnit(), 1);
-      const auto total = static_cast<int64_t>(ZBattleParameter().VANO_PARM_ID_MERCENARY_TOTAL_NUM.value_or(0));
-      lb_reserve->text = std::to_string(total / unit);
-    }
-    lb_energy->visible = img_energy->visible = false;
-  }
-}
-
-void CBattleHeroItemPrefab::RefreshSoldier() {
-  const CHeroInfo* hero = GetHero();
-  lb_name->text = hero ? hero->GetSoldierName() : std::string();
-}
-
-void CBattleHeroItemPrefab::VirtualOnSelected() {
-  img_selected->visible = true;
-  VirtualHeroOnSelected();
-}
-
-void CBattleHeroItemPrefab::VirtualOnUnSelected() {
-  img_selected->visible = false;
-  VirtualHeroOnUnSelected();
-}
-
 // ---- the main army item
 
 CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(CGameRadioBoxManager* group)
@@ -241,6 +166,16 @@ void CBattleHeroMainItemPrefab::RefreshSoldier() {
   lb_name->visible = false;
 }
 
+void CBattleHeroMainItemPrefab::EnableSupplyArmy() {
+  const uint64_t item = GetHandle();
+  PlayUIDrama({{item, par_energy->id, 0, "visible", "1"},
+               {item, par_energy->id, 0, "par_fire", ""},
+               {item, -1, 0.5, "empty", ""},
+               {item, img_energy->id, 0, "visible", "1"},
+               {item, lb_energy->id, 0, "visible", "1"}},
+              [] { Raise(EVTID::GUIDE_ABILITY_ENABLED, static_cast<int>(EAbility::SupplyArmy)); });
+}
+
 void CBattleHeroMainItemPrefab::Tick() {
   const CBattleFieldInstance* field = Field();
   if (!Sent() || !field || !field->mgr_fieldskill) return;
@@ -261,15 +196,21 @@ void CBattleHeroMainItemPrefab::Tick() {
 CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
+  scl_items->list()->SetTemplate(1, "/gui/pve_guanqia_item_3.gui");
   scl_items->touch_through = true;
-  for (const auto* slots : {&btn_slots, &img_heads, &lb_soldiers})
-    for (engine::Control* c : *slots) c->visible = false;
   Visible(false);
 }
 
 void CBattleStartPvePrefab::Build() {
   ClearScrollList(scl_items);
   main_hero = AddScrollListNode<CBattleHeroMainItemPrefab>(scl_items, 0, &radio);
+  const CBattleFieldInstance* field = Field();
+  sub_hero = field && field->GetPlayerUnitDataByIndex(2)
+                 ? AddScrollListNode<CBattleHeroSubItemPrefab>(scl_items, 0, &radio)
+                 : nullptr;
+  main_skill = AddScrollListNode<CBattleSkillItemPvePrefab>(scl_items, 1, &radio, 1);
+  if (field && field->mgr_fieldskill && field->mgr_fieldskill->GetSkillSlotList().size() >= 2)
+    AddScrollListNode<CBattleSkillItemPvePrefab>(scl_items, 1, &radio, 2);
   Refresh();
   radio.Select(1);
 }
@@ -277,7 +218,15 @@ void CBattleStartPvePrefab::Build() {
 void CBattleStartPvePrefab::Refresh() {
   const CBattleFieldInstance* field = Field();
   lb_energy->text = std::to_string(field && field->mgr_fieldskill ? field->mgr_fieldskill->GetTotalEnergy() : 0);
-  if (main_hero) main_hero->Refresh();
+  RefreshScrollList(scl_items);
+}
+
+void CBattleStartPvePrefab::RevealHealSkill() {
+  if (!main_skill) return;
+  if (engine::Control* burst = main_skill->GetControlSafe(111)) burst->fired = true;
+  main_skill->ShowSkill();
+  main_skill->img_unavailable->visible = false;
+  Raise(EVTID::GUIDE_ABILITY_ENABLED, static_cast<int>(EAbility::Heal));
 }
 
 // ---- the retreat button
@@ -367,6 +316,10 @@ CBattleStartPveUI::CBattleStartPveUI(std::string name) : CUIBaseController(std::
   SetEventCallback(EVTID::BATTLE_ENERGY_CHANGE, refresh, false);
   SetEventCallback(EVTID::BATTLE_ACTOR_BORN, refresh, false);
   SetEventCallback(EVTID::BATTLE_ACTOR_DEAD, refresh, false);
+  SetEventCallback(EVTID::PVE_ENABLE_SUPPLY_ARMY, [this](const engine::EventArgs&) {
+    if (ui_main->main_hero) ui_main->main_hero->EnableSupplyArmy();
+  }, false);
+  SetEventCallback(EVTID::PVE_ENABLE_HEAL_SKILL, [this](const engine::EventArgs&) { ui_main->RevealHealSkill(); }, false);
 }
 
 void CBattleStartPveUI::VirtualShow() {
@@ -392,6 +345,7 @@ void CBattleStartPveUI::VirtualHide() {
 void CBattleStartPveUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
   if (timer_ && id == *timer_) {
     if (ui_main->main_hero) ui_main->main_hero->Tick();
+    if (ui_main->sub_hero) ui_main->sub_hero->Tick();
     ui_exit->Update();
   } else if (countdown_timer_ && id == *countdown_timer_) {
     UpdateCountdowns();

@@ -1,64 +1,19 @@
 // The campaign battle's overlay from the start to the result: the unit bar with the main army
-// item (deploy with a tap, then supply soldiers for energy), the energy, the retreat button that
-// needs a second press within 5 seconds, and the deployment and battle countdowns.
+// item (deploy with a tap, then supply soldiers for energy), the sub army item (mercenaries), the
+// field-skill items, the energy, the retreat button that needs a second press within 5 seconds,
+// and the deployment and battle countdowns.
 #pragma once
 #include <optional>
 #include <string>
 
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/pve/ui_battle_common.h"
+#include "game/script/pve/ui_battle_hud_items.h"
 
 namespace game {
 
-class CHeroInfo;
 class CBattleUnitData;
-
-#define PREFAB_CONTROLS_CBattleHeroItemPrefab(ONE, ARRAY) \
-  ONE(img_bar, Image, 0)                                  \
-  ONE(btn_item, Button, 1)                                \
-  ONE(img_soldier, Image, 2)                              \
-  ONE(img_head, Image, 3)                                 \
-  ONE(lb_reserve, Label, 4)                               \
-  ONE(lb_count, Label, 5)                                 \
-  ONE(pb_count, Progress, 6)                              \
-  ONE(img_reserve_bg, Image, 7)                           \
-  ONE(lb_energy, Label, 8)                                \
-  ONE(lb_name, Label, 10)                                 \
-  ONE(img_energy, Image, 11)                              \
-  ONE(img_count_bg, Image, 12)                            \
-  ONE(img_frame, Image, 13)                               \
-  ONE(img_selected, Image, 14)                            \
-  ONE(img_bg, Image, 15)                                  \
-  ONE(img_soldier_mask, Image, 17)                        \
-  ONE(img_empty, Image, 20)                               \
-  ONE(img_hero_mask, Image, 100)                          \
-  ONE(pb_mask, Progress, 101)                             \
-  ONE(img_energy_mask, Image, 102)                        \
-  ONE(img_reserve_mask, Image, 103)                       \
-  ONE(par_energy, Particle, 110)
-// One army slot of the unit bar: 1 the main army, 2 the sub army.
-class CBattleHeroItemPrefab : public CGameRadioBox {
- public:
-  CBattleHeroItemPrefab(std::string_view type_name, CGameRadioBoxManager* group, int index);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleHeroItemPrefab)
-
-  int index;
-  double width = 0, height = 0;
-
-  void VirtualScrollListInitFinish() override;
-  virtual void Refresh();
-  virtual void RefreshHero();
-  virtual void RefreshSoldier();
-  CHeroInfo* GetHero() const;
-
- protected:
-  void VirtualOnSelected() override;
-  void VirtualOnUnSelected() override;
-  // The derived items act here.
-  virtual void VirtualHeroOnSelected() {}
-  virtual void VirtualHeroOnUnSelected() {}
-  void HideMasks();
-};
 
 class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
  public:
@@ -70,6 +25,8 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
   void RefreshHero() override;
   void RefreshSoldier() override;
   void Tick();
+  // The unlock of supplying: the energy effect, then the energy icon and cost.
+  void EnableSupplyArmy();
 
   // When the last supply was queued; none before the first, which no cooldown holds back.
   std::optional<double> supply_time;
@@ -86,10 +43,7 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
 
 #define PREFAB_CONTROLS_CBattleStartPvePrefab(ONE, ARRAY) \
   ONE(scl_items, ScrollList, 1)                           \
-  ONE(lb_energy, Label, 3)                                \
-  ARRAY(btn_slots, Button, 11, 2)                         \
-  ARRAY(img_heads, Image, 21, 2)                          \
-  ARRAY(lb_soldiers, Label, 31, 2)
+  ONE(lb_energy, Label, 3)
 class CBattleStartPvePrefab final : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattleStartPvePrefab";
@@ -99,7 +53,11 @@ class CBattleStartPvePrefab final : public CPrefabGui {
 
   void Build();
   void Refresh();
+  // The heal skill's unlock on the first skill item.
+  void RevealHealSkill();
   CBattleHeroMainItemPrefab* main_hero = nullptr;
+  CBattleHeroSubItemPrefab* sub_hero = nullptr;  // only with a second unit
+  CBattleSkillItemPvePrefab* main_skill = nullptr;
   CGameRadioBoxManager radio;
 };
 

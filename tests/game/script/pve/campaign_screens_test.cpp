@@ -272,7 +272,7 @@ TEST_F(CampaignScreensTest, ThePrepareScreenRefusesAnEmptyMainArmyAndItsPickerSw
   EXPECT_THAT(Tooltips(), ElementsAre("Choose a hero for the main army first"));
   EXPECT_EQ(RaisedCount(EVTID::BATTLE_MAIN_CLOSE), 0);
 
-  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/11"));
+  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
   EXPECT_THAT(RaisedLines(EVTID::BATTLE_PREPARE_SELECT_OPEN), ElementsAre("1 -1"));
   ASSERT_TRUE(Showing("CBattlePrepareSelectUI"));
   const std::string picker = "CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/";
@@ -287,7 +287,7 @@ TEST_F(CampaignScreensTest, ThePrepareScreenRefusesAnEmptyMainArmyAndItsPickerSw
   EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
   const int64_t main = battles.GetSelectedHeroId(1).value_or(-1);
   ASSERT_GT(main, 0);
-  EXPECT_NE(At("CBattlePrepareUI/CBattlePrepareHeroPrefab/31")->text, "") << "the slot follows the choice";
+  EXPECT_NE(At("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/10")->text, "") << "the slot follows the choice";
 
   // Editing slot 2 with the main army's hero swaps them: slot 1 empties.
   Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::Args(2));
@@ -313,7 +313,7 @@ TEST_F(CampaignScreensTest, APlayerWithoutHeroesIsToldSoAndNoPickerOpens) {
   g_game_client->mgr_hero_info->arr_hero_have_got.clear();
   Raise(EVTID::PVE_MISSION_START, engine::Args(101));
   eng_.events().ClearHistory();
-  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/12"));
+  ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_2/1"));
   EXPECT_THAT(Tooltips(), ElementsAre("You have no hero to send into battle"));
   EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
 }

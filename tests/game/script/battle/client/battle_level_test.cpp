@@ -31,14 +31,7 @@ using ::testing::ElementsAre;
 
 // The player's two soldiers on the nation-war scene, settled by the level alone.
 std::shared_ptr<SBattleInitData> LevelData(std::optional<std::string> logic_file) {
-  CProtoBattleStartData data;
-  data.RandSeed = 31;
-  CProtoBattleStartArmy mine;
-  mine.RoleId = "7001";
-  mine.AllianceUid = "0";
-  mine.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 2, 600, 1200, {}, 101));
-  data.BattleStartArmy.push_back(mine);
-  auto d = g_fnFillPvpBattleData(data, std::string("43"), "7001");
+  auto d = g_fnFillPvpBattleData(test_support::OneArmyStart(31), std::string("43"), "7001");
   d->logic_file = logic_file;
   d->manual_settle_param.reset();
   return d;
