@@ -128,6 +128,7 @@
 #include "game/script/mail/mail_friend_mgr.h"
 #include "game/script/mail/ui_mail_friend.h"
 #include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_replay.h"
 #include "game/script/external_sdk/ktplay.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/friend/login_facebook.h"
@@ -325,6 +326,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/hyperlink_processer", &hyperlink_processer::Init},
     {"script/mail/mail_mgr", &mail_mgr::Init},
     {"script/mail/ui_mail_main", &ui_mail_main::Init},
+    {"script/mail/report/ui_mail_battle_report_corps_battle", &ui_mail_battle_report_corps_battle::Init},
     {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
     {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
     {"script/mail/ui_mail_friend", &ui_mail_friend::Init},

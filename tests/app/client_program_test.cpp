@@ -323,6 +323,20 @@ TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The reports sample: a rally report's view from the mail window, then its replay list.
+TEST_F(AppClientProgram, APersonReadsARallyReportAndOpensItsReplayList) {
+  EnterGame("reports.json");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0\nwait screen CMailMainUI\n");
+  child_->Write("raise MAIL_SHOW_CONTENT 2 9206\nscreens\n");
+  std::vector<std::string> lines = Until("CMailMainUI/CMailBattleReportCorpsBattlePrefab/1[4]/0 label \"Both sides\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("piece CMailBattleReportCorpsBattlePrefab")));
+  child_->Write("tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/1[8]/0\nwait screen CMailBattleReportCorpsReplayUI\nscreens\n");
+  lines = Until("CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/0[2]/0 label \"Battle 3\"");
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The activities sample: the window opens by its event, and a reached phase's receive button
 // brings the server's fresh list without that phase.
 TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList) {

@@ -14,7 +14,15 @@
 #include "game/script/mail/report/report_corps_battle.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/ui_mail_main.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_replay.h"
+#include "game/script/mail/report/ui_mail_battle_report_normal.h"
+#include "game/script/mail/report/ui_mail_battle_report_normal_battle.h"
+#include "game/script/mail/report/ui_mail_battle_report_plunder_battle.h"
 #include "game/script/mail/report/ui_mail_battle_report_scout.h"
+#include "game/login_res/common/msgprotoclass/chat.h"
+#include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/hyperlink_processer.h"
+#include "game/script/pvp/pvp_mgr.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -164,6 +172,89 @@ TEST_F(ReportsEndToEnd, ScoutViewsListTheArmiesAndOfferTheUpgradeBelowTheHighest
   EXPECT_FALSE(troop->img_hero_unknown->visible);
   EXPECT_TRUE(troop->img_soldier_level->visible);
   EXPECT_DOUBLE_EQ(troop->pb_soldiers->progress, 0.5);
+}
+
+
+TEST_F(ReportsEndToEnd, EveryBattleKindOpensItsViewAndSharesWithItsSystemMessage) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  const int report = static_cast<int>(EMailType::Report);
+  struct Case {
+    const char* mail_id;
+    const char* view;
+    std::optional<int> tid;  // none: no playback row to share from
+  };
+  const Case cases[] = {{"9201", "CMailBattleReportNormalBattlePrefab", 31}, {"9202", "CMailBattleReportNormalBattlePrefab", 31},
+                        {"9203", "CMailBattleReportNormalBattlePrefab", 32}, {"9204", "CMailBattleReportNormalBattlePrefab", 36},
+                        {"9205", "CMailBattleReportPlunderBattlePrefab", 31}, {"9206", "CMailBattleReportCorpsBattlePrefab", 33},
+                        {"9207", "CMailBattleReportCorpsBattlePrefab", 34},   {"9213", "CMailBattleReportNormalPrefab", std::nullopt}};
+  int shared = 0;
+  for (const Case& c : cases) {
+    eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(report, c.mail_id)); });
+    CMailNormalBgPrefab* view = window->mail_info_frame.get();
+    ASSERT_NE(view, nullptr) << c.mail_id;
+    EXPECT_EQ(view->TypeName(), c.view) << c.mail_id;
+    if (!c.tid) continue;
+    const int rows = view->GetScrollListItemCount(view->scl_content);
+    auto* playback = dynamic_cast<CCMailBattleReportBattlePlaybackPrefab*>(view->GetScrollListItem(view->scl_content, rows - 1));
+    ASSERT_NE(playback, nullptr) << c.mail_id;
+    const std::string path = "CMailMainUI/" + std::string(c.view) + "/1[" + std::to_string(rows - 1) + "]/1";
+    // A share waits out the channel's one-second cooldown of the last one.
+    eng_.Advance(1.5);
+    bool done = false;
+    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    ASSERT_TRUE(done) << path;
+    // The sample player is in an alliance: the picker offers two channels; the world channel.
+    auto* picker = CUIManage::Singleton().GetUIController("CShareSelectChannelUI");
+    ASSERT_TRUE(Pump([&] { return picker->IsShowing(); })) << c.mail_id;
+    eng_.Call("tap", [&] { done = ui_touch::Touch("CShareSelectChannelUI/CShareSelectChannelPrefab/0[0]/0"); });
+    ASSERT_TRUE(done) << c.mail_id;
+    ++shared;
+    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_SHARE) == shared; })) << c.mail_id;
+    CProtoClient2LogicShare share;
+    for (const auto& r : server_->received())
+      if (r.id == MSGID::C2S_PLAYER_SHARE) {
+        share = {};
+        engine::StreamReader reader(r.payload);
+        EXPECT_TRUE(share.Read(reader));
+      }
+    EXPECT_EQ(share.SystemTid, *c.tid) << c.mail_id;
+    ASSERT_FALSE(share.NClient2LogicChat.ChatExParm.empty());
+    EXPECT_EQ(share.NClient2LogicChat.ChatExParm.back().Content, std::string(">/23>/") + c.mail_id + ">/click_play_video_desc");
+    // The server echoes the share into the channel, with the report's system message.
+    ASSERT_TRUE(Pump([&] {
+      const auto list = g_game_client->mgr_chat->GetOneMsgList(share.NClient2LogicChat.Channel.value());
+      return list.size() >= static_cast<std::size_t>(shared);
+    })) << c.mail_id;
+  }
+}
+
+TEST_F(ReportsEndToEnd, TheReplayListStartsARallysBattleAndASharedLinkOpensTheSharedReport) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(static_cast<int>(EMailType::Report), "9206")); });
+  CMailNormalBgPrefab* view = window->mail_info_frame.get();
+  ASSERT_NE(view, nullptr);
+  const int rows = view->GetScrollListItemCount(view->scl_content);
+  bool done = false;
+  eng_.Call("tap", [&] {
+    done = ui_touch::Touch("CMailMainUI/CMailBattleReportCorpsBattlePrefab/1[" + std::to_string(rows - 1) + "]/0");
+  });
+  ASSERT_TRUE(done);
+  auto* list = static_cast<CMailBattleReportCorpsReplayUI*>(CUIManage::Singleton().GetUIController("CMailBattleReportCorpsReplayUI"));
+  ASSERT_TRUE(Pump([&] { return list->IsShowing(); }));
+  ASSERT_EQ(list->ui_main->GetScrollListItemCount(list->ui_main->scl_list), 3);
+  eng_.Call("tap", [&] { done = ui_touch::Touch("CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/0[1]/1"); });
+  ASSERT_TRUE(done);
+  EXPECT_THAT(g_game_client->mgr_pvp->array_battle_id(), ::testing::ElementsAre("7001", "7002", "7003"));
+  EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 2);
+  EXPECT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_GET_PVP_BATTLE_DATA) > 0; }));
+
+  // Another player's replay-list link: the lookup's answer opens the shared-report screen.
+  eng_.Call("link", [&] { g_game_client->hyper_link_processer->Process("g_open_play_battle_video_list('9301')"); });
+  auto* shared = static_cast<CMailBattleReportBackGroundUI*>(CUIManage::Singleton().GetUIController("CMailBattleReportBackGroundUI"));
+  ASSERT_TRUE(Pump([&] { return shared->IsShowing(); }, std::chrono::seconds(10)));
+  ASSERT_EQ(shared->ui_main->GetScrollListItemCount(shared->ui_main->scl_list), 1);
 }
 
 }  // namespace

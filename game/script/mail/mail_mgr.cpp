@@ -317,6 +317,10 @@ void CMailMsgMgr::SendGetMailInfo(const std::string& mail_id) {
   Send(MSGID::C2S_LOOKUP_BATTLE_REPORT_MAIL, request);
 }
 
+void CMailMsgMgr::SendViewBattleReport(const std::string& replay_id, std::optional<VideoPlayerInfoMap> info) {
+  if (CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp)) pvp->StartOne(replay_id, std::move(info));
+}
+
 // ---- Replies ----
 
 void CMailMsgMgr::HandleProcessMail(const CProtoS2CProcessMailResp* reply, int) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/script/mail/mail_msg.h"
+#include "game/script/pvp/pvp_mgr.h"
 
 namespace game {
 
@@ -79,6 +80,8 @@ class CMailMsgMgr {
   bool SendSendMail(int send_type, const std::string& target_role_id, const std::string& text,
                     bool from_conversation = false);
   void SendGetMailInfo(const std::string& mail_id);
+  // Starts the replay of one battle's PvP record, telling it the sides the report knows.
+  void SendViewBattleReport(const std::string& replay_id, std::optional<VideoPlayerInfoMap> info = std::nullopt);
 
   // Told the result of every send reply (0 for success): the compose screen clears its text only
   // then.

@@ -1,5 +1,7 @@
 #include "game/script/mail/ui_mail_battle_report.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/common/rich_text.h"
@@ -53,6 +55,15 @@ void CMailBattleReportInfoContentPrefab::AdjustPanel() {
   Eng().gui().metrics().AdjustSize(*rlb_content);
   const double h = rlb_content->height;
   SetSize(GetSize().first, translatable ? h + 16 + btn_translate->height + 11 : h + 11);
+}
+
+void CReportScrollContext::SetScroll(engine::Control* list, const Value& position) {
+  const std::optional<double> at = position.AsNumber();
+  if (list && list->list() && at && std::isfinite(*at)) list->list()->offset = *at;
+}
+
+double CReportScrollContext::GetScroll(engine::Control* list) {
+  return list && list->list() ? list->list()->offset : 0.0;
 }
 
 CMailBattleReportPrefab::CMailBattleReportPrefab(std::string_view type_name, engine::Scene* scene, CMailMsg* mail)

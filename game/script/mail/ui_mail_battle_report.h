@@ -76,6 +76,19 @@ class CMailBattleReportPrefab : public CMailNormalBgPrefab {
   void VirtualShowed() override { ChangeIndex(); }
 };
 
+// A view whose content list's scroll position the mail window keeps while it is covered.
+class CReportScrollContext {
+ public:
+  virtual ~CReportScrollContext() = default;
+  // A number scrolls the list there; anything else changes nothing.
+  virtual void SetContext(const Value& position) = 0;
+  virtual double GetContext() = 0;
+
+ protected:
+  static void SetScroll(engine::Control* list, const Value& position);
+  static double GetScroll(engine::Control* list);
+};
+
 // The view of a report mail's kind; none for a kind without one.
 std::unique_ptr<CMailNormalBgPrefab> g_fnMakeReportView(engine::Scene* scene, CMailMsg* mail);
 

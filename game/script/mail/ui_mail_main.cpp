@@ -108,6 +108,8 @@ CPrefabGui* CMailMainUI::VirtualFindPrefab(std::string_view name) {
 }
 
 void CMailMainUI::OnOpen() {
+  // A scroll position kept for a covered window ends with a new opening.
+  if (table_context) table_context->values.Set(ValueKey("prefab_context"), Value());
   int chosen = 1;
   for (const Tab& tab : kTabs)
     if (BucketCorner(tab.bucket) != ECorner::None) {
@@ -212,9 +214,21 @@ void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const s
     }
   }
   if (mail_info_frame) mail_info_frame->Visible(true, true);
+  if (auto* view = dynamic_cast<CReportScrollContext*>(mail_info_frame.get())) {
+    if (!table_context)
+      table_context = UIContext::Make();
+    else
+      view->SetContext(table_context->Get(ValueKey("prefab_context")));
+  }
 }
 
-UIContextPtr CMailMainUI::GetContext() { return table_context; }
+UIContextPtr CMailMainUI::GetContext() {
+  if (auto* view = dynamic_cast<CReportScrollContext*>(mail_info_frame.get())) {
+    if (!table_context) table_context = UIContext::Make();
+    table_context->values.Set(ValueKey("prefab_context"), Value(view->GetContext()));
+  }
+  return table_context;
+}
 
 namespace ui_mail_main {
 void Init() { g_fnCheckCallUI<CMailMainUI>(); }

@@ -5,6 +5,10 @@
 #include "game/script/common/rich_text.h"
 #include "game/script/game_enum.h"
 #include "game/script/mail/report/report_collect.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_battle.h"
+#include "game/script/mail/report/ui_mail_battle_report_normal.h"
+#include "game/script/mail/report/ui_mail_battle_report_normal_battle.h"
+#include "game/script/mail/report/ui_mail_battle_report_plunder_battle.h"
 #include "game/script/mail/report/ui_mail_battle_report_scout.h"
 #include "game/script/player/player_attribute.h"
 
@@ -78,6 +82,12 @@ std::unique_ptr<CMailNormalBgPrefab> g_fnMakeReportView(engine::Scene* scene, CM
     case EnumReportMailType::Reprt_SpyRes: return std::make_unique<CMailBattleReportScoutResPrefab>(scene, mail);
     case EnumReportMailType::Reprt_SpyAllianceCollection:
       return std::make_unique<CMailBattleReportScoutAllianceCollectionPrefab>(scene, mail);
+    case EnumReportMailType::Reprt_BattleResult:
+    case EnumReportMailType::Reprt_DefenceResult: return std::make_unique<CMailBattleReportNormalBattlePrefab>(scene, mail);
+    case EnumReportMailType::Reprt_RallyBattleResult:
+    case EnumReportMailType::Reprt_RallyDefenceResult: return std::make_unique<CMailBattleReportCorpsBattlePrefab>(scene, mail);
+    case EnumReportMailType::Reprt_Normal: return std::make_unique<CMailBattleReportNormalPrefab>(scene, mail);
+    case EnumReportMailType::Report_BattleResultAA: return std::make_unique<CMailBattleReportPlunderBattlePrefab>(scene, mail);
     default: return nullptr;
   }
 }

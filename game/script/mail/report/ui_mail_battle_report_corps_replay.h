@@ -1,0 +1,125 @@
+// The screens between a report and its replays: the replay list (one item per single battle with
+// both sides), the shared-report screen that shows it for a report shared in chat, and the army
+// info dialog that shows one army with its heroes.
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/mail/report/ui_mail_battle_report_battle.h"
+#include "game/script/pvp/pvp_mgr.h"
+
+namespace game {
+
+// One side of a replay item.
+struct CReplaySide {
+  const CBattleReportArmy* army_data = nullptr;
+  std::string alliance_id = "0";
+  int64_t alliance_flag_id = 0;
+  std::optional<CCorpsBattleReportRole> role_data;
+  std::optional<CReportPointOwner> point_data;
+};
+// Index 0 the attacker, 1 the defender, whoever reads.
+using CReplaySidePair = std::array<CReplaySide, 2>;
+
+// What the last built replay list tells the replay of its sides, by role id ("0" without owner).
+VideoPlayerInfoMap& g_fnReportViewerTable();
+
+class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayItemPrefab";
+  CMailBattleReportCorpsReplayItemPrefab(CMailMsg* mail, int index_, CReplaySidePair sides)
+      : CPrefabGui(kTypeName), mail_data(mail), index(index_), army_array(std::move(sides)) {}
+  void Replay();
+  // side: 1 or 2.
+  void OnClickFace(int side);
+
+  CMailMsg* mail_data;
+  int index;
+  CReplaySidePair army_array;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailBattleReportCorpsReplayPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 0)
+class CMailBattleReportCorpsReplayPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayPrefab";
+  static constexpr const char* kLayout = "/gui/mail_juntuan_video.gui";
+  static constexpr const char* kItemLayout = "/gui/mail_juntuan_video_item.gui";
+  CMailBattleReportCorpsReplayPrefab(engine::Scene* scene, CMailMsg* mail);
+  // Rebuilds the items and the viewer table.
+  void RefreshScrollList();
+
+  CMailMsg* mail_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsReplayPrefab)
+
+ protected:
+  void VirtualShowed() override { RefreshScrollList(); }
+};
+
+class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayUI";
+  explicit CMailBattleReportCorpsReplayUI(std::string name);
+  // source 0: the mail of that id in the mail box.
+  void OnOpen(int source, const std::string& id);
+  std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+};
+
+class CMailBattleReportBackGroundUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportBackGroundUI";
+  explicit CMailBattleReportBackGroundUI(std::string name);
+  // source 0: the report fetched by the last lookup.
+  void OnOpen(int source);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+};
+
+#define PREFAB_CONTROLS_CCorpsBattleArmyInfoPrefab(ONE, ARRAY) \
+  ONE(btn_confirm, Button, 4)                                  \
+  ONE(lb_title, Label, 5)
+class CCorpsBattleArmyInfoPrefab : public CCMailBattleReportBattleArmyPrefab {
+ public:
+  static constexpr const char* kTypeName = "CCorpsBattleArmyInfoPrefab";
+  static constexpr const char* kLayout = "/gui/mail_tip.gui";
+  CCorpsBattleArmyInfoPrefab(const CBattleReportArmy* army, engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCorpsBattleArmyInfoPrefab)
+};
+
+class CCorpsBattleArmyInfoUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CCorpsBattleArmyInfoUI";
+  explicit CCorpsBattleArmyInfoUI(std::string name);
+  // Shows the army, replacing the one shown; nothing without an army.
+  void OpenWithArmyInfo(const CBattleReportArmy* army);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  std::unique_ptr<CCorpsBattleArmyInfoPrefab> ui_main;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
+};
+
+namespace ui_mail_battle_report_corps_battle {
+// The module load: registers the replay list, the shared-report screen and the army info dialog.
+void Init();
+}  // namespace ui_mail_battle_report_corps_battle
+
+}  // namespace game

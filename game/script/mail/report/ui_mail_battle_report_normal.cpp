@@ -1,0 +1,15 @@
+#include "game/script/mail/report/ui_mail_battle_report_normal.h"
+
+#include "game/script/mail/mail_msg.h"
+
+namespace game {
+
+void CMailBattleReportNormalPrefab::VirtualInit() {
+  title = mail_data->GetSystemTitle();
+  const auto* report = dynamic_cast<const CReportMailMsg*>(mail_data);
+  name = report ? report->CReportMailMsg::GetNameLink() : "";
+  content = mail_data->GetSystemContent();
+  translatable = false;
+}
+
+}  // namespace game
