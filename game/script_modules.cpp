@@ -80,6 +80,10 @@
 #include "game/script/sandtable/ui_sandtable_transport.h"
 #include "game/script/sandtable/ui_sandtable_position_favored.h"
 #include "game/script/sandtable/ui_sandtable_map.h"
+#include "game/script/sandtable/ui_sandtable_fort.h"
+#include "game/script/sandtable/ui_sandtable_fort_notice.h"
+#include "game/script/sandtable/ui_sandtable_fort_rank.h"
+#include "game/script/sandtable/ui_sandtable_fort_title.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
 #include "game/script/stand_ins/alliance.h"
@@ -91,6 +95,7 @@
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/alliance/ui_alliance_list.h"
 #include "game/script/alliance/ui_alliance_change_info.h"
@@ -368,6 +373,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/sandtable/ui_sandtable_transport", &ui_sandtable_transport::Init},
     {"script/sandtable/ui_sandtable_position_favored", &ui_sandtable_position_favored::Init},
     {"script/sandtable/ui_sandtable_map", &ui_sandtable_map::Init},
+    {"script/sandtable/ui_sandtable_fort", &ui_sandtable_fort::Init},
+    {"script/sandtable/ui_sandtable_fort_title", &ui_sandtable_fort_title::Init},
+    {"script/sandtable/ui_sandtable_fort_rank", &ui_sandtable_fort_rank::Init},
+    {"script/sandtable/ui_sandtable_fort_notice", &ui_sandtable_fort_notice::Init},
     {"script/purchase_mgr", &purchase_mgr::Init},
     {"script/ui_purchase", &ui_purchase::Init},
     {"script/shop/shop_mgr", &shop_mgr::Init},
@@ -436,6 +445,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/alliance_gift_mgr", &alliance_gift_mgr::Init},
     {"script/alliance/alliance_activity_mgr", &alliance_activity_mgr::Init},
     {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
+    {"script/alliance/alliance_fort_mgr", &alliance_fort_mgr::Init},
     {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
     {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
     {"script/alliance/ui_alliance_list", &ui_alliance_list::Init},

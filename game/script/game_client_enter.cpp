@@ -6,6 +6,7 @@
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -126,7 +127,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_alliance_relation) c.mgr_alliance_relation->InitFromGameMessage(r);
      }},
-    {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance_fort", "CAllianceFortMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance_fort) c.mgr_alliance_fort->InitFromGameMessage(r);
+     }},
     {"mgr_sandtable_map", "CSandtableMapMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_sandtable_map) c.mgr_sandtable_map->InitFromGameMessage(r);

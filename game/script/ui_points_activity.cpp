@@ -14,7 +14,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/points_activity.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -80,7 +80,8 @@ void CCPointsActInfoDescItemPrefab::VirtualScrollListInitFinish() {
 
 void CCPointsActInfoDescItemPrefab::Countdown() {
   if (activity->GetId() == kFort) {
-    const int64_t left = stand_ins::FortWarEndTime() - Eng().server_clock().Now();
+    const CAllianceFortMgr* forts = g_fnFortMgr();
+    const int64_t left = (forts ? forts->GetFortWarEndTime() : 0) - Eng().server_clock().Now();
     lb_countdown->text = g_convert_time_to_str(static_cast<double>(left));
     return;
   }

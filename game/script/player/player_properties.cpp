@@ -128,4 +128,67 @@ void CPlayerPropertiesDisplay::CalculateValue(std::optional<double> value) {
                        "\" gives 0: " + error.what);
 }
 
+std::string_view ZPlayerPropertiesName(int64_t id) {
+  static const std::pair<int, std::string_view> kNames[] = {
+      {ZPlayerProperties::resource_1_production, "resource_1_production"},
+      {ZPlayerProperties::storage_1_production, "storage_1_production"},
+      {ZPlayerProperties::resource_1_production_addition, "resource_1_production_addition"},
+      {ZPlayerProperties::storage_1_production_addition, "storage_1_production_addition"},
+      {ZPlayerProperties::resource_2_production, "resource_2_production"},
+      {ZPlayerProperties::storage_2_production, "storage_2_production"},
+      {ZPlayerProperties::resource_2_production_addition, "resource_2_production_addition"},
+      {ZPlayerProperties::storage_2_production_addition, "storage_2_production_addition"},
+      {ZPlayerProperties::resource_3_production, "resource_3_production"},
+      {ZPlayerProperties::storage_3_production, "storage_3_production"},
+      {ZPlayerProperties::resource_3_production_addition, "resource_3_production_addition"},
+      {ZPlayerProperties::storage_3_production_addition, "storage_3_production_addition"},
+      {ZPlayerProperties::protection, "protection"},
+      {ZPlayerProperties::collect_efficiency, "collect_efficiency"},
+      {ZPlayerProperties::collect_capacity, "collect_capacity"},
+      {ZPlayerProperties::capacity_trade, "capacity_trade"},
+      {ZPlayerProperties::tax_reduction, "tax_reduction"},
+      {ZPlayerProperties::army_count, "army_count"},
+      {ZPlayerProperties::reserve, "reserve"},
+      {ZPlayerProperties::recruit, "recruit"},
+      {ZPlayerProperties::march_speed, "march_speed"},
+      {ZPlayerProperties::march_speed_buff, "march_speed_buff"},
+      {ZPlayerProperties::speed_buff_collect, "speed_buff_collect"},
+      {ZPlayerProperties::speed_buff_group, "speed_buff_group"},
+      {ZPlayerProperties::group_scale, "group_scale"},
+      {ZPlayerProperties::group_atk, "group_atk"},
+      {ZPlayerProperties::units_atk, "units_atk"},
+      {ZPlayerProperties::units_hp, "units_hp"},
+      {ZPlayerProperties::capacity_loot, "capacity_loot"},
+      {ZPlayerProperties::scout_level, "scout_level"},
+      {ZPlayerProperties::stronghold_lv, "stronghold_lv"},
+      {ZPlayerProperties::mecha_lv, "mecha_lv"},
+      {ZPlayerProperties::warrior_lv, "warrior_lv"},
+      {ZPlayerProperties::trooper_lv, "trooper_lv"},
+      {ZPlayerProperties::reaper_lv, "reaper_lv"},
+      {ZPlayerProperties::spidercannon_lv, "spidercannon_lv"},
+      {ZPlayerProperties::stronghold_atk, "stronghold_atk"},
+      {ZPlayerProperties::mecha_atk, "mecha_atk"},
+      {ZPlayerProperties::warrior_atk, "warrior_atk"},
+      {ZPlayerProperties::trooper_atk, "trooper_atk"},
+      {ZPlayerProperties::reaper_atk, "reaper_atk"},
+      {ZPlayerProperties::spidercannon_atk, "spidercannon_atk"},
+      {ZPlayerProperties::stronghold_hp, "stronghold_hp"},
+      {ZPlayerProperties::mecha_hp, "mecha_hp"},
+      {ZPlayerProperties::warrior_hp, "warrior_hp"},
+      {ZPlayerProperties::trooper_hp, "trooper_hp"},
+      {ZPlayerProperties::reaper_hp, "reaper_hp"},
+      {ZPlayerProperties::spidercannon_hp, "spidercannon_hp"},
+      {ZPlayerProperties::stronghold_count, "stronghold_count"},
+      {ZPlayerProperties::mecha_count, "mecha_count"},
+      {ZPlayerProperties::warrior_count, "warrior_count"},
+      {ZPlayerProperties::trooper_count, "trooper_count"},
+      {ZPlayerProperties::reaper_count, "reaper_count"},
+      {ZPlayerProperties::spidercannon_count, "spidercannon_count"},
+      {ZPlayerProperties::survivors_deploy, "survivors_deploy"},
+      {ZPlayerProperties::survivors_count, "survivors_count"}};
+  for (const auto& [value, name] : kNames)
+    if (value == id) return name;
+  return {};
+}
+
 }  // namespace game

@@ -41,6 +41,9 @@ inline constexpr int survivors_deploy = 4001, survivors_count = 4002;
 inline constexpr int soldier_lv = 3000, soldier_atk = 3010, soldier_hp = 3020, soldier_count = 3030;
 }  // namespace ZPlayerProperties
 
+// The member name of a ZPlayerProperties id ("stronghold_atk"); "" for an id that names none.
+std::string_view ZPlayerPropertiesName(int64_t id);
+
 // Display ids (rows of the display table).
 namespace ZPlayerPropertiesDisplay {
 inline constexpr int actual_resource_1_production = 1, actual_storage_1_production = 2;

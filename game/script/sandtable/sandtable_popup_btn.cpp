@@ -13,6 +13,7 @@
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/ui_sandtable_army.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -139,7 +140,9 @@ void CPopupItemBtnTeleport::VirtualOnBtnClicked() {
 
 void CPopupItemBtnOccupy::VirtualOnBtnClicked() {
   constexpr int64_t kShieldBuff = 2001;
-  const SFortCd cd = CAllianceFortMgr_GetCd();
+  CAllianceFortMgr* forts = g_fnFortMgr();
+  if (!forts) return;
+  const SFortCd cd = forts->GetCd();
   const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
   bool any_army = false;
   if (armies)
@@ -161,12 +164,14 @@ void CPopupItemBtnOccupy::VirtualOnBtnClicked() {
   const CBuffInfo* shield = buffs ? buffs->GetBuffById(kShieldBuff) : nullptr;
   const int tx = x, ty = y;
   if (shield && shield->GetStatus() == static_cast<int>(EBuffStatus::Add)) {
-    g_fnTooltipTitleOkCancel(0, g_fnStringFormat("occupy_sheild"), [tx, ty] { CAllianceFortMgr_SendFortOccupy(tx, ty); },
+    g_fnTooltipTitleOkCancel(0, g_fnStringFormat("occupy_sheild"), [tx, ty] {
+      if (CAllianceFortMgr* m = g_fnFortMgr()) m->SendFortOccupy(tx, ty);
+    },
                              std::string("occupy_sheild_tip"));
     return;
   }
-  if (cd.running) return Tip(CAllianceFortMgr_CheckPlayerAtRestrictedZone() ? "fort_move_cd" : "fort_join_cd");
-  CAllianceFortMgr_SendFortOccupy(tx, ty);
+  if (cd.running) return Tip(forts->CheckPlayerAtRestrictedZone() ? "fort_move_cd" : "fort_join_cd");
+  forts->SendFortOccupy(tx, ty);
 }
 
 namespace sandtable_popup_btn {

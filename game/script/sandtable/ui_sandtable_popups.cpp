@@ -15,6 +15,7 @@
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/chat/chat_msg_mgr.h"
 
@@ -146,12 +147,12 @@ void CSandtableRestrictedZonePrefab::Update() {
   Clean();
   AddItem<CPopupItem_Title>(scl_title, g_fnStringFormat(name_key));
   AddItem<CPopupItemGridCoor>(scl_bottom, x, y, name_link);
-  const int64_t points = CAllianceFortMgr_GetRestrictedZonePoint(x, y);
-  constexpr int kFortWarOpen = 1;
-  if (CAllianceFortMgr_GetFortWarStatus() == kFortWarOpen) {
+  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const int64_t points = forts ? forts->GetRestrictedZonePoint(x, y) : 0;
+  if (forts && forts->GetFortWarStatus() == EFortWarStatus::Open) {
     AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_point", std::to_string(points)));
-    if (CAllianceFortMgr_CheckRestrictedZoneCanOccupy(x, y)) {
-      const SFortCd cd = CAllianceFortMgr_GetCd();
+    if (forts->CheckRestrictedZoneCanOccupy(x, y)) {
+      const SFortCd cd = forts->GetCd();
       if (cd.running) {
         const int64_t ends = Eng().server_clock().Now() + cd.left;
         AddItem<CPopupItem_DynamicLabelIcon>(scl_middle, ESandtableIcon::Time, [ends]() -> std::pair<std::string, bool> {

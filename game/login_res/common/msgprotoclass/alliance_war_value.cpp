@@ -112,11 +112,8 @@ int64_t FortJoinCdLength(int32_t join_times, int64_t per_join, int64_t max_joins
 }
 
 int64_t FortScoreShare(int32_t score, int32_t rings, int32_t fort_tid) {
-  // Past a million rings the total passes 2e18, which no 32-bit score reaches 1 % of.
-  if (rings <= 0 || rings > 1'000'000) return 0;
-  const int64_t n = rings;
-  const int64_t k = fort_tid == kCentralFortTid ? 15 : 9;
-  const int64_t total = 2 * n * n * n + k * n * n + n;
+  const int64_t total = FortZoneTotal(rings, fort_tid == kCentralFortTid);
+  if (total <= 0) return 0;
   const int64_t scaled = int64_t{score} * 100;
   return scaled / total - (scaled % total < 0 ? 1 : 0);
 }
@@ -147,7 +144,16 @@ bool FortTitleAppointable(int64_t last_time, int64_t now, int64_t cd_hours) {
 }
 
 bool FortNoticeSendable(std::string_view notice, std::string_view held, int64_t limit) {
-  return notice != held && g_fnGetStrlengthInTextbox(notice) <= limit;
+  return notice != held && FortNoticeFits(notice, limit);
 }
+
+int64_t FortZoneTotal(int64_t rings, bool central) {
+  // Past a million rings the total passes 2e18, which no 32-bit score reaches 1 % of.
+  if (rings <= 0 || rings > 1'000'000) return 0;
+  const int64_t k = central ? 15 : 9;
+  return 2 * rings * rings * rings + k * rings * rings + rings;
+}
+
+bool FortNoticeFits(std::string_view notice, int64_t limit) { return g_fnGetStrlengthInTextbox(notice) <= limit; }
 
 }  // namespace game::alliance_war_value

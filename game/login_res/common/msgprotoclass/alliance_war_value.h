@@ -92,4 +92,11 @@ bool FortTitleAppointable(int64_t last_time, int64_t now, int64_t cd_hours);
 // (1 per character below code 128, 2 per other) is at most `limit`.
 bool FortNoticeSendable(std::string_view notice, std::string_view held, int64_t limit);
 
+// The points of a whole zone of `rings` rings, 2N³ + kN² + N, k being 15 for the central fort and
+// 9 for any other; 0 without rings or past a million of them.
+int64_t FortZoneTotal(int64_t rings, bool central);
+
+// Whether a fort notice's display length is within `limit`.
+bool FortNoticeFits(std::string_view notice, int64_t limit);
+
 }  // namespace game::alliance_war_value

@@ -14,6 +14,7 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
+#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game {
@@ -204,7 +205,7 @@ ERoleRelation CHexaMainBaseObject::VirtualGetRelation() const { return RoleRelat
 CHexaSpectacleObject::CHexaSpectacleObject(engine::SceneObject& object, const SHexaObjectParam& param)
     : CHexaAllianceObject(object, param),
       fort_type_(param.tid == kCentralFortTid ? EFortType::CentralFort : EFortType::Fort) {
-  CAllianceFortMgr_InitFort(param.tid, param.uid, fort_type_);
+  if (CAllianceFortMgr* forts = g_fnFortMgr()) forts->InitFort(param.tid, param.uid, fort_type_);
 }
 
 // ---------------------------------------------------------------- alliance resource point

@@ -6,7 +6,7 @@
 
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/scene/hexagon_map_content/hexa_object.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 
 namespace game {
 

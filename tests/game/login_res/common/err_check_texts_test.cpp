@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/loading/load_scripts.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/army/army_info_mgr.h"
@@ -69,6 +70,9 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EFriendDelEr", game::EFriendDelEr_members},
       {"EFriendApplyErr", game::EFriendApplyErr_members},
       {"ERankingListErr", game::ERankingListErr_members},
+      {"EFortressErr", game::EFortErr_members},
+      {"EFortMoveErr", game::EFortMoveErr_members},
+      {"ELordFortressErr", game::ELordFortressErr_members},
   };
   return checkers;
 }

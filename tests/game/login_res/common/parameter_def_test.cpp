@@ -61,10 +61,10 @@ TEST_F(ParameterTest, ValueByIdOrItsDefaultWithOneLine) {
   EXPECT_EQ(g_fnGetParameterValue(5032, 99), WovNumber(5));
   EXPECT_EQ(eng_.console().Count(), 0u);
 
-  EXPECT_EQ(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_FORTRESS_FORCE_END_CD, 72), WovNumber(72));
-  EXPECT_EQ(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_FORTRESS_MOVE_CD), WovNumber(0));
-  EXPECT_THAT(eng_.console().Lines(), ElementsAre("g_fnGetParameterValue: index not exist 1607",
-                                                 "g_fnGetParameterValue: index not exist 1605"));
+  EXPECT_EQ(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_FORTRESS_RANK_NUM, 72), WovNumber(72));
+  EXPECT_EQ(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_FORTRESS_NEXT_OPEN_CD), WovNumber(0));
+  EXPECT_THAT(eng_.console().Lines(), ElementsAre("g_fnGetParameterValue: index not exist 1610",
+                                                 "g_fnGetParameterValue: index not exist 1602"));
 }
 
 TEST_F(ParameterTest, RealValuesStayRealAndANonNumberGivesTheDefault) {
@@ -86,7 +86,7 @@ TEST_F(ParameterTest, ViewByKeyNameAssertsOnUnknownKeyOrMissingRow) {
   EXPECT_EQ(parameter["HEXAGON_MAP_GRID_SIZE"], WovNumber(9380000));
   EXPECT_EQ(test_support::ScriptErrorOf([&] { parameter["VANO_PARM_ID_NO_SUCH_KEY"]; }), "parameter: key not exist VANO_PARM_ID_NO_SUCH_KEY");
   EXPECT_TRUE(eng_.console().HasPart("[ line :"));
-  EXPECT_EQ(test_support::ScriptErrorOf([&] { parameter["VANO_PARM_ID_FORTRESS_FORCE_END_CD"]; }), "parameter: index not exist 1607");
+  EXPECT_EQ(test_support::ScriptErrorOf([&] { parameter["VANO_PARM_ID_FORTRESS_RANK_NUM"]; }), "parameter: index not exist 1610");
 }
 
 TEST_F(ParameterTest, BothLookupsSeeTheServersCopy) {

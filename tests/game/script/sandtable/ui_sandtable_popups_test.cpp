@@ -254,7 +254,10 @@ TEST_F(TilePopupsTest, OccupyAsksForAnArmyThenForPowerAndAnArmyAtTheLimitOccupie
   push.ArmyData[0].ArmyPowerVal = std::to_string(limit);
   Arrive(MSGID::S2C_ARMY_DATA_UPDATE, push);
   ASSERT_TRUE(ui_touch::Touch(path));
-  EXPECT_THAT(stand_ins::FortOccupyRequests(), ElementsAre(std::pair{3, 4})) << "a power equal to the limit passes";
+  const auto sent = SentRecords<CProtoC2SFortressOccupy>(MSGID::C2S_FORTRESS_OCCUPY);
+  ASSERT_EQ(sent.size(), 1u) << "a power equal to the limit passes";
+  EXPECT_EQ(sent[0].PosX, 3);
+  EXPECT_EQ(sent[0].PosY, 4);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(HexaAllianceObjectTest, AFortIsCentralForTid1000AndIsRegisteredWhenBuilt)
     EFortType type;
   };
   const Case cases[] = {{1000, "91", EFortType::CentralFort}, {1001, "92", EFortType::Fort}, {7, "93", EFortType::Fort}};
-  std::vector<stand_ins::FortInit> expected;
+  CAllianceFortMgr& forts = *g_game_client->mgr_alliance_fort;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tid);
     const std::shared_ptr<CHexaObject> object = Make(Param(T::Spectacle, c.tid, c.uid, "5001"));
@@ -228,9 +228,11 @@ TEST_F(HexaAllianceObjectTest, AFortIsCentralForTid1000AndIsRegisteredWhenBuilt)
     ASSERT_NE(fort, nullptr);
     EXPECT_EQ(fort->GetFortType(), c.type);
     EXPECT_EQ(fort->GetBuildingId(), c.tid);
-    expected.push_back({c.tid, c.uid, c.type});
+    const CAllianceFortInfo* info = forts.GetFortInfo(c.tid);
+    ASSERT_NE(info, nullptr) << "the world map registers each fort it builds";
+    EXPECT_EQ(info->GetFunctionId(), c.uid);
+    EXPECT_EQ(info->type, c.type);
   }
-  EXPECT_EQ(stand_ins::InitFortCalls(), expected);
 }
 
 TEST_F(HexaAllianceObjectTest, GettersOfBasesAlliancePointsNestsAndDecorations) {

@@ -1,0 +1,213 @@
+// The fortress war's rank screens: the alliances by occupation score at one fort with its status
+// and countdown, the rules with the table of war durations, and the dedication and contribution
+// ranks of players.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/alliance/alliance_fort_rank.h"
+#include "game/script/points_activity.h"
+#include "game/script/sandtable/sandtable_fort_frame.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CSandtableFortRankItemPrefab(ONE, ARRAY) \
+  ONE(lb_position, Label, 1) ONE(lb_name, Label, 2) ONE(lb_score, Label, 3) ARRAY(img_flag, Image, 4, 3)
+class CSandtableFortRankItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortRankItemPrefab";
+  CSandtableFortRankItemPrefab(SFortRankRow row, int position, int64_t total)
+      : CPrefabGui(kTypeName), row(std::move(row)), position(position), total(total) {}
+  // Fills the row once its alliance is valid in the cache; true once filled.
+  bool Fill();
+  SFortRankRow row;
+  int position;
+  int64_t total;
+  bool filled = false;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortRankPrefab(ONE, ARRAY)                                              \
+  ARRAY(lb_column, Label, 1, 3) ONE(img_status, Image, 4) ONE(lb_status, Label, 5) ONE(lb_time, Label, 6) \
+  ONE(btn_help, Button, 7) ONE(lb_title, Label, 8) ONE(scl_rank, ScrollList, 200)
+class CSandtableFortRankPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortRankPrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_zhanlingjifenpaihang.gui";
+  static constexpr const char* kItemLayout = "/gui/sandtable_zhanlingjifenpaihang_item.gui";
+  explicit CSandtableFortRankPrefab(engine::Scene* scene);
+  void Setup();
+  void Ready();
+  void FillRows();
+  void FillStatus();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankPrefab)
+
+ protected:
+  void VirtualShowed() override {}
+};
+
+class CSandtableFortRankUI final : public CSandtableFortFramedUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortRankUI";
+  explicit CSandtableFortRankUI(std::string name);
+  CSandtableFortRankPrefab* ui_main = nullptr;
+  engine::TimerId timer = -1;
+
+ protected:
+  CPrefabGui* Page() override { return ui_main; }
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+#define PREFAB_CONTROLS_CSandtableRulePrefab(ONE, ARRAY) ONE(lb_text, Label, 11)
+class CSandtableRulePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableRulePrefab";
+  CSandtableRulePrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableRulePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CSandtableTablePrefab(ONE, ARRAY) ARRAY(lb_left, Label, 11, 6) ARRAY(lb_right, Label, 21, 6)
+class CSandtableTablePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableTablePrefab";
+  CSandtableTablePrefab() : CPrefabGui(kTypeName) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTablePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortRankRulePrefab(ONE, ARRAY) ONE(scl_rules, ScrollList, 1)
+class CSandtableFortRankRulePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortRankRulePrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_guize.gui";
+  explicit CSandtableFortRankRulePrefab(engine::Scene* scene);
+  void Fill();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankRulePrefab)
+};
+
+class CSandtableFortRankRuleUI final : public CSandtableFortFramedUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortRankRuleUI";
+  explicit CSandtableFortRankRuleUI(std::string name);
+  CSandtableFortRankRulePrefab* ui_main = nullptr;
+  int rank = 0;
+
+ protected:
+  CPrefabGui* Page() override { return ui_main; }
+  void VirtualShow() override;
+};
+
+// One row of either page: position, role, alliance (page 1), server rank (page 2) and score.
+struct SFortDedicationRow {
+  std::string role_id;
+  std::string alliance_id;
+  int64_t rank = 0;
+  int64_t score = 0;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortDedicationRankItemPrefab(ONE, ARRAY)                                \
+  ONE(lb_position, Label, 1) ONE(img_face, Image, 2) ONE(img_face_bg, Image, 3) ONE(lb_name, Label, 4)    \
+  ARRAY(img_flag, Image, 5, 3) ONE(lb_alliance, Label, 8) ONE(lb_score, Label, 10)
+class CSandtableFortDedicationRankItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortDedicationRankItemPrefab";
+  CSandtableFortDedicationRankItemPrefab(int position, SFortDedicationRow row)
+      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+  int position;
+  SFortDedicationRow row;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortDedicationRankItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab(ONE, ARRAY)                                 \
+  ONE(lb_name, Label, 1) ONE(lb_position, Label, 2) ONE(lb_score, Label, 3) ONE(lb_server_rank, Label, 4) \
+  ONE(img_face, Image, 5) ONE(img_bg_odd, Image, 6) ONE(img_bg_even, Image, 7)
+class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortContributeRankItemPrefab";
+  CSandtableFortContributeRankItemPrefab(int position, SFortDedicationRow row)
+      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+  int position;
+  SFortDedicationRow row;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab(ONE, ARRAY) \
+  ARRAY(lb_column, Label, 1, 4) ONE(scl_rank, ScrollList, 10)
+class CSandtableFortDedicationRankPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kLayout = "/gui/sandtable_zhandougongxianpaihang.gui";
+  CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene);
+  void UpdateRank(const std::vector<SFortDedicationRow>& rows);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab)
+
+ protected:
+  void VirtualShowed() override;
+  virtual void AddRow(int position, const SFortDedicationRow& row) = 0;
+  virtual const char* const* Columns() const = 0;
+};
+
+class CSandtableFortDedicationRankActPrefab final : public CSandtableFortDedicationRankPrefab {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortDedicationRankActPrefab";
+  explicit CSandtableFortDedicationRankActPrefab(engine::Scene* scene)
+      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
+
+ protected:
+  void AddRow(int position, const SFortDedicationRow& row) override;
+  const char* const* Columns() const override;
+};
+
+class CSandtableFortContributeRankPrefab final : public CSandtableFortDedicationRankPrefab {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortContributeRankPrefab";
+  explicit CSandtableFortContributeRankPrefab(engine::Scene* scene)
+      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
+
+ protected:
+  void AddRow(int position, const SFortDedicationRow& row) override;
+  const char* const* Columns() const override;
+};
+
+class CSandtableFortDedicationRankUI final : public CSandtableFortFramedUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortDedicationRankUI";
+  explicit CSandtableFortDedicationRankUI(std::string name);
+  CSandtableFortDedicationRankActPrefab* ui_act = nullptr;
+  CSandtableFortContributeRankPrefab* ui_contribute = nullptr;
+  int page = 1;
+
+ protected:
+  CPrefabGui* Page() override;
+  void VirtualShow() override;
+
+ private:
+  void Receive(int for_page, const std::vector<SFortDedicationRow>& rows);
+};
+
+namespace ui_sandtable_fort_rank {
+// The module load: registers the war-rank, rules and dedication screens.
+void Init();
+}  // namespace ui_sandtable_fort_rank
+
+}  // namespace game

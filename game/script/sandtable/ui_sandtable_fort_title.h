@@ -1,0 +1,124 @@
+// The lord alliance's title screens: the title list with the chairman apart and an assign button
+// per title for the chairman, and the candidate list that appoints one title after a dialog.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/alliance/alliance_fort_title.h"
+#include "game/script/sandtable/sandtable_fort_frame.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CSandtableFortTitleItemPrefab(ONE, ARRAY)                                          \
+  ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(lb_title, Label, 3) ONE(lb_desc, Label, 4)          \
+  ONE(img_face, Image, 5) ONE(img_icon, Image, 6) ONE(img_bg_even, Image, 7) ONE(img_bg_odd, Image, 8)    \
+  ONE(img_face_bg, Image, 302)
+class CSandtableFortTitleItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitleItemPrefab";
+  CSandtableFortTitleItemPrefab(int32_t title_id, bool may_assign, int index)
+      : CPrefabGui(kTypeName), title_id(title_id), may_assign(may_assign), index(index) {}
+  int32_t title_id;
+  bool may_assign;
+  int index;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override {
+    RefreshHolder();
+    return true;
+  }
+
+ private:
+  void RefreshHolder();
+};
+
+#define PREFAB_CONTROLS_CSandtableFortTitlePrefab(ONE, ARRAY) \
+  ONE(lb_chairman, Label, 1) ONE(scl_titles, ScrollList, 2) ONE(lb_desc, Label, 3) ONE(img_face, Image, 4)
+class CSandtableFortTitlePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitlePrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_touxian.gui";
+  static constexpr const char* kItemLayout = "/gui/sandtable_touxian_item.gui";
+  explicit CSandtableFortTitlePrefab(engine::Scene* scene);
+  void Update();
+  void RefreshRoles();
+  std::string chairman_id = "0";
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitlePrefab)
+
+ protected:
+  void VirtualShowed() override {}
+};
+
+class CSandtableFortTitleUI final : public CSandtableFortFramedUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitleUI";
+  explicit CSandtableFortTitleUI(std::string name);
+  CSandtableFortTitlePrefab* ui_main = nullptr;
+
+ protected:
+  CPrefabGui* Page() override { return ui_main; }
+  void VirtualShow() override;
+};
+
+#define PREFAB_CONTROLS_CSandtableFortTitleAssignItemPrefab(ONE, ARRAY)                                     \
+  ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(img_face, Image, 3) ONE(lb_development, Label, 4)    \
+  ONE(lb_power, Label, 5) ONE(lb_kills, Label, 6) ONE(lb_score, Label, 7) ONE(img_bg_first, Image, 8)        \
+  ONE(img_bg_other, Image, 9) ONE(img_held_icon, Image, 10) ONE(lb_held_name, Label, 11)
+class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitleAssignItemPrefab";
+  CSandtableFortTitleAssignItemPrefab(SFortTitleCandidate candidate, int32_t title_id, int index, int32_t held)
+      : CPrefabGui(kTypeName), candidate(std::move(candidate)), title_id(title_id), index(index), held(held) {}
+  SFortTitleCandidate candidate;
+  int32_t title_id;
+  int index;
+  int32_t held;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleAssignItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override {
+    RefreshPlayer();
+    return true;
+  }
+
+ private:
+  void RefreshPlayer();
+  void Assign();
+};
+
+#define PREFAB_CONTROLS_CSandtableFortTitleAssignPrefab(ONE, ARRAY) ONE(scl_players, ScrollList, 200)
+class CSandtableFortTitleAssignPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitleAssignPrefab";
+  static constexpr const char* kLayout = "/gui/sandtable_chengyuanliebiao.gui";
+  static constexpr const char* kItemLayout = "/gui/sandtable_chengyuanliebiao_item.gui";
+  explicit CSandtableFortTitleAssignPrefab(engine::Scene* scene);
+  void Update();
+  int32_t title = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleAssignPrefab)
+
+ protected:
+  void VirtualShowed() override {}
+};
+
+class CSandtableFortTitleAssignUI final : public CSandtableFortFramedUI {
+ public:
+  static constexpr const char* kTypeName = "CSandtableFortTitleAssignUI";
+  explicit CSandtableFortTitleAssignUI(std::string name);
+  CSandtableFortTitleAssignPrefab* ui_main = nullptr;
+
+ protected:
+  CPrefabGui* Page() override { return ui_main; }
+  void VirtualShow() override;
+};
+
+namespace ui_sandtable_fort_title {
+// The module load: registers the title list and the candidate list.
+void Init();
+}  // namespace ui_sandtable_fort_title
+
+}  // namespace game
