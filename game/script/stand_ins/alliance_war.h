@@ -1,5 +1,5 @@
-// Stands in for alliance war and territory: the war and territory entries the badges ask about,
-// the territory check and the fortress war's end that the points activity window counts to.
+// Stands in for fortresses and territory: the territory entries the badges ask about, the
+// territory check and the fortress war's end that the points activity window counts to.
 // The feature that builds alliance war and fortresses deletes this file.
 #pragma once
 #include <cstdint>
@@ -11,12 +11,6 @@
 
 namespace game {
 
-// Until built: answers New when the flag put here is set, else None; one alliance war entry.
-struct CAllianceWarEntry {
-  bool corner_new = false;
-  ECorner ShowCorner() const { return corner_new ? ECorner::New : ECorner::None; }
-};
-
 // Until built: answers New when the flag put here is set, else None; one territory entry.
 struct CAllianceTerritoryInfo {
   bool corner_new = false;
@@ -27,16 +21,6 @@ enum class EFortType : int { Fort = 1, CentralFort = 2 };
 
 // Until built: answers by recording the fort's building id, spot uid and kind.
 void CAllianceFortMgr_InitFort(int64_t building_id, const std::string& spot_uid, EFortType fort_type);
-
-// Until built (Alliance war and fortresses: rallies, ...): answers by recording the battle log id
-// and the share flag; asking the server for
-// one alliance battle log entry (a shared log's link).
-void CBattleLog_RequestLogById(const std::string& report_id, bool share);
-
-// Until built (Alliance war and fortresses: rallies): answers false, as no rally can be started,
-// and records the target type and the selected object's uid; the rally sponsor's start of a rally
-// against the selected object.
-bool CRallySponsor_SponsorEnemyPlayer(int target_type, const std::string& selected_uid);
 
 // Until built (Alliance war and fortresses): answers that the fortress war is closed (0), no
 // restricted-zone points (0), that no tile may be occupied, no cooldown and that the own base
@@ -64,22 +48,8 @@ struct STerritoryInfo {
 inline std::optional<STerritoryInfo> CAllianceTerritoryMgr_GetInfoByTid(int64_t) { return std::nullopt; }
 
 namespace stand_ins {
-struct RallyRequest {
-  int target_type = 0;
-  std::string selected_uid;
-  friend bool operator==(const RallyRequest&, const RallyRequest&) = default;
-};
-// Until built: answers with the rally requests so far, oldest first.
-const std::vector<RallyRequest>& RallyRequests();
 // Until built: answers with the occupied grids so far, oldest first.
 const std::vector<std::pair<int, int>>& FortOccupyRequests();
-struct LogRequest {
-  std::string report_id;
-  bool share = false;
-  friend bool operator==(const LogRequest&, const LogRequest&) = default;
-};
-// Until built: answers with the battle log requests so far, oldest first.
-const std::vector<LogRequest>& BattleLogRequests();
 // Until built: answers 0, as no fortress war is known; the end of the fortress war season in
 // server seconds.
 inline int64_t FortWarEndTime() { return 0; }

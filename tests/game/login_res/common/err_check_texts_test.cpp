@@ -34,6 +34,7 @@
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EFriendDelEr", game::EFriendDelEr_members},
       {"EFriendApplyErr", game::EFriendApplyErr_members},
       {"ERankingListErr", game::ERankingListErr_members},
+      {"EAssembleErr", game::EAssembleErr_members},
+      {"ERallyLookupSpyReport", game::ERallyLookupSpyReport_members},
   };
   return checkers;
 }
