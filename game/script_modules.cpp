@@ -96,11 +96,14 @@
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/alliance/alliance_fort_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/alliance/ui_alliance_list.h"
 #include "game/script/alliance/ui_alliance_change_info.h"
 #include "game/script/alliance/ui_alliance_flag.h"
 #include "game/script/alliance/ui_alliance_gift.h"
+#include "game/script/alliance/ui_alliance_war.h"
+#include "game/script/alliance/ui_assemble.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/pve/pve_battle_mgr.h"
@@ -446,6 +449,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/alliance_activity_mgr", &alliance_activity_mgr::Init},
     {"script/alliance/alliance_relation_mgr", &alliance_relation_mgr::Init},
     {"script/alliance/alliance_fort_mgr", &alliance_fort_mgr::Init},
+    {"script/alliance/alliance_war_mgr", &alliance_war_mgr::Init},
     {"script/alliance/ui_alliance_main", &ui_alliance_main::Init},
     {"script/alliance/ui_alliance_info", &ui_alliance_info::Init},
     {"script/alliance/ui_alliance_list", &ui_alliance_list::Init},
@@ -453,6 +457,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/ui_alliance_flag", &ui_alliance_flag::Init},
     {"script/alliance/ui_alliance_privilege", &ui_alliance_privilege::Init},
     {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
+    {"script/alliance/ui_alliance_war", &ui_alliance_war::Init},
+    {"script/alliance/ui_assemble", &ui_assemble::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -18,6 +18,7 @@
 #include "game/script/points_activity.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/mail/mail_mgr.h"

@@ -14,7 +14,7 @@ namespace game {
 
 class CMailMsg;
 class CPersonMailMsgListData;
-struct CAllianceWarEntry;
+class CAllianceWarEntry;
 struct CAllianceTerritoryInfo;
 class CRechargeActivity;
 class CPointsActivity;

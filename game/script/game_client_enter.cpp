@@ -7,6 +7,7 @@
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/alliance/alliance_fort_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/hero/hero_info_mgr.h"
@@ -143,7 +144,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_first_recharge) c.mgr_first_recharge->SetPickStatus(r.HasPickFirstRecharge.value_or(0));
      }},
-    {"alliance_war_mgr", "CAllianceWarMgr_InitFromGameMessage", nullptr},
+    {"alliance_war_mgr", "CAllianceWarMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.alliance_war_mgr) c.alliance_war_mgr->InitFromGameMessage(r);
+     }},
     {"mgr_shutdown", "CShutDown_handlemsg",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_shutdown) c.mgr_shutdown->handlemsg(&r.S2CShutdownMsg);

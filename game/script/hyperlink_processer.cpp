@@ -17,7 +17,7 @@
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_battle_log.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_info.h"
+#include "game/script/alliance/ui_alliance_war.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -71,6 +72,7 @@ struct PageFunction {
 constexpr PageFunction kPageFunctions[] = {
     {"CAllianceInfoUI", "CAllianceInfoUI_Open", &Call<CAllianceInfoUI>},
     {"CAllianceOtherInfoUI", "CAllianceOtherInfoUI_Open", &Call<CAllianceOtherInfoUI>},
+    {"CAllianceWarUI", "CAllianceWarUI_Open", &Call<CAllianceWarUI>},
 };
 
 bool Test(bool (*fn)()) { return fn && fn(); }

@@ -92,9 +92,7 @@ void CPopupItemBtnTransport::VirtualOnBtnClicked() {
 void CPopupItemBtnRally::VirtualOnBtnClicked() {
   if (RefusedOutOfRange()) return;
   if (role_id && IsNovice(*role_id)) return Tip("EAssembleErr.ObjIsNovice");
-  const CGameStateMain* main = g_fnGetMainState();
-  const auto selected = main ? main->selected_hexa_object.lock() : nullptr;
-  if (CRallySponsor_SponsorEnemyPlayer(static_cast<int>(target), selected ? selected->GetUid() : "")) ClosePopups();
+  if (CRallySponsor_SponsorEnemyPlayer(target)) ClosePopups();
 }
 
 void CPopupItemBtnCollect::VirtualOnBtnClicked() {

@@ -6,13 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/sandtable/sandtable_popup.h"
 
 namespace game {
-
-#define ENUM_ERallyTargetType(X) X(Player, 1) X(Territory, 2) X(Fort, 3)
-GAME_DECLARE_ENUM(ERallyTargetType, ENUM_ERallyTargetType)
 
 #define PREFAB_CONTROLS_CPopupItemBtn(ONE, ARRAY) \
   ONE(btn, Button, 1)                             \

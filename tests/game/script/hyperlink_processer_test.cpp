@@ -10,7 +10,8 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_battle_log.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -66,8 +67,11 @@ TEST_F(HyperLinks, EachFunctionRaisesItsOpenEvent) {
   // A request goes out while nothing else is awaited.
   Run("g_open_play_battle_video_list('9001')");
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_LOOKUP_BATTLE_REPORT_MAIL)));
+  eng_.net().CancelAllMasks();
+  eng_.net().ClearCalls();
   Run("g_open_play_alliance_battle_video_list('31')");
-  EXPECT_THAT(stand_ins::BattleLogRequests(), ElementsAre(stand_ins::LogRequest{"31", true}));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK)));
+  EXPECT_TRUE(g_game_client->alliance_war_mgr->battle_log->is_share) << "a link asks for sharing";
 
   g_game_client->player_attribute->alliance_uid = "88";
   eng_.events().ClearHistory();

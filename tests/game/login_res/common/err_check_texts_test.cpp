@@ -35,6 +35,7 @@
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 #include "game/script/tech/tech_item.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EFortressErr", game::EFortErr_members},
       {"EFortMoveErr", game::EFortMoveErr_members},
       {"ELordFortressErr", game::ELordFortressErr_members},
+      {"EAssembleErr", game::EAssembleErr_members},
+      {"ERallyLookupSpyReport", game::ERallyLookupSpyReport_members},
   };
   return checkers;
 }

@@ -191,17 +191,20 @@ TEST_F(TilePopupsTest, ButtonsTestTheMarchRangeOnceAndRefuseOutOfRangeFirst) {
   EXPECT_EQ(RaisedCount(EVTID::SANDTABLE_SPY_OPEN), 0);
 }
 
-TEST_F(TilePopupsTest, TheRallyButtonAsksTheSponsorWithTheSelectedObject) {
+TEST_F(TilePopupsTest, TheRallyButtonPreparesTheSponsorOnTheSelectedBaseAndClosesThePopup) {
   SelectBase("2001");
   auto& frame = *Screen<CSandtableMainBaseUI>().ui_main;
   const std::vector<std::string> rows = Rows(frame, frame.scl_middle);
   const int index = static_cast<int>(std::find(rows.begin(), rows.end(), "CPopupItemBtnRally") - rows.begin());
-  stand_ins::ResetAllianceWar();
   Map().selected_hexa_object = Map().GetSpot("2001");
+  eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab/2[" + std::to_string(index) + "]/1"));
   Tick();
-  EXPECT_THAT(stand_ins::RallyRequests(), ElementsAre(stand_ins::RallyRequest{1, "2001"}));
-  EXPECT_TRUE(Screen<CSandtableMainBaseUI>().IsShowing()) << "no rally started: the popup stays";
+  const CRallySponsor& sponsor = *g_game_client->alliance_war_mgr->rally_sponsor;
+  EXPECT_EQ(sponsor.target_grid_x, kBaseX + 2);
+  EXPECT_EQ(sponsor.target_grid_y, kBaseY);
+  EXPECT_FALSE(Screen<CSandtableMainBaseUI>().IsShowing()) << "a rally screen is on its way: the popup closes";
+  EXPECT_EQ(RaisedCount(EVTID::ASSEMBLE_OPEN), 0) << "the owner's info is still asked for";
 }
 
 TEST_F(TilePopupsTest, ATerritoryHeldByNobodyOffersScoutAndRallyAndTheOwnAllianceOnesNone) {

@@ -1,0 +1,191 @@
+// The war tab of the own alliance window: the attack and defence pages of the alliance's rallies,
+// one row per rally with sponsor, target, state, countdown and the buttons the player's role
+// allows, rows that expand into their troops, and the 1-second countdown.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/alliance_war_mgr.h"
+
+namespace game {
+
+struct COtherPlayerRoleInfo;
+struct COtherAllianceBase;
+class CHexaContentInfo;
+
+// A side's people of a row: the role (a player) or the map content (a collection point), and
+// the alliance.
+struct CAllianceWarSide {
+  std::shared_ptr<const COtherPlayerRoleInfo> role_info;
+  const CHexaContentInfo* hex_object = nullptr;
+  std::shared_ptr<const COtherAllianceBase> alliance_info;
+};
+
+#define PREFAB_CONTROLS_CAllianceWarSubitemPrefab(ONE, ARRAY) \
+  ONE(img_face, Image, 1)                                     \
+  ONE(bar, Progress, 2)                                       \
+  ONE(lb_name, Label, 3)                                      \
+  ONE(lb_march, Label, 4)                                     \
+  ONE(lb_countdown, Label, 5)                                 \
+  ONE(lb_power, Label, 6)                                     \
+  ONE(btn_recall, Button, 7)                                  \
+  ONE(btn_view, Button, 8)
+class CAllianceWarSubitemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarSubitemPrefab";
+  CAllianceWarSubitemPrefab(std::shared_ptr<CAllianceWarEntry> entry, CRallyTroop troop);
+  // True when a refresh from the server is due.
+  bool Countdown();
+
+  std::shared_ptr<CAllianceWarEntry> entry_info;
+  CRallyTroop troop_info;
+  std::shared_ptr<const COtherPlayerRoleInfo> role_info;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarSubitemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  bool IsOwn() const;
+  void ShowArrival();
+};
+
+#define PREFAB_CONTROLS_CAllianceWarExpandPrefab(ONE, ARRAY) \
+  ONE(img_bg, Image, 0)                                      \
+  ONE(scl_troops, ScrollList, 1)                             \
+  ONE(img_left, Image, 2)                                    \
+  ONE(img_right, Image, 3)
+class CAllianceWarExpandPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarExpandPrefab";
+  static constexpr const char* kTroopLayout = "/gui/alliance_war_item02_1.gui";
+  explicit CAllianceWarExpandPrefab(std::shared_ptr<CAllianceWarEntry> entry);
+  void RefreshInfo(std::shared_ptr<CAllianceWarEntry> entry);
+  void ExpandSubItems();
+  bool Countdown();
+
+  std::shared_ptr<CAllianceWarEntry> entry_info;
+  std::vector<CAllianceWarSubitemPrefab*> map_troop;
+  double bg_height = 0, list_height = 0, self_height = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarExpandPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceWarItemPrefab(ONE, ARRAY) \
+  ONE(btn_row, Button, 0)                                  \
+  ONE(img_left_face, Image, 1)                             \
+  ONE(lb_left_name, Label, 2)                              \
+  ARRAY(img_left_flag, Image, 3, 3)                        \
+  ONE(bar, Progress, 6)                                    \
+  ONE(lb_state, Label, 7)                                  \
+  ONE(lb_countdown, Label, 8)                              \
+  ONE(lb_power_limit, Label, 9)                            \
+  ONE(img_right_face, Image, 11)                           \
+  ONE(lb_right_name, Label, 12)                            \
+  ARRAY(img_right_flag, Image, 13, 3)                      \
+  ONE(img_left_troop, Image, 100)                          \
+  ONE(lb_left_troop, Label, 101)                           \
+  ONE(btn_left_1, Button, 102)                             \
+  ONE(btn_left_2, Button, 103)                             \
+  ONE(img_right_troop, Image, 200)                         \
+  ONE(lb_right_troop, Label, 201)                          \
+  ONE(btn_right_1, Button, 202)                            \
+  ONE(btn_right_2, Button, 203)                            \
+  ONE(img_new, Image, 300)
+class CAllianceWarItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarItemPrefab";
+  explicit CAllianceWarItemPrefab(std::shared_ptr<CAllianceWarEntry> entry);
+  void RefreshInfo(std::shared_ptr<CAllianceWarEntry> entry);
+  void RefreshRoleAlliance();
+  void RefreshFunction();
+  // True when a refresh from the server is due.
+  bool ShowCountDown();
+  const std::string& GetRallyId() const { return entry_info->rally_id; }
+
+  std::shared_ptr<CAllianceWarEntry> entry_info;
+  CAllianceWarSide sponsor_info, target_info;
+  CAllianceWarExpandPrefab* expanded_prefab = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  bool Attack() const { return entry_info->war_type == EAllianceWarRallyType::Attack; }
+  void Draw();
+};
+
+#define PREFAB_CONTROLS_CAllianceWarPrefab(ONE, ARRAY) \
+  ONE(btn_attack, Button, 0)                           \
+  ONE(btn_defence, Button, 1)                          \
+  ONE(lb_left_title, Label, 2)                         \
+  ONE(lb_right_title, Label, 3)                        \
+  ONE(scl_list, ScrollList, 4)                         \
+  ONE(img_attack_new, Image, 5)                        \
+  ONE(img_defence_new, Image, 6)                       \
+  ONE(btn_battle_log, Button, 10)
+class CAllianceWarPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_war.gui";
+  explicit CAllianceWarPrefab(engine::Scene* scene);
+
+  struct Record {
+    bool expanded = false;
+    CAllianceWarItemPrefab* prefab = nullptr;
+    std::shared_ptr<CAllianceWarEntry> entry_info;
+  };
+
+  void SelectTabpage(int page);
+  void RefreshListContent(bool request);
+  void ExpandEntry(const std::string& rally_id);
+  void FocusEntry(int page, const std::string& rally_id);
+  void SetScrollList(const std::string& rally_id);
+  void Countdown();
+  void OnInfoUpdate() { RefreshListContent(false); }
+
+  EAllianceWarRallyType selected_tab = EAllianceWarRallyType::Attack;
+  std::map<std::string, Record> map_entry_info;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  int RowIndex(const CPrefabGui* row) { return GetScrollListItemIndex(scl_list, row); }
+};
+
+class CAllianceWarUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarUI";
+  explicit CAllianceWarUI(std::string name);
+  // The alliance window's war tab; the uid is not read.
+  void Open(const std::optional<std::string>& uid);
+  void CreateTimer();
+  void DestroyTimer();
+
+  engine::TimerId timer = -1;
+  CAllianceWarPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+namespace ui_alliance_war {
+// The module load: registers the war tab.
+void Init();
+}  // namespace ui_alliance_war
+
+}  // namespace game

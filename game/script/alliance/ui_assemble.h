@@ -1,0 +1,105 @@
+// The rally screens: the sponsor dialog (the target, the waiting time and the power limit of
+// responders) and the army pick of any rally role with the march figures, whose confirm sends
+// the role's request.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/sandtable/ui_sandtable_army.h"
+
+namespace game {
+
+class CRallyMember;
+
+#define PREFAB_CONTROLS_CAssemblePrefab(ONE, ARRAY) \
+  ONE(btn_help, Button, 0)                          \
+  ONE(lb_title, Label, 1)                           \
+  ONE(btn_confirm, Button, 2)                       \
+  ONE(img_icon, Image, 3)                           \
+  ONE(lb_name, Label, 4)                            \
+  ONE(lb_power, Label, 5)                           \
+  ONE(lb_power_limit, Label, 6)                     \
+  ONE(lb_time_caption, Label, 7)                    \
+  ONE(lb_power_caption, Label, 8)                   \
+  ONE(btn_time_1, Button, 10)                       \
+  ONE(lb_time_1, Label, 11)                         \
+  ONE(btn_time_2, Button, 20)                       \
+  ONE(lb_time_2, Label, 21)                         \
+  ONE(btn_time_3, Button, 30)                       \
+  ONE(lb_time_3, Label, 31)                         \
+  ONE(btn_time_4, Button, 40)                       \
+  ONE(lb_time_4, Label, 41)
+class CAssemblePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAssemblePrefab";
+  static constexpr const char* kLayout = "/gui/alliance_war_jijie_tip.gui";
+  static constexpr const char* selected_icon = "/image/gui_2/xuanzhong_001.png";
+  static constexpr const char* unselected_icon = "/image/gui_2/xuanzhong_002.png";
+  explicit CAssemblePrefab(engine::Scene* scene);
+
+  void RefreshInfo();
+  void CheckTimeLimit(int index);
+  void OpenKeyboard();
+  void OnConfirmNumericInput(int64_t value);
+  void OnConfirm();
+
+  int64_t value_time_limit = 1;
+  int64_t value_power_limit = 0;
+  std::array<int64_t, 4> time_limit_rank{};
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAssemblePrefab)
+
+ protected:
+  void VirtualShowed() override { RefreshInfo(); }
+  void VirtualHided() override;
+};
+
+class CAssembleUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAssembleUI";
+  explicit CAssembleUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CAssemblePrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+// The army pick on the march screen's layout: the army list of the march pick, the rally figures.
+class CSelectTroopPrefab final : public CSandtableArmyPrefab {
+ public:
+  static constexpr const char* kTypeName = "CSelectTroopPrefab";
+  explicit CSelectTroopPrefab(engine::Scene* scene);
+  void OnConfirm();
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualUpdateRight(int64_t army_id) override;
+};
+
+class CAssembleSelectTroopUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAssembleSelectTroopUI";
+  explicit CAssembleSelectTroopUI(std::string name);
+  void RefreshLeft() { ui_main->UpdateLeft(); }
+  void RefreshRight(int64_t army_id) { ui_main->UpdateRight(army_id); }
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CSelectTroopPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_assemble {
+// The role the troop selection works for; null when none.
+CRallyMember* CurrentRole();
+// The module load: registers both screens.
+void Init();
+}  // namespace ui_assemble
+
+}  // namespace game
