@@ -225,6 +225,8 @@ TEST_F(BattlePanels, ThePrepareScreenListsTheReconnaissanceStepsAndGrowsWithThem
 TEST_F(BattlePanels, TheObjectivesPanelAddsRowsAsStepsStartAndMarksEachEndOnce) {
   EnterBattle();
   ASSERT_TRUE(Showing("CBattleMissionUI"));
+  ASSERT_NE(CUIManage::Singleton().GetUIController("CBattleMainUI"), nullptr);
+  EXPECT_FALSE(Showing("CBattleMainUI")) << "registered, opened by nothing";
   const std::string rows = "CBattleMissionUI/CBattleMissionPrefab/2";
   EXPECT_EQ(At("CBattleMissionUI/CBattleMissionPrefab/4")->text, "Objectives");
   EXPECT_EQ(At(rows + "[0]/1")->text, "Beat them");
