@@ -417,6 +417,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},
     {"script/pve/ui_battle_start_pve", &ui_battle_start_pve::Init},
     {"script/pve/ui_battle_mission", &ui_battle_mission::Init},
+    {"script/pve/ui_battle_common", &ui_battle_common::Init},
     {"script/battle/battle_parameter", &battle_parameter::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},

@@ -177,7 +177,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },
                      0.1));
   EXPECT_FALSE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
-  // The sub army has no item yet: it goes out through the queue.
+  // The sub army's whole team goes out through the queue (its item sends mercenaries one by one).
   eng_.Call("instruction", [&] {
     field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
                                            {field->GetPlayerId(), units[1]->GetUnitId(), 480.0, 600.0});
@@ -494,6 +494,12 @@ TEST_F(CampaignRoad, TheSkillShadesBelowItsCostAndMercenariesStopAtTheCapOrWitho
   EXPECT_EQ(field->GetPlayerUnitAliveCountByIndex(2), item.team_num) << "50 soldiers of 2 a mercenary";
   EXPECT_EQ(RaisedCount(EVTID::PVE_PLAYER_SUB_ARMY_SENT), item.team_num - 1);
   EXPECT_TRUE(test_support::ControlShows(sub + "17")) << "the availability mask";
+  ASSERT_TRUE(Within(0.5, [&] { return field->mgr_instruction->PendingCount() == 0; }, 0.03));
+  const auto record = field->mgr_instruction->GetRecord();
+  const auto last_hold = std::find_if(record.rbegin(), record.rend(),
+                                      [](const SInstructionRecord& r) { return r.type_name == "_CInstructionTeamHolding"; });
+  ASSERT_NE(last_hold, record.rend());
+  EXPECT_FALSE(std::get<bool>(last_hold->fields.at("do_holding"))) << "the hold ends with the sending";
   eng_.events().ClearHistory();
   ASSERT_TRUE(Tap(sub + "1"));
   EXPECT_THAT(Tooltips(), ElementsAre("Your mercenaries are at full strength."));

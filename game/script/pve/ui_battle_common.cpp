@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/login_res/common/uimanage.h"
 #include "game/script/battle/battle_parameter.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
@@ -17,6 +18,8 @@ CHeroInfo* g_fnPveSlotHero(int slot) {
 }
 
 namespace ui_battle_common {
+
+void Init() { g_fnCheckCallUI<CBattleMainUI>(); }
 
 void ShowAllControls(CPrefabGui& piece, bool show) {
   for (std::size_t i = 0; i < piece.GetControlSize(); ++i)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
 
@@ -101,7 +102,17 @@ class CBattleSkillItemPrefab : public CGameRadioBox {
   bool Collapsed() const;
 };
 
+// The battle's main screen: registered, with no content, opened by nothing; a campaign battle's
+// controls are on its overlay.
+class CBattleMainUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBattleMainUI";
+  explicit CBattleMainUI(std::string name) : CUIBaseController(std::move(name)) {}
+};
+
 namespace ui_battle_common {
+// The module's load: registers CBattleMainUI.
+void Init();
 // Every control of the piece shown or hidden.
 void ShowAllControls(CPrefabGui& piece, bool show);
 // Bound to the slot's colour: the blue bar for slot 1, the green for slot 2.

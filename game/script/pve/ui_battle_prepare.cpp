@@ -156,20 +156,21 @@ CBattlePrepareExitPrefab::CBattlePrepareExitPrefab(engine::Scene* scene) : CPref
   Visible(false);
 }
 
+void CBattlePrepareBonusItemPrefab::VirtualScrollListInitFinish() { img_icon->image = bonus->GetItemImage(n); }
+
 CBattlePrepareBonusPrefab::CBattlePrepareBonusPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_bonus->list()->SetTemplate(0, "/gui/pve_guanqia_jiangli_item.gui");
   Visible(false);
 }
 
 void CBattlePrepareBonusPrefab::Init(int mission_id) {
+  ClearScrollList(scl_bonus);
   lb_title->text = g_fnStringFormat("pve_bonus");
   const CPveMission* mission = Mission(mission_id);
   CBonus* bonus = mission ? mission->GetBonus() : nullptr;
   const int count = bonus ? bonus->GetCount() : 0;
-  for (int n = 1; n <= 4; ++n) {
-    img_bonus[n - 1]->visible = n <= count;
-    if (n <= count) img_bonus[n - 1]->image = bonus->GetItemImage(n);
-  }
+  for (int n = 1; n <= count; ++n) AddScrollListNode<CBattlePrepareBonusItemPrefab>(scl_bonus, 0, bonus, n);
 }
 
 CBattlePrepareInfoPrefab::CBattlePrepareInfoPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {

@@ -94,9 +94,22 @@ class CBattlePrepareExitPrefab : public CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareExitPrefab)
 };
 
+class CBonus;
+#define PREFAB_CONTROLS_CBattlePrepareBonusItemPrefab(ONE, ARRAY) ONE(img_icon, Image, 1)
+// One reward icon: slot n of the mission's reward row.
+class CBattlePrepareBonusItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattlePrepareBonusItemPrefab";
+  CBattlePrepareBonusItemPrefab(CBonus* bonus, int n) : CPrefabGui(kTypeName), bonus(bonus), n(n) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareBonusItemPrefab)
+  void VirtualScrollListInitFinish() override;
+  CBonus* bonus;
+  int n;
+};
+
 #define PREFAB_CONTROLS_CBattlePrepareBonusPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 4)                                     \
-  ARRAY(img_bonus, Image, 11, 4)
+  ONE(scl_bonus, ScrollList, 1)                               \
+  ONE(lb_title, Label, 4)
 class CBattlePrepareBonusPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareBonusPrefab";

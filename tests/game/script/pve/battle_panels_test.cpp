@@ -12,6 +12,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/battle/client/battle_client.h"
+#include "game/script/bonus/bonus_mgr.h"
 #include "game/script/battle/pvp_battle_data.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
@@ -166,6 +167,13 @@ TEST_F(BattlePanels, ALockedSlotTakesNoRoomUntilTheRefreshAfterItsUnlock) {
 
 TEST_F(BattlePanels, AnEmptySlotShowsTheEmptyPictureAndNoSkill) {
   Raise(EVTID::PVE_MISSION_START, engine::Args(101));
+  // The rewards: one icon per slot of the mission's reward row.
+  CBonus& bonus = *g_game_client->mgr_pve->GetMission(101)->GetBonus();
+  ASSERT_GT(bonus.GetCount(), 0);
+  const std::string rewards = "CBattlePrepareUI/CBattlePrepareBonusPrefab/1";
+  for (int n = 1; n <= bonus.GetCount(); ++n)
+    EXPECT_EQ(At(rewards + "[" + std::to_string(n - 1) + "]/1")->image, bonus.GetItemImage(n)) << n;
+  EXPECT_EQ(At(rewards + "[" + std::to_string(bonus.GetCount()) + "]/1"), nullptr);
   for (const char* slot : {kHero1, kHero2}) {
     EXPECT_TRUE(At(std::string(slot) + "20")->visible) << slot;
     for (int hidden : {3, 13, 2, 8, 4}) EXPECT_FALSE(At(std::string(slot) + std::to_string(hidden))->visible) << hidden;
@@ -225,6 +233,8 @@ TEST_F(BattlePanels, ThePrepareScreenListsTheReconnaissanceStepsAndGrowsWithThem
 TEST_F(BattlePanels, TheObjectivesPanelAddsRowsAsStepsStartAndMarksEachEndOnce) {
   EnterBattle();
   ASSERT_TRUE(Showing("CBattleMissionUI"));
+  ASSERT_NE(CUIManage::Singleton().GetUIController("CBattleMainUI"), nullptr);
+  EXPECT_FALSE(Showing("CBattleMainUI")) << "registered, opened by nothing";
   const std::string rows = "CBattleMissionUI/CBattleMissionPrefab/2";
   EXPECT_EQ(At("CBattleMissionUI/CBattleMissionPrefab/4")->text, "Objectives");
   EXPECT_EQ(At(rows + "[0]/1")->text, "Beat them");
