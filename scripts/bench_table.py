@@ -65,6 +65,11 @@ def pairs():
     rows.append(("realtime panel, 60 rows: refresh / entry lists", "BM_PanelRefresh", "BM_PanelEntryLists", 4))
     rows.append(("realtime panel, 60 rows, one added and one removed: refresh / entry lists",
                  "BM_PanelRefreshChurn", "BM_PanelEntryLists", 4))
+    # Fortress zones: 20 forts of six rings registered, and one tick's fort queries.
+    rows.append(("fortress zones, 20 forts of 6 rings: register / hash-map inserts", "BM_FortRegister",
+                 "BM_FortRegisterInserts", 10))
+    rows.append(("fortress zones, 20 forts: one tick's queries / one lookup a fort", "BM_FortTick",
+                 "BM_FortTickLookups", 4))
     return rows
 
 

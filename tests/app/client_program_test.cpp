@@ -311,6 +311,22 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The fortress sample: the central fort opens by its event with the lord alliance as its holder,
+// and its row's notice button opens the notice the chairman edits.
+TEST_F(AppClientProgram, APersonOpensTheCentralFortAndItsNotice) {
+  EnterGame("alliance_fort.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\nraise SANDTABLE_FORT_OPEN 1000\nwait screen CSandtableFortUI\nwait 2\nscreens\n");
+  std::vector<std::string> lines = Until("CSandtableFortUI/CSandtableCentralFortPrefab/6 label \"Iron Wolves\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortUI/CSandtableCentralFortPrefab/7 label \"X:0 Y:0\"")));
+  child_->Write("tap CSandtableFortUI/CSandtableCentralFortPrefab/8[0]/1\nwait screen CSandtableFortNoticeUI\nwait 2\nscreens\n");
+  lines = Until("\"Hold the centre.\"");
+  EXPECT_THAT(lines, Contains("screen CSandtableFortNoticeUI"));
+  child_->Write("quit\n");
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The campaign sample: the map opens by its event, on the first mission's stage.
 TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
   EnterGame("campaign.json");

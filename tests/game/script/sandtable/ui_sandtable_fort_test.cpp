@@ -227,6 +227,25 @@ TEST_F(FortScreensTest, TheChairmanSeesAssignButtonsAndAppointsAfterTheDialog) {
   EXPECT_FALSE(Shows(page + "CSandtableFortTitleItemPrefab_3/2")) << "nobody else sees assign buttons";
 }
 
+TEST_F(FortScreensTest, TheDedicationRankAsksTheFortActivitysRankingAndOpensWithItsReply) {
+  Raise(EVTID::SANDTABLE_FORT_DEDICATION_RANK_OPEN, engine::Args(1));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ACTIVITY_GET_RANK)));
+  EXPECT_FALSE(Screen<CSandtableFortDedicationRankUI>().IsShowing()) << "it opens with the reply";
+  CProtoS2CActivityGetRankResp reply;
+  reply.Result = 0;
+  reply.ID = 2001;
+  for (const auto& [role, score] : {std::pair{"2003", 12000}, std::pair{"2001", 800}}) {
+    CProtoActivityRank& r = reply.ActivityRank.emplace_back();
+    r.RoleId = role, r.Score = std::to_string(score), r.AllianceUid = "5001";
+  }
+  Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
+  EXPECT_EQ(Top(), CSandtableFortDedicationRankUI::kTypeName);
+  const std::string page = "CSandtableFortDedicationRankUI/CSandtableFortDedicationRankActPrefab/";
+  EXPECT_EQ(At(page + "4")->text, g_fnStringFormat("rank_dedication"));
+  EXPECT_EQ(At(page + "CSandtableFortDedicationRankItemPrefab_1/10")->text, g_fnConvertUnitByDigit(int64_t{12000}, 10));
+  EXPECT_EQ(At(page + "CSandtableFortDedicationRankItemPrefab_2/1")->text, "2");
+}
+
 TEST_F(FortScreensTest, TheNoticeOffersTheEditPageToTheChairmanAloneAndSendsOnlyAChange) {
   Forts().SendCheckFortress("9001");
   Checked("9001", 1000, "5001", "1001");

@@ -5,12 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/hexmap/hex_map.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/sandtable/sandtable_popup_btn.h"
+#include "game/script/scene/hexagon_map.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/building/building_info.h"
@@ -261,6 +264,43 @@ TEST_F(TilePopupsTest, OccupyAsksForAnArmyThenForPowerAndAnArmyAtTheLimitOccupie
   ASSERT_EQ(sent.size(), 1u) << "a power equal to the limit passes";
   EXPECT_EQ(sent[0].PosX, 3);
   EXPECT_EQ(sent[0].PosY, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid beside an alliance mate's base that stands in a restricted zone may be taken, whatever
+// its ring; the player's own base beside it does not count. A base in a zone moves on the move
+// cooldown.
+TEST_F(TilePopupsTest, AGridBesideAMatesBaseInARestrictedZoneMayBeTakenAndTheOwnBaseDoesNotCount) {
+  CAllianceFortMgr& forts = *g_game_client->mgr_alliance_fort;
+  const int mx = kBaseX, my = kBaseY + 2;
+  // The neighbour of (x, y) farthest from (away_x, away_y): bases cover their neighbours too.
+  auto beside = [](int x, int y, int away_x, int away_y) {
+    const engine::HexCube a = engine::HexMap::OffsetToCube(away_x, away_y);
+    std::pair<int, int> best{x, y};
+    int far = -1;
+    for (const auto& [nx, ny] : CAllianceFortMgr::Neighbours(x, y)) {
+      const engine::HexCube c = engine::HexMap::OffsetToCube(nx, ny);
+      const int d = std::max({std::abs(c.x - a.x), std::abs(c.y - a.y), std::abs(c.z - a.z)});
+      if (d > far) far = d, best = {nx, ny};
+    }
+    return best;
+  };
+  const auto [gx, gy] = beside(mx, my, kBaseX, kBaseY);
+  EXPECT_EQ(forts.GetRestrictedZonePoint(gx, gy), 0) << "in no zone";
+  EXPECT_FALSE(forts.CheckRestrictedZoneCanOccupy(gx, gy)) << "the mate's base is not in a restricted zone";
+  constexpr int64_t kForbidden = 8426;  // restricted-zone content
+  Map().table_grid_content_resource_id[g_fnCalcGridIndex(mx, my)] = kForbidden;
+  EXPECT_TRUE(forts.CheckRestrictedZoneCanOccupy(gx, gy));
+
+  const auto [ox, oy] = beside(kBaseX, kBaseY, mx, my);
+  Map().table_grid_content_resource_id[g_fnCalcGridIndex(kBaseX, kBaseY)] = kForbidden;
+  EXPECT_FALSE(forts.CheckRestrictedZoneCanOccupy(ox, oy)) << "beside the player's own base only";
+  EXPECT_TRUE(forts.CheckPlayerAtRestrictedZone());
+  forts.move_cd = eng_.server_clock().Now() + 10;
+  EXPECT_EQ(forts.GetCd(), (SFortCd{10, true, 600})) << "the move cooldown of parameter 1605";
 }
 
 }  // namespace
