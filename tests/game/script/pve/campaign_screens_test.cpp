@@ -64,6 +64,14 @@ TEST_F(CampaignScreensTest, TheMapOpensCentredOnTheLatestMissionAndItsNodesOpenT
   EXPECT_FALSE(At(std::string(kNode) + "47")->visible) << "mission 5 is open";
   EXPECT_TRUE(At(std::string(kNode) + "200")->visible) << "the connector to an open mission";
   EXPECT_FALSE(At(std::string(kNode) + "250")->visible) << "the connector to a locked one";
+  // The stage's declared arrays are the tutorial's numbered controls, node by node.
+  const CPveStagePrefab& stage = *Map().ui_stage;
+  EXPECT_EQ(stage.btn_face_bg[4], At(std::string(kNode) + "46"));
+  EXPECT_EQ(stage.img_lock[5], At(std::string(kNode) + "57"));
+  EXPECT_EQ(stage.img_frame[14], At(std::string(kNode) + "149"));
+  EXPECT_EQ(stage.img_dot_start[5], At(std::string(kNode) + "250"));
+  EXPECT_EQ(stage.img_line_upright[13], At(std::string(kNode) + "333"));
+  EXPECT_EQ(stage.par_focus, At(std::string(kNode) + "500"));
 
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(std::string(kNode) + "46"));
