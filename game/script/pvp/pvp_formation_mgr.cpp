@@ -288,7 +288,7 @@ void CPvpFormationMgr::Clean() {
   army_id_.reset();
   focus_team_hero_id_.reset();
   process_input_ = try_formating_ = false;
-  g_fnGetBattleDisplay().SetInputCaptured(false);
+  if (engine::Engine::Exists()) g_fnGetBattleDisplay().SetInputCaptured(false);
 }
 
 std::optional<std::string> CPvpFormationMgr::DrawFormation(int64_t army_id, double width, double height) const {
