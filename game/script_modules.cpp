@@ -119,10 +119,11 @@
 #include "game/script/pve/ui_pve_stage.h"
 #include "game/script/pve/ui_pve_result_fail.h"
 #include "game/script/pve/ui_pve_sweep.h"
+#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/pvp/pvp_mgr.h"
 #include "game/script/pvp/ui_battle_result_pvp.h"
 #include "game/script/pvp/ui_battle_start_pvp.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pvp/ui_pvp_formation.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
 #include "game/script/chat/ui_chat_main.h"
@@ -195,7 +196,6 @@
 #include "game/script/shop/ui_shop_purchase.h"
 #include "game/script/ui_common_notification_get_lack_item_in_shop.h"
 #include "game/script/task/ui_task_main.h"
-#include "game/script/stand_ins/battle.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/notify_data.h"
 #include "game/script/ui_setting_main.h"
@@ -270,6 +270,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/common/game_state_mgr", &NothingToSetUp},
     {"script/effect/effect_drama_config", &NothingToSetUp},
     {"script/common/game_wov", &game_wov::Init, &game_wov::Release},
+    {"script/battle/battle_parameter", &battle_parameter::Init},
     {"script/common/abstract_item", &NothingToSetUp},
     {"script/common/load_resource", &load_resource::Init},
     {"script/common/input_data", &NothingToSetUp},
@@ -344,7 +345,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/query_info_mgr", &query_info_mgr::Init},
     {"script/ui_query_player_info", &ui_query_player_info::Init},
     {"script/army/army_info_mgr", &army_info_mgr::Init},
-    {"script/stand_ins/battle", &stand_ins::InitPvpFormationMgr},
+    {"script/pvp/pvp_formation_mgr", &pvp_formation_mgr::Init},
+    {"script/pvp/ui_pvp_formation", &ui_pvp_formation::Init},
     {"script/pvp/pvp_mgr", &pvp_mgr::Init},
     {"script/pvp/ui_battle_start_pvp", &ui_battle_start_pvp::Init},
     {"script/pvp/ui_battle_result_pvp", &ui_battle_result_pvp::Init},
@@ -418,7 +420,6 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_battle_start_pve", &ui_battle_start_pve::Init},
     {"script/pve/ui_battle_mission", &ui_battle_mission::Init},
     {"script/pve/ui_battle_common", &ui_battle_common::Init},
-    {"script/battle/battle_parameter", &battle_parameter::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},
     {"script/pve/ui_pve_result_fail", &ui_pve_result_fail::Init},
     {"script/hero/ui_hero_main", &ui_hero_main::Init},

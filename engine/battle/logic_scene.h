@@ -243,7 +243,11 @@ class LogicScene {
   void TeamMoveTo(Handle team, double x, double y);
   bool TeamUseFormation(Handle team, const FormationParam& param, std::optional<Point> at);
   bool TeamUseCustomFormation(Handle team, const std::string& bytes, double x, double y);
+  // Each actor's offset becomes where it stands, relative to the team's position.
   void TeamResetOffset(Handle team);
+  // Settles the teams at once, in the given order: every live actor stands at its team's position
+  // plus its offset, or, when an actor before it took that cell, at the nearest free cell (its
+  // offset follows). Orders to move are dropped.
   void Reform(const std::vector<Handle>& teams);
 
   // ---- queries, all in ascending handle order (logic_scene_queries.cpp)

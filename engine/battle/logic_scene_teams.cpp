@@ -1,5 +1,8 @@
 // The scene's teams: formations, the actors a team takes on, and orders given to a whole team.
 #include <cmath>
+#include <cstdlib>
+#include <set>
+#include <utility>
 
 #include "engine/battle/logic_formation.h"
 #include "engine/battle/logic_scene.h"
@@ -56,15 +59,42 @@ bool LogicScene::TeamUseCustomFormation(Handle h, const std::string& bytes, doub
 }
 
 void LogicScene::TeamResetOffset(Handle h) {
-  if (Team* team = FindTeam(h)) LayoutTeam(*team);
+  Team* team = FindTeam(h);
+  if (!team) return;
+  for (Handle ah : team->actors)
+    if (Actor* a = FindActor(ah)) a->offset = {a->x - team->x, a->y - team->y};
 }
 
 void LogicScene::Reform(const std::vector<Handle>& teams) {
-  for (Handle h : teams)
-    if (Team* team = FindTeam(h)) {
-      LayoutTeam(*team);
-      TeamMoveTo(h, team->x, team->y);
+  // Cells taken so far, by any of the given teams: an actor whose cell is taken stands at the
+  // centre of the nearest free cell, searched ring by ring in a fixed order.
+  std::set<std::pair<int, int>> taken;
+  auto free_cell = [&taken](int gx, int gy) {
+    for (int r = 0;; ++r)
+      for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+          if ((std::abs(dx) == r || std::abs(dy) == r) && !taken.count({gx + dx, gy + dy}))
+            return std::pair<int, int>{gx + dx, gy + dy};
+  };
+  for (Handle h : teams) {
+    Team* team = FindTeam(h);
+    if (!team) continue;
+    for (Handle ah : team->actors) {
+      Actor* a = FindActor(ah);
+      if (!a || a->dead) continue;
+      CancelMove(ah);
+      double x = team->x + a->offset.x, y = team->y + a->offset.y;
+      const int gx = WorldToGrid(x), gy = WorldToGrid(y);
+      if (taken.count({gx, gy})) {
+        const auto [fx, fy] = free_cell(gx, gy);
+        x = GridToWorld(fx);
+        y = GridToWorld(fy);
+        a->offset = {x - team->x, y - team->y};
+      }
+      taken.insert({WorldToGrid(x), WorldToGrid(y)});
+      PlaceActor(*a, x, y);
     }
+  }
 }
 
 }  // namespace engine::battle

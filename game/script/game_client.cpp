@@ -21,7 +21,7 @@
 #include "game/script/game_state_battle.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"

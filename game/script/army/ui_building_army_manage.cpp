@@ -22,7 +22,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 
 namespace game {

@@ -245,6 +245,17 @@ void CLogicTeam::ResetOffset() {
   if (GetHandle()) logic().TeamResetOffset(*GetHandle());
 }
 
+void CLogicTeam::Reform(const std::vector<CLogicTeam*>& teams) {
+  std::vector<engine::battle::Handle> handles;
+  const CLogicTeam* first = nullptr;
+  for (const CLogicTeam* team : teams)
+    if (team && team->GetHandle()) {
+      if (!first) first = team;
+      handles.push_back(*team->GetHandle());
+    }
+  if (first) first->logic().Reform(handles);
+}
+
 CLogicTeam_Indexed::CLogicTeam_Indexed(const STeamParam& param) : CLogicTeam(param) {
   RegisterMessage(engine::battle::kMsgObjectDead, this, [this](const Message& m) {
     if (m.first == GetHandle()) field().mgr_gametrigger.SendSignal(-index());

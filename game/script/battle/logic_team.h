@@ -89,6 +89,8 @@ class CLogicTeam : public CLogicObject {
                     std::optional<double> x = {}, std::optional<double> y = {});
   void UseCustomForamtion(const std::string& bytes, double x, double y);
   void ResetOffset();
+  // The battle logic settles the teams together, in this order.
+  static void Reform(const std::vector<CLogicTeam*>& teams);
 
  protected:
   engine::battle::Team* Native() const;

@@ -1,14 +1,19 @@
 #include "game/script/pve/pve_battle_mgr.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/number_text.h"
 #include "game/login_res/common/record_text.h"
 #include "game/login_res/common/value.h"
 #include "game/script/battle/battle_enum.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_unit_data.h"
 #include "game/script/battle/client/actor_object.h"
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/client/battle_displayers.h"
@@ -46,6 +51,55 @@ std::string RoleId() {
 }
 
 }  // namespace
+
+std::string g_fnPveDeveloperLogLine(int32_t mission_id) {
+  std::string line;
+  const auto add = [&line](const char* key, const std::string& value) {
+    line += std::string(key) + " = " + value + " | ";
+  };
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char time_text[64] = {};
+  std::strftime(time_text, sizeof time_text, "%c", &local);
+  add("time", time_text);
+  add("mission_id", std::to_string(mission_id));
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
+  const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
+  const int64_t offset = mission ? mission->GetDifficultyVal() : 0;
+  const auto& table = g_developer_pve_difficulty_table();
+  const bool listed = offset >= 0 && offset < static_cast<int64_t>(table.size());
+  add("difficulty_factor", (listed ? std::to_string(table[static_cast<std::size_t>(offset)]) : std::string("0")) + "%");
+  const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  for (int position : {1, 2}) {
+    const CBattleUnitData* unit = field ? field->GetUnitDataByIndex(field->GetPlayerId(), position) : nullptr;
+    const std::string n = std::to_string(position);
+    add(("hero" + n + "_id").c_str(), unit ? std::to_string(unit->GetHeroId()) : std::string("-1"));
+    std::string factor = "0";
+    if (unit) {
+      const int64_t row = unit->GetActorId() / 1000 * 1000 + 1;
+      const WovRecordPtr base = wov_actor && wov_actor->IsDataValid(row) ? wov_actor->GetDataSafe(row) : nullptr;
+      const int64_t hp = base ? base->GetInt("Hp").value_or(0) : 0;
+      const auto attrs = unit->GetBattleAttrArray();
+      const auto max_hp = attrs.find(engine::battle::kAttrMaxHpBase);
+      if (!base)
+        factor = "error:actor " + std::to_string(row) + " inexist!";
+      else if (hp != 0)
+        factor = NumberText((max_hp == attrs.end() ? 0.0 : max_hp->second) / static_cast<double>(hp));
+    }
+    add(("hero" + n + "_difficulty_factor").c_str(), factor);
+  }
+  return line + "\n";
+}
+
+void g_fnWritePveDeveloperLog(int32_t mission_id) {
+  if (!kPveDeveloperLog) return;
+  if (std::FILE* file = std::fopen("pve_developer_log.txt", "a")) {
+    const std::string line = g_fnPveDeveloperLogLine(mission_id);
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+  }
+}
 
 void g_fnOnActorCreated(CActorObject& object) {
   const CLogicActor* actor = object.GetLogicActor();
@@ -89,7 +143,11 @@ BattleContextPtr CPveBattleMgr::MakeContext(int32_t mission_id) {
   auto context = std::make_shared<CBattleContext>();
   context->battle_data = mission->GetBattlePreviewData();
   context->func_manual_start = [this] { SendStart(); };
-  context->func_load_callback = [mission_id] { Raise(EVTID::PVE_MISSION_START, mission_id); };
+  context->func_load_callback = [mission_id] {
+    Raise(EVTID::PVE_MISSION_START, mission_id);
+    if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance())
+      field->AddStartAction([mission_id] { g_fnWritePveDeveloperLog(mission_id); });
+  };
   context->result_callback = [this] { SendEnd(); };
   context->actor_creating_callback = g_fnOnActorCreated;
   context->team_creating_callback = g_fnOnPveTeamCreated;

@@ -21,6 +21,14 @@ class CTeamObject;
 // Writes each finished campaign battle's record before the end request; off when the module loads.
 extern bool g_pve_record;
 
+// The balancing log's switch: off, and nothing is written.
+inline constexpr bool kPveDeveloperLog = false;
+// The balancing log's line of the battle that starts: its time, the mission, the difficulty
+// factor and each player unit's strength against its kind's level-1 row, ending in a line break.
+std::string g_fnPveDeveloperLogLine(int32_t mission_id);
+// The battle's start action: appends the line to "pve_developer_log.txt" while the switch is on.
+void g_fnWritePveDeveloperLog(int32_t mission_id);
+
 // Gives a campaign actor its health bar by its side.
 void g_fnOnActorCreated(CActorObject& actor);
 // The player's main team: PVE_PLAYER_TEAM_CREATED, its 600 ring and the start camera.

@@ -26,8 +26,9 @@ engine::Color Rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0
 
 }  // namespace
 
-CBattlePrepareSelectHeroItemPrefab::CBattlePrepareSelectHeroItemPrefab(int64_t hero, int slot, int index)
-    : CPrefabGui(kTypeName), hero_id(hero), slot(slot) {
+CBattlePrepareSelectHeroItemPrefab::CBattlePrepareSelectHeroItemPrefab(CGameRadioBoxManager* group, int64_t hero,
+                                                                       int slot, int index)
+    : CGameRadioBox(kTypeName, group), hero_id(hero), slot(slot) {
   SetName(std::string(kTypeName) + "_" + std::to_string(index));
 }
 
@@ -42,9 +43,18 @@ void CBattlePrepareSelectHeroItemPrefab::VirtualScrollListInitFinish() {
       lb_name->background = Rgb(colour->background[0], colour->background[1], colour->background[2]);
   }
   SetButton(btn_click, [this](const engine::ControlInput&) { OnPress(); }, EBtnSoundType::Normal);
-  // The card's own hero is selected again, as the radio manager does on building it.
+  if (const CPveBattleMgr* battles = Battles(); battles && battles->GetSelectedHeroId(slot) == hero_id) OnSelected();
+  Refresh();
+}
+
+void CBattlePrepareSelectHeroItemPrefab::VirtualOnSelected() {
+  if (CPveBattleMgr* battles = Battles()) battles->SetSelectedHeroId(slot, hero_id);
+  Refresh();
+}
+
+void CBattlePrepareSelectHeroItemPrefab::VirtualOnUnSelected() {
   if (CPveBattleMgr* battles = Battles(); battles && battles->GetSelectedHeroId(slot) == hero_id)
-    battles->SetSelectedHeroId(slot, hero_id);
+    battles->SetSelectedHeroId(slot, std::nullopt);
   Refresh();
 }
 
@@ -66,29 +76,29 @@ void CBattlePrepareSelectHeroItemPrefab::Refresh() {
 void CBattlePrepareSelectHeroItemPrefab::OnPress() {
   CPveBattleMgr* battles = Battles();
   if (!battles) return;
-  const int other = slot == 1 ? 2 : 1;
   if (battles->GetSelectedHeroId(slot) == hero_id) {
     if (slot == 1) return;
-    battles->SetSelectedHeroId(2, std::nullopt);
-    Refresh();
+    OnUnSelected();
     Raise(EVTID::BATTLE_PREPARE_SELECT_CLOSE);
     return;
   }
+  const int other = slot == 1 ? 2 : 1;
   if (battles->GetSelectedHeroId(other) == hero_id) battles->SetSelectedHeroId(other, battles->GetSelectedHeroId(slot));
-  battles->SetSelectedHeroId(slot, hero_id);
-  Refresh();
+  // The group unselects the card selected before, which empties the slot it still holds.
+  OnSelected();
   Raise(EVTID::BATTLE_PREPARE_SELECT_CLOSE);
 }
 
-CBattlePrepareSelectRowItemPrefab::CBattlePrepareSelectRowItemPrefab(int slot, std::vector<int64_t> heroes, int first)
-    : CPrefabGui(kTypeName), slot_(slot), heroes_(std::move(heroes)), first_(first) {
+CBattlePrepareSelectRowItemPrefab::CBattlePrepareSelectRowItemPrefab(CGameRadioBoxManager* group, int slot,
+                                                                     std::vector<int64_t> heroes, int first)
+    : CPrefabGui(kTypeName), group_(group), slot_(slot), heroes_(std::move(heroes)), first_(first) {
   SetName(std::string(kTypeName) + "_" + std::to_string(first));
 }
 
 void CBattlePrepareSelectRowItemPrefab::VirtualScrollListInitFinish() {
   const int last = std::min<int>(first_ + 3, static_cast<int>(heroes_.size()));
   for (int i = first_; i <= last; ++i)
-    AddScrollListNode<CBattlePrepareSelectHeroItemPrefab>(scl_heros, 0, heroes_[i - 1], slot_, i);
+    AddScrollListNode<CBattlePrepareSelectHeroItemPrefab>(scl_heros, 0, group_, heroes_[i - 1], slot_, i);
 }
 
 CBattlePrepareSelectPrefab::CBattlePrepareSelectPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -102,7 +112,7 @@ void CBattlePrepareSelectPrefab::Init(int slot) {
   if (const CHeroInfoMgr* mgr = game_client::Find(&CGameClient::mgr_hero_info))
     for (const CHeroInfo* hero : mgr->GetMyAllHeroHaveGot()) heroes.push_back(hero->GetId());
   for (int first = 1; first <= static_cast<int>(heroes.size()); first += 4)
-    AddScrollListNode<CBattlePrepareSelectRowItemPrefab>(scl_row, 0, slot, heroes, first);
+    AddScrollListNode<CBattlePrepareSelectRowItemPrefab>(scl_row, 0, &radio_manager, slot, heroes, first);
 }
 
 CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CUIBaseController(std::move(name)) {

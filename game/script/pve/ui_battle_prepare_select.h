@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
@@ -20,10 +21,10 @@ class CVanoCommonBgPrefab;
   ONE(img_skill, Image, 7)                                             \
   ONE(img_mask, Image, 8)                                              \
   ONE(btn_click, Button, 10)
-class CBattlePrepareSelectHeroItemPrefab : public CPrefabGui {
+class CBattlePrepareSelectHeroItemPrefab : public CGameRadioBox {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareSelectHeroItemPrefab";
-  CBattlePrepareSelectHeroItemPrefab(int64_t hero_id, int slot, int index);
+  CBattlePrepareSelectHeroItemPrefab(CGameRadioBoxManager* group, int64_t hero_id, int slot, int index);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectHeroItemPrefab)
   void Refresh();
   int64_t hero_id;
@@ -31,6 +32,9 @@ class CBattlePrepareSelectHeroItemPrefab : public CPrefabGui {
 
  protected:
   void VirtualScrollListInitFinish() override;
+  // Selected: the card's hero goes into the edited slot; unselected: it leaves it.
+  void VirtualOnSelected() override;
+  void VirtualOnUnSelected() override;
 
  private:
   void OnPress();
@@ -40,13 +44,14 @@ class CBattlePrepareSelectHeroItemPrefab : public CPrefabGui {
 class CBattlePrepareSelectRowItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareSelectRowItemPrefab";
-  CBattlePrepareSelectRowItemPrefab(int slot, std::vector<int64_t> heroes, int first);
+  CBattlePrepareSelectRowItemPrefab(CGameRadioBoxManager* group, int slot, std::vector<int64_t> heroes, int first);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectRowItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 
  private:
+  CGameRadioBoxManager* group_;
   int slot_;
   std::vector<int64_t> heroes_;
   int first_;
@@ -60,6 +65,8 @@ class CBattlePrepareSelectPrefab : public CPrefabGui {
   explicit CBattlePrepareSelectPrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectPrefab)
   void Init(int slot);
+  // Every card of every row; a card leaves it when the list is cleared.
+  CGameRadioBoxManager radio_manager;
 };
 
 class CBattlePrepareSelectUI final : public CUIBaseController {

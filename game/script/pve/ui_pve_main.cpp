@@ -18,9 +18,6 @@ namespace {
 
 constexpr engine::Color kUnlockedBg{5 / 255.0, 51 / 255.0, 63 / 255.0, 1};
 constexpr engine::Color kLockedBg{47 / 255.0, 47 / 255.0, 47 / 255.0, 1};
-constexpr int kFocusMark = 500;
-// The node's controls, as offsets from its first id.
-enum NodeControl { kFace = 1, kTitlePlate, kNamePlate, kTitle, kName, kFaceBg, kLock, kPassed, kFrame };
 
 CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }
 
@@ -37,61 +34,61 @@ std::optional<int> IntOf(const Value& v) {
 
 CPveStagePrefab::CPveStagePrefab() : CPrefabGui(kTypeName) {}
 
+std::array<engine::Control*, 9> CPveStagePrefab::Node(std::size_t i) const {
+  return {btn_face[i], img_title_plate[i], img_name_plate[i], lb_title[i],   lb_name[i],
+          btn_face_bg[i], img_lock[i],     img_passed[i],     img_frame[i]};
+}
+
 void CPveStagePrefab::VirtualScrollListInitFinish() {
-  if (engine::Control* mark = GetControlSafe(kFocusMark)) mark->visible = false;
-  for (int n = 1; n <= kNodes; ++n)
-    if (engine::Control* bg = GetControlSafe(10 * (n - 1) + kFaceBg))
-      SetButton(bg, [this, id = bg->id](const engine::ControlInput& in) { OnMissionClick(id, in); }, EBtnSoundType::Normal);
+  par_focus->visible = false;
+  for (std::size_t i = 0; i < kNodes; ++i)
+    SetButton(btn_face_bg[i], [this, i](const engine::ControlInput& in) { OnMissionClick(i, in); }, EBtnSoundType::Normal);
 }
 
 void CPveStagePrefab::InitStage(int stage_id) {
   if (!measured_) {
     measured_ = true;
-    for (int c = 0; c < 9; ++c)
-      if (const engine::Control* k = GetControlSafe(c + 1)) offsets_[c] = {k->x - 70, k->y - 81};
-    if (const engine::Control* plate = GetControlSafe(kNamePlate)) plate_w_ = plate->width, plate_h_ = plate->height;
-    if (const engine::Control* line = GetControlSafe(202)) line_w_ = line->height;
-    if (const engine::Control* dot = GetControlSafe(200)) dot_w_ = dot->width, dot_h_ = dot->height;
+    const auto first = Node(0);
+    for (std::size_t c = 0; c < first.size(); ++c) offsets_[c] = {first[c]->x - 70, first[c]->y - 81};
+    plate_w_ = img_name_plate[0]->width, plate_h_ = img_name_plate[0]->height;
+    line_w_ = img_line_across[0]->height;
+    dot_w_ = img_dot_start[0]->width, dot_h_ = img_dot_start[0]->height;
   }
   const CPveMgr* pve = Pve();
   const CPveStage* stage = pve ? pve->GetStage(stage_id) : nullptr;
-  for (int n = 1; n <= kNodes; ++n) {
-    const CPveMission* mission = stage ? stage->GetMissionAt(n) : nullptr;
-    mission_ids[n - 1] = mission ? mission->GetId() : 0;
-    const int base = 10 * (n - 1);
-    for (int c = 1; c <= 9; ++c)
-      if (engine::Control* k = GetControlSafe(base + c)) k->visible = mission != nullptr;
+  for (std::size_t i = 0; i < kNodes; ++i) {
+    const CPveMission* mission = stage ? stage->GetMissionAt(static_cast<int>(i) + 1) : nullptr;
+    mission_ids[i] = mission ? mission->GetId() : 0;
+    const auto node = Node(i);
+    for (engine::Control* k : node) k->visible = mission != nullptr;
     if (!mission) continue;
     const auto [mx, my] = mission->GetCoordinate();
     const bool open = mission->IsUnlocked();
-    for (int c = 1; c <= 9; ++c)
-      if (engine::Control* k = GetControlSafe(base + c)) {
-        k->x = offsets_[c - 1].first + static_cast<double>(mx);
-        k->y = offsets_[c - 1].second + static_cast<double>(my);
-      }
-    GetControl(base + kTitle)->text = mission->GetTitle();
-    GetControl(base + kName)->text = mission->GetName();
-    engine::Control* face = GetControl(base + kFace);
-    face->image = face->pressed_image = mission->GetIcon();
-    GetControl(base + kLock)->visible = !open;
-    GetControl(base + kPassed)->visible = false;
-    for (int c : {kFace, kFaceBg, kTitlePlate, kNamePlate, kFrame}) GetControl(base + c)->grey = !open;
-    for (int c : {kTitle, kName}) GetControl(base + c)->background = open ? kUnlockedBg : kLockedBg;
+    for (std::size_t c = 0; c < node.size(); ++c) {
+      node[c]->x = offsets_[c].first + static_cast<double>(mx);
+      node[c]->y = offsets_[c].second + static_cast<double>(my);
+    }
+    lb_title[i]->text = mission->GetTitle();
+    lb_name[i]->text = mission->GetName();
+    btn_face[i]->image = btn_face[i]->pressed_image = mission->GetIcon();
+    img_lock[i]->visible = !open;
+    img_passed[i]->visible = false;
+    for (engine::Control* k : {btn_face[i], btn_face_bg[i], img_title_plate[i], img_name_plate[i], img_frame[i]})
+      k->grey = !open;
+    for (engine::Control* k : {lb_title[i], lb_name[i]}) k->background = open ? kUnlockedBg : kLockedBg;
   }
-  for (int n = 1; n < kNodes; ++n) {
-    const int base = 200 + 10 * (n - 1);
-    const CPveMission* next = stage ? stage->GetMissionAt(n + 1) : nullptr;
-    const bool shown = next && next->IsUnlocked() && stage->GetMissionAt(n);
-    for (int c = 0; c < 4; ++c)
-      if (engine::Control* k = GetControlSafe(base + c)) k->visible = shown;
+  for (std::size_t i = 0; i + 1 < kNodes; ++i) {
+    const CPveMission* next = stage ? stage->GetMissionAt(static_cast<int>(i) + 2) : nullptr;
+    const bool shown = next && next->IsUnlocked() && stage->GetMissionAt(static_cast<int>(i) + 1);
+    engine::Control* start = img_dot_start[i];
+    engine::Control* end = img_dot_end[i];
+    engine::Control* across = img_line_across[i];
+    engine::Control* upright = img_line_upright[i];
+    for (engine::Control* k : {start, end, across, upright}) k->visible = shown;
     if (!shown) continue;
-    const engine::Control* a = GetControl(10 * (n - 1) + kNamePlate);
-    const engine::Control* b = GetControl(10 * n + kNamePlate);
+    const engine::Control* a = img_name_plate[i];
+    const engine::Control* b = img_name_plate[i + 1];
     const bool down = a->y < b->y;
-    engine::Control* start = GetControl(base);
-    engine::Control* end = GetControl(base + 1);
-    engine::Control* across = GetControl(base + 2);
-    engine::Control* upright = GetControl(base + 3);
     start->x = a->x + plate_w_, start->y = a->y + 10;
     end->x = b->x + (plate_w_ - dot_w_) / 2;
     end->y = down ? b->y - 30 : b->y + plate_h_ + 20;
@@ -107,22 +104,17 @@ void CPveStagePrefab::InitStage(int stage_id) {
 }
 
 void CPveStagePrefab::FocusMission(std::optional<int> mission_id) {
-  engine::Control* mark = GetControlSafe(kFocusMark);
-  if (!mark) return;
-  mark->visible = false;
+  par_focus->visible = false;
   if (!mission_id) return;
-  for (int n = 1; n <= kNodes; ++n)
-    if (mission_ids[n - 1] != 0 && mission_ids[n - 1] == *mission_id) {
-      const engine::Control* face = GetControl(10 * (n - 1) + kFace);
-      mark->x = face->x, mark->y = face->y;
-      mark->visible = true;
+  for (std::size_t i = 0; i < kNodes; ++i)
+    if (mission_ids[i] != 0 && mission_ids[i] == *mission_id) {
+      par_focus->x = btn_face[i]->x, par_focus->y = btn_face[i]->y;
+      par_focus->visible = true;
     }
 }
 
-void CPveStagePrefab::OnMissionClick(int control_id, const engine::ControlInput& input) {
-  const int node = control_id / 10 + 1;
-  if (node < 1 || node > kNodes) return;
-  Raise(EVTID::PVE_MISSION_OPEN, engine::EventArgs{mission_ids[node - 1], 0,
+void CPveStagePrefab::OnMissionClick(std::size_t node, const engine::ControlInput& input) {
+  Raise(EVTID::PVE_MISSION_OPEN, engine::EventArgs{mission_ids[node], 0,
                                                    {std::to_string(static_cast<int>(input.x)),
                                                     std::to_string(static_cast<int>(input.y))}});
 }

@@ -13,12 +13,29 @@ namespace game {
 class CVanoCommonBgPrefab;
 
 // Fifteen nodes of nine controls from 1 (node n: 10(n - 1) + 1 ..), fourteen connectors of four
-// from 200, and the focus mark 500.
+// from 200 (connector n: 200 + 10(n - 1) ..), and the focus mark 500; each role is declared as
+// one array over the nodes or connectors.
+#define PREFAB_CONTROLS_CPveStagePrefab(ONE, ARRAY) \
+  ARRAY(btn_face, Button, 1, 15, 10)                \
+  ARRAY(img_title_plate, Image, 2, 15, 10)          \
+  ARRAY(img_name_plate, Image, 3, 15, 10)           \
+  ARRAY(lb_title, Label, 4, 15, 10)                 \
+  ARRAY(lb_name, Label, 5, 15, 10)                  \
+  ARRAY(btn_face_bg, Button, 6, 15, 10)             \
+  ARRAY(img_lock, Image, 7, 15, 10)                 \
+  ARRAY(img_passed, Image, 8, 15, 10)               \
+  ARRAY(img_frame, Image, 9, 15, 10)                \
+  ARRAY(img_dot_start, Image, 200, 14, 10)          \
+  ARRAY(img_dot_end, Image, 201, 14, 10)            \
+  ARRAY(img_line_across, Image, 202, 14, 10)        \
+  ARRAY(img_line_upright, Image, 203, 14, 10)       \
+  ONE(par_focus, Particle, 500)
 class CPveStagePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveStagePrefab";
   static constexpr int kNodes = 15;
   CPveStagePrefab();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveStagePrefab)
   void InitStage(int stage_id);
   void FocusMission(std::optional<int> mission_id);
   std::array<int, kNodes> mission_ids{};
@@ -27,7 +44,9 @@ class CPveStagePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 
  private:
-  void OnMissionClick(int control_id, const engine::ControlInput& input);
+  // The nine controls of node i (0-based), in their id order.
+  std::array<engine::Control*, 9> Node(std::size_t i) const;
+  void OnMissionClick(std::size_t node, const engine::ControlInput& input);
   std::array<std::pair<double, double>, 9> offsets_{};
   double plate_w_ = 0, plate_h_ = 0, line_w_ = 0, dot_w_ = 0, dot_h_ = 0;
   bool measured_ = false;

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/battle/logic_formation.h"
+#include "engine/battle/logic_grid.h"
 #include "engine/battle/logic_scene.h"
 
 namespace {
@@ -648,6 +652,42 @@ TEST_F(Scene, AStrikeCarriesTheStrikersFirstSkillOnlyWhenItIsAScriptSkill) {
     EXPECT_THAT(seen[0].victims, ElementsAre(target));
     EXPECT_EQ(seen[0].x, 120);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scene, ResetOffsetKeepsWhereActorsStandAndReformSettlesEachOnACellOfItsOwn) {
+  const Handle a = scene.CreateTeam(NewTeam(3, 480, 480, 1));
+  const Handle b = scene.CreateTeam(NewTeam(2, 600, 480, 1));
+  const auto as = scene.FindTeam(a)->actors, bs = scene.FindTeam(b)->actors;
+  // Team a's soldiers placed by hand, two on one cell; team b's both on a's first cell.
+  scene.SetPosition(as[0], 500, 500, 0);
+  scene.SetPosition(as[1], 500, 500, 0);
+  scene.SetPosition(as[2], 550, 500, 0);
+  for (Handle h : bs) scene.SetPosition(h, 500, 500, 0);
+  scene.TeamResetOffset(a);
+  scene.TeamResetOffset(b);
+  EXPECT_EQ(scene.FindActor(as[2])->offset.x, 70);
+  EXPECT_EQ(scene.FindActor(bs[0])->offset.x, -100);
+  scene.TryMove(as[2], 900, 900);
+  scene.Reform({a, b});
+  auto at = [&](Handle h) { return std::pair<double, double>{scene.FindActor(h)->x, scene.FindActor(h)->y}; };
+  EXPECT_EQ(at(as[0]), std::make_pair(500.0, 500.0)) << "the first on a cell keeps its place";
+  EXPECT_EQ(at(as[2]), std::make_pair(550.0, 500.0));
+  std::set<std::pair<int, int>> cells;
+  for (Handle h : {as[0], as[1], as[2], bs[0], bs[1]}) cells.insert({WorldToGrid(at(h).first), WorldToGrid(at(h).second)});
+  EXPECT_EQ(cells.size(), 5u) << "one cell each";
+  for (Handle h : {as[1], bs[0], bs[1]}) {
+    EXPECT_LE(std::abs(WorldToGrid(at(h).first) - WorldToGrid(500)), 1) << h;
+    EXPECT_LE(std::abs(WorldToGrid(at(h).second) - WorldToGrid(500)), 1) << h;
+  }
+  // Offsets follow the settled places, and the order to move is gone.
+  const Actor& moved = *scene.FindActor(bs[1]);
+  EXPECT_EQ(moved.offset.x, moved.x - 600);
+  Run(30);
+  EXPECT_EQ(at(as[2]), std::make_pair(550.0, 500.0));
 }
 
 }  // namespace

@@ -272,14 +272,21 @@ class CPrefabGui {
 //
 // and PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffTipPrefab) in the class. ONE(field, Kind, id) makes
 // `engine::Control* field`; ARRAY(field, Kind, first, count) makes `std::array<engine::Control*,
-// count> field` for the ids first to first + count - 1. Kind is one of ctl::. Every field is bound
+// count> field` for the ids first to first + count - 1, and ARRAY(field, Kind, first, count,
+// stride) for the ids first, first + stride, ... (one control of each of count repeated groups,
+// such as the fourth control of every node of a map). Kind is one of ctl::. Every field is bound
 // whenever the piece is bound to its layout (Load) or its row (From, or a row's insertion).
+namespace ctl {
+// The id step of an ARRAY declaration: 1 unless given.
+constexpr int Stride(int stride = 1) { return stride; }
+}  // namespace ctl
 #define PREFAB_CONTROL_FIELD_(field, kind, id) ::engine::Control* field = nullptr;
-#define PREFAB_CONTROL_ARRAY_FIELD_(field, kind, first, count) ::std::array<::engine::Control*, count> field{};
+#define PREFAB_CONTROL_ARRAY_FIELD_(field, kind, first, count, ...) ::std::array<::engine::Control*, count> field{};
 #define PREFAB_CONTROL_BIND_(field, kind, id) self.BindControl(self.field, ::game::ctl::kind, id, #field);
-#define PREFAB_CONTROL_ARRAY_BIND_(field, kind, first, count) \
-  for (int i_ = 0; i_ < static_cast<int>(count); ++i_)       \
-    self.BindControl(self.field[static_cast<std::size_t>(i_)], ::game::ctl::kind, (first) + i_, #field);
+#define PREFAB_CONTROL_ARRAY_BIND_(field, kind, first, count, ...)                                     \
+  for (int i_ = 0; i_ < static_cast<int>(count); ++i_)                                                \
+    self.BindControl(self.field[static_cast<std::size_t>(i_)], ::game::ctl::kind,                     \
+                     (first) + i_ * ::game::ctl::Stride(__VA_ARGS__), #field);
 #define PREFAB_CONTROLS(LIST)                                  \
   LIST(PREFAB_CONTROL_FIELD_, PREFAB_CONTROL_ARRAY_FIELD_)     \
   ::game::CPrefabGui::ControlDeclaration prefab_controls_{     \

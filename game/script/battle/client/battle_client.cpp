@@ -1,5 +1,4 @@
 #include "game/script/battle/client/battle_client.h"
-#include "game/script/stand_ins/battle.h"
 
 #include <cstdio>
 #include <set>

@@ -32,8 +32,6 @@ class CCustomFormationGenerator {
 
 // Strength factor in percent by the mission's difficulty offset 0 to 110.
 const std::array<int, 111>& g_developer_pve_difficulty_table();
-// The balancing log's switch: off, and nothing is written.
-inline constexpr bool kPveDeveloperLog = false;
 
 class CBattleInput {
  public:

@@ -7,7 +7,7 @@
 #include "game/script/army/ui_building_army_main.h"
 #include "game/script/army/ui_building_army_manage.h"
 #include "game/script/building/building_prefab.h"
-#include "game/script/stand_ins/battle.h"
+#include "game/script/pvp/pvp_formation_mgr.h"
 #include "support/army_screens.h"
 
 namespace {
@@ -216,9 +216,7 @@ TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
   EXPECT_EQ(Page().lb_group_name_2->text, "Sentinels");
   EXPECT_EQ(Page().lb_group_count_1->text, "2/5");
   EXPECT_EQ(Page().lb_group_count_2->text, "2/5");
-  EXPECT_EQ(Page().img_formation->image, "") << "the formation picture is not drawn yet";
-  Touch(Page().btn_formation);
-  EXPECT_THAT(g_game_client->pvp_formation_mgr->started, ElementsAre(1));
+  EXPECT_EQ(Page().img_formation->image, "") << "no picture without the engine's off-screen target";
 
   EXPECT_EQ(Page().btn_auto_supply->image, CArmyManageMainPrefab::kSupplyOff);
   Touch(Page().btn_supply_area);
@@ -231,7 +229,23 @@ TEST_F(ArmyManageUiTest, GroupsFormationAndAutoSupply) {
   eng_.events().ClearHistory();
   Touch(Page().btn_formation);
   EXPECT_THAT(Tooltips(), ElementsAre("Put a hero into the army first"));
-  EXPECT_THAT(g_game_client->pvp_formation_mgr->started, ElementsAre(1));
+  EXPECT_EQ(g_game_client->pvp_formation_mgr->GetArmyId(), std::nullopt) << "no edit of an army without heroes";
+
+  CloseAll();
+  Open(1);
+  Touch(Page().btn_formation);
+  EXPECT_EQ(g_game_client->pvp_formation_mgr->GetArmyId(), 1) << "the editor opens on the army";
+}
+
+TEST_F(ArmyManageUiTest, TheFormationPictureIsDrawnAgainWhenTheHerosFormationChanges) {
+  eng_.offscreen().SetAvailable(true);
+  Push({ArmyRec(1, {{1, 1001, 10}})});
+  Open(1);
+  const std::string first = Page().img_formation->image;
+  EXPECT_THAT(first, ::testing::StartsWith("offscreen:"));
+  Raise(EVTID::HERO_FORMATION_UPDATE);
+  EXPECT_THAT(Page().img_formation->image, ::testing::StartsWith("offscreen:"));
+  EXPECT_NE(Page().img_formation->image, first) << "a new drawing";
 }
 
 TEST_F(ArmyManageUiTest, ASavedEditsReplyClosesTheScreenWithTheSoundOfTheSoldiersThatJoined) {

@@ -19,7 +19,6 @@
 #include "game/script/object_base/object_attached_ui.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/stand_ins/battle.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "support/building_record.h"
 #include "support/game_road.h"

@@ -10,7 +10,10 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/pve/pve_mgr.h"
+#include "game/script/pve/ui_battle_prepare_select.h"
 #include "game/script/pve/ui_pve_main.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
@@ -61,6 +64,14 @@ TEST_F(CampaignScreensTest, TheMapOpensCentredOnTheLatestMissionAndItsNodesOpenT
   EXPECT_FALSE(At(std::string(kNode) + "47")->visible) << "mission 5 is open";
   EXPECT_TRUE(At(std::string(kNode) + "200")->visible) << "the connector to an open mission";
   EXPECT_FALSE(At(std::string(kNode) + "250")->visible) << "the connector to a locked one";
+  // The stage's declared arrays are the tutorial's numbered controls, node by node.
+  const CPveStagePrefab& stage = *Map().ui_stage;
+  EXPECT_EQ(stage.btn_face_bg[4], At(std::string(kNode) + "46"));
+  EXPECT_EQ(stage.img_lock[5], At(std::string(kNode) + "57"));
+  EXPECT_EQ(stage.img_frame[14], At(std::string(kNode) + "149"));
+  EXPECT_EQ(stage.img_dot_start[5], At(std::string(kNode) + "250"));
+  EXPECT_EQ(stage.img_line_upright[13], At(std::string(kNode) + "333"));
+  EXPECT_EQ(stage.par_focus, At(std::string(kNode) + "500"));
 
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(std::string(kNode) + "46"));
@@ -316,6 +327,59 @@ TEST_F(CampaignScreensTest, APlayerWithoutHeroesIsToldSoAndNoPickerOpens) {
   ASSERT_TRUE(ui_touch::Touch("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_2/1"));
   EXPECT_THAT(Tooltips(), ElementsAre("You have no hero to send into battle"));
   EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignScreensTest, ThePickersCardsAreOneRadioGroupWhoseSelectionIsTheEditedSlotsHero) {
+  Enter(0);
+  test_support::OwnHeroes({1, 2, 3, 4, 75});
+  Raise(EVTID::PVE_MISSION_START, engine::Args(101));
+  auto& picker = *dynamic_cast<CBattlePrepareSelectUI*>(CUIManage::Singleton().GetUIController(CBattlePrepareSelectUI::kTypeName));
+  CPveBattleMgr& battles = *g_game_client->pve_battle_mgr;
+  std::vector<int64_t> heroes;
+  for (const CHeroInfo* h : g_game_client->mgr_hero_info->GetMyAllHeroHaveGot()) heroes.push_back(h->GetId());
+  ASSERT_EQ(heroes.size(), 5u);
+  const auto card = [&](int i) {
+    CBattlePrepareSelectPrefab& page = *picker.ui_main;
+    auto* row = dynamic_cast<CBattlePrepareSelectRowItemPrefab*>(page.GetScrollListItem(page.scl_row, i / 4));
+    return row ? dynamic_cast<CBattlePrepareSelectHeroItemPrefab*>(row->GetScrollListItem(row->scl_heros, i % 4)) : nullptr;
+  };
+  const auto hero = [&](int i) { return i < 0 ? std::optional<int64_t>() : std::optional<int64_t>(heroes[i]); };
+  // Cards by their index in the hero list; -1 an empty slot.
+  struct Case {
+    int slot, slot_1, slot_2, press, after_1, after_2;
+    bool closes;
+  } cases[] = {
+      {1, 0, 1, 0, 0, 1, false},   // the main army's own hero: nothing
+      {2, 0, 1, 1, 0, -1, true},   // the sub army's own hero: slot 2 empties
+      {1, 0, -1, 4, 4, -1, true},  // a hero in no slot, on the second row
+      {2, 0, 1, 2, 0, 2, true},
+      {1, 0, 1, 1, 1, 0, true},    // the sub army's hero swaps with the main army's
+      {2, 0, 1, 0, 1, 0, true},    // and the other way round
+      {2, -1, -1, 0, -1, 0, true},
+  };
+  for (const Case& c : cases) {
+    eng_.Call("slots", [&] {
+      battles.SetSelectedHeroId(1, hero(c.slot_1));
+      battles.SetSelectedHeroId(2, hero(c.slot_2));
+    });
+    eng_.events().ClearHistory();
+    Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::Args(c.slot));
+    ASSERT_TRUE(Showing("CBattlePrepareSelectUI"));
+    EXPECT_EQ(picker.ui_main->radio_manager.com_list.size(), 5u) << "every card of both rows, once";
+    const int held = c.slot == 1 ? c.slot_1 : c.slot_2;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(card(i)->IsSelected(), i == held) << c.slot << " " << i;
+    EXPECT_EQ(RaisedCount(EVTID::BATTLE_PREPARE_SELECT_REFRESH), held >= 0 ? 1 : 0) << "the held card's own selection";
+    ASSERT_TRUE(card(c.press));
+    EXPECT_TRUE(eng_.gui().Touch(*card(c.press)->btn_click));
+    EXPECT_EQ(battles.GetSelectedHeroId(1), hero(c.after_1)) << c.slot << " " << c.press;
+    EXPECT_EQ(battles.GetSelectedHeroId(2), hero(c.after_2)) << c.slot << " " << c.press;
+    EXPECT_EQ(Showing("CBattlePrepareSelectUI"), !c.closes) << c.slot << " " << c.press;
+    if (!c.closes) Raise(EVTID::BATTLE_PREPARE_SELECT_CLOSE);
+  }
 }
 
 }  // namespace

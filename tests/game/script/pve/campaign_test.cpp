@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/battle/battle_field_instance.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -16,6 +19,7 @@
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/stand_ins/tutorial.h"
+#include "support/field_instance.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
 
@@ -319,6 +323,36 @@ TEST_F(CampaignTest, TheResultScreenShowsItsPanelAfterASecondWithTheOutcome) {
   EXPECT_FALSE(ui_touch::Lookup("CBattleResultPveUI/CBattleResultPvePrefab/15")->IsShown());
   EXPECT_EQ(Text("CBattleResultPveUI/CBattleResultPvePrefab/9"), "Defeat");
   EXPECT_EQ(g_fnReadPveBattleResult("not a record"), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, TheBalancingLogLineNamesTheMissionItsFactorAndBothUnitsButNothingIsWritten) {
+  Enter(0, {{1, 1}, {2, 2}});
+  std::filesystem::remove("pve_developer_log.txt");
+  eng_.Call("start", [&] { Battles().StartBattle(101); });
+  for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
+  ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
+  CProtoS2CPveBattleStartResp reply;
+  reply.Result = 0;
+  reply.MissionId = 101;
+  reply.RandSeed = 7;
+  reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));  // Hp 300 of 300
+  reply.BattleSoldier.push_back(test_support::Soldier("", 0, 2001, 2, 480, 480, {}, 2));  // 300 of 200
+  Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field);
+  for (int i = 0; i < 200 && !field->IsBattleStarted(); ++i) eng_.Advance(0.05);
+  ASSERT_TRUE(field->IsBattleStarted());
+  EXPECT_FALSE(std::filesystem::exists("pve_developer_log.txt")) << "the switch is off";
+
+  const std::string line = g_fnPveDeveloperLogLine(101);
+  ASSERT_EQ(line.rfind("time = ", 0), 0u) << line;
+  EXPECT_THAT(line, ::testing::EndsWith(" | mission_id = 101 | difficulty_factor = 100% | hero1_id = 1 | "
+                                        "hero1_difficulty_factor = 1.0 | hero2_id = 2 | "
+                                        "hero2_difficulty_factor = 1.5 | \n"));
 }
 
 }  // namespace

@@ -160,6 +160,34 @@ class CWrongRowPrefab final : public game::CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CWrongRowPrefab)
 };
 
+// Arrays with a step: one control of each repeated group, and a step that runs off the layout.
+#define PREFAB_CONTROLS_CStridedPrefab(ONE, ARRAY) \
+  ARRAY(any_every_third, Any, 1, 3, 3)             \
+  ARRAY(img_every_other, Image, 6, 2, 2)           \
+  ARRAY(img_plain, Image, 6, 1, 1)
+class CStridedPrefab final : public test_support::TestPanel {
+ public:
+  explicit CStridedPrefab(engine::Scene* scene) : TestPanel(scene, "strided") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CStridedPrefab)
+};
+#define PREFAB_CONTROLS_CStridedTooFarPrefab(ONE, ARRAY) ARRAY(img_far, Image, 6, 3, 2)
+class CStridedTooFarPrefab final : public test_support::TestPanel {
+ public:
+  explicit CStridedTooFarPrefab(engine::Scene* scene) : TestPanel(scene, "far") {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CStridedTooFarPrefab)
+};
+
+TEST_F(PrefabGuiTest, AnArrayWithAStepBindsEveryStepthIdAndAMissingOneFailsTheBinding) {
+  CStridedPrefab p(scene_);
+  std::vector<int> ids;
+  for (const engine::Control* c : p.any_every_third) ids.push_back(c ? c->id : -1);
+  EXPECT_THAT(ids, ElementsAre(1, 4, 7));
+  EXPECT_EQ(p.img_every_other[0], p.GetImage(6));
+  EXPECT_EQ(p.img_every_other[1], p.GetImage(8));
+  EXPECT_EQ(p.img_plain[0], p.GetImage(6));
+  EXPECT_EQ(ErrorOf([&] { CStridedTooFarPrefab f(scene_); }), "far: no control 10 (img_far) in /gui/test_panel.gui");
+}
+
 TEST_F(PrefabGuiTest, DeclaredControlsAreBoundWhenThePieceIsBound) {
   CDeclaredMorePrefab more(scene_);
   EXPECT_EQ(more.lb_title, more.GetLabel(1));

@@ -1,0 +1,76 @@
+// The formation editor's overlay: the edited army's troops as a radio list (the selected troop
+// takes the touches on the field) and the button that saves the formation and leaves.
+#pragma once
+#include <cstdint>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+
+namespace game {
+
+class CArmyHeroInfo;
+
+#define PREFAB_CONTROLS_CPvpFormationArmyItemPrefab(ONE, ARRAY) \
+  ONE(img_head, Image, 0)                                       \
+  ONE(img_soldier, Image, 1)                                    \
+  ONE(lb_count, Label, 2)                                       \
+  ONE(btn_select, Button, 3)                                    \
+  ONE(img_selected, Image, 4)
+class CPvpFormationArmyItemPrefab final : public CGameRadioBox {
+ public:
+  static constexpr const char* kTypeName = "CPvpFormationArmyItemPrefab";
+  CPvpFormationArmyItemPrefab(CGameRadioBoxManager* group, const CArmyHeroInfo& troop);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationArmyItemPrefab)
+  int64_t hero_id = 0;
+  int64_t soldier_num = 0;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  void VirtualOnSelected() override;
+  void VirtualOnUnSelected() override;
+};
+
+#define PREFAB_CONTROLS_CPvpFormationArmyPrefab(ONE, ARRAY) ONE(scl_army, ScrollList, 0)
+class CPvpFormationArmyPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPvpFormationArmyPrefab";
+  static constexpr const char* kLayout = "/gui/pvp_troops_left.gui";
+  static constexpr const char* kItemLayout = "/gui/pvp_troops_item_blue.gui";
+  explicit CPvpFormationArmyPrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationArmyPrefab)
+  // One item per troop of the edited army, the first selected.
+  void Init();
+  CGameRadioBoxManager radio_manager;
+};
+
+#define PREFAB_CONTROLS_CPvpFormationExitPrafab(ONE, ARRAY) \
+  ONE(btn_save_exit, Button, 1)                             \
+  ONE(btn_exit, Button, 2)
+class CPvpFormationExitPrafab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPvpFormationExitPrafab";
+  static constexpr const char* kLayout = "/gui/pvp_formation_exit.gui";
+  explicit CPvpFormationExitPrafab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationExitPrafab)
+  void SetLabels();
+};
+
+class CPvpFormationUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CPvpFormationUI";
+  explicit CPvpFormationUI(std::string name);
+  CPvpFormationArmyPrefab* army_prefab = nullptr;
+  CPvpFormationExitPrafab* exit_prefab = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_pvp_formation {
+// The module's load: registers CPvpFormationUI.
+void Init();
+}  // namespace ui_pvp_formation
+
+}  // namespace game
