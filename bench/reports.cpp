@@ -8,7 +8,10 @@
 #include "engine/json/json_reader.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/script/mail/report/report_collect.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/mail/ui_mail_battle_report.h"
+#include "loaded_game.h"
 
 namespace {
 
@@ -41,8 +44,18 @@ std::string RallyText() {
          R"("DefAfterTotalPowerVal":100000})";
 }
 
+// The game loaded once over the sample assets, for the view's layouts and tables.
+engine::Engine& Eng() {
+  static engine::Engine* eng = [] {
+    auto* e = new engine::Engine({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR});
+    bench_support::LoadGame(*e);
+    return e;
+  }();
+  return *eng;
+}
+
 const std::string& Text() {
-  static engine::Engine eng({.manual_clock = true});
+  Eng();
   static const std::string text = RallyText();
   return text;
 }
@@ -71,6 +84,26 @@ void BM_ReportsRallyRecord(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReportsRallyRecord)->Unit(benchmark::kMillisecond);
+
+// The report object made and its view built in the mail window's scene: every row of the rally.
+void BM_ReportsRallyRecordAndView(benchmark::State& state) {
+  game::CProtoMailInfo record;
+  record.MailId = uint64_t{9001};
+  record.FunctionId = 20007;
+  record.ContentText = Text();
+  game::CUIBaseController* window = game::CUIManage::Singleton().GetUIController("CMailMainUI");
+  if (!window) {
+    state.SkipWithError("no mail window");
+    return;
+  }
+  for (auto _ : state) {
+    auto report = game::g_fnMakeReportMail(record);
+    auto view = game::g_fnMakeReportView(window->gui_scene, report.get());
+    if (!view || view->GetScrollListItemCount(view->scl_content) < 55) state.SkipWithError("the rally view did not build");
+    benchmark::DoNotOptimize(view);
+  }
+}
+BENCHMARK(BM_ReportsRallyRecordAndView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary text as the content of a report of every kind: the factory builds the report
-// object, and its data and texts are read as the views read them. Bad input gives reports
+// object, its data and texts are read, and its view is built headless in the mail window's scene
+// of a game loaded over the sample assets. Bad input gives reports
 // without data or with empty parts, never a crash; a role link keeps a numeric payload.
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +8,14 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "bench/loaded_game.h"
 #include "engine/gui/rich_markup.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/script/common/rich_text.h"
 #include "game/script/mail/report/report_collect.h"
 #include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/mail/ui_mail_battle_report.h"
 
 namespace {
 
@@ -38,7 +42,13 @@ void ReadArmy(const game::CBattleReportArmy& army) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static engine::Engine* eng = new engine::Engine(engine::Engine::Options{});
+  static engine::Engine* eng = [] {
+    auto* e = new engine::Engine({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR});
+    bench_support::LoadGame(*e);
+    return e;
+  }();
+  static game::CUIBaseController* window = game::CUIManage::Singleton().GetUIController("CMailMainUI");
+  Check(window != nullptr);
   eng->console().Clear();
   const std::string text(reinterpret_cast<const char*>(data), size);
   static constexpr int kKinds[] = {20001, 20002, 20003, 20005, 20006, 20007, 20008, 20011, 20012, 20013, 20014};
@@ -81,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckLinks(scout->GetNameLink());
     }
     if (auto* transport = dynamic_cast<game::CReportMailTransportMsg*>(report.get())) CheckLinks(transport->GetName());
+    // Every kind listed has a view; building it reads every row a player would see.
+    auto view = game::g_fnMakeReportView(window->gui_scene, report.get());
+    Check(view != nullptr);
+    Check(view->GetScrollListItemCount(view->scl_content) >= 2);
   }
   return 0;
 }

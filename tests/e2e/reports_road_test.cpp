@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
@@ -227,6 +228,22 @@ TEST_F(ReportsEndToEnd, EveryBattleKindOpensItsViewAndSharesWithItsSystemMessage
       return list.size() >= static_cast<std::size_t>(shared);
     })) << c.mail_id;
   }
+}
+
+TEST_F(ReportsEndToEnd, TheWonNestFightShowsTheFirstNestsWholeBonus) {
+  CMailMainUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(static_cast<int>(EMailType::Report), "9205")); });
+  CMailNormalBgPrefab* view = window->mail_info_frame.get();
+  ASSERT_NE(view, nullptr);
+  auto* bonus = dynamic_cast<CMailBattleReportPlunderResourceBuffPrefab*>(view->GetScrollListItem(view->scl_content, 3));
+  ASSERT_NE(bonus, nullptr);
+  std::vector<std::string> amounts;
+  for (int i = 0; i < bonus->GetScrollListItemCount(bonus->scl_res); ++i)
+    amounts.push_back(static_cast<CMailBattleReportResourceItemPrefab*>(bonus->GetScrollListItem(bonus->scl_res, i))->amount);
+  EXPECT_THAT(amounts, ::testing::ElementsAre(g_fnStringFormat("lang_common_brace_hourly", "1K"),
+                                              g_fnStringFormat("lang_common_brace_hourly", "800"),
+                                              g_fnStringFormat("lang_common_brace_hourly", "500")));
 }
 
 TEST_F(ReportsEndToEnd, TheReplayListStartsARallysBattleAndASharedLinkOpensTheSharedReport) {

@@ -44,14 +44,14 @@ std::pair<CReportSideColumn, CReportSideColumn> CMailBattleReportInfoPrefab::Col
   if (!data) return {};
   const CBattleReportArmy* army1 = !data->army_array.empty() ? &data->army_array[0] : nullptr;
   const CBattleReportArmy* army2 = data->army_array.size() >= 2 ? &data->army_array[1] : nullptr;
-  CReportSideColumn attacker{g_fnRichTextPlain(data->GetSponsorName()),
+  CReportSideColumn attacker{data->GetSponsorName(),
                              CPlayerAttribute::GetFaceIcon(int64_t{data->sponsor_face_id}),
                              data->sponsor_alliance_name,
                              data->sponsor_alliance_flag_id,
                              army1 ? 1 : 0,
                              army1 ? army1->before_power : 0};
   const std::string defender_name = g_fnIsNestFightReport(*mail_data) ? g_fnReportNestName(*mail_data) : data->GetTargetName();
-  CReportSideColumn defender{g_fnRichTextPlain(defender_name),
+  CReportSideColumn defender{defender_name,
                              CPlayerAttribute::GetFaceIcon(int64_t{data->target_face_id}),
                              data->target_alliance_name,
                              data->target_alliance_flag_id,

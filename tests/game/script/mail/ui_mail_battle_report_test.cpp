@@ -19,6 +19,8 @@
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/report/ui_mail_battle_report_collect.h"
+#include "game/script/mail/report/ui_mail_battle_report_scout.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/mail/report/ui_mail_battle_report_corps_replay.h"
 #include "game/script/mail/report/ui_mail_battle_report_normal.h"
 #include "game/script/mail/report/ui_mail_battle_report_normal_battle.h"
@@ -306,6 +308,15 @@ TEST_F(BattleReportViews, TheReplayListOfADefenceHoldsOneItemAndReplaysItsRecord
   ASSERT_EQ(g_fnReportViewerTable().count("1001"), 1u);
   EXPECT_EQ(g_fnReportViewerTable().at("1001").level, "4");
   EXPECT_EQ(g_fnReportViewerTable().at("2002").alliance_id, "5001");
+  // One face's army, then the other's in its place.
+  auto* dialog = static_cast<CCorpsBattleArmyInfoUI*>(CUIManage::Singleton().GetUIController("CCorpsBattleArmyInfoUI"));
+  Touch(item->GetControl(11));
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_EQ(dialog->ui_main->lb_power->text, "700");
+  Touch(item->GetControl(21));
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_EQ(dialog->ui_main->lb_power->text, "900");
+  Touch(dialog->ui_main->btn_confirm);
   eng_.net().ClearCalls();
   Touch(item->GetControl(1));
   EXPECT_THAT(g_game_client->mgr_pvp->array_battle_id(), ElementsAre("8101"));
@@ -489,6 +500,44 @@ TEST_F(BattleReportViews, TheSharedReportScreenOpensTheLookedUpReportAndClosesTh
   eng_.Advance(0);
   EXPECT_FALSE(screen->IsShowing());
   EXPECT_FALSE(Window().IsShowing()) << "the whole stack closed";
+}
+
+
+TEST_F(BattleReportViews, AnAlliancePointsGarrisonShowsThePointAndItsNameOpensTheArmy) {
+  const std::string garrison = Army("0", Hero(3, 1, 1, 0, 0), 800, 0);
+  const std::string doc = R"({"BattleResult":1,"TargetType":5,"OffRoleId":"1001","DefRoleId":"101",
+    "DefAllianceId":"6001","DefAllianceName":"Falcons","OffArmyArray":[)" + Army("1001", Hero(1, 1, 1, 10, 0), 900, 800) +
+                          R"(],"DefArmyArray":[)" + garrison + R"(],"BattleArray":[)" +
+                          Battle(Army("1001", Hero(1, 1, 1, 10, 0), 900, 800) + "," + garrison) +
+                          R"(],"RoleArray":[{"RoleId":"1001","RoleName":"Knight","BindName":1}]})";
+  File("1", 20007, doc);
+  auto* view = dynamic_cast<CMailBattleReportCorpsBattlePrefab*>(Show("1"));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(RowsOf<CMailBattleReportInfoResourceAdditionPrefab>(view).size(), 1u) << "the point's hourly income won";
+  auto sides = RowsOf<CMailBattleReportCorpsInfoPrefab>(view);
+  ASSERT_EQ(sides.size(), 1u);
+  const std::string point = g_fnAlliancePointName(wov_hexa_league_resource->GetDataSafe(101));
+  EXPECT_FALSE(point.empty());
+  EXPECT_EQ(sides[0]->lb_target_name->text, point);
+  auto pairs = RowsOf<CMailBattleReportBattleArmyPrefab>(view);
+  ASSERT_EQ(pairs.size(), 1u);
+  ASSERT_TRUE(pairs[0]->army_pair[1] && pairs[0]->army_pair[1]->point_data);
+  EXPECT_EQ(pairs[0]->army_pair[1]->point_data->level, 3);
+  EXPECT_EQ(Text(pairs[0], 211), point);
+  eng_.events().ClearHistory();
+  Touch(pairs[0]->GetControl(211));
+  EXPECT_EQ(RaisedCount(EVTID::QUERY_PLAYER_INFO_OPEN), 0);
+  auto* dialog = static_cast<CCorpsBattleArmyInfoUI*>(CUIManage::Singleton().GetUIController("CCorpsBattleArmyInfoUI"));
+  ASSERT_TRUE(dialog->IsShowing());
+  EXPECT_EQ(dialog->ui_main->lb_power->text, "800");
+  Touch(dialog->ui_main->btn_confirm);
+
+  // The replay list puts the garrison under the key "0" with the point's name and level.
+  Raise(EVTID::CORPS_BATTLE_REPLAY_OPEN, engine::Args(0, "1", ""));
+  eng_.Advance(0);
+  ASSERT_EQ(g_fnReportViewerTable().count("0"), 1u);
+  EXPECT_EQ(g_fnReportViewerTable().at("0").name, point);
+  EXPECT_EQ(g_fnReportViewerTable().at("0").level, "3");
 }
 
 }  // namespace
