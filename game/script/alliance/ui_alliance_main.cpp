@@ -6,6 +6,8 @@
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_info.h"
+#include "game/script/alliance/ui_alliance_member.h"
+#include "game/script/alliance/ui_alliance_relation.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -71,6 +73,8 @@ struct PageFunction {
 constexpr PageFunction kPageFunctions[] = {
     {"CAllianceInfoUI", "CAllianceInfoUI_Open", &Call<CAllianceInfoUI>},
     {"CAllianceOtherInfoUI", "CAllianceOtherInfoUI_Open", &Call<CAllianceOtherInfoUI>},
+    {"CAllianceMemberListUI", "CAllianceMemberListUI_Open", &Call<CAllianceMemberListUI>},
+    {"CAllianceRelationUI", "CAllianceRelationUI_Open", &Call<CAllianceRelationUI>},
 };
 
 bool Test(bool (*fn)()) { return fn && fn(); }

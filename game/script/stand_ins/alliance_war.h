@@ -17,12 +17,6 @@ struct CAllianceWarEntry {
   ECorner ShowCorner() const { return corner_new ? ECorner::New : ECorner::None; }
 };
 
-// Until built: answers New when the flag put here is set, else None; one territory entry.
-struct CAllianceTerritoryInfo {
-  bool corner_new = false;
-  ECorner ShowCorner() const { return corner_new ? ECorner::New : ECorner::None; }
-};
-
 enum class EFortType : int { Fort = 1, CentralFort = 2 };
 
 // Until built: answers by recording the fort's building id, spot uid and kind.

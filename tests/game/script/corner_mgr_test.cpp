@@ -13,6 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/stand_ins/alliance_war.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
@@ -205,7 +206,7 @@ TEST_F(CornerMgrTest, ActivityBadgesCompareStartsWithTheLastReadAndRedPointWins)
 TEST_F(CornerMgrTest, TheAllianceBadgeWeighsTerritoryHelpAndNewsByItsFlag) {
   Fill({});
   const CAllianceWarEntry flagged{true};
-  const CAllianceTerritoryInfo plain{false};
+  const CAllianceTerritoryInfo plain(0);
   EXPECT_EQ(Corners().ShowCorner(T::WarAttack, {.war_entry = &flagged}), ECorner::None) << "outside an alliance";
   JoinAlliance();
   EXPECT_EQ(Corners().ShowCorner(T::WarAttack, {.war_entry = &flagged}), ECorner::New);
