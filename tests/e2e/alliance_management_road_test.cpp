@@ -1,7 +1,7 @@
 // Alliance management end to end with alliance_officer.json: the member tab lists the server's
-// members and the appointment dialog names a diplomat; an applicant is accepted; help all helps
+// members and a row's member menu appoints a diplomat; an applicant is accepted; help all helps
 // everyone and the bar's help button goes; the diplomacy tab searches and befriends; the advert
-// comes back as a world line carrying the alliance's link; a territory is abandoned after the
+// comes back as a world line whose link opens the alliance; a territory is abandoned after the
 // question.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,10 @@
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/common/common_interaction.h"
+#include "engine/gui/rich_markup.h"
 #include "game/script/game_event.h"
+#include "game/script/hyperlink_processer.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -56,6 +59,14 @@ class AllianceManagementEndToEnd : public test_support::LoopbackRoad {
     CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
     return ui && ui->IsShowing();
   }
+  // Pumps with the manual clock moving a frame each time, so that the caches' frame timers ask
+  // the server for what the rows looked up.
+  bool PumpFrames(const std::function<bool()>& done) {
+    return Pump([&] {
+      eng_.Advance(1.0 / 60);
+      return done();
+    });
+  }
   void OpenOwnWindow() {
     ASSERT_TRUE(ui_touch::Touch(kBarButton));
     ASSERT_TRUE(Pump([&] { return Text(std::string(kInfo) + "100") == "Iron Wolves"; })) << Ids();
@@ -69,9 +80,17 @@ TEST_F(AllianceManagementEndToEnd, TheMemberTabListsTheServersMembersAndTheMenuA
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/2"), "Vanguard");
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_12/2"), "Rearguard");
   EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_1001/10")) << "the own Chairman row";
-  // The member menu's appointment entry raises the dialog's open event with the target's id,
-  // position and name.
-  Raise(EVTID::ALLIANCE_APPOINT_OPEN, engine::Args(0, "2104", "0", "Edda"));
+  ASSERT_TRUE(PumpFrames([&] { return Text(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/100") == "Edda"; }))
+      << "the role cache answers";
+  EXPECT_EQ(Text(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101"), "Member");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/10"));
+  ASSERT_TRUE(PumpFrames([&] { return Showing("CInteractiveMenuUI"); })) << Ids();
+  auto* menu = static_cast<CInteractiveMenuUI*>(CUIManage::Singleton().GetUIController("CInteractiveMenuUI"));
+  int appoint = -1;
+  for (std::size_t i = 0; i < menu->ui_main->arr_interaction.size(); ++i)
+    if (menu->ui_main->arr_interaction[i]->inherit_type == EInteractiveType::Appointment) appoint = static_cast<int>(i);
+  ASSERT_GE(appoint, 0) << "the chairman may appoint";
+  ASSERT_TRUE(ui_touch::Touch("CInteractiveMenuUI/CInteractiveMenuPrefab/0[" + std::to_string(appoint) + "]/0"));
   ASSERT_TRUE(Pump([&] { return Showing("CAllianceAppointUI"); })) << Ids();
   ASSERT_TRUE(ui_touch::Touch(std::string(kAppoint) + "CAllianceAppointItemPrefab_2/1"));
   ASSERT_TRUE(Pump([&] {
@@ -123,6 +142,8 @@ TEST_F(AllianceManagementEndToEnd, AnApplicantIsAcceptedHelpAllHelpsAndATerritor
   EXPECT_EQ(Text(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/106"), "X:130 Y:90");
   EXPECT_EQ(Text(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_3/108"), "Nobody");
   EXPECT_TRUE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_4/110")) << "another's territory can be shared";
+  ASSERT_TRUE(PumpFrames([&] { return Text(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_4/108") == "Wolves"; }))
+      << "the alliance cache names the holder";
   ASSERT_TRUE(ui_touch::Touch(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
   ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
   eng_.Call("ok", [&] { ASSERT_TRUE(eng_.dialogs().TapOk()); });
@@ -133,7 +154,7 @@ TEST_F(AllianceManagementEndToEnd, AnApplicantIsAcceptedHelpAllHelpsAndATerritor
   EXPECT_TRUE(server_->failures().empty());
 }
 
-TEST_F(AllianceManagementEndToEnd, TheDiplomacyTabSearchesAndBefriendsAndTheAdvertComesBackAsAWorldLine) {
+TEST_F(AllianceManagementEndToEnd, TheDiplomacyTabSearchesAndBefriendsAndTheAdvertsLinkOpensTheAlliance) {
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(4));
   ASSERT_TRUE(Pump([&] { return Has(std::string(kRelation) + "CAllianceRelationItemPrefab3001/100"); })) << Ids();
   ASSERT_TRUE(ui_touch::Type(std::string(kRelation) + "3", "Vip"));
@@ -166,6 +187,13 @@ TEST_F(AllianceManagementEndToEnd, TheDiplomacyTabSearchesAndBefriendsAndTheAdve
   ASSERT_EQ(share.NClient2LogicChat.ChatExParm.size(), 1u);
   EXPECT_THAT(share.NClient2LogicChat.ChatExParm[0].Content.value_or(""), HasSubstr(">/21>/5001>/alliance_ads_desc"));
   EXPECT_TRUE(Showing("CAllianceRecruitTipUI")) << "sending leaves the dialog open";
+  const auto links = engine::RichLinks(advert->GetContent());
+  ASSERT_EQ(links.size(), 1u) << advert->GetContent();
+  EXPECT_THAT(links[0].payload, HasSubstr("5001"));
+  Raise(EVTID::ALLIANCE_RECRUIT_UI_CLOSE);
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  eng_.Call("link", [&] { g_game_client->hyper_link_processer->Process(links[0].payload); });
+  ASSERT_TRUE(Pump([&] { return Top() == CMyAllianceMainUI::kTypeName; })) << Ids();
   EXPECT_TRUE(server_->failures().empty());
 }
 
