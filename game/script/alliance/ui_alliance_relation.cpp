@@ -151,7 +151,9 @@ void CAllianceRelationMainPrefab::RebuildList() {
   engine::Control* other_mark = own_mark == img_new_friendly ? img_new_hatred : img_new_friendly;
   own_mark->visible = false;
   const CCornerMgr* corners = Find(&CGameClient::mgr_corner);
-  other_mark->visible = corners && corners->ShowCorner(ECornerType::Relation, {.relation_kind = static_cast<int32_t>(other)}) == ECorner::New;
+  CCornerArgs of_kind;
+  of_kind.relation_kind = static_cast<int32_t>(other);
+  other_mark->visible = corners && corners->ShowCorner(ECornerType::Relation, of_kind) == ECorner::New;
   scl_list->list()->offset = offset;
 }
 

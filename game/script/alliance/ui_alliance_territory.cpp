@@ -54,7 +54,9 @@ void CAllianceTerritoryItemPrefab::VirtualScrollListInitFinish() {
   img_res->image = info.GetResIcon();
   lb_income->text = info.GetResIncString();
   const CCornerMgr* corners = Find(&CGameClient::mgr_corner);
-  img_new->visible = corners && corners->ShowCorner(ECornerType::Territory, {.territory = &info}) == ECorner::New;
+  CCornerArgs of_territory;
+  of_territory.territory = &info;
+  img_new->visible = corners && corners->ShowCorner(ECornerType::Territory, of_territory) == ECorner::New;
   const bool other = Other();
   // Abandon only for a territory with a real id: a recommended one held by the own alliance has none.
   const bool abandon = !other && alliance_value::HasId(info.GetTerritoryId()) && MayAbandon();

@@ -196,9 +196,13 @@ TEST_F(AllianceMembers, RepliesCloseRefetchOrKeepAsTheirCodesSay) {
     CProtoS2CAllianceLeaveResp reply;  // every one of these replies is one N32 Result first
     reply.Result = c.code;
     Arrive(c.id, reply);
-    if (c.closes) EXPECT_EQ(RaisedCount(c.closes), 1) << c.id;
+    if (c.closes) {
+      EXPECT_EQ(RaisedCount(c.closes), 1) << c.id;
+    }
     EXPECT_EQ(SentCount(MSGID::C2S_GET_ALLIANCE_MEMBER_LIST), c.refetch ? 1 : 0) << c.id;
-    if (c.code != 0) EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat(g_fnAllianceErrorKey(c.code)))) << c.id;
+    if (c.code != 0) {
+      EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat(g_fnAllianceErrorKey(c.code)))) << c.id;
+    }
   }
   EXPECT_EQ(Members().GetMemberList().size(), 1u) << "leaving keeps the list";
 }
@@ -395,7 +399,9 @@ TEST_F(AllianceMembers, TheDiplomacySearchRefusesBadKeysAndTheMenuHoldsTheMaximu
     Raise(EVTID::ALLIANCE_RELATION_OPTION_OPEN, engine::Args(0, id, "100", "700"));
     ASSERT_TRUE(ui_touch::Touch(std::string(kMenu) + "CAllianceRelationOptionItemPrefab_2/0")) << id;
     EXPECT_EQ(SentCount(MSGID::C2S_SET_ALLIANCE_RELATION), entry_sends) << id;
-    if (entry_sends == 0) EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("ESetAllianceRelationErr.RelationMax")));
+    if (entry_sends == 0) {
+      EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("ESetAllianceRelationErr.RelationMax")));
+    }
     EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_RELATION_OPTION_CLOSE), 1);
   }
 }
@@ -459,6 +465,49 @@ TEST_F(AllianceMembers, TerritoriesListOwnAndRecommendedRowsAndAbandonAsksThenCh
   eng_.events().ClearHistory();
   ResultArrives<CProtoS2CAllianceTerritoryAbandonResp>(MSGID::S2C_ALLIANCE_TERRITORY_ABANDON_RESP, 1);
   EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("EAllianceTerritoryErr.PowerErr")));
+}
+
+}  // namespace
+
+namespace {
+
+// A list that stopped decoding is refused whole: the held applicants, help requests and
+// territories stay.
+TEST_F(AllianceMembers, CutListsAreRefusedAndTheHeldOnesStay) {
+  CProtoS2CGetAllianceApplyListResp applicants;
+  applicants.Result = 0;
+  for (const char* role : {"3101", "3102"}) {
+    CProtoAllianceApplicant& a = applicants.AllianceApplicant.emplace_back();
+    a.RoleId = role;
+    a.ApplyTime = 5;
+  }
+  Arrive(MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, applicants);
+  CProtoS2CGetAllianceAssistListResp help;
+  help.Result = 0;
+  help.SelfAssistGold = 7;
+  help.AllianceAssistList.AllianceAssistData.push_back(Request("9001", "2001", 1, 1105, 1));
+  help.AllianceAssistList.AllianceAssistData.push_back(Request("9002", "2002", 1, 1105, 1));
+  Arrive(MSGID::S2C_ALLIANCE_GET_ASSIST_LIST_RESP, help);
+  CProtoS2CAllianceTerritoryCheckResp land;
+  for (const char* id : {"8001", "8002"}) {
+    CProtoTerritoryInfo& t = land.TerritoryInfo.emplace_back();
+    t.TerritoryId = id;
+    t.Tid = 4001;
+  }
+  Arrive(MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, land);
+  ASSERT_EQ(g_game_client->mgr_applicant_list->GetApplicantList().size(), 2u);
+  ASSERT_EQ(g_game_client->mgr_alliance->GetAssistInfo()->GetOtherAssistApply().size(), 2u);
+  ASSERT_EQ(g_game_client->mgr_alliance_territory->GetTerritoryList().size(), 2u);
+
+  applicants.AllianceApplicant.pop_back();
+  help.SelfAssistGold = 9;
+  land.TerritoryInfo.pop_back();
+  Arrive(MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, applicants, true);
+  Arrive(MSGID::S2C_ALLIANCE_GET_ASSIST_LIST_RESP, help, true);
+  Arrive(MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, land, true);
+  EXPECT_EQ(g_game_client->mgr_applicant_list->GetApplicantList().size(), 2u);
+  EXPECT_EQ(g_game_client->mgr_alliance->GetAssistInfo()->GetGold(), 7);
+  EXPECT_EQ(g_game_client->mgr_alliance_territory->GetTerritoryList().size(), 2u);
 }
 
 }  // namespace
