@@ -86,8 +86,16 @@
 #include "game/script/sandtable/ui_sandtable_fort_title.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_applicant_list_mgr.h"
 #include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
+#include "game/script/alliance/ui_alliance_member.h"
+#include "game/script/alliance/ui_alliance_apply.h"
+#include "game/script/alliance/ui_alliance_assist.h"
+#include "game/script/alliance/ui_alliance_relation.h"
+#include "game/script/alliance/ui_alliance_recruit.h"
+#include "game/script/alliance/ui_alliance_territory.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
@@ -442,8 +450,10 @@ constexpr ScriptModule kGameStage[] = {
     {"script/main_base/main_base_object", &NothingToSetUp},
     {"script/main_base/game_state_main_base", &NothingToSetUp},
     {"script/game_state_main", &NothingToSetUp},
-    {"script/stand_ins/alliance", &stand_ins::InitAllianceManagers},
     {"script/alliance/alliance_data_mgr", &alliance_data_mgr::Init},
+    {"script/alliance/alliance_member_list_mgr", &alliance_member_list_mgr::Init},
+    {"script/alliance/alliance_applicant_list_mgr", &alliance_applicant_list_mgr::Init},
+    {"script/alliance/alliance_territory_mgr", &alliance_territory_mgr::Init},
     {"script/alliance/alliance_list_mgr", &alliance_list_mgr::Init},
     {"script/alliance/alliance_flag_mgr", &alliance_flag_mgr::Init},
     {"script/alliance/alliance_privilege_mgr", &alliance_privilege_mgr::Init},
@@ -461,6 +471,12 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
     {"script/alliance/ui_alliance_war", &ui_alliance_war::Init},
     {"script/alliance/ui_assemble", &ui_assemble::Init},
+    {"script/alliance/ui_alliance_member", &ui_alliance_member::Init},
+    {"script/alliance/ui_alliance_apply", &ui_alliance_apply::Init},
+    {"script/alliance/ui_alliance_assist", &ui_alliance_assist::Init},
+    {"script/alliance/ui_alliance_relation", &ui_alliance_relation::Init},
+    {"script/alliance/ui_alliance_recruit", &ui_alliance_recruit::Init},
+    {"script/alliance/ui_alliance_territory", &ui_alliance_territory::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

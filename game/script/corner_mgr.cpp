@@ -17,9 +17,9 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
-#include "game/script/stand_ins/alliance.h"
 #include "game/script/alliance/alliance_war_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
@@ -167,7 +167,7 @@ ECorner CCornerMgr::Rule(T type, const CCornerArgs& args) const {
     case T::FriendReward:
       return StoredState(type);
     case T::Assist:
-      return InAlliance() && stand_ins::AllianceHasOthersHelp() ? ECorner::RedPoint : ECorner::None;
+      return InAlliance() && alliance_assist::OthersAsk() ? ECorner::RedPoint : ECorner::None;
     case T::Gift:
       return InAlliance() && AllianceHasGift() ? ECorner::RedPoint : ECorner::None;
     case T::Territory:

@@ -2,6 +2,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
@@ -87,7 +88,10 @@ constexpr FanOutEntry kFanOut[] = {
      [](CGameClient& c, const Reply& r, int) {
        if (c.pve_battle_mgr) c.pve_battle_mgr->InitFromGameMessage(r);
      }},
-    {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage", nullptr},
+    {"mgr_alliance", "CAllianceDataMgr_InitFromGameMessage",
+     [](CGameClient& c, const Reply& r, int) {
+       if (c.mgr_alliance) c.mgr_alliance->InitAssistFromGameMessage(r.S2CGetAllianceAssistListResp);
+     }},
     {"mgr_sandtable_player", "CSandtablePlayerMgr_InitFromGameMessage",
      [](CGameClient& c, const Reply& r, int) {
        if (c.mgr_sandtable_player) c.mgr_sandtable_player->InitFromGameMessage(r);

@@ -21,7 +21,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/sandtable_march_info.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 
@@ -129,7 +129,7 @@ std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
     for (const TechPtr& t : research->GetUpgradingItemList())
       out.push_back({ECountdownType::Technology, 3 * kTypeSpan + t->GetIdWithLevel(),
                      CRealtimeCountdownParam{.tech = t,
-                                             .assisted = stand_ins::AllianceAssistRequested(
+                                             .assisted = alliance_assist::Requested(
                                                  static_cast<int32_t>(EAssistType::Technology), t->GetIdWithLevel(), 0)}});
     if (research->GetUpgradingItemList().empty() && !research->IsAllTechReachMax())
       out.push_back({ECountdownType::TechnologyVacant, 3 * kTypeSpan, std::nullopt});
@@ -140,7 +140,7 @@ std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
       // The slot joins the key: two buildings of one kind and level may upgrade at once.
       out.push_back({ECountdownType::Constructing, 5 * kTypeSpan + int64_t{b->GetLevelId()} * 100 + b->GetPosition(),
                      CRealtimeCountdownParam{.building = b,
-                                             .assisted = stand_ins::AllianceAssistRequested(
+                                             .assisted = alliance_assist::Requested(
                                                  static_cast<int32_t>(EAssistType::Constructing), b->GetLevelId(),
                                                  b->GetPosition())}});
     if (upgrading.empty() && !buildings->IsAllBuildingReachMax())

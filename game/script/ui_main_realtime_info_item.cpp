@@ -21,7 +21,7 @@
 #include "game/script/points_activity.h"
 #include "game/script/sandtable/sandtable_march_info.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/task/ui_task_main.h"
 #include "game/script/tech/tech_mgr.h"
@@ -229,7 +229,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_Tech::VirtualCountdownUpdate() {
   const int64_t max = param.tech->GetUpgradeTimeMax();
   const int64_t need = std::max<int64_t>(param.tech->GetUpgradeTimeNeed(), 0);
   ShowBar(need, max);
-  ChooseAux(need, stand_ins::AllianceAssistRequested(static_cast<int32_t>(EAssistType::Technology),
+  ChooseAux(need, alliance_assist::Requested(static_cast<int32_t>(EAssistType::Technology),
                                                      param.tech->GetIdWithLevel(), 0));
 }
 
@@ -240,8 +240,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_Tech::VirtualOnBtnAuxClicked() {
       if (CTechMgr* research = game_client::Find(&CGameClient::mgr_tech)) research->SendQuickDiamondUpgrade(*param.tech);
       return;
     case EAuxType::Assist:
-      stand_ins::AllianceSendAssistApply(static_cast<int32_t>(EAssistType::Technology), param.tech->GetIdWithLevel(), 0);
-      stand_ins::AllianceSendAssistList();
+      alliance_assist::Launch(static_cast<int32_t>(EAssistType::Technology), param.tech->GetIdWithLevel(), 0);
       return;
     case EAuxType::Accelerate: Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, param.tech->GetId()); return;
   }
@@ -267,7 +266,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_Constructing::VirtualCountdownUpdate(
   const CBuildingInfo& b = *param.building;
   const int64_t remain = std::max<int64_t>(b.GetRemainTime(), 0);
   ShowBar(remain, b.GetTimeInNeed());
-  ChooseAux(remain, stand_ins::AllianceAssistRequested(static_cast<int32_t>(EAssistType::Constructing), b.GetLevelId(),
+  ChooseAux(remain, alliance_assist::Requested(static_cast<int32_t>(EAssistType::Constructing), b.GetLevelId(),
                                                        b.GetPosition()));
 }
 
@@ -280,8 +279,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_Constructing::VirtualOnBtnAuxClicked(
         buildings->SendJewelUpgrade(b.GetLevelId(), b.GetPosition());
       return;
     case EAuxType::Assist:
-      stand_ins::AllianceSendAssistApply(static_cast<int32_t>(EAssistType::Constructing), b.GetLevelId(), b.GetPosition());
-      stand_ins::AllianceSendAssistList();
+      alliance_assist::Launch(static_cast<int32_t>(EAssistType::Constructing), b.GetLevelId(), b.GetPosition());
       return;
     case EAuxType::Accelerate:
       Raise(EVTID::BUILDING_EXPEDITE_ITEM_OPEN, engine::Args(b.GetId(), std::to_string(b.GetPosition())));

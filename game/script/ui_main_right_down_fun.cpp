@@ -9,7 +9,7 @@
 #include "game/script/game_event.h"
 #include "game/script/main_overlay.h"
 #include "game/script/alliance/alliance_list_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/task/task_mgr.h"
 
@@ -70,7 +70,10 @@ void CMainScrollItemPrefab::Refresh() {
 CMainDownFunPrefab::CMainDownFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   SetButton(btn_shrink, [this](const engine::ControlInput&) { OnShrinkClicked(); }, EBtnSoundType::Info);
-  SetButton(btn_assist, [](const engine::ControlInput&) { Raise(EVTID::ALLIANCE_ASSIST_OPEN); }, EBtnSoundType::Normal);
+  SetButton(btn_assist, [](const engine::ControlInput&) {
+    if (g_game_client && g_game_client->mgr_alliance) g_game_client->mgr_alliance->SendAssistList();
+    Raise(EVTID::ALLIANCE_ASSIST_OPEN);
+  }, EBtnSoundType::Normal);
   fold_out_curve = scl_up->AddCurve("/curve_anim/main_down_moveup.ca", engine::CurveKind::FadeIn);
   fold_in_curve = scl_up->AddCurve("/curve_anim/main_down_movedown.ca", engine::CurveKind::FadeOut);
   // Folding in, the row leaves its clip rectangle as its curve ends: then it is gone.
@@ -142,7 +145,7 @@ void CMainDownFunPrefab::SclShow() {
 
 void CMainDownFunPrefab::BtnUpdateShow() {
   btn_shrink->image = show_list ? "/image/gui_2/button_0_guanbi.png" : "/image/gui_2/button_0_dakai.png";
-  btn_assist->visible = stand_ins::AllianceHasOthersHelp();
+  btn_assist->visible = alliance_assist::OthersAsk();
 }
 
 void CMainDownFunPrefab::Update() {

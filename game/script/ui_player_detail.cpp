@@ -24,7 +24,7 @@
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 
 namespace game {
 

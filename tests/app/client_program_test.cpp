@@ -883,3 +883,17 @@ TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
   EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+// The officer sample's member tab lists the Chairman, then the server's first team by its name;
+// the territory screen opens on its event.
+TEST_F(AppClientProgram, AnOfficerReadsTheMemberTabAndTheTerritories) {
+  EnterGame("alliance_officer.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise ALLIANCE_MAIN_OPEN 2\nwait screen CAllianceMemberListUI\nwait 1\nscreens\n");
+  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/2[1]/2 label \"Vanguard\"");
+  child_->Write("raise ALLIANCE_MAIN_CLOSE\nraise ALLIANCE_TERRITORY_OPEN\nwait screen CAllianceTerritoryUI\n"
+                "wait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains("screen CAllianceTerritoryUI"));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

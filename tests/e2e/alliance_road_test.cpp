@@ -136,8 +136,8 @@ TEST_F(AllianceEndToEnd, AChairmanEditsTheAllianceSavesItsPowersAndPicksAGift) {
   ASSERT_TRUE(Pump([&] { return Text(std::string(kInfo) + "100") == "Iron Wolves"; })) << Ids();
   EXPECT_EQ(Top(), CMyAllianceMainUI::kTypeName);
   EXPECT_EQ(Text(std::string(kInfo) + "101"), "Knight");
-  // Edit, privileges, recruit, territory, gifts, help; no pending application.
-  EXPECT_THAT(Grid(), ElementsAre(7, 6, 5, 4, 2, 1));
+  // Edit, privileges, recruit, territory, the two pending applications, gifts, help.
+  EXPECT_THAT(Grid(), ElementsAre(7, 6, 5, 4, 3, 2, 1));
   EXPECT_TRUE(Has(std::string(kInfo) + "CAllianceMainOpItemPrefab_2/1")) << "gifts wait: the red dot";
 
   // Edit: the screen holds the alliance's settings; done sends them and the detail comes back.

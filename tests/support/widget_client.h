@@ -11,7 +11,9 @@
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_applicant_list_mgr.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/stand_ins/tutorial.h"
@@ -27,7 +29,9 @@ class WidgetClient {
     game::friend_mgr::Init();
     game::back_pack::Init();
     game::other_role_info::Init();
-    game::stand_ins::InitAllianceManagers();
+    game::alliance_member_list_mgr::Init();
+    game::alliance_applicant_list_mgr::Init();
+    game::alliance_territory_mgr::Init();
     game::alliance_data_mgr::Init();
     game::alliance_privilege_mgr::Init();
     game::alliance_gift_mgr::Init();

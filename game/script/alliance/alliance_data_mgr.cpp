@@ -141,6 +141,7 @@ CAllianceDataMgr::CAllianceDataMgr() {
                                                    &CAllianceDataMgr::HandleInvite, false);
   c.RegNetMessage<CProtoS2CNotifyAllianceInviteJoinErr>(MSGID::S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, this,
                                                         &CAllianceDataMgr::HandleInviteNotice);
+  RegAssistHandlers();
 }
 
 const std::string& CAllianceDataMgr::GetDesc() const { return is_translate ? translate_desc : desc; }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/launch_res/common/launch_enum.h"
+#include "game/script/alliance/alliance_assist_info.h"
 
 namespace game {
 
@@ -21,6 +22,12 @@ struct CProtoS2CDismissAllianceResp;
 struct CProtoS2CCheckAllianceNameVaildResp;
 struct CProtoS2CAllianceInviteJoinResp;
 struct CProtoS2CNotifyAllianceInviteJoinErr;
+struct CProtoS2CLaunchAllianceAssistApplyResp;
+struct CProtoS2CGetAllianceAssistListResp;
+struct CProtoS2CAllianceAssistResp;
+struct CProtoAllianceAssistList;
+struct CProtoS2CNotifyAssistedSuccess;
+struct CProtoS2CSynSelfAssistList;
 
 #define ENUM_EAllianceJoinType(X) X(Anyone, 1) X(Apply, 2) X(Invite, 3) X(NoWay, 4)
 GAME_DECLARE_ENUM(EAllianceJoinType, ENUM_EAllianceJoinType)
@@ -136,6 +143,31 @@ class CAllianceDataMgr {
   void HandleInvite(const CProtoS2CAllianceInviteJoinResp* reply, int id);
   void HandleInviteNotice(const CProtoS2CNotifyAllianceInviteJoinErr* push, int id);
 
+  // Help requests.
+  const CAllianceAssistInfo* GetAssistInfo() const { return assist_info.get(); }
+  // Whether other members ask for help that the player has not given.
+  bool HasOthersAssist() const { return assist_info && !assist_info->GetOtherAssistApply().empty(); }
+  // The own launched requests of a kind (EAllianceAssistType); none for any other kind.
+  const std::vector<CAllianceSelfAssistData>& GetAssistList(int32_t type) const;
+  // Whether the player has launched a request naming this upgrade.
+  bool AssistRequested(int32_t type, int32_t tid, int32_t position) const;
+  void SendAssistApply(int32_t type, int32_t tid, int32_t position);
+  void SendAssistList();
+  void SendAssistOther(const std::string& request_uid);
+  // Every uid of the other map, also of requests that are complete.
+  void SendAssistOtherAll();
+  void DeleteAssistInfo();
+  // The enter reply's list, taken without testing its result.
+  void InitAssistFromGameMessage(const CProtoS2CGetAllianceAssistListResp& list);
+
+  void HandleLaunchAssist(const CProtoS2CLaunchAllianceAssistApplyResp* reply, int id);
+  void HandleAssistList(const CProtoS2CGetAllianceAssistListResp* reply, int id);
+  void HandleAssistOne(const CProtoS2CAllianceAssistResp* reply, int id);
+  void HandleAssistAll(const CProtoS2CAllianceAssistResp* reply, int id);
+  void HandleSynAssists(const CProtoAllianceAssistList* push, int id);
+  void HandleAssistedSuccess(const CProtoS2CNotifyAssistedSuccess* push, int id);
+  void HandleSynSelfAssist(const CProtoS2CSynSelfAssistList* push, int id);
+
   std::unique_ptr<CAllianceBaseData> alliance_base;
   std::optional<std::string> chairman_role_id;
   std::string desc;
@@ -145,10 +177,27 @@ class CAllianceDataMgr {
   std::optional<int32_t> operator_position;
   bool is_translate = false;
   std::string translate_desc;
+  std::unique_ptr<CAllianceAssistInfo> assist_info;
+  // Technology requests by tid, the later replacing; building requests in order.
+  std::vector<CAllianceSelfAssistData> assist_tech_list;
+  std::vector<CAllianceSelfAssistData> assist_building_list;
 
  private:
+  void RegAssistHandlers();
+  // A full list from the list or a help reply: the common alliance-gone test first.
+  template <class Reply>
+  bool TakeAssistReply(const char* handler, const Reply* reply);
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
+
+namespace alliance_assist {
+// Whether the player has asked for help with the upgrade; false without the data manager.
+bool Requested(int32_t type, int64_t tid, int64_t position);
+// The main screen's help button: the launch, then the list fetched again.
+void Launch(int32_t type, int64_t tid, int64_t position);
+// Whether other members ask for help; false without the data manager.
+bool OthersAsk();
+}  // namespace alliance_assist
 
 namespace alliance_data_mgr {
 // The module load: puts the data manager on the game client.

@@ -8,18 +8,18 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/alliance_applicant_list_mgr.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/alliance.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -82,16 +82,21 @@ constexpr AllianceOpEntry kOwnOps[] = {
     {5, "/image/gui_2/lm_6.png", &ShowRecruit, [](const std::string&) { Raise(EVTID::ALLIANCE_RECRUIT_UI_OPEN); }},
     {4, "/image/gui_2/lm_8.png", &Always,
      [](const std::string&) {
-       stand_ins::AllianceSendCheckTerritory();
+       if (CAllianceTerritoryMgr* territories = Find(&CGameClient::mgr_alliance_territory))
+         territories->SendCheckTerritory();
        Raise(EVTID::ALLIANCE_TERRITORY_OPEN);
      },
      &TerritoryCorner},
     {3, "/image/gui_2/lm_4.png", &ShowApplications,
-     [](const std::string&) { stand_ins::AllianceSendGetApplicantList(); }, &ApplyCorner},
+     [](const std::string&) {
+       if (CAllianceApplicantListMgr* applicants = Find(&CGameClient::mgr_applicant_list))
+         applicants->SendGetApplicantList();
+     },
+     &ApplyCorner},
     {2, "/image/gui_2/lm_2.png", &Always, [](const std::string&) { Raise(EVTID::ALLIANCE_GIFT_OPEN); }, &GiftCorner},
     {1, "/image/gui_2/lm_1.png", &Always,
      [](const std::string&) {
-       stand_ins::AllianceSendAssistList();
+       if (CAllianceDataMgr* data = MutableData()) data->SendAssistList();
        Raise(EVTID::ALLIANCE_ASSIST_OPEN);
      },
      &AssistCorner},

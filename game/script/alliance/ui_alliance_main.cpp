@@ -7,6 +7,8 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/alliance/ui_alliance_war.h"
+#include "game/script/alliance/ui_alliance_member.h"
+#include "game/script/alliance/ui_alliance_relation.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
@@ -73,6 +75,8 @@ constexpr PageFunction kPageFunctions[] = {
     {"CAllianceInfoUI", "CAllianceInfoUI_Open", &Call<CAllianceInfoUI>},
     {"CAllianceOtherInfoUI", "CAllianceOtherInfoUI_Open", &Call<CAllianceOtherInfoUI>},
     {"CAllianceWarUI", "CAllianceWarUI_Open", &Call<CAllianceWarUI>},
+    {"CAllianceMemberListUI", "CAllianceMemberListUI_Open", &Call<CAllianceMemberListUI>},
+    {"CAllianceRelationUI", "CAllianceRelationUI_Open", &Call<CAllianceRelationUI>},
 };
 
 bool Test(bool (*fn)()) { return fn && fn(); }

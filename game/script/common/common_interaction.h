@@ -14,7 +14,7 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_privilege_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/other_role_info.h"

@@ -22,7 +22,7 @@
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/tech/tech_item.h"
 #include "game/script/tech/tech_mgr.h"
 

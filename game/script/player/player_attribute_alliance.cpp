@@ -12,7 +12,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void CPlayerAttribute::SetInviteRoleList(const game::msgproto::List<CProtoMessag
 }
 
 void CPlayerAttribute::OnExitAlliance() {
-  stand_ins::AllianceDeleteAssistInfo();
+  if (CAllianceDataMgr* data = Client().mgr_alliance.get()) data->DeleteAssistInfo();
   Need(Client().mgr_alliance_gift, "mgr_alliance_gift").ClearAllianceGift();
 }
 

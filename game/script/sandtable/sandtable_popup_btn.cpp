@@ -14,7 +14,6 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/ui_sandtable_army.h"
 #include "game/script/alliance/alliance_fort_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {

@@ -15,8 +15,8 @@
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/alliance/alliance_fort_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/chat/chat_msg_mgr.h"
 
 namespace game {
@@ -178,15 +178,16 @@ CSandtableTerritoryPrefab::CSandtableTerritoryPrefab(engine::Scene* scene)
 
 void CSandtableTerritoryPrefab::Init() {
   Clean();
-  const std::optional<STerritoryInfo> record = CAllianceTerritoryMgr_GetInfoByTid(tid);
+  const CAllianceTerritoryInfo record = CAllianceTerritoryMgr::GetInfoByTid(tid);
+  const bool known = !record.territory_info.name.empty();  // the table has the row
   const ERoleRelation relation = game_client::Player().GetRoleRelation(std::nullopt, alliance_id);
-  AddItem<CPopupItem_Title>(scl_title, record ? record->name : name);
+  AddItem<CPopupItem_Title>(scl_title, known ? record.GetName() : name);
   if (relation == ERoleRelation::NoAlliance) AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("territory_no_occupy"));
   else AddItem<CPopupItem_MidAllianceName>(scl_middle, alliance_id);
   AddItem<CPopupItem_StaticLabelIcon>(scl_middle, ESandtableIcon::PowerValue, power);
-  if (record)
-    AddItem<CPopupItem_StaticLabelIcon>(scl_middle, g_fnGetResourceIconEnum(record->resource_type),
-                                        Big(record->hourly_increase) + "/h");
+  if (known)
+    AddItem<CPopupItem_StaticLabelIcon>(scl_middle, g_fnGetResourceIconEnum(record.GetResType()),
+                                        Big(record.GetResInc()) + "/h");
   if (relation != ERoleRelation::SameAlliance) {
     AddItem<CPopupItemBtnScout>(scl_middle, x, y, std::to_string(tid), alliance_id, spot_id,
                                 EHexaObjectType::AllianceCollectionPoint);

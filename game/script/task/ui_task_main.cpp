@@ -21,7 +21,7 @@
 #include "game/script/main_overlay.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/stand_ins/tutorial.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/task/task_mgr.h"

@@ -14,7 +14,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
 #include "game/script/alliance/alliance_war_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "support/recharge_offers.h"
@@ -207,7 +207,7 @@ TEST_F(CornerMgrTest, TheAllianceBadgeWeighsTerritoryHelpAndNewsByItsFlag) {
   Fill({});
   CAllianceWarEntry flagged;
   flagged.corner = 1;
-  const CAllianceTerritoryInfo plain{false};
+  const CAllianceTerritoryInfo plain(0);
   EXPECT_EQ(Corners().ShowCorner(T::WarAttack, {.war_entry = &flagged}), ECorner::None) << "outside an alliance";
   JoinAlliance();
   EXPECT_EQ(Corners().ShowCorner(T::WarAttack, {.war_entry = &flagged}), ECorner::New);

@@ -13,7 +13,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/ui_player_detail.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
@@ -173,7 +173,8 @@ TEST_F(PlayerDetail, TheNameEditorShowsTheCostOnlyForABoundOwnName) {
   ASSERT_TRUE(Tap(kName + "8"));
   ASSERT_TRUE(ui_touch::Type(kName + "3", "Scouts"));
   ASSERT_TRUE(Tap(kName + "8"));
-  EXPECT_THAT(g_game_client->mgr_alliance_members->team_names, ElementsAre("Scouts"));
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ALLIANCE_TEAM_SET_NAME)));
+  eng_.net().ClearCalls();
   Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_CLOSE);
   Raise(EVTID::PLAYER_DETAIL_CHANGE_NAME_OPEN, 0);
   EXPECT_EQ(At(kName + "3")->text, "") << "the box empties when the editor hides";

@@ -14,7 +14,6 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/stand_ins/tutorial.h"
 
 namespace game {
@@ -127,7 +126,6 @@ int BuffAction(int64_t buff_flag) {
 
 void Reset() {
   Tables().reset();
-  stand_ins::ResetAllianceWar();
 }
 
 }  // namespace hexa_alliance_object

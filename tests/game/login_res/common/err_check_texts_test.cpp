@@ -17,6 +17,7 @@
 #include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
+#include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/buff/buff_mgr.h"
@@ -59,6 +60,7 @@ const std::map<std::string, std::span<const EnumMember>>& Checkers() {
       {"EAllianceGiftErr", game::EAllianceGiftErr_members},
       {"ESetAllianceRelationErr", game::ESetAllianceRelationErr_members},
       {"ESearchAllianceErr", game::ESearchAllianceErr_members},
+      {"EAllianceTerritoryErr", game::EAllianceTerritoryErr_members},
       {"EMailErr", game::EMailErr_members},
       {"EChatErr", game::EChatErr_members},
       {"EPointsActBonusErr", game::EPointsActBonusErr_members},

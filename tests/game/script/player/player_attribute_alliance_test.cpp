@@ -7,7 +7,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance.h"
+#include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "support/game_road.h"
 
@@ -88,7 +88,8 @@ TEST_F(PlayerAlliance, JoiningThenLeavingClearsChatHelpAndGiftsAndClosesTheAllia
   EXPECT_FALSE(player_->HaveTeam());
   EXPECT_THAT(AllianceAndTeamChatSizes(), ElementsAre(0, 0));
   EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), 2);
-  EXPECT_EQ(stand_ins::AllianceAssistDeletes(), 1);
+  EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_ASSIST_UPDATE), 1);
+  EXPECT_EQ(g_game_client->mgr_alliance->GetAssistInfo(), nullptr);
   EXPECT_FALSE(g_game_client->mgr_alliance_gift->CheckHasGift());
   EXPECT_EQ(g_game_client->mgr_alliance_gift->alliance_gift_exp, 0);
   for (const auto& r : eng_.events().History())

@@ -14,7 +14,6 @@
 #include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/scene/hexagon_map.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/building/building_info.h"
 #include "support/world_map_road.h"
@@ -239,7 +238,6 @@ TEST_F(TilePopupsTest, OccupyAsksForAnArmyThenForPowerAndAnArmyAtTheLimitOccupie
   const std::string path =
       "CSandtableMainBaseUI/CSandtableMainBasePrefab/2[" + std::to_string(frame.GetScrollListItemCount(frame.scl_middle) - 1) + "]/1";
   const std::string army = std::to_string(static_cast<int>(EBuildingType::Army));
-  stand_ins::ResetAllianceWar();
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(path));
   EXPECT_THAT(RaisedLines(EVTID::GOTO_BUILDING_TIP_OPEN),

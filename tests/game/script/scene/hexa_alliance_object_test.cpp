@@ -17,7 +17,6 @@
 #include "game/script/scene/hexagon_map_content/hexa_decoration_object.h"
 #include "game/script/scene/hexagon_map_content/hexa_object.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
-#include "game/script/stand_ins/alliance_war.h"
 #include "support/game_road.h"
 
 namespace {

@@ -1,0 +1,103 @@
+#include "game/script/alliance/ui_alliance_apply.h"
+
+#include <algorithm>
+
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/alliance_applicant_list_mgr.h"
+#include "game/script/alliance/alliance_data_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/friend/friend_mgr.h"
+#include "game/script/other_role_info.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+using game_client::Find;
+
+namespace {
+constexpr const char* kRow = "/gui/alliance_shenqing_item.gui";
+
+void Decide(const std::string& role_id, EAllianceAudit option) {
+  if (!g_fnAllianceCheckCommon(static_cast<int>(EAlliancePowerID::AuditApplyList), EVTID::ALLIANCE_APPLY_LIST_CLOSE))
+    return;
+  if (CAllianceApplicantListMgr* applicants = Find(&CGameClient::mgr_applicant_list))
+    applicants->SendAuditApplicant(role_id, option);
+}
+}  // namespace
+
+void CAllianceApplyListItemPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + role_id);
+  img_bg_1->visible = row % 2 == 1;
+  img_bg_2->visible = row % 2 == 0;
+  SetButton(btn_accept, [this](const engine::ControlInput&) { Decide(role_id, EAllianceAudit::Accept); },
+            EBtnSoundType::Normal);
+  SetButton(btn_reject, [this](const engine::ControlInput&) { Decide(role_id, EAllianceAudit::Reject); },
+            EBtnSoundType::Normal);
+  Draw();
+}
+
+void CAllianceApplyListItemPrefab::Draw() {
+  const auto info = friend_mgr::CachedRole(role_id);
+  lb_name->text = info->GetRoleName();
+  exlb_vip->text = std::to_string(info->GetVipLevel());
+  img_face->image = info->GetFaceIcon();
+  lb_develop->text = g_fnConvertUnitByDigit(info->GetDevelopmentVal(), 10);
+  lb_kills->text = g_fnConvertUnitByDigit(info->GetKillEnemyCount(), 10);
+  lb_power->text = g_fnConvertUnitByDigit(info->GetPowerVal(), 10);
+}
+
+CAllianceApplyListPrefab::CAllianceApplyListPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list->list()->SetTemplate(0, kRow);
+}
+
+void CAllianceApplyListPrefab::Build() {
+  ClearScrollList(scl_list);
+  CAllianceApplicantListMgr* applicants = Find(&CGameClient::mgr_applicant_list);
+  if (!applicants) return;
+  std::vector<CAllianceApplicant>& list = applicants->GetApplicantList();
+  std::stable_sort(list.begin(), list.end(), [](const CAllianceApplicant& a, const CAllianceApplicant& b) {
+    return a.GetApplyTime() > b.GetApplyTime();
+  });
+  int row = 0;
+  for (const CAllianceApplicant& a : list) AddScrollListNode<CAllianceApplyListItemPrefab>(scl_list, 0, ++row, a.GetRoleId());
+}
+
+CAllianceApplyListUI::CAllianceApplyListUI(std::string name) : CUIBaseController(std::move(name)) {
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
+      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
+      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+  ui_main = CreatePrefab<CAllianceApplyListPrefab>(gui_scene);
+  ui_bg->Visible(false);
+  ui_main->Visible(false);
+  SetEventCallback(EVTID::ALLIANCE_APPLY_LIST_OPEN, [this](const engine::EventArgs&) {
+    ui_bg->SetTitle(g_fnStringFormat("alliance_apply_list_title"));
+    Init();
+  });
+  SetEventCallback(EVTID::ALLIANCE_APPLY_LIST_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::ALLIANCE_APPLY_LIST_UPDATE, [this](const engine::EventArgs&) { ui_main->Build(); }, false);
+  SetEventCallback(EVTID::ROLE_INFO_UPDATE, [this](const engine::EventArgs&) { ui_main->RefreshScrollList(ui_main->scl_list); },
+                   false);
+}
+
+void CAllianceApplyListUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
+
+void CAllianceApplyListUI::VirtualShow() {
+  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  ui_bg->Visible(true, true);
+  ui_main->Visible(true, true);
+}
+
+void CAllianceApplyListUI::VirtualHide() {
+  ui_main->Visible(false);
+  ui_bg->Visible(false);
+}
+
+namespace ui_alliance_apply {
+void Init() { g_fnCheckCallUI<CAllianceApplyListUI>(); }
+}  // namespace ui_alliance_apply
+
+}  // namespace game

@@ -1,0 +1,75 @@
+// The join applications screen: the applicants newest first with their standing, each accepted
+// or rejected by an officer holding the power to audit them.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CAllianceApplyListItemPrefab(ONE, ARRAY) \
+  ONE(img_bg_1, Image, 300)                                      \
+  ONE(img_bg_2, Image, 301)                                      \
+  ONE(img_face, Image, 302)                                      \
+  ONE(lb_name, Label, 100)                                       \
+  ONE(exlb_vip, ExLabel, 101)                                    \
+  ONE(lb_develop, Label, 102)                                    \
+  ONE(lb_kills, Label, 103)                                      \
+  ONE(lb_power, Label, 104)                                      \
+  ONE(btn_accept, Button, 2)                                     \
+  ONE(btn_reject, Button, 1)
+class CAllianceApplyListItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceApplyListItemPrefab";
+  CAllianceApplyListItemPrefab(int row, std::string role_id)
+      : CPrefabGui(kTypeName), row(row), role_id(std::move(role_id)) {}
+  int row;
+  std::string role_id;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceApplyListItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override {
+    Draw();
+    return true;
+  }
+
+ private:
+  void Draw();
+};
+
+#define PREFAB_CONTROLS_CAllianceApplyListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
+class CAllianceApplyListPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceApplyListPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_shenqing.gui";
+  explicit CAllianceApplyListPrefab(engine::Scene* scene);
+  // The manager's list sorted newest first, one row each.
+  void Build();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceApplyListPrefab)
+
+ protected:
+  void VirtualShowed() override { Build(); }
+};
+
+class CAllianceApplyListUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceApplyListUI";
+  explicit CAllianceApplyListUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CAllianceApplyListPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_apply {
+// The module load: registers CAllianceApplyListUI.
+void Init();
+}  // namespace ui_alliance_apply
+
+}  // namespace game

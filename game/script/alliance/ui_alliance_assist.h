@@ -1,0 +1,99 @@
+// The help screen: the player's own open requests, a separator, and the other members' requests
+// with a help button each, help all, and the gold and contribution earned by helping.
+#pragma once
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/alliance_assist_info.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// The raised item of a request: the building or the technology and the level it goes to.
+// `own` takes a technology's next level from the player's own research.
+std::string g_fnAllianceAssistItemName(const CAllianceAssistEntry& entry, bool own);
+
+#define PREFAB_CONTROLS_CAllianceAssistSelfPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                      \
+  ONE(pb_progress, Progress, 3)                               \
+  ONE(lb_kind, Label, 4)                                      \
+  ONE(lb_progress, Label, 5)
+class CAllianceAssistSelfPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAssistSelfPrefab";
+  explicit CAllianceAssistSelfPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
+  CAllianceAssistEntry entry;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistSelfPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+class CAllianceAssistEmptyPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAssistEmptyPrefab";
+  CAllianceAssistEmptyPrefab() : CPrefabGui(kTypeName) {}
+
+ protected:
+  void VirtualScrollListInitFinish() override { SetName(kTypeName); }
+};
+
+#define PREFAB_CONTROLS_CAllianceAssistOtherPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 1)                                       \
+  ONE(img_face, Image, 5)                                      \
+  ONE(lb_item, Label, 2)                                       \
+  ONE(pb_progress, Progress, 6)                                \
+  ONE(lb_kind, Label, 7)                                       \
+  ONE(lb_progress, Label, 8)                                   \
+  ONE(btn_help, Button, 4)
+class CAllianceAssistOtherPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAssistOtherPrefab";
+  explicit CAllianceAssistOtherPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
+  CAllianceAssistEntry entry;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistOtherPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceAssistPrefab(ONE, ARRAY) \
+  ONE(btn_all, Button, 1)                                 \
+  ONE(pb_gold, Progress, 2)                               \
+  ONE(img_contribute, Image, 3)                           \
+  ONE(lb_contribute, Label, 5)                            \
+  ONE(scl_list, ScrollList, 6)                            \
+  ONE(lb_gold, Label, 7)
+class CAllianceAssistPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAssistPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_xiezhu.gui";
+  explicit CAllianceAssistPrefab(engine::Scene* scene);
+  void Setup();
+  void Fill();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistPrefab)
+
+ protected:
+  void VirtualShowed() override { Setup(); }
+};
+
+class CAllianceAssistUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAssistUI";
+  explicit CAllianceAssistUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CAllianceAssistPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_assist {
+// The module load: registers CAllianceAssistUI.
+void Init();
+}  // namespace ui_alliance_assist
+
+}  // namespace game

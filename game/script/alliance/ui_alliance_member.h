@@ -1,0 +1,166 @@
+// The member tab of an alliance window: the members grouped by position and by team, each team
+// folding on its title, the Captain's team rename, and the appointment dialog of the member menu.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
+#include "game/script/common/common_prefab.h"
+
+namespace game {
+
+// Fold states of a group.
+inline constexpr int kTeamOpen = 0;
+inline constexpr int kTeamClose = 1;
+
+#define PREFAB_CONTROLS_CAllianceTeamTitlePrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 2)                                     \
+  ONE(img_open, Image, 300)                                  \
+  ONE(img_close, Image, 301)                                 \
+  ONE(img_edit, Image, 302)                                  \
+  ONE(btn_fold, Button, 10)                                  \
+  ONE(btn_edit, Button, 11)
+class CAllianceTeamTitlePrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceTeamTitlePrefab";
+  CAllianceTeamTitlePrefab(uint64_t team_id, int state) : CPrefabGui(kTypeName), team_id(team_id), state(state) {}
+  uint64_t team_id;
+  int state;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceTeamTitlePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void Draw();
+  double name_x = 0;
+};
+
+#define PREFAB_CONTROLS_CAllianceMemberItemPrefab(ONE, ARRAY) \
+  ONE(lb_name, Label, 100)                                    \
+  ONE(lb_position, Label, 101)                                \
+  ONE(lb_online, Label, 102)                                  \
+  ONE(lb_last_online, Label, 103)                             \
+  ONE(lb_develop, Label, 104)                                 \
+  ONE(lb_power, Label, 105)                                   \
+  ONE(lb_kills, Label, 106)                                   \
+  ONE(lb_contribute, Label, 107)                              \
+  ONE(exlb_vip, ExLabel, 110)                                 \
+  ONE(img_face, Image, 300)                                   \
+  ONE(img_overlay, Image, 301)                                \
+  ONE(img_border, Image, 302)                                 \
+  ONE(btn_details, Button, 10)
+class CAllianceMemberItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceMemberItemPrefab";
+  explicit CAllianceMemberItemPrefab(const CAllianceMember& member);
+  std::string role_id;
+  int32_t position = 0;
+  bool is_online = false;
+  int64_t deve_val = 0, kill_val = 0, pow_val = 0, cons_val = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMemberItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override {
+    Draw();
+    return true;
+  }
+
+ private:
+  void Draw();
+};
+
+#define PREFAB_CONTROLS_CAllianceMemberListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
+class CAllianceMemberListPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceMemberListPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_chengyuan.gui";
+  explicit CAllianceMemberListPrefab(engine::Scene* scene);
+  // Team id (0: the members without a team) to its fold state, kept while the screen lives.
+  std::map<uint64_t, int> team_status;
+  // Steps 1 to 6: new teams open, then the list anew.
+  void Build();
+  // The list anew at the same scroll position.
+  void BuildList();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMemberListPrefab)
+
+ protected:
+  void VirtualShowed() override { Build(); }
+};
+
+class CAllianceMemberListUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceMemberListUI";
+  explicit CAllianceMemberListUI(std::string name);
+  // Opens the tab and asks for the alliance's members (none: the own alliance).
+  void Open(const std::optional<std::string>& alliance_uid);
+  CAllianceMemberListPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override { ui_main->Visible(true, true); }
+  void VirtualHide() override { ui_main->Visible(false); }
+};
+
+#define PREFAB_CONTROLS_CAllianceAppointItemPrefab(ONE, ARRAY) ONE(btn_position, Button, 1)
+class CAllianceAppointItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAppointItemPrefab";
+  CAllianceAppointItemPrefab(std::string role_id, int32_t position, std::string name)
+      : CPrefabGui(kTypeName), role_id(std::move(role_id)), position(position), name(std::move(name)) {}
+  std::string role_id;
+  int32_t position;
+  std::string name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAppointItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceAppointPrefab(ONE, ARRAY) \
+  ONE(btn_close, Button, 0)                                \
+  ONE(img_bg_1, Image, 1)                                  \
+  ONE(img_bg_2, Image, 2)                                  \
+  ONE(lb_title, Label, 10)                                 \
+  ONE(rlb_explain, RichLabel, 20)                          \
+  ONE(scl_list, ScrollList, 100)
+class CAllianceAppointPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAppointPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_renming_tip.gui";
+  static constexpr double kRowHeight = 53;
+  explicit CAllianceAppointPrefab(engine::Scene* scene);
+  std::string target_role_id;
+  int32_t target_position = 0;
+  std::string target_name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAppointPrefab)
+
+ protected:
+  void VirtualShowed() override;
+
+ private:
+  double layout_height = 0, layout_bg1 = 0, layout_bg2 = 0, layout_list = 0;
+};
+
+class CAllianceAppointUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceAppointUI";
+  explicit CAllianceAppointUI(std::string name);
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  CAllianceAppointPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_member {
+// The module load: registers the member tab and the appointment dialog.
+void Init();
+}  // namespace ui_alliance_member
+
+}  // namespace game

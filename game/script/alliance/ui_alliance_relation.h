@@ -1,0 +1,158 @@
+// The diplomacy tab of the own alliance window: the friendly and the hostile alliances on two
+// tabs with new marks, the diplomats' search, and the option menu of one alliance (view it, set
+// or cancel friendship and hostility).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/game_enum.h"
+
+namespace game {
+
+// The tooltip key that refuses a search key, or "" for a key that may be sent; the key is
+// trimmed first.
+std::string g_fnAllianceSearchKeyError(const std::string& trimmed_key);
+
+#define PREFAB_CONTROLS_CAllianceRelationItemPrefab(ONE, ARRAY) \
+  ONE(img_flag_bg, Image, 302)                                  \
+  ONE(img_flag_pattern, Image, 303)                             \
+  ONE(img_flag_sign, Image, 304)                                \
+  ONE(lb_name, Label, 100)                                      \
+  ONE(lb_lang, Label, 102)                                      \
+  ONE(lb_members, Label, 104)                                   \
+  ONE(lb_develop, Label, 2)                                     \
+  ONE(lb_power, Label, 3)                                       \
+  ONE(lb_kills, Label, 4)                                       \
+  ONE(btn_option, Button, 1)
+class CAllianceRelationItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationItemPrefab";
+  explicit CAllianceRelationItemPrefab(std::string alliance_id)
+      : CPrefabGui(kTypeName), alliance_id(std::move(alliance_id)) {}
+  std::string alliance_id;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+  bool VirtualRefreshScrollItem(std::span<const Value>) override {
+    Draw();
+    return true;
+  }
+
+ private:
+  void Draw();
+};
+
+#define PREFAB_CONTROLS_CAllianceRelationMainPrefab(ONE, ARRAY) \
+  ONE(btn_friendly, Button, 0)                                  \
+  ONE(btn_hatred, Button, 1)                                    \
+  ONE(btn_help, Button, 2)                                      \
+  ONE(edt_key, Edit, 3)                                         \
+  ONE(scl_list, ScrollList, 4)                                  \
+  ONE(btn_search, Button, 5)                                    \
+  ONE(img_new_friendly, Image, 6)                               \
+  ONE(img_new_hatred, Image, 7)                                 \
+  ONE(img_search_bg, Image, 10)
+class CAllianceRelationMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationMainPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_waijiao.gui";
+  explicit CAllianceRelationMainPrefab(engine::Scene* scene);
+  EAllianceRelation selected_tab = EAllianceRelation::Friendly;
+  bool is_null = true;
+  // Shown since the last read report: hiding reports the read time only then.
+  bool shown = false;
+  void InitShow();
+  void RebuildList();
+  void Select(EAllianceRelation kind);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationMainPrefab)
+
+ protected:
+  void VirtualHided() override;
+
+ private:
+  void Search();
+};
+
+#define PREFAB_CONTROLS_CAllianceSearchPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 4)
+class CAllianceSearchPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceSearchPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_waijiao_search.gui";
+  explicit CAllianceSearchPrefab(engine::Scene* scene);
+  void Fill();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceSearchPrefab)
+};
+
+class CAllianceRelationUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationUI";
+  explicit CAllianceRelationUI(std::string name);
+  // The window's alliance id is not used.
+  void Open(const std::optional<std::string>& alliance_uid);
+  CAllianceRelationMainPrefab* ui_main = nullptr;
+  CAllianceSearchPrefab* ui_search = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceRelationOptionItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
+class CAllianceRelationOptionItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationOptionItemPrefab";
+  CAllianceRelationOptionItemPrefab(int index, std::string label, std::function<void()> action)
+      : CPrefabGui(kTypeName), index(index), label(std::move(label)), action(std::move(action)) {}
+  int index;
+  std::string label;
+  std::function<void()> action;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationOptionItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceRelationOptionMainPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 0)                                        \
+  ONE(img_bg_1, Image, 1)                                             \
+  ONE(img_bg_2, Image, 2)
+class CAllianceRelationOptionMainPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationOptionMainPrefab";
+  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  explicit CAllianceRelationOptionMainPrefab(engine::Scene* scene);
+  std::string alliance_id;
+  double at_x = 0, at_y = 0;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationOptionMainPrefab)
+
+ protected:
+  void VirtualShowed() override;
+  void VirtualHided() override;
+
+ private:
+  void Place();
+  double margin_1 = 0, margin_2 = 0, layout_list = 0;
+  std::unique_ptr<CPimBackBtnPrefab> back_btn;
+};
+
+class CAllianceRelationOptionUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceRelationOptionUI";
+  explicit CAllianceRelationOptionUI(std::string name);
+  CAllianceRelationOptionMainPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override { ui_main->Visible(true, true); }
+  void VirtualHide() override { ui_main->Visible(false); }
+};
+
+namespace ui_alliance_relation {
+// The module load: registers the diplomacy tab and its option menu.
+void Init();
+}  // namespace ui_alliance_relation
+
+}  // namespace game
