@@ -99,6 +99,8 @@
 #include "game/script/alliance/ui_alliance_gift.h"
 #include "game/script/alliance/ui_alliance_war.h"
 #include "game/script/alliance/ui_assemble.h"
+#include "game/script/alliance/ui_alliance_war_report.h"
+#include "game/script/alliance/ui_alliance_battle_log.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/pve/pve_battle_mgr.h"
@@ -443,6 +445,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/ui_alliance_gift", &ui_alliance_gift::Init},
     {"script/alliance/ui_alliance_war", &ui_alliance_war::Init},
     {"script/alliance/ui_assemble", &ui_assemble::Init},
+    {"script/alliance/ui_alliance_war_report", &ui_alliance_war_report::Init},
+    {"script/alliance/ui_alliance_battle_log", &ui_alliance_battle_log::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

@@ -520,7 +520,7 @@ CAllianceWarUI::CAllianceWarUI(std::string name) : CUIBaseController(std::move(n
   unique_no_manage = true;
   ui_main = CreatePrefab<CAllianceWarPrefab>(gui_scene);
   ui_main->Visible(false);
-  const auto visible = [this] { return ui_main->GetVisible(); };
+  const auto visible = [this] { return IsShowing(); };
   SetEventCallback(EVTID::ALLIANCE_WAR_UPDATE, [this](const engine::EventArgs& a) {
     ui_main->RefreshListContent(a.i != 0);
   }, false);
@@ -560,7 +560,7 @@ void CAllianceWarUI::VirtualHide() {
 }
 
 void CAllianceWarUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer && ui_main->GetVisible()) ui_main->Countdown();
+  if (timer_id == timer && IsShowing()) ui_main->Countdown();
 }
 
 namespace ui_alliance_war {
