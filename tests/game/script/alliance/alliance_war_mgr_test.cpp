@@ -15,6 +15,7 @@
 #include "game/script/mail/report/report_scout.h"
 #include "game/script/other_role_info.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "support/rally_records.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -24,35 +25,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 CProtoRallyMarchInfo Troop(const char* role, const char* march, int32_t end, int32_t start = 1) {
-  CProtoRallyMarchInfo t;
-  t.RoleId = role;
-  t.MarchId = march;
-  t.StartTime = start;
-  t.EndTime = end;
-  t.PowerVal = "1200";
-  return t;
+  return test_support::RallyTroop(role, march, start, end);
 }
 
 CProtoRallyInfo Rally(const char* id, int side, const char* sponsor, const char* target,
                       std::vector<CProtoRallyMarchInfo> troops = {}) {
-  CProtoRallyInfo r;
-  r.SeeType = side;
-  r.RallyId = id;
-  r.Status = 1;
-  r.RoleId = sponsor;
-  r.TargetId = target;
-  r.TargetSpotType = 1;
-  r.LimitCount = 5;
-  r.LimitPower = 100;
+  CProtoRallyInfo r = test_support::RallyRec(id, side, 1, sponsor, target, std::move(troops));
   r.StartTime = 1700000000 - 60;
   r.EndTime = 1700000000 + 60;
-  r.FormX = 4;
-  r.FormY = 5;
-  r.ToX = 8;
-  r.ToY = 9;
   r.SpyReport = 0;
-  r.AllianceId = "0";
-  for (auto& t : troops) r.RallyMarchInfo.push_back(t);
   return r;
 }
 
