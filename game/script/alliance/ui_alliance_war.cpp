@@ -439,7 +439,10 @@ void CAllianceWarPrefab::RefreshListContent(bool request) {
   img_defence_new->visible = attack && Corner(ECornerType::WarDefense) == ECorner::New;
 
   CAllianceWarMgr* war = War();
-  if (request && war) war->RequestRallyInfo(static_cast<int32_t>(selected_tab));
+  if (request) {
+    if (war) war->RequestRallyInfo(static_cast<int32_t>(selected_tab), !countdown_refresh);
+    countdown_refresh = false;
+  }
   static const CAllianceWarMgr::EntryMap kNone;
   const CAllianceWarMgr::EntryMap* cached = war ? war->GetRallyInfoSync(static_cast<int32_t>(selected_tab)) : nullptr;
   if (!cached) cached = &kNone;
@@ -509,6 +512,7 @@ void CAllianceWarPrefab::SetScrollList(const std::string& rally_id) {
 void CAllianceWarPrefab::Countdown() {
   for (auto& [id, record] : map_entry_info)
     if (record.prefab && record.prefab->ShowCountDown()) {
+      countdown_refresh = true;
       UpdateRequest();
       return;
     }

@@ -160,6 +160,22 @@ TEST_F(AllianceWar, TheRolesSendTheirRequestsAndAFailedReplyShowsItsAssembleText
   bool sent = true;
   eng_.Call("pick", [&] { sent = war.rally_sponsor->SendSponsorMessageToServer(); });
   EXPECT_FALSE(sent);
+  // The dialog's values go out unchanged, a negative power limit too.
+  war.rally_sponsor->type = ERallyTargetType::Player;
+  war.rally_sponsor->target_role = std::make_shared<const COtherPlayerRoleInfo>("2001");
+  war.rally_sponsor->target_grid_x = 8;
+  war.rally_sponsor->target_grid_y = 9;
+  war.rally_sponsor->ConfirmOperation(600, -5, 1);
+  eng_.Call("pick", [&] { war.rally_sponsor->VirtualTroopSelected(2); });
+  const auto rallies = SentRecords<CProtoC2SRally>(MSGID::C2S_RALLY);
+  ASSERT_EQ(rallies.size(), 1u);
+  EXPECT_EQ(rallies[0].TargetId.value_or(""), "2001");
+  EXPECT_EQ(rallies[0].TargetType.value_or(0), 1);
+  EXPECT_EQ(rallies[0].UseTime.value_or(0), 600);
+  EXPECT_EQ(rallies[0].LimitPower.value_or(0), -5);
+  EXPECT_EQ(rallies[0].ArmyId.value_or(0), 2);
+  EXPECT_EQ(rallies[0].PostX.value_or(0), 8);
+  eng_.net().CancelAllMasks();
   eng_.Call("dismiss", [&] { war.rally_sponsor->VirtualDismissOperation("30"); });
   const auto cancels = SentRecords<CProtoC2SCancelRally>(MSGID::C2S_CANCEL_RALLY);
   ASSERT_EQ(cancels.size(), 1u);

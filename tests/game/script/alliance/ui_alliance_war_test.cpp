@@ -178,9 +178,13 @@ TEST_F(RallyScreens, ATroopThatStartedAtZeroNeverAsksForARefreshButAnOverdueRall
   CProtoRallyInfo overdue = Rally("1", 0, 1, "2001", "3001");
   overdue.EndTime = 1700000000 - 1;
   Rallies({overdue});
+  eng_.net().ClearCalls();
   eng_.events().ClearHistory();
   eng_.Advance(2.05);
   EXPECT_THAT(RaisedLines(EVTID::ALLIANCE_WAR_UPDATE), Contains("1"));
+  EXPECT_THAT(Sent(), Contains(SendOf(MSGID::C2S_RALLY_CHECK)));
+  for (const std::string& call : eng_.net().Calls())
+    EXPECT_NE(call.rfind("OpenMask", 0), 0u) << "the countdown's refresh blocks no input: " << call;
 }
 
 TEST_F(RallyScreens, APlayerScoutWithOneResourceItemShowsZeroWithTheOtherResourcesIcons) {
