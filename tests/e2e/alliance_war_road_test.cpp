@@ -112,4 +112,17 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(AllianceWarEndToEnd, TheDefencePagesEarlyWarningOpensWithTheAttackersArmy) {
+  OpenWarTab();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kTab) + "1"));
+  ASSERT_TRUE(Pump([&] { return Text(std::string(kRow) + "8003/102") != "<none>"; })) << Ids();
+  EXPECT_EQ(Text(std::string(kRow) + "8003/203"), "Support");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kRow) + "8003/102"));
+  const std::string title = "CEarlyWarningReportUI/CEarlyWarningReportPrefab/CEarlyWarningReportTitlePrefab/";
+  ASSERT_TRUE(Pump([&] { return Showing("CEarlyWarningReportUI") && Text(title + "1") != "<none>"; })) << Ids();
+  EXPECT_NE(Text(title + "1").find("Archer"), std::string::npos) << Text(title + "1");
+  EXPECT_EQ(Text(title + "2"), "/l:X:110, Y:84/dreport_mail_coord<");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 }  // namespace
