@@ -10,6 +10,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -109,6 +110,36 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   EXPECT_EQ(Text(sides + "12"), "Iron Wolves") << "the own alliance on the left";
   EXPECT_EQ(Sent<CProtoC2SAllianceBattleReportOneCheck>(MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK).ReportId.value_or(""),
             "9010");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(AllianceWarEndToEnd, ARallyOnARivalBaseGoesThroughTheDialogAndTheTroopPickAndItsPushFilesIt) {
+  ASSERT_TRUE(Pump([&] {
+    const CGameStateMain* map = g_fnGetMainState();
+    return map && map->loaded && map->GetSpot("2001");
+  }));
+  g_fnGetMainState()->selected_hexa_object = g_fnGetMainState()->GetSpot("2001");
+  bool started = false;
+  eng_.Call("rally", [&] { started = CRallySponsor_SponsorEnemyPlayer(ERallyTargetType::Player); });
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(0.05);
+    return Showing("CAssembleUI");
+  })) << "once the owner's info has come";
+  EXPECT_EQ(Text("CAssembleUI/CAssemblePrefab/4"), "Archer");
+  ASSERT_TRUE(ui_touch::Touch("CAssembleUI/CAssemblePrefab/20"));
+  ASSERT_TRUE(ui_touch::Touch("CAssembleUI/CAssemblePrefab/2"));
+  ASSERT_TRUE(Pump([&] { return Showing("CAssembleSelectTroopUI"); }));
+  EXPECT_EQ(Text("CAssembleSelectTroopUI/CSelectTroopPrefab/6"), "(X: 110  Y: 84)");
+  ASSERT_TRUE(ui_touch::Touch("CAssembleSelectTroopUI/CSelectTroopPrefab/1"));
+  if (eng_.dialogs().OpenCount() > 0) eng_.dialogs().TapOk();
+  const CAllianceWarMgr& war = *g_game_client->alliance_war_mgr;
+  ASSERT_TRUE(Pump([&] { return war.GetRallyEntry("8004") != nullptr; })) << Ids();
+  const auto rally = Sent<CProtoC2SRally>(MSGID::C2S_RALLY);
+  EXPECT_EQ(rally.TargetId.value_or(""), "2001");
+  EXPECT_EQ(rally.UseTime.value_or(0), 600) << "the second waiting time";
+  EXPECT_EQ(rally.Hostility.value_or(0), 1);
+  EXPECT_EQ(war.GetRallyEntry("8004")->GetRoleType(), ERallyRoleType::Sponsor);
   EXPECT_TRUE(server_->failures().empty());
 }
 
