@@ -163,6 +163,20 @@ TEST_F(RallyScreens, TheWarTabShowsButtonsByPageRoleAndStatusAndExpandsOnlyRalli
   EXPECT_EQ(Tab().map_entry_info.count("99"), 0u) << "an id the page lacks changes nothing";
 }
 
+TEST_F(RallyScreens, FocusingSelectsThePageFlipsTheExpansionAndIsIgnoredWhileTheTabIsHidden) {
+  Rallies({Rally("1", 0, 1, "2001", "3001"), Rally("6", 1, 1, "3001", "2005", {RallyTroop("2006", "0", 0, 0)})});
+  Raise(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM, engine::Args(1, "6"));
+  EXPECT_EQ(Tab().selected_tab, EAllianceWarRallyType::Attack) << "the tab is not showing";
+  OpenTab();
+  Raise(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM, engine::Args(1, "6"));
+  EXPECT_EQ(Tab().selected_tab, EAllianceWarRallyType::Defense);
+  ASSERT_TRUE(Row("6"));
+  EXPECT_TRUE(Tab().map_entry_info["6"].expanded) << "a supporter's troop lets it expand";
+  EXPECT_NE(Row("6")->expanded_prefab, nullptr);
+  Raise(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM, engine::Args(1, "6"));
+  EXPECT_FALSE(Tab().map_entry_info["6"].expanded) << "focusing an expanded rally collapses it";
+}
+
 TEST_F(RallyScreens, ATroopThatStartedAtZeroNeverAsksForARefreshButAnOverdueRallyDoesEverySecond) {
   CProtoRallyInfo rally = Rally("1", 0, 1, "2001", "3001", {RallyTroop("2001", "0", 0, 0), RallyTroop("2002", "55", 0, 5)});
   Rallies({rally});
