@@ -112,6 +112,8 @@
 #include "game/script/alliance/ui_alliance_gift.h"
 #include "game/script/alliance/ui_alliance_war.h"
 #include "game/script/alliance/ui_assemble.h"
+#include "game/script/alliance/ui_alliance_war_report.h"
+#include "game/script/alliance/ui_alliance_battle_log.h"
 #include "game/script/alliance/ui_alliance_privilege.h"
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/pve/pve_battle_mgr.h"
@@ -477,6 +479,8 @@ constexpr ScriptModule kGameStage[] = {
     {"script/alliance/ui_alliance_relation", &ui_alliance_relation::Init},
     {"script/alliance/ui_alliance_recruit", &ui_alliance_recruit::Init},
     {"script/alliance/ui_alliance_territory", &ui_alliance_territory::Init},
+    {"script/alliance/ui_alliance_war_report", &ui_alliance_war_report::Init},
+    {"script/alliance/ui_alliance_battle_log", &ui_alliance_battle_log::Init},
     {"script/ui_player_detail", &ui_player_detail::Init},
     {"script/common/update_add_or_sub", &update_add_or_sub::Init},
     {"script/common/static_render_target", &static_render_target::Init, &static_render_target::Reset},

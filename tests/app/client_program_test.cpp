@@ -897,3 +897,20 @@ TEST_F(AppClientProgram, AnOfficerReadsTheMemberTabAndTheTerritories) {
   EXPECT_THAT(lines, Contains("screen CAllianceTerritoryUI"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+// The alliance war sample: the war tab lists the rallies, and a response through the troop pick
+// comes back as the own troop in the row's count.
+TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
+  EnterGame("alliance_war.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\n");
+  std::vector<std::string> lines = Until("CAllianceWarUI/CAllianceWarPrefab/4[0]/103 button \"Join\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/101 label \"1/5\"")));
+  child_->Write("tap CAllianceWarUI/CAllianceWarPrefab/4[0]/103\nwait screen CAssembleSelectTroopUI\n"
+                "tap CAssembleSelectTroopUI/CSelectTroopPrefab/1\nwait 1\n"
+                "raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\nquit\n");
+  lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/101 label \"2/5\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/12 label \"Archer\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

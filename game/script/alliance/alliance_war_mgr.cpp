@@ -5,6 +5,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/alliance_war_value.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
@@ -403,10 +404,18 @@ void CAllianceWarMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterG
   for (const CProtoRallyInfo& record : reply.RallyInfo) CreateRallyEntry(record);
 }
 
-void CAllianceWarMgr::RequestRallyInfo(int32_t side) {
+void CAllianceWarMgr::RequestRallyInfo(int32_t side, bool masked) {
   CProtoC2SRallyCheck rec;
   rec.SeeType = side;
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_RALLY_CHECK, rec);
+  if (!g_game_client) return;
+  if (masked) {
+    g_game_client->SendNetMessage(MSGID::C2S_RALLY_CHECK, rec);
+    return;
+  }
+  // The binding's reply and wait, without the mask: a lagging server must not block the screen
+  // every second.
+  const MsgBinding& binding = g_fnCheckSendBinding(MSGID::C2S_RALLY_CHECK, CProtoC2SRallyCheck::kName);
+  g_game_client->SendNetMessage(MSGID::C2S_RALLY_CHECK, rec, SendWait{binding.reply_id, binding.wait_mode, {}, false});
 }
 
 const CAllianceWarMgr::EntryMap* CAllianceWarMgr::GetRallyInfoSync(int32_t side) const {

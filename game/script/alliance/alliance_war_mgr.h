@@ -191,7 +191,8 @@ class CAllianceWarMgr {
 
   // Emptied first, then filled from the reply's rallies.
   void InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply);
-  void RequestRallyInfo(int32_t side);
+  // With masked false the wait for the reply blocks no input (the war tab's once-a-second refresh).
+  void RequestRallyInfo(int32_t side, bool masked = true);
   // Nothing for a side other than Attack and Defense.
   const EntryMap* GetRallyInfoSync(int32_t side) const;
   // The attack side first.

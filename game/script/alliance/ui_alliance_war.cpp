@@ -439,7 +439,10 @@ void CAllianceWarPrefab::RefreshListContent(bool request) {
   img_defence_new->visible = attack && Corner(ECornerType::WarDefense) == ECorner::New;
 
   CAllianceWarMgr* war = War();
-  if (request && war) war->RequestRallyInfo(static_cast<int32_t>(selected_tab));
+  if (request) {
+    if (war) war->RequestRallyInfo(static_cast<int32_t>(selected_tab), !countdown_refresh);
+    countdown_refresh = false;
+  }
   static const CAllianceWarMgr::EntryMap kNone;
   const CAllianceWarMgr::EntryMap* cached = war ? war->GetRallyInfoSync(static_cast<int32_t>(selected_tab)) : nullptr;
   if (!cached) cached = &kNone;
@@ -509,6 +512,7 @@ void CAllianceWarPrefab::SetScrollList(const std::string& rally_id) {
 void CAllianceWarPrefab::Countdown() {
   for (auto& [id, record] : map_entry_info)
     if (record.prefab && record.prefab->ShowCountDown()) {
+      countdown_refresh = true;
       UpdateRequest();
       return;
     }
@@ -520,7 +524,7 @@ CAllianceWarUI::CAllianceWarUI(std::string name) : CUIBaseController(std::move(n
   unique_no_manage = true;
   ui_main = CreatePrefab<CAllianceWarPrefab>(gui_scene);
   ui_main->Visible(false);
-  const auto visible = [this] { return ui_main->GetVisible(); };
+  const auto visible = [this] { return IsShowing(); };
   SetEventCallback(EVTID::ALLIANCE_WAR_UPDATE, [this](const engine::EventArgs& a) {
     ui_main->RefreshListContent(a.i != 0);
   }, false);
@@ -560,7 +564,7 @@ void CAllianceWarUI::VirtualHide() {
 }
 
 void CAllianceWarUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (timer_id == timer && ui_main->GetVisible()) ui_main->Countdown();
+  if (timer_id == timer && IsShowing()) ui_main->Countdown();
 }
 
 namespace ui_alliance_war {

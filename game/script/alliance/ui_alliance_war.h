@@ -155,6 +155,8 @@ class CAllianceWarPrefab final : public CPrefabGui {
   void OnInfoUpdate() { RefreshListContent(false); }
 
   EAllianceWarRallyType selected_tab = EAllianceWarRallyType::Attack;
+  // Set by the countdown: its refresh asks without the waiting mask.
+  bool countdown_refresh = false;
   std::map<std::string, Record> map_entry_info;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarPrefab)
 

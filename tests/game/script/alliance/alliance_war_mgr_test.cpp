@@ -15,6 +15,7 @@
 #include "game/script/mail/report/report_scout.h"
 #include "game/script/other_role_info.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "support/rally_records.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -24,35 +25,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 CProtoRallyMarchInfo Troop(const char* role, const char* march, int32_t end, int32_t start = 1) {
-  CProtoRallyMarchInfo t;
-  t.RoleId = role;
-  t.MarchId = march;
-  t.StartTime = start;
-  t.EndTime = end;
-  t.PowerVal = "1200";
-  return t;
+  return test_support::RallyTroop(role, march, start, end);
 }
 
 CProtoRallyInfo Rally(const char* id, int side, const char* sponsor, const char* target,
                       std::vector<CProtoRallyMarchInfo> troops = {}) {
-  CProtoRallyInfo r;
-  r.SeeType = side;
-  r.RallyId = id;
-  r.Status = 1;
-  r.RoleId = sponsor;
-  r.TargetId = target;
-  r.TargetSpotType = 1;
-  r.LimitCount = 5;
-  r.LimitPower = 100;
+  CProtoRallyInfo r = test_support::RallyRec(id, side, 1, sponsor, target, std::move(troops));
   r.StartTime = 1700000000 - 60;
   r.EndTime = 1700000000 + 60;
-  r.FormX = 4;
-  r.FormY = 5;
-  r.ToX = 8;
-  r.ToY = 9;
   r.SpyReport = 0;
-  r.AllianceId = "0";
-  for (auto& t : troops) r.RallyMarchInfo.push_back(t);
   return r;
 }
 
@@ -179,6 +160,22 @@ TEST_F(AllianceWar, TheRolesSendTheirRequestsAndAFailedReplyShowsItsAssembleText
   bool sent = true;
   eng_.Call("pick", [&] { sent = war.rally_sponsor->SendSponsorMessageToServer(); });
   EXPECT_FALSE(sent);
+  // The dialog's values go out unchanged, a negative power limit too.
+  war.rally_sponsor->type = ERallyTargetType::Player;
+  war.rally_sponsor->target_role = std::make_shared<const COtherPlayerRoleInfo>("2001");
+  war.rally_sponsor->target_grid_x = 8;
+  war.rally_sponsor->target_grid_y = 9;
+  war.rally_sponsor->ConfirmOperation(600, -5, 1);
+  eng_.Call("pick", [&] { war.rally_sponsor->VirtualTroopSelected(2); });
+  const auto rallies = SentRecords<CProtoC2SRally>(MSGID::C2S_RALLY);
+  ASSERT_EQ(rallies.size(), 1u);
+  EXPECT_EQ(rallies[0].TargetId.value_or(""), "2001");
+  EXPECT_EQ(rallies[0].TargetType.value_or(0), 1);
+  EXPECT_EQ(rallies[0].UseTime.value_or(0), 600);
+  EXPECT_EQ(rallies[0].LimitPower.value_or(0), -5);
+  EXPECT_EQ(rallies[0].ArmyId.value_or(0), 2);
+  EXPECT_EQ(rallies[0].PostX.value_or(0), 8);
+  eng_.net().CancelAllMasks();
   eng_.Call("dismiss", [&] { war.rally_sponsor->VirtualDismissOperation("30"); });
   const auto cancels = SentRecords<CProtoC2SCancelRally>(MSGID::C2S_CANCEL_RALLY);
   ASSERT_EQ(cancels.size(), 1u);

@@ -10,6 +10,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/script/army/ui_building_army_main.h"
 #include "game/script/game_event.h"
+#include "support/army_pick_rows.h"
 #include "support/army_record.h"
 #include "support/army_screens.h"
 
@@ -43,17 +44,7 @@ class SandtableArmyTest : public test_support::ArmyScreenTest<CSandtableArmyUI> 
     eng_.Advance(0);
   }
   CSandtableArmyPrefab& Kind() { return *Ui().Current(); }
-  std::vector<std::string> Left() {
-    std::vector<std::string> out;
-    CSandtableArmyPrefab& page = Kind();
-    for (int i = 0; i < page.GetScrollListItemCount(page.scl_left); ++i) {
-      CPrefabGui* row = page.GetScrollListItem(page.scl_left, i);
-      if (auto* army = dynamic_cast<CSandtableArmyLeftPrefab*>(row)) out.push_back("army " + std::to_string(army->army_info->army_id));
-      else if (auto* unlock = dynamic_cast<CBuildingArmyUnlockItemPrefab*>(row))
-        out.push_back(unlock->btn_type == EArmyUnlockItemType::EditArmy ? "goto_barrack" : "research_more_army");
-    }
-    return out;
-  }
+  std::vector<std::string> Left() { return test_support::ArmyPickRows(Kind()); }
   std::vector<std::string> RightTitles() {
     std::vector<std::string> out;
     CSandtableArmyPrefab& page = Kind();

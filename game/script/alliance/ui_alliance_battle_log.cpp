@@ -1,0 +1,306 @@
+#include "game/script/alliance/ui_alliance_battle_log.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
+#include "game/login_res/common/common_function.h"
+#include "game/login_res/common/msgprotoclass/alliance_war_value.h"
+#include "game/login_res/common/msgprotoclass/decimal.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/alliance_battle_log.h"
+#include "game/script/alliance/alliance_flag_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
+#include "game/script/mail/report/report_corps_battle.h"
+#include "game/script/mail/report/ui_mail_battle_report_scout.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/read_through_cache.h"
+
+namespace game {
+
+using game_client::Find;
+
+namespace {
+constexpr const char* kHost = "CAllianceMainUI/CVanoCommonBgPrefab";
+constexpr int kSidesTemplate = 0, kSectionTemplate = 1, kArmyTemplate = 2, kTitleTemplate = 4;
+constexpr int32_t kMainBase = 1;
+
+CBattleLog* Log() {
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
+  return war ? war->battle_log.get() : nullptr;
+}
+void DrawFlag(const std::array<engine::Control*, 3>& images, int64_t flag_id, bool shown) {
+  for (engine::Control* image : images) image->visible = shown;
+  if (!shown) return;
+  if (const CAllianceFlagMgr* flags = Find(&CGameClient::mgr_alliance_flag))
+    flags->SetFlagImgByFlagId(images[0], images[1], images[2], flag_id);
+}
+bool OwnAllianceSet() {
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
+  return player && player->GetAllianceUid() && g_fnIsU64Id(*player->GetAllianceUid());
+}
+std::string Percent(double share) { return std::to_string(static_cast<int64_t>(std::floor(share * 100))) + "%"; }
+}  // namespace
+
+// ---- The list ----
+
+CAllianceBattleLogItemPrefab::CAllianceBattleLogItemPrefab(std::shared_ptr<const CBattleLogEntry> e)
+    : CPrefabGui(kTypeName), entry(std::move(e)) {}
+
+void CAllianceBattleLogItemPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + entry->log_id);
+  const CBattleLogEntry& e = *entry;
+  const std::optional<bool> attacked = e.OwnSideAttacked();
+  const auto [target_name, target_icon] = CBattleLog::GetTargetNameIcon(e);
+  std::string right_alliance = "0";
+  int64_t left_flag = 0, right_flag = 0;
+  if (attacked == true) {
+    img_own_face->image = e.offence_role_face;
+    lb_own_name->text = e.offence_role_name;
+    left_flag = e.offence_alliance_flag_id;
+    img_enemy_face->image = target_icon;
+    lb_enemy_name->text = target_name;
+    right_flag = e.target_alliance_flag_id;
+    right_alliance = e.target_alliance_id;
+  } else if (attacked == false) {
+    img_own_face->image = target_icon;
+    lb_own_name->text = target_name;
+    left_flag = e.target_alliance_flag_id;
+    img_enemy_face->image = e.offence_role_face;
+    lb_enemy_name->text = e.offence_role_name;
+    right_flag = e.offence_alliance_flag_id;
+    right_alliance = e.offence_alliance_id;
+  } else {
+    img_own_face->image = img_enemy_face->image = "";
+    lb_own_name->text = lb_enemy_name->text = "";
+  }
+  DrawFlag(img_own_flag, left_flag, OwnAllianceSet());
+  DrawFlag(img_enemy_flag, right_flag, g_fnIsU64Id(right_alliance));
+  if (attacked) {
+    const bool won = e.battle_result == 1;
+    struct Look {
+      const char* image;
+      engine::Control* label;
+      const char* key;
+    };
+    const Look look = *attacked ? (won ? Look{"/image/gui_2/lianmengzhan_shengli1.png", lb_orange, "mail_report_battle_attack_win_title"}
+                                       : Look{"/image/gui_2/lianmengzhan_shibai1.png", lb_gray, "mail_report_battle_attack_lose_title"})
+                                : (won ? Look{"/image/gui_2/lianmengzhan_shibai2.png", lb_gray, "mail_report_battle_defence_lose_title"}
+                                       : Look{"/image/gui_2/lianmengzhan_shengli2.png", lb_blue, "mail_report_battle_defence_win_title"});
+    img_result->image = look.image;
+    for (engine::Control* label : {lb_orange, lb_blue, lb_gray}) label->visible = label == look.label;
+    look.label->text = g_fnStringFormat(look.key);
+  }
+  const int64_t ago = std::max<int64_t>(0, Eng().server_clock().Now() - e.create_time);
+  lb_time->text = g_convert_time_to_max_unit_str_time_ago(static_cast<double>(ago));
+  SetButton(img_own_face, [this](const engine::ControlInput&) { OnFace(0); });
+  SetButton(img_enemy_face, [this](const engine::ControlInput&) { OnFace(1); });
+  SetButton(lb_own_name, [this](const engine::ControlInput&) { OnName(0); });
+  SetButton(lb_enemy_name, [this](const engine::ControlInput&) { OnName(1); });
+  SetButton(img_bg, [this](const engine::ControlInput&) {
+    Raise(EVTID::ALLIANCE_BATTLELOG_DETAIL_OPEN, engine::Args(0, entry->log_id, kHost));
+  });
+}
+
+void CAllianceBattleLogItemPrefab::OnFace(int side) {
+  const CBattleLogEntry& e = *entry;
+  const bool own_attacked = e.OwnSideAttacked() == true;
+  const bool attacker_side = (side == 0) == own_attacked;
+  const int64_t x = attacker_side ? e.offence_grid_x : e.target_grid_x;
+  const int64_t y = attacker_side ? e.offence_grid_y : e.target_grid_y;
+  if (CGameStateMain* main = g_fnGetMainState()) main->MoveMainCamera(static_cast<int>(x), static_cast<int>(y));
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+}
+
+void CAllianceBattleLogItemPrefab::OnName(int side) {
+  const CBattleLogEntry& e = *entry;
+  const bool own_attacked = e.OwnSideAttacked() == true;
+  const bool attacker_side = (side == 0) == own_attacked;
+  if (!attacker_side && e.target_type != kMainBase) return;
+  Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, attacker_side ? e.offence_role_id : e.target_role_id));
+}
+
+CAllianceBattleLogPrefab::CAllianceBattleLogPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_list->list()->SetTemplate(0, "/gui/alliance_war_jilu_item.gui");
+}
+
+void CAllianceBattleLogPrefab::VirtualShowed() {
+  lb_own_title->text = g_fnStringFormat("zhengzhengjilu_title_alliance");
+  lb_enemy_title->text = g_fnStringFormat("zhengzhengjilu_title_enemy");
+  UpdateData();
+}
+
+void CAllianceBattleLogPrefab::UpdateData() {
+  std::vector<std::shared_ptr<const CBattleLogEntry>> entries;
+  if (const CBattleLog* log = Log())
+    for (const auto& [id, e] : log->GetAllLogArray()) entries.push_back(e);
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return msgproto::ParseDecimalU64(a->log_id).value_or(0) > msgproto::ParseDecimalU64(b->log_id).value_or(0);
+  });
+  ClearScrollList(scl_list);
+  for (const auto& e : entries) AddScrollListNode<CAllianceBattleLogItemPrefab>(scl_list, 0, e);
+}
+
+CAllianceBattleLogUI::CAllianceBattleLogUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  returnable = true;
+  ui_main = CreatePrefab<CAllianceBattleLogPrefab>(gui_scene);
+  ui_main->Visible(false);
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_OPEN, [this](const engine::EventArgs&) {
+    Init();
+    if (CBattleLog* log = Log()) log->RequestBattleLog();
+  });
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_UPDATE, [this](const engine::EventArgs&) { ui_main->UpdateData(); }, false);
+}
+
+// ---- The detail ----
+
+CAllianceBattleLogTitlePrefab::CAllianceBattleLogTitlePrefab(std::shared_ptr<CReportMailCorpsBattleMsg> r,
+                                                             std::string name_)
+    : CMailBattleReportInfoTitlePrefab(r.get(), "", std::move(name_)), report(std::move(r)) {}
+
+void CAllianceBattleLogTitlePrefab::VirtualScrollListInitFinish() {
+  SetName("CAllianceBattleLogTitlePrefab");
+  rlb_subject_name->text = name;
+  HyperLink(rlb_subject_name, [](const engine::LinkInput& in) { OnClickName(in.link); });
+  auto [text, fn] = report->GetCoordLink();
+  rlb_coordinate->text = std::move(text);
+  link_func = std::move(fn);
+  HyperLink(rlb_coordinate, [this](const engine::LinkInput&) {
+    OnClickLink();
+    Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  });
+}
+
+CAllianceBattleLogCorpsInfoPrefab::CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> r,
+                                                                     std::shared_ptr<const CBattleLogEntry> e)
+    : CPrefabGui(kTypeName), report(std::move(r)), entry(std::move(e)) {}
+
+void CAllianceBattleLogCorpsInfoPrefab::VirtualScrollListInitFinish() {
+  SetName(kTypeName);
+  lb_title->text = g_fnStringFormat("mail_report_juntuan_duizhanshuangfang");
+  lb_left_head->text = g_fnStringFormat("zhengzhengjilu_title_alliance");
+  lb_right_head->text = g_fnStringFormat("zhengzhengjilu_title_enemy");
+  const CCorpsBattleReportData* data = report->GetCorpsData();
+  const bool attack = entry->AttackFlag() == 1;
+  const auto off = data->GetOffenceTeamPower(), def = data->GetDefenceTeamPower();
+  const auto [own, enemy] = attack ? std::pair{off, def} : std::pair{def, off};
+  const auto [own_target_name, own_target_icon] = CBattleLog::GetTargetNameIcon(*entry);
+  struct Side {
+    std::string leader, face, alliance;
+    int64_t flag;
+  };
+  const Side offence{entry->offence_role_name, entry->offence_role_face, entry->offence_alliance_name,
+                     entry->offence_alliance_flag_id};
+  const Side defence{own_target_name, own_target_icon, entry->target_alliance_name, entry->target_alliance_flag_id};
+  const Side& left = attack ? offence : defence;
+  const Side& right = attack ? defence : offence;
+  lb_left_leader->text = left.leader;
+  img_left_face->image = left.face;
+  lb_left_alliance->text = left.alliance;
+  DrawFlag(img_left_flag, left.flag, true);
+  lb_right_leader->text = right.leader;
+  img_right_face->image = right.face;
+  lb_right_alliance->text = right.alliance;
+  DrawFlag(img_right_flag, right.flag, true);
+  lb_left_armies->text = std::to_string(own.first);
+  lb_left_power->text = g_fnConvertUnitByDigit(own.second, 10);
+  lb_right_armies->text = std::to_string(enemy.first);
+  lb_right_power->text = g_fnConvertUnitByDigit(enemy.second, 10);
+}
+
+CAllianceBattleLogArmyPrefab::CAllianceBattleLogArmyPrefab(int i, Slot own, Slot enemy)
+    : CPrefabGui(kTypeName), index(i), slots{own, enemy} {}
+
+void CAllianceBattleLogArmyPrefab::VirtualScrollListInitFinish() {
+  SetName(std::string(kTypeName) + "_" + std::to_string(index));
+  engine::Control* names[] = {lb_left_name, lb_right_name};
+  engine::Control* powers[] = {lb_left_power, lb_right_power};
+  engine::Control* damages[] = {lb_left_damage, lb_right_damage};
+  for (int s = 0; s < 2; ++s) {
+    const Slot& slot = slots[s];
+    names[s]->visible = powers[s]->visible = damages[s]->visible = slot.army_data != nullptr;
+    if (!slot.army_data) continue;
+    names[s]->text = slot.army_data->GetLeaderName();
+    powers[s]->text = g_fnConvertUnitByDigit(slot.army_data->before_power, 10);
+    damages[s]->text = Percent(slot.damage.first) + " / " + Percent(slot.damage.second);
+  }
+}
+
+CAllianceBattleLogDetailPrefab::CAllianceBattleLogDetailPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  for (int i = 0; i < 6; ++i)
+    scl_list->list()->SetTemplate(i, "/gui/alliance_war_xiangqing_item" + std::to_string(i + 1) + ".gui");
+  SetButton(btn_replay, [this](const engine::ControlInput&) {
+    if (entry) Raise(EVTID::CORPS_BATTLE_REPLAY_OPEN, engine::Args(1, entry->log_id, kHost));
+  });
+}
+
+void CAllianceBattleLogDetailPrefab::SetLogData(const std::string& report_id) {
+  CBattleLog* log = Log();
+  entry = log ? log->GetLogById(report_id) : nullptr;
+  mail_data = entry && log ? log->MakeFakeMail(report_id) : nullptr;
+}
+
+void CAllianceBattleLogDetailPrefab::Refresh() {
+  ClearScrollList(scl_list);
+  if (!entry || !mail_data || !mail_data->GetCorpsData()) return;
+  const CCorpsBattleReportData& data = *mail_data->GetCorpsData();
+  name = mail_data->GetNameLink();
+  AddScrollListNode<CAllianceBattleLogTitlePrefab>(scl_list, kTitleTemplate, mail_data, name);
+  AddScrollListNode<CAllianceBattleLogCorpsInfoPrefab>(scl_list, kSidesTemplate, mail_data, entry);
+  AddScrollListNode<CMailBattleReportInfoArmyTitlePrefab>(scl_list, kSectionTemplate,
+                                                          g_fnStringFormat("mail_report_juntuan_jundui"));
+  const int64_t offence = data.GetOffenceTeamPower().first, defence = data.GetDefenceTeamPower().first;
+  if (offence < 1) return;
+  const bool attack = entry->AttackFlag() == 1;
+  const auto slot = [&](bool offence_side, int64_t i) {
+    CAllianceBattleLogArmyPrefab::Slot s;
+    const auto& armies = offence_side ? data.off_army_array : data.def_army_array;
+    if (i >= static_cast<int64_t>(armies.size())) return s;
+    s.army_data = &armies[static_cast<std::size_t>(i)];
+    s.damage = data.GetDamageStatistics(static_cast<double>(s.army_data->rid), offence_side ? 1 : 2);
+    s.lose_unit_percent = offence_side ? data.GetOffenceLosePercent() : data.GetDefenceLosePercent();
+    return s;
+  };
+  for (int64_t i = 0; i < std::max(offence, defence); ++i)
+    AddScrollListNode<CAllianceBattleLogArmyPrefab>(scl_list, kArmyTemplate, static_cast<int>(i + 1),
+                                                    slot(attack, i), slot(!attack, i));
+}
+
+CAllianceBattleLogDetailUI::CAllianceBattleLogDetailUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  returnable = true;
+  ui_main = CreatePrefab<CAllianceBattleLogDetailPrefab>(gui_scene);
+  ui_main->Visible(false);
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_DETAIL_OPEN, [this](const engine::EventArgs& a) {
+    request_log_id = a.Text(1);
+    ui_main->SetLogData(a.Text(1));
+    Init();
+    if (CBattleLog* log = Log()) log->RequestLogById(a.Text(1));
+  });
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_DETAIL_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  SetEventCallback(EVTID::ALLIANCE_BATTLELOG_DETAIL_UPDATE, [this](const engine::EventArgs& a) {
+    if (request_log_id && *request_log_id == a.Text(1)) {
+      ui_main->SetLogData(a.Text(1));
+      ui_main->Refresh();
+    }
+    request_log_id.reset();
+  }, false);
+}
+
+namespace ui_alliance_battle_log {
+void Init() {
+  g_fnCheckCallUI<CAllianceBattleLogUI>();
+  g_fnCheckCallUI<CAllianceBattleLogDetailUI>();
+}
+}  // namespace ui_alliance_battle_log
+
+}  // namespace game

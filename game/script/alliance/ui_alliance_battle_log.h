@@ -1,0 +1,178 @@
+// The alliance battle log screens: the list of the alliance's rally battles seen from its own
+// side, and one battle's detail as a rally report with both sides and every army, its share and
+// its replay list.
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/mail/ui_mail_battle_report.h"
+
+namespace game {
+
+struct CBattleLogEntry;
+class CReportMailCorpsBattleMsg;
+struct CBattleReportArmy;
+
+#define PREFAB_CONTROLS_CAllianceBattleLogItemPrefab(ONE, ARRAY) \
+  ONE(img_own_face, Image, 0)                                    \
+  ARRAY(img_own_flag, Image, 1, 3)                               \
+  ONE(lb_own_name, Label, 4)                                     \
+  ONE(img_enemy_face, Image, 10)                                 \
+  ARRAY(img_enemy_flag, Image, 11, 3)                            \
+  ONE(lb_enemy_name, Label, 14)                                  \
+  ONE(img_result, Image, 100)                                    \
+  ONE(lb_orange, ExLabel, 101)                                   \
+  ONE(lb_blue, ExLabel, 102)                                     \
+  ONE(lb_gray, ExLabel, 103)                                     \
+  ONE(img_bg, Image, 104)                                        \
+  ONE(lb_time, Label, 105)
+class CAllianceBattleLogItemPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogItemPrefab";
+  explicit CAllianceBattleLogItemPrefab(std::shared_ptr<const CBattleLogEntry> entry);
+  std::shared_ptr<const CBattleLogEntry> entry;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+
+ private:
+  void OnFace(int side);
+  void OnName(int side);
+};
+
+#define PREFAB_CONTROLS_CAllianceBattleLogPrefab(ONE, ARRAY) \
+  ONE(lb_own_title, Label, 0)                                \
+  ONE(lb_enemy_title, Label, 1)                              \
+  ONE(scl_list, ScrollList, 2)
+class CAllianceBattleLogPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_war_jilu.gui";
+  explicit CAllianceBattleLogPrefab(engine::Scene* scene);
+  void UpdateData();
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogPrefab)
+
+ protected:
+  void VirtualShowed() override;
+};
+
+class CAllianceBattleLogUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogUI";
+  explicit CAllianceBattleLogUI(std::string name);
+  CAllianceBattleLogPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override { ui_main->Visible(true, true); }
+  void VirtualHide() override { ui_main->Visible(false); }
+};
+
+// The subject and coordinate row of the detail.
+class CAllianceBattleLogTitlePrefab final : public CMailBattleReportInfoTitlePrefab {
+ public:
+  CAllianceBattleLogTitlePrefab(std::shared_ptr<CReportMailCorpsBattleMsg> report, std::string name);
+  std::shared_ptr<CReportMailCorpsBattleMsg> report;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceBattleLogCorpsInfoPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                             \
+  ONE(lb_left_head, Label, 1)                                         \
+  ONE(lb_right_head, Label, 2)                                        \
+  ONE(lb_left_leader, Label, 10)                                      \
+  ONE(img_left_face, Image, 11)                                       \
+  ONE(lb_left_alliance, Label, 12)                                    \
+  ONE(lb_left_armies, Label, 13)                                      \
+  ONE(lb_left_power, Label, 14)                                       \
+  ARRAY(img_left_flag, Image, 15, 3)                                  \
+  ONE(lb_right_leader, Label, 20)                                     \
+  ONE(img_right_face, Image, 21)                                      \
+  ONE(lb_right_alliance, Label, 22)                                   \
+  ONE(lb_right_armies, Label, 23)                                     \
+  ONE(lb_right_power, Label, 24)                                      \
+  ARRAY(img_right_flag, Image, 25, 3)
+// Both sides, the own alliance on the left.
+class CAllianceBattleLogCorpsInfoPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogCorpsInfoPrefab";
+  CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> report,
+                                    std::shared_ptr<const CBattleLogEntry> entry);
+  std::shared_ptr<CReportMailCorpsBattleMsg> report;
+  std::shared_ptr<const CBattleLogEntry> entry;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogCorpsInfoPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceBattleLogArmyPrefab(ONE, ARRAY) \
+  ONE(lb_left_name, Label, 1)                                    \
+  ONE(lb_left_power, Label, 2)                                   \
+  ONE(lb_left_damage, Label, 3)                                  \
+  ONE(lb_right_name, Label, 11)                                  \
+  ONE(lb_right_power, Label, 12)                                 \
+  ONE(lb_right_damage, Label, 13)
+// One index of both sides' armies: the own side's in slot 1, the enemy's in slot 2.
+class CAllianceBattleLogArmyPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogArmyPrefab";
+  struct Slot {
+    const CBattleReportArmy* army_data = nullptr;
+    std::pair<double, double> damage;  // (cause, suffer) shares
+    double lose_unit_percent = 0;
+  };
+  CAllianceBattleLogArmyPrefab(int index, Slot own, Slot enemy);
+  int index;
+  Slot slots[2];
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogArmyPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab(ONE, ARRAY) \
+  ONE(btn_replay, Button, 0)                                       \
+  ONE(btn_share, Button, 1)                                        \
+  ONE(scl_list, ScrollList, 2)
+class CAllianceBattleLogDetailPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogDetailPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_war_xiangqing.gui";
+  explicit CAllianceBattleLogDetailPrefab(engine::Scene* scene);
+  void SetLogData(const std::string& report_id);
+  void Refresh();
+  void OnShare(const engine::ControlInput& input);
+
+  std::shared_ptr<const CBattleLogEntry> entry;
+  std::shared_ptr<CReportMailCorpsBattleMsg> mail_data;
+  std::string name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab)
+
+ protected:
+  void VirtualShowed() override { Refresh(); }
+};
+
+class CAllianceBattleLogDetailUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceBattleLogDetailUI";
+  explicit CAllianceBattleLogDetailUI(std::string name);
+  CAllianceBattleLogDetailPrefab* ui_main = nullptr;
+  std::optional<std::string> request_log_id;
+
+ protected:
+  void VirtualShow() override { ui_main->Visible(true, true); }
+  void VirtualHide() override { ui_main->Visible(false); }
+};
+
+namespace ui_alliance_battle_log {
+// The module load: registers the list and the detail.
+void Init();
+}  // namespace ui_alliance_battle_log
+
+}  // namespace game

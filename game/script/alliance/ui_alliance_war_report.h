@@ -1,0 +1,148 @@
+// The alliance war's report screens: a rally's scout report (the target, its resources or the
+// hourly bonus of a collection point, the armies found) and an incoming attack's early warning
+// (the attacker and each army with its heroes as far as the warning level shows).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
+#include "game/script/mail/ui_mail_battle_report.h"
+
+namespace game {
+
+class CReportMailMsg;
+class CEarlyWarningDetails;
+class CEarlyWarningArmy;
+
+// The name and coordinate lines; the title is not shown.
+class CAllianceWarScoutReportTitlePrefab final : public CMailBattleReportInfoTitlePrefab {
+ public:
+  CAllianceWarScoutReportTitlePrefab(std::shared_ptr<CReportMailMsg> report, std::string name);
+  std::shared_ptr<CReportMailMsg> report;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CMailAllianceWarInfoResourcePrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                              \
+  ONE(img_1, Image, 10)                                                \
+  ONE(lb_1, Label, 11)                                                 \
+  ONE(img_2, Image, 20)                                                \
+  ONE(lb_2, Label, 21)                                                 \
+  ONE(img_3, Image, 30)                                                \
+  ONE(lb_3, Label, 31)
+// The three resource slots of a scouted player, or with `addition` the hourly bonus of a point.
+class CMailAllianceWarInfoResourcePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CMailAllianceWarInfoResourcePrefab";
+  CMailAllianceWarInfoResourcePrefab(std::shared_ptr<CReportMailMsg> report, std::string title, bool addition);
+  std::shared_ptr<CReportMailMsg> report;
+  std::string title;
+  bool addition;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailAllianceWarInfoResourcePrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CAllianceWarScoutReportPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
+class CAllianceWarScoutReportPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarScoutReportPrefab";
+  static constexpr const char* kLayout = "/gui/alliance_zhenchaxinxi.gui";
+  static constexpr const char* kTroopLayout = "/gui/alliance_zhenchaxinxi_item4_2.gui";
+  explicit CAllianceWarScoutReportPrefab(engine::Scene* scene);
+  // Nothing forgets the kept report without redrawing.
+  void Update(std::shared_ptr<CReportMailMsg> report);
+  void Redraw();
+  // Empties the list and forgets the report (another rally's report must not show).
+  void Clear();
+
+  std::shared_ptr<CReportMailMsg> mail_data;
+  std::string name;
+  std::string rally_id;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarScoutReportPrefab)
+
+ protected:
+  void VirtualShowed() override { Redraw(); }
+};
+
+class CAllianceWarScoutReportUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CAllianceWarScoutReportUI";
+  explicit CAllianceWarScoutReportUI(std::string name);
+  CAllianceWarScoutReportPrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override { ui_main->Visible(true, true); }
+  void VirtualHide() override { ui_main->Visible(false); }
+
+ private:
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+class CEarlyWarningReportTitlePrefab final : public CMailBattleReportInfoTitlePrefab {
+ public:
+  CEarlyWarningReportTitlePrefab(std::shared_ptr<const CEarlyWarningDetails> details, std::string name);
+  std::shared_ptr<const CEarlyWarningDetails> warning_details;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CEarlyWarningReportArmyPrefab(ONE, ARRAY) \
+  ONE(scl_troops, ScrollList, 0)                                  \
+  ONE(lb_captain, Label, 1)                                       \
+  ONE(lb_power, Label, 2)
+class CEarlyWarningReportArmyPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CEarlyWarningReportArmyPrefab";
+  CEarlyWarningReportArmyPrefab(std::shared_ptr<const CEarlyWarningDetails> details, const CEarlyWarningArmy* army);
+  std::shared_ptr<const CEarlyWarningDetails> details;
+  const CEarlyWarningArmy* army_data;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CEarlyWarningReportArmyPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+#define PREFAB_CONTROLS_CEarlyWarningReportPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
+class CEarlyWarningReportPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CEarlyWarningReportPrefab";
+  explicit CEarlyWarningReportPrefab(engine::Scene* scene);
+  void Update(std::shared_ptr<const CEarlyWarningDetails> details);
+  void Redraw();
+
+  std::shared_ptr<const CEarlyWarningDetails> warning_details;
+  std::string name;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CEarlyWarningReportPrefab)
+
+ protected:
+  void VirtualShowed() override { Redraw(); }
+};
+
+class CEarlyWarningReportUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CEarlyWarningReportUI";
+  explicit CEarlyWarningReportUI(std::string name);
+  CEarlyWarningReportPrefab* ui_main = nullptr;
+  // The screen's own frame, shown only for an opening that EARLY_WARNING_REPORT_OPEN_BG announced.
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+  bool framed = false;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+
+namespace ui_alliance_war_report {
+// The module load: registers both report screens.
+void Init();
+}  // namespace ui_alliance_war_report
+
+}  // namespace game
