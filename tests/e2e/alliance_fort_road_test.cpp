@@ -45,15 +45,6 @@ class FortEndToEnd : public test_support::LoopbackRoad {
   }
   CGameStateMain& Map() { return *g_fnGetMainState(); }
   CAllianceFortMgr& Forts() { return *g_game_client->mgr_alliance_fort; }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static std::string Text(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
-  static bool Has(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
-  }
   void TapGrid(int x, int y) {
     const auto [wx, wy] = Map().hexa_map->OffsetToWorld(x, y);
     Map().main_camera->SetPosition(wx, wy, 0);

@@ -46,15 +46,6 @@ class AllianceManagementEndToEnd : public test_support::LoopbackRoad {
     EnterTheGame();
     eng_.events().ClearHistory();
   }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static std::string Text(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
-  static bool Has(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
-  }
   static bool Showing(const char* screen) {
     CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
     return ui && ui->IsShowing();

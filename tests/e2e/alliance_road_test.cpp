@@ -35,15 +35,6 @@ class AllianceEndToEnd : public test_support::LoopbackRoad {
     EnterTheGame();
     eng_.events().ClearHistory();
   }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static std::string Text(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
-  static bool Has(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
-  }
   // The operation rows of the own info tab by their sort keys, in the order shown.
   static std::vector<int> Grid() {
     std::vector<int> sorts;

@@ -27,10 +27,6 @@ class AllianceWarEndToEnd : public test_support::LoopbackRoad {
     EnterTheGame();
     eng_.events().ClearHistory();
   }
-  static std::string Text(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
   static bool Shown(const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(path);
     return c && c->visible;

@@ -20,6 +20,8 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/world_view.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
@@ -138,6 +140,18 @@ class GameRoad : public ::testing::Test {
     return sends;
   }
   static std::string SendOf(int id) { return "Send " + std::to_string(id); }
+
+  // A control's text by its path ("<none>" when no control has it), whether it is shown, and
+  // the topmost screen.
+  static std::string Text(const std::string& path) {
+    const engine::Control* c = game::ui_touch::Lookup(path);
+    return c ? c->text : "<none>";
+  }
+  static bool Has(const std::string& path) {
+    const engine::Control* c = game::ui_touch::Lookup(path);
+    return c && c->visible;
+  }
+  static std::optional<std::string> Top() { return game::CUIManage::Singleton().GetTopUI(); }
 
   static void ForgetGlobals() { game::script_modules::ResetAll(); }
 

@@ -78,10 +78,6 @@ class FestivalPages : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  static std::string Text(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c ? c->text : "<none>";
-  }
   static bool Visible(const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(path);
     return c && c->visible;

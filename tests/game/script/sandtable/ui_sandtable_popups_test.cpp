@@ -220,15 +220,19 @@ TEST_F(TilePopupsTest, ATerritoryHeldByNobodyOffersScoutAndRallyAndTheOwnAllianc
   Tick();
   ASSERT_TRUE(ui.IsShowing());
   EXPECT_THAT(Rows(*ui.ui_main, ui.ui_main->scl_middle),
-              ElementsAre("CPopupItem_Label", "CPopupItem_StaticLabelIcon", "CPopupItemBtnScout", "CPopupItemBtnRally"));
+              ElementsAre("CPopupItem_Label", "CPopupItem_StaticLabelIcon", "CPopupItem_StaticLabelIcon",
+                          "CPopupItemBtnScout", "CPopupItemBtnRally"));
   auto* label = static_cast<CPopupItem_Label*>(ui.ui_main->GetScrollListItem(ui.ui_main->scl_middle, 0));
   EXPECT_EQ(label->lb_text->text, g_fnStringFormat("territory_no_occupy"));
+  // The territory table's hourly increase of row 101.
+  auto* increase = static_cast<CPopupItem_StaticLabelIcon*>(ui.ui_main->GetScrollListItem(ui.ui_main->scl_middle, 2));
+  EXPECT_EQ(increase->text, "1,500/h");
   Raise(EVTID::SANDTABLE_POPUP_CLOSE);
   Tick();
   Raise(EVTID::HEXA_OBJECT_SELECTED, engine::Args(static_cast<int>(EHexaObjectType::AllianceCollectionPoint), "7102", "101"));
   Tick();
   EXPECT_THAT(Rows(*ui.ui_main, ui.ui_main->scl_middle),
-              ElementsAre("CPopupItem_MidAllianceName", "CPopupItem_StaticLabelIcon"));
+              ElementsAre("CPopupItem_MidAllianceName", "CPopupItem_StaticLabelIcon", "CPopupItem_StaticLabelIcon"));
 }
 
 TEST_F(TilePopupsTest, OccupyAsksForAnArmyThenForPowerAndAnArmyAtTheLimitOccupies) {
