@@ -132,8 +132,8 @@ CGuideIndicatorUI::CGuideIndicatorUI(std::string name) : CUIBaseController(std::
     if (alive.expired() || !main->gui || !main->gui->IsShown() || !main->mask_info) return nullptr;
     if (&target.owner() == main->gui) return nullptr;
     if (const auto* layout = dynamic_cast<const engine::Layout*>(&target.owner());
-        layout && &layout->scene() != &main->gui->scene() && layout->modal() && layout->IsShown())
-      return nullptr;  // a modal overlay of its own (the dialogue) takes its touches
+        layout && layout->scene().name() == "CGuideTalkUI")
+      return nullptr;  // the dialogue takes its own touches
     const auto [x, y] = ScreenCentre(target);
     if (main->Inside(x, y)) return nullptr;
     Eng().console().Line(fmt::format("the tutorial's highlight catches the touch at ({}, {}) outside ({}, {}, {}, {})",
