@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
                       .resource_root = Env("CLIENT_ASSETS", CLIENT_ASSETS_DIR),
                       .user_data_dir = *data_dir});
   if (const char* lang = std::getenv("CLIENT_DEVICE_LANG"); lang && *lang) eng.device().language = lang;
-  eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "0") == "1";
+  eng.device().guide_enabled = Env("CLIENT_GUIDE_ENABLE", "1") != "0";
   app::FrontEnd front(eng, *options, Print);
   std::unique_ptr<devserver::DevServer> server;
   if (!SetUpServer(eng, *options, &server, &error)) {

@@ -102,7 +102,7 @@ std::string UsageText() {
          "  --help          print this text\n"
          "\n"
          "Environment: CLIENT_ASSETS (the resource root), CLIENT_DEVICE_LANG (the device language),\n"
-         "CLIENT_GUIDE_ENABLE=1 (the tutorial on).\n"
+         "CLIENT_GUIDE_ENABLE=0 (the tutorial off; it is on otherwise).\n"
          "\n" +
          std::string(CommandHelp());
 }

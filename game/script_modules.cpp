@@ -218,7 +218,9 @@
 #include "game/script/ui_main_city_msg_top.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/ui_main_realtime_info.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
+#include "game/script/guide/ui_guide_talk.h"
 #include "game/script_init_login.h"
 #include "game/login_res/login_config.h"
 
@@ -349,7 +351,9 @@ constexpr ScriptModule kGameStage[] = {
     {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
     {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
     {"script/mail/ui_mail_friend", &ui_mail_friend::Init},
-    {"script/guide/guide_mgr", &stand_ins::InitGuideMgr, &stand_ins::ResetTutorial},
+    {"script/guide/guide_mgr", &guide_mgr::Init, &guide_mgr::Reset},
+    {"script/guide/ui_guide_talk", &ui_guide_talk::Init},
+    {"script/guide/ui_guide_indicator", &ui_guide_indicator::Init},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},
     {"script/query_info_mgr", &query_info_mgr::Init},

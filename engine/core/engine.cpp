@@ -161,7 +161,7 @@ void Engine::Advance(double seconds) {
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();
-  Call("frame", [] {});
+  Call("frame", [this] { guide_.Tick(); });
 }
 
 void Engine::Frame() {
@@ -174,7 +174,7 @@ void Engine::Frame() {
   ++frame_number_;
   states_.Tick();
   scene_.camera().Tick();
-  Call("frame", [] {});
+  Call("frame", [this] { guide_.Tick(); });
 }
 
 void Engine::AddWaits(FrameWait& wait) const {
@@ -183,6 +183,7 @@ void Engine::AddWaits(FrameWait& wait) const {
   if (auto due = timers_.NextDue()) wait.WakeWithin(*due - now);
   if (auto due = battle_display_.NextFrameDue()) wait.WakeWithin(*due - now);
   if (translation_.Pending() > 0) wait.WakeWithin(0);
+  guide_.AddWaits(wait);
   if (http_.Pending() > 0) wait.WakeWithin(kHttpSlice);
 }
 

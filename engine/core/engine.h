@@ -19,6 +19,7 @@
 #include "engine/dialog/dialogs.h"
 #include "engine/event/events.h"
 #include "engine/gui/gui.h"
+#include "engine/guide/guide_runner.h"
 #include "engine/http/http.h"
 #include "engine/lang/dictionary.h"
 #include "engine/net/network.h"
@@ -118,6 +119,8 @@ class Engine {
   MainCamera& camera() { return scene_.camera(); }
   // The battle's display scene over the scene's objects.
   BattleDisplay& battle_display() { return battle_display_; }
+  // The tutorial step runner.
+  GuideRunner& guide() { return guide_; }
   // Frames run so far (Frame and Advance each count one).
   int64_t frame_number() const { return frame_number_; }
   ClearColor& camera_clear_color() { return clear_color_; }
@@ -191,6 +194,7 @@ class Engine {
   SceneResources scene_resources_;
   SceneObjects scene_{*this};
   BattleDisplay battle_display_{scene_};
+  GuideRunner guide_{*this};
   int64_t frame_number_ = 0;
   ClearColor clear_color_;
   bool debug_info_shown_ = false;

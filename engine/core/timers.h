@@ -19,12 +19,19 @@ class Timers {
   explicit Timers(const Clock& clock) : clock_(clock) {}
 
   // Calls fn every period seconds, repeat times (-1: until cancelled). Ids are never reused.
-  TimerId Add(double period, int repeat, Fn fn);
+  // A timer that runs while paused fires on through Pause.
+  TimerId Add(double period, int repeat, Fn fn, bool runs_while_paused = false);
   // One call of fn after delay seconds.
   TimerId Once(double delay, Fn fn) { return Add(delay, 1, std::move(fn)); }
   void Cancel(TimerId id);
   bool IsActive(TimerId id) const { return timers_.count(id) != 0; }
   std::size_t Count() const { return timers_.size(); }
+
+  // Holds every timer but those that run while paused; Continue moves their due times on by the
+  // time they were held, so none fires for the held time. Both are no-ops when already so.
+  void Pause();
+  void Continue();
+  bool paused() const { return paused_; }
 
   // The earliest due time of any timer.
   std::optional<double> NextDue() const;
@@ -39,10 +46,14 @@ class Timers {
     double due;
     double last;
     Fn fn;
+    bool runs_while_paused = false;
   };
+  bool Held(const Timer& t) const { return paused_ && !t.runs_while_paused; }
   const Clock& clock_;
   std::map<TimerId, Timer> timers_;
   TimerId next_id_ = 1;
+  bool paused_ = false;
+  double paused_at_ = 0;
 };
 
 }  // namespace engine

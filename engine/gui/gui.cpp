@@ -1,5 +1,9 @@
 #include "engine/gui/gui.h"
 
+#include <cmath>
+
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -531,6 +535,27 @@ std::optional<double> Gui::LoadCurveDuration(std::string_view path) {
   return curve->duration;
 }
 
+void Gui::FireParticle(Control& particle) {
+  particle.fired = true;
+  auto it = particle_durations_.find(particle.image);
+  if (it == particle_durations_.end()) {
+    std::optional<double> duration;
+    FileRead read = engine_.ReadResourceFile(particle.image, kMaxFileBytes);
+    pugi::xml_document doc;
+    if (read.ok() && doc.load_buffer(read.bytes.data(), read.bytes.size())) {
+      const double d = doc.child("particle").attribute("duration").as_double(0);
+      if (d > 0 && std::isfinite(d)) duration = d;
+    }
+    it = particle_durations_.emplace(particle.image, duration).first;
+  }
+  if (!it->second) return;
+  std::weak_ptr<const int> alive = particle.alive();
+  Control* target = &particle;
+  engine_.timers().Once(*it->second, [alive, target](TimerId, double) {
+    if (!alive.expired()) target->fired = false;
+  });
+}
+
 uint64_t Gui::AddContainer(ControlContainer* container) {
   uint64_t handle = next_handle_++;
   containers_[handle] = container;
@@ -579,7 +604,9 @@ bool Gui::Press(Control& control, MouseAction action, double x, double y) {
   return true;
 }
 
-bool Gui::Touch(Control& control) {
+bool Gui::Touch(Control& target) {
+  Control* caught = touch_catcher_ ? touch_catcher_(target) : nullptr;
+  Control& control = caught ? *caught : target;
   const double x = control.x + control.width / 2;
   const double y = control.y + control.height / 2;
   std::weak_ptr<const int> alive = control.alive();

@@ -259,6 +259,10 @@ class Gui {
   // The length of a curve animation file, cached by path; none (with a console line) when it
   // is missing or malformed.
   std::optional<double> LoadCurveDuration(std::string_view path);
+  // Fires a particle control; when its file gives a duration ("<particle duration=...>") it
+  // stops by itself after that many seconds. Stopping clears fired.
+  void FireParticle(Control& particle);
+  void StopParticle(Control& particle) { particle.fired = false; }
 
   // The layout or row of an engine handle, or null.
   ControlContainer* FindContainer(uint64_t handle);
@@ -273,8 +277,12 @@ class Gui {
   // it is shown and enabled and no waiting mask blocks input; false otherwise. A click on a
   // button with a click sound plays it once on the audio's shared channel.
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
+  // A touch catcher set, the touch goes to the control it names instead (a cover over the
+  // screen that takes touches outside a highlight); none or the control itself lets it through.
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
+  using TouchCatcher = std::function<Control*(Control& target)>;
+  void SetTouchCatcher(TouchCatcher catcher) { touch_catcher_ = std::move(catcher); }
   // Editing an edit: its start, the text put in (cut to the edit's character limit) with the
   // change, and its end, each one engine call.
   bool TypeText(Control& control, std::string text);
@@ -293,6 +301,8 @@ class Gui {
   void RemoveContainer(uint64_t handle);
 
  private:
+  TouchCatcher touch_catcher_;
+  std::map<std::string, std::optional<double>, std::less<>> particle_durations_;
   Engine& engine_;
   std::map<uint64_t, ControlContainer*> containers_;
   uint64_t next_handle_ = 1;

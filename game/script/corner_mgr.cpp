@@ -22,7 +22,8 @@
 #include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/mail/mail_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 #include "game/script/task/task_mgr.h"
 
 namespace game {

@@ -25,7 +25,8 @@
 #include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 #include "game/script/ui_register.h"
 
 namespace game {

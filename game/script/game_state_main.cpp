@@ -19,7 +19,8 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

@@ -10,7 +10,8 @@
 #include "game/script/main_overlay.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_data_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 #include "game/script/task/task_mgr.h"
 
 namespace game {

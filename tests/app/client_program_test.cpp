@@ -223,7 +223,10 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
                             "CMainBaseInfoUI/CMainBaseInfoPrefab/201 label \"60/120\"",
                             "CMainBaseInfoUI/CMainBaseInfoPrefab/403 label \"1.25M\"",
                             "CMainBaseInfoUI/CMainBaseInfoPrefab/503 label \"100\"", "screen CMainRightUpFunUI",
-                            "CMainRightDownFunUI/CMainDownFunPrefab/1[3]/1 label \"Tasks\""})
+                            // The opening guide shows the task button alone, then the whole bar,
+                            // rebuilt while guide 180 (which the hero button waits for) still runs.
+                            "CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Tasks\"",
+                            "CMainRightDownFunUI/CMainDownFunPrefab/1[2]/1 label \"Tasks\""})
     EXPECT_GT(index(shown), main) << shown;
   EXPECT_GT(index("CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Gather 12,000 resources\""), panel);
   for (const std::string& l : lines) {

@@ -167,12 +167,12 @@ bool Covers(const std::string& name, const std::string& file) {
 // The tables headed "file" of a section, whose first cells name files of one folder (`a.h`,
 // `a.cpp`, or `a.*`): the files they do not name and the names that stand for no file.
 std::vector<std::string> FileTableFaults(const std::vector<std::string>& section, const Files& files,
-                                         const std::string& what) {
+                                         const std::string& what, bool table_needed = true) {
   std::vector<std::string> names;
   for (const auto& row : RowsUnder(section, "file"))
     for (const std::string& name : Backticked(row[0])) names.push_back(name);
   std::vector<std::string> faults;
-  if (names.empty()) faults.push_back("no " + what);
+  if (names.empty() && table_needed) faults.push_back("no " + what);
   for (const std::string& file : files) {
     bool named = false;
     for (const std::string& name : names) named = named || Covers(name, file);
@@ -194,7 +194,8 @@ std::vector<std::string> FixtureMapFaults(const std::string& markdown, const Fil
 // The stand-ins table, headed "file": `file`, `file` (or `stem.*`) | what it stands in for | the
 // feature that deletes it.
 std::vector<std::string> StandInFaults(const std::string& markdown, const Files& stand_in_files) {
-  return FileTableFaults(Section(markdown, "Stand-ins"), stand_in_files, "stand-ins table");
+  // With every stand-in gone the section holds no table.
+  return FileTableFaults(Section(markdown, "Stand-ins"), stand_in_files, "stand-ins table", !stand_in_files.empty());
 }
 
 // The module paths, a table headed "path": `path`, `path` | where it is. A row whose second cell
@@ -241,6 +242,7 @@ Files Entries(const std::string& folder, const std::string& base, bool files, bo
 
 Files FilesOf(const std::string& folder) {
   Files out;
+  if (!fs::is_directory(kRoot / folder)) return out;
   for (const auto& entry : fs::directory_iterator(kRoot / folder))
     if (entry.is_regular_file()) out.insert(entry.path().filename().string());
   return out;
@@ -263,7 +265,6 @@ TEST(DocsMap, TheFixtureMapNamesEveryFileOfTestsSupport) {
 
 TEST(DocsMap, TheStandInsTableNamesEveryStandInFileAndNoFileThatIsGone) {
   const Files files = FilesOf("game/script/stand_ins");
-  ASSERT_FALSE(files.empty());
   EXPECT_THAT(StandInFaults(TheMap(), files), IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,8 +35,8 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_start_pve.h"
-#include "game/script/stand_ins/tutorial.h"
 #include "game/login_res/common/uimanage.h"
+#include "support/guide_steps.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
 #include "support/temp_dir.h"
@@ -518,9 +519,10 @@ TEST_F(CampaignRoad, TheSkillShadesBelowItsCostAndMercenariesStopAtTheCapOrWitho
 }
 
 TEST_F(CampaignRoad, TheTutorialsUnlocksRevealTheHealSkillAndTheSupply) {
-  stand_ins::SetAbilityEnabled(EAbility::Heal, false);
-  stand_ins::SetAbilityEnabled(EAbility::SupplyArmy, false);
   OpenTheMap();
+  // Guide 60 before its 14th action locks the heal skill, guide 550 not yet started the supply.
+  std::optional<test_support::GuideAt> locks;
+  locks.emplace(eng_, 60, 0, 20, std::initializer_list<int>{550});
   EnterMissionOne();
   ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
   auto& overlay = *dynamic_cast<CBattleStartPveUI*>(CUIManage::Singleton().GetUIController("CBattleStartPveUI"));
@@ -536,11 +538,12 @@ TEST_F(CampaignRoad, TheTutorialsUnlocksRevealTheHealSkillAndTheSupply) {
   EXPECT_TRUE(test_support::ControlShows(skill + "2")) << "the main army hero's skill icon";
   EXPECT_FALSE(test_support::ControlShows(skill + "7"));
   EXPECT_THAT(RaisedLines(EVTID::GUIDE_ABILITY_ENABLED), ElementsAre("3"));
-  stand_ins::SetAbilityEnabled(EAbility::Heal, true);
+  locks.reset();  // the heal unlocked; guide 550 before its first action keeps the supply locked
+  locks.emplace(eng_, 550, 0);
 
   eng_.events().ClearHistory();
   ASSERT_TRUE(front_->Run("raise PVE_ENABLE_SUPPLY_ARMY"));
-  stand_ins::SetAbilityEnabled(EAbility::SupplyArmy, true);  // as the tutorial's step does
+  locks.reset();  // as the tutorial's step does
   ASSERT_TRUE(Within(1, [&] { return RaisedCount(EVTID::GUIDE_ABILITY_ENABLED) == 1; }, 0.1));
   EXPECT_THAT(RaisedLines(EVTID::GUIDE_ABILITY_ENABLED), ElementsAre("1"));
   EXPECT_TRUE(ui_touch::Lookup(main + "110")->fired) << "the energy effect";

@@ -16,7 +16,7 @@
 #include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_mgr.h"
 
 namespace test_support {
 
@@ -40,7 +40,7 @@ class WidgetClient {
   }
   ~WidgetClient() {
     game::g_game_client.reset();
-    game::stand_ins::ResetTutorial();
+    game::guide_mgr::Reset();
   }
   WidgetClient(const WidgetClient&) = delete;
   WidgetClient& operator=(const WidgetClient&) = delete;

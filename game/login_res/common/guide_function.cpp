@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
@@ -11,6 +12,17 @@
 namespace game {
 
 namespace {
+
+struct AbilityGuide {
+  EAbility ability;
+  int guide;
+  std::optional<int> action;
+};
+constexpr AbilityGuide kAbilities[] = {
+    {EAbility::SupplyArmy, 550, 1}, {EAbility::SubArmy, 551, 1},    {EAbility::QuickCancelSubArmy, 551, std::nullopt},
+    {EAbility::Heal, 60, 14},       {EAbility::Formating, 30, 5},   {EAbility::HoldingArmy, 30, std::nullopt},
+    {EAbility::FocusTarget, 30, 8},
+};
 
 constexpr const char* kStartExcluded[] = {"CGuideTalkUI",      "CBattleInputController", "CMainBaseInfoUI",
                                           "CMainRightUpFunUI", "CBattleStartPveUI",      "CBattleStartGuideUI",
@@ -27,6 +39,8 @@ struct State {
   bool hide_all = false;
   std::vector<std::string> excluded{std::begin(kStartExcluded), std::end(kStartExcluded)};
   std::vector<HiddenPiece> hidden;
+  bool hide_other_base = false;
+  int hide_range = 0;
 };
 State g_state;
 std::function<void(bool)> g_hide_all_listener;
@@ -81,7 +95,39 @@ void g_guideFuncDelHideUIPrefab(std::string_view path) {
   if (it != g_state.hidden.end()) g_state.hidden.erase(it);
 }
 
-void g_guideFuncContinueTimer() { Raise(EVTID::GUIDE_TIMER_CONTINUED); }
+void g_guideFuncPauseTimer() {
+  Eng().timers().Pause();
+  Raise(EVTID::GUIDE_TIMER_PAUSED);
+}
+
+void g_guideFuncContinueTimer() {
+  Eng().timers().Continue();
+  Raise(EVTID::GUIDE_TIMER_CONTINUED);
+}
+
+std::pair<bool, bool> g_fnGuidePassed(int guide, std::optional<int> action) {
+  engine::GuideRunner& runner = Eng().guide();
+  if (!g_fnIsGuideEnable() || !runner.Contains(guide) || runner.IsFinished(guide)) return {true, false};
+  if (runner.CurrentId() == guide) {
+    if (action) return {*action <= runner.CurrentActionIndex(), true};
+    return {false, true};
+  }
+  return {false, false};
+}
+
+bool g_fnAbilityEnabled(EAbility ability) {
+  for (const AbilityGuide& a : kAbilities)
+    if (a.ability == ability) return g_fnGuidePassed(a.guide, a.action).first;
+  return true;
+}
+
+void g_guideFuncHideOtherBase(bool flag) { g_state.hide_other_base = flag; }
+bool g_guideFuncGetHideOtherBase() { return g_state.hide_other_base; }
+void g_guideFuncSetHideRange(int range) { g_state.hide_range = range; }
+int g_guideFuncGetHideRange() { return g_state.hide_range; }
+bool g_guideFuncCheckHideAllBaseAura() { return g_fnIsGuideEnable() && g_state.hide_other_base; }
+bool g_guideFuncCheckHideBaseIndicator() { return g_guideFuncCheckHideAllBaseAura(); }
+bool g_guideFuncCheckHideHexaAttachedUI() { return g_guideFuncCheckHideAllBaseAura(); }
 
 void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids) {
   if (CPrefabGui* piece = PieceAt(path)) piece->GuideHideControll(std::move(ids));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -28,8 +29,36 @@ bool g_guideFuncGetHideUIPrefab(const CPrefabGui* piece);
 void g_guideFuncSetHideUIPrefab(std::string_view path, bool flag);
 void g_guideFuncDelHideUIPrefab(std::string_view path);
 
-// Lets the engine's timers run again after the tutorial paused them; raises GUIDE_TIMER_CONTINUED.
+// Holds the engine's timers (GUIDE_TIMER_PAUSED) and lets them run again (GUIDE_TIMER_CONTINUED).
+void g_guideFuncPauseTimer();
 void g_guideFuncContinueTimer();
+
+// The battle abilities the tutorial unlocks.
+enum class EAbility : int {
+  SupplyArmy = 1,
+  SubArmy = 2,
+  Heal = 3,
+  Formating = 4,
+  HoldingArmy = 5,
+  FocusTarget = 6,
+  QuickCancelSubArmy = 7
+};
+// (passed, current) of a guide, or of an action of it: passed when tutorials are off, the step
+// file lacks the guide or it is finished; while it runs, passed once its action index is reached.
+std::pair<bool, bool> g_fnGuidePassed(int guide, std::optional<int> action = std::nullopt);
+// Whether the tutorial has unlocked a battle ability (always, for one it does not guard).
+bool g_fnAbilityEnabled(EAbility ability);
+
+// The world map's other-base hiding: the flag, and the reach in grid steps.
+void g_guideFuncHideOtherBase(bool flag);
+bool g_guideFuncGetHideOtherBase();
+void g_guideFuncSetHideRange(int range);
+int g_guideFuncGetHideRange();
+// Tutorials on and the other-base hiding flag set: the relation colours, the selection indicator
+// and the own base's map-buff effect are hidden.
+bool g_guideFuncCheckHideAllBaseAura();
+bool g_guideFuncCheckHideBaseIndicator();
+bool g_guideFuncCheckHideHexaAttachedUI();
 
 // Calls from the tutorial into the framework.
 // Hands the id list to the piece at the path (none shows the controls again).

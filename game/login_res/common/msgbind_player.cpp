@@ -222,6 +222,9 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     Awaited<CProtoS2CCheckPlayerNameResp>(S2C_CHECK_PLAYER_NAME_RESP),
     Send<CProtoC2SNoticeTimezone>(C2S_SET_NOTICE_TIMEZONE),
     Push<CProtoS2CEventTracker>(S2C_EVENT_TRACKER),
+    // The tutorial's reports: no reply is awaited.
+    Send<CProtoMessageN32>(C2S_SET_GUIDE_START),
+    Send<CProtoMessageN32>(C2S_SET_GUIDE_FINISH),
   };
   return kBindings;
 }

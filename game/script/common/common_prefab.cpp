@@ -10,7 +10,8 @@
 #include "game/script/game_event.h"
 #include "game/script/game_client_access.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 
 #include <fmt/format.h>
 

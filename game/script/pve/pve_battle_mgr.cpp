@@ -30,7 +30,8 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

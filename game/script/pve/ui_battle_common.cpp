@@ -8,7 +8,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/pve/pve_battle_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/login_res/common/guide_function.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/main_camera.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/login_res/common/guide_function.h"
 
 namespace game {
 

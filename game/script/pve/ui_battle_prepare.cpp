@@ -17,7 +17,7 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_mission.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/login_res/common/guide_function.h"
 
 namespace game {
 

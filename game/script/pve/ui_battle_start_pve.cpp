@@ -25,7 +25,8 @@
 #include "game/script/hero/hero_info.h"
 #include "game/script/main_camera.h"
 #include "game/script/pve/pve_battle_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

@@ -22,7 +22,8 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_member_list_mgr.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_gates.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
@@ -100,11 +101,18 @@ void CTaskItemPrefab::OnGo(const engine::ControlInput& input) {
       RaiseTip(input.x, input.y,
                Amount(task->progress) + g_fnStringFormat("lang_common_slash") + Amount(task->requirement));
       return;
-    case ETaskSource::Guide:
-      // No recommended-task record is kept before the tutorial: the tutorial runs the task's guide.
-      CUIManage::Singleton().CloseStack();
-      Raise(EVTID::GUIDE_MISSION_START, task->id);
+    case ETaskSource::Guide: {
+      // The guide while it is wanted (or without a record), else straight to the feature.
+      CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
+      const CGuideMgr::RecommendTask* record = guide ? guide->FindRecommendTask(task->id) : nullptr;
+      if (!record || guide->IsRecommendTaskInGuide(task->id)) {
+        CUIManage::Singleton().CloseStack();
+        Raise(EVTID::GUIDE_MISSION_START, task->id);
+      } else if (record->second_open_trigger) {
+        record->second_open_trigger();
+      }
       return;
+    }
     case ETaskSource::Nest:
       Raise(EVTID::TASK_MAIN_CLOSE);
       g_fnGotoNest();

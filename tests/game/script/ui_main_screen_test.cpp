@@ -176,13 +176,14 @@ TEST_F(BottomBarTest, TheTutorialsReleasedButtonsRestrictTheRowsOnlyWhileTutoria
   using ::testing::ElementsAre;
   using ::testing::IsEmpty;
   EXPECT_THAT(Row(Bar().scl_down), ElementsAre("alliance", "main_mail", "hero", "task"));
-  EXPECT_THAT(Row(Bar().scl_up), ElementsAre("settings", "main_friend", "backpack", "rank"));
+  // The rank button waits for the command post's level of parameter row 5032 (5).
+  EXPECT_THAT(Row(Bar().scl_up), ElementsAre("settings", "main_friend", "backpack"));
   Bar().AddGuideShowButton("task");
   struct Case {
     bool tutorials;
     std::vector<std::string> down;
     size_t up;
-  } cases[] = {{true, {"task"}, 0}, {false, {"alliance", "main_mail", "hero", "task"}, 4}};
+  } cases[] = {{true, {"task"}, 0}, {false, {"alliance", "main_mail", "hero", "task"}, 3}};
   for (const Case& c : cases) {
     g_guide_enable = c.tutorials;
     Bar().SclShow();
@@ -192,7 +193,8 @@ TEST_F(BottomBarTest, TheTutorialsReleasedButtonsRestrictTheRowsOnlyWhileTutoria
   Bar().RemoveAllGuideHide();
   g_guide_enable = true;
   Bar().SclShow();
-  EXPECT_EQ(Row(Bar().scl_down).size(), 4u);
+  // With tutorials on, the hero button waits for the main tutorial's last guide.
+  EXPECT_THAT(Row(Bar().scl_down), ElementsAre("alliance", "main_mail", "task"));
   g_guide_enable = false;
 
   // The task button opens the task window.

@@ -14,7 +14,8 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

@@ -68,6 +68,8 @@ TEST(PlayerMsgBindings, IrregularBindingsAsTheyTravel) {
       {CS2_FIRST_INIT_ROLE_DATA, "CProtoC2SFirstInitRoleData", MsgDir::ToServer, 0, 0, true},
       {S2C_FIRST_INIT_ROLE_DATA_RESP, "CProtoS2CFirstInitRoleDataResp", MsgDir::FromServer, 0, 0, true},
       {C2S_SET_NOTICE_TIMEZONE, "CProtoC2SNoticeTimezone", MsgDir::ToServer, 0, 0, true},
+      {C2S_SET_GUIDE_START, "CProtoMessageN32", MsgDir::ToServer, 0, 0, true},
+      {C2S_SET_GUIDE_FINISH, "CProtoMessageN32", MsgDir::ToServer, 0, 0, true},
   };
   // Persistence is checked for pushes and replies only.
   for (const Case& c : cases)

@@ -9,7 +9,6 @@
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/game_event.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/stand_ins/tutorial.h"
 #include "support/framed_screen.h"
 #include "support/script_error.h"
 #include "support/click_sound.h"
@@ -342,9 +341,6 @@ TEST_F(MaterialRowTest, WelfareTouchModesAndTheQuicklyFinishedProduction) {
   eng_->gui().Touch(*tip->img_icon);
   EXPECT_EQ(Raised(game::EVTID::ORDERS_ITEM_TIP_OPEN).size(), 1u);
 
-  game::stand_ins::SetProductionFinishedQuickly(true);
-  auto* quick = Add<game::CVanoWelfareMaterialItemPrefab>(101, 9, 2);
-  EXPECT_EQ(quick->rlb_num1->text, "7/9");  // the larger of held and reduced need, uncoloured
 }
 
 TEST_F(MaterialRowTest, ATextRowTakesTheListWidthAndItsTextHeight) {

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,9 @@
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_mission.h"
 #include "game/script/pve/ui_battle_prepare.h"
-#include "game/script/stand_ins/tutorial.h"
 #include "support/field_instance.h"
 #include "support/game_road.h"
+#include "support/guide_steps.h"
 #include "support/owned_heroes.h"
 #include "support/temp_assets.h"
 
@@ -79,9 +81,6 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
       g_game_client->pve_battle_mgr->InitFromGameMessage(reply);
     });
   }
-  ~BattlePanels() override {
-    for (EAbility a : {EAbility::SubArmy, EAbility::Heal, EAbility::SupplyArmy}) stand_ins::SetAbilityEnabled(a, true);
-  }
 
   // A battle of the player's two soldiers on the board's level, started.
   void EnterBattle() {
@@ -121,8 +120,9 @@ constexpr const char* kSkill2 = "CBattlePrepareUI/CBattlePrepareHeroPrefab/CBatt
 TEST_F(BattlePanels, ALockedSlotTakesNoRoomUntilTheRefreshAfterItsUnlock) {
   Choose(1, 1);
   Choose(2, 2);
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, false);
-  stand_ins::SetAbilityEnabled(EAbility::Heal, false);
+  // Guide 551 before its first action locks the sub army, guide 60 not yet started the heal.
+  std::optional<test_support::GuideAt> locks;
+  locks.emplace(eng_, 551, 0, 20, std::initializer_list<int>{60});
   Raise(EVTID::PVE_MISSION_START, engine::Args(101));
   ASSERT_TRUE(Showing("CBattlePrepareUI"));
   std::vector<std::string> names;
@@ -144,8 +144,7 @@ TEST_F(BattlePanels, ALockedSlotTakesNoRoomUntilTheRefreshAfterItsUnlock) {
   EXPECT_EQ(At(std::string(kHero1) + "0")->image, "/image/gui_2/pve_landeng.png");
   EXPECT_FALSE(At(std::string(kHero1) + "5")->visible) << "no soldier count before the battle";
 
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, true);
-  stand_ins::SetAbilityEnabled(EAbility::Heal, true);
+  locks.reset();
   Raise(EVTID::BATTLE_PREPARE_SELECT_REFRESH);
   EXPECT_EQ(Slot(1)->GetSize(), std::make_pair(160.0, 180.0));
   EXPECT_EQ(Slot(3)->GetSize(), std::make_pair(120.0, 180.0));
@@ -184,7 +183,8 @@ TEST_F(BattlePanels, AnEmptySlotShowsTheEmptyPictureAndNoSkill) {
 
 TEST_F(BattlePanels, TheSubArmyRevealGrowsSlotTwoThenAnnouncesTheUnlockAndRefreshes) {
   Choose(2, 2);
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, false);
+  std::optional<test_support::GuideAt> lock;
+  lock.emplace(eng_, 551, 0);  // the sub army locked
   Raise(EVTID::PVE_MISSION_START, engine::Args(101));
   ASSERT_EQ(Slot(1)->GetSize().first, 0);
   eng_.events().ClearHistory();
@@ -192,7 +192,7 @@ TEST_F(BattlePanels, TheSubArmyRevealGrowsSlotTwoThenAnnouncesTheUnlockAndRefres
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_ABILITY_ENABLED), 0) << "the sequence runs first";
   eng_.Advance(1.05);
   EXPECT_EQ(Slot(1)->GetSize(), std::make_pair(160.0, 180.0)) << "grown to its own size";
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, true);  // as the tutorial does on the unlock
+  lock.reset();  // as the tutorial's unlock
   eng_.Advance(5);
   EXPECT_EQ(Slot(3)->GetSize(), std::make_pair(120.0, 180.0));
   EXPECT_TRUE(At(std::string(kHero2) + "111")->fired);

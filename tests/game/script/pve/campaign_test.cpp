@@ -18,8 +18,10 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_result_pve.h"
-#include "game/script/stand_ins/tutorial.h"
 #include "support/field_instance.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
+#include "support/guide_steps.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
 
@@ -218,11 +220,12 @@ TEST_F(CampaignTest, MissionInformationAndSweepRepliesSetTodaysPlaysAndKeepTheRe
 }
 
 TEST_F(CampaignTest, TheHeroSlotsKeepOwnedHeroesAndTheSubArmyOnlyOnceItsAbilityIsOn) {
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, false);
-  Enter(0, {{1, 1}, {2, 2}});
-  EXPECT_EQ(Battles().GetSelectedHeroId(1), 1);
-  EXPECT_EQ(Battles().GetSelectedHeroId(2), std::nullopt) << "the sub army is locked";
-  stand_ins::SetAbilityEnabled(EAbility::SubArmy, true);
+  {
+    test_support::GuideAt guide(eng_, 551, 0);  // guide 551 before its action 1
+    Enter(0, {{1, 1}, {2, 2}});
+    EXPECT_EQ(Battles().GetSelectedHeroId(1), 1);
+    EXPECT_EQ(Battles().GetSelectedHeroId(2), std::nullopt) << "the sub army is locked";
+  }
   EXPECT_EQ(Battles().GetSelectedHeroId(2), std::nullopt);
   Enter(0, {{1, 1}, {2, 77}});
   EXPECT_EQ(Battles().GetSelectedHeroId(2), std::nullopt) << "a hero the player does not own";

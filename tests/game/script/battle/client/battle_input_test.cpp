@@ -14,7 +14,9 @@
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/game_event.h"
-#include "game/script/stand_ins/tutorial.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_gates.h"
+#include "support/guide_steps.h"
 #include "support/field_instance.h"
 
 namespace {
@@ -36,10 +38,6 @@ class BattleInputTest : public ::testing::Test {
     fi.field().SetInputFocusTeam(team);
     input.Init();
     fi.eng().events().ClearHistory();
-  }
-  void TearDown() override {
-    for (EAbility a : {EAbility::Formating, EAbility::HoldingArmy, EAbility::FocusTarget})
-      stand_ins::SetAbilityEnabled(a, true);
   }
   bool Send(int action, double x, double y, int button = 0) { return input.HandleInput(kMouse, action, button, x, y); }
   // The queued instructions' kinds, run on one logic frame.
@@ -84,7 +82,7 @@ TEST_F(BattleInputTest, WithFocusTargetATapOnAnEnemyOnlyMarksIt) {
   EXPECT_THAT(Queued(), ElementsAre("_CInstructionContainerMarkTarget"));
   EXPECT_EQ(std::get<int64_t>(Field("target_actor_id")), enemy->GetGuid());
   // Without the ability the same tap moves the team there.
-  stand_ins::SetAbilityEnabled(EAbility::FocusTarget, false);
+  test_support::GuideAt guide(fi.eng(), 30, 5);  // guide 30 before its action 8
   Send(kDown, ex, ey);
   Send(kUp, ex, ey);
   EXPECT_THAT(Queued(), ElementsAre("_CInstructionContainerMarkTarget", "_CInstructionMoveTeam"));
@@ -109,7 +107,7 @@ TEST_F(BattleInputTest, AStillPressHoldsUntilLiftedOnlyWithTheAbility) {
   EXPECT_THAT(Queued(), ElementsAre("_CInstructionTeamHolding"));
   EXPECT_EQ(std::get<bool>(Field("do_holding")), false);
 
-  stand_ins::SetAbilityEnabled(EAbility::HoldingArmy, false);
+  test_support::GuideAt guide(fi.eng(), 30, 8);  // guide 30 running, not finished
   Send(kDown, 700, 480);
   fi.eng().Advance(0.5);
   Send(kUp, 700, 480);
@@ -139,7 +137,7 @@ TEST_F(BattleInputTest, ADragDrawsAFormationAndCleanOrASecondFingerAbandonsIt) {
   EXPECT_TRUE(Queued().empty());
 
   // Without the ability a drag is used but draws nothing; the lift is a tap there.
-  stand_ins::SetAbilityEnabled(EAbility::Formating, false);
+  test_support::GuideAt guide(fi.eng(), 30, 4);  // guide 30 before its action 5
   Send(kDown, 600, 300);
   EXPECT_TRUE(Send(kMove, 600, 600));
   Send(kUp, 600, 600);

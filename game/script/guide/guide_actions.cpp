@@ -1,0 +1,222 @@
+#include "game/script/guide/guide_actions.h"
+
+#include "engine/core/engine.h"
+#include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/script_config_net.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
+#include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
+#include "game/script/main_base/game_state_main_base.h"
+#include "game/script/ui_main_right_down_fun.h"
+
+namespace game {
+
+double g_guide_camera_ease_time = 0.5;
+
+namespace {
+
+struct State {
+  std::optional<int> input_mask;
+  std::optional<engine::TimerId> hp_watch;
+};
+State g_actions;
+
+CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
+
+CPrefabGui* PieceAt(std::string_view path) {
+  return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
+}
+
+CMainDownFunPrefab* BottomBar() {
+  return dynamic_cast<CMainDownFunPrefab*>(PieceAt("CMainRightDownFunUI/CMainDownFunPrefab"));
+}
+
+void UpdateBottomBar(const std::function<void(CMainDownFunPrefab&)>& change) {
+  if (g_guideFuncGetHideAllUI()) g_guideFuncAddExcludeHideUI(CMainRightDownFunUI::kTypeName);
+  if (CMainDownFunPrefab* bar = BottomBar()) change(*bar);
+  if (CUIManage::Exists())
+    if (auto* screen =
+            dynamic_cast<CMainRightDownFunUI*>(CUIManage::Singleton().GetUIController(CMainRightDownFunUI::kTypeName)))
+      screen->OnGuideUpdate();
+  Raise(EVTID::GUIDE_SYSTEM_REFRESH_MAIN_RIGHT_DOWN_FUN_UI);
+}
+
+void MoveTo(const std::shared_ptr<CHexaObject>& object, std::optional<double> ease) {
+  CGameStateMain* main = g_fnGetMainState();
+  if (!object || !main) return;
+  const auto [x, y] = object->GetGrid();
+  main->MoveMainCamera(x, y, ease);
+}
+
+}  // namespace
+
+void g_guideSetVisible(std::string_view path, bool flag, std::optional<std::vector<int>> ids) {
+  CPrefabGui* piece = PieceAt(path);
+  if (!piece) return;
+  if (!ids) {
+    piece->Visible(flag);
+    return;
+  }
+  if (!piece->gui) return;
+  for (int id : *ids)
+    if (engine::Control* c = piece->gui->Find(id)) c->visible = flag;
+}
+
+void g_guideFuncShowMainDownFuncBtn(const std::string& name) {
+  UpdateBottomBar([&](CMainDownFunPrefab& bar) { bar.AddGuideShowButton(name); });
+}
+
+void g_guideFuncRemoveAllHideMainDownFuncBtn() {
+  UpdateBottomBar([](CMainDownFunPrefab& bar) { bar.RemoveAllGuideHide(); });
+}
+
+void g_guideFuncRefreshDownRight(bool flag) {
+  if (CMainDownFunPrefab* bar = BottomBar()) bar->Expand(flag);
+}
+
+void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag) {
+  if (!CUIManage::Exists()) return;
+  const CUIManage::SpriteGuiPath found = CUIManage::Singleton().GetSpriteGUICtrlBySplashEx(path);
+  if (found.control && found.control->list()) found.control->enabled = flag;
+}
+
+void g_guideFuncMaskGuiControll(std::string path) {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoByUIPath(std::move(path));
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncMaskMainBaseResBuilding(int slot) {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfResBuilding(slot);
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncMaskMainBaseBuilding(int kind, int slot) {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfBuilding(kind, slot);
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncMaskNearestOtherBase() {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestOtherbase());
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncMaskNearestResPoint() {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestResPoint());
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncMoveCameraToMainBaseBuilding(int kind, int slot) {
+  CGameStateMainBase* city = g_fnGetMainBaseState();
+  if (!city || !city->camera) return;
+  auto object = city->GetObject(static_cast<EMainBaseObjectType>(kind), slot);
+  if (!object) return;
+  const engine::Vec3 p = object->GetPosition();
+  city->camera->MoveCamera(p.x, p.y, p.z, g_guide_camera_ease_time);
+}
+
+void g_guideFuncMoveNearestOtherBase(std::optional<double> ease) {
+  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestOtherbase(), ease);
+}
+
+void g_guideFuncMoveNearestResPoint(std::optional<double> ease) {
+  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestResPoint(), ease);
+}
+
+void g_guideFuncLockMainStateCameraDrag() {
+  if (CGameStateMain* main = g_fnGetMainState()) main->LockCameraInput();
+}
+void g_guideFuncUnlockMainStateCameraDrag() {
+  if (CGameStateMain* main = g_fnGetMainState()) main->UnlockCameraInput();
+}
+void g_guideFuncLockMainBaseStateCameraDrag() {
+  if (CGameStateMainBase* city = g_fnGetMainBaseState()) city->LockCameraInput();
+}
+void g_guideFuncUnlockMainBaseStateCameraDrag() {
+  if (CGameStateMainBase* city = g_fnGetMainBaseState()) city->UnlockCameraInput();
+}
+
+void g_guideFuncEnterGameState(EGameState state) {
+  if (!g_game_client) return;
+  auto context = std::make_shared<CStateContext>();
+  context->load_scene_callback = [](EGameState) {
+    if (g_game_client) g_game_client->enter_game_state_begin = true;
+  };
+  context->load_scene_complete_callback = [](EGameState) {
+    if (g_game_client) g_game_client->enter_game_state_end = true;
+  };
+  g_game_client->EnterGameState(state, std::move(context));
+  Eng().gui().InitAllScenes();
+}
+
+void g_guideFuncWaitTimer(double seconds) {
+  if (CGuideMgr* guide = GuideMgr()) guide->Wait(seconds);
+}
+
+void g_guideFuncDisableGuiInput() { g_fnGetBattleDisplay().SetInputCaptured(true); }
+void g_guideFuncEnableGuiInput() { g_fnGetBattleDisplay().SetInputCaptured(false); }
+
+void g_guideFuncLockInputOnToggleState() {
+  if (!g_actions.input_mask) g_actions.input_mask = g_fnOpenWaitMask();
+}
+
+void g_guideFuncUnlockInputOnToggleState() {
+  if (g_actions.input_mask) g_fnCloseWaitMask(*g_actions.input_mask);
+  g_actions.input_mask.reset();
+}
+
+void g_guideFuncClearTalk() {
+  if (CGuideMgr* guide = GuideMgr()) guide->ClearGuideTalk();
+}
+
+void g_guideFuncAddTalk(CGuideTalkInfo info) {
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideTalkInfo(std::move(info));
+}
+
+void g_guideFuncShowTalk(std::optional<double> alpha) {
+  Raise(EVTID::GUIDE_TALK_OPEN, static_cast<int>(alpha.value_or(1)));
+}
+
+void g_guideFuncEnableSupplyArmy() { Raise(EVTID::PVE_ENABLE_SUPPLY_ARMY); }
+
+void g_guideFuncEnableHealSkill() {
+  if (CPrefabGui* piece = PieceAt("CBattleStartPveUI/CBattleStartPvePrefab"); piece && piece->gui)
+    for (int id : {2, 3, 4})
+      if (engine::Control* c = piece->gui->Find(id)) c->visible = true;
+  Raise(EVTID::PVE_ENABLE_HEAL_SKILL);
+}
+
+void g_guideFuncEnableSubArmy() { Raise(EVTID::PVE_ENABLE_SUB_ARMY); }
+
+void g_guideFuncMonitorPveHpWarn() {
+  CGuideMgr* guide = GuideMgr();
+  if (!guide || !g_fnGetBattleFieldInstance()) return;
+  if (g_actions.hp_watch) guide->DestroyTimer(*g_actions.hp_watch);
+  g_actions.hp_watch = guide->CreateTimer(
+      [](engine::TimerId) {
+        CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+        const std::vector<CLogicTeam*> teams = field ? field->GetPlayerTeams() : std::vector<CLogicTeam*>{};
+        CLogicTeam* team = teams.empty() ? nullptr : teams.front();
+        if (!team) return;
+        for (CLogicActor* actor : team->GetActorArray()) {
+          const int64_t max = actor ? actor->GetMaxHP() : 0;
+          if (max <= 0 || actor->GetHP() * 10 > max * 6) continue;
+          Raise(EVTID::MONITOR_PVE_HP_WARN);
+          if (CGuideMgr* g = GuideMgr(); g && g_actions.hp_watch) g->DestroyTimer(*g_actions.hp_watch);
+          g_actions.hp_watch.reset();
+          return;
+        }
+      },
+      1.0 / 30);
+}
+
+namespace guide_actions {
+void Init() { g_actions = State{}; }
+}  // namespace guide_actions
+
+}  // namespace game

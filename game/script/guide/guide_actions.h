@@ -1,0 +1,61 @@
+// The tutorial's step actions: hiding and showing screens, pieces and controls, highlights,
+// cameras and game states, waits and timer pauses, input locks, dialogue, and the campaign
+// battle's unlocks and health watch. Each returns nothing; a path that does not resolve makes an
+// action do nothing (a highlight still queues its record).
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/launch_res/common/launch_enum.h"
+#include "game/script/guide/guide_mgr.h"
+
+namespace game {
+
+// The ease time of the tutorial's camera moves in the city, in seconds.
+extern double g_guide_camera_ease_time;
+
+void g_guideSetVisible(std::string_view path, bool flag, std::optional<std::vector<int>> ids);
+void g_guideFuncShowMainDownFuncBtn(const std::string& name);
+void g_guideFuncRemoveAllHideMainDownFuncBtn();
+void g_guideFuncRefreshDownRight(bool flag);
+void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag);
+
+void g_guideFuncMaskGuiControll(std::string path);
+void g_guideFuncMaskMainBaseResBuilding(int slot);
+void g_guideFuncMaskMainBaseBuilding(int kind, int slot);
+void g_guideFuncMaskNearestOtherBase();
+void g_guideFuncMaskNearestResPoint();
+
+void g_guideFuncMoveCameraToMainBaseBuilding(int kind, int slot);
+void g_guideFuncMoveNearestOtherBase(std::optional<double> ease);
+void g_guideFuncMoveNearestResPoint(std::optional<double> ease);
+void g_guideFuncLockMainStateCameraDrag();
+void g_guideFuncUnlockMainStateCameraDrag();
+void g_guideFuncLockMainBaseStateCameraDrag();
+void g_guideFuncUnlockMainBaseStateCameraDrag();
+// Enters the state with the game client's loading flags following the scene load, then
+// initialises every GUI scene.
+void g_guideFuncEnterGameState(EGameState state);
+
+void g_guideFuncWaitTimer(double seconds);
+void g_guideFuncDisableGuiInput();
+void g_guideFuncEnableGuiInput();
+void g_guideFuncLockInputOnToggleState();
+void g_guideFuncUnlockInputOnToggleState();
+void g_guideFuncClearTalk();
+void g_guideFuncAddTalk(CGuideTalkInfo info);
+void g_guideFuncShowTalk(std::optional<double> alpha);
+
+void g_guideFuncEnableSupplyArmy();
+void g_guideFuncEnableHealSkill();
+void g_guideFuncEnableSubArmy();
+void g_guideFuncMonitorPveHpWarn();
+
+namespace guide_actions {
+// The module's load: no input lock or health watch held.
+void Init();
+}  // namespace guide_actions
+
+}  // namespace game

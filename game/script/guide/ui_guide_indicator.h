@@ -1,0 +1,70 @@
+// The tutorial's highlight indicator: four touch-catching masks around one highlighted
+// rectangle from the tutorial manager's mask queue, corner marks and a burst of particles. A tap
+// by control outside the highlight is caught by the masks; one inside passes.
+#pragma once
+#include <optional>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/guide/guide_mgr.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CGuideIndicatorPrefab(ONE, ARRAY) \
+  ONE(img_mask_left, Image, 1)                           \
+  ONE(img_mask_right, Image, 2)                          \
+  ONE(img_mask_top, Image, 3)                            \
+  ONE(img_mask_bottom, Image, 4)                         \
+  ONE(img_corner_lt, Image, 5)                           \
+  ONE(img_corner_rt, Image, 6)                           \
+  ONE(img_corner_lb, Image, 7)                           \
+  ONE(img_corner_rb, Image, 8)                           \
+  ONE(par_lt, Particle, 9)                               \
+  ONE(par_rt, Particle, 10)                              \
+  ONE(par_lb, Particle, 11)                              \
+  ONE(par_rb, Particle, 12)
+class CGuideIndicatorPrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CGuideIndicatorPrefab";
+  static constexpr const char* kLayout = "/gui/guide.gui";
+  explicit CGuideIndicatorPrefab(engine::Scene* scene);
+
+  // Every frame while shown: the record's rectangle again, then the layout.
+  void Tick(double elapsed);
+  // Makes the prefab visible and lays it out around the held record.
+  void Show(bool front);
+  void HideIndicator();
+  void PlayBurst();
+  // Whether a screen point lies in the highlight (true when no record is held).
+  bool Inside(double x, double y) const;
+
+  bool showing = false;
+  std::optional<CGuideMaskInfo> mask_info;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideIndicatorPrefab)
+
+ private:
+  void Layout();
+};
+
+class CGuideIndicatorUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CGuideIndicatorUI";
+  explicit CGuideIndicatorUI(std::string name);
+  ~CGuideIndicatorUI() override;
+
+  CGuideIndicatorPrefab* ui_main = nullptr;
+  engine::TimerId frame_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double elapsed, double, double) override;
+};
+
+namespace ui_guide_indicator {
+// The module's load: registers CGuideIndicatorUI.
+void Init();
+}  // namespace ui_guide_indicator
+
+}  // namespace game

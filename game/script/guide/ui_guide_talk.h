@@ -1,0 +1,107 @@
+// The tutorial's dialogue (a left and a right speaker box playing the lines the actions queued)
+// and its one-shot particle overlay. Both are overlays outside the screen stack that the
+// tutorial's hide-all switch spares.
+#pragma once
+#include <optional>
+
+#include "engine/core/timers.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/guide/guide_mgr.h"
+
+namespace game {
+
+#define PREFAB_CONTROLS_CGuideTalkBasePrefab(ONE, ARRAY) \
+  ONE(lb_name, ExLabel, 1)                              \
+  ONE(rlb_content, RichLabel, 2)                        \
+  ONE(img_bg, Image, 3)                                 \
+  ONE(img_portrait, Image, 4)                           \
+  ONE(btn_touch, Button, 5)                             \
+  ONE(img_arrow, Image, 6)                              \
+  ONE(img_frame, Image, 7)                              \
+  ONE(img_nameplate, Image, 8)
+class CGuideTalkBasePrefab : public CPrefabGui {
+ public:
+  CGuideTalkBasePrefab(std::string_view type_name, engine::Scene* scene, const char* layout, const char* side_curve,
+                       bool left);
+
+  void TalkShow(const CGuideTalkInfo& info);
+  void UpdateCurrInfoImage(double elapsed);
+  void TalkContentSetVisible(bool visible);
+  void SetBackGroundAlpha(double alpha);
+  void PlayMoveInAni();
+  void PlayMoveOutAni();
+
+  std::optional<CGuideTalkInfo> talk_info;
+  double start_time = 0;
+  double run_time = 0;
+  double layout_content_height = 0, layout_bg_height = 0, layout_arrow_y = 0, layout_y = 0;
+  const bool left;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideTalkBasePrefab)
+
+ private:
+  void VirtualTalkShow();
+};
+
+class CGuideTalkLeftPrefab final : public CGuideTalkBasePrefab {
+ public:
+  static constexpr const char* kTypeName = "CGuideTalkLeftPrefab";
+  static constexpr const char* kLayout = "/gui/yindao.gui";
+  explicit CGuideTalkLeftPrefab(engine::Scene* scene);
+};
+
+class CGuideTalkRightPrefab final : public CGuideTalkBasePrefab {
+ public:
+  static constexpr const char* kTypeName = "CGuideTalkRightPrefab";
+  static constexpr const char* kLayout = "/gui/yindao2.gui";
+  explicit CGuideTalkRightPrefab(engine::Scene* scene);
+};
+
+class CGuideTalkUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CGuideTalkUI";
+  explicit CGuideTalkUI(std::string name);
+
+  // Shows the next queued line, or raises GUIDE_TALK_CLOSE when there is none.
+  void NextTalkShow();
+
+  CGuideTalkLeftPrefab* gui_guide_talk_left = nullptr;
+  CGuideTalkRightPrefab* gui_guide_talk_right = nullptr;
+  double bg_alpha = 1;
+  engine::TimerId frame_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double elapsed, double, double) override;
+};
+
+#define PREFAB_CONTROLS_CGuideParticlePrefab(ONE, ARRAY) ONE(par_effect, Particle, 1)
+class CGuideParticlePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CGuideParticlePrefab";
+  static constexpr const char* kLayout = "/gui/guide_particle.gui";
+  explicit CGuideParticlePrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideParticlePrefab)
+};
+
+class CGuideParticleUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CGuideParticleUI";
+  explicit CGuideParticleUI(std::string name);
+
+  CGuideParticlePrefab* ui_main = nullptr;
+  engine::TimerId frame_timer = -1;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+};
+
+namespace ui_guide_talk {
+// The module's load: registers CGuideTalkUI and CGuideParticleUI.
+void Init();
+}  // namespace ui_guide_talk
+
+}  // namespace game
