@@ -470,6 +470,9 @@ class LogicScene {
   int last_timer_ = 0;
   int last_trigger_ = 0;
   FlatIdTable<Timer> timers_;
+  // The ids of the timers due at each frame to come; a destroyed timer's id stays until its
+  // frame, where it is passed over.
+  std::map<int64_t, std::vector<int>> timers_due_;
   std::map<int, Trigger> triggers_;
   // Skills and buffs.
   SkillTable skills_;
