@@ -17,6 +17,7 @@ void LogicScene::Reset(int grid_width, int grid_height) {
   graveyard_.clear();
   actors_.clear();
   timers_.Clear();
+  timers_due_.clear();
   triggers_.clear();
   hits_.clear();
   buffs_.clear();

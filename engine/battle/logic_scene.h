@@ -56,15 +56,16 @@ inline CampRelation RelationOf(int camp_a, int camp_b) {
 
 // ---------------------------------------------------------------- 2. objects
 
+// The fields read every frame come last, next to an actor's own.
 struct LogicObject {
+  ObjectCallbacks callbacks;
+  std::vector<int> timer_ids;  // frame timers created for it; some may be gone
   Handle handle = 0;
   ObjectType type = ObjectType::Plain;
   double x = 0, y = 0, z = 0;
   bool born = false;
   bool dead = false;
   bool gone = false;  // destroyed; memory kept until the frame's end
-  ObjectCallbacks callbacks;
-  std::vector<int> timer_ids;  // frame timers created for it; some may be gone
   virtual ~LogicObject() = default;
 };
 
@@ -77,27 +78,28 @@ struct MoveOrder {
   std::size_t next = 0;    // the path cell walked to now
 };
 
+// What every frame's step and target search read comes first, together.
 struct Actor : LogicObject {
-  int64_t actor_id = 0;
-  int64_t guid = 0;
   int camp = 0;
-  std::string player_id;
-  Handle container = 0;
   uint32_t kind = kActorSoldier;
   bool summoned = false;
   bool visible = true;
-  std::array<int64_t, kAttrCount> attrs{};
-  std::vector<int64_t> skills;           // active: the first one goes with its blows
-  std::vector<int64_t> inactive_skills;  // never chosen by its own attack; cast only when forced
-  int64_t dead_skill = 0;
   ActionState action = ActionState::Alert;
   MotionState motion = MotionState::Standby;
+  uint32_t move_blocks = 0;  // MoveRestriction bits
+  uint32_t selectable = 0;   // SelectableFlag bits
   Handle mark_target = 0;
   Handle target = 0;
   int64_t cooldown = 0;  // frames since the last attack, up to the attack period
+  std::array<int64_t, kAttrCount> attrs{};
+  std::vector<int64_t> skills;  // active: the first one goes with its blows
   MoveOrder move;
-  uint32_t move_blocks = 0;  // MoveRestriction bits
-  uint32_t selectable = 0;   // SelectableFlag bits
+  Handle container = 0;
+  int64_t actor_id = 0;
+  int64_t guid = 0;
+  std::string player_id;
+  std::vector<int64_t> inactive_skills;  // never chosen by its own attack; cast only when forced
+  int64_t dead_skill = 0;
   uint32_t occupied_mask = 0, occupied_flag = 0;
   uint32_t path_mask = kGridImpassable | kGridUnaccessible;
   bool skill_before_move = false;
@@ -472,6 +474,9 @@ class LogicScene {
   int last_timer_ = 0;
   int last_trigger_ = 0;
   FlatIdTable<Timer> timers_;
+  // The ids of the timers due at each frame to come; a destroyed timer's id stays until its
+  // frame, where it is passed over.
+  std::map<int64_t, std::vector<int>> timers_due_;
   std::map<int, Trigger> triggers_;
   // Skills and buffs.
   SkillTable skills_;

@@ -35,6 +35,7 @@ int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, b
   t.option2 = option2;
   const int id = ++last_timer_;
   timers_.Add(id, t);
+  timers_due_[t.created + t.period].push_back(id);
   if (host) {
     // Forget the ids of timers that are gone before the list doubles.
     std::vector<int>& ids = host->timer_ids;
@@ -55,10 +56,13 @@ double LogicScene::TimerRunningTime(int id) const {
 // The timers due this frame fire in id order; one that a callback destroys before its turn
 // does not fire.
 void LogicScene::FireTimers() {
-  std::vector<int> due;
-  timers_.ForEach([&](int id, const Timer& t) {
-    if (t.created + (t.fired + 1) * t.period == frame_) due.push_back(id);
-  });
+  // Frames before this one are past (none is left there); timers made while these fire are due
+  // at a later frame.
+  while (!timers_due_.empty() && timers_due_.begin()->first < frame_) timers_due_.erase(timers_due_.begin());
+  if (timers_due_.empty() || timers_due_.begin()->first != frame_) return;
+  std::vector<int> due = std::move(timers_due_.begin()->second);
+  timers_due_.erase(timers_due_.begin());
+  std::sort(due.begin(), due.end());
   for (int id : due) {
     Timer* found = timers_.Find(id);
     if (!found) continue;
@@ -73,6 +77,7 @@ void LogicScene::FireTimers() {
       fn = o->callbacks.frame_timer;
     }
     if (last) timers_.Erase(id);
+    else timers_due_[t.created + (t.fired + 1) * t.period].push_back(id);
     if (fn) fn(f);
   }
 }
