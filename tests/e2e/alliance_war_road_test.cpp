@@ -1,6 +1,6 @@
 // The alliance war end to end: the chairman opens the war tab and sees the rallies with their
 // countdowns, joins one with an army (the push files the own troop), reads a rally's scout
-// report, and opens the battle log and one battle's detail.
+// report, and opens the battle log and one battle's detail, shares it and opens its replay list.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_replay.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   EXPECT_EQ(Text(sides + "12"), "Iron Wolves") << "the own alliance on the left";
   EXPECT_EQ(Sent<CProtoC2SAllianceBattleReportOneCheck>(MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK).ReportId.value_or(""),
             "9010");
+
+  // Shared to the world channel with its link to the alliance replay list.
+  const std::string detail = "CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/";
+  ASSERT_TRUE(ui_touch::Touch(detail + "1"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup("CShareSelectChannelUI/CShareSelectChannelPrefab/0[0]/0") != nullptr; }));
+  ASSERT_TRUE(ui_touch::Touch("CShareSelectChannelUI/CShareSelectChannelPrefab/0[0]/0"));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_SHARE) == 1; })) << Ids();
+  const auto share = Sent<CProtoClient2LogicShare>(MSGID::C2S_PLAYER_SHARE);
+  EXPECT_EQ(share.SystemTid.value_or(0), 34);
+  ASSERT_FALSE(share.NClient2LogicChat.ChatExParm.empty());
+  EXPECT_EQ(share.NClient2LogicChat.ChatExParm.back().Content.value_or(""), ">/24>/9010>/click_play_video_desc");
+
+  // The replay list of its three single battles.
+  Settle();
+  ASSERT_TRUE(ui_touch::Touch(detail + "0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CMailBattleReportCorpsReplayUI"); })) << Ids();
+  auto* replay = static_cast<CMailBattleReportCorpsReplayUI*>(
+      CUIManage::Singleton().GetUIController("CMailBattleReportCorpsReplayUI"));
+  EXPECT_EQ(replay->ui_main->GetScrollListItemCount(replay->ui_main->scl_list), 3);
   EXPECT_TRUE(server_->failures().empty());
 }
 

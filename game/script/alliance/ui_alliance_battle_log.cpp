@@ -13,6 +13,7 @@
 #include "game/script/alliance/alliance_battle_log.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_war_mgr.h"
+#include "game/script/chat/chat_type_mgr.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
@@ -234,28 +235,38 @@ void CAllianceBattleLogArmyPrefab::VirtualScrollListInitFinish() {
   }
 }
 
-CAllianceBattleLogDetailPrefab::CAllianceBattleLogDetailPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+CAllianceBattleLogDetailPrefab::CAllianceBattleLogDetailPrefab(engine::Scene* scene)
+    : CCMailBattleReportBattleButtonPrefab(kTypeName) {
   Load(scene, kLayout);
   for (int i = 0; i < 6; ++i)
     scl_list->list()->SetTemplate(i, "/gui/alliance_war_xiangqing_item" + std::to_string(i + 1) + ".gui");
   SetButton(btn_replay, [this](const engine::ControlInput&) {
     if (entry) Raise(EVTID::CORPS_BATTLE_REPLAY_OPEN, engine::Args(1, entry->log_id, kHost));
   });
+  SetButton(btn_share, [this](const engine::ControlInput& in) { OnShare(in); });
+}
+
+void CAllianceBattleLogDetailPrefab::OnShare(const engine::ControlInput& in) {
+  if (in.action != engine::MouseAction::Up || !entry) return;
+  ShareWithReplayLink(in.x, in.y,
+                      {std::to_string(static_cast<int>(EChatMakeType::PlayAllianceVideoList)), entry->log_id,
+                       "click_play_video_desc"});
 }
 
 void CAllianceBattleLogDetailPrefab::SetLogData(const std::string& report_id) {
   CBattleLog* log = Log();
   entry = log ? log->GetLogById(report_id) : nullptr;
-  mail_data = entry && log ? log->MakeFakeMail(report_id) : nullptr;
+  report = entry && log ? log->MakeFakeMail(report_id) : nullptr;
+  mail_data = report.get();
 }
 
 void CAllianceBattleLogDetailPrefab::Refresh() {
   ClearScrollList(scl_list);
-  if (!entry || !mail_data || !mail_data->GetCorpsData()) return;
-  const CCorpsBattleReportData& data = *mail_data->GetCorpsData();
-  name = mail_data->GetNameLink();
-  AddScrollListNode<CAllianceBattleLogTitlePrefab>(scl_list, kTitleTemplate, mail_data, name);
-  AddScrollListNode<CAllianceBattleLogCorpsInfoPrefab>(scl_list, kSidesTemplate, mail_data, entry);
+  if (!entry || !report || !report->GetCorpsData()) return;
+  const CCorpsBattleReportData& data = *report->GetCorpsData();
+  name = report->GetNameLink();
+  AddScrollListNode<CAllianceBattleLogTitlePrefab>(scl_list, kTitleTemplate, report, name);
+  AddScrollListNode<CAllianceBattleLogCorpsInfoPrefab>(scl_list, kSidesTemplate, report, entry);
   AddScrollListNode<CMailBattleReportInfoArmyTitlePrefab>(scl_list, kSectionTemplate,
                                                           g_fnStringFormat("mail_report_juntuan_jundui"));
   const int64_t offence = data.GetOffenceTeamPower().first, defence = data.GetDefenceTeamPower().first;

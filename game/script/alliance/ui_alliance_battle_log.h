@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/mail/report/ui_mail_battle_report_battle.h"
 #include "game/script/mail/ui_mail_battle_report.h"
 
 namespace game {
@@ -140,17 +141,19 @@ class CAllianceBattleLogArmyPrefab final : public CPrefabGui {
   ONE(btn_replay, Button, 0)                                       \
   ONE(btn_share, Button, 1)                                        \
   ONE(scl_list, ScrollList, 2)
-class CAllianceBattleLogDetailPrefab final : public CPrefabGui {
+class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButtonPrefab {
  public:
   static constexpr const char* kTypeName = "CAllianceBattleLogDetailPrefab";
   static constexpr const char* kLayout = "/gui/alliance_war_xiangqing.gui";
   explicit CAllianceBattleLogDetailPrefab(engine::Scene* scene);
   void SetLogData(const std::string& report_id);
   void Refresh();
+  // Shares the battle with its link to the alliance replay list; nothing when it cannot be shared.
   void OnShare(const engine::ControlInput& input);
 
   std::shared_ptr<const CBattleLogEntry> entry;
-  std::shared_ptr<CReportMailCorpsBattleMsg> mail_data;
+  // The page's report object; the base's mail_data points at it.
+  std::shared_ptr<CReportMailCorpsBattleMsg> report;
   std::string name;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab)
 

@@ -155,17 +155,22 @@ void CCMailBattleReportBattlePlaybackPrefab::Play() {
   Raise(EVTID::CORPS_BATTLE_REPLAY_OPEN, engine::Args(0, mail_data->GetMailId(), "CMailMainUI/CVanoCommonBgPrefab"));
 }
 
-void CCMailBattleReportBattlePlaybackPrefab::Share(double x, double y) {
+void CCMailBattleReportBattleButtonPrefab::ShareWithReplayLink(double x, double y, std::vector<std::string> replay_link) {
+  if (!mail_data) return;
   CReportShareLink link = GetLink(*mail_data);
   if (!link.system_tid) return;
-  link.pieces.push_back(g_fnGetShareChatHyperFormat(
-      {Kind(EChatMakeType::PlayVideoList), mail_data->GetMailId(), "click_play_video_desc"}));
+  link.pieces.push_back(g_fnGetShareChatHyperFormat(replay_link));
   SShareChat share;
-  share.x = x + (ctrl_list ? ctrl_list->x() : 0);
-  share.y = y + (ctrl_list ? ctrl_list->y() : 0);
+  const auto [left, top] = GetPosition();
+  share.x = left + x;
+  share.y = top + y;
   share.pieces = std::move(link.pieces);
   share.system_tid = link.system_tid;
   g_fnShareChat(share);
+}
+
+void CCMailBattleReportBattlePlaybackPrefab::Share(double x, double y) {
+  ShareWithReplayLink(x, y, {Kind(EChatMakeType::PlayVideoList), mail_data->GetMailId(), "click_play_video_desc"});
 }
 
 // ---- Army block and hero cells ----

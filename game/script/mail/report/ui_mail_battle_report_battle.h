@@ -46,6 +46,11 @@ class CCMailBattleReportBattleButtonPrefab : public CPrefabGui {
   using CPrefabGui::CPrefabGui;
   static CReportShareLink GetLink(const CMailMsg& mail);
   CMailMsg* mail_data = nullptr;
+
+ protected:
+  // Opens the channel picker at the touch (x, y within the prefab) for mail_data's link pieces
+  // followed by replay_link; nothing without a report or when it cannot be shared.
+  void ShareWithReplayLink(double x, double y, std::vector<std::string> replay_link);
 };
 
 #define PREFAB_CONTROLS_CCMailBattleReportBattlePlaybackPrefab(ONE, ARRAY) \

@@ -4,6 +4,8 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/alliance_battle_log.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr int32_t kMainBase = static_cast<int32_t>(EHexaObjectType::MainBase);
 constexpr int32_t kAlliancePoint = static_cast<int32_t>(EHexaObjectType::AllianceCollectionPoint);
+
+const CBattleLog* BattleLog() {
+  const CAllianceWarMgr* war = game_client::Find(&CGameClient::alliance_war_mgr);
+  return war ? war->battle_log.get() : nullptr;
+}
 
 bool IsSingleBattle(const CMailMsg& mail) {
   const auto* report = dynamic_cast<const CReportMailMsg*>(&mail);
@@ -183,12 +190,18 @@ CMailBattleReportCorpsReplayUI::CMailBattleReportCorpsReplayUI(std::string name)
 
 void CMailBattleReportCorpsReplayUI::OnOpen(int source, const std::string& id) {
   CMailMsg* mail = nullptr;
-  // Source 1, an alliance battle log entry, opens once the alliance battle log keeps entries.
-  if (source == 0)
+  std::shared_ptr<CMailMsg> log_mail;
+  if (source == 0) {
     if (const CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) mail = box->GetOneMailDataByMailId(id);
+  } else if (source == 1) {
+    if (const CBattleLog* log = BattleLog())
+      if (const auto entry = log->GetLogById(id)) log_mail = entry->fake_mail;
+    mail = log_mail.get();
+  }
   if (!mail) return;
   if (IsShowing()) Close();
   ui_main = std::make_unique<CMailBattleReportCorpsReplayPrefab>(gui_scene, mail);
+  held_mail = std::move(log_mail);
   ui_main->Visible(false);
   Init();
 }
@@ -218,12 +231,17 @@ CMailBattleReportBackGroundUI::CMailBattleReportBackGroundUI(std::string name) :
 
 void CMailBattleReportBackGroundUI::OnOpen(int source) {
   CMailMsg* mail = nullptr;
-  // Source 1, the alliance battle log's shared report, opens once that log keeps it.
-  if (source == 0)
+  std::shared_ptr<CMailMsg> log_mail;
+  if (source == 0) {
     if (const CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) mail = box->GetShareMailInfo();
+  } else if (source == 1) {
+    if (const CBattleLog* log = BattleLog()) log_mail = log->GetShareBattleLog();
+    mail = log_mail.get();
+  }
   if (!mail) return;
   if (IsShowing()) Close();
   ui_main = std::make_unique<CMailBattleReportCorpsReplayPrefab>(gui_scene, mail);
+  held_mail = std::move(log_mail);
   ui_main->Visible(false);
   ui_bg->SetTitle(g_fnStringFormat("battle_video"));
   Init();

@@ -66,9 +66,11 @@ class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayUI";
   explicit CMailBattleReportCorpsReplayUI(std::string name);
-  // source 0: the mail of that id in the mail box.
+  // source 0: the mail of that id in the mail box; 1: the report of that alliance battle log entry.
   void OnOpen(int source, const std::string& id);
   std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
+  // A battle log report stays alive while its list shows, whatever the log replaces meanwhile.
+  std::shared_ptr<CMailMsg> held_mail;
 
  protected:
   void VirtualShow() override;
@@ -80,10 +82,11 @@ class CMailBattleReportBackGroundUI final : public CUIBaseController {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportBackGroundUI";
   explicit CMailBattleReportBackGroundUI(std::string name);
-  // source 0: the report fetched by the last lookup.
+  // source 0: the report fetched by the last lookup; 1: the alliance battle log's shared report.
   void OnOpen(int source);
   CVanoCommonBgPrefab* ui_bg = nullptr;
   std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
+  std::shared_ptr<CMailMsg> held_mail;  // as in the replay list
 
  protected:
   void VirtualShow() override;
