@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/ui_main_realtime_info.h"
 #include "support/loopback_road.h"
@@ -80,6 +83,18 @@ TEST_F(RealtimePanelEndToEnd, TheZoneJoinCooldownCountsDownAsAFortressRow) {
   eng_.Advance(2.0);
   Settle();
   EXPECT_NE(Text(path + "4"), before) << "it counts down";
+
+  // Its tap brings the camera to the base.
+  CGameStateMain* main = g_fnGetMainState();
+  ASSERT_TRUE(main && main->hexa_map && main->main_camera);
+  main->main_camera->SetPosition(0, 0, 0);
+  const auto [bx, by] = main->hexa_map->OffsetToWorld(120, 88);
+  EXPECT_TRUE(ui_touch::Touch(path + "6"));
+  EXPECT_TRUE(Pump([&] {
+    eng_.Advance(0.1);
+    const auto [cx, cy] = main->main_camera->GetPosition();
+    return std::abs(cx - bx) < 1 && std::abs(cy - by) < 1;
+  })) << "the camera stands at the base";
 }
 
 }  // namespace
