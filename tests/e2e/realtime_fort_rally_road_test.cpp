@@ -88,12 +88,12 @@ TEST_F(RealtimePanelEndToEnd, TheZoneJoinCooldownCountsDownAsAFortressRow) {
   CGameStateMain* main = g_fnGetMainState();
   ASSERT_TRUE(main && main->hexa_map && main->main_camera);
   main->main_camera->SetPosition(0, 0, 0);
-  const auto [bx, by] = main->hexa_map->OffsetToWorld(120, 88);
+  const std::pair<double, double> base = main->hexa_map->OffsetToWorld(120, 88);
   EXPECT_TRUE(ui_touch::Touch(path + "6"));
   EXPECT_TRUE(Pump([&] {
     eng_.Advance(0.1);
     const auto [cx, cy] = main->main_camera->GetPosition();
-    return std::abs(cx - bx) < 1 && std::abs(cy - by) < 1;
+    return std::abs(cx - base.first) < 1 && std::abs(cy - base.second) < 1;
   })) << "the camera stands at the base";
 }
 
