@@ -11,6 +11,8 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -120,11 +122,41 @@ bool ArmyBefore(const CRealtimeArmyEntry& a, const CRealtimeArmyEntry& b) {
   return a.left_time != b.left_time ? a.left_time < b.left_time : a.uid < b.uid;
 }
 
+CRealtimeArmyEntry RallyWaitingEntry(const CAllianceWarEntry& r, const CPlayerAttribute* player) {
+  const auto [start, end] = r.GetRallyTime();
+  // A rally ending before it starts has no length.
+  const int64_t total = std::max<int64_t>(end - start, 0);
+  const int64_t left = std::min(total, std::max<int64_t>(0, end - Eng().server_clock().Now()));
+  std::string desc;
+  if (r.GetRoleType() == ERallyRoleType::Sponsor) {
+    desc = g_fnStringFormat("rally_army", player ? player->GetRoleName() : "");
+  } else if (r.GetPlayerTroop() && !r.GetPlayerTroop()->hero_list.empty()) {
+    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+    const CHeroInfo* hero =
+        heroes ? heroes->GetHeroInfoHaveGotById(r.GetPlayerTroop()->hero_list.front().HeroTid.value_or(0)) : nullptr;
+    if (hero) desc = g_fnStringFormat("player_army", hero->GetName());
+  }
+  if (desc.empty()) desc = g_fnStringFormat("rally_march_waiting");
+  return {"r#" + r.GetRallyId(), r.GetRallyId(), left, total, EIconType::AllianceAct, EProgressType::Blue, desc,
+          ERealtimeArmyType::AllianceRallyWaiting};
+}
+
 }  // namespace
 
 std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
   std::vector<CRealtimeCountdownEntry> out;
-  // Fortress rows wait for the fortress manager; help requests come from the alliance's list.
+  if (const CAllianceFortMgr* forts = g_fnFortMgr()) {
+    const CPlayerAttribute* player = Player();
+    const auto [x, y] = player ? player->GetBaseGrid() : std::pair<std::optional<int32_t>, std::optional<int32_t>>{};
+    const auto zone = x && y ? forts->GetPositionRing(*x, *y) : std::nullopt;
+    const auto [end, fort_id] = forts->GetBattleEndTime();
+    // Only the battle of the fortress whose zone holds the base.
+    if (zone && end - Eng().server_clock().Now() >= 0 && fort_id == zone->second)
+      out.push_back({ECountdownType::Fort, fort_id, CRealtimeCountdownParam{.fort_id = fort_id}});
+    if (forts->GetCd().running)
+      out.push_back({ECountdownType::FortCd, 0, CRealtimeCountdownParam{.in_zone = forts->CheckPlayerAtRestrictedZone()}});
+  }
+  // Help requests come from the alliance's list.
   if (const CTechMgr* research = game_client::Find(&CGameClient::mgr_tech)) {
     for (const TechPtr& t : research->GetUpgradingItemList())
       out.push_back({ECountdownType::Technology, 3 * kTypeSpan + t->GetIdWithLevel(),
@@ -207,7 +239,11 @@ std::vector<CRealtimeArmyEntry> g_fnRealtimeArmyList() {
                        ERealtimeArmyType::Collection});
     }
   }
+  if (const CAllianceWarMgr* war = game_client::Find(&CGameClient::alliance_war_mgr))
+    for (const auto& r : war->GetPlayerRelavant())
+      if (r->IsWaiting()) rallies.push_back(RallyWaitingEntry(*r, player));
   std::stable_sort(march_warnings.begin(), march_warnings.end(), ArmyBefore);
+  std::stable_sort(rallies.begin(), rallies.end(), ArmyBefore);
   std::stable_sort(moves.begin(), moves.end(), ArmyBefore);
   // The rally warnings stay in key order; the cap holds for warnings only.
   const int64_t cap = std::max<int64_t>(g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_REALTIME_WARNING_COUNT_MAX, 0).AsInt(), 0);
@@ -226,6 +262,8 @@ std::pair<int, int> g_fnRealtimeCounts() {
     armies = static_cast<int>(map->GetPlayerTransportInfoArray().size() + map->GetPlayerScoutInfoArray().size() +
                               map->GetCollectionInfo().size() + map->GetPlayerMarchInfoArray().size() +
                               map->GetEarlyWarningInfoTable().size());
+  if (const CAllianceWarMgr* war = game_client::Find(&CGameClient::alliance_war_mgr))
+    for (const auto& r : war->GetPlayerRelavant()) armies += r->AmIMarching() ? 0 : 1;
   if (const CTechMgr* research = game_client::Find(&CGameClient::mgr_tech))
     countdowns += static_cast<int>(research->GetUpgradingItemList().size());
   if (const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info))
@@ -353,10 +391,8 @@ void CMainRealtimeInfoPrefab::UpdateCountdownRows(std::vector<CRealtimeCountdown
           case ECountdownType::AllianceActivity:
             AddScrollListNode<CMainRealtimeInfoItemPrefab_Countdown_AllianceAct>(scl_rows, 0, p);
             break;
-          case ECountdownType::Fort:
-          case ECountdownType::FortCd:
-            g_fnDebugAssert(false, "the countdown list holds no fortress rows");
-            break;
+          case ECountdownType::Fort: AddScrollListNode<CMainRealtimeInfoItemPrefab_Countdown_Fort>(scl_rows, 0, p); break;
+          case ECountdownType::FortCd: AddScrollListNode<CMainRealtimeInfoItemPrefab_Countdown_FortCd>(scl_rows, 0, p); break;
         }
       },
       [](CPrefabGui* row, const CRealtimeCountdownEntry& e) {
@@ -377,6 +413,8 @@ void CMainRealtimeInfoPrefab::UpdateArmyRows(std::vector<CRealtimeArmyEntry> nex
         if (e.army_type == ERealtimeArmyType::EarlyWarning) add(static_cast<CMainRealtimeInfoItemPrefab_EarlyWarning*>(nullptr));
         else if (e.army_type == ERealtimeArmyType::Collection)
           add(static_cast<CMainRealtimeInfoItemPrefab_CollectionArmy*>(nullptr));
+        else if (e.army_type == ERealtimeArmyType::AllianceRallyWaiting)
+          add(static_cast<CMainRealtimeInfoItemPrefab_RallyWaiting*>(nullptr));
         else add(static_cast<CMainRealtimeInfoItemPrefab_March*>(nullptr));
       },
       [](CPrefabGui* row, const CRealtimeArmyEntry& e) {

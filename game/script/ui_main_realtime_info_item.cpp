@@ -11,6 +11,9 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
+#include "game/script/alliance/alliance_list_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -93,6 +96,12 @@ void CMainRealtimeInfoItemPrefab::ShowBar(int64_t left, int64_t total) {
   lb_time->text = g_convert_time_to_str(static_cast<double>(left));
 }
 
+void CMainRealtimeInfoItemPrefab::ShowFull(const std::string& text) {
+  shown_.reset();
+  pro_bar->progress = 1.0;
+  lb_time->text = text;
+}
+
 // ---------------------------------------------------------------- army rows
 
 CMainRealtimeInfoItemPrefab_Army::CMainRealtimeInfoItemPrefab_Army(const char* type_name, std::string id,
@@ -172,6 +181,44 @@ void CMainRealtimeInfoItemPrefab_EarlyWarning::VirtualOnBtnSelectClicked() {
     return g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("lookup_early_warning_need_unlock_tech"));
   Raise(EVTID::EARLY_WARNING_REPORT_OPEN_BG);
   if (early_warning) map->LookupEarlyWarning(early_warning->type, early_warning->uid);
+}
+
+std::shared_ptr<CAllianceWarEntry> RallyEntry(const std::string& id) {
+  const CAllianceWarMgr* war = game_client::Find(&CGameClient::alliance_war_mgr);
+  return war ? war->GetRallyEntry(id) : nullptr;
+}
+
+void CMainRealtimeInfoItemPrefab_RallyWaiting::ShowRally(const CAllianceWarEntry& rally) {
+  if (rally.GetRallyStatus() == static_cast<int32_t>(ERallyStatus::WaitArmy) ||
+      rally.GetWarType() == EAllianceWarRallyType::Defense) {
+    ShowFull("");
+    ShowIcon(icon_type);
+  } else {
+    Show();
+  }
+}
+
+void CMainRealtimeInfoItemPrefab_RallyWaiting::VirtualInitWidgets() {
+  btn_aux->visible = false;
+  pro_bar->image = progress_type == EProgressType::Red ? "/image/gui_2/zjm_duilie_2.png" : "/image/gui_2/zjm_duilie_1.png";
+  lb_desc->text = desc;
+  if (const auto rally = RallyEntry(uid)) ShowRally(*rally);
+}
+
+void CMainRealtimeInfoItemPrefab_RallyWaiting::Update(int64_t left, int64_t total, EIconType icon) {
+  const auto rally = RallyEntry(uid);
+  if (!rally) return;
+  left_time = left;
+  sum_time = total;
+  icon_type = icon;
+  ShowRally(*rally);
+}
+
+void CMainRealtimeInfoItemPrefab_RallyWaiting::VirtualOnBtnSelectClicked() {
+  if (!InAlliance()) return;
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, static_cast<int>(EAllianceMainTabType::War));
+  if (const auto rally = RallyEntry(uid))
+    Raise(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM, engine::Args(static_cast<int>(rally->GetWarType()), uid));
 }
 
 // ---------------------------------------------------------------- countdown rows
@@ -354,6 +401,53 @@ void CMainRealtimeInfoItemPrefab_Countdown_AllianceAct::VirtualCountdownUpdate()
 
 void CMainRealtimeInfoItemPrefab_Countdown_AllianceAct::VirtualOnBtnSelectClicked() {
   Raise(EVTID::POINTSACT_OPEN, static_cast<int>(EMapActivity::AllianceActivity));
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualCountdownInitWidgets() {
+  ShowIcon(EIconType::Fort);
+  btn_aux->visible = false;
+  const CAllianceFortMgr* forts = g_fnFortMgr();
+  if (const CAllianceFortInfo* fort = forts ? forts->GetFortInfo(param.fort_id) : nullptr)
+    lb_desc->text = fort->GetFortName();
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualCountdownUpdate() {
+  const CAllianceFortMgr* forts = g_fnFortMgr();
+  if (!forts) return;
+  // No length: a full bar beside the time left of the battle.
+  ShowBar(std::max<int64_t>(forts->GetBattleEndTime().first - Eng().server_clock().Now(), 0), 0);
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualOnBtnSelectClicked() {
+  g_fnMainOverlayOnMap([id = param.fort_id] {
+    const CAllianceFortMgr* forts = g_fnFortMgr();
+    const CAllianceFortInfo* fort = forts ? forts->GetFortInfo(id) : nullptr;
+    if (!fort) return;
+    if (const auto at = fort->GetPosition()) MoveCameraTo(at->first, at->second);
+    Raise(EVTID::SANDTABLE_FORT_OPEN, static_cast<int>(fort->GetBuildingId()));
+  });
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_FortCd::VirtualCountdownInitWidgets() {
+  ShowIcon(EIconType::Fort);
+  btn_aux->visible = false;
+  lb_desc->text = g_fnStringFormat(param.in_zone ? "fort_move_cd_progress" : "fort_join_cd_progress");
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_FortCd::VirtualCountdownUpdate() {
+  const CAllianceFortMgr* forts = g_fnFortMgr();
+  if (!forts) return;
+  const SFortCd cd = forts->GetCd();
+  ShowBar(cd.left, cd.total);
+}
+
+void CMainRealtimeInfoItemPrefab_Countdown_FortCd::VirtualOnBtnSelectClicked() {
+  g_fnMainOverlayOnMap([] {
+    const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+    if (!player) return;
+    const auto [x, y] = player->GetBaseGrid();
+    if (x && y) MoveCameraTo(*x, *y);
+  });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The rows of the main screen's realtime panel: army rows shown from what the panel hands them
 // (marches, warnings, gathering armies) and countdown rows that read their manager object on
-// every refresh (research, construction, daily tasks, the festival task and the idle queues).
+// every refresh (the fortress battle and cooldown, research, construction, daily tasks, the
+// festival task and the idle queues).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -33,12 +34,15 @@ GAME_DECLARE_ENUM(ERealtimeArmyType, ENUM_ERealtimeArmyType)
 std::string g_fnRealtimeIconImage(EIconType icon);
 
 // What a countdown row shows: the manager object and whether the player already asked the
-// alliance for help with it. The idle rows carry none.
+// alliance for help with it; for the fortress rows the fortress and whether the base stands in a
+// fortress zone. The idle rows carry none.
 struct CRealtimeCountdownParam {
   TechPtr tech;
   BuildingPtr building;
   TaskDailyPtr task;
   bool assisted = false;
+  int64_t fort_id = 0;
+  bool in_zone = false;
 };
 
 #define PREFAB_CONTROLS_CMainRealtimeInfoItemPrefab(ONE, ARRAY) \
@@ -62,6 +66,8 @@ class CMainRealtimeInfoItemPrefab : public CPrefabGui {
   // Bar (total − left) / total, full for a total of 0; the time text of left. The panel refreshes
   // 30 times a second: the same figures as last shown are not drawn again.
   void ShowBar(int64_t left, int64_t total);
+  // A full bar beside a text in place of the time; the next ShowBar draws again.
+  void ShowFull(const std::string& text);
 
  private:
   std::optional<std::pair<int64_t, int64_t>> shown_;
@@ -122,6 +128,24 @@ class CMainRealtimeInfoItemPrefab_EarlyWarning final : public CMainRealtimeInfoI
 
  private:
   bool IsRally() const;
+};
+
+class CAllianceWarEntry;
+// A rally the player waits in, looked up again on every update: gone, it shows no change.
+class CMainRealtimeInfoItemPrefab_RallyWaiting final : public CMainRealtimeInfoItemPrefab_Army {
+ public:
+  template <class... A>
+  explicit CMainRealtimeInfoItemPrefab_RallyWaiting(A&&... a)
+      : CMainRealtimeInfoItemPrefab_Army("CMainRealtimeInfoItemPrefab_RallyWaiting", std::forward<A>(a)...) {}
+  void Update(int64_t left, int64_t total, EIconType icon) override;
+
+ protected:
+  void VirtualInitWidgets() override;
+  void VirtualOnBtnSelectClicked() override;
+
+ private:
+  // A rally still gathering its troops, and every defence, has no time to show.
+  void ShowRally(const CAllianceWarEntry& rally);
 };
 
 class CMainRealtimeInfoItemPrefab_Countdown : public CMainRealtimeInfoItemPrefab {
@@ -207,6 +231,28 @@ class CMainRealtimeInfoItemPrefab_Countdown_AllianceAct final : public CMainReal
  public:
   explicit CMainRealtimeInfoItemPrefab_Countdown_AllianceAct(CRealtimeCountdownParam p)
       : CMainRealtimeInfoItemPrefab_Countdown("CMainRealtimeInfoItemPrefab_Countdown_AllianceAct", std::move(p)) {}
+
+ protected:
+  void VirtualCountdownInitWidgets() override;
+  void VirtualCountdownUpdate() override;
+  void VirtualOnBtnSelectClicked() override;
+};
+
+class CMainRealtimeInfoItemPrefab_Countdown_Fort final : public CMainRealtimeInfoItemPrefab_Countdown {
+ public:
+  explicit CMainRealtimeInfoItemPrefab_Countdown_Fort(CRealtimeCountdownParam p)
+      : CMainRealtimeInfoItemPrefab_Countdown("CMainRealtimeInfoItemPrefab_Countdown_Fort", std::move(p)) {}
+
+ protected:
+  void VirtualCountdownInitWidgets() override;
+  void VirtualCountdownUpdate() override;
+  void VirtualOnBtnSelectClicked() override;
+};
+
+class CMainRealtimeInfoItemPrefab_Countdown_FortCd final : public CMainRealtimeInfoItemPrefab_Countdown {
+ public:
+  explicit CMainRealtimeInfoItemPrefab_Countdown_FortCd(CRealtimeCountdownParam p)
+      : CMainRealtimeInfoItemPrefab_Countdown("CMainRealtimeInfoItemPrefab_Countdown_FortCd", std::move(p)) {}
 
  protected:
   void VirtualCountdownInitWidgets() override;

@@ -1,6 +1,6 @@
 // The realtime panel on a loaded game: the offered tags, the warning cap and order of the army
 // list, rows kept by key across refreshes and moved only when their places change, and the
-// festival row.
+// festival, fortress and rally rows.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,12 +10,15 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/alliance_fort_mgr.h"
+#include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/scene/hexagon_map.h"
 #include "game/script/ui_main_realtime_info.h"
 #include "game/script/task/task_mgr.h"
 #include "support/game_road.h"
@@ -28,6 +31,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kFort = 7;
 
 class RealtimePanel : public test_support::GameRoad {
  protected:
@@ -66,6 +70,17 @@ class RealtimePanel : public test_support::GameRoad {
     for (int i = 0; i < Panel().GetScrollListItemCount(Panel().scl_rows); ++i)
       out.push_back(Panel().GetScrollListItem(Panel().scl_rows, i));
     return out;
+  }
+  // A rally the player has a troop in, led by nobody it knows.
+  std::shared_ptr<CAllianceWarEntry> Rally(const std::string& id, ERallyRoleType role, ERallyStatus status,
+                                           EAllianceWarRallyType side, int64_t start, int64_t end) {
+    auto r = std::make_shared<CAllianceWarEntry>();
+    r->rally_id = id, r->role_type = role, r->status = static_cast<int32_t>(status), r->war_type = side;
+    r->start_time = start, r->end_time = end;
+    r->responders.player_troop = CRallyTroop{};
+    r->responders.player_troop->hero_list.emplace_back().HeroTid = 999999;  // a hero the player lacks
+    g_game_client->alliance_war_mgr->table_war_entry[static_cast<int>(side)][id] = r;
+    return r;
   }
   std::vector<std::string> RowTexts(int id) {
     std::vector<std::string> out;
@@ -203,6 +218,136 @@ TEST_F(RealtimePanel, AWarningRowAsksForTheEarlyWarningResearchFirst) {
   EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6"));
   EXPECT_THAT(Tooltips(), ElementsAre("Research the early warning to see what comes."));
   EXPECT_EQ(RaisedCount(EVTID::EARLY_WARNING_REPORT_OPEN_BG), 0);
+}
+
+TEST_F(RealtimePanel, TheBattleOfTheBaseFortressAndTheZoneCooldownAreListedFirstAndNotCounted) {
+  struct Case {
+    const char* what;
+    bool base_in_zone;
+    int64_t battle_end;  // from now
+    int64_t battle_fort;
+    int64_t join_cd;  // from now
+    std::vector<std::pair<ECountdownType, int64_t>> rows;
+  };
+  const std::vector<Case> cases = {
+      {"a battle at the base's fortress", true, 300, kFort, 0, {{ECountdownType::Fort, kFort}}},
+      {"the battle's last second", true, 0, kFort, 0, {{ECountdownType::Fort, kFort}}},
+      {"a battle that has ended", true, -1, kFort, 0, {}},
+      {"a battle at another fortress", true, 300, 8, 0, {}},
+      {"a base outside every zone", false, 300, kFort, 0, {}},
+      {"a running join cooldown", false, 0, 0, 120, {{ECountdownType::FortCd, 0}}},
+      {"both", true, 300, kFort, 120, {{ECountdownType::Fort, kFort}, {ECountdownType::FortCd, 0}}},
+  };
+  g_game_client->player_attribute->base_grid_x = 10;
+  g_game_client->player_attribute->base_grid_y = 20;
+  for (const Case& c : cases) {
+    CAllianceFortMgr& forts = *g_game_client->mgr_alliance_fort;
+    forts.restricted_zone_info.clear();
+    forts.restricted_zone_info[kFort][g_fnCalcGridIndex(c.base_in_zone ? 10 : 11, 20)] = 1;
+    forts.battle_notify.end_time = kNow + c.battle_end, forts.battle_notify.fort_id = c.battle_fort;
+    forts.join_cd = kNow + c.join_cd;
+    std::vector<std::pair<ECountdownType, int64_t>> got;
+    int counted = -1;
+    eng_.Call("list", [&] {
+      for (const CRealtimeCountdownEntry& e : g_fnRealtimeCountdownList())
+        if (e.type == ECountdownType::Fort || e.type == ECountdownType::FortCd) got.emplace_back(e.type, e.uid);
+      counted = g_fnRealtimeCounts().second;
+    });
+    EXPECT_EQ(got, c.rows) << c.what;
+    EXPECT_EQ(counted, 0) << c.what << ": fortress rows are not counted";
+  }
+
+  // Both rows show: the battle with a full bar and its time, the cooldown with its text.
+  Refresh();
+  const std::vector<CPrefabGui*> rows = RowWidgets();
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_NE(dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown_Fort*>(rows[0]), nullptr);
+  EXPECT_EQ(rows[0]->GetControl(4)->text, "05:00");
+  EXPECT_DOUBLE_EQ(rows[0]->GetControl(1)->progress, 1.0);
+  EXPECT_FALSE(rows[0]->GetControl(2)->visible);
+  ASSERT_NE(dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown_FortCd*>(rows[1]), nullptr);
+  EXPECT_EQ(rows[1]->GetControl(3)->text, "Zone join cooldown");
+  EXPECT_EQ(rows[1]->GetControl(4)->text, "02:00");
+  EXPECT_FALSE(rows[1]->GetControl(2)->visible);
+
+  // The battle counts down in place; its row stays.
+  eng_.server_clock().Set(kNow + 60);
+  Refresh();
+  EXPECT_EQ(RowWidgets()[0], rows[0]);
+  EXPECT_EQ(rows[0]->GetControl(4)->text, "04:00");
+}
+
+TEST_F(RealtimePanel, RalliesWaitedForShowTheirRoleAndTimeAndGatheringOnesShowNoTime) {
+  const std::string me = g_game_client->player_attribute->GetRoleName();
+  struct Case {
+    const char* what;
+    ERallyRoleType role;
+    ERallyStatus status;
+    EAllianceWarRallyType side;
+    int64_t start, end;  // from now
+    bool listed;
+    std::string desc, time;
+    double progress;
+  };
+  const std::vector<Case> cases = {
+      {"a rally the player leads", ERallyRoleType::Sponsor, ERallyStatus::WaitResponse, EAllianceWarRallyType::Attack,
+       -60, 240, true, me + "'s rally", "04:00", 0.2},
+      {"a troop whose hero the player lacks, still gathering", ERallyRoleType::Responder, ERallyStatus::WaitArmy,
+       EAllianceWarRallyType::Attack, -60, 240, true, "Waiting for the rally", "", 1.0},
+      {"a defence", ERallyRoleType::Responder, ERallyStatus::WaitResponse, EAllianceWarRallyType::Defense, -60, 240,
+       true, "Waiting for the rally", "", 1.0},
+      {"one ending before it starts", ERallyRoleType::Sponsor, ERallyStatus::WaitResponse,
+       EAllianceWarRallyType::Attack, 0, -10, true, me + "'s rally", "00:00", 1.0},
+      {"one on its way", ERallyRoleType::Sponsor, ERallyStatus::Marching, EAllianceWarRallyType::Attack, -60, 240,
+       false, "", "", 0},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    for (auto& side : g_game_client->alliance_war_mgr->table_war_entry) side.clear();
+    // A row keeps its description while its key stays: each case its own rally.
+    Rally("r" + std::to_string(++id), c.role, c.status, c.side, kNow + c.start, kNow + c.end);
+    Refresh();
+    ASSERT_EQ(Panel().tag_state, ERealtimeInfoTag::Army) << c.what;
+    const std::vector<CPrefabGui*> rows = RowWidgets();
+    if (!c.listed) {
+      EXPECT_TRUE(rows.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    ASSERT_NE(dynamic_cast<CMainRealtimeInfoItemPrefab_RallyWaiting*>(rows[0]), nullptr) << c.what;
+    EXPECT_EQ(rows[0]->GetControl(3)->text, c.desc) << c.what;
+    EXPECT_EQ(rows[0]->GetControl(4)->text, c.time) << c.what;
+    EXPECT_DOUBLE_EQ(rows[0]->GetControl(1)->progress, c.progress) << c.what;
+    EXPECT_FALSE(rows[0]->GetControl(2)->visible) << c.what;
+  }
+}
+
+TEST_F(RealtimePanel, RalliesAreListedByTimeLeftAndATapOpensTheWarTabOnTheRally) {
+  Rally("late", ERallyRoleType::Sponsor, ERallyStatus::WaitResponse, EAllianceWarRallyType::Attack, kNow, kNow + 300);
+  Rally("soon", ERallyRoleType::Sponsor, ERallyStatus::WaitResponse, EAllianceWarRallyType::Defense, kNow, kNow + 100);
+  Refresh();
+  std::vector<std::string> keys;
+  for (const CRealtimeArmyEntry& e : Panel().array_army_data) keys.push_back(e.key);
+  EXPECT_THAT(keys, ElementsAre("r#soon", "r#late"));
+  eng_.Call("count", [&] { EXPECT_EQ(g_fnRealtimeCounts().first, 2); });
+
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6"));
+  EXPECT_THAT(RaisedLines(EVTID::ALLIANCE_MAIN_OPEN), ElementsAre("3"));
+  EXPECT_THAT(RaisedLines(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM), ElementsAre("1 soon"));
+
+  // A rally gone before the tap: only the war tab opens.
+  g_game_client->alliance_war_mgr->table_war_entry[1].clear();
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6"));
+  EXPECT_THAT(RaisedLines(EVTID::ALLIANCE_MAIN_OPEN), ElementsAre("3"));
+  EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_WAR_FOCUS_ON_ITEM), 0);
+
+  // Out of an alliance the tap does nothing.
+  g_game_client->player_attribute->alliance_uid = "0";
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[1]/6"));
+  EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_MAIN_OPEN), 0);
 }
 
 }  // namespace
