@@ -18,6 +18,8 @@
 #include "game/script/scene/hexagon_map.h"
 #include "game/script/scene/hexagon_map_content/hexa_object.h"
 #include "game/script/task/ui_task_main.h"
+#include "game/script/ui_main_right_down_fun.h"
+#include "game/script/utils/gui_layout.h"
 #include "game/script/guide/guide_registry.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/guide/ui_guide_talk.h"
@@ -253,6 +255,17 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   ASSERT_FALSE(eng_.console().Lines().empty());
   EXPECT_NE(eng_.console().Lines().back().find("the tutorial's highlight catches the touch"), std::string::npos);
   EXPECT_TRUE(p.par_lt->fired);
+  // A control in a list row is highlighted where its list places it, less the scroll offset.
+  auto* down = dynamic_cast<CMainDownFunPrefab*>(bar);
+  ASSERT_NE(down, nullptr);
+  CGuideMaskInfo of_task = CGuideMaskInfo::CreateByPath("CMainRightDownFunUI/CMainDownFunPrefab/task/0");
+  const GuiScreenRect list = g_fnGetControlScreenRect(*down->scl_down);
+  EXPECT_EQ(std::make_pair(of_task.x, of_task.y), std::make_pair(list.x + task->x, list.y + task->y));
+  EXPECT_EQ(std::make_pair(of_task.w, of_task.h), std::make_pair(task->width, task->height));
+  down->scl_down->list()->offset = 10;
+  of_task.Update();
+  EXPECT_EQ(of_task.y, list.y + task->y - 10);
+  down->scl_down->list()->offset = 0;
   eng_.Call("end", [] { game::Raise(EVTID::GE_GUIDE_FINISH, 10); });
   EXPECT_FALSE(ui.IsShowing());
   eng_.gui().Touch(*task);
