@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 
 #include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/game_state_main.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_base/main_base_object.h"
 
 namespace app {
@@ -140,6 +142,19 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
   }
 }
 
+// The tutorial's highlight while the indicator shows one: its screen rectangle and its centre,
+// where a touch passes.
+void DescribeGuide(std::vector<std::string>& out) {
+  if (!game::CUIManage::Exists()) return;
+  const auto* ui = dynamic_cast<const game::CGuideIndicatorUI*>(
+      game::CUIManage::Singleton().GetUIController(game::CGuideIndicatorUI::kTypeName));
+  if (!ui || !ui->IsShowing() || !ui->ui_main || !ui->ui_main->mask_info) return;
+  const game::CGuideMaskInfo& m = *ui->ui_main->mask_info;
+  auto n = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
+  out.push_back("guide highlight at " + n(m.x) + "," + n(m.y) + " size " + n(m.w) + "x" + n(m.h) + ", centre " +
+                n(m.x + m.w / 2) + "," + n(m.y + m.h / 2));
+}
+
 // The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
 // screen shows them.
 void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
@@ -191,6 +206,7 @@ std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
   }
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
   if (!brief) {
+    DescribeGuide(out);
     DescribeMap(eng, out);
     if (eng.states().Current() == static_cast<int>(game::EGameState::Battle))
       DescribeBattle(eng, out);

@@ -236,6 +236,43 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
   }
 }
 
+// The opening guide's highlight in the listing on demand; a tap beside it is caught with a line,
+// the highlighted control acts.
+TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt) {
+  // The main job's way up to the highlight.
+  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
+  std::string road, line;
+  while (std::getline(job, line)) {
+    road += line + "\n";
+    if (line == "wait screen CGuideIndicatorUI 20") break;
+  }
+  ASSERT_THAT(road, HasSubstr("wait screen CGuideIndicatorUI 20\n"));
+  road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/105\ntap CMainRightDownFunUI/CMainDownFunPrefab/task/0\nwait screen CTaskMainUI\nquit\n";
+  std::ofstream(data_ / "road.txt") << road;
+  Start({"--script", (data_ / "road.txt").string(), "--filter", "tutorial"}, {kNewRole});
+  const std::vector<std::string> lines = Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  const auto listed = std::find(lines.begin(), lines.end(), "> screens");
+  const auto beside = std::find(lines.begin(), lines.end(), "> tap CMainBaseInfoUI/CMainBaseInfoPrefab/105");
+  ASSERT_NE(beside, lines.end());
+  const std::regex highlight(R"(guide highlight at (\d+),(\d+) size (\d+)x(\d+), centre \d+,\d+)");
+  std::smatch shown;
+  const auto at = std::find_if(listed, beside, [&](const std::string& l) { return std::regex_match(l, shown, highlight); });
+  ASSERT_NE(at, beside) << "the listing names the highlight";
+  const std::string rectangle = "(" + shown[1].str() + ", " + shown[2].str() + ", " + shown[3].str() + ", " + shown[4].str() + ")";
+  EXPECT_EQ(rectangle, "(20, 120, 100, 90)") << "the task button in its row, where the bar's list places it";
+  const auto caught = std::find_if(beside, lines.end(), [&](const std::string& l) {
+    return l.find("the tutorial's highlight catches the touch") != std::string::npos;
+  });
+  ASSERT_NE(caught, lines.end()) << "the caught tap prints its line";
+  EXPECT_THAT(*caught, HasSubstr("outside " + rectangle));
+  const auto task = std::find(beside, lines.end(), "> tap CMainRightDownFunUI/CMainDownFunPrefab/task/0");
+  EXPECT_LT(caught, task);
+  EXPECT_THAT(std::vector<std::string>(beside, task), Not(Contains("screen CPlayerDetailUI"))) << "the avatar is not reached";
+  EXPECT_THAT(std::vector<std::string>(task, lines.end()), Contains("screen CTaskMainUI"));
+  for (const std::string& l : lines) EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+}
+
 // The secret of a key of the credential file; "" when it holds none.
 std::string SecretIn(const std::string& credentials, const std::string& key) {
   const std::string start = "\n" + key + "\t";

@@ -171,7 +171,7 @@ void CGuideMaskInfo::Update() {
       if (!CUIManage::Exists()) return;
       const CUIManage::SpriteGuiPath found = CUIManage::Singleton().GetSpriteGUICtrlBySplashEx(path);
       if (found.control && found.layout && found.layout->IsShown() && !found.control->playing_curve()) {
-        const GuiScreenRect r = g_fnGetGuiControlScreenRect(*found.control, *found.layout);
+        const GuiScreenRect r = g_fnGetControlScreenRect(*found.control);
         x = r.x, y = r.y, w = r.width, h = r.height;
       }
       x = std::max(0.0, x);

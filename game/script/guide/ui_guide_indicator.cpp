@@ -23,13 +23,10 @@ constexpr const char* kCornerCurves[] = {
 
 CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
 
-// The screen centre of a control of a layout, or of a row (its own place).
+// The screen centre of a control, in a row or not.
 std::pair<double, double> ScreenCentre(const engine::Control& control) {
-  if (const auto* layout = dynamic_cast<const engine::Layout*>(&control.owner())) {
-    const GuiScreenRect r = g_fnGetGuiControlScreenRect(control, *layout);
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
-  return {control.x + control.width / 2, control.y + control.height / 2};
+  const GuiScreenRect r = g_fnGetControlScreenRect(control);
+  return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
 }  // namespace

@@ -108,4 +108,19 @@ GuiScreenRect g_fnGetGuiControlScreenRect(const engine::Control& c, const engine
           c.height * l.scale().y * c.scale_y};
 }
 
+GuiScreenRect g_fnGetControlScreenRect(const engine::Control& c) {
+  if (const auto* layout = dynamic_cast<const engine::Layout*>(&c.owner())) return g_fnGetGuiControlScreenRect(c, *layout);
+  const auto* row = dynamic_cast<const engine::ListItem*>(&c.owner());
+  if (!row) return {c.x, c.y, c.width, c.height};
+  const engine::Control& list = row->list_control();
+  const GuiScreenRect outer = g_fnGetControlScreenRect(list);
+  const double sx = list.width > 0 ? outer.width / list.width : 1;
+  const double sy = list.height > 0 ? outer.height / list.height : 1;
+  const double offset = list.list() ? list.list()->offset : 0;
+  const double lx = c.x + c.width * c.center_x * (1 - c.scale_x);
+  const double ly = c.y + c.height * c.center_y * (1 - c.scale_y);
+  return {outer.x + (row->x() + lx) * sx, outer.y + (row->y() - offset + ly) * sy, c.width * sx * c.scale_x,
+          c.height * sy * c.scale_y};
+}
+
 }  // namespace game

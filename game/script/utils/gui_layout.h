@@ -34,5 +34,8 @@ struct GuiScreenRect {
   double x = 0, y = 0, width = 0, height = 0;
 };
 GuiScreenRect g_fnGetGuiControlScreenRect(const engine::Control& control, const engine::Layout& layout);
+// The same for a control of a layout or of a list's row, at any depth: a row lies at its place in
+// its list, less the list's scroll offset. A control of neither keeps its own rectangle.
+GuiScreenRect g_fnGetControlScreenRect(const engine::Control& control);
 
 }  // namespace game

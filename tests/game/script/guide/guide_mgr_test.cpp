@@ -14,6 +14,12 @@
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_gates.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/player/player_attribute.h"
+#include "game/script/scene/hexagon_map.h"
+#include "game/script/scene/hexagon_map_content/hexa_object.h"
+#include "game/script/task/ui_task_main.h"
+#include "game/script/ui_main_right_down_fun.h"
+#include "game/script/utils/gui_layout.h"
 #include "game/script/guide/guide_registry.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/guide/ui_guide_talk.h"
@@ -134,6 +140,52 @@ TEST_F(GuideTest, GatesFollowTheRunnerAndTheSwitch) {
   EXPECT_TRUE(g_fnAbilityEnabled(static_cast<EAbility>(42))) << "an ability without an entry";
 }
 
+TEST_F(GuideTest, TheOtherBaseHidingReachesTheHideRangeInGridSteps) {
+  CPlayerAttribute& me = *g_game_client->player_attribute;
+  me.role_id = "1001";
+  me.base_grid_x = 0;
+  me.base_grid_y = 0;
+  const std::unique_ptr<CHexagonMap> map = CHexagonMap::Create(100, 50, 50);
+  auto base = [&](std::string uid, int x, int y) {
+    SHexaObjectParam p;
+    p.uid = std::move(uid);
+    p.type_id = EHexaObjectType::MainBase;
+    p.tid = 1;
+    p.grid_x = x;
+    p.grid_y = y;
+    p.map = map.get();
+    return CHexaObject::Create(std::move(p));
+  };
+  const auto near = base("2002", 3, -2), far = base("2003", 4, 0), own = base("1001", 0, 0);
+  ASSERT_TRUE(near && far && own);
+  g_guideFuncSetHideRange(3);
+  g_guideFuncHideOtherBase(true);
+  EXPECT_TRUE(g_guideFuncCheckHideOtherBase(*near));
+  EXPECT_FALSE(g_guideFuncCheckHideOtherBase(*far));
+  EXPECT_FALSE(g_guideFuncCheckHideOtherBase(*own)) << "the own base always shows";
+  g_guide_enable = false;
+  EXPECT_FALSE(g_guideFuncCheckHideOtherBase(*near)) << "tutorials off";
+  g_guide_enable = true;
+  g_guideFuncHideOtherBase(false);
+  EXPECT_FALSE(g_guideFuncCheckHideOtherBase(*near));
+  g_guideFuncSetHideRange(0);
+  CGameObject::DestroyAll();
+}
+
+TEST_F(GuideTest, UnderHideAllOnlyAnExcludedScreenOpens) {
+  Mgr().PushbackGuideTalkInfo(CGuideTalkInfo::FromFields({{"left_show", "true"}, {"talk_content", "one"}}));
+  eng_.Call("hide", [] { g_guideFuncSetHideAllUI(true); });
+  eng_.Call("open", [] {
+    game::Raise(EVTID::GUIDE_TALK_OPEN, 1);
+    game::Raise(EVTID::TASK_MAIN_OPEN, 1);
+  });
+  EXPECT_TRUE(Screen<CGuideTalkUI>().IsShowing()) << "the dialogue is excluded";
+  EXPECT_FALSE(Screen<CTaskMainUI>().IsShowing());
+  eng_.Call("show", [] { g_guideFuncSetHideAllUI(false); });
+  eng_.Call("open", [] { game::Raise(EVTID::TASK_MAIN_OPEN, 1); });
+  EXPECT_TRUE(Screen<CTaskMainUI>().IsShowing()) << "the same request opens it once hiding ends";
+}
+
 TEST_F(GuideTest, TheDialogueShowsOneLineATouchAndClosesWhenTheQueueRunsDry) {
   for (const char* line : {"one", "two", "three"})
     Mgr().PushbackGuideTalkInfo(CGuideTalkInfo::FromFields({{"left_show", "true"}, {"is_lefttalk", "true"},
@@ -203,6 +255,17 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   ASSERT_FALSE(eng_.console().Lines().empty());
   EXPECT_NE(eng_.console().Lines().back().find("the tutorial's highlight catches the touch"), std::string::npos);
   EXPECT_TRUE(p.par_lt->fired);
+  // A control in a list row is highlighted where its list places it, less the scroll offset.
+  auto* down = dynamic_cast<CMainDownFunPrefab*>(bar);
+  ASSERT_NE(down, nullptr);
+  CGuideMaskInfo of_task = CGuideMaskInfo::CreateByPath("CMainRightDownFunUI/CMainDownFunPrefab/task/0");
+  const GuiScreenRect list = g_fnGetControlScreenRect(*down->scl_down);
+  EXPECT_EQ(std::make_pair(of_task.x, of_task.y), std::make_pair(list.x + task->x, list.y + task->y));
+  EXPECT_EQ(std::make_pair(of_task.w, of_task.h), std::make_pair(task->width, task->height));
+  down->scl_down->list()->offset = 10;
+  of_task.Update();
+  EXPECT_EQ(of_task.y, list.y + task->y - 10);
+  down->scl_down->list()->offset = 0;
   eng_.Call("end", [] { game::Raise(EVTID::GE_GUIDE_FINISH, 10); });
   EXPECT_FALSE(ui.IsShowing());
   eng_.gui().Touch(*task);
