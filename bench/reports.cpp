@@ -44,18 +44,18 @@ std::string RallyText() {
          R"("DefAfterTotalPowerVal":100000})";
 }
 
-// The game loaded once over the sample assets, for the view's layouts and tables.
-engine::Engine& Eng() {
-  static engine::Engine* eng = [] {
+// Loads the game once over the sample assets, for the view's layouts and tables.
+void LoadOnce() {
+  static const bool loaded = [] {
     auto* e = new engine::Engine({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR});
     bench_support::LoadGame(*e);
-    return e;
+    return true;
   }();
-  return *eng;
+  (void)loaded;
 }
 
 const std::string& Text() {
-  Eng();
+  LoadOnce();
   static const std::string text = RallyText();
   return text;
 }

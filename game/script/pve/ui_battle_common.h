@@ -78,7 +78,8 @@ class CBattleHeroItemPrefab : public CGameRadioBox {
   ONE(lb_name, Label, 5)                                   \
   ONE(lb_energy, Label, 6)                                 \
   ONE(img_unavailable, Image, 7)                           \
-  ONE(img_selected, Image, 8)
+  ONE(img_selected, Image, 8)                              \
+  ONE(par_reveal, Maybe, 111)
 // The battlefield skill of one army slot's hero. A derived item that can be selected answers the
 // radio hooks itself.
 class CBattleSkillItemPrefab : public CGameRadioBox {

@@ -224,7 +224,7 @@ void CBattleStartPvePrefab::Refresh() {
 
 void CBattleStartPvePrefab::RevealHealSkill() {
   if (!main_skill) return;
-  if (engine::Control* burst = main_skill->GetControlSafe(111)) burst->fired = true;
+  if (main_skill->par_reveal) main_skill->par_reveal->fired = true;  // only the overlay's layout has it
   main_skill->ShowSkill();
   main_skill->img_unavailable->visible = false;
   Raise(EVTID::GUIDE_ABILITY_ENABLED, static_cast<int>(EAbility::Heal));

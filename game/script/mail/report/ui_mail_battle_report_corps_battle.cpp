@@ -100,19 +100,21 @@ const CArmyPairEntry* CMailBattleReportBattleArmyPrefab::Entry(int c) const {
 
 void CMailBattleReportBattleArmyPrefab::VirtualScrollListInitFinish() {
   for (int c = 1; c <= 2; ++c) {
-    const int base = c * 100;
-    engine::Control* hero_name = GetLabel(base);
-    engine::Control* face = GetImage(base + 1);
-    engine::Control* frame = GetImage(base + 10);
-    engine::Control* name = GetLabel(base + 11);
+    const auto at = static_cast<std::size_t>(c - 1);
+    engine::Control* hero_name = lb_hero_name[at];
+    engine::Control* face = img_face[at];
+    engine::Control* frame = img_frame[at];
+    engine::Control* name = lb_name[at];
     const CArmyPairEntry* entry = Entry(c);
-    for (int k = 2; k <= 9; ++k) GetControl(base + k)->visible = entry != nullptr;
+    for (engine::Control* detail : c == 1 ? ctl_details_1 : ctl_details_2) detail->visible = entry != nullptr;
+    for (engine::Control* figure : {lb_power[at], lb_loss[at], lb_damage_dealt[at], lb_damage_suffered[at]})
+      figure->visible = entry != nullptr;
     hero_name->visible = face->visible = frame->visible = name->visible = entry != nullptr;
     if (!entry) continue;
-    GetLabel(base + 6)->text = g_fnNumberToSeparatorString(entry->army_data ? entry->army_data->before_power : 0);
-    GetLabel(base + 7)->text = g_fnReportPercent(entry->lose_unit_percent);
-    GetLabel(base + 8)->text = g_fnReportPercent(entry->cause_damage_percent);
-    GetLabel(base + 9)->text = g_fnReportPercent(entry->suffer_damage_percent);
+    lb_power[at]->text = g_fnNumberToSeparatorString(entry->army_data ? entry->army_data->before_power : 0);
+    lb_loss[at]->text = g_fnReportPercent(entry->lose_unit_percent);
+    lb_damage_dealt[at]->text = g_fnReportPercent(entry->cause_damage_percent);
+    lb_damage_suffered[at]->text = g_fnReportPercent(entry->suffer_damage_percent);
     if (entry->role_data) {
       name->text = entry->role_data->GetRoleName();
       face->image = entry->hero_info ? entry->hero_info->GetHeadImg() : "";
@@ -127,7 +129,7 @@ void CMailBattleReportBattleArmyPrefab::VirtualScrollListInitFinish() {
     Mouse(name, g_fnOnReportClickUp([this, c] { OnClickName(c); }), EBtnSoundType::Normal);
     Mouse(hero_name, g_fnOnReportClickUp([] {}), EBtnSoundType::Normal);
     Mouse(face, g_fnOnReportClickUp([] {}), EBtnSoundType::Normal);
-    Mouse(GetLabel(c), g_fnOnReportClickUp([this, c] { OnExpandArmyInfo(c); }), EBtnSoundType::Normal);
+    Mouse(lb_touch[at], g_fnOnReportClickUp([this, c] { OnExpandArmyInfo(c); }), EBtnSoundType::Normal);
   }
 }
 
@@ -149,19 +151,6 @@ void CMailBattleReportBattleArmyPrefab::OnExpandArmyInfo(int c) {
 // ---- Sides block ----
 
 void CMailBattleReportCorpsInfoPrefab::VirtualInitControll() {
-  lb_title = GetLabel(0);
-  lb_sponsor_name = GetLabel(10);
-  img_sponsor_face = GetImage(11);
-  lb_target_name = GetLabel(20);
-  img_target_face = GetImage(21);
-  lb_offence_alliance_name = GetLabel(12);
-  img_offence_alliance_flag_c = GetImage(15);
-  img_offence_alliance_flag_b = GetImage(16);
-  img_offence_alliance_flag_a = GetImage(17);
-  lb_defence_alliance_name = GetLabel(22);
-  img_defence_alliance_flag_c = GetImage(25);
-  img_defence_alliance_flag_b = GetImage(26);
-  img_defence_alliance_flag_a = GetImage(27);
   lb_title->text = g_fnStringFormat("mail_report_juntuan_duizhanshuangfang");
 }
 
@@ -195,10 +184,6 @@ std::pair<CReportSideColumn, CReportSideColumn> CMailBattleReportCorpsInfoPrefab
 void CMailBattleReportCorpsInfoPrefab::VirtualScrollListInitFinish() {
   const auto [left, right] = Columns();
   VirtualInitControll();
-  lb_offence_army_count = GetLabel(13);
-  lb_offence_army_power = GetLabel(14);
-  lb_defence_army_count = GetLabel(23);
-  lb_defence_army_power = GetLabel(24);
   lb_sponsor_name->text = left.name;
   img_sponsor_face->image = left.face;
   lb_target_name->text = right.name;

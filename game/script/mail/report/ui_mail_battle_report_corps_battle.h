@@ -55,6 +55,21 @@ CPrefabGui::MouseFn g_fnOnReportClickUp(std::function<void()> fn);
 // Opens the army info dialog with the army, when it and the dialog exist.
 void g_fnOpenReportArmyInfo(const CBattleReportArmy* army);
 
+// Per column (1 and 2, ids 100 apart): the hero's name, face, frame, owner's name, the four
+// unnamed detail controls and the figures; the column's touch area is control 1 or 2.
+#define PREFAB_CONTROLS_CMailBattleReportBattleArmyPrefab(ONE, ARRAY) \
+  ARRAY(lb_touch, Label, 1, 2)                                       \
+  ARRAY(lb_hero_name, Label, 100, 2, 100)                            \
+  ARRAY(img_face, Image, 101, 2, 100)                                \
+  ARRAY(img_frame, Image, 110, 2, 100)                               \
+  ARRAY(lb_name, Label, 111, 2, 100)                                 \
+  ARRAY(ctl_details_1, Any, 102, 4)                                  \
+  ARRAY(ctl_details_2, Any, 202, 4)                                  \
+  ARRAY(lb_power, Label, 106, 2, 100)                                \
+  ARRAY(lb_loss, Label, 107, 2, 100)                                 \
+  ARRAY(lb_damage_dealt, Label, 108, 2, 100)                         \
+  ARRAY(lb_damage_suffered, Label, 109, 2, 100)
+
 class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportBattleArmyPrefab";
@@ -66,6 +81,7 @@ class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
   void OnExpandArmyInfo(int c);
 
   CArmyPair army_pair;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportBattleArmyPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -84,6 +100,25 @@ struct CReportSideColumn {
   int64_t power = 0;
 };
 
+#define PREFAB_CONTROLS_CMailBattleReportCorpsInfoPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                            \
+  ONE(lb_sponsor_name, Label, 10)                                    \
+  ONE(img_sponsor_face, Image, 11)                                   \
+  ONE(lb_offence_alliance_name, Label, 12)                           \
+  ONE(lb_offence_army_count, Label, 13)                              \
+  ONE(lb_offence_army_power, Label, 14)                              \
+  ONE(img_offence_alliance_flag_c, Image, 15)                        \
+  ONE(img_offence_alliance_flag_b, Image, 16)                        \
+  ONE(img_offence_alliance_flag_a, Image, 17)                        \
+  ONE(lb_target_name, Label, 20)                                     \
+  ONE(img_target_face, Image, 21)                                    \
+  ONE(lb_defence_alliance_name, Label, 22)                           \
+  ONE(lb_defence_army_count, Label, 23)                              \
+  ONE(lb_defence_army_power, Label, 24)                              \
+  ONE(img_defence_alliance_flag_c, Image, 25)                        \
+  ONE(img_defence_alliance_flag_b, Image, 26)                        \
+  ONE(img_defence_alliance_flag_a, Image, 27)
+
 class CMailBattleReportCorpsInfoPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportCorpsInfoPrefab";
@@ -92,27 +127,11 @@ class CMailBattleReportCorpsInfoPrefab : public CPrefabGui {
       : CPrefabGui(type_name), mail_data(mail) {}
 
   CMailMsg* mail_data;
-  engine::Control* lb_title = nullptr;
-  engine::Control* lb_sponsor_name = nullptr;
-  engine::Control* img_sponsor_face = nullptr;
-  engine::Control* lb_target_name = nullptr;
-  engine::Control* img_target_face = nullptr;
-  engine::Control* lb_offence_alliance_name = nullptr;
-  engine::Control* img_offence_alliance_flag_c = nullptr;
-  engine::Control* img_offence_alliance_flag_b = nullptr;
-  engine::Control* img_offence_alliance_flag_a = nullptr;
-  engine::Control* lb_defence_alliance_name = nullptr;
-  engine::Control* img_defence_alliance_flag_c = nullptr;
-  engine::Control* img_defence_alliance_flag_b = nullptr;
-  engine::Control* img_defence_alliance_flag_a = nullptr;
-  engine::Control* lb_offence_army_count = nullptr;
-  engine::Control* lb_offence_army_power = nullptr;
-  engine::Control* lb_defence_army_count = nullptr;
-  engine::Control* lb_defence_army_power = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsInfoPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
-  // Takes the block's controls and sets the caption; run once before anything is written.
+  // Sets the caption; run once before anything is written.
   virtual void VirtualInitControll();
   // The left and the right column.
   virtual std::pair<CReportSideColumn, CReportSideColumn> Columns() const;

@@ -102,14 +102,15 @@ VideoPlayerInfoMap& g_fnReportViewerTable() {
 // ---- Replay item ----
 
 void CMailBattleReportCorpsReplayItemPrefab::VirtualScrollListInitFinish() {
-  GetLabel(0)->text = g_fnStringFormat("mail_report_juntuan_replay_title", index);
-  SetButton(GetButton(1), [this](const engine::ControlInput& in) {
+  lb_title->text = g_fnStringFormat("mail_report_juntuan_replay_title", index);
+  SetButton(btn_replay, [this](const engine::ControlInput& in) {
     if (in.action == engine::MouseAction::Up) Replay();
   }, EBtnSoundType::Normal);
   for (int s = 1; s <= 2; ++s) {
-    const CReplaySide& side = army_array[static_cast<std::size_t>(s - 1)];
-    engine::Control* name = GetLabel(s * 10);
-    engine::Control* face = GetImage(s * 10 + 1);
+    const auto at = static_cast<std::size_t>(s - 1);
+    const CReplaySide& side = army_array[at];
+    engine::Control* name = lb_side_name[at];
+    engine::Control* face = img_side_face[at];
     std::string shown;
     int64_t level = 0;
     if (side.role_data) {
@@ -123,16 +124,16 @@ void CMailBattleReportCorpsReplayItemPrefab::VirtualScrollListInitFinish() {
       name->text = shown;
       face->image = side.role_data->GetFaceIcon();
       const CHeroInfo* hero = side.army_data ? g_fnReportLeaderHeroInfo(*side.army_data) : nullptr;
-      GetLabel(s * 10 + 3)->text = hero ? g_fnStringFormat(hero->GetName()) : "";
+      lb_side_hero[at]->text = hero ? g_fnStringFormat(hero->GetName()) : "";
     } else if (side.point_data) {
       shown = side.point_data->name;
       level = side.point_data->level.value_or(0);
       name->text = shown;
-      GetLabel(s * 10 + 3)->text = side.point_data->hero_name;
+      lb_side_hero[at]->text = side.point_data->hero_name;
       face->image = side.point_data->face;
     }
     // A battle without this side's army shows power 0.
-    GetLabel(s * 10 + 2)->text = g_fnNumberToSeparatorString(side.army_data ? side.army_data->before_power : 0);
+    lb_side_power[at]->text = g_fnNumberToSeparatorString(side.army_data ? side.army_data->before_power : 0);
     Mouse(name, g_fnOnReportClickUp([] {}), EBtnSoundType::Normal);
     Mouse(face, g_fnOnReportClickUp([this, s] { OnClickFace(s); }), EBtnSoundType::Normal);
     const std::string key = side.role_data ? side.role_data->role_id : "0";

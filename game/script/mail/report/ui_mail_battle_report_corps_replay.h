@@ -28,6 +28,15 @@ using CReplaySidePair = std::array<CReplaySide, 2>;
 // What the last built replay list tells the replay of its sides, by role id ("0" without owner).
 VideoPlayerInfoMap& g_fnReportViewerTable();
 
+// Per side (1 and 2, ids 10 apart): name, face, power and the leading hero's name.
+#define PREFAB_CONTROLS_CMailBattleReportCorpsReplayItemPrefab(ONE, ARRAY) \
+  ONE(lb_title, Label, 0)                                                 \
+  ONE(btn_replay, Button, 1)                                              \
+  ARRAY(lb_side_name, Label, 10, 2, 10)                                   \
+  ARRAY(img_side_face, Image, 11, 2, 10)                                  \
+  ARRAY(lb_side_power, Label, 12, 2, 10)                                  \
+  ARRAY(lb_side_hero, Label, 13, 2, 10)
+
 class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayItemPrefab";
@@ -40,6 +49,7 @@ class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
   CMailMsg* mail_data;
   int index;
   CReplaySidePair army_array;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsReplayItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
