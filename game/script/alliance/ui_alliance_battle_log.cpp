@@ -19,7 +19,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/mail/report/report_corps_battle.h"
-#include "game/script/mail/report/ui_mail_battle_report_scout.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/read_through_cache.h"
 
