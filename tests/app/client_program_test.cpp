@@ -954,3 +954,18 @@ TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
   EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/12 label \"Archer\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
+
+// The battle log's newest battle opens on its detail: the own side's army pairs on the left.
+TEST_F(AppClientProgram, APersonReadsTheArmyPairsOfAnAllianceBattle) {
+  EnterGame("alliance_war.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\ntap CAllianceWarUI/CAllianceWarPrefab/10\n"
+                "wait screen CAllianceBattleLogUI\nwait 1\nscreens\n");
+  Until("CAllianceBattleLogUI/CAllianceBattleLogPrefab/2[0]/104 image");
+  child_->Write("tap CAllianceBattleLogUI/CAllianceBattleLogPrefab/2[0]/104\nwait screen CAllianceBattleLogDetailUI\n"
+                "wait 1\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/106 label \"3,000\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/209 label \"60.0%\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}

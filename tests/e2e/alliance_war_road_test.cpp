@@ -107,6 +107,33 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   EXPECT_EQ(Text(sides + "12"), "Iron Wolves") << "the own alliance on the left";
   EXPECT_EQ(Sent<CProtoC2SAllianceBattleReportOneCheck>(MSGID::C2S_ALLIANCE_BATTLE_REPORT_ONE_CHECK).ReportId.value_or(""),
             "9010");
+  EXPECT_EQ(Text(sides + "13"), "3");
+  EXPECT_EQ(Text(sides + "24"), "8,000") << "the attackers' power on the right";
+
+  // The army pairs, the own (defending) side on the left: the player's army first, then the
+  // target's; the attackers' two armies on the right, the third row's right column empty.
+  struct Pair {
+    int item;
+    const char *name, *power, *loss, *dealt, *suffered;
+  };
+  const Pair pairs[] = {
+      {3, "Knight", "3,000", "30.0%", "40.0%", "12.5%"}, {3, "Archer", "6,000", "25.0%", "50.0%", "60.0%"},
+      {4, "Lancer", "5,000", "30.0%", "20.0%", "37.5%"}, {4, "Baron", "2,000", "25.0%", "50.0%", "40.0%"},
+      {5, "Cleric", "1,000", "30.0%", "40.0%", "50.0%"},
+  };
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    const Pair& p = pairs[i];
+    const std::string row = "CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[" + std::to_string(p.item) + "]/";
+    const std::string column = std::to_string(i % 2 + 1);
+    SCOPED_TRACE(row + column);
+    EXPECT_NE(Text(row + column + "11").find(p.name), std::string::npos) << Text(row + column + "11");
+    EXPECT_EQ(Text(row + column + "06"), p.power);
+    EXPECT_EQ(Text(row + column + "07"), p.loss);
+    EXPECT_EQ(Text(row + column + "08"), p.dealt);
+    EXPECT_EQ(Text(row + column + "09"), p.suffered);
+  }
+  EXPECT_FALSE(Shown("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[5]/206"));
+  EXPECT_EQ(Text("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[6]/106"), "<none>") << "three pairs only";
 
   // Shared to the world channel with its link to the alliance replay list.
   const std::string detail = "CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/";

@@ -14,11 +14,11 @@
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
+#include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/mail/report/report_corps_battle.h"
-#include "game/script/mail/report/ui_mail_battle_report_scout.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/read_through_cache.h"
 
@@ -45,7 +45,6 @@ bool OwnAllianceSet() {
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   return player && player->GetAllianceUid() && g_fnIsU64Id(*player->GetAllianceUid());
 }
-std::string Percent(double share) { return std::to_string(static_cast<int64_t>(std::floor(share * 100))) + "%"; }
 }  // namespace
 
 // ---- The list ----
@@ -180,59 +179,13 @@ void CAllianceBattleLogTitlePrefab::VirtualScrollListInitFinish() {
   });
 }
 
-CAllianceBattleLogCorpsInfoPrefab::CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> r,
-                                                                     std::shared_ptr<const CBattleLogEntry> e)
-    : CPrefabGui(kTypeName), report(std::move(r)), entry(std::move(e)) {}
+CAllianceBattleLogCorpsInfoPrefab::CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> r)
+    : CMailBattleReportCorpsInfoPrefab(r.get(), kTypeName), report(std::move(r)) {}
 
-void CAllianceBattleLogCorpsInfoPrefab::VirtualScrollListInitFinish() {
-  SetName(kTypeName);
-  lb_title->text = g_fnStringFormat("mail_report_juntuan_duizhanshuangfang");
+void CAllianceBattleLogCorpsInfoPrefab::VirtualInitControll() {
+  CMailBattleReportCorpsInfoPrefab::VirtualInitControll();
   lb_left_head->text = g_fnStringFormat("zhengzhengjilu_title_alliance");
   lb_right_head->text = g_fnStringFormat("zhengzhengjilu_title_enemy");
-  const CCorpsBattleReportData* data = report->GetCorpsData();
-  const bool attack = entry->AttackFlag() == 1;
-  const auto off = data->GetOffenceTeamPower(), def = data->GetDefenceTeamPower();
-  const auto [own, enemy] = attack ? std::pair{off, def} : std::pair{def, off};
-  const auto [own_target_name, own_target_icon] = CBattleLog::GetTargetNameIcon(*entry);
-  struct Side {
-    std::string leader, face, alliance;
-    int64_t flag;
-  };
-  const Side offence{entry->offence_role_name, entry->offence_role_face, entry->offence_alliance_name,
-                     entry->offence_alliance_flag_id};
-  const Side defence{own_target_name, own_target_icon, entry->target_alliance_name, entry->target_alliance_flag_id};
-  const Side& left = attack ? offence : defence;
-  const Side& right = attack ? defence : offence;
-  lb_left_leader->text = left.leader;
-  img_left_face->image = left.face;
-  lb_left_alliance->text = left.alliance;
-  DrawFlag(img_left_flag, left.flag, true);
-  lb_right_leader->text = right.leader;
-  img_right_face->image = right.face;
-  lb_right_alliance->text = right.alliance;
-  DrawFlag(img_right_flag, right.flag, true);
-  lb_left_armies->text = std::to_string(own.first);
-  lb_left_power->text = g_fnConvertUnitByDigit(own.second, 10);
-  lb_right_armies->text = std::to_string(enemy.first);
-  lb_right_power->text = g_fnConvertUnitByDigit(enemy.second, 10);
-}
-
-CAllianceBattleLogArmyPrefab::CAllianceBattleLogArmyPrefab(int i, Slot own, Slot enemy)
-    : CPrefabGui(kTypeName), index(i), slots{own, enemy} {}
-
-void CAllianceBattleLogArmyPrefab::VirtualScrollListInitFinish() {
-  SetName(std::string(kTypeName) + "_" + std::to_string(index));
-  engine::Control* names[] = {lb_left_name, lb_right_name};
-  engine::Control* powers[] = {lb_left_power, lb_right_power};
-  engine::Control* damages[] = {lb_left_damage, lb_right_damage};
-  for (int s = 0; s < 2; ++s) {
-    const Slot& slot = slots[s];
-    names[s]->visible = powers[s]->visible = damages[s]->visible = slot.army_data != nullptr;
-    if (!slot.army_data) continue;
-    names[s]->text = slot.army_data->GetLeaderName();
-    powers[s]->text = g_fnConvertUnitByDigit(slot.army_data->before_power, 10);
-    damages[s]->text = Percent(slot.damage.first) + " / " + Percent(slot.damage.second);
-  }
 }
 
 CAllianceBattleLogDetailPrefab::CAllianceBattleLogDetailPrefab(engine::Scene* scene)
@@ -260,30 +213,45 @@ void CAllianceBattleLogDetailPrefab::SetLogData(const std::string& report_id) {
   mail_data = report.get();
 }
 
+// One console line per army the battle's text gave without its role id, heroes or power: its row
+// shows what the report holds.
+void CAllianceBattleLogDetailPrefab::ReportIncompleteArmies(const CCorpsBattleReportData& data) const {
+  for (const bool offence : {true, false}) {
+    const auto& side = offence ? data.off_army_array : data.def_army_array;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+      const CBattleReportArmy& army = side[i];
+      std::string missing;
+      const auto lacks = [&missing](bool gone, const char* what) {
+        if (gone) missing += (missing.empty() ? "" : ", ") + std::string(what);
+      };
+      lacks(!g_fnIsDigitsId(army.role_id) || army.role_id == "0", "role id");
+      lacks(army.hero_array.empty(), "heroes");
+      lacks(army.before_power <= 0, "power");
+      if (missing.empty()) continue;
+      Eng().console().Line("CAllianceBattleLogDetailPrefab_Refresh: battle " + entry->log_id + ": " +
+                           (offence ? "attacking" : "defending") + " army " + std::to_string(i + 1) + " has no " +
+                           missing + "; its row shows what the battle gives");
+    }
+  }
+}
+
 void CAllianceBattleLogDetailPrefab::Refresh() {
   ClearScrollList(scl_list);
-  if (!entry || !report || !report->GetCorpsData()) return;
+  if (!entry || !report) return;
+  if (!report->GetCorpsData()) {
+    if (entry->battle_data_orignal_json && !entry->battle_data_orignal_json->empty())
+      Eng().console().Line("CAllianceBattleLogDetailPrefab_Refresh: battle " + entry->log_id +
+                           ": its text is not a battle report; the detail stays empty");
+    return;
+  }
   const CCorpsBattleReportData& data = *report->GetCorpsData();
   name = report->GetNameLink();
   AddScrollListNode<CAllianceBattleLogTitlePrefab>(scl_list, kTitleTemplate, report, name);
-  AddScrollListNode<CAllianceBattleLogCorpsInfoPrefab>(scl_list, kSidesTemplate, report, entry);
-  AddScrollListNode<CMailBattleReportInfoArmyTitlePrefab>(scl_list, kSectionTemplate,
-                                                          g_fnStringFormat("mail_report_juntuan_jundui"));
-  const int64_t offence = data.GetOffenceTeamPower().first, defence = data.GetDefenceTeamPower().first;
-  if (offence < 1) return;
-  const bool attack = entry->AttackFlag() == 1;
-  const auto slot = [&](bool offence_side, int64_t i) {
-    CAllianceBattleLogArmyPrefab::Slot s;
-    const auto& armies = offence_side ? data.off_army_array : data.def_army_array;
-    if (i >= static_cast<int64_t>(armies.size())) return s;
-    s.army_data = &armies[static_cast<std::size_t>(i)];
-    s.damage = data.GetDamageStatistics(static_cast<double>(s.army_data->rid), offence_side ? 1 : 2);
-    s.lose_unit_percent = offence_side ? data.GetOffenceLosePercent() : data.GetDefenceLosePercent();
-    return s;
-  };
-  for (int64_t i = 0; i < std::max(offence, defence); ++i)
-    AddScrollListNode<CAllianceBattleLogArmyPrefab>(scl_list, kArmyTemplate, static_cast<int>(i + 1),
-                                                    slot(attack, i), slot(!attack, i));
+  AddScrollListNode<CAllianceBattleLogCorpsInfoPrefab>(scl_list, kSidesTemplate, report);
+  AddScrollListNode<CMailBattleReportTitlePrefab>(scl_list, kSectionTemplate, g_fnStringFormat("mail_report_juntuan_jundui"));
+  ReportIncompleteArmies(data);
+  for (CArmyPair& pair : g_fnReportArmyPairs(data, entry->AttackFlag() == 1))
+    AddScrollListNode<CMailBattleReportBattleArmyPrefab>(scl_list, kArmyTemplate, std::move(pair));
 }
 
 CAllianceBattleLogDetailUI::CAllianceBattleLogDetailUI(std::string name) : CUIBaseController(std::move(name)) {

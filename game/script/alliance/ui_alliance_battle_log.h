@@ -9,13 +9,13 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/mail/report/ui_mail_battle_report_battle.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_battle.h"
 #include "game/script/mail/ui_mail_battle_report.h"
 
 namespace game {
 
 struct CBattleLogEntry;
 class CReportMailCorpsBattleMsg;
-struct CBattleReportArmy;
 
 #define PREFAB_CONTROLS_CAllianceBattleLogItemPrefab(ONE, ARRAY) \
   ONE(img_own_face, Image, 0)                                    \
@@ -83,58 +83,19 @@ class CAllianceBattleLogTitlePrefab final : public CMailBattleReportInfoTitlePre
 };
 
 #define PREFAB_CONTROLS_CAllianceBattleLogCorpsInfoPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 0)                                             \
   ONE(lb_left_head, Label, 1)                                         \
-  ONE(lb_right_head, Label, 2)                                        \
-  ONE(lb_left_leader, Label, 10)                                      \
-  ONE(img_left_face, Image, 11)                                       \
-  ONE(lb_left_alliance, Label, 12)                                    \
-  ONE(lb_left_armies, Label, 13)                                      \
-  ONE(lb_left_power, Label, 14)                                       \
-  ARRAY(img_left_flag, Image, 15, 3)                                  \
-  ONE(lb_right_leader, Label, 20)                                     \
-  ONE(img_right_face, Image, 21)                                      \
-  ONE(lb_right_alliance, Label, 22)                                   \
-  ONE(lb_right_armies, Label, 23)                                     \
-  ONE(lb_right_power, Label, 24)                                      \
-  ARRAY(img_right_flag, Image, 25, 3)
-// Both sides, the own alliance on the left.
-class CAllianceBattleLogCorpsInfoPrefab final : public CPrefabGui {
+  ONE(lb_right_head, Label, 2)
+// The report's sides block under the own and enemy column headings: the own alliance, on the
+// left by the report's attack flag, under the own heading.
+class CAllianceBattleLogCorpsInfoPrefab final : public CMailBattleReportCorpsInfoPrefab {
  public:
   static constexpr const char* kTypeName = "CAllianceBattleLogCorpsInfoPrefab";
-  CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> report,
-                                    std::shared_ptr<const CBattleLogEntry> entry);
+  explicit CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> report);
   std::shared_ptr<CReportMailCorpsBattleMsg> report;
-  std::shared_ptr<const CBattleLogEntry> entry;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogCorpsInfoPrefab)
 
  protected:
-  void VirtualScrollListInitFinish() override;
-};
-
-#define PREFAB_CONTROLS_CAllianceBattleLogArmyPrefab(ONE, ARRAY) \
-  ONE(lb_left_name, Label, 1)                                    \
-  ONE(lb_left_power, Label, 2)                                   \
-  ONE(lb_left_damage, Label, 3)                                  \
-  ONE(lb_right_name, Label, 11)                                  \
-  ONE(lb_right_power, Label, 12)                                 \
-  ONE(lb_right_damage, Label, 13)
-// One index of both sides' armies: the own side's in slot 1, the enemy's in slot 2.
-class CAllianceBattleLogArmyPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogArmyPrefab";
-  struct Slot {
-    const CBattleReportArmy* army_data = nullptr;
-    std::pair<double, double> damage;  // (cause, suffer) shares
-    double lose_unit_percent = 0;
-  };
-  CAllianceBattleLogArmyPrefab(int index, Slot own, Slot enemy);
-  int index;
-  Slot slots[2];
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogArmyPrefab)
-
- protected:
-  void VirtualScrollListInitFinish() override;
+  void VirtualInitControll() override;
 };
 
 #define PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab(ONE, ARRAY) \
@@ -159,6 +120,9 @@ class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButt
 
  protected:
   void VirtualShowed() override { Refresh(); }
+
+ private:
+  void ReportIncompleteArmies(const CCorpsBattleReportData& data) const;
 };
 
 class CAllianceBattleLogDetailUI final : public CUIBaseController {

@@ -90,6 +90,38 @@ void g_fnOpenReportArmyInfo(const CBattleReportArmy* army) {
     dialog->OpenWithArmyInfo(army);
 }
 
+std::vector<CArmyPair> g_fnReportArmyPairs(const CCorpsBattleReportData& data, bool attack) {
+  auto owner = [&data](CArmyPairEntry& entry, bool attacking) {
+    if ((data.target_type == kMainBase && !data.role_array.empty()) || (data.target_type == kAlliancePoint && attacking)) {
+      if (const CCorpsBattleReportRole* role = data.FindRole(entry.army_data->role_id)) entry.role_data = *role;
+    } else if (data.target_type == kAlliancePoint) {
+      entry.point_data = g_fnReportPointOwner(data.target_role_id, *entry.army_data);
+    }
+  };
+  // The i-th army of a side in its column, with that side's shares and whole loss.
+  auto entry_of = [&](const std::vector<CBattleReportArmy>& side, std::size_t i, int side_no, double loss,
+                      std::optional<CArmyPairEntry>& column) {
+    if (i >= side.size()) return;
+    CArmyPairEntry entry;
+    entry.army_data = &side[i];
+    std::tie(entry.cause_damage_percent, entry.suffer_damage_percent) =
+        data.GetDamageStatistics(static_cast<double>(side[i].rid), side_no);
+    entry.lose_unit_percent = loss;
+    entry.hero_info = g_fnReportLeaderHeroInfo(side[i]);
+    owner(entry, side_no == 1);
+    column = std::move(entry);
+  };
+  std::vector<CArmyPair> pairs;
+  if (data.off_army_array.empty()) return pairs;
+  const std::size_t rows = std::max(data.off_army_array.size(), data.def_army_array.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    CArmyPair& pair = pairs.emplace_back();
+    entry_of(data.off_army_array, i, 1, data.GetOffenceLosePercent(), pair[attack ? 0 : 1]);
+    entry_of(data.def_army_array, i, 2, data.GetDefenceLosePercent(), pair[attack ? 1 : 0]);
+  }
+  return pairs;
+}
+
 // ---- Army pair row ----
 
 const CArmyPairEntry* CMailBattleReportBattleArmyPrefab::Entry(int c) const {
@@ -247,38 +279,10 @@ void CMailBattleReportCorpsBattlePrefab::VirtualRefresh() {
   AddScrollListNode<CMailBattleReportCorpsInfoPrefab>(scl_content, kReportSidesRow, mail_data);
   // A report whose document did not parse shows no army and no playback rows.
   if (!data) return;
+  for (CArmyPair& pair : g_fnReportArmyPairs(*data, report->IsAttackOrDefence() == 1))
+    AddScrollListNode<CMailBattleReportBattleArmyPrefab>(scl_content, kPairRow, std::move(pair));
   const int64_t a = data->GetOffenceTeamPower().first;
   const int64_t b = data->GetDefenceTeamPower().first;
-  const bool attack = report->IsAttackOrDefence() == 1;
-  auto owner = [data](CArmyPairEntry& entry, bool attacking) {
-    if ((data->target_type == kMainBase && !data->role_array.empty()) || (data->target_type == kAlliancePoint && attacking)) {
-      if (const CCorpsBattleReportRole* role = data->FindRole(entry.army_data->role_id)) entry.role_data = *role;
-    } else if (data->target_type == kAlliancePoint) {
-      entry.point_data = g_fnReportPointOwner(data->target_role_id, *entry.army_data);
-    }
-  };
-  // The i-th army of a side in its column, with that side's shares and whole loss.
-  auto entry_of = [&](const std::vector<CBattleReportArmy>& side, std::size_t i, int side_no, double loss,
-                      std::optional<CArmyPairEntry>& column) {
-    if (i >= side.size()) return;
-    CArmyPairEntry entry;
-    entry.army_data = &side[i];
-    std::tie(entry.cause_damage_percent, entry.suffer_damage_percent) =
-        data->GetDamageStatistics(static_cast<double>(side[i].rid), side_no);
-    entry.lose_unit_percent = loss;
-    entry.hero_info = g_fnReportLeaderHeroInfo(side[i]);
-    owner(entry, side_no == 1);
-    column = std::move(entry);
-  };
-  if (a > 0) {
-    const std::size_t rows = static_cast<std::size_t>(std::max(a, b));
-    for (std::size_t i = 0; i < rows; ++i) {
-      CArmyPair pair;
-      entry_of(data->off_army_array, i, 1, data->GetOffenceLosePercent(), pair[attack ? 0 : 1]);
-      entry_of(data->def_army_array, i, 2, data->GetDefenceLosePercent(), pair[attack ? 1 : 0]);
-      AddScrollListNode<CMailBattleReportBattleArmyPrefab>(scl_content, kPairRow, std::move(pair));
-    }
-  }
   if (a > 0 && b > 0) AddScrollListNode<CCMailBattleReportBattlePlaybackPrefab>(scl_content, kPlaybackRow, mail_data);
 }
 

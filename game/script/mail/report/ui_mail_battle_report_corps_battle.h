@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/script/mail/report/report_corps_battle.h"
 #include "game/script/mail/ui_mail_battle_report.h"
@@ -38,6 +39,9 @@ struct CArmyPairEntry {
 // Index 0 the left column, 1 the right; an empty column has no army in this row.
 using CArmyPair = std::array<std::optional<CArmyPairEntry>, 2>;
 
+// A rally report's army pairs, one per index up to the larger side: the reader's side (the
+// attackers when attack) in the left column; none when the attackers have no army.
+std::vector<CArmyPair> g_fnReportArmyPairs(const CCorpsBattleReportData& data, bool attack);
 // The reference info of the army's first hero; none without heroes or an unknown hero.
 const CHeroInfo* g_fnReportLeaderHeroInfo(const CBattleReportArmy& army);
 // The share of the army's power lost; 0.0 with no power before.

@@ -15,6 +15,7 @@
 #include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/game_event.h"
+#include "game/script/mail/report/ui_mail_battle_report_corps_battle.h"
 #include "game/script/mail/report/ui_mail_battle_report_corps_replay.h"
 #include "support/world_map_road.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using namespace game;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* kHost = "CAllianceMainUI/CVanoCommonBgPrefab";
 
@@ -176,6 +178,105 @@ TEST_F(AllianceBattleLogScreens, TheSharedReportScreenOpensTheLogsSharedBattleOn
   EXPECT_EQ(screen.ui_bg->lb_title->text, g_fnStringFormat("battle_video"));
   EXPECT_EQ(Items(*screen.ui_main), 2);
   EXPECT_EQ(screen.ui_main->mail_data, Log().GetShareBattleLog().get());
+}
+
+// The detail's rows: title, sides, caption, then one army pair per index with the own side's
+// army on the left, whichever side the own alliance fought on.
+TEST_F(AllianceBattleLogScreens, TheDetailsArmyRowsAreTheReportsPairsWithTheOwnSideOnTheLeft) {
+  struct Case {
+    const char* own_alliance;
+    std::vector<std::pair<std::string, std::string>> names;  // per row: left, right ("" an empty column)
+    const char* left_sides;
+  };
+  const std::string archer = g_fnMakeRoleName("Archer", 1), lancer = g_fnMakeRoleName("Lancer", 1),
+                    knight = g_fnMakeRoleName("Knight", 1);
+  // Defenders sort the player (1001) first, then the target (2003).
+  const Case cases[] = {
+      {"5001", {{knight, archer}, {lancer, ""}}, "2"},
+      {"3001", {{archer, knight}, {"", lancer}}, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.own_alliance);
+    g_game_client->player_attribute->alliance_uid = c.own_alliance;
+    Arrive(MSGID::S2C_ALLIANCE_BATTLE_REPORT_CHECK_RESP, list_);
+    CAllianceBattleLogDetailPrefab& detail = OpenDetail("9010", Rally());
+    ASSERT_EQ(detail.GetScrollListItemCount(detail.scl_list), 3 + static_cast<int>(c.names.size()));
+    auto* sides = dynamic_cast<CAllianceBattleLogCorpsInfoPrefab*>(detail.GetScrollListItem(detail.scl_list, 1));
+    ASSERT_NE(sides, nullptr);
+    EXPECT_EQ(sides->lb_offence_army_count->text, c.left_sides) << "the own side's army count on the left";
+    EXPECT_EQ(sides->lb_left_head->text, g_fnStringFormat("zhengzhengjilu_title_alliance"));
+    auto* caption = dynamic_cast<CMailBattleReportTitlePrefab*>(detail.GetScrollListItem(detail.scl_list, 2));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->lb_title->text, g_fnStringFormat("mail_report_juntuan_jundui"));
+    for (std::size_t r = 0; r < c.names.size(); ++r) {
+      auto* row = dynamic_cast<CMailBattleReportBattleArmyPrefab*>(
+          detail.GetScrollListItem(detail.scl_list, 3 + static_cast<int>(r)));
+      ASSERT_NE(row, nullptr) << r;
+      const auto& [left, right] = c.names[r];
+      for (std::size_t col = 0; col < 2; ++col) {
+        const std::string& want = col == 0 ? left : right;
+        EXPECT_EQ(row->lb_name[col]->visible, !want.empty()) << r << " " << col;
+        if (!want.empty()) EXPECT_EQ(row->lb_name[col]->text, want) << r << " " << col;
+      }
+    }
+  }
+}
+
+// Figures of one pair: power, the side's loss and the army's shares over the single battles.
+TEST_F(AllianceBattleLogScreens, TheDetailsArmyPairShowsPowerLossAndDamageShares) {
+  // Archer deals and takes all of the attack's damage; Lancer deals all of the defence's 10 and
+  // takes 30 of its 40 (the other 10 fell on an army outside the sides' lists).
+  const std::string json = R"({"TargetType":1,"OffRoleId":"2001","OffAllianceId":"3001","DefRoleId":"2003","DefAllianceId":"5001",
+    "OffBeforeTotalPowerVal":1000,"OffAfterTotalPowerVal":750,"DefBeforeTotalPowerVal":800,"DefAfterTotalPowerVal":200,
+    "OffArmyArray":[)" + Army("2001", 1000, 750) + R"(],"DefArmyArray":[)" + Army("2003", 800, 200) + R"(],
+    "BattleArray":[{"ArmyArray":[{"RoleId":"2001","HeroArray":[{"BaseData":{"HeroTid":1,"SoldierTid":1001,"HeroLevel":7,"SoldierNum":1,"MaxSoldierNum":1},"CauseDamage":30,"SufferDamage":10}]},
+                                {"RoleId":"2003","HeroArray":[{"BaseData":{"HeroTid":1,"SoldierTid":1001,"HeroLevel":7,"SoldierNum":1,"MaxSoldierNum":1},"CauseDamage":10,"SufferDamage":30}]}]},
+                   {"ArmyArray":[{"RoleId":"2001","HeroArray":[{"BaseData":{"HeroTid":1,"SoldierTid":1001,"HeroLevel":7,"SoldierNum":1,"MaxSoldierNum":1},"CauseDamage":10,"SufferDamage":0}]},
+                                {"RoleId":"3003","HeroArray":[{"BaseData":{"HeroTid":1,"SoldierTid":1001,"HeroLevel":7,"SoldierNum":1,"MaxSoldierNum":1},"CauseDamage":0,"SufferDamage":10}]}]}],
+    "RoleArray":[{"RoleId":"2001","RoleName":"Archer","BindName":1},{"RoleId":"2003","RoleName":"Lancer","BindName":1}]})";
+  CAllianceBattleLogDetailPrefab& detail = OpenDetail("9010", json);
+  ASSERT_EQ(detail.GetScrollListItemCount(detail.scl_list), 4);
+  auto* row = dynamic_cast<CMailBattleReportBattleArmyPrefab*>(detail.GetScrollListItem(detail.scl_list, 3));
+  ASSERT_NE(row, nullptr);
+  struct Column {
+    std::size_t at;
+    const char *power, *loss, *dealt, *suffered;
+  };
+  // The own alliance defended: Lancer on the left.
+  for (const Column& c : {Column{0, "800", "75.0%", "100.0%", "75.0%"}, Column{1, "1,000", "25.0%", "100.0%", "100.0%"}}) {
+    SCOPED_TRACE(c.at);
+    EXPECT_EQ(row->lb_power[c.at]->text, c.power);
+    EXPECT_EQ(row->lb_loss[c.at]->text, c.loss);
+    EXPECT_EQ(row->lb_damage_dealt[c.at]->text, c.dealt);
+    EXPECT_EQ(row->lb_damage_suffered[c.at]->text, c.suffered);
+  }
+}
+
+TEST_F(AllianceBattleLogScreens, AnArmyWithoutItsFieldsOrAGarbledTextGetsALineAndKeepsTheLog) {
+  // The second defender is a number and the first attacker lacks heroes and power.
+  const std::string json = R"({"TargetType":1,"OffRoleId":"2001","OffAllianceId":"3001","DefRoleId":"2003","DefAllianceId":"5001",
+    "OffArmyArray":[{"RoleId":"2001"}],"DefArmyArray":[)" + Army("2003", 700, 100) + R"(,17],
+    "RoleArray":[{"RoleId":"2001","RoleName":"Archer","BindName":1},{"RoleId":"2003","RoleName":"Lancer","BindName":1}]})";
+  eng_.console().Clear();
+  CAllianceBattleLogDetailPrefab& detail = OpenDetail("9010", json);
+  EXPECT_THAT(eng_.console().Lines(),
+              ::testing::IsSupersetOf({HasSubstr("battle 9010: attacking army 1 has no heroes, power"),
+                                       HasSubstr("battle 9010: defending army 2 has no role id, heroes, power")}));
+  ASSERT_EQ(detail.GetScrollListItemCount(detail.scl_list), 5) << "both pairs still shown";
+  auto* second = dynamic_cast<CMailBattleReportBattleArmyPrefab*>(detail.GetScrollListItem(detail.scl_list, 4));
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->lb_power[0]->visible);
+  EXPECT_EQ(second->lb_power[0]->text, "0");
+  EXPECT_FALSE(second->lb_name[1]->visible) << "one attacker: the right column is empty";
+  EXPECT_EQ(Log().GetLogById("9010")->battle_data_orignal_json.value_or(""), json) << "the entry keeps its text";
+
+  // A text that is no report: a line, an empty detail, the other entry untouched.
+  eng_.console().Clear();
+  CAllianceBattleLogDetailPrefab& garbled = OpenDetail("9011", "{\"OffArmyArray\":[");
+  EXPECT_EQ(garbled.GetScrollListItemCount(garbled.scl_list), 0);
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(HasSubstr("battle 9011: its text is not a battle report")));
+  EXPECT_EQ(Log().GetAllLogArray().size(), 2u);
+  EXPECT_EQ(Log().GetLogById("9010")->battle_data_orignal_json.value_or(""), json);
 }
 
 }  // namespace
