@@ -13,8 +13,6 @@ CTooltipTextPrefab::CTooltipTextPrefab(engine::Scene* scene, int slot, std::stri
   color_rgba_arr = CTooltipUI::ColourOf(colour_index);
   Load(scene, kLayout, "CTooltipTextPrefab" + std::to_string(slot));
   gui->SetModal(true);
-  rlb_text = GetRichLabel(0);
-  g_fnDebugAssert(rlb_text != nullptr, "CTooltipTextPrefab: control 0 is no rich label");
   rlb_text->text = text;
   const engine::Color own = rlb_text->foreground.value_or(engine::Color{});
   text_r = own.r, text_g = own.g, text_b = own.b, text_a = own.a;

@@ -14,6 +14,7 @@
 namespace game {
 
 // One line in one of the five slots.
+#define PREFAB_CONTROLS_CTooltipTextPrefab(ONE, ARRAY) ONE(rlb_text, RichLabel, 0)
 class CTooltipTextPrefab final : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/login_res/common/tooltip_text.gui";
@@ -27,7 +28,7 @@ class CTooltipTextPrefab final : public CPrefabGui {
   bool go = false;  // the entry animation has finished
   bool valid = true;
   GuiColor color_rgba_arr{};
-  engine::Control* rlb_text = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CTooltipTextPrefab)
   // The label's own foreground colour, put back when the line is destroyed.
   double text_r = 1, text_g = 1, text_b = 1, text_a = 1;
 

@@ -61,11 +61,6 @@ void CChatBasicMsgTextTempletPrefab::ReSize(bool) {
 }
 
 void CChatBasicMsgItemPrefab::Init() {
-  rlb_speaker = GetRichLabel(1);
-  background_img = GetImage(2);
-  btn_translate = GetButton(4);
-  img_face = GetImage(9);
-  rlb_time = GetRichLabel(10);
   message_scl->list()->SetClip(false);
   SaveOldSize();
 }

@@ -13,6 +13,7 @@ namespace game {
 inline constexpr double kTranslateButtonRoom = 45;
 inline constexpr double kBubbleMinWidth = 38;
 
+#define PREFAB_CONTROLS_CChatBasicMsgTextTempletPrefab(ONE, ARRAY) ONE(message_rlb, RichLabel, 1)
 class CChatBasicMsgTextTempletPrefab : public CPrefabGui {
  public:
   CChatBasicMsgTextTempletPrefab(std::string type_name, bool show_translate)
@@ -21,29 +22,31 @@ class CChatBasicMsgTextTempletPrefab : public CPrefabGui {
   void SaveOldSize();
   void ReSize(bool is_self);
 
-  engine::Control* message_rlb = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatBasicMsgTextTempletPrefab)
   bool is_show_translate = false;
   double w_msg_rlb = 0, h_msg_rlb = 0;
   double width_gui = 0, height_gui = 0;
 };
 
+#define PREFAB_CONTROLS_CChatBasicMsgItemPrefab(ONE, ARRAY) \
+  ONE(rlb_speaker, RichLabel, 1)                             \
+  ONE(background_img, Image, 2)                              \
+  ONE(message_scl, ScrollList, 3)                            \
+  ONE(btn_translate, Button, 4)                              \
+  ONE(img_face, Image, 9)                                    \
+  ONE(rlb_time, RichLabel, 10)
 class CChatBasicMsgItemPrefab : public CPrefabGui {
  public:
   CChatBasicMsgItemPrefab(std::string type_name, bool show_translate)
       : CPrefabGui(std::move(type_name)), is_show_translate(show_translate) {}
 
-  // Binds the speaker line (1), background (2), translate button (4), face (9) and age (10).
+  // Keeps the bound row's sizes for the fitting and lets the bubble list draw unclipped.
   void Init();
   void SaveOldSize();
   void ReSize(bool is_self);
   void UpdateTranslateBtnShow(bool is_translated);
 
-  engine::Control* rlb_speaker = nullptr;
-  engine::Control* background_img = nullptr;
-  engine::Control* btn_translate = nullptr;
-  engine::Control* img_face = nullptr;
-  engine::Control* rlb_time = nullptr;
-  engine::Control* message_scl = nullptr;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatBasicMsgItemPrefab)
   CPrefabGui* content_item = nullptr;
   bool is_show_translate = false;
   std::optional<double> w_bk_img, h_bk_img;

@@ -69,7 +69,6 @@ CChatMsgTextTempletPrefab::CChatMsgTextTempletPrefab(CChatMsg* message, bool sho
 }
 
 void CChatMsgTextTempletPrefab::VirtualScrollListInitFinish() {
-  message_rlb = GetRichLabel(1);
   const bool trusted = chat_msg->IsSystemMsg();
   HyperLink(message_rlb, [this, trusted](const engine::LinkInput& in) {
     if (in.action != engine::MouseAction::Up) return;
@@ -102,7 +101,6 @@ CChatMainMsgItemPrefab::CChatMainMsgItemPrefab(CChatMsg* message)
 }
 
 void CChatMainMsgItemPrefab::VirtualScrollListInitFinish() {
-  message_scl = GetScrollList(3);
   message_scl->list()->SetTemplate(0, CChatMsgTextTempletPrefab::kLayout);
   Init();
   SetButton(

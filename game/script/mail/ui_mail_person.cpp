@@ -35,7 +35,6 @@ CMailMsgTextTempletPrefab::CMailMsgTextTempletPrefab(CMailMsg* mail, bool show_t
 
 void CMailMsgTextTempletPrefab::VirtualScrollListInitFinish() {
   // Links in a bubble are not acted on.
-  message_rlb = GetRichLabel(1);
   SaveOldSize();
   message_rlb->text = mail_data->GetContent();
   ReSize(mail_data->IsMyMail());
@@ -49,7 +48,6 @@ CMailMainMsgItemPrefab::CMailMainMsgItemPrefab(CMailMsg* mail)
 }
 
 void CMailMainMsgItemPrefab::VirtualScrollListInitFinish() {
-  message_scl = GetScrollList(3);
   message_scl->list()->SetTemplate(0, CMailMsgTextTempletPrefab::kLayout);
   Init();
   SetButton(
