@@ -240,6 +240,28 @@ TEST_F(RealtimePanel, TwoBuildingsOfOneKindAndLevelUpgradingAtOnceKeepARowEach) 
   EXPECT_EQ(one[0]->GetControl(4)->text, "10:00");
 }
 
+TEST_F(RealtimePanel, AMarchAndAGatheringOfOneIdKeepARowEach) {
+  CProtoLogic2ClientPickRoleEnterGameResp r;
+  CProtoMarchBaseInfo& m = r.MarchDetails.emplace_back().MarchBaseInfo;
+  m.ID = "42", m.MarchType = static_cast<int32_t>(EMapMarchType::Attack), m.MarchSpeed = 100;
+  m.FromX = 10, m.FromY = 20, m.ToX = 20, m.ToY = 20, m.PastPath = 0, m.FunctionId = "1001";
+  m.ChangeTime = static_cast<uint32_t>(kNow), m.RoleId = g_game_client->player_attribute->GetRoleIdString();
+  CProtoCollectionDetails& d = r.CollectionDetails.emplace_back();
+  d.MapInfo.FunctionID = "42", d.MapInfo.TypeID = static_cast<int32_t>(EHexaObjectType::CollectionPoint);
+  d.MapInfo.Tid = 1001, d.MapInfo.X = 13, d.MapInfo.Y = 20;
+  d.ResourceWeight = 100, d.TotalWeight = 1000, d.Speed = 10, d.StartTime = static_cast<uint32_t>(kNow - 10);
+  d.CurWeight = 0, d.RoleId = "0", d.AllianceId = "0";
+  eng_.Call("enter", [&] { g_game_client->mgr_sandtable_player->InitFromGameMessage(r); });
+  Refresh();
+  std::vector<std::string> keys;
+  for (const CRealtimeArmyEntry& e : Panel().array_army_data) keys.push_back(e.key);
+  EXPECT_THAT(keys, ::testing::UnorderedElementsAre("m#42", "c#42"));
+  const std::vector<CPrefabGui*> rows = RowWidgets();
+  ASSERT_EQ(rows.size(), 2u);
+  Refresh();
+  EXPECT_EQ(RowWidgets(), rows) << "neither row takes the other's place";
+}
+
 TEST_F(RealtimePanel, AWarningRowAsksForTheEarlyWarningResearchFirst) {
   Warnings({{"Raider", 0, 120}});
   Refresh();
