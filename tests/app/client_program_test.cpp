@@ -432,6 +432,19 @@ TEST_F(AppClientProgram, APersonExpandsTheSidePanelAndSeesTheDailyTask) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The fortress battle sample's side panel leads with the battle at the base's fortress, whose tap
+// opens that fortress's war ranking.
+TEST_F(AppClientProgram, APersonSeesTheFortressBattleInTheSidePanelAndOpensItsRanking) {
+  EnterGame("fort_battle.json");
+  Until("loading [##############################] 100%");
+  child_->Write("wait 2\nraise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\n");
+  Until("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/3 label \"Fort\"");
+  child_->Write("tap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6\nwait screen CSandtableFortRankUI\nwait 2\nscreens\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortRankUI/CSandtableFortRankPrefab/200[0]/2 label \"Wolves\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
 // opens the notice, whose two countdowns fall each second.
 TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {

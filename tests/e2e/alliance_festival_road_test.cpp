@@ -1,7 +1,8 @@
 // The alliance festival end to end with the activities sample: the server's push shows the
 // festival, the window opens on it with the task board, a free task is picked after its
 // confirmation and the server's base information brings the tasking page; the ranking and reward
-// tabs fill from their replies.
+// tabs fill from their replies. A base-information request the server leaves unanswered holds
+// back the next one until its wait times out.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,37 @@ TEST_F(AllianceFestivalEndToEnd, TheSidePanelListsTheDailyAndFestivalTasksAndATa
   Settle();
   ASSERT_TRUE(ui_touch::Touch(panel + "1[" + std::to_string(row) + "]/6"));
   ASSERT_TRUE(Pump([&] { return Text("1[0]/1") == "Alliance Festival"; })) << "the window on the festival";
+}
+
+class FestivalUnansweredEndToEnd : public test_support::LoopbackRoad {
+ protected:
+  CAllianceActivityMgr& Fest() { return *g_game_client->mgr_alliance_activity; }
+  int Asked() {
+    int n = 0;
+    for (int r : Received()) n += r == MSGID::C2S_GET_FEST_BASE_INFO;
+    return n;
+  }
+};
+
+TEST_F(FestivalUnansweredEndToEnd, AnUnansweredBaseInformationRequestFreesTheNextOneWhenItsWaitTimesOut) {
+  StartServer(Account("activities.json", [](nlohmann::json& d) {
+    First(d, R"({"on": "C2S_GET_FEST_BASE_INFO", "times": 1, "send": []})");
+  }));
+  EnterTheGame();
+  eng_.Call("board", [&] { Fest().SendGetBaseInfo(); });
+  ASSERT_TRUE(Pump([&] { return Asked() >= 1; }));
+  Settle();
+  EXPECT_TRUE(Fest().queried) << "no reply came";
+  const int asked = Asked();
+  eng_.Call("again", [&] { Fest().SendGetBaseInfo(); });
+  Settle();
+  EXPECT_EQ(Asked(), asked) << "one request at a time";
+
+  eng_.Advance(eng_.net().wait_timeout() + 1);
+  EXPECT_FALSE(Fest().queried);
+  eng_.Call("after", [&] { Fest().SendGetBaseInfo(); });
+  ASSERT_TRUE(Pump([&] { return Asked() == asked + 1 && !Fest().queried && !Fest().GetTask().empty(); }))
+      << "the next request goes out and its reply fills the board";
 }
 
 }  // namespace

@@ -211,6 +211,57 @@ TEST_F(RealtimePanel, TheAuxiliaryButtonOffersTheFreeFinishWithinTheVipTimeElseH
   EXPECT_EQ(building(601), "/image/gui_2/zjm_jiasu.png");
 }
 
+TEST_F(RealtimePanel, TwoBuildingsOfOneKindAndLevelUpgradingAtOnceKeepARowEach) {
+  const auto upgrade = [&](std::vector<std::pair<int, int64_t>> slots_left) {
+    CProtoBuildingList list;
+    for (const auto& [slot, left] : slots_left) {
+      CProtoBuildingData& b = list.BuildingData.emplace_back();
+      b.BuildingTid = 3103, b.Position = slot, b.FinishTime = left ? static_cast<uint32_t>(kNow + left) : 0;
+    }
+    eng_.Call("buildings", [&] { g_game_client->mgr_building_info->InitFromGameMessage(list); });
+    Refresh();
+    std::vector<CPrefabGui*> rows;
+    for (CPrefabGui* row : RowWidgets())
+      if (dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown_Constructing*>(row)) rows.push_back(row);
+    return rows;
+  };
+  const std::vector<CPrefabGui*> both = upgrade({{1, 300}, {2, 600}});
+  ASSERT_EQ(both.size(), 2u) << "the slot tells them apart";
+  EXPECT_EQ(both[0]->GetControl(4)->text, "05:00");
+  EXPECT_EQ(both[1]->GetControl(4)->text, "10:00");
+  Refresh();
+  const std::vector<CPrefabGui*> again = upgrade({{1, 300}, {2, 600}});
+  EXPECT_EQ(again, both) << "each keeps its widget";
+
+  // The first slot's upgrade ends: the row left is the second slot's own.
+  const std::vector<CPrefabGui*> one = upgrade({{1, 0}, {2, 600}});
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0], both[1]);
+  EXPECT_EQ(one[0]->GetControl(4)->text, "10:00");
+}
+
+TEST_F(RealtimePanel, AMarchAndAGatheringOfOneIdKeepARowEach) {
+  CProtoLogic2ClientPickRoleEnterGameResp r;
+  CProtoMarchBaseInfo& m = r.MarchDetails.emplace_back().MarchBaseInfo;
+  m.ID = "42", m.MarchType = static_cast<int32_t>(EMapMarchType::Attack), m.MarchSpeed = 100;
+  m.FromX = 10, m.FromY = 20, m.ToX = 20, m.ToY = 20, m.PastPath = 0, m.FunctionId = "1001";
+  m.ChangeTime = static_cast<uint32_t>(kNow), m.RoleId = g_game_client->player_attribute->GetRoleIdString();
+  CProtoCollectionDetails& d = r.CollectionDetails.emplace_back();
+  d.MapInfo.FunctionID = "42", d.MapInfo.TypeID = static_cast<int32_t>(EHexaObjectType::CollectionPoint);
+  d.MapInfo.Tid = 1001, d.MapInfo.X = 13, d.MapInfo.Y = 20;
+  d.ResourceWeight = 100, d.TotalWeight = 1000, d.Speed = 10, d.StartTime = static_cast<uint32_t>(kNow - 10);
+  d.CurWeight = 0, d.RoleId = "0", d.AllianceId = "0";
+  eng_.Call("enter", [&] { g_game_client->mgr_sandtable_player->InitFromGameMessage(r); });
+  Refresh();
+  std::vector<std::string> keys;
+  for (const CRealtimeArmyEntry& e : Panel().array_army_data) keys.push_back(e.key);
+  EXPECT_THAT(keys, ::testing::UnorderedElementsAre("m#42", "c#42"));
+  const std::vector<CPrefabGui*> rows = RowWidgets();
+  ASSERT_EQ(rows.size(), 2u);
+  Refresh();
+  EXPECT_EQ(RowWidgets(), rows) << "neither row takes the other's place";
+}
+
 TEST_F(RealtimePanel, AWarningRowAsksForTheEarlyWarningResearchFirst) {
   Warnings({{"Raider", 0, 120}});
   Refresh();
