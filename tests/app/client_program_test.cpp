@@ -805,7 +805,7 @@ TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndRe
 }
 
 TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
-  EnterGame("existing_role.json");
+  EnterGame("existing_role.json", {"--filter", "game state", "--filter", "S2C_ARMY_EDIT_RESP"});
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
   // Army 1 at home, army 2 out marching, the free place 3.
   Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/4 label \"Marching\"");
@@ -822,7 +822,8 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/6 label \"250/250\"");
   child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/23\n");
   // The reply closes the army screen and the barracks opened from outside with it.
-  child_->Write("wait 1\nscreens\n");
+  Until("S2C_ARMY_EDIT_RESP");
+  child_->Write("screens\n");
   Until("--- screens");
   const std::vector<std::string> after_save = Until("---");
   EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
