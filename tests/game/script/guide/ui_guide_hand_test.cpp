@@ -101,6 +101,18 @@ TEST_F(GuideHandTest, AScreenPointPlacesTheHandMirroredAtTheEdgesAndItsTipBelowO
   EXPECT_FALSE(Hand().img_hand->visible);
   EXPECT_EQ(Hand().hand_hori_inverse, 0) << "cleared with the old action";
   EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("\"left,top\"")));
+  // An action outside the table fails the assertion at the event's boundary; the hand stays idle
+  // and the next opening works.
+  eng_.Call("close", [] { game::Raise(EVTID::GUIDE_HAND_CLOSE); });
+  for (int action : {0, 6, -1}) {
+    Open(static_cast<EGuideHandAction>(action), "Tap", "400,300");
+    EXPECT_EQ(Hand().current_action, EGuideHandAction::None) << action;
+    EXPECT_FALSE(Hand().img_hand->visible);
+  }
+  Open(EGuideHandAction::PressScreen, "", "400,300");
+  EXPECT_TRUE(Ui().IsShowing());
+  EXPECT_EQ(Hand().current_action, EGuideHandAction::PressScreen);
+  EXPECT_TRUE(Hand().img_hand->visible);
 }
 
 TEST_F(GuideHandTest, ASceneActionFollowsItsWorldPointAcrossCameraMoves) {
