@@ -15,6 +15,7 @@
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/game_state_main.h"
+#include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_base/main_base_object.h"
 
@@ -146,13 +147,25 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
 // where a touch passes.
 void DescribeGuide(std::vector<std::string>& out) {
   if (!game::CUIManage::Exists()) return;
+  auto n = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
   const auto* ui = dynamic_cast<const game::CGuideIndicatorUI*>(
       game::CUIManage::Singleton().GetUIController(game::CGuideIndicatorUI::kTypeName));
-  if (!ui || !ui->IsShowing() || !ui->ui_main || !ui->ui_main->mask_info) return;
-  const game::CGuideMaskInfo& m = *ui->ui_main->mask_info;
-  auto n = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
-  out.push_back("guide highlight at " + n(m.x) + "," + n(m.y) + " size " + n(m.w) + "x" + n(m.h) + ", centre " +
-                n(m.x + m.w / 2) + "," + n(m.y + m.h / 2));
+  if (ui && ui->IsShowing() && ui->ui_main && ui->ui_main->mask_info) {
+    const game::CGuideMaskInfo& m = *ui->ui_main->mask_info;
+    out.push_back("guide highlight at " + n(m.x) + "," + n(m.y) + " size " + n(m.w) + "x" + n(m.h) + ", centre " +
+                  n(m.x + m.w / 2) + "," + n(m.y + m.h / 2));
+  }
+  // The guiding hand: its action, its tip and the screen points it shows, where to touch (or,
+  // for a path, drag along).
+  const auto* hand = dynamic_cast<const game::CGuideHandUI*>(
+      game::CUIManage::Singleton().GetUIController(game::CGuideHandUI::kTypeName));
+  if (!hand || !hand->IsShowing() || !hand->ui_main) return;
+  const game::CGuideHandPrefab& h = *hand->ui_main;
+  if (h.current_action == game::EGuideHandAction::None) return;
+  std::string line = "guide hand " + MemberName(game::EGuideHandAction_members, int(h.current_action)) + ", tip \"" +
+                     engine::TextMetrics::PlainText(h.tip_text) + "\", at";
+  for (const auto& [x, y] : h.TargetPoints()) line += " " + n(x) + "," + n(y);
+  out.push_back(std::move(line));
 }
 
 // The scene's objects in handle order: kind, art, a city object's kind and slot, and where the

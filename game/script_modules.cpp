@@ -220,6 +220,7 @@
 #include "game/script/ui_main_realtime_info.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
+#include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_talk.h"
 #include "game/script_init_login.h"
 #include "game/login_res/login_config.h"
@@ -354,6 +355,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/guide/guide_mgr", &guide_mgr::Init, &guide_mgr::Reset},
     {"script/guide/ui_guide_talk", &ui_guide_talk::Init},
     {"script/guide/ui_guide_indicator", &ui_guide_indicator::Init},
+    {"script/guide/ui_guide_hand", &ui_guide_hand::Init},
     {"script/hero/hero_info_mgr", &hero_info_mgr::Init},
     {"script/player_info_mgr", &player_info_mgr::Init},
     {"script/query_info_mgr", &query_info_mgr::Init},

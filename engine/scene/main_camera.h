@@ -53,6 +53,9 @@ class MainCamera {
   // Follows the object while it exists; none clears the focus.
   void SetFocus(std::optional<ObjectHandle> handle) { focus_ = handle; }
   std::optional<ObjectHandle> focus() const { return focus_; }
+  // The squared distance a focused object moves before the camera eases after it.
+  double ease_trigger_distance_sq() const { return ease_trigger_distance_sq_; }
+  void SetEaseTriggerDistanceSq(double d) { ease_trigger_distance_sq_ = d; }
 
   // The screen's centre shows the camera position; a world unit is zoom screen units.
   std::pair<double, double> WorldToScreen(double x, double y) const;
@@ -98,6 +101,7 @@ class MainCamera {
   bool visible_ = true;
   bool zoom_locked_ = false, drag_locked_ = false;
   std::optional<ObjectHandle> focus_;
+  double ease_trigger_distance_sq_ = 40000;
   std::optional<std::pair<double, double>> drag_from_;
   std::optional<std::pair<double, double>> second_pointer_;
   std::function<void()> tick_;

@@ -77,6 +77,11 @@ RouteLine* SceneObject::AddRouteLine(RouteLine line) {
   return route_lines_.back().get();
 }
 
+RouteTrail* SceneObject::AddRouteTrail(std::string texture, double fade_speed) {
+  route_trails_.push_back(std::make_unique<RouteTrail>(RouteTrail{std::move(texture), fade_speed, {}, 0}));
+  return route_trails_.back().get();
+}
+
 void SceneObject::DetachLayout(std::string_view key) {
   auto it = attached_.find(key);
   if (it == attached_.end()) return;

@@ -84,6 +84,20 @@ struct RouteLine {
   bool active = true;
 };
 
+// A trail drawn behind something that moves: segments of a texture through the appended points,
+// fading at its speed (0 keeps them). Restart clears it and begins again at one point.
+struct RouteTrail {
+  std::string texture;
+  double fade_speed = 0;
+  std::vector<Vec3> points;
+  int restarts = 0;
+  void Restart(Vec3 start) {
+    points.assign(1, start);
+    ++restarts;
+  }
+  void Append(Vec3 point) { points.push_back(point); }
+};
+
 struct CurvePlay {
   std::string file;
   bool flag1 = false, flag2 = false;
@@ -169,6 +183,9 @@ class SceneObject {
   const std::vector<std::unique_ptr<RangeDisplay>>& range_displays() const { return range_displays_; }
   RouteLine* AddRouteLine(RouteLine line);
   const std::vector<std::unique_ptr<RouteLine>>& route_lines() const { return route_lines_; }
+  // Trails go with the object.
+  RouteTrail* AddRouteTrail(std::string texture, double fade_speed);
+  const std::vector<std::unique_ptr<RouteTrail>>& route_trails() const { return route_trails_; }
 
   // Timers of the object: none for an interval that is not above 0 or not finite, or a count
   // of 0 or below -1. They end with the object.
@@ -199,6 +216,7 @@ class SceneObject {
   std::map<std::string, AttachedLayout, std::less<>> attached_;
   std::vector<std::unique_ptr<RangeDisplay>> range_displays_;
   std::vector<std::unique_ptr<RouteLine>> route_lines_;
+  std::vector<std::unique_ptr<RouteTrail>> route_trails_;
   struct Timer {
     double interval;
     double started;

@@ -67,6 +67,7 @@ class CMainCamera {
   std::pair<double, double> ScreenToWorldPos(double x, double y) const { return camera_.ScreenToWorld(x, y); }
   // Follows the object's engine object while the object is valid; otherwise clears the focus.
   void SetFocus(const CGameObject* object);
+  void SetEaseTriggerDistanceSq(double d) { camera_.SetEaseTriggerDistanceSq(d); }
   bool HandleInput(int kind, int action, int button, double x, double y) {
     return camera_.HandleInput(kind, action, button, x, y);
   }

@@ -273,6 +273,29 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   for (const std::string& l : lines) EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
 }
 
+// The guiding hand in the listing: its action, its tip and the screen points to touch or drag
+// along; gone once it closes.
+TEST_F(AppClientProgram, TheListingShowsTheGuidingHandsActionTipAndPoints) {
+  EnterGame("existing_role.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise GUIDE_HAND_OPEN 1 \"Tap here\" 400,300\nwait screen CGuideHandUI\nscreens\n");
+  std::vector<std::string> lines = Until("guide hand ClickScreen");
+  EXPECT_EQ(lines.back(), "guide hand ClickScreen, tip \"Tap here\", at 400,300");
+  // A path: one screen point per world point, in order.
+  child_->Write("raise GUIDE_HAND_OPEN 2 Draw 0,0,100,0,200,0\nwait 0.2\nscreens\n");
+  lines = Until("guide hand Format");
+  const std::regex route(R"(guide hand Format, tip "Draw", at (-?\d+),(-?\d+) (-?\d+),(-?\d+) (-?\d+),(-?\d+))");
+  std::smatch points;
+  ASSERT_TRUE(std::regex_match(lines.back(), points, route)) << lines.back();
+  EXPECT_LT(std::stoi(points[1].str()), std::stoi(points[3].str()));
+  EXPECT_LT(std::stoi(points[3].str()), std::stoi(points[5].str()));
+  child_->Write("raise GUIDE_HAND_CLOSE\nscreens\nquit\n");
+  lines = LastListing();
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("guide hand"))));
+  EXPECT_THAT(lines, Not(Contains("screen CGuideHandUI")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 // The secret of a key of the credential file; "" when it holds none.
 std::string SecretIn(const std::string& credentials, const std::string& key) {
   const std::string start = "\n" + key + "\t";

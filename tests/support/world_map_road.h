@@ -42,6 +42,13 @@ class WorldMapRoad : public GameRoad {
   }
   // One camera tick.
   void Tick(double seconds = 0.02) { eng_.Advance(seconds); }
+  // The world map entered, its first map list in and its entry settled, with no waiting mask.
+  void EnterSettledMap() {
+    Enter(game::EGameState::Main);
+    MapListArrives();
+    Tick(0.2);
+    eng_.net().CancelAllMasks();
+  }
   std::pair<double, double> WorldOf(int x, int y) { return Map().hexa_map->OffsetToWorld(x, y); }
   std::pair<int, int> CameraGrid() {
     const auto [x, y] = Map().main_camera->GetPosition();

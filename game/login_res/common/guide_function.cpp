@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
+#include "game/script/utils/gui_layout.h"
 
 namespace game {
 
@@ -93,6 +94,33 @@ void g_guideFuncDelHideUIPrefab(std::string_view path) {
   if (!piece) return;
   auto it = FindHidden(piece);
   if (it != g_state.hidden.end()) g_state.hidden.erase(it);
+}
+
+void g_guideFuncFlyGui(std::string_view path, double dx, double dy, double time, std::function<void()> end,
+                       const std::vector<int>& ids) {
+  CPrefabGui* piece = CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
+  if (!piece) return;
+  piece->FlyControls(dx, dy, time, [end = std::move(end)] { if (end) end(); }, ids);
+}
+
+void g_guideFuncFlyGuiCenter(std::string_view path, double time, const std::vector<int>& ids) {
+  CPrefabGui* piece = CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
+  engine::Control* first = piece && !ids.empty() ? piece->GetControlSafe(ids.front()) : nullptr;
+  if (!first || !piece->ctrl_list) return;
+  auto set_shown = [](CPrefabGui& p, const std::vector<int>& list, bool shown) {
+    for (int id : list)
+      if (engine::Control* c = p.GetControlSafe(id)) c->visible = shown;
+  };
+  set_shown(*piece, ids, false);
+  const GuiScreenRect r = g_fnGetControlScreenRect(*first);
+  const double dx = Eng().gui().DesignWidth() / 2 - (r.x + r.width / 2);
+  const double dy = Eng().gui().DesignHeight() / 2 - (r.y + r.height / 2);
+  Raise(EVTID::GUIDE_PARTICLE_PLAY, engine::Args(0, "/effect/ui_gongneng_yindao.par"));
+  const engine::DramaNode wait{piece->GetHandle(), -1, 0.25, "empty", ""};
+  piece->PlayUIDrama({wait, piece->GetFlyControlDramaItem(dx, dy, time, ids)}, [piece, ids, set_shown] {
+    set_shown(*piece, ids, true);
+    Raise(EVTID::GUIDE_FLY_END);
+  });
 }
 
 void g_guideFuncPauseTimer() {

@@ -64,6 +64,13 @@ bool g_guideFuncCheckHideHexaAttachedUI();
 // Hands the id list to the piece at the path (none shows the controls again).
 void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids);
 bool g_guideFuncCheckUIStackEmpty();
+// Flies the listed controls of the piece at the path by (dx, dy) over the time, then calls the end
+// function; nothing when the path does not resolve.
+void g_guideFuncFlyGui(std::string_view path, double dx, double dy, double time, std::function<void()> end,
+                       const std::vector<int>& ids);
+// Flies the listed controls so that the first one's centre reaches the screen's centre, behind the
+// function-unlock burst (GUIDE_PARTICLE_PLAY), hidden while they fly; GUIDE_FLY_END at the end.
+void g_guideFuncFlyGuiCenter(std::string_view path, double time, const std::vector<int>& ids);
 // Whether the named screen shows / does not show; false for both when it is not registered.
 bool g_guideFuncCheckUIVisible(std::string_view name);
 bool g_guideFuncCheckUIInvisible(std::string_view name);

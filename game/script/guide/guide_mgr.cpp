@@ -24,6 +24,7 @@
 #include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
 #include "game/script/guide/guide_registry.h"
+#include "game/script/guide/guide_ship.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/mail_msg.h"
@@ -483,11 +484,13 @@ namespace guide_mgr {
 void Init() {
   guide_registry::Init();
   guide_actions::Init();
+  guide_ship::Init();
   if (g_game_client) g_game_client->mgr_guide.reset(std::make_unique<CGuideMgr>());
 }
 
 void Reset() {
   guide_actions::Init();
+  guide_ship::Init();
   if (!engine::Engine::Exists()) return;
   engine::GuideRunner& runner = Eng().guide();
   runner.CleanUp();

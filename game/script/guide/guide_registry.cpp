@@ -1,8 +1,15 @@
 #include "game/script/guide/guide_registry.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
+#include "game/script/guide/guide_ship.h"
 
 namespace game {
 
@@ -23,6 +30,21 @@ std::optional<std::vector<int>> IntsOf(const Args& a, std::size_t k) {
   return a[k] ? std::optional<std::vector<int>>(a[k]->ints) : std::nullopt;
 }
 int I(const Args& a, std::size_t k) { return static_cast<int>(a[k]->i); }
+
+// A step's end function: an action of the registry that takes no argument; "" for none.
+std::function<void()> EndAction(const std::string& name) {
+  if (name.empty()) return {};
+  return [name] {
+    const engine::GuideFunction* fn = g_guideRegistry().Find(name);
+    const bool callable = fn && !fn->condition &&
+                          std::all_of(fn->args.begin(), fn->args.end(), [](const auto& a) { return a.optional; });
+    if (!callable) {
+      Eng().console().Line(fmt::format("guide: the end function \"{}\" is no action without arguments", name));
+      return;
+    }
+    fn->call(Args(fn->args.size()));
+  };
+}
 
 engine::GuideRegistry Build() {
   engine::GuideRegistry r;
@@ -126,6 +148,21 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncEnableHealSkill", &g_guideFuncEnableHealSkill);
   action0("g_guideFuncEnableSubArmy", &g_guideFuncEnableSubArmy);
   action0("g_guideFuncMonitorPveHpWarn", &g_guideFuncMonitorPveHpWarn);
+
+  // Flying controls.
+  r.AddAction("g_guideFuncFlyGui", {kText, {K::Number}, {K::Number}, {K::Number}, kText, kInts}, [](const Args& a) {
+    g_guideFuncFlyGui(a[0]->text, a[1]->number, a[2]->number, a[3]->number, EndAction(a[4]->text), a[5]->ints);
+  });
+  r.AddAction("g_guideFuncFlyGuiCenter", {kText, {K::Number}, kInts},
+              [](const Args& a) { g_guideFuncFlyGuiCenter(a[0]->text, a[1]->number, a[2]->ints); });
+
+  // The ship on the world map.
+  r.AddAction("g_guideFuncSetOtherBaseHideRange", {kInt, {K::Number}},
+              [](const Args& a) { g_guideFuncSetOtherBaseHideRange(I(a, 0), a[1]->number); });
+  action0("g_guideFuncCreateSpaceship", &g_guideFuncCreateSpaceship);
+  action0("g_guideFuncMoveSpaceship", &g_guideFuncMoveSpaceship);
+  action0("g_guideFuncPauseSpaceship", &g_guideFuncPauseSpaceship);
+  action0("g_guideFuncResumeSpaceship", &g_guideFuncResumeSpaceship);
   return r;
 }
 

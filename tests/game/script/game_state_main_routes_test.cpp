@@ -130,12 +130,12 @@ TEST_F(WorldMapRoutesTest, TheShipWaitsForNextAndLeavesOutOnlyClosedPauses) {
   EXPECT_FALSE(ship->VirtualUpdate(now + 5));
   EXPECT_EQ(ship->GetMarchPosition(), WorldOf(kBaseX, kBaseY)) << "no move before Next";
   // Paused at creation and started before its resume: it holds.
-  ship->pause_time = now;
+  ship->Pause(now);
   ship->Next();
   EXPECT_FALSE(ship->VirtualUpdate(now + 20));
   EXPECT_EQ(ship->GetMarchPosition(), WorldOf(kBaseX, kBaseY));
   // Resumed after 4 s: those 4 s do not count.
-  ship->resume_time = now + 4;
+  ship->Resume(now + 4);
   EXPECT_FALSE(ship->VirtualUpdate(now + 7));
   EXPECT_NEAR(ship->GetMarchPosition().first, WorldOf(kBaseX, kBaseY).first + 3000 * ship->unit_x, 1e-6);
   eng_.events().ClearHistory();

@@ -54,7 +54,21 @@ bool CHexaNormalMarchRoute::IsRally() const {
 void CHexaGuideMarchRoute::VirtualInitFromParam(const SHexaMarchRouteParam& param) {
   CHexaNormalMarchRoute::VirtualInitFromParam(param);
   status = EGuideShipStatus::Init;
-  pause_time = resume_time = 0;
+  pause_time = resume_time = paused_total = 0;
+  pausing = false;
+}
+
+void CHexaGuideMarchRoute::Pause(double now) {
+  if (pausing) return;
+  pausing = true;
+  pause_time = now;
+}
+
+void CHexaGuideMarchRoute::Resume(double now) {
+  if (!pausing) return;
+  pausing = false;
+  resume_time = now;
+  paused_total += std::max(0.0, now - pause_time);
 }
 
 void CHexaGuideMarchRoute::Next() {
@@ -71,9 +85,8 @@ void CHexaGuideMarchRoute::VirtualAfterConstruct() {
 
 bool CHexaGuideMarchRoute::VirtualUpdate(double now) {
   if (status != EGuideShipStatus::MovingDestination) return false;
-  // Holds while a pause is open; only closed pauses leave the travel time.
-  if (pause_time > resume_time) return false;
-  const double d = std::max(0.0, (now - speed_timing - (resume_time - pause_time)) * speed + passed_distance);
+  if (pausing) return false;
+  const double d = std::max(0.0, (now - speed_timing - paused_total) * speed + passed_distance);
   if (d >= distance_unit) {
     status = EGuideShipStatus::ArriveDestination;
     PlaceAt(distance_unit);

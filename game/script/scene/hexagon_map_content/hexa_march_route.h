@@ -31,16 +31,23 @@ class CHexaNormalMarchRoute : public CHexaMarchRouteBase {
 #define ENUM_EGuideShipStatus(X) X(Init, 1) X(MovingDestination, 2) X(ArriveDestination, 3)
 GAME_DECLARE_ENUM(EGuideShipStatus, ENUM_EGuideShipStatus)
 
-// The tutorial's ship: stands at its start until Next, leaves out the paused span.
+// The tutorial's ship: stands at its start until Next, holds while paused and leaves every
+// paused span out of its travel time.
 class CHexaGuideMarchRoute : public CHexaNormalMarchRoute {
  public:
   using CHexaNormalMarchRoute::CHexaNormalMarchRoute;
   bool VirtualUpdate(double now) override;
   // Advances the state by one, at most to ArriveDestination.
   void Next();
+  // A pause while one is open, or a resume while none is, does nothing.
+  void Pause(double now);
+  void Resume(double now);
 
   EGuideShipStatus status = EGuideShipStatus::Init;
+  // The last pause and resume, whether a pause is open, and the sum of the closed pauses.
   double pause_time = 0, resume_time = 0;
+  bool pausing = false;
+  double paused_total = 0;
 
  protected:
   void VirtualInitFromParam(const SHexaMarchRouteParam& param) override;
