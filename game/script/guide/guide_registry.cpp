@@ -2,6 +2,8 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_conditions.h"
+#include "game/script/guide/guide_highlights.h"
 #include "game/script/guide/guide_gates.h"
 
 namespace game {
@@ -126,6 +128,19 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncEnableHealSkill", &g_guideFuncEnableHealSkill);
   action0("g_guideFuncEnableSubArmy", &g_guideFuncEnableSubArmy);
   action0("g_guideFuncMonitorPveHpWarn", &g_guideFuncMonitorPveHpWarn);
+
+  // Listed highlights, the first stage's preparation screen, battle conditions and values.
+  r.AddAction("g_guideFuncMaskConstructResBuilding", {kInt, kInt},
+              [](const Args& a) { g_guideFuncMaskConstructResBuilding(I(a, 0), I(a, 1)); });
+  action0("g_guideFuncMaskMapBuff100001", &g_guideFuncMaskMapBuff100001);
+  action0("g_guideFuncTipSelectSubArmy", &g_guideFuncTipSelectSubArmy);
+  action0("g_guideFuncHideUIPVE_1_1", &g_guideFuncHideUIPVE_1_1);
+  action0("g_guideFuncShowUIPVE_1_1", &g_guideFuncShowUIPVE_1_1);
+  check0("g_guideFuncCheckSupplyArmy", &g_guideFuncCheckSupplyArmy);
+  check0("g_guideFuncCheckSubArmy", &g_guideFuncCheckSubArmy);
+  r.AddValue("g_guideFuncGetSoldierTypeName", &g_guideFuncGetSoldierTypeName);
+  r.AddValue("g_guideFuncGetSoldierEnergyComsume", &g_guideFuncGetSoldierEnergyComsume);
+  r.AddValue("g_guideFuncGetHealSkillEnergyComsume", &g_guideFuncGetHealSkillEnergyComsume);
   return r;
 }
 
