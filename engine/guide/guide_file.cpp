@@ -143,6 +143,14 @@ class Reader {
         continue;
       }
       call.args.emplace_back(Arg(given[k], specs[k].kind, call.name, k + 1));
+      const GuideArg& a = *call.args.back();
+      std::vector<std::string_view> marks = GuideRegistry::ValueMarks(a.text);
+      for (const auto& field : a.table)
+        for (std::string_view m : GuideRegistry::ValueMarks(field.second)) marks.push_back(m);
+      for (std::string_view m : marks)
+        if (!registry_.HasValue(m))
+          throw Fault{Here(fmt::format("argument {} of {} names the unknown value \"{}\"", k + 1, call.name, m))};
+      if (!marks.empty()) call.values = &registry_;
     }
     return call;
   }
@@ -230,6 +238,17 @@ std::optional<GuideFile> ParseGuideFile(std::string_view xml, const GuideRegistr
   } catch (const Fault& f) {
     return fail(f.line);
   }
+}
+
+bool Invoke(const GuideCall& call) {
+  if (!call.values) return call.fn->call(call.args);
+  GuideArgs filled = call.args;
+  for (std::optional<GuideArg>& a : filled) {
+    if (!a) continue;
+    if (a->written == GuideArgKind::Text) a->text = call.values->Fill(a->text);
+    for (auto& field : a->table) field.second = call.values->Fill(field.second);
+  }
+  return call.fn->call(filled);
 }
 
 }  // namespace engine

@@ -17,7 +17,11 @@ struct GuideCall {
   const GuideFunction* fn = nullptr;
   std::string name;
   GuideArgs args;
+  const GuideRegistry* values = nullptr;  // set when a text argument carries a value mark
 };
+
+// Calls the function, with its value marks filled in first; a condition's answer.
+bool Invoke(const GuideCall& call);
 
 struct GuideAction {
   std::optional<GuideCall> call;       // none: the action only waits

@@ -38,4 +38,33 @@ const GuideFunction* GuideRegistry::Find(std::string_view name) const {
   return it == functions_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string_view> GuideRegistry::ValueMarks(std::string_view text) {
+  std::vector<std::string_view> names;
+  for (std::size_t at = text.find("{="); at != std::string_view::npos; at = text.find("{=", at)) {
+    const std::size_t end = text.find('}', at + 2);
+    if (end == std::string_view::npos) break;
+    names.push_back(text.substr(at + 2, end - at - 2));
+    at = end + 1;
+  }
+  return names;
+}
+
+std::string GuideRegistry::Fill(std::string_view text) const {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find("{="); at != std::string_view::npos; at = text.find("{=", at)) {
+    const std::size_t end = text.find('}', at + 2);
+    if (end == std::string_view::npos) break;
+    auto it = values_.find(text.substr(at + 2, end - at - 2));
+    if (it != values_.end()) {
+      out.append(text.substr(from, at - from));
+      out += it->second ? it->second() : std::string();
+      from = end + 1;
+    }
+    at = end + 1;
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
 }  // namespace engine

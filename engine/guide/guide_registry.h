@@ -55,10 +55,23 @@ class GuideRegistry {
   void AddCondition(std::string name, std::vector<GuideArgSpec> args, std::function<bool(const GuideArgs&)> fn);
   const GuideFunction* Find(std::string_view name) const;
   std::size_t Size() const { return functions_.size(); }
-  void Clear() { functions_.clear(); }
+  void Clear() {
+    functions_.clear();
+    values_.clear();
+  }
+
+  // A value getter: a <text> argument or a table field may carry "{=NAME}", which is replaced by
+  // the getter's answer each time the call is made.
+  void AddValue(std::string name, std::function<std::string()> fn) { values_[std::move(name)] = std::move(fn); }
+  bool HasValue(std::string_view name) const { return values_.find(name) != values_.end(); }
+  // The names of the "{=NAME}" marks in the text, in order.
+  static std::vector<std::string_view> ValueMarks(std::string_view text);
+  // The text with every mark of a registered value replaced by its answer.
+  std::string Fill(std::string_view text) const;
 
  private:
   std::map<std::string, GuideFunction, std::less<>> functions_;
+  std::map<std::string, std::function<std::string()>, std::less<>> values_;
 };
 
 }  // namespace engine

@@ -29,6 +29,10 @@ GuideRunner::~GuideRunner() {
 }
 
 void GuideRunner::RegisterEvent(int id, int) {
+  if (id == GE_GUIDE_ACTION_START) {
+    action_start_to_manager_ = true;
+    return;
+  }
   manager_receivers_.push_back(engine_.events().Register(id, [this](int event, const EventArgs& args) {
     if (event_callback_) event_callback_(event, args);
   }));
@@ -37,6 +41,7 @@ void GuideRunner::RegisterEvent(int id, int) {
 void GuideRunner::UnregisterAll() {
   for (ReceiverId r : manager_receivers_) engine_.events().Unregister(r);
   manager_receivers_.clear();
+  action_start_to_manager_ = false;
 }
 
 TimerId GuideRunner::CreateTimer(double interval, int count, bool flag) {
@@ -198,7 +203,7 @@ void GuideRunner::StopListening() {
 }
 
 bool GuideRunner::Holds(const std::vector<GuideCall>& calls) const {
-  return std::all_of(calls.begin(), calls.end(), [](const GuideCall& c) { return c.fn->call(c.args); });
+  return std::all_of(calls.begin(), calls.end(), [](const GuideCall& c) { return Invoke(c); });
 }
 
 bool GuideRunner::MayStart(const GuideInfo& g) const {
@@ -231,8 +236,9 @@ void GuideRunner::StartAction() {
   const int index = current_->action;
   current_->event_seen = false;
   engine_.events().Raise(GE_GUIDE_ACTION_START, index);
+  if (action_start_to_manager_ && event_callback_) event_callback_(GE_GUIDE_ACTION_START, EventArgs{index, 0, {}});
   const GuideAction& a = g.actions[static_cast<std::size_t>(index)];
-  if (a.call) a.call->fn->call(a.call->args);
+  if (a.call) Invoke(*a.call);
 }
 
 bool GuideRunner::ActionDone() const {

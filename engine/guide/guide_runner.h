@@ -40,7 +40,9 @@ class GuideRunner {
   using EventCallback = std::function<void(int id, const EventArgs& args)>;
   using TimerCallback = std::function<void(TimerId timer)>;
   void SetEventCallback(EventCallback callback) { event_callback_ = std::move(callback); }
-  // second is a tag the caller keeps; the runner passes the event on either way.
+  // second is a tag the caller keeps; the runner passes the event on either way. An action's
+  // start (GE_GUIDE_ACTION_START) reaches the callback at once, before the action is called, so
+  // that the manager can still remove the guide at its last action.
   void RegisterEvent(int id, int second = 0);
   void UnregisterAll();
   void SetTimerCallback(TimerCallback callback) { timer_callback_ = std::move(callback); }
@@ -102,6 +104,7 @@ class GuideRunner {
   Engine& engine_;
   const GuideRegistry* registry_ = nullptr;
   EventCallback event_callback_;
+  bool action_start_to_manager_ = false;
   TimerCallback timer_callback_;
   std::vector<ReceiverId> manager_receivers_;
   std::vector<ReceiverId> file_receivers_;

@@ -296,6 +296,43 @@ TEST_F(AppClientProgram, TheListingShowsTheGuidingHandsActionTipAndPoints) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// The tutorial from the front end: a mid-tutorial account resumes at the guide after the opening
+// unless the switch is off; an account with the tutorial done starts none.
+TEST_F(AppClientProgram, TheTutorialResumesOnlyWhereItStoppedAndOnlyWhenSwitchedOn) {
+  struct Case {
+    const char* account;
+    std::vector<std::string> env;
+    bool guide;
+  } cases[] = {{"tutorial_resume.json", {}, true},
+               {"tutorial_resume.json", {"CLIENT_GUIDE_ENABLE=0"}, false},
+               {"existing_role.json", {}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.account) + (c.env.empty() ? "" : " " + c.env[0]));
+    std::vector<std::string> env = c.env;
+    env.push_back(std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/" + c.account);
+    Start({"--filter", "game state", "--filter", "C2S_SET_GUIDE"}, env);
+    Until("CLoginMainUI/CLoginMainPrefab/1");
+    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\nwait state Main 20\nwait 1\nquit\n");
+    const std::vector<std::string> lines = Rest();
+    EXPECT_EQ(child_->Wait(kTimeout), 0);
+    EXPECT_THAT(lines, Contains("game state entered: 4 (Main)"));
+    std::vector<std::string> guides;
+    for (const std::string& l : lines)
+      if (l.rfind("----C2S_SET_GUIDE_", 0) == 0) guides.push_back(l);
+    if (c.guide) {
+      std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/assets/guide.xml");
+      const std::string steps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::smatch next;
+      ASSERT_TRUE(std::regex_search(steps, next, std::regex(R"re(<guide id="(\d+)" after="10")re")));
+      ASSERT_FALSE(guides.empty());
+      EXPECT_EQ(guides.front(), "----C2S_SET_GUIDE_START, guide info id = " + next[1].str());
+      EXPECT_THAT(guides, Not(Contains(HasSubstr("guide info id = 10"))));
+    } else {
+      EXPECT_THAT(guides, Not(Contains(HasSubstr("C2S_SET_GUIDE_START"))));
+    }
+  }
+}
+
 // The secret of a key of the credential file; "" when it holds none.
 std::string SecretIn(const std::string& credentials, const std::string& key) {
   const std::string start = "\n" + key + "\t";

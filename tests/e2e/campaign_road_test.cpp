@@ -35,7 +35,14 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_start_pve.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_conditions.h"
+#include "game/script/guide/guide_highlights.h"
+#include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "support/guide_steps.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
@@ -75,8 +82,9 @@ class CampaignRoad : public test_support::LoopbackRoad {
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
   }
-  // From the map's first node through the mission tip and the battle's loading to the prepare screen.
-  void EnterMissionOne() {
+  // From the map's first node through the mission tip and the battle's loading to the prepare
+  // screen, where at_prepare runs before the fire button is pressed.
+  void EnterMissionOne(const std::function<void()>& at_prepare = {}) {
     ASSERT_TRUE(Showing("CPveMainUI"));
     ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
@@ -85,6 +93,7 @@ class CampaignRoad : public test_support::LoopbackRoad {
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
     EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
+    if (at_prepare) at_prepare();
     const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
     ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
     // The units load under the battle-start loading screen, which plays before the fight.
@@ -549,6 +558,65 @@ TEST_F(CampaignRoad, TheTutorialsUnlocksRevealTheHealSkillAndTheSupply) {
   EXPECT_TRUE(ui_touch::Lookup(main + "110")->fired) << "the energy effect";
   EXPECT_TRUE(test_support::ControlShows(main + "8"));
   EXPECT_TRUE(test_support::ControlShows(main + "11"));
+}
+
+// The tutorial's first-stage hiding on the prepare screen; in the battle its supply condition,
+// its values for the step texts and its health watch.
+TEST_F(CampaignRoad, TheTutorialsPrepareHidingBattleConditionsValuesAndHealthWatch) {
+  OpenTheMap();
+  test_support::GuideAt tutorial(eng_, 999, 0);  // the tutorial on, no ability guide in its file
+  const char* kExit = "CBattlePrepareUI/CBattlePrepareExitPrefab";
+  const char* kHero = "CBattlePrepareUI/CBattlePrepareHeroPrefab/";
+  EnterMissionOne([&] {
+    eng_.events().ClearHistory();
+    eng_.Call("hide", [] { g_guideFuncHideUIPVE_1_1(); });
+    EXPECT_FALSE(CUIManage::Singleton().GetPrefabBySplashEx(kExit)->GetVisible());
+    EXPECT_TRUE(g_guideFuncGetHideUIPrefab(CUIManage::Singleton().GetPrefabBySplashEx(kExit)));
+    for (const char* id : {"2", "3", "4"}) EXPECT_FALSE(test_support::ControlShows(std::string(kHero) + id)) << id;
+    auto* indicator = dynamic_cast<CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController("CGuideIndicatorUI"));
+    ASSERT_TRUE(indicator && indicator->IsShowing() && indicator->ui_main->mask_info);
+    EXPECT_EQ(indicator->ui_main->mask_info->path, std::string(kHero) + "CBattlePrepareHeroItemPrefab_1/1");
+    EXPECT_GT(indicator->ui_main->mask_info->w, 0) << "the first hero item";
+    EXPECT_EQ(RaisedCount(EVTID::GUIDE_INDICATOR_OPEN), 1);
+    eng_.Call("show", [] { g_guideFuncShowUIPVE_1_1(); });
+    EXPECT_FALSE(g_guideFuncGetHideUIPrefab(CUIManage::Singleton().GetPrefabBySplashEx(kExit)));
+    for (const char* id : {"2", "3", "4"}) EXPECT_TRUE(test_support::ControlShows(std::string(kHero) + id)) << id;
+    eng_.Call("close", [] { CUIManage::Singleton().GetUIController("CGuideIndicatorUI")->Close(); });
+  });
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field && Showing("CBattleStartPveUI")) << Ids();
+  EXPECT_EQ(g_guideFuncGetSoldierTypeName(), field->GetPlayerUnitDataByIndex(1)->GetSoldierName());
+  EXPECT_FALSE(g_guideFuncGetSoldierTypeName().empty());
+  EXPECT_EQ(g_guideFuncGetSoldierEnergyComsume(), std::to_string(field->mgr_fieldskill->GetFixSkillConsumeEnergy()));
+  ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.05)) << Console();
+  ASSERT_EQ(field->GetPlayerUnitInitCountByIndex(1), 10);
+  eng_.Call("energy", [&] { field->mgr_fieldskill->AddEnergy(1000); });
+  EXPECT_FALSE(g_guideFuncCheckSupplyArmy()) << "all alive";
+  // 9 of 10 alive is more than seven eighths, 8 of 10 is not.
+  const std::vector<CLogicActor*> actors = field->GetPlayerTeams().front()->GetActorArray();
+  ASSERT_GE(actors.size(), 3u);
+  eng_.Call("lose one", [&] { actors[0]->Dead(); });
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerUnitAliveCountByIndex(1) == 9; }, 0.05));
+  EXPECT_FALSE(g_guideFuncCheckSupplyArmy());
+  eng_.Call("lose two", [&] { actors[1]->Dead(); });
+  ASSERT_TRUE(Within(1, [&] { return field->GetPlayerUnitAliveCountByIndex(1) == 8; }, 0.05));
+  EXPECT_TRUE(g_guideFuncCheckSupplyArmy());
+
+  // The watch fires once, at exactly 60 % health.
+  eng_.events().ClearHistory();
+  eng_.Call("watch", [] { g_guideFuncMonitorPveHpWarn(); });
+  CLogicActor* hurt = field->GetPlayerTeams().front()->GetActorArray().back();
+  eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() * 6 / 10 + 1); });
+  eng_.Advance(0.1);
+  EXPECT_EQ(RaisedCount(EVTID::MONITOR_PVE_HP_WARN), 0) << "above 60 %";
+  eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() * 6 / 10); });
+  eng_.Advance(0.1);
+  eng_.Advance(0.1);
+  EXPECT_EQ(RaisedCount(EVTID::MONITOR_PVE_HP_WARN), 1);
+  eng_.Call("hurt", [&] { hurt->SetHP(1); });
+  eng_.Advance(0.1);
+  EXPECT_EQ(RaisedCount(EVTID::MONITOR_PVE_HP_WARN), 1) << "the watch stopped";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/string_format.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/logic_facility.h"
@@ -178,6 +179,12 @@ int64_t CBattleUnitData::GetCurrentMaxHp() const {
 }
 
 WovRecordPtr CBattleUnitData::GetActorWovData() const { return ActorRow(actor_id_); }
+
+std::string CBattleUnitData::GetSoldierName() const {
+  const WovRecordPtr row = wov_soldier && wov_soldier->IsDataValid(actor_id_) ? wov_soldier->GetDataSafe(actor_id_) : nullptr;
+  const auto name = row ? row->GetString("Name_lang_id") : std::nullopt;
+  return name ? g_fnStringFormat(std::string(*name)) : std::string();
+}
 
 int64_t CBattleUnitData::GetActorUnitCount() const {
   const WovRecordPtr row = GetActorWovData();

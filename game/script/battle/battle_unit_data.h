@@ -145,6 +145,8 @@ class CBattleUnitData {
 
   WovRecordPtr GetActorWovData() const;
   int64_t GetActorUnitCount() const;
+  // The translated name of the soldier row of the actor id; "" without one.
+  std::string GetSoldierName() const;
   WovRecordPtr GetActorArtWovData() const;
   // The tower's release cooldown (seconds) and energy cost.
   double GetRleaseCD() const;

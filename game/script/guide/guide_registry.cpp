@@ -8,6 +8,8 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_conditions.h"
+#include "game/script/guide/guide_highlights.h"
 #include "game/script/guide/guide_gates.h"
 #include "game/script/guide/guide_ship.h"
 
@@ -163,6 +165,19 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncMoveSpaceship", &g_guideFuncMoveSpaceship);
   action0("g_guideFuncPauseSpaceship", &g_guideFuncPauseSpaceship);
   action0("g_guideFuncResumeSpaceship", &g_guideFuncResumeSpaceship);
+
+  // Listed highlights, the first stage's preparation screen, battle conditions and values.
+  r.AddAction("g_guideFuncMaskConstructResBuilding", {kInt, kInt},
+              [](const Args& a) { g_guideFuncMaskConstructResBuilding(I(a, 0), I(a, 1)); });
+  action0("g_guideFuncMaskMapBuff100001", &g_guideFuncMaskMapBuff100001);
+  action0("g_guideFuncTipSelectSubArmy", &g_guideFuncTipSelectSubArmy);
+  action0("g_guideFuncHideUIPVE_1_1", &g_guideFuncHideUIPVE_1_1);
+  action0("g_guideFuncShowUIPVE_1_1", &g_guideFuncShowUIPVE_1_1);
+  check0("g_guideFuncCheckSupplyArmy", &g_guideFuncCheckSupplyArmy);
+  check0("g_guideFuncCheckSubArmy", &g_guideFuncCheckSubArmy);
+  r.AddValue("g_guideFuncGetSoldierTypeName", &g_guideFuncGetSoldierTypeName);
+  r.AddValue("g_guideFuncGetSoldierEnergyComsume", &g_guideFuncGetSoldierEnergyComsume);
+  r.AddValue("g_guideFuncGetHealSkillEnergyComsume", &g_guideFuncGetHealSkillEnergyComsume);
   return r;
 }
 

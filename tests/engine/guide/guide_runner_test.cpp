@@ -127,6 +127,10 @@ TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
       {"<guides><guide id=\"3\"><action/></guide><guide id=\"3\"><action/></guide></guides>", "guide 3 is given twice"},
       {"<guides><guide id=\"3\"><action><int>1</int></action></guide></guides>",
        "guide 3: an action without a function has arguments"},
+      {"<guides><guide id=\"4\"><action fn=\"say\"><text>a {=nope} b</text></action></guide></guides>",
+       "guide 4: argument 1 of say names the unknown value \"nope\""},
+      {"<guides><guide id=\"4\"><action fn=\"list\"><ints/><table name=\"{=nope}\"/></action></guide></guides>",
+       "guide 4: argument 2 of list names the unknown value \"nope\""},
       {"<nope/>", "no <guides> root"},
       {"<guides", "is not XML"},
   };
@@ -139,6 +143,29 @@ TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
     EXPECT_TRUE(eng.guide().Contains(10)) << "a refused file keeps the loaded guides";
   }
   EXPECT_TRUE(calls.empty()) << "a refused file calls nothing";
+}
+
+// A value mark in a text or a table field is asked each time the call is made; other braces stay.
+TEST_F(RunnerFixture, ValueMarksAreFilledWhenTheCallIsMade) {
+  int asked = 0;
+  std::string energy = "30";
+  registry.AddValue("energy", [&] {
+    ++asked;
+    return energy;
+  });
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides><guide id="12" start="OPEN_DOOR">
+      <if fn="is_two"><text>{=energy}</text></if>
+      <action fn="say"><text>costs {=energy} {x} {=energy}</text></action>
+      <action fn="list" until="TALK_DONE"><ints/><table name="{=energy}!"/></action>
+    </guide></guides>)", "values.xml"));
+  EXPECT_EQ(asked, 0) << "the file is only checked";
+  eng.guide().Prepare();
+  eng.events().Raise(600);
+  EXPECT_EQ(eng.guide().CurrentId(), -1) << "the condition reads 30, not 2";
+  energy = "2";
+  eng.events().Raise(600);
+  ASSERT_EQ(eng.guide().CurrentId(), 12);
+  EXPECT_EQ(calls, (std::vector<std::string>{"say costs 2 {x} 2", "list name=2!"}));
 }
 
 TEST_F(RunnerFixture, RemoveFinishAndTheManagerSide) {
@@ -165,6 +192,27 @@ TEST_F(RunnerFixture, RemoveFinishAndTheManagerSide) {
   eng.guide().SetEnabled(false);
   EXPECT_EQ(eng.guide().CurrentId(), -1);
   EXPECT_EQ(GuideEvents(), (std::vector<std::string>{"11:0"}));
+}
+
+// The manager hears an action's start before the action runs: a guide whose only action does not
+// wait can still be removed at it, unfinished, and its action is still called.
+TEST_F(RunnerFixture, TheManagerMayRemoveAGuideAtTheStartOfItsLastAction) {
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides><guide id="30" start="OPEN_DOOR">
+      <action fn="say"><text>go</text></action></guide></guides>)", "one.xml"));
+  std::vector<int> at;
+  eng.guide().SetEventCallback([&](int id, const engine::EventArgs& a) {
+    if (id != engine::GE_GUIDE_ACTION_START) return;
+    at.push_back(eng.guide().CurrentId() * 100 + a.i);
+    if (a.i == eng.guide().CurrentActionCount() - 1) eng.guide().RemoveCurrent();
+  });
+  eng.guide().RegisterEvent(engine::GE_GUIDE_ACTION_START);
+  eng.guide().Prepare();
+  eng.events().Raise(600);
+  EXPECT_EQ(at, std::vector<int>{3000}) << "once, while the guide was current";
+  EXPECT_EQ(calls, std::vector<std::string>{"say go"});
+  EXPECT_EQ(eng.guide().CurrentId(), -1);
+  EXPECT_FALSE(eng.guide().IsFinished(30));
+  EXPECT_EQ(GuideEvents(), (std::vector<std::string>{"7:30", "8:0"})) << "no finish";
 }
 
 TEST_F(RunnerFixture, TimersAndThePauseOfEngineTimers) {

@@ -11,6 +11,10 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/ui_building_build_tip.h"
 #include "game/script/game_event.h"
+#include "game/script/game_client.h"
+#include "game/script/guide/guide_highlights.h"
+#include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "support/building_screens.h"
 
 namespace {
@@ -164,6 +168,37 @@ TEST_F(BuildingBuildTipUiTest, ARowIsNeverLowerThan115AndGrowsWithItsDescription
   EXPECT_EQ(long_row.img_bg->height, 131);
   EXPECT_EQ(long_row.btn_build->height, 131);
   EXPECT_EQ(Row(1).GetSize().second, CBuildingBuildItemPrefab::kMinHeight);
+}
+
+// The tutorial scrolls the menu to the row of its kind and highlights that row's button.
+TEST_F(BuildingBuildTipUiTest, TheTutorialsHighlightScrollsToItsRowsButton) {
+  Select(3);
+  ASSERT_TRUE(Menu().IsShowing());
+  auto shown = [] { return Screen<CGuideIndicatorUI>().ui_main->mask_info; };
+  struct Case {
+    int kind, slot;
+    double offset;
+  } cases[] = {{33, 3, Row(0).GetSize().second + Row(1).GetSize().second}, {31, 3, 0}};
+  for (const Case& c : cases) {
+    Panel().scl_building->list()->offset = 55;
+    Screen<CGuideIndicatorUI>().Close();
+    g_guideFuncMaskConstructResBuilding(c.kind, c.slot);
+    EXPECT_EQ(Panel().scl_building->list()->offset, c.offset) << c.kind;
+    ASSERT_TRUE(Screen<CGuideIndicatorUI>().IsShowing());
+    ASSERT_TRUE(shown());
+    const CGuideMaskInfo mask = *shown();
+    EXPECT_EQ(mask.path, "CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_" +
+                             std::to_string(c.kind) + "_3/2");
+    EXPECT_GT(mask.w, 0) << "the button resolves";
+  }
+  // A kind the menu does not list leaves the list where it is; the record still comes, empty.
+  Panel().scl_building->list()->offset = 55;
+  Screen<CGuideIndicatorUI>().Close();
+  g_guideFuncMaskConstructResBuilding(33, 5);
+  EXPECT_EQ(Panel().scl_building->list()->offset, 55);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(shown()->path, "CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_33_5/2");
+  EXPECT_EQ(shown()->w, 0);
 }
 
 }  // namespace

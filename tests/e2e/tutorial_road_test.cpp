@@ -1,0 +1,123 @@
+// The tutorial over TCP with the local server: an account stopped mid-tutorial resumes at its next
+// guide and the server logs each start and finish with its id; an account with the tutorial done
+// starts none; a recommended task's go button plays its guide once, then goes to the feature.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/guide/guide_mgr.h"
+#include "support/loopback_road.h"
+#include "support/shown.h"
+
+namespace {
+
+using namespace game;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class TutorialRoad : public test_support::LoopbackRoad {
+ protected:
+  TutorialRoad() : LoopbackRoad("UTC") {}
+  void SetUp() override { eng_.device().guide_enabled = true; }
+
+  // The guide messages the server logged, as "START 10" or "FINISH 10", in order.
+  std::vector<std::string> GuideLog() {
+    const std::regex message(R"(recv \d+ C2S_SET_GUIDE_(START|FINISH) [^}]*Value=(\d+))");
+    std::vector<std::string> out;
+    std::smatch m;
+    for (const std::string& line : server_->log())
+      if (std::regex_search(line, m, message)) out.push_back(m[1].str() + " " + m[2].str());
+    return out;
+  }
+  CGuideMgr& Guide() { return *g_game_client->mgr_guide; }
+  // The guide of the step file that follows the opening guide 10.
+  static std::string NextGuide() {
+    std::ifstream in(std::string(CLIENT_ASSETS_DIR) + "/guide.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::smatch m;
+    const std::string all = text.str();
+    return std::regex_search(all, m, std::regex(R"re(<guide id="(\d+)" after="10")re")) ? m[1].str() : "";
+  }
+};
+
+TEST_F(TutorialRoad, AnAccountStoppedMidTutorialResumesAtItsNextGuide) {
+  StartServer(Account("tutorial_resume.json"));
+  EnterTheGame();
+  const std::string next = NextGuide();
+  ASSERT_FALSE(next.empty());
+  ASSERT_TRUE(Pump([&] { return !GuideLog().empty(); }));
+  Settle();
+  EXPECT_TRUE(Guide().IsGuideInfoFinished(10)) << "the opening, finished before";
+  const std::vector<std::string> log = GuideLog();
+  EXPECT_EQ(log.front(), "START " + next) << "the opening is not played again";
+  // A started guide's finish comes after its start; a recommended task the account has already
+  // done (409: it is in an alliance) is only reported finished.
+  for (std::size_t k = 0; k < log.size(); ++k)
+    if (log[k].rfind("FINISH ", 0) == 0) {
+      const auto start = std::find(log.begin(), log.end(), "START " + log[k].substr(7));
+      if (start != log.end()) EXPECT_LT(start - log.begin(), static_cast<long>(k)) << log[k];
+    }
+  if (next == "180") EXPECT_THAT(log, ElementsAre("START 180", "FINISH 180", "FINISH 409"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+TEST_F(TutorialRoad, AnAccountWithTheTutorialDoneStartsNoGuide) {
+  StartServer(Account("existing_role.json"));
+  EnterTheGame();
+  Settle();
+  EXPECT_EQ(Guide().GetCurrentGuideInfoId(), -1);
+  EXPECT_TRUE(Guide().IsAllGuideInfoFinished());
+  for (const std::string& line : GuideLog()) EXPECT_EQ(line.rfind("START", 0), std::string::npos) << line;
+}
+
+// A recommended guide starts only while no other runs: here the main tutorial is done.
+TEST_F(TutorialRoad, TheRecommendedTasksGoButtonPlaysItsGuideOnceThenOpensTheHeroes) {
+  StartServer(Account("tutorial_resume.json", [](nlohmann::json& d) {
+    d["enter"]["reply"]["GuideProcessBitArray"] = "0000000000000000000000000000000000000000000001";
+  }));
+  EnterTheGame();
+  ASSERT_TRUE(Guide().IsAllGuideInfoFinished());
+  const std::string go = "CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_1/CTaskItemPrefab_1_1000004/7";
+  auto press = [&] {
+    eng_.Call("open", [] { game::Raise(EVTID::TASK_MAIN_OPEN, 1); });
+    EXPECT_TRUE(Pump([&] { return test_support::ControlShows(go); })) << "the task's go button";
+    EXPECT_TRUE(ui_touch::Touch(go));
+    Settle();
+  };
+  eng_.events().ClearHistory();
+  press();
+  EXPECT_EQ(RaisedCount(EVTID::FIRST_OPEN_RECOMMEND_TASK_1000004), 1);
+  EXPECT_EQ(Guide().GetCurrentGuideInfoId(), 404) << "it highlights the hero button";
+  EXPECT_EQ(eng_.settings().GetString("recommend_task_1000004", ""), "first_open");
+  // The highlighted button opens the heroes; the guide is removed at its last action, unfinished.
+  ASSERT_TRUE(ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/hero/0"));
+  ASSERT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, "CHeroMainUI"); }));
+  Settle();
+  EXPECT_EQ(Guide().GetCurrentGuideInfoId(), -1);
+  EXPECT_FALSE(Guide().IsGuideInfoFinished(404));
+  EXPECT_FALSE(test_support::ScreenShows(eng_, "CGuideIndicatorUI")) << "the highlight went with its action";
+  eng_.Call("back", [] { CUIManage::Singleton().CloseStack(); });
+  // The second press goes straight to the heroes.
+  eng_.events().ClearHistory();
+  press();
+  EXPECT_EQ(RaisedCount(EVTID::FIRST_OPEN_RECOMMEND_TASK_1000004), 0) << "played once";
+  EXPECT_EQ(RaisedCount(EVTID::HERO_MAIN_OPEN), 1);
+  const std::vector<std::string> log = GuideLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "START 404"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "FINISH 404"), 0);
+}
+
+}  // namespace
