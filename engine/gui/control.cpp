@@ -180,6 +180,7 @@ ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
     : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
 
 bool ListItem::IsShown() const { return visible_ && !list_.list()->ClipsOut(*this) && list_.IsShown(); }
+bool ListItem::SkipsInput() const { return skip_input_ || list_.owner().SkipsInput(); }
 
 void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
                   int rows) {

@@ -2,7 +2,9 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/guide/guide_gates.h"
+#include "game/script/game_client.h"
 
 namespace game {
 
@@ -126,6 +128,20 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncEnableHealSkill", &g_guideFuncEnableHealSkill);
   action0("g_guideFuncEnableSubArmy", &g_guideFuncEnableSubArmy);
   action0("g_guideFuncMonitorPveHpWarn", &g_guideFuncMonitorPveHpWarn);
+
+  // The tutorial battle: the operations of the game client's tutorial battle manager.
+  const auto battle = [&r](const char* name, void (CGuideBattleMgr::*fn)()) {
+    r.AddAction(name, {}, [fn](const Args&) {
+      if (g_game_client && g_game_client->guide_battle_mgr) (g_game_client->guide_battle_mgr.get()->*fn)();
+    });
+  };
+  battle("CGuideBattleMgr_StartFirstBattle", &CGuideBattleMgr::StartFirstBattle);
+  battle("CGuideBattleMgr_MovePlayerTeam", &CGuideBattleMgr::MovePlayerTeam);
+  battle("CGuideBattleMgr_MoveToFormatingPoint", &CGuideBattleMgr::MoveToFormatingPoint);
+  battle("CGuideBattleMgr_Format", &CGuideBattleMgr::Format);
+  battle("CGuideBattleMgr_EngagingFire", &CGuideBattleMgr::EngagingFire);
+  battle("CGuideBattleMgr_SetFocus", &CGuideBattleMgr::SetFocus);
+  battle("CGuideBattleMgr_End", &CGuideBattleMgr::End);
   return r;
 }
 

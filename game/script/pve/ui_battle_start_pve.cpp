@@ -47,8 +47,8 @@ bool HasLiveTeam(const CBattleFieldInstance& field) {
 
 // ---- the main army item
 
-CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(CGameRadioBoxManager* group)
-    : CBattleHeroItemPrefab(kTypeName, group, 1) {}
+CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(std::string_view type_name, CGameRadioBoxManager* group)
+    : CBattleHeroItemPrefab(type_name, group, 1) {}
 
 CBattleUnitData* CBattleHeroMainItemPrefab::UnitData() const {
   const CBattleFieldInstance* field = Field();
