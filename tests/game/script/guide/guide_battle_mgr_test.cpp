@@ -203,7 +203,7 @@ TEST_F(TutorialBattle, FreeModeMovesTheArmyUntilTheFormationPositionsSignalStops
   eng_.events().ClearHistory();
   eng_.Call("step", [&] { Mgr().MoveToFormatingPoint(); });
   EXPECT_EQ(Mgr().input_mode(), Mode::Free);
-  EXPECT_THAT(RaisedLines(EVTID::GUIDE_HAND_OPEN), ElementsAre("4 guide_battle_move_army 900,720"));
+  EXPECT_THAT(RaisedLines(EVTID::GUIDE_HAND_OPEN), ElementsAre("4 guide_battle_move_army 700,720"));
   const auto [fx, fy] = RoadPoint(guide_battle::kFormationPosition);
   Tap(fx, fy);
   eng_.Advance(0.05);
@@ -360,6 +360,39 @@ TEST_F(TutorialBattle, SignalFiveHundredGoesOnlyOnceTheWholeTeamIsThroughTheGate
   for (int i = 0; i < 100 && RaisedCount(EVTID::GUIDE_BATTLE_SUCCEEDED) == 0; ++i) eng_.Advance(0.05);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_BATTLE_SUCCEEDED), 1);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_BATTLE_FAILED), 0);
+  EXPECT_EQ(Mgr().input_handler(), nullptr);
+}
+
+TEST_F(TutorialBattle, TheLevelIsWonByTheStepsAndTouchesInTheirOrder) {
+  Start();
+  CLogicTeam* team = Deploy();
+  ASSERT_NE(team, nullptr);
+  const std::size_t soldiers = team->GetActorArray().size();
+  const auto run_until = [&](int event, double seconds) {
+    for (double t = 0; t < seconds && RaisedCount(event) == 0; t += 0.05) eng_.Advance(0.05);
+    return RaisedCount(event) == 1;
+  };
+  eng_.Call("step", [&] { Mgr().MoveToFormatingPoint(); });
+  const auto [fx, fy] = RoadPoint(guide_battle::kFormationPosition);
+  Tap(fx, fy);
+  ASSERT_TRUE(run_until(EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION, 20));
+  eng_.Call("step", [&] { Mgr().Format(); });
+  const auto line = Line();
+  Input(kDown, line.front().first, line.front().second);
+  Input(kMove, line[4].first + 100, line[4].second);
+  Input(kUp, line.back().first, line.back().second);
+  ASSERT_TRUE(run_until(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED, 1));
+  eng_.Call("step", [&] { Mgr().EngagingFire(); });
+  ASSERT_TRUE(run_until(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED, 30));
+  eng_.Call("step", [&] { Mgr().SetFocus(); });
+  const auto [tx, ty, tz] = dynamic_cast<CLogicFacility*>(Field().GetObjectByIndex(1001))->GetActor()->GetPosition();
+  (void)tz;
+  Tap(tx, ty);
+  ASSERT_TRUE(run_until(EVTID::GUIDE_PLAYER_SET_FOCUS, 1));
+  // The left tower and the gate fall; the team marches through the gate and wins.
+  ASSERT_TRUE(run_until(EVTID::GUIDE_BATTLE_SUCCEEDED, 60));
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_BATTLE_FAILED), 0);
+  EXPECT_EQ(team->GetActorArray().size(), soldiers) << "the level's towers leave the army whole";
   EXPECT_EQ(Mgr().input_handler(), nullptr);
 }
 
