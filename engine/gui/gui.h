@@ -274,7 +274,7 @@ class Gui {
   double DesignHeight() const;
 
   // Input as a player gives it, each report one engine call. A control takes input only while
-  // it is shown and enabled, its container's skip-input switch is off and no waiting mask blocks
+  // it is shown and enabled, its container's input handling is on and no waiting mask blocks
   // input; false otherwise. A click on a
   // button with a click sound plays it once on the audio's shared channel.
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.

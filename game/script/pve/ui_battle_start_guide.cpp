@@ -28,7 +28,7 @@ CBattleStartGuidePrefab::CBattleStartGuidePrefab(engine::Scene* scene) : CPrefab
   // Touches that hit no control reach the battle field; the panel itself takes none.
   scl_hero->touch_through = true;
   gui->SetTouchThrough(true);
-  gui->SetSkipInput(true);
+  gui->SetInputHandling(false);
   for (int id : kEnergyControls)
     if (engine::Control* control = GetControl(id)) control->visible = false;
   Visible(false);

@@ -199,6 +199,7 @@ CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(
   scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
   scl_items->list()->SetTemplate(1, "/gui/pve_guanqia_item_3.gui");
   scl_items->touch_through = true;
+  gui->SetTouchThrough(true);
   Visible(false);
 }
 

@@ -430,6 +430,11 @@ TEST_F(TutorialBattle, TheStartScreenTakesNoTapItselfAndClosesWhenTheBattleState
   engine::Control* item = ui_touch::Lookup("CBattleStartGuideUI/CBattleStartGuidePrefab/1[0]/1");
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(eng_.gui().Touch(*item)) << "the panel's GUI takes no input";
+  // Touches on the panel's empty parts reach the battle field.
+  const auto* ui = dynamic_cast<CBattleStartGuideUI*>(CUIManage::Singleton().GetUIController("CBattleStartGuideUI"));
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->ui_main->gui->touch_through());
+  EXPECT_TRUE(ui->ui_main->scl_hero->touch_through);
   // The battle's own end does not close it; leaving the state does.
   Raise(EVTID::GUIDE_BATTLE_SUCCEEDED);
   EXPECT_TRUE(test_support::ScreenShows(eng_, "CBattleStartGuideUI"));
