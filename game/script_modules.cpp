@@ -121,6 +121,7 @@
 #include "game/script/pve/ui_battle_prepare.h"
 #include "game/script/pve/ui_battle_prepare_select.h"
 #include "game/script/pve/ui_battle_start_pve.h"
+#include "game/script/pve/ui_battle_start_guide.h"
 #include "game/script/pve/ui_battle_mission.h"
 #include "game/script/battle/battle_parameter.h"
 #include "game/script/pve/ui_battle_result_pve.h"
@@ -219,6 +220,7 @@
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/ui_main_realtime_info.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_talk.h"
@@ -353,6 +355,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
     {"script/mail/ui_mail_friend", &ui_mail_friend::Init},
     {"script/guide/guide_mgr", &guide_mgr::Init, &guide_mgr::Reset},
+    {"script/guide/guide_battle_mgr", &guide_battle_mgr::Init},
     {"script/guide/ui_guide_talk", &ui_guide_talk::Init},
     {"script/guide/ui_guide_indicator", &ui_guide_indicator::Init},
     {"script/guide/ui_guide_hand", &ui_guide_hand::Init},
@@ -434,6 +437,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/pve/ui_battle_prepare", &ui_battle_prepare::Init},
     {"script/pve/ui_battle_prepare_select", &ui_battle_prepare_select::Init},
     {"script/pve/ui_battle_start_pve", &ui_battle_start_pve::Init},
+    {"script/pve/ui_battle_start_guide", &ui_battle_start_guide::Init},
     {"script/pve/ui_battle_mission", &ui_battle_mission::Init},
     {"script/pve/ui_battle_common", &ui_battle_common::Init},
     {"script/pve/ui_battle_result_pve", &ui_battle_result_pve::Init},

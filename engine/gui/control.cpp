@@ -180,6 +180,7 @@ ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
     : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
 
 bool ListItem::IsShown() const { return visible_ && !list_.list()->ClipsOut(*this) && list_.IsShown(); }
+bool ListItem::InputHandlingOff() const { return !input_handling_ || list_.owner().InputHandlingOff(); }
 
 void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
                   int rows) {

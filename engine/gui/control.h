@@ -209,6 +209,12 @@ class ControlContainer {
   void SetSize(double width, double height) { width_ = width, height_ = height; }
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  // The input handling switch: while off, no control of the container (nor of its lists' rows)
+  // takes input.
+  bool input_handling() const { return input_handling_; }
+  void SetInputHandling(bool on) { input_handling_ = on; }
+  // Whether the switch of this container or of one holding it is off.
+  virtual bool InputHandlingOff() const { return !input_handling_; }
   // Visible, and so is whatever holds it.
   virtual bool IsShown() const = 0;
   // A control wholly outside the clip rectangle (in this container's units) reports itself
@@ -221,6 +227,7 @@ class ControlContainer {
   double x_ = 0, y_ = 0;
   double width_ = 0, height_ = 0;
   bool visible_ = true;
+  bool input_handling_ = true;
   std::optional<ClipRect> clip_;
 
  private:
@@ -243,6 +250,7 @@ class ListItem final : public ControlContainer {
   int template_number() const { return template_number_; }
   Control& list_control() const { return list_; }
   bool IsShown() const override;
+  bool InputHandlingOff() const override;
 
  private:
   Control& list_;

@@ -587,7 +587,7 @@ std::string CutToChars(std::string_view text, int n) {
 }  // namespace
 
 bool Gui::Takes(const Control& control) const {
-  return control.enabled && control.IsShown() && !engine_.net().IsInputBlocked();
+  return control.enabled && control.IsShown() && !control.owner().InputHandlingOff() && !engine_.net().IsInputBlocked();
 }
 
 bool Gui::Press(Control& control, MouseAction action, double x, double y) {

@@ -274,7 +274,8 @@ class Gui {
   double DesignHeight() const;
 
   // Input as a player gives it, each report one engine call. A control takes input only while
-  // it is shown and enabled and no waiting mask blocks input; false otherwise. A click on a
+  // it is shown and enabled, its container's input handling is on and no waiting mask blocks
+  // input; false otherwise. A click on a
   // button with a click sound plays it once on the audio's shared channel.
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   // A touch catcher set, the touch goes to the control it names instead (a cover over the

@@ -224,7 +224,7 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
                             "CMainBaseInfoUI/CMainBaseInfoPrefab/403 label \"1.25M\"",
                             "CMainBaseInfoUI/CMainBaseInfoPrefab/503 label \"100\"", "screen CMainRightUpFunUI",
                             // The opening guide shows the task button alone, then the whole bar,
-                            // rebuilt while guide 180 (which the hero button waits for) still runs.
+                            // rebuilt while the main tutorial (which the hero button waits for) still runs.
                             "CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Tasks\"",
                             "CMainRightDownFunUI/CMainDownFunPrefab/1[2]/1 label \"Tasks\""})
     EXPECT_GT(index(shown), main) << shown;
@@ -323,7 +323,7 @@ TEST_F(AppClientProgram, TheTutorialResumesOnlyWhereItStoppedAndOnlyWhenSwitched
       std::ifstream in(std::string(CLIENT_SOURCE_DIR) + "/assets/guide.xml");
       const std::string steps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       std::smatch next;
-      ASSERT_TRUE(std::regex_search(steps, next, std::regex(R"re(<guide id="(\d+)" after="10")re")));
+      ASSERT_TRUE(std::regex_search(steps, next, std::regex(R"re(<guide id="(\d+)" after="170")re")));
       ASSERT_FALSE(guides.empty());
       EXPECT_EQ(guides.front(), "----C2S_SET_GUIDE_START, guide info id = " + next[1].str());
       EXPECT_THAT(guides, Not(Contains(HasSubstr("guide info id = 10"))));

@@ -1,5 +1,6 @@
-// Every sample account but the two that play the tutorial holds a finished main tutorial with
-// every guarded ability's guide finished, so its plays run with the tutorial on as before.
+// Every sample account but the two that play the tutorial holds a finished main tutorial (its
+// battle, 170, included) with every guarded ability's guide finished, so its plays run with the
+// tutorial on as before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,7 +37,8 @@ TEST(SampleAccounts, HoldAFinishedMainTutorialExceptTheTutorialPlays) {
     ASSERT_TRUE(runner.LoadState("0" + progress)) << entry.path();
     runner.SetLastGuide(180);
     const std::string name = entry.path().filename().string();
-    const bool finished = runner.IsFinished(180) && runner.IsFinished(30) && runner.IsFinished(60);
+    const bool finished = runner.IsFinished(180) && runner.IsFinished(170) && runner.IsFinished(30) &&
+                          runner.IsFinished(60);
     EXPECT_EQ(finished, plays_tutorial.count(name) == 0) << name;
     ++walked;
   }

@@ -42,14 +42,14 @@ class TutorialRoad : public test_support::LoopbackRoad {
     return out;
   }
   CGuideMgr& Guide() { return *g_game_client->mgr_guide; }
-  // The guide of the step file that follows the opening guide 10.
+  // The guide of the step file that follows the tutorial battle 170, where the sample stopped.
   static std::string NextGuide() {
     std::ifstream in(std::string(CLIENT_ASSETS_DIR) + "/guide.xml");
     std::stringstream text;
     text << in.rdbuf();
     std::smatch m;
     const std::string all = text.str();
-    return std::regex_search(all, m, std::regex(R"re(<guide id="(\d+)" after="10")re")) ? m[1].str() : "";
+    return std::regex_search(all, m, std::regex(R"re(<guide id="(\d+)" after="170")re")) ? m[1].str() : "";
   }
 };
 

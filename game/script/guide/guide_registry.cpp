@@ -12,6 +12,8 @@
 #include "game/script/guide/guide_highlights.h"
 #include "game/script/guide/guide_gates.h"
 #include "game/script/guide/guide_ship.h"
+#include "game/script/guide/guide_battle_mgr.h"
+#include "game/script/game_client.h"
 
 namespace game {
 
@@ -178,6 +180,19 @@ engine::GuideRegistry Build() {
   r.AddValue("g_guideFuncGetSoldierTypeName", &g_guideFuncGetSoldierTypeName);
   r.AddValue("g_guideFuncGetSoldierEnergyComsume", &g_guideFuncGetSoldierEnergyComsume);
   r.AddValue("g_guideFuncGetHealSkillEnergyComsume", &g_guideFuncGetHealSkillEnergyComsume);
+  // The tutorial battle: the operations of the game client's tutorial battle manager.
+  const auto battle = [&r](const char* name, void (CGuideBattleMgr::*fn)()) {
+    r.AddAction(name, {}, [fn](const Args&) {
+      if (g_game_client && g_game_client->guide_battle_mgr) (g_game_client->guide_battle_mgr.get()->*fn)();
+    });
+  };
+  battle("CGuideBattleMgr_StartFirstBattle", &CGuideBattleMgr::StartFirstBattle);
+  battle("CGuideBattleMgr_MovePlayerTeam", &CGuideBattleMgr::MovePlayerTeam);
+  battle("CGuideBattleMgr_MoveToFormatingPoint", &CGuideBattleMgr::MoveToFormatingPoint);
+  battle("CGuideBattleMgr_Format", &CGuideBattleMgr::Format);
+  battle("CGuideBattleMgr_EngagingFire", &CGuideBattleMgr::EngagingFire);
+  battle("CGuideBattleMgr_SetFocus", &CGuideBattleMgr::SetFocus);
+  battle("CGuideBattleMgr_End", &CGuideBattleMgr::End);
   return r;
 }
 

@@ -47,8 +47,8 @@ bool HasLiveTeam(const CBattleFieldInstance& field) {
 
 // ---- the main army item
 
-CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(CGameRadioBoxManager* group)
-    : CBattleHeroItemPrefab(kTypeName, group, 1) {}
+CBattleHeroMainItemPrefab::CBattleHeroMainItemPrefab(std::string_view type_name, CGameRadioBoxManager* group)
+    : CBattleHeroItemPrefab(type_name, group, 1) {}
 
 CBattleUnitData* CBattleHeroMainItemPrefab::UnitData() const {
   const CBattleFieldInstance* field = Field();
@@ -199,6 +199,7 @@ CBattleStartPvePrefab::CBattleStartPvePrefab(engine::Scene* scene) : CPrefabGui(
   scl_items->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
   scl_items->list()->SetTemplate(1, "/gui/pve_guanqia_item_3.gui");
   scl_items->touch_through = true;
+  gui->SetTouchThrough(true);
   Visible(false);
 }
 

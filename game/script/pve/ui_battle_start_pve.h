@@ -15,10 +15,10 @@ namespace game {
 
 class CBattleUnitData;
 
-class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
+class CBattleHeroMainItemPrefab : public CBattleHeroItemPrefab {
  public:
   static constexpr const char* kTypeName = "CBattleHeroMainItemPrefab";
-  explicit CBattleHeroMainItemPrefab(CGameRadioBoxManager* group);
+  explicit CBattleHeroMainItemPrefab(CGameRadioBoxManager* group) : CBattleHeroMainItemPrefab(kTypeName, group) {}
 
   void VirtualScrollListInitFinish() override;
   void Refresh() override;
@@ -32,6 +32,7 @@ class CBattleHeroMainItemPrefab final : public CBattleHeroItemPrefab {
   std::optional<double> supply_time;
 
  protected:
+  CBattleHeroMainItemPrefab(std::string_view type_name, CGameRadioBoxManager* group);
   void VirtualHeroOnSelected() override;
   void VirtualHeroOnUnSelected() override;
 

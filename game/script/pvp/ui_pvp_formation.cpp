@@ -46,6 +46,9 @@ void CPvpFormationArmyItemPrefab::VirtualOnUnSelected() {
 CPvpFormationArmyPrefab::CPvpFormationArmyPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   scl_army->list()->SetTemplate(0, kItemLayout);
+  // Touches that hit no control reach the battle field.
+  scl_army->touch_through = true;
+  gui->SetTouchThrough(true);
   Visible(false);
 }
 

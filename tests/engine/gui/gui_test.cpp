@@ -637,3 +637,33 @@ TEST(GuiDialogs, NotificationSceneShowsTheDialogAndItsBackdropCanBeDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The input handling switch: off on a layout, neither its controls nor its rows' controls take a
+// touch; off on a row, only that row's.
+TEST_F(GuiModelTest, TheInputHandlingSwitchRefusesTouchesOfItsContainerAndItsRows) {
+  ASSERT_EQ(List().Insert(0, 0), 0);
+  ASSERT_EQ(List().Insert(1, 0), 1);
+  engine::Control& button = C(2);
+  engine::Control& row0 = *List().Get(0)->Find(2);
+  engine::Control& row1 = *List().Get(1)->Find(2);
+  struct Case {
+    const char* name;
+    bool layout_on, row0_on;
+    bool button, first_row, second_row;
+  } cases[] = {
+      {"all on", true, true, true, true, true},
+      {"layout off", false, true, false, false, false},
+      {"first row off", true, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    layout_->SetInputHandling(c.layout_on);
+    List().Get(0)->SetInputHandling(c.row0_on);
+    EXPECT_EQ(eng_.gui().Touch(button), c.button) << c.name;
+    EXPECT_EQ(eng_.gui().Touch(row0), c.first_row) << c.name;
+    EXPECT_EQ(eng_.gui().Touch(row1), c.second_row) << c.name;
+  }
+}
+
+}  // namespace

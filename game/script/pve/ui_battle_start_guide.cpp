@@ -1,0 +1,88 @@
+#include "game/script/pve/ui_battle_start_guide.h"
+
+#include "game/login_res/common/uimanage.h"
+#include "game/script/battle/battle_enum.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_skill_data.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/game_event.h"
+
+namespace game {
+
+CGuideHeroMainItemPrefab::CGuideHeroMainItemPrefab(CGameRadioBoxManager* group)
+    : CBattleHeroMainItemPrefab(kTypeName, group) {}
+
+void CGuideHeroMainItemPrefab::RefreshHero() {
+  CBattleHeroMainItemPrefab::RefreshHero();
+  HideEnergyControl();
+}
+
+void CGuideHeroMainItemPrefab::HideEnergyControl() {
+  for (int id : kEnergyControls)
+    if (engine::Control* control = GetControl(id)) control->visible = false;
+}
+
+CBattleStartGuidePrefab::CBattleStartGuidePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
+  Load(scene, kLayout);
+  scl_hero->list()->SetTemplate(0, "/gui/pve_guanqia_item_2.gui");
+  // Touches that hit no control reach the battle field; the panel itself takes none.
+  scl_hero->touch_through = true;
+  gui->SetTouchThrough(true);
+  gui->SetInputHandling(false);
+  for (int id : kEnergyControls)
+    if (engine::Control* control = GetControl(id)) control->visible = false;
+  Visible(false);
+}
+
+void CBattleStartGuidePrefab::Init() {
+  ClearScrollList(scl_hero);
+  main_hero = AddScrollListNode<CGuideHeroMainItemPrefab>(scl_hero, 0, &radio_manager);
+  Refresh();
+  radio_manager.Select(1);
+}
+
+void CBattleStartGuidePrefab::Refresh() {
+  const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  lb_energy->text = std::to_string(field && field->mgr_fieldskill ? field->mgr_fieldskill->GetTotalEnergy() : 0);
+  RefreshScrollList(scl_hero);
+}
+
+void CBattleStartGuidePrefab::Tick() {
+  if (main_hero) main_hero->Tick();
+}
+
+CBattleStartGuideUI::CBattleStartGuideUI(std::string name) : CUIBaseController(std::move(name)) {
+  unique_no_manage = true;
+  ui_main = CreatePrefab<CBattleStartGuidePrefab>(gui_scene);
+  SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs& args) {
+    if (args.i == static_cast<int>(EBattleType::Guide)) Init();
+  });
+  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
+  const auto refresh = [this](const engine::EventArgs&) { ui_main->Refresh(); };
+  SetEventCallback(EVTID::BATTLE_ENERGY_CHANGE, refresh, false);
+  SetEventCallback(EVTID::BATTLE_ACTOR_BORN, refresh, false);
+  SetEventCallback(EVTID::BATTLE_ACTOR_DEAD, refresh, false);
+}
+
+void CBattleStartGuideUI::VirtualShow() {
+  ui_main->Visible(true, true);
+  ui_main->Init();
+  timer_ = CreateTimer(0.03, -1, false, false);
+}
+
+void CBattleStartGuideUI::VirtualHide() {
+  ui_main->Visible(false);
+  if (timer_) DestroyTimer(*timer_);
+  timer_.reset();
+  g_fnSetBattleStateInputScriptCallback(nullptr);
+}
+
+void CBattleStartGuideUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
+  if (timer_ && id == *timer_) ui_main->Tick();
+}
+
+namespace ui_battle_start_guide {
+void Init() { g_fnCheckCallUI<CBattleStartGuideUI>(); }
+}  // namespace ui_battle_start_guide
+
+}  // namespace game

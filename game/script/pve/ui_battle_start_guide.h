@@ -1,0 +1,67 @@
+// The tutorial battle's overlay: the campaign battle panel reduced to the main army item of slot
+// 1, selected when the screen opens so that the first tap on a landing cell sends the army; no
+// energy is shown anywhere. The panel's GUI takes no input itself.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/pve/ui_battle_start_pve.h"
+
+namespace game {
+
+class CGuideHeroMainItemPrefab final : public CBattleHeroMainItemPrefab {
+ public:
+  static constexpr const char* kTypeName = "CGuideHeroMainItemPrefab";
+  // The reserve mask, count and its background, the energy mask, cost label, effect and icon.
+  static constexpr int kEnergyControls[] = {103, 4, 7, 102, 8, 110, 11};
+  explicit CGuideHeroMainItemPrefab(CGameRadioBoxManager* group);
+
+  void RefreshHero() override;
+
+ private:
+  void HideEnergyControl();
+};
+
+#define PREFAB_CONTROLS_CBattleStartGuidePrefab(ONE, ARRAY) \
+  ONE(scl_hero, ScrollList, 1)                              \
+  ONE(lb_energy, Label, 3)
+class CBattleStartGuidePrefab final : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CBattleStartGuidePrefab";
+  static constexpr const char* kLayout = "/gui/pve_guanqia_zuoxia.gui";
+  static constexpr int kEnergyControls[] = {2, 3, 4};
+  explicit CBattleStartGuidePrefab(engine::Scene* scene);
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartGuidePrefab)
+
+  void Init();
+  void Refresh();
+  void Tick();
+
+  CGameRadioBoxManager radio_manager;
+  CGuideHeroMainItemPrefab* main_hero = nullptr;
+};
+
+class CBattleStartGuideUI final : public CUIBaseController {
+ public:
+  static constexpr const char* kTypeName = "CBattleStartGuideUI";
+  explicit CBattleStartGuideUI(std::string name);
+
+  CBattleStartGuidePrefab* ui_main = nullptr;
+
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+  void VirtualTimer(engine::TimerId id, double, double, double, double) override;
+
+ private:
+  std::optional<engine::TimerId> timer_;
+};
+
+namespace ui_battle_start_guide {
+// The module's load: registers CBattleStartGuideUI.
+void Init();
+}  // namespace ui_battle_start_guide
+
+}  // namespace game
