@@ -63,8 +63,9 @@ void LogicScene::FireTimers() {
   std::vector<int> due = std::move(timers_due_.begin()->second);
   timers_due_.erase(timers_due_.begin());
   std::sort(due.begin(), due.end());
+  std::size_t from = 0;
   for (int id : due) {
-    Timer* found = timers_.Find(id);
+    Timer* found = timers_.FindFrom(id, from);
     if (!found) continue;
     Timer& t = *found;
     ++t.fired;
