@@ -22,6 +22,22 @@ class FlatIdTable {
     return it != slots_.end() && it->id == id && it->live ? &it->value : nullptr;
   }
   const T* Find(int id) const { return const_cast<FlatIdTable*>(this)->Find(id); }
+  // Find for ids asked in ascending order: the search starts at the place `from` (0 at first)
+  // that the last answer left there, and widens from it, so that ids close together cost a
+  // look or two. Any place is safe: one past the id falls back to a whole search.
+  T* FindFrom(int id, std::size_t& from) {
+    if (from > slots_.size() || (from > 0 && slots_[from - 1].id >= id)) from = 0;
+    std::size_t low = from, step = 1;
+    while (low + step < slots_.size() && slots_[low + step].id < id) {
+      low += step;
+      step *= 2;
+    }
+    auto it = std::lower_bound(slots_.begin() + static_cast<std::ptrdiff_t>(low),
+                               slots_.begin() + static_cast<std::ptrdiff_t>(std::min(low + step + 1, slots_.size())), id,
+                               [](const Slot& s, int v) { return s.id < v; });
+    from = static_cast<std::size_t>(it - slots_.begin());
+    return it != slots_.end() && it->id == id && it->live ? &it->value : nullptr;
+  }
   bool Contains(int id) const { return Find(id) != nullptr; }
 
   void Erase(int id) {

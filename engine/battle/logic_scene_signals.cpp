@@ -62,9 +62,11 @@ void LogicScene::FireTimers() {
   if (timers_due_.empty() || timers_due_.begin()->first != frame_) return;
   std::vector<int> due = std::move(timers_due_.begin()->second);
   timers_due_.erase(timers_due_.begin());
-  std::sort(due.begin(), due.end());
+  // Timers of one period come due in the order they fired: the list is mostly in order already.
+  if (!std::is_sorted(due.begin(), due.end())) std::sort(due.begin(), due.end());
+  std::size_t from = 0;
   for (int id : due) {
-    Timer* found = timers_.Find(id);
+    Timer* found = timers_.FindFrom(id, from);
     if (!found) continue;
     Timer& t = *found;
     ++t.fired;

@@ -1,5 +1,6 @@
 #include "game/script/battle/logic_object.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/launch_res/debug/launch_debug.h"
@@ -14,6 +15,12 @@ CBattleLogicScene& Running() {
   CBattleLogicScene* field = g_fnGetBattleField();
   g_fnDebugAssert(field != nullptr, "no battle field is running");
   return *field;
+}
+
+// The entry of a timer table (ascending ids) for the id, or where it would go.
+template <class Table>
+auto TimerSlot(Table& table, int timer_id) {
+  return std::lower_bound(table.begin(), table.end(), timer_id, [](const auto& e, int id) { return e.first < id; });
 }
 
 }  // namespace
@@ -113,26 +120,32 @@ void CLogicObject::UnregisterTrigger(int trigger_id) {
   table_trigger_.erase(it);
 }
 
-int CLogicObject::CreateFrameTimer(double interval, int64_t loops, const void* owner,
+int CLogicObject::CreateFrameTimer(double interval, int64_t loops, const void*,
                                    std::function<void(const TimerFiring&)> fn, bool option1, bool option2) {
   if (!logic_handle_) return -1;
   const int id = logic().CreateFrameTimer(*logic_handle_, interval, loops, option1, option2);
   if (id < 0) return id;
-  auto d = std::make_unique<TimerDelegate>();
-  d->AddFunction(owner, nullptr, std::move(fn));
-  table_frame_timer_[id] = std::move(d);
+  auto d = std::make_shared<const TimerFn>(std::move(fn));
+  auto slot = TimerSlot(table_frame_timer_, id);
+  if (slot != table_frame_timer_.end() && slot->first == id) slot->second = std::move(d);
+  else table_frame_timer_.emplace(slot, id, std::move(d));
   return id;
 }
 
+const std::shared_ptr<const CLogicObject::TimerFn>* CLogicObject::FindTimer(int timer_id) const {
+  auto slot = TimerSlot(table_frame_timer_, timer_id);
+  return slot != table_frame_timer_.end() && slot->first == timer_id ? &slot->second : nullptr;
+}
+
 void CLogicObject::UnregisterFrameTimer(int timer_id) {
-  auto it = table_frame_timer_.find(timer_id);
-  if (it == table_frame_timer_.end()) return;
+  auto slot = TimerSlot(table_frame_timer_, timer_id);
+  if (slot == table_frame_timer_.end() || slot->first != timer_id) return;
   logic().DestroyFrameTimer(timer_id);
-  table_frame_timer_.erase(it);
+  table_frame_timer_.erase(slot);
 }
 
 double CLogicObject::GetTimerRunningTime(int timer_id) const {
-  return table_frame_timer_.count(timer_id) ? logic().TimerRunningTime(timer_id) : 0.0;
+  return FindTimer(timer_id) ? logic().TimerRunningTime(timer_id) : 0.0;
 }
 
 void CLogicObject::UnregisterAll() {
@@ -157,9 +170,10 @@ void CLogicObject::OnTrigger(const TriggerReport& r) {
 }
 
 void CLogicObject::OnTimer(const TimerFiring& f) {
-  auto it = table_frame_timer_.find(f.id);
-  if (it == table_frame_timer_.end()) return;
-  it->second->Run(f);
+  const auto* found = FindTimer(f.id);
+  if (!found) return;
+  const std::shared_ptr<const TimerFn> fn = *found;  // the call may unregister it
+  (*fn)(f);
 }
 
 }  // namespace game

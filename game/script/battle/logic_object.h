@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/battle/logic_scene.h"
 #include "game/login_res/common/base_class.h"
@@ -29,7 +31,7 @@ class CLogicObject {
   using TimerFiring = engine::battle::TimerFiring;
   using MessageDelegate = CDelegate<void(const Message&)>;
   using TriggerDelegate = CDelegate<void(const TriggerReport&)>;
-  using TimerDelegate = CDelegate<void(const TimerFiring&)>;
+  using TimerFn = std::function<void(const TimerFiring&)>;
 
   // Makes a script object owned by the running battle field.
   template <class T, class... A>
@@ -99,10 +101,13 @@ class CLogicObject {
   void OnMessage(const Message& m);
   void OnTrigger(const TriggerReport& r);
   void OnTimer(const TimerFiring& f);
+  const std::shared_ptr<const TimerFn>* FindTimer(int timer_id) const;
 
   CBattleLogicScene* field_;
   std::optional<LogicHandle> logic_handle_;
-  std::map<int, std::unique_ptr<TimerDelegate>> table_frame_timer_;
+  // In ascending id order: a timer fires through one look into a short contiguous list. A
+  // function unregistered while it runs lives until its call ends.
+  std::vector<std::pair<int, std::shared_ptr<const TimerFn>>> table_frame_timer_;
   CLogicMessageBus messages_;
   std::map<int, std::unique_ptr<TriggerDelegate>> table_trigger_;
   CDelegate<void()> delegate_destroy_;

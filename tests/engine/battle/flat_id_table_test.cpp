@@ -34,4 +34,36 @@ TEST(FlatIdTable, FindsAndWalksInIdOrderAcrossErasesAndCompaction) {
   EXPECT_FALSE(table.Contains(60));
 }
 
+// Ascending lookups from the place the last one left, whatever the gaps, and from places that
+// erasure and compaction made stale.
+TEST(FlatIdTable, FindFromAnswersAsFindForAnyStartingPlace) {
+  FlatIdTable<int> table;
+  for (int id = 1; id <= 300; ++id) table.Add(id * 3, id);  // ids 3, 6, ..., 900
+  for (int gap : {1, 2, 3, 7, 40, 299}) {
+    std::size_t from = 0;
+    for (int id = 1; id <= 905; id += gap) {
+      const int* found = table.FindFrom(id, from);
+      const int* expected = table.Find(id);
+      ASSERT_EQ(found, expected) << "gap " << gap << ", id " << id;
+    }
+  }
+  // A place left before erasures compact the table lies past where the next id now stands.
+  std::size_t from = 0;
+  ASSERT_NE(table.FindFrom(600, from), nullptr);
+  EXPECT_EQ(from, 199u);
+  for (int id = 1; id <= 250; ++id) table.Erase(id * 3);
+  for (int id : {753, 756, 900, 901}) {
+    std::size_t stale = from;
+    EXPECT_EQ(table.FindFrom(id, stale), table.Find(id)) << id;
+  }
+  std::size_t past = 10000;
+  EXPECT_EQ(table.FindFrom(756, past), table.Find(756));
+  ASSERT_NE(table.Find(756), nullptr);
+  EXPECT_EQ(*table.Find(756), 252);
+  // Erased values stay unfound, the place moving on past them.
+  from = 0;
+  EXPECT_EQ(table.FindFrom(3, from), nullptr);
+  EXPECT_EQ(*table.FindFrom(753, from), 251);
+}
+
 }  // namespace

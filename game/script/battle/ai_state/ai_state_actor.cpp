@@ -40,7 +40,10 @@ SAiStateRecord Delay(double scale, std::function<void(CAiStateMachine&)> then) {
           {}};
 }
 
-SAiStateRecord Loop(std::function<void()> detect) {
+// The detection, a small callable, is held in the timer's own function without a wrapper of its
+// own: every actor's detection timer fires through one fewer object.
+template <class Detect>
+SAiStateRecord Loop(Detect detect) {
   return {[detect](SAiStateRecord&, CAiStateMachine& m) {
             detect();
             m.CreateTimer(true, CAiStateActorChase::detection_interval, -1,
