@@ -156,14 +156,17 @@ void CMailMsgMgr::GetOrderNormalMailList(std::vector<CMailMsg*>& list) {
 
 std::vector<CMailMsg*> CMailMsgMgr::GetMailListByType(int bucket) const {
   std::vector<CMailMsg*> list;
-  if (auto it = arr_mail.find(bucket); it != arr_mail.end())
+  if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
+    list.reserve(it->second.size());
     for (const auto& [id, mail] : it->second) list.push_back(mail.get());
+  }
   GetOrderNormalMailList(list);
   return list;
 }
 
 std::vector<CPersonMailMsgListData*> CMailMsgMgr::GetPersonMailList() const {
   std::vector<CPersonMailMsgListData*> list;
+  list.reserve(arr_person_mail.size());
   for (const auto& [id, conversation] : arr_person_mail) list.push_back(conversation.get());
   std::stable_sort(list.begin(), list.end(), ConversationBefore);
   return list;
