@@ -98,6 +98,11 @@ void File(benchmark::State& state, const std::string& bytes) {
     state.PauseTiming();
     mail.reset();
     eng.events().ClearHistory();
+    // A block past the small sizes makes the allocator merge the chunks just freed now, not in
+    // the next decode.
+    void* block = ::operator new(64 * 1024);
+    benchmark::DoNotOptimize(block);
+    ::operator delete(block);
     state.ResumeTiming();
   }
 }

@@ -147,11 +147,15 @@ void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
 // ---- Reading ----
 
 void CMailMsgMgr::GetOrderNormalMailList(std::vector<CMailMsg*>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const CMailMsg* a, const CMailMsg* b) {
-    if (a->IsRead() != b->IsRead()) return a->IsRead();
+  // Read mails first, each side then by time and id: a side already in order (a bucket lists
+  // its mails by id, mostly in time order too) is left as it is.
+  const auto later = [](const CMailMsg* a, const CMailMsg* b) {
     if (a->GetTime() != b->GetTime()) return a->GetTime() < b->GetTime();
     return a->GetMailId() < b->GetMailId();
-  });
+  };
+  const auto unread = std::stable_partition(list.begin(), list.end(), [](const CMailMsg* m) { return m->IsRead(); });
+  if (!std::is_sorted(list.begin(), unread, later)) std::stable_sort(list.begin(), unread, later);
+  if (!std::is_sorted(unread, list.end(), later)) std::stable_sort(unread, list.end(), later);
 }
 
 std::vector<CMailMsg*> CMailMsgMgr::GetMailListByType(int bucket) const {
