@@ -101,7 +101,15 @@ CMailMsgMgr::~CMailMsgMgr() = default;
 // ---- Filling ----
 
 void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
-  for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
+  if (!Eng().InCall()) {
+    for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
+    return;
+  }
+  // Inside an engine call no receiver hears of a mail before the whole box is filed, so each
+  // conversation is put in order once, after its last mail.
+  std::set<CPersonMailMsgListData*> unordered;
+  for (const CProtoMailInfo& info : list.MailInfo) File(info, &unordered);
+  for (CPersonMailMsgListData* conversation : unordered) conversation->PutInOrder();
 }
 
 std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
@@ -110,7 +118,9 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& recor
   return g_fnMakeReportMail(record);
 }
 
-void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
+void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) { File(record, nullptr); }
+
+void CMailMsgMgr::File(const CProtoMailInfo& record, std::set<CPersonMailMsgListData*>* unordered) {
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();
@@ -123,6 +133,9 @@ void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
       std::vector<std::unique_ptr<CMailMsg>> mails;
       mails.push_back(std::move(mail));
       arr_person_mail[sender] = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
+    } else if (unordered) {
+      it->second->AppendPersonMail(std::move(mail));
+      unordered->insert(it->second.get());
     } else {
       it->second->SetPersonMail(std::move(mail));
     }

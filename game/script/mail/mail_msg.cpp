@@ -308,6 +308,17 @@ void CPersonMailMsgListData::SetPersonMail(std::unique_ptr<CMailMsg> mail) {
     std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
 }
 
+void CPersonMailMsgListData::AppendPersonMail(std::unique_ptr<CMailMsg> mail) {
+  final_time = mail->GetTime();
+  mail_arr.push_back(std::move(mail));
+}
+
+void CPersonMailMsgListData::PutInOrder() {
+  is_read = std::all_of(mail_arr.begin(), mail_arr.end(), [](const auto& m) { return m->IsRead(); });
+  if (!std::is_sorted(mail_arr.begin(), mail_arr.end(), MailBefore))
+    std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
+}
+
 std::string CPersonMailMsgListData::GetPassTime() const { return PassTime(final_time); }
 
 // ---- Reports ----
