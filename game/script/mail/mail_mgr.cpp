@@ -145,7 +145,12 @@ void CMailMsgMgr::File(const CProtoMailInfo& record, std::set<CPersonMailMsgList
     if (mails.empty() || mails.rbegin()->first < mail_id) mails.emplace_hint(mails.end(), mail_id, std::move(mail));
     else mails[mail_id] = std::move(mail);
   }
-  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, engine::Args(bucket, std::move(mail_id), std::move(sender)));
+  // The texts moved in, not copied through a list of them.
+  engine::EventArgs args{bucket, 0, {}};
+  args.texts.reserve(2);
+  args.texts.push_back(std::move(mail_id));
+  args.texts.push_back(std::move(sender));
+  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, std::move(args));
 }
 
 void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
