@@ -1,5 +1,6 @@
-// The mail box at entry: decoding a box of 4,000 mails, then filing every mail with its event and
-// ordering every tab, beside the decode alone in the same run.
+// The mail box at entry: decoding the codec's box of 4,000 mails, then filing every mail with its
+// event and ordering every tab, beside the decode alone in the same run. A second box of the same
+// size mixes every tab's kind and reports holding a JSON header.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,19 +10,30 @@
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/script/mail/mail_mgr.h"
 #include "mail_reward.h"
+#include "sample_mail_box.h"
 
 namespace {
 
-constexpr int kMails = 4000;
+constexpr int kMails = bench::kSampleMails;
 
 engine::Engine& Engine() {
   static engine::Engine eng({.manual_clock = true});
   return eng;
 }
 
+std::string Bytes(const game::CProtoMailList& box) {
+  engine::StreamWriter w;
+  box.Write(w);
+  return w.bytes();
+}
+
+const std::string& SampleBytes() {
+  static const std::string bytes = (Engine(), Bytes(bench::MakeSampleMailBox()));
+  return bytes;
+}
+
 // A quarter each of person mails from 50 players, system, alliance and report mails.
-std::string BoxBytes() {
-  Engine();
+game::CProtoMailList MixedBox() {
   game::CProtoMailList box;
   for (int i = 0; i < kMails; ++i) {
     auto& m = box.AddMailInfo();
@@ -51,13 +63,15 @@ std::string BoxBytes() {
     m.ParamStr_2 = "";
     bench::FillItemReward(m.AbstractItemArray.AddAbstractItem(), 101, 2);
   }
-  engine::StreamWriter w;
-  box.Write(w);
-  return w.bytes();
+  return box;
 }
 
-void BM_MailBoxDecode(benchmark::State& state) {
-  const std::string bytes = BoxBytes();
+const std::string& MixedBytes() {
+  static const std::string bytes = (Engine(), Bytes(MixedBox()));
+  return bytes;
+}
+
+void Decode(benchmark::State& state, const std::string& bytes) {
   for (auto _ : state) {
     game::CProtoMailList box;
     engine::StreamReader r(bytes);
@@ -65,28 +79,42 @@ void BM_MailBoxDecode(benchmark::State& state) {
     benchmark::DoNotOptimize(box);
   }
 }
-BENCHMARK(BM_MailBoxDecode)->Unit(benchmark::kMillisecond);
 
-void BM_MailBoxFile(benchmark::State& state) {
+void File(benchmark::State& state, const std::string& bytes) {
   engine::Engine& eng = Engine();
-  const std::string bytes = BoxBytes();
   for (auto _ : state) {
-    game::CProtoMailList box;
-    engine::StreamReader r(bytes);
-    if (!box.Read(r)) state.SkipWithError("the mail box did not read");
     auto mail = std::make_unique<game::CMailMsgMgr>();
-    mail->InitFromGameMessage(box);
-    std::size_t listed = mail->GetPersonMailList().size();
-    for (int bucket : {1, 2, 3, 5}) listed += mail->GetMailListByType(bucket).size();
-    benchmark::DoNotOptimize(listed);
+    {
+      game::CProtoMailList box;
+      engine::StreamReader r(bytes);
+      if (!box.Read(r)) state.SkipWithError("the mail box did not read");
+      // As the enter reply does, inside one engine call: the events go out when it returns.
+      eng.Call("net", [&] { mail->InitFromGameMessage(box); });
+      std::size_t listed = mail->GetPersonMailList().size();
+      for (int bucket : {1, 2, 3, 5}) listed += mail->GetMailListByType(bucket).size();
+      benchmark::DoNotOptimize(listed);
+    }
     // The box lives on until exit: taking it down is no part of the entry.
     state.PauseTiming();
     mail.reset();
     eng.events().ClearHistory();
+    // A block past the small sizes makes the allocator merge the chunks just freed now, not in
+    // the next decode.
+    void* block = ::operator new(64 * 1024);
+    benchmark::DoNotOptimize(block);
+    ::operator delete(block);
     state.ResumeTiming();
   }
 }
+
+void BM_MailBoxDecode(benchmark::State& state) { Decode(state, SampleBytes()); }
+void BM_MailBoxFile(benchmark::State& state) { File(state, SampleBytes()); }
+void BM_MailBoxMixedDecode(benchmark::State& state) { Decode(state, MixedBytes()); }
+void BM_MailBoxMixedFile(benchmark::State& state) { File(state, MixedBytes()); }
+BENCHMARK(BM_MailBoxDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MailBoxFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailBoxMixedDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailBoxMixedFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,8 @@ def pairs():
         ("mail box (4,000 mails): held bytes / wire", "BM_Decode@held_bytes", "BM_Decode@wire_bytes", 2),
         ("mail box (4,000 mails): decode, file with events, order every tab / decode", "BM_MailBoxFile",
          "BM_MailBoxDecode", 8),
+        ("mail box, every tab's kind and JSON reports (4,000 mails): decode, file, order / decode",
+         "BM_MailBoxMixedFile", "BM_MailBoxMixedDecode", None),
         ("rally report (50 armies a side, 100 battles): report object / JSON parse", "BM_ReportsRallyRecord",
          "BM_ReportsJsonParse", 10),
         ("rally report (50 armies a side, 100 battles): report object and view / JSON parse",

@@ -30,13 +30,23 @@ std::optional<int> Events::IdOf(std::string_view name) const {
 
 void Events::Raise(int id, EventArgs args) {
   if (args.texts.size() > 5) args.texts.resize(5);
-  history_.push_back({id, args});
-  queue_.push_back({id, std::move(args), {}});
+  history_.push_back({id, std::move(args)});
+  queue_.push_back({id, &history_.back().args, {}});
   if (!engine_.InCall()) engine_.Call("event", [] {});
 }
 
+void Events::ClearHistory() {
+  // Events still to be delivered, or the one being delivered, read their texts from the entries.
+  if (delivering_ || !queue_.empty()) {
+    cleared_.emplace_back().swap(history_);
+    return;
+  }
+  cleared_.clear();
+  history_.clear();
+}
+
 void Events::Post(std::function<void()> effect) {
-  queue_.push_back({0, {}, std::move(effect)});
+  queue_.push_back({0, nullptr, std::move(effect)});
   if (!engine_.InCall()) engine_.Call("effect", [] {});
 }
 
@@ -75,7 +85,7 @@ void Events::DeliverPending() {
       continue;
     }
     const int id = pending.id;
-    const EventArgs& args = pending.args;
+    const EventArgs& args = *pending.args;
     auto it = receivers_.find(id);
     if (it == receivers_.end()) continue;
     std::vector<ReceiverId> order;
@@ -92,6 +102,7 @@ void Events::DeliverPending() {
     }
   }
   delivering_ = false;
+  cleared_.clear();
 }
 
 }  // namespace engine

@@ -61,13 +61,14 @@ class Events {
   void DeliverPending();
   bool HasPending() const { return !queue_.empty(); }
 
-  // Every event raised so far, for tests.
+  // Every event raised so far, for tests. An event waiting for delivery keeps its texts here
+  // only, so a raise copies nothing.
   struct Raised {
     int id;
     EventArgs args;
   };
-  const std::vector<Raised>& History() const { return history_; }
-  void ClearHistory() { history_.clear(); }
+  const std::deque<Raised>& History() const { return history_; }
+  void ClearHistory();
 
  private:
   struct Receiver {
@@ -83,11 +84,13 @@ class Events {
   std::unordered_map<ReceiverId, int> receiver_ids_;
   struct Pending {
     int id = 0;
-    EventArgs args;
-    std::function<void()> effect;  // set for a posted effect, which carries no event
+    const EventArgs* args = nullptr;  // in the history, or in a cleared one kept until delivered
+    std::function<void()> effect;     // set for a posted effect, which carries no event
   };
   std::deque<Pending> queue_;
-  std::vector<Raised> history_;
+  // A deque keeps its entries in place as it grows, and a swap keeps them in place too.
+  std::deque<Raised> history_;
+  std::deque<std::deque<Raised>> cleared_;
   ReceiverId next_rid_ = 1;
   bool delivering_ = false;
 };

@@ -32,6 +32,16 @@ bool WithinDepth(std::string_view text) {
   return true;
 }
 
+// Whether the text, past a byte order mark and white space, starts as a JSON value can: plain
+// words are turned away without the parser, whose failure builds a message of its own.
+bool MayStartValue(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const std::size_t at = text.find_first_not_of(" \t\n\r");
+  if (at == std::string_view::npos) return false;
+  const char c = text[at];
+  return c == '{' || c == '[' || c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' || c == 'f' || c == 'n';
+}
+
 template <class T>
 std::optional<T> IntegerOf(const nlohmann::json* v) {
   if (!v) return std::nullopt;
@@ -110,6 +120,7 @@ std::unique_ptr<JsonDocument> JsonDocument::Parse(std::string_view text, std::st
     return nullptr;
   };
   if (text.size() > wire_limits::kMaxBigStrBytes) return fail("the text is longer than a BIGSTR field");
+  if (!MayStartValue(text)) return fail("the text is no JSON document");
   if (!WithinDepth(text)) return fail("the document nests too deep");
   nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (parsed.is_discarded()) return fail("the text is no JSON document");

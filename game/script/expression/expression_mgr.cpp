@@ -88,15 +88,16 @@ std::pair<std::string, int> CExpressionMgr::ReplaceExpression(std::string_view t
 std::string CExpressionMgr::MailReplaceExpression(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    if (const int n = CodeAt(text.substr(pos))) {
-      out += ImageMarkup(n, 140);
-      pos += 4;
+  std::size_t done = 0;
+  for (std::size_t at = text.find('/'); at != std::string_view::npos; at = text.find('/', at)) {
+    if (const int n = CodeAt(text.substr(at))) {
+      out.append(text.substr(done, at - done)) += ImageMarkup(n, 140);
+      done = at += 4;
     } else {
-      out += text[pos++];
+      ++at;
     }
   }
-  return out;
+  return out.append(text.substr(done));
 }
 
 namespace expression_mgr {

@@ -101,7 +101,15 @@ CMailMsgMgr::~CMailMsgMgr() = default;
 // ---- Filling ----
 
 void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
-  for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
+  if (!Eng().InCall()) {
+    for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
+    return;
+  }
+  // Inside an engine call no receiver hears of a mail before the whole box is filed, so each
+  // conversation is put in order once, after its last mail.
+  std::set<CPersonMailMsgListData*> unordered;
+  for (const CProtoMailInfo& info : list.MailInfo) File(info, &unordered);
+  for (CPersonMailMsgListData* conversation : unordered) conversation->PutInOrder();
 }
 
 std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
@@ -110,7 +118,9 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& recor
   return g_fnMakeReportMail(record);
 }
 
-void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
+void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) { File(record, nullptr); }
+
+void CMailMsgMgr::File(const CProtoMailInfo& record, std::set<CPersonMailMsgListData*>* unordered) {
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();
@@ -123,6 +133,9 @@ void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
       std::vector<std::unique_ptr<CMailMsg>> mails;
       mails.push_back(std::move(mail));
       arr_person_mail[sender] = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
+    } else if (unordered) {
+      it->second->AppendPersonMail(std::move(mail));
+      unordered->insert(it->second.get());
     } else {
       it->second->SetPersonMail(std::move(mail));
     }
@@ -132,7 +145,12 @@ void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) {
     if (mails.empty() || mails.rbegin()->first < mail_id) mails.emplace_hint(mails.end(), mail_id, std::move(mail));
     else mails[mail_id] = std::move(mail);
   }
-  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, engine::Args(bucket, std::move(mail_id), std::move(sender)));
+  // The texts moved in, not copied through a list of them.
+  engine::EventArgs args{bucket, 0, {}};
+  args.texts.reserve(2);
+  args.texts.push_back(std::move(mail_id));
+  args.texts.push_back(std::move(sender));
+  Raise(EVTID::MAIL_LIST_CONTENT_UPDATE, std::move(args));
 }
 
 void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
@@ -147,23 +165,30 @@ void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
 // ---- Reading ----
 
 void CMailMsgMgr::GetOrderNormalMailList(std::vector<CMailMsg*>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const CMailMsg* a, const CMailMsg* b) {
-    if (a->IsRead() != b->IsRead()) return a->IsRead();
+  // Read mails first, each side then by time and id: a side already in order (a bucket lists
+  // its mails by id, mostly in time order too) is left as it is.
+  const auto later = [](const CMailMsg* a, const CMailMsg* b) {
     if (a->GetTime() != b->GetTime()) return a->GetTime() < b->GetTime();
     return a->GetMailId() < b->GetMailId();
-  });
+  };
+  const auto unread = std::stable_partition(list.begin(), list.end(), [](const CMailMsg* m) { return m->IsRead(); });
+  if (!std::is_sorted(list.begin(), unread, later)) std::stable_sort(list.begin(), unread, later);
+  if (!std::is_sorted(unread, list.end(), later)) std::stable_sort(unread, list.end(), later);
 }
 
 std::vector<CMailMsg*> CMailMsgMgr::GetMailListByType(int bucket) const {
   std::vector<CMailMsg*> list;
-  if (auto it = arr_mail.find(bucket); it != arr_mail.end())
+  if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
+    list.reserve(it->second.size());
     for (const auto& [id, mail] : it->second) list.push_back(mail.get());
+  }
   GetOrderNormalMailList(list);
   return list;
 }
 
 std::vector<CPersonMailMsgListData*> CMailMsgMgr::GetPersonMailList() const {
   std::vector<CPersonMailMsgListData*> list;
+  list.reserve(arr_person_mail.size());
   for (const auto& [id, conversation] : arr_person_mail) list.push_back(conversation.get());
   std::stable_sort(list.begin(), list.end(), ConversationBefore);
   return list;

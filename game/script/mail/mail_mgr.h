@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -111,6 +112,8 @@ class CMailMsgMgr {
   void HandleFavourMail(const CProtoS2CFavourMailResp* reply, int);
   void HandleSendMail(const CProtoS2CSendMailResp* reply, int);
   void HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int);
+  // Files one mail; a conversation mail goes into unordered, to be put in order later, when given.
+  void File(const CProtoMailInfo& record, std::set<CPersonMailMsgListData*>* unordered);
   // The bucket key of the bucket holding the id, or none.
   std::optional<int> FindBucket(const std::string& mail_id) const;
 };

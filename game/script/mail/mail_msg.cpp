@@ -112,6 +112,7 @@ CMailMsg::CMailMsg(const CProtoMailInfo& r)
     if (const std::optional<uint64_t> bits = item.Num.WireBits()) reward.num = static_cast<int64_t>(*bits);
     else reward.num = item.Num.has_value() ? g_fnParseInt64(std::string(item.Num.value())).value_or(0) : 0;
   }
+  message_str.reserve(r.MessageStr.size());
   for (const CProtoMessageStr& s : r.MessageStr) message_str.push_back(Text(s.String, ""));
 }
 
@@ -290,13 +291,31 @@ CPersonMailMsgListData::CPersonMailMsgListData(std::string name, int64_t time, s
 void CPersonMailMsgListData::SetPersonMail(std::unique_ptr<CMailMsg> mail) {
   // Read only when every mail is: an own mail filed after an unread one keeps the mark.
   final_time = mail->GetTime();
+  // One pass over the mails held so far: are they all read, and still in order?
+  bool all_read = mail->IsRead(), in_order = true;
+  for (std::size_t i = 0; i < mail_arr.size(); ++i) {
+    all_read = all_read && mail_arr[i]->IsRead();
+    in_order = in_order && (i == 0 || !MailBefore(mail_arr[i], mail_arr[i - 1]));
+    if (!all_read && !in_order) break;
+  }
+  is_read = all_read;
   mail_arr.push_back(std::move(mail));
-  is_read = std::all_of(mail_arr.begin(), mail_arr.end(), [](const auto& m) { return m->IsRead(); });
   // Into a list still in order the new mail goes after its equals, where a stable sort puts it.
   const auto last = std::prev(mail_arr.end());
-  if (std::is_sorted(mail_arr.begin(), last, MailBefore))
+  if (in_order)
     std::rotate(std::upper_bound(mail_arr.begin(), last, *last, MailBefore), last, mail_arr.end());
   else
+    std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
+}
+
+void CPersonMailMsgListData::AppendPersonMail(std::unique_ptr<CMailMsg> mail) {
+  final_time = mail->GetTime();
+  mail_arr.push_back(std::move(mail));
+}
+
+void CPersonMailMsgListData::PutInOrder() {
+  is_read = std::all_of(mail_arr.begin(), mail_arr.end(), [](const auto& m) { return m->IsRead(); });
+  if (!std::is_sorted(mail_arr.begin(), mail_arr.end(), MailBefore))
     std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
 }
 
@@ -311,7 +330,11 @@ CReportMailMsg::CReportMailMsg(const CProtoMailInfo& record) : CMailMsg(record) 
 void CReportMailMsg::RunJsonHook() { VirtualInitJsonContent(); }
 
 std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
-  std::unique_ptr<engine::JsonDocument> doc = engine::JsonDocument::Parse(GetContent());
+  // The shown content is the text itself unless an emoticon code may stand in it.
+  std::string replaced;
+  std::string_view shown = content_text;
+  if (is_translate || content_text.find("/e") != std::string::npos) shown = replaced = GetContent();
+  std::unique_ptr<engine::JsonDocument> doc = engine::JsonDocument::Parse(shown);
   if (!doc) return nullptr;
   if (auto names = doc->Root().Array("NameParam"); names && names->Size() > 0) {
     if (auto first = names->At(0); first && first->IsObject()) {

@@ -176,6 +176,10 @@ class CPersonMailMsgListData {
   bool IsRead() const { return is_read; }
   void UpdateRead() { is_read = true; }
   void SetPersonMail(std::unique_ptr<CMailMsg> mail);
+  // Filing many mails at once: each is appended as it comes, then the list is put in order once,
+  // which gives the list and read flag that adding them one by one gives.
+  void AppendPersonMail(std::unique_ptr<CMailMsg> mail);
+  void PutInOrder();
   std::string GetMailImg() const { return g_fnGetMailIcon(is_read ? 41 : 40); }
   std::string GetPassTime() const;
   ECorner ShowCorner() const { return is_read ? ECorner::None : ECorner::New; }

@@ -130,6 +130,37 @@ TEST(EngineEvents, ReceiverRemovedByAnEarlierHandlerIsNotCalledAndInactiveOnesSk
   EXPECT_THAT(calls, ElementsAre(1, 1, 3));
 }
 
+// Waiting events read their texts from the history: clearing it before delivery, or a handler
+// clearing it and raising enough to grow it, leaves every delivered text whole.
+TEST(EngineEvents, ClearingTheHistoryKeepsTheTextsOfWaitingEvents) {
+  engine::Engine eng({});
+  const std::string long_text(40, 'm');
+  std::vector<std::string> log;
+  eng.events().Register(1, [&](int, const engine::EventArgs& a) {
+    eng.events().ClearHistory();
+    for (int k = 0; k < 300; ++k) eng.events().Raise(2, engine::Args(k, long_text + std::to_string(k)));
+    log.push_back("one:" + a.Text(1) + a.Text(2));
+  });
+  eng.events().Register(2, [&](int, const engine::EventArgs& a) {
+    if (a.i % 100 == 0 || a.i == 299) log.push_back(a.Text(1));
+  });
+  eng.Call("test", [&] {
+    eng.events().Raise(1, engine::Args(0, long_text, "b"));
+    eng.events().Raise(1, engine::Args(0, "c", long_text));
+    eng.events().ClearHistory();
+    EXPECT_TRUE(eng.events().History().empty());
+  });
+  std::vector<std::string> expected = {"one:" + long_text + "b", "one:c" + long_text};
+  for (int round = 0; round < 2; ++round)
+    for (int k : {0, 100, 200, 299}) expected.push_back(long_text + std::to_string(k));
+  EXPECT_EQ(log, expected);
+  // Only what the last handler raised after its clearing is left.
+  ASSERT_EQ(eng.events().History().size(), 300u);
+  EXPECT_EQ(eng.events().History().back().args.Text(1), long_text + "299");
+  eng.events().ClearHistory();
+  EXPECT_TRUE(eng.events().History().empty());
+}
+
 TEST(EngineEvents, AtMostFiveTextsAndNamesOfDefinedIds) {
   engine::Engine eng({});
   engine::EventArgs seen;

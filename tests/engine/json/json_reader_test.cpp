@@ -46,4 +46,25 @@ TEST(JsonReader, BadDeepOrHugeTextsAreRefusedWithAReason) {
   EXPECT_EQ(error, "the text is longer than a BIGSTR field");
 }
 
+// What may start a document goes to the parser; anything else fails as no document.
+TEST(JsonReader, OnlyTextsThatStartAsAValueParse) {
+  struct Case {
+    std::string text;
+    bool parses;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF {\"a\":1}", true}, {" \t\r\n[1]", true}, {"\"text\"", true}, {"-3", true},
+      {"7", true},  {"true", true}, {"false", true}, {"null", true}, {"\xEF\xBB\xBF", false},
+      {" \n ", false}, {"Meet at the gate", false}, {"\xEF\xBB{}", false}, {"\v{}", false},
+      {"tru", false}, {"{\"NameParam\":[}", false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto doc = engine::JsonDocument::Parse(c.text, &error);
+    EXPECT_EQ(doc != nullptr, c.parses) << c.text;
+    EXPECT_EQ(error.empty(), c.parses) << c.text;
+    if (!c.parses) EXPECT_EQ(error, "the text is no JSON document") << c.text;
+  }
+}
+
 }  // namespace

@@ -46,6 +46,8 @@ TEST(Emoticons, ChatStopsAtTenAndMailDrawsEvery) {
   for (int i = 1; i <= 12; ++i) mail += Img(i);
   EXPECT_EQ(CExpressionMgr::MailReplaceExpression(twelve), mail);
   EXPECT_EQ(CExpressionMgr::MailReplaceExpression("/e1 and /e99"), "/e1 and /e99");
+  // A code right after a lone slash or a cut-off code still draws; the text around stays as is.
+  EXPECT_EQ(CExpressionMgr::MailReplaceExpression("//e05 x/e0/e05/"), "/" + Img(5) + " x/e0" + Img(5) + "/");
 }
 
 TEST(Emoticons, CodesNumbersAndRows) {

@@ -110,6 +110,62 @@ TEST_F(MailBox, ConversationsAndBadges) {
   EXPECT_EQ(Box().ShowTabCorner(9), ECorner::None);
 }
 
+// What a box filed at entry leaves: each conversation's mails in order, its read flag, time and
+// name, every bucket and the events, as one by one.
+TEST_F(MailBox, ABoxFiledAtEntryEndsAsFilingItsMailsOneByOne) {
+  CProtoMailList box;
+  const char* senders[] = {"2002", "2003", "2004"};
+  for (int i = 0; i < 24; ++i) {
+    // Equal times and ids out of text order; a repeated id; a read own reply after unread mails.
+    const std::string id = std::to_string(i % 7 == 6 ? 5 : 100 - i * 7 % 13);
+    CProtoMailInfo r = Record(id.c_str(), i % 5 == 4 ? 40002 : 40001, kNow - 100 + i / 3, i % 3 == 0, senders[i % 3]);
+    if (i % 6 == 1) r = Record(id.c_str(), 10001, kNow - i, 0);
+    if (i % 8 == 3) r.Favored = 1;
+    box.MailInfo.push_back(r);
+  }
+  CProtoMailList all_read;
+  for (int i = 0; i < 2; ++i) all_read.MailInfo.push_back(Record(std::to_string(i + 1).c_str(), 40001, kNow - 40, 1, "2005"));
+  struct Snapshot {
+    std::vector<std::string> lines, events;
+    bool operator==(const Snapshot&) const = default;
+  };
+  auto fill = [&](bool at_entry) {
+    mail_mgr::Init();
+    // A conversation held before, put out of order by a mail read since.
+    File(Record("1", 40001, kNow - 300, 0, "2003"));
+    File(Record("2", 40001, kNow - 200, 1, "2003"));
+    Box().GetPersonMailDataList("2003")->GetMailArr().front()->is_read = 0;
+    Box().GetPersonMailDataList("2003")->GetMailArr().back()->UpdateRead();
+    eng_.events().ClearHistory();
+    if (at_entry) {
+      eng_.Call("enter", [&] { Box().InitFromGameMessage(box); });
+      Box().InitFromGameMessage(all_read);
+    } else {
+      for (const CProtoMailInfo& r : box.MailInfo) File(r);
+      for (const CProtoMailInfo& r : all_read.MailInfo) Box().SetMailInfo(r);
+    }
+    Snapshot shot{{}, RaisedLines(EVTID::MAIL_LIST_CONTENT_UPDATE)};
+    for (const CPersonMailMsgListData* talk : Box().GetPersonMailList()) {
+      std::string line = talk->GetRoleId() + " " + talk->GetRoleName() + " " + std::to_string(talk->final_time) +
+                         (talk->IsRead() ? " read:" : " unread:");
+      for (const auto& m : talk->GetMailArr()) line += " " + m->GetMailId() + (m->IsRead() ? "r" : "u");
+      shot.lines.push_back(line);
+    }
+    for (int bucket : {1, 2, 3, 5}) {
+      std::string line = std::to_string(bucket) + ":";
+      for (const std::string& id : IdsOf(Box().GetMailListByType(bucket))) line += " " + id;
+      shot.lines.push_back(line);
+    }
+    return shot;
+  };
+  const Snapshot one_by_one = fill(false);
+  const Snapshot at_entry = fill(true);
+  EXPECT_EQ(at_entry.lines, one_by_one.lines);
+  EXPECT_EQ(at_entry.events, one_by_one.events);
+  ASSERT_EQ(one_by_one.events.size(), 26u);
+  EXPECT_THAT(one_by_one.lines, ::testing::Contains("2005 Ann " + std::to_string(kNow - 40) + " read: 1r 2r"));
+}
+
 TEST_F(MailBox, BatchSelection) {
   File(Record("1", 10001, kNow));
   CMailMsg* mail = Box().GetOneMailDataByMailId("1");
