@@ -33,7 +33,7 @@ TEST(JsonReader, MembersReadByKindAnd64BitIntegersStayExact) {
 
 TEST(JsonReader, BadDeepOrHugeTextsAreRefusedWithAReason) {
   std::string error;
-  for (const std::string text : {std::string("not json"), std::string("{\"a\":"), std::string(""),
+  for (const std::string& text : {std::string("not json"), std::string("{\"a\":"), std::string(""),
                                  std::string(100, '[') + std::string(100, ']')}) {
     error.clear();
     EXPECT_EQ(engine::JsonDocument::Parse(text, &error), nullptr) << text;
@@ -63,7 +63,9 @@ TEST(JsonReader, OnlyTextsThatStartAsAValueParse) {
     const auto doc = engine::JsonDocument::Parse(c.text, &error);
     EXPECT_EQ(doc != nullptr, c.parses) << c.text;
     EXPECT_EQ(error.empty(), c.parses) << c.text;
-    if (!c.parses) EXPECT_EQ(error, "the text is no JSON document") << c.text;
+    if (!c.parses) {
+      EXPECT_EQ(error, "the text is no JSON document") << c.text;
+    }
   }
 }
 
