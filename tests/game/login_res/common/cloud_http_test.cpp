@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class CloudHttpTest : public ::testing::Test {
   CloudHttpTest() {
     auto& svr = server_.server();
     svr.Post("/cloud", [this](const httplib::Request& req, httplib::Response& res) {
+      // The server answers on its own threads, several at once.
+      const std::lock_guard<std::mutex> lock(posted_mutex_);
       posted_.push_back(req.get_header_value("Content-Type") + "|" + req.body);
       res.set_content("answer:" + req.body, "text/plain");
     });
@@ -54,6 +57,7 @@ class CloudHttpTest : public ::testing::Test {
   test_support::LoopbackHttp server_;
   engine::Engine eng_{{.resource_root = CLIENT_ASSETS_DIR}};
   std::vector<HttpResult> results_;
+  std::mutex posted_mutex_;
   std::vector<std::string> posted_;
   std::atomic<int> flaky_calls_{0};
 };
