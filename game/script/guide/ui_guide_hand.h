@@ -18,6 +18,18 @@ namespace game {
   X(None, 0) X(ClickScreen, 1) X(Format, 2) X(PressScreen, 3) X(ClickScene, 4) X(PressScene, 5)
 GAME_DECLARE_ENUM(EGuideHandAction, ENUM_EGuideHandAction)
 
+// What the running action keeps.
+struct GuideHandActionContext {
+  // The target point (a world point for the scene actions, a screen point for the screen
+  // actions), and the hand's and the tip's offsets from its screen point.
+  double world_x = 0, world_y = 0;
+  double hand_dx = 0, hand_dy = 0, tip_dx = 0, tip_dy = 0;
+  // Format: the world points, the loop's length, each segment's time and the time run so far.
+  std::vector<engine::Vec3> points;
+  double duration = 0, segment_time = 0, elapsed = 0;
+  engine::ObjectHandle trail_object = 0;
+};
+
 #define PREFAB_CONTROLS_CGuideHandPrefab(ONE, ARRAY) \
   ONE(img_tip_bg, Image, 1)                          \
   ONE(rlb_tip, RichLabel, 2)                         \
@@ -34,17 +46,7 @@ class CGuideHandPrefab final : public CPrefabGui {
   static constexpr const char* kTrailTexture = "/image/fangkuai.png";
   static constexpr double tip_border = 10;
 
-  // What the running action keeps.
-  struct ActionContext {
-    // The target point (a world point for the scene actions, a screen point for the screen
-    // actions), and the hand's and the tip's offsets from its screen point.
-    double world_x = 0, world_y = 0;
-    double hand_dx = 0, hand_dy = 0, tip_dx = 0, tip_dy = 0;
-    // Format: the world points, the loop's length, each segment's time and the time run so far.
-    std::vector<engine::Vec3> points;
-    double duration = 0, segment_time = 0, elapsed = 0;
-    engine::ObjectHandle trail_object = 0;
-  };
+  using ActionContext = GuideHandActionContext;
 
   explicit CGuideHandPrefab(engine::Scene* scene);
   ~CGuideHandPrefab() override;

@@ -74,8 +74,8 @@ class TutorialBattle : public test_support::GameRoad {
   std::pair<double, double> ScreenOf(double wx, double wy) { return g_fnGetBattleCamera()->WorldToScreenPos(wx, wy); }
   // A touch report at a world point, as the player's finger gives it.
   void Input(int action, double wx, double wy, int button = 0) {
-    const auto [sx, sy] = ScreenOf(wx, wy);
-    eng_.Call("input", [&] { State()->MimicInput(kMouse, action, button, sx, sy); });
+    const std::pair<double, double> at = ScreenOf(wx, wy);
+    eng_.Call("input", [&] { State()->MimicInput(kMouse, action, button, at.first, at.second); });
   }
   void Tap(double wx, double wy) {
     Input(kDown, wx, wy);
