@@ -18,6 +18,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/player/player_attribute.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
 
@@ -118,6 +119,47 @@ TEST_F(TutorialRoad, TheRecommendedTasksGoButtonPlaysItsGuideOnceThenOpensTheHer
   const std::vector<std::string> log = GuideLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), "START 404"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "FINISH 404"), 0);
+}
+
+// Guide 409 highlights the bottom bar's alliance button for a player outside any alliance and
+// lets the highlight go once the recommended alliances show.
+TEST_F(TutorialRoad, TheAllianceTasksGuideLetsItsHighlightGoOnceTheAllianceListShows) {
+  StartServer(Account("tutorial_resume.json", [](nlohmann::json& d) {
+    nlohmann::json& enter = d["enter"]["reply"];
+    enter["GuideProcessBitArray"] = "0000000000000000000000000000000000000000000001";
+    enter.erase("S2CSynPlayerAlliance");
+    enter["TaskList"]["Task"] = nlohmann::json::array({{{"TaskID", 1000009}, {"Status", 1}, {"Progress", 0}}});
+    d["rules"].push_back({{"on", "C2S_GET_RECOMMEND_ALLIANCE_LIST"},
+                          {"send", nlohmann::json::array({{{"record",
+                                                            {{"Result", 0},
+                                                             {"AllianceBaseData",
+                                                              nlohmann::json::array({{{"AllianceUid", "6001"},
+                                                                                      {"FlagId", 20907},
+                                                                                      {"LangId", 1},
+                                                                                      {"Name", "Falcons"},
+                                                                                      {"MemberNum", 30},
+                                                                                      {"JoinType", 1}}})}}}}})}});
+  }));
+  EnterTheGame();
+  ASSERT_TRUE(Guide().IsAllGuideInfoFinished());
+  ASSERT_FALSE(g_game_client->player_attribute->HasInAlliance());
+  const std::string go = "CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_1/CTaskItemPrefab_1_1000009/7";
+  eng_.Call("open", [] { game::Raise(EVTID::TASK_MAIN_OPEN, 1); });
+  ASSERT_TRUE(Pump([&] { return test_support::ControlShows(go); })) << "the task's go button";
+  ASSERT_TRUE(ui_touch::Touch(go));
+  Settle();
+  EXPECT_EQ(Guide().GetCurrentGuideInfoId(), 409);
+  ASSERT_TRUE(test_support::ScreenShows(eng_, "CGuideIndicatorUI"));
+  const std::string button = "CMainRightDownFunUI/CMainDownFunPrefab/alliance/0";
+  ASSERT_TRUE(ui_touch::Touch(button));
+  ASSERT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, "CAllianceListUI"); }));
+  EXPECT_TRUE(Pump([&] { return Guide().GetCurrentGuideInfoId() == -1; })) << "the guide ends with the list";
+  Settle();
+  EXPECT_FALSE(test_support::ScreenShows(eng_, "CGuideIndicatorUI")) << "the highlight went with the list";
+  EXPECT_TRUE(test_support::ScreenShows(eng_, "CAllianceListUI"));
+  const std::vector<std::string> log = GuideLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "START 409"), 1);
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace
