@@ -29,6 +29,7 @@
 #include "game/script/common/command.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script_init_login.h"
 #include "game/script_modules.h"
 #include "support/scoped_time_zone.h"
@@ -152,6 +153,8 @@ class GameRoad : public ::testing::Test {
     return c && c->visible;
   }
   static std::optional<std::string> Top() { return game::CUIManage::Singleton().GetTopUI(); }
+  static engine::Control* At(const std::string& path) { return game::ui_touch::Lookup(path); }
+  static game::CPlayerAttribute& Player() { return *game::g_game_client->player_attribute; }
 
   static void ForgetGlobals() { game::script_modules::ResetAll(); }
 

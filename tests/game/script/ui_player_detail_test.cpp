@@ -53,7 +53,6 @@ class PlayerDetail : public test_support::GameRoad {
   void Raise(int id, int i = 0) {
     eng_.Call("raise", [&] { eng_.events().Raise(id, engine::Args(i)); });
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   static bool Showing(const char* screen) { return CUIManage::Singleton().GetUIController(screen)->IsShowing(); }
   bool Tap(const std::string& path) {
     bool done = false;

@@ -71,7 +71,6 @@ class AllianceFestival : public test_support::GameRoad {
     eng_.net().ClearCalls();
   }
   CAllianceActivityMgr& Mgr() { return *g_game_client->mgr_alliance_activity; }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   template <class F>
   auto Call(F fn) {
     decltype(fn()) out{};

@@ -40,7 +40,6 @@ class FortMgrTest : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   CAllianceFortMgr& Forts() { return *g_game_client->mgr_alliance_fort; }
   // The parameter table with one row's value changed, as the server may send it.
   void SetParameter(int id, int value) {

@@ -89,10 +89,7 @@ class AllianceMembers : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   CAllianceMemberListMgr& Members() { return *g_game_client->mgr_alliance_members; }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   static bool Shown(const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(path);
     return c && c->visible;

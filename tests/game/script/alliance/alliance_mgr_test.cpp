@@ -36,7 +36,6 @@ class AllianceMgr : public test_support::GameRoad {
     Player().role_id = "1001";
     eng_.events().ClearHistory();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   template <class F>
   void Call(F fn) {
     eng_.Call("test", fn);

@@ -46,9 +46,6 @@ class AllianceScreens : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   // A detail reply of the alliance, as the server sends it, with the player's position there.
   void Detail(const char* uid, const char* name, int position, const char* intro = "Hold the river.",
               int applications = 0) {

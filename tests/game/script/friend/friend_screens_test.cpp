@@ -51,7 +51,6 @@ class FriendScreens : public test_support::GameRoad {
     push.FriendApplyInfo.Time = time;
     Arrive(MSGID::S2C_FRIEND_APPLY_NOTIFY, push);
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   bool Tap(const std::string& path) {
     bool done = false;
     eng_.Call("tap", [&] { done = ui_touch::Touch(path); });

@@ -66,7 +66,6 @@ class InvitationScreens : public test_support::GameRoad {
     }
     Arrive(MSGID::S2C_GET_INVITEES_LIST_RESP, reply);
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   bool Tap(const std::string& path) {
     bool done = false;
     eng_.Call("tap", [&] { done = ui_touch::Touch(path); });

@@ -48,7 +48,6 @@ class HeroExpItemTest : public test_support::GameRoad {
   CHeroExpTipPrefab& Tip() {
     return *dynamic_cast<CHeroUseExpItemUI*>(CUIManage::Singleton().GetUIController(CHeroUseExpItemUI::kTypeName))->ui_exp_tip;
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
 };
 
 TEST_F(HeroExpItemTest, TheListShowsOwnedItemsByValueAndWithoutAHeroLeadsToTheSelect) {

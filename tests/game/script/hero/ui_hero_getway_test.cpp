@@ -63,7 +63,6 @@ class HeroGetWayTest : public test_support::GameRoad {
     eng_.events().ClearHistory();
   }
   bool TapWay() { return ui_touch::Touch(std::string(kOther) + "2"); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
 };
 
 TEST_F(HeroGetWayTest, TheGeneralFormNamesTheWayByItsKind) {

@@ -34,7 +34,6 @@ class MailFriendTest : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   CMailFriendMgr& Contacts() { return *g_game_client->mgr_mail_friend; }
   void Friend(const std::string& id, bool online) {
     CProtoS2CFriendNotify push;
@@ -68,7 +67,6 @@ class MailFriendTest : public test_support::GameRoad {
     m.ContentText = "hi";
     Arrive(MSGID::S2C_SYN_NEW_MAIL, push);
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   bool Tap(const std::string& path) {
     bool done = false;
     eng_.Call("tap", [&] { done = ui_touch::Touch(path); });

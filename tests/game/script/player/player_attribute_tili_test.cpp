@@ -28,7 +28,6 @@ class TiliVipTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_player_detail.xml"});
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   // An attribute push of stamina and VIP; level 0 of the sample VIP table has a maximum of 100.
   void Push(int32_t tili, int32_t inc, int64_t base, int32_t vip = 0, int32_t exp = 0, int32_t buys = 0,
             int64_t diamonds = 0) {

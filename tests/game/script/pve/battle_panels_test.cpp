@@ -102,7 +102,6 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(name));
   }
   bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   CPrefabGui* Slot(int position) {
     CBattlePrepareHeroPrefab& panel = *Screen<CBattlePrepareUI>("CBattlePrepareUI").ui_hero;
     return panel.GetScrollListItem(panel.scl_items, position);

@@ -45,7 +45,6 @@ class CampaignScreensTest : public test_support::GameRoad {
     });
   }
   bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   CPveMainPrefab& Map() {
     return *dynamic_cast<CPveMainUI*>(CUIManage::Singleton().GetUIController(CPveMainUI::kTypeName))->pve_main;
   }

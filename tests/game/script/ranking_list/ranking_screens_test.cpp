@@ -48,7 +48,6 @@ class RankingTest : public test_support::GameRoad {
     reply.Power = "98765";
     Arrive(MSGID::S2C_RANK_REFRESH_RESP, reply);
   }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   bool Tap(const std::string& path) {
     bool done = false;
     eng_.Call("tap", [&] { done = ui_touch::Touch(path); });

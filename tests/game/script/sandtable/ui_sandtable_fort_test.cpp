@@ -45,10 +45,7 @@ class FortScreensTest : public test_support::GameRoad {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
   }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   CAllianceFortMgr& Forts() { return *g_game_client->mgr_alliance_fort; }
-  static std::optional<std::string> Top() { return CUIManage::Singleton().GetTopUI(); }
-  static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
   static bool Shows(const std::string& path) {
     const engine::Control* c = At(path);
     return c && c->visible;

@@ -50,7 +50,6 @@ class TechMgrTest : public test_support::GameRoad {
   }
   CTechMgr& Mgr() { return *g_game_client->mgr_tech; }
   CTechItem& Tech(int32_t id) { return *Mgr().GetItem(id); }
-  CPlayerAttribute& Player() { return *g_game_client->player_attribute; }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
   // The armies' auto-supply requests sent so far.
   long Supplies() {
