@@ -21,18 +21,18 @@ class CPointsActivity;
 
 // What a badge sits on; each kind reads only its own fields.
 struct CCornerArgs {
-  std::optional<int32_t> task_tab;                          // Task: ETaskTabType
-  std::optional<int64_t> hero_id;                           // Hero
-  std::optional<int32_t> mail_type;                         // Mail: EMailType
+  std::optional<int32_t> task_tab{};                        // Task: ETaskTabType
+  std::optional<int64_t> hero_id{};                         // Hero
+  std::optional<int32_t> mail_type{};                       // Mail: EMailType
   const CMailMsg* mail = nullptr;                           // Mail
   const CPersonMailMsgListData* person_mail = nullptr;      // Mail of kind Person
   const CAllianceWarEntry* war_entry = nullptr;             // WarAttack, WarDefense
   const CAllianceTerritoryInfo* territory = nullptr;        // Territory
-  std::optional<std::string> alliance_id;                   // Relation
-  std::optional<int32_t> relation_kind;                     // Relation
+  std::optional<std::string> alliance_id{};                 // Relation
+  std::optional<int32_t> relation_kind{};                   // Relation
   const CRechargeActivity* recharge_activity = nullptr;     // RechargeActivity
   const CPointsActivity* points_activity = nullptr;         // PointActivity
-  std::optional<bool> leave_out_news;                       // Alliance: leaves out war and relation news
+  std::optional<bool> leave_out_news{};                     // Alliance: leaves out war and relation news
 };
 
 class CCornerMgr {

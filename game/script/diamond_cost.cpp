@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/wide_int.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/common/game_wov.h"
@@ -29,7 +30,7 @@ Point RowAt(CWovAccessor& table, int row) {
 }
 
 // Ceiling of n / d for d > 0.
-__int128 CeilDiv(__int128 n, __int128 d) { return n / d + (n % d > 0 ? 1 : 0); }
+engine::Int128 CeilDiv(engine::Int128 n, engine::Int128 d) { return n / d + (n % d > 0 ? 1 : 0); }
 
 std::optional<int64_t> Broken(int64_t amount) {
   g_fnPrintCallStack();
@@ -37,8 +38,8 @@ std::optional<int64_t> Broken(int64_t amount) {
   return std::nullopt;
 }
 
-int64_t Clamp(__int128 v) {
-  return static_cast<int64_t>(std::min<__int128>(v, std::numeric_limits<int64_t>::max()));
+int64_t Clamp(engine::Int128 v) {
+  return static_cast<int64_t>(std::min<engine::Int128>(v, std::numeric_limits<int64_t>::max()));
 }
 
 }  // namespace
@@ -54,17 +55,17 @@ std::optional<int64_t> g_fnCalcDiamondCurve(CWovAccessor* table, int64_t amount)
       continue;
     }
     if (upper.effect <= 0 || lower.effect >= upper.effect) return Broken(amount);
-    const __int128 part = CeilDiv(static_cast<__int128>(amount - lower.effect) * (upper.cost - lower.cost),
+    const engine::Int128 part = CeilDiv(static_cast<engine::Int128>(amount - lower.effect) * (upper.cost - lower.cost),
                                   upper.effect - lower.effect);
     return std::max<int64_t>(1, Clamp(lower.cost + part));
   }
   if (lower.effect <= 0) return Broken(amount);
-  return std::max<int64_t>(1, Clamp(CeilDiv(static_cast<__int128>(amount) * lower.cost, lower.effect)));
+  return std::max<int64_t>(1, Clamp(CeilDiv(static_cast<engine::Int128>(amount) * lower.cost, lower.effect)));
 }
 
 std::optional<int64_t> g_fnCalcDiamondNeed(std::optional<int64_t> time, std::optional<int64_t> r1,
                                            std::optional<int64_t> r2, std::optional<int64_t> r3) {
-  __int128 sum = 0;
+  engine::Int128 sum = 0;
   if (time) {
     int64_t left = std::max<int64_t>(0, *time);
     if (g_game_client && g_game_client->player_attribute)

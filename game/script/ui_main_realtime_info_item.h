@@ -37,9 +37,9 @@ std::string g_fnRealtimeIconImage(EIconType icon);
 // alliance for help with it; for the fortress rows the fortress and whether the base stands in a
 // fortress zone. The idle rows carry none.
 struct CRealtimeCountdownParam {
-  TechPtr tech;
-  BuildingPtr building;
-  TaskDailyPtr task;
+  TechPtr tech{};
+  BuildingPtr building{};
+  TaskDailyPtr task{};
   bool assisted = false;
   int64_t fort_id = 0;
   bool in_zone = false;

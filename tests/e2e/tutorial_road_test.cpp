@@ -69,9 +69,11 @@ TEST_F(TutorialRoad, AnAccountStoppedMidTutorialResumesAtItsNextGuide) {
   for (std::size_t k = 0; k < log.size(); ++k)
     if (log[k].rfind("FINISH ", 0) == 0) {
       const auto start = std::find(log.begin(), log.end(), "START " + log[k].substr(7));
-      if (start != log.end()) EXPECT_LT(start - log.begin(), static_cast<long>(k)) << log[k];
+      if (start != log.end()) { EXPECT_LT(start - log.begin(), static_cast<long>(k)) << log[k]; }
     }
-  if (next == "180") EXPECT_THAT(log, ElementsAre("START 180", "FINISH 180", "FINISH 409"));
+  if (next == "180") {
+    EXPECT_THAT(log, ElementsAre("START 180", "FINISH 180", "FINISH 409"));
+  }
   EXPECT_TRUE(server_->failures().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/core/wide_int.h"
 #include "game/login_res/common/common_function.h"
 #include "game/script/game_enum.h"
 
@@ -12,7 +13,7 @@ namespace game::world_record {
 namespace {
 
 // Products of 32-bit wire values and server times can pass 64 bits.
-__extension__ typedef __int128 Wide;
+using Wide = engine::Int128;
 
 int64_t Narrow(Wide v) {
   constexpr Wide lo = std::numeric_limits<int64_t>::min();

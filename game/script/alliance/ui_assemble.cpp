@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/wide_int.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -33,8 +34,8 @@ void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat
 constexpr int64_t kFirstTimeRow = 710;
 
 // Whole figures of the rally march: percents (P), per-mille group skills (s), exact in integers.
-int64_t CeilDiv(__int128 a, __int128 b) { return b <= 0 ? 0 : static_cast<int64_t>((a + b - 1) / b); }
-int64_t FloorDiv(__int128 a, __int128 b) { return b <= 0 ? 0 : static_cast<int64_t>(a / b); }
+int64_t CeilDiv(engine::Int128 a, engine::Int128 b) { return b <= 0 ? 0 : static_cast<int64_t>((a + b - 1) / b); }
+int64_t FloorDiv(engine::Int128 a, engine::Int128 b) { return b <= 0 ? 0 : static_cast<int64_t>(a / b); }
 
 }  // namespace
 
@@ -171,20 +172,20 @@ void CSelectTroopPrefab::VirtualUpdateRight(int64_t army_id) {
     AddRight(g_fnStringFormat("jijie_sponsor_power_limit"), g_fnConvertUnitByDigit(role->power_limit.value_or(0), 10),
              std::string("/image/gui_2/wanjiaxinxi_icon_5.png"));
   const CPlayerAttribute& player = game_client::Player();
-  const auto P = [&](int id) -> __int128 { return player.GetPropertiesValById(id); };
-  const auto S = [&](int id) -> __int128 {
+  const auto P = [&](int id) -> engine::Int128 { return player.GetPropertiesValById(id); };
+  const auto S = [&](int id) -> engine::Int128 {
     const auto it = table_group_buff.find(id);
     return army_id != 0 && it != table_group_buff.end() && std::isfinite(it->second) ? std::llround(it->second) : 0;
   };
-  const __int128 group = sponsor ? P(P_::speed_buff_group) : 0;
+  const engine::Int128 group = sponsor ? P(P_::speed_buff_group) : 0;
   if (role->type == ERallyTargetType::Player) {
-    const __int128 carry = (100 + P(P_::capacity_loot)) * (1000 + S(P_::capacity_loot));  // x 100000
-    const int64_t load = FloorDiv(static_cast<__int128>(army_id != 0 ? army_weight : 0) * carry, 100000);
+    const engine::Int128 carry = (100 + P(P_::capacity_loot)) * (1000 + S(P_::capacity_loot));  // x 100000
+    const int64_t load = FloorDiv(static_cast<engine::Int128>(army_id != 0 ? army_weight : 0) * carry, 100000);
     AddRight(g_fnStringFormat("army_weight", std::to_string(CeilDiv(carry, 1000) - 100) + "%"),
              g_fnConvertUnitByDigit(load, 10), g_fnGetSandtableIcon(static_cast<int>(ESandtableIcon::Weight)));
   }
-  const __int128 speed = (100 + P(P_::march_speed_buff)) * (1000 + S(P_::march_speed_buff)) * (100 + group);
-  const int64_t time = CeilDiv(static_cast<__int128>(role->VirtualGetMarchTime()) * 100000,
+  const engine::Int128 speed = (100 + P(P_::march_speed_buff)) * (1000 + S(P_::march_speed_buff)) * (100 + group);
+  const int64_t time = CeilDiv(static_cast<engine::Int128>(role->VirtualGetMarchTime()) * 100000,
                                (1000 + S(P_::march_speed_buff)) * (100 + group));
   AddRight(g_fnStringFormat("march_buff", std::to_string(CeilDiv(speed, 100000) - 100) + "%"),
            g_convert_time_to_str(static_cast<double>(time)), g_fnGetSandtableIcon(static_cast<int>(ESandtableIcon::Move)));

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/wide_int.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
@@ -40,21 +41,21 @@ bool ValidRow(CWovAccessor* table, int64_t id) { return id != 0 && table && tabl
 
 // The exact stamina in stamina-seconds (1/3600 of a point), so that growth, the maximum and the
 // recovery time stay exact in integers.
-__int128 TiliUnits(const CPlayerAttribute& p) {
-  __int128 units = static_cast<__int128>(p.tili_val) * kHour;
+engine::Int128 TiliUnits(const CPlayerAttribute& p) {
+  engine::Int128 units = static_cast<engine::Int128>(p.tili_val) * kHour;
   if (p.tili_val < p.tili_max) {
     const int64_t elapsed = std::max<int64_t>(0, Eng().server_clock().Now() - p.tili_last_time);
-    units += static_cast<__int128>(elapsed) * p.tili_inc;
-    units = std::min<__int128>(units, static_cast<__int128>(p.tili_max) * kHour);
+    units += static_cast<engine::Int128>(elapsed) * p.tili_inc;
+    units = std::min<engine::Int128>(units, static_cast<engine::Int128>(p.tili_max) * kHour);
   }
-  return std::max<__int128>(units, 0);
+  return std::max<engine::Int128>(units, 0);
 }
 
 }  // namespace
 
 CPlayerAttribute::Tili CPlayerAttribute::GetTili() {
   if (!last_tili_val) last_tili_val = tili_val;
-  const __int128 units = TiliUnits(*this);
+  const engine::Int128 units = TiliUnits(*this);
   const int64_t whole = static_cast<int64_t>(units / kHour);
   if (whole != *last_tili_val && whole >= tili_max && *last_tili_val < tili_max) Raise(EVTID::TILI_TO_MAX);
   last_tili_val = whole;
@@ -64,8 +65,8 @@ CPlayerAttribute::Tili CPlayerAttribute::GetTili() {
 std::optional<int64_t> CPlayerAttribute::GetTiliRecoveryTime(int64_t target) {
   GetTili();
   if (tili_inc <= 0) return std::nullopt;
-  const __int128 need = static_cast<__int128>(target) * kHour - TiliUnits(*this);
-  __int128 q = need / tili_inc;
+  const engine::Int128 need = static_cast<engine::Int128>(target) * kHour - TiliUnits(*this);
+  engine::Int128 q = need / tili_inc;
   if (need % tili_inc != 0 && need > 0) ++q;
   return static_cast<int64_t>(q);
 }

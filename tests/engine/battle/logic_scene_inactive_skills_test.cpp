@@ -30,9 +30,9 @@ TeamSetup Team(int count, double x, double y, int camp) {
 
 SkillTable Skills() {
   SkillTable table;
-  table[7] = {7, SkillKind::Script, 0, 0, 0, 0, 0, "probe", {}};
-  table[8] = {8, SkillKind::Damage, 40, 0, 0, 0, 0, "", {}};
-  table[9] = {9, SkillKind::Damage, 5, 0, 0, 0, 0, "", {}};
+  table[7] = {7, SkillKind::Script, 0, 0, 0, 0, 0, "probe", {}, {}};
+  table[8] = {8, SkillKind::Damage, 40, 0, 0, 0, 0, "", {}, {}};
+  table[9] = {9, SkillKind::Damage, 5, 0, 0, 0, 0, "", {}, {}};
   return table;
 }
 

@@ -625,8 +625,8 @@ TEST_F(Scene, SkillsDamageBuffAndCallScriptsWithTheirContext) {
 
 TEST_F(Scene, AStrikeCarriesTheStrikersFirstSkillOnlyWhenItIsAScriptSkill) {
   SkillTable table;
-  table[7] = {7, SkillKind::Script, 0, 0, 0, 0, 0, "summon", {}};
-  table[8] = {8, SkillKind::Damage, 50, 0, 0, 0, 0, "", {}};
+  table[7] = {7, SkillKind::Script, 0, 0, 0, 0, 0, "summon", {}, {}};
+  table[8] = {8, SkillKind::Damage, 50, 0, 0, 0, 0, "", {}, {}};
   scene.SetSkillTable(table);
   std::vector<SkillContext> seen;
   scene.SetScriptSkill([&](const SkillContext& c, const SkillDef&) { seen.push_back(c); });

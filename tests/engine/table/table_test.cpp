@@ -182,7 +182,7 @@ TEST(TableReader, RealCellsReadAsFromCharsReadsThem) {
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), want);
     const bool valid = !text.empty() && ec == std::errc() && p == text.data() + text.size() && std::isfinite(want);
     // The cell near the end of the bytes, and with lines of some length after it.
-    for (const std::string after : {std::string("\nend\n"), "\n#" + std::string(100, '-') + "\nend\n"}) {
+    for (const std::string& after : {std::string("\nend\n"), "\n#" + std::string(100, '-') + "\nend\n"}) {
       auto as_real = TableReader::Parse("r.wov", "wov 1\nId:INT\tR:FLOAT\n1\t" + text + after);
       ASSERT_EQ(as_real.table != nullptr, valid) << '"' << text << "\" " << as_real.error;
       if (valid) {
@@ -196,7 +196,7 @@ TEST(TableReader, RealCellsReadAsFromCharsReadsThem) {
     ASSERT_TRUE(as_text.table) << as_text.error;
     const auto read = as_text.table->FloatAt(0, 1);
     ASSERT_EQ(read.has_value(), valid) << '"' << text << '"';
-    if (valid) EXPECT_EQ(std::bit_cast<uint64_t>(*read), std::bit_cast<uint64_t>(want)) << text;
+    if (valid) { EXPECT_EQ(std::bit_cast<uint64_t>(*read), std::bit_cast<uint64_t>(want)) << text; }
   }
 }
 

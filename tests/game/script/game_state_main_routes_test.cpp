@@ -215,7 +215,7 @@ TEST_F(WorldMapRoutesTest, RoutesBeyondTheCapStayHiddenForGoodAndTheNecessaryAlw
   for (int i = 0; i < 10; ++i) MarchUpdate(1, Record(std::to_string(1000 + i), 0, 0, 0, 0, 0, 0));
   Tick();
   for (const auto& [uid, entry] : Map().table_march_info)
-    if (entry.march_route->IsPermanentlyInvisible()) EXPECT_FALSE(entry.march_route->IsActived()) << uid;
+    if (entry.march_route->IsPermanentlyInvisible()) { EXPECT_FALSE(entry.march_route->IsActived()) << uid; }
 }
 
 TEST_F(WorldMapRoutesTest, ThePlayersScoutsTransportsAndMarchesFollowTheManager) {

@@ -68,7 +68,9 @@ TEST_F(AllianceMgr, ResultCodesShowTheirKeysAndTheAllianceGoneCodesOpenTheDialog
     bool passed = false;
     Call([&] { passed = g_fnCheckAllianceMsgResultSucessed(c.code); });
     EXPECT_EQ(passed, c.code == 0) << c.code;
-    if (c.code != 0) EXPECT_THAT(Tooltips(), ElementsAre(std::string(*c.key ? g_fnStringFormat(c.key) : ""))) << c.code;
+    if (c.code != 0) {
+      EXPECT_THAT(Tooltips(), ElementsAre(std::string(*c.key ? g_fnStringFormat(c.key) : ""))) << c.code;
+    }
     const std::size_t before = Dialogs();
     bool stopped = false;
     Call([&] { stopped = g_fnAllianceHandleCommonErr(c.code, EVTID::ALLIANCE_CHANGE_INFO_CLOSE); });

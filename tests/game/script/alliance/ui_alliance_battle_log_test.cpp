@@ -216,7 +216,7 @@ TEST_F(AllianceBattleLogScreens, TheDetailsArmyRowsAreTheReportsPairsWithTheOwnS
       for (std::size_t col = 0; col < 2; ++col) {
         const std::string& want = col == 0 ? left : right;
         EXPECT_EQ(row->lb_name[col]->visible, !want.empty()) << r << " " << col;
-        if (!want.empty()) EXPECT_EQ(row->lb_name[col]->text, want) << r << " " << col;
+        if (!want.empty()) { EXPECT_EQ(row->lb_name[col]->text, want) << r << " " << col; }
       }
     }
   }

@@ -161,7 +161,7 @@ TEST_F(LogicActorTest, TheAttackLoopNeverCastsInactiveSkills) {
 
 TEST_F(LogicActorTest, TheTargetPositionsOfTheSkillBeingCast) {
   engine::battle::SkillTable table;
-  table[7] = {7, engine::battle::SkillKind::Script, 0, 0, 0, 0, 0, "probe", {}};
+  table[7] = {7, engine::battle::SkillKind::Script, 0, 0, 0, 0, 0, "probe", {}, {}};
   bf.logic().SetSkillTable(table);
   CLogicActor* a = Team(1001, 1, 1)->GetActorAt(0);
   CLogicActor* b = test_support::MakeTeam(1001, 1, 400, 250, -1)->GetActorAt(0);

@@ -136,9 +136,9 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
     Known(id.c_str(), c.target_level);
     eng_.Call("apply", [&] { Friends().SendFriendApply(id); });
     EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
-    if (c.sent) EXPECT_EQ(Sent()[0], SendOf(MSGID::C2S_SEND_FRIEND_APPLY));
+    if (c.sent) { EXPECT_EQ(Sent()[0], SendOf(MSGID::C2S_SEND_FRIEND_APPLY)); }
     EXPECT_EQ(RaisedCount(EVTID::FRIEND_APPLY_TIP_OPEN), c.tip ? 1 : 0);
-    if (c.tooltip) EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip));
+    if (c.tooltip) { EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip)); }
   }
   CProtoS2CSendFriendApplyResp reply;
   eng_.events().ClearHistory();

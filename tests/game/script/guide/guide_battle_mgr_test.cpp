@@ -271,8 +271,9 @@ TEST_F(TutorialBattle, ATraceWithinFiveHundredUnitsGivesTheLinesOwnFormationAndO
   }
   const auto record = Field().mgr_instruction->GetRecord();
   for (const SInstructionRecord& r : record) {
-    if (r.type_name == "_CInstructionTeamCustomFormation")
+    if (r.type_name == "_CInstructionTeamCustomFormation") {
       EXPECT_EQ(std::get<std::string>(r.fields.at("data")), expected_data);
+    }
   }
 }
 
@@ -449,9 +450,9 @@ TEST_F(TutorialBattle, OnlyTheTutorialBattlesStartOpensTheStartScreen) {
     if (CUIBaseController* ui = CUIManage::Singleton().GetUIController("CBattleStartGuideUI")) ui->Close();
   });
   ASSERT_FALSE(test_support::ScreenShows(eng_, "CBattleStartGuideUI"));
-  Raise(EVTID::BATTLE_START, engine::EventArgs{static_cast<int>(EBattleType::Pve)});
+  Raise(EVTID::BATTLE_START, engine::Args(static_cast<int>(EBattleType::Pve)));
   EXPECT_FALSE(test_support::ScreenShows(eng_, "CBattleStartGuideUI"));
-  Raise(EVTID::BATTLE_START, engine::EventArgs{static_cast<int>(EBattleType::Guide)});
+  Raise(EVTID::BATTLE_START, engine::Args(static_cast<int>(EBattleType::Guide)));
   EXPECT_TRUE(test_support::ScreenShows(eng_, "CBattleStartGuideUI"));
 }
 

@@ -264,7 +264,7 @@ TEST_F(GuideShipTest, FlyingByAnOffsetCallsTheEndFunctionFromTheRegistry) {
     Tick(0.2);
     const bool action = std::string(end) == "g_guideFuncPauseTimer";
     EXPECT_EQ(RaisedCount(EVTID::GUIDE_TIMER_PAUSED), action ? 1 : 0);
-    if (!action) EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr(end)));
+    if (!action) { EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr(end))); }
     Call("continue", [] { g_guideFuncContinueTimer(); });
   }
 }
