@@ -25,7 +25,6 @@ using ::testing::ElementsAre;
 
 constexpr int64_t kNow = 1700000000;
 constexpr const char* kMain = "CTaskMainUI/CTaskPrefab/";
-constexpr const char* kDaily = "CTaskMainUI/CTaskDailyPrefab/CTaskDailyListPrefab/";
 
 CProtoTask T(int32_t id, int32_t status, int32_t progress = 0) { return test_support::TaskEntry(id, status, progress); }
 
