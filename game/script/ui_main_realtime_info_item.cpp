@@ -337,8 +337,14 @@ void CMainRealtimeInfoItemPrefab_Countdown_Constructing::VirtualOnBtnAuxClicked(
 void CMainRealtimeInfoItemPrefab_Countdown_Constructing::VirtualOnBtnSelectClicked() {
   if (!param.building) return;
   const auto object = CityObject(param.building->GetId());
-  g_fnMainOverlayInCity([object] {
-    if (object) Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, static_cast<int>(*object));
+  const int slot = param.building->GetPosition();
+  // A resource building opens by its slot, as a tap on it in the city does; the object event
+  // has no receiver for resource buildings.
+  g_fnMainOverlayInCity([object, slot] {
+    if (object == EMainBaseObjectType::Resource)
+      Raise(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, slot);
+    else if (object)
+      Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, static_cast<int>(*object));
   });
 }
 

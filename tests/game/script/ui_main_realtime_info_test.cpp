@@ -238,6 +238,32 @@ TEST_F(RealtimePanel, TwoBuildingsOfOneKindAndLevelUpgradingAtOnceKeepARowEach) 
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0], both[1]);
   EXPECT_EQ(one[0]->GetControl(4)->text, "10:00");
+
+  // A tap on the row opens the resource building by its slot.
+  eng_.events().ClearHistory();
+  const std::vector<CPrefabGui*> rows = RowWidgets();
+  const auto at = std::find(rows.begin(), rows.end(), one[0]) - rows.begin();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[" + std::to_string(at) + "]/6"));
+  EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED), ElementsAre("2"));
+  EXPECT_EQ(RaisedCount(EVTID::MAIN_BASE_BUILDING_SELECTED), 0);
+}
+
+TEST_F(RealtimePanel, AnUpgradingHeadquartersRowOpensItsScreen) {
+  CProtoBuildingList list;
+  CProtoBuildingData& b = list.BuildingData.emplace_back();
+  b.BuildingTid = 1105, b.FinishTime = static_cast<uint32_t>(kNow + 600), b.Position = 0;
+  eng_.Call("buildings", [&] { g_game_client->mgr_building_info->InitFromGameMessage(list); });
+  Refresh();
+  const std::vector<CPrefabGui*> rows = RowWidgets();
+  const auto at = std::find_if(rows.begin(), rows.end(), [](CPrefabGui* row) {
+                    return dynamic_cast<CMainRealtimeInfoItemPrefab_Countdown_Constructing*>(row) != nullptr;
+                  }) - rows.begin();
+  ASSERT_LT(at, static_cast<long>(rows.size()));
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[" + std::to_string(at) + "]/6"));
+  EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_BUILDING_SELECTED),
+              ElementsAre(std::to_string(static_cast<int>(EMainBaseObjectType::Headquarter))));
+  EXPECT_EQ(RaisedCount(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED), 0);
 }
 
 TEST_F(RealtimePanel, AMarchAndAGatheringOfOneIdKeepARowEach) {
