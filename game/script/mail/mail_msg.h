@@ -177,8 +177,9 @@ class CPersonMailMsgListData {
   void UpdateRead() { is_read = true; }
   void SetPersonMail(std::unique_ptr<CMailMsg> mail);
   // Filing many mails at once: each is appended as it comes, then the list is put in order once,
-  // which gives the list and read flag that adding them one by one gives.
-  void AppendPersonMail(std::unique_ptr<CMailMsg> mail);
+  // which gives the list and read flag that adding them one by one gives. True for the first mail
+  // appended since the list was last put in order.
+  bool AppendPersonMail(std::unique_ptr<CMailMsg> mail);
   void PutInOrder();
   std::string GetMailImg() const { return g_fnGetMailIcon(is_read ? 41 : 40); }
   std::string GetPassTime() const;
@@ -189,6 +190,9 @@ class CPersonMailMsgListData {
   std::string role_id;
   std::vector<std::unique_ptr<CMailMsg>> mail_arr;
   bool is_read = false;
+
+ private:
+  bool awaiting_order_ = false;
 };
 
 class CReportMailMsg : public CMailMsg {
