@@ -1,6 +1,7 @@
 #include "game/script/mail/mail_mgr.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
@@ -100,6 +101,14 @@ CMailMsgMgr::~CMailMsgMgr() = default;
 
 // ---- Filling ----
 
+struct CMailMsgMgr::Filing {
+  // The conversations given mails, each once.
+  std::vector<CPersonMailMsgListData*> unordered;
+  // The conversations met so far by sender (keys view their role ids): many mails of a box come
+  // from a few senders, whose ids share most of their digits.
+  std::unordered_map<std::string_view, CPersonMailMsgListData*> by_sender;
+};
+
 void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
   if (!Eng().InCall()) {
     for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
@@ -107,9 +116,9 @@ void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
   }
   // Inside an engine call no receiver hears of a mail before the whole box is filed, so each
   // conversation is put in order once, after its last mail.
-  std::vector<CPersonMailMsgListData*> unordered;
-  for (const CProtoMailInfo& info : list.MailInfo) File(info, &unordered);
-  for (CPersonMailMsgListData* conversation : unordered) conversation->PutInOrder();
+  Filing filing;
+  for (const CProtoMailInfo& info : list.MailInfo) File(info, &filing);
+  for (CPersonMailMsgListData* conversation : filing.unordered) conversation->PutInOrder();
 }
 
 std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
@@ -151,23 +160,34 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::MailBucket::Take(std::string_view id) {
   return mail;
 }
 
-void CMailMsgMgr::File(const CProtoMailInfo& record, std::vector<CPersonMailMsgListData*>* unordered) {
+void CMailMsgMgr::File(const CProtoMailInfo& record, Filing* filing) {
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();
   std::string sender = mail->GetSenderRoleId();
   if (mail->GetMailType() == kPerson) {
-    auto it = arr_person_mail.find(sender);
-    if (it == arr_person_mail.end()) {
+    CPersonMailMsgListData* conversation = nullptr;
+    if (filing) {
+      if (auto met = filing->by_sender.find(sender); met != filing->by_sender.end()) conversation = met->second;
+    }
+    if (!conversation) {
+      if (auto it = arr_person_mail.find(sender); it != arr_person_mail.end()) {
+        conversation = it->second.get();
+        if (filing) filing->by_sender.emplace(conversation->GetRoleId(), conversation);
+      }
+    }
+    if (!conversation) {
       std::string name = mail->GetSenderRoleName();
       const int64_t time = mail->GetTime();
       std::vector<std::unique_ptr<CMailMsg>> mails;
       mails.push_back(std::move(mail));
-      arr_person_mail[sender] = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
-    } else if (unordered) {
-      if (it->second->AppendPersonMail(std::move(mail))) unordered->push_back(it->second.get());
+      auto& made = arr_person_mail[sender];
+      made = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
+      if (filing) filing->by_sender.emplace(made->GetRoleId(), made.get());
+    } else if (filing) {
+      if (conversation->AppendPersonMail(std::move(mail))) filing->unordered.push_back(conversation);
     } else {
-      it->second->SetPersonMail(std::move(mail));
+      conversation->SetPersonMail(std::move(mail));
     }
   } else if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
     it->second.Put(std::move(mail));

@@ -130,8 +130,11 @@ class CMailMsgMgr {
   void HandleFavourMail(const CProtoS2CFavourMailResp* reply, int);
   void HandleSendMail(const CProtoS2CSendMailResp* reply, int);
   void HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int);
-  // Files one mail; a conversation mail goes into unordered, to be put in order later, when given.
-  void File(const CProtoMailInfo& record, std::vector<CPersonMailMsgListData*>* unordered);
+  // The state of filing a whole box inside one engine call.
+  struct Filing;
+  // Files one mail; while a box is filed, a conversation mail is only appended, to be put in order
+  // at the end.
+  void File(const CProtoMailInfo& record, Filing* filing);
   // The bucket key of the bucket holding the id, or none.
   std::optional<int> FindBucket(const std::string& mail_id) const;
 };

@@ -42,6 +42,21 @@ uint64_t EightDigits(uint32_t x) {
   return high1 | ((twos - 10 * high1) << 8);
 }
 
+// The digits of x < 10^8 at out: without leading zeros (then x is not 0 unless the whole value
+// is), or all eight.
+char* LeadDigits(uint32_t x, char* out) {
+  uint64_t d = EightDigits(x);
+  const int lead = std::countr_zero(d | uint64_t{1} << 56) / 8;
+  d = (d + 0x3030303030303030u) >> (8 * lead);
+  std::memcpy(out, &d, 8);
+  return out + 8 - lead;
+}
+char* EightDigitsAt(uint32_t x, char* out) {
+  const uint64_t d = EightDigits(x) + 0x3030303030303030u;
+  std::memcpy(out, &d, 8);
+  return out + 8;
+}
+
 // Writes v in decimal at out, which has room for 24 bytes, and gives the end: the digits of every
 // eight are made without a chain of divisions (64-bit fields are most of what a mail formats).
 char* WriteDecimal(uint64_t v, char* out) {
@@ -53,30 +68,15 @@ char* WriteDecimal(uint64_t v, char* out) {
       return out + 1;
     }
     constexpr uint64_t kTen8 = 100000000, kTen16 = kTen8 * kTen8;
-    constexpr uint64_t kZeros = 0x3030303030303030u;
-    uint32_t eights[3];
-    int n = 0;
-    if (v >= kTen16) {
-      eights[n++] = static_cast<uint32_t>(v / kTen16);
-      v %= kTen16;
-      eights[n++] = static_cast<uint32_t>(v / kTen8);
-    } else if (v >= kTen8) {
-      eights[n++] = static_cast<uint32_t>(v / kTen8);
+    if (v < kTen8) return LeadDigits(static_cast<uint32_t>(v), out);
+    if (v < kTen16) {
+      const uint64_t high = v / kTen8;
+      return EightDigitsAt(static_cast<uint32_t>(v - high * kTen8), LeadDigits(static_cast<uint32_t>(high), out));
     }
-    eights[n++] = static_cast<uint32_t>(v % kTen8);
-    // The first eight lose their leading zeros (the lowest zero bytes of the word); the rest are
-    // written whole.
-    uint64_t d = EightDigits(eights[0]);
-    const int lead = std::countr_zero(d) / 8;
-    d = (d + kZeros) >> (8 * lead);
-    std::memcpy(out, &d, 8);
-    out += 8 - lead;
-    for (int i = 1; i < n; ++i) {
-      d = EightDigits(eights[i]) + kZeros;
-      std::memcpy(out, &d, 8);
-      out += 8;
-    }
-    return out;
+    const uint64_t top = v / kTen16, rest = v - top * kTen16, middle = rest / kTen8;
+    out = LeadDigits(static_cast<uint32_t>(top), out);
+    out = EightDigitsAt(static_cast<uint32_t>(middle), out);
+    return EightDigitsAt(static_cast<uint32_t>(rest - middle * kTen8), out);
   }
 }
 
