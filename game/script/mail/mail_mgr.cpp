@@ -1,6 +1,7 @@
 #include "game/script/mail/mail_mgr.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
@@ -100,6 +101,14 @@ CMailMsgMgr::~CMailMsgMgr() = default;
 
 // ---- Filling ----
 
+struct CMailMsgMgr::Filing {
+  // The conversations given mails, each once.
+  std::vector<CPersonMailMsgListData*> unordered;
+  // The conversations met so far by sender (keys view their role ids): many mails of a box come
+  // from a few senders, whose ids share most of their digits.
+  std::unordered_map<std::string_view, CPersonMailMsgListData*> by_sender;
+};
+
 void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
   if (!Eng().InCall()) {
     for (const CProtoMailInfo& info : list.MailInfo) SetMailInfo(info);
@@ -107,9 +116,9 @@ void CMailMsgMgr::InitFromGameMessage(const CProtoMailList& list) {
   }
   // Inside an engine call no receiver hears of a mail before the whole box is filed, so each
   // conversation is put in order once, after its last mail.
-  std::set<CPersonMailMsgListData*> unordered;
-  for (const CProtoMailInfo& info : list.MailInfo) File(info, &unordered);
-  for (CPersonMailMsgListData* conversation : unordered) conversation->PutInOrder();
+  Filing filing;
+  for (const CProtoMailInfo& info : list.MailInfo) File(info, &filing);
+  for (CPersonMailMsgListData* conversation : filing.unordered) conversation->PutInOrder();
 }
 
 std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& record) {
@@ -120,30 +129,68 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& recor
 
 void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) { File(record, nullptr); }
 
-void CMailMsgMgr::File(const CProtoMailInfo& record, std::set<CPersonMailMsgListData*>* unordered) {
+auto CMailMsgMgr::MailBucket::LowerBound(std::string_view id) const
+    -> std::vector<std::unique_ptr<CMailMsg>>::const_iterator {
+  return std::lower_bound(mails_.begin(), mails_.end(), id,
+                          [](const std::unique_ptr<CMailMsg>& m, std::string_view key) { return m->GetMailId() < key; });
+}
+
+CMailMsg* CMailMsgMgr::MailBucket::Find(std::string_view id) const {
+  const auto at = LowerBound(id);
+  return at != mails_.end() && (*at)->GetMailId() == id ? at->get() : nullptr;
+}
+
+void CMailMsgMgr::MailBucket::Put(std::unique_ptr<CMailMsg> mail) {
+  const std::string_view id = mail->GetMailId();
+  // A box comes in id order: a mail past the last one goes in at the end without a search.
+  if (mails_.empty() || std::string_view(mails_.back()->GetMailId()) < id) {
+    mails_.push_back(std::move(mail));
+    return;
+  }
+  const auto at = mails_.begin() + (LowerBound(id) - mails_.begin());
+  if (at != mails_.end() && (*at)->GetMailId() == id) *at = std::move(mail);
+  else mails_.insert(at, std::move(mail));
+}
+
+std::unique_ptr<CMailMsg> CMailMsgMgr::MailBucket::Take(std::string_view id) {
+  const auto at = mails_.begin() + (LowerBound(id) - mails_.begin());
+  if (at == mails_.end() || (*at)->GetMailId() != id) return nullptr;
+  std::unique_ptr<CMailMsg> mail = std::move(*at);
+  mails_.erase(at);
+  return mail;
+}
+
+void CMailMsgMgr::File(const CProtoMailInfo& record, Filing* filing) {
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();
   std::string sender = mail->GetSenderRoleId();
   if (mail->GetMailType() == kPerson) {
-    auto it = arr_person_mail.find(sender);
-    if (it == arr_person_mail.end()) {
+    CPersonMailMsgListData* conversation = nullptr;
+    if (filing) {
+      if (auto met = filing->by_sender.find(sender); met != filing->by_sender.end()) conversation = met->second;
+    }
+    if (!conversation) {
+      if (auto it = arr_person_mail.find(sender); it != arr_person_mail.end()) {
+        conversation = it->second.get();
+        if (filing) filing->by_sender.emplace(conversation->GetRoleId(), conversation);
+      }
+    }
+    if (!conversation) {
       std::string name = mail->GetSenderRoleName();
       const int64_t time = mail->GetTime();
       std::vector<std::unique_ptr<CMailMsg>> mails;
       mails.push_back(std::move(mail));
-      arr_person_mail[sender] = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
-    } else if (unordered) {
-      it->second->AppendPersonMail(std::move(mail));
-      unordered->insert(it->second.get());
+      auto& made = arr_person_mail[sender];
+      made = std::make_unique<CPersonMailMsgListData>(std::move(name), time, sender, std::move(mails));
+      if (filing) filing->by_sender.emplace(made->GetRoleId(), made.get());
+    } else if (filing) {
+      if (conversation->AppendPersonMail(std::move(mail))) filing->unordered.push_back(conversation);
     } else {
-      it->second->SetPersonMail(std::move(mail));
+      conversation->SetPersonMail(std::move(mail));
     }
   } else if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
-    // A box comes in id order: a mail past the last one goes in at the end without a search.
-    auto& mails = it->second;
-    if (mails.empty() || mails.rbegin()->first < mail_id) mails.emplace_hint(mails.end(), mail_id, std::move(mail));
-    else mails[mail_id] = std::move(mail);
+    it->second.Put(std::move(mail));
   }
   // The texts moved in, not copied through a list of them.
   engine::EventArgs args{bucket, 0, {}};
@@ -180,7 +227,7 @@ std::vector<CMailMsg*> CMailMsgMgr::GetMailListByType(int bucket) const {
   std::vector<CMailMsg*> list;
   if (auto it = arr_mail.find(bucket); it != arr_mail.end()) {
     list.reserve(it->second.size());
-    for (const auto& [id, mail] : it->second) list.push_back(mail.get());
+    for (const auto& mail : it->second) list.push_back(mail.get());
   }
   GetOrderNormalMailList(list);
   return list;
@@ -197,7 +244,7 @@ std::vector<CPersonMailMsgListData*> CMailMsgMgr::GetPersonMailList() const {
 CMailMsg* CMailMsgMgr::GetOneMailDataByMailId(const std::string& mail_id, std::optional<int> bucket) const {
   for (const auto& [key, mails] : arr_mail) {
     if (bucket && key != *bucket) continue;
-    if (auto it = mails.find(mail_id); it != mails.end()) return it->second.get();
+    if (CMailMsg* mail = mails.Find(mail_id)) return mail;
   }
   return nullptr;
 }
@@ -209,7 +256,7 @@ CPersonMailMsgListData* CMailMsgMgr::GetPersonMailDataList(const std::string& ro
 
 std::optional<int> CMailMsgMgr::FindBucket(const std::string& mail_id) const {
   for (const auto& [key, mails] : arr_mail)
-    if (mails.contains(mail_id)) return key;
+    if (mails.Find(mail_id)) return key;
   return std::nullopt;
 }
 
@@ -222,7 +269,7 @@ ECorner CMailMsgMgr::ShowTabCorner(int bucket) const {
   auto it = arr_mail.find(bucket);
   if (it == arr_mail.end()) return ECorner::None;
   ECorner mark = ECorner::None;
-  for (const auto& [id, mail] : it->second) {
+  for (const auto& mail : it->second) {
     const ECorner c = mail->ShowCorner();
     if (c == ECorner::RedPoint) return ECorner::RedPoint;
     if (c == ECorner::New) mark = ECorner::New;
@@ -354,7 +401,7 @@ void CMailMsgMgr::HandleProcessMail(const CProtoS2CProcessMailResp* reply, int) 
   const std::string id(reply->MailId.value());
   const auto bucket = FindBucket(id);
   if (!bucket) return;
-  CMailMsg* mail = arr_mail[*bucket][id].get();
+  CMailMsg* mail = arr_mail[*bucket].Find(id);
   mail->UpdateChoice(reply->Choice.value());
   Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(mail->IsFavored() ? kFavored : mail->GetMailType(), id));
 }
@@ -363,7 +410,7 @@ void CMailMsgMgr::HandleReceiveAward(const CProtoS2CMailReceiveAwardResp* reply,
   if (!reply || !RecordComplete("CMailMsgMgr_HandleReceiveAward")) return;
   for (const std::string& id : IdsOf(reply->MessageU64))
     for (auto& [bucket, mails] : arr_mail)
-      if (auto it = mails.find(id); it != mails.end()) it->second->UpdateChoice(1);
+      if (CMailMsg* mail = mails.Find(id)) mail->UpdateChoice(1);
   Raise(EVTID::MAIL_REFRESH_SHOW_CONTENT);
   Raise(EVTID::TIP_GET_REWARD_OPEN);
 }
@@ -373,7 +420,7 @@ void CMailMsgMgr::HandleDelMail(const CProtoS2CDelMailResp* reply, int) {
   for (const std::string& id : IdsOf(reply->MessageU64))
     for (int bucket : kBuckets) {
       arr_batch_mail_id.erase(id);
-      arr_mail[bucket].erase(id);
+      arr_mail[bucket].Take(id);
       Raise(EVTID::MAIL_LIST_UPDATE, bucket);
     }
   batch_mail_num = static_cast<int>(arr_batch_mail_id.size());
@@ -395,15 +442,13 @@ void CMailMsgMgr::HandleFavourMail(const CProtoS2CFavourMailResp* reply, int) {
   const std::string id(reply->MailId.value());
   const auto bucket = FindBucket(id);
   if (!bucket) return;
-  std::unique_ptr<CMailMsg> mail = std::move(arr_mail[*bucket][id]);
-  arr_mail[*bucket].erase(id);
+  MailBucket& from = arr_mail[*bucket];
+  std::unique_ptr<CMailMsg> mail = from.Take(id);
   const int operation = reply->Operate.value();
   mail->ChangeFavored(operation);
   const int target = operation == 0 ? mail->GetMailType() : kFavored;
-  if (auto it = arr_mail.find(target); it != arr_mail.end())
-    it->second[id] = std::move(mail);
-  else
-    arr_mail[*bucket][id] = std::move(mail);
+  auto it = arr_mail.find(target);
+  (it != arr_mail.end() ? it->second : from).Put(std::move(mail));
   Raise(EVTID::MAIL_LIST_UPDATE, *bucket);
 }
 

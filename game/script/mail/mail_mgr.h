@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -92,7 +93,24 @@ class CMailMsgMgr {
   }
   std::vector<std::pair<std::weak_ptr<const int>, std::function<void(int result)>>> send_result_listeners;
 
-  std::map<int, std::map<std::string, std::unique_ptr<CMailMsg>>> arr_mail;
+  // A bucket's mails in the order of their id texts.
+  class MailBucket {
+   public:
+    CMailMsg* Find(std::string_view id) const;
+    // Puts the mail under its id, in place of a mail of the same id.
+    void Put(std::unique_ptr<CMailMsg> mail);
+    // Takes out the mail of the id; none when there is none.
+    std::unique_ptr<CMailMsg> Take(std::string_view id);
+    std::size_t size() const { return mails_.size(); }
+    bool empty() const { return mails_.empty(); }
+    auto begin() const { return mails_.begin(); }
+    auto end() const { return mails_.end(); }
+
+   private:
+    std::vector<std::unique_ptr<CMailMsg>>::const_iterator LowerBound(std::string_view id) const;
+    std::vector<std::unique_ptr<CMailMsg>> mails_;
+  };
+  std::map<int, MailBucket> arr_mail;
   std::map<std::string, std::unique_ptr<CPersonMailMsgListData>> arr_person_mail;
   std::map<std::string, BatchObject> arr_batch_mail_id;
   int batch_mail_num = 0;
@@ -112,8 +130,11 @@ class CMailMsgMgr {
   void HandleFavourMail(const CProtoS2CFavourMailResp* reply, int);
   void HandleSendMail(const CProtoS2CSendMailResp* reply, int);
   void HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int);
-  // Files one mail; a conversation mail goes into unordered, to be put in order later, when given.
-  void File(const CProtoMailInfo& record, std::set<CPersonMailMsgListData*>* unordered);
+  // The state of filing a whole box inside one engine call.
+  struct Filing;
+  // Files one mail; while a box is filed, a conversation mail is only appended, to be put in order
+  // at the end.
+  void File(const CProtoMailInfo& record, Filing* filing);
   // The bucket key of the bucket holding the id, or none.
   std::optional<int> FindBucket(const std::string& mail_id) const;
 };

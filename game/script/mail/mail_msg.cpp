@@ -3,7 +3,9 @@
 #include "game/script/chat/chat_msg_mgr.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/json/json_reader.h"
@@ -29,15 +31,68 @@ namespace game {
 
 namespace {
 
+// The eight decimal digits of x < 10^8, leading zeros kept, as the bytes of one little-endian word
+// (the first digit in the lowest byte), each digit's value (no '0' added). Both halves of four
+// digits, then the four pairs, are split at once in the lanes of the word.
+uint64_t EightDigits(uint32_t x) {
+  const uint64_t fours = (x / 10000) | (uint64_t{x % 10000} << 32);
+  const uint64_t high2 = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;  // n / 100 for n < 10^4
+  const uint64_t twos = high2 | ((fours - 100 * high2) << 16);
+  const uint64_t high1 = ((twos * 103) >> 10) & 0x000F000F000F000Fu;  // n / 10 for n < 100
+  return high1 | ((twos - 10 * high1) << 8);
+}
+
+// The digits of x < 10^8 at out: without leading zeros (then x is not 0 unless the whole value
+// is), or all eight.
+char* LeadDigits(uint32_t x, char* out) {
+  uint64_t d = EightDigits(x);
+  const int lead = std::countr_zero(d | uint64_t{1} << 56) / 8;
+  d = (d + 0x3030303030303030u) >> (8 * lead);
+  std::memcpy(out, &d, 8);
+  return out + 8 - lead;
+}
+char* EightDigitsAt(uint32_t x, char* out) {
+  const uint64_t d = EightDigits(x) + 0x3030303030303030u;
+  std::memcpy(out, &d, 8);
+  return out + 8;
+}
+
+// Writes v in decimal at out, which has room for 24 bytes, and gives the end: the digits of every
+// eight are made without a chain of divisions (64-bit fields are most of what a mail formats).
+char* WriteDecimal(uint64_t v, char* out) {
+  if constexpr (std::endian::native != std::endian::little) {
+    return std::to_chars(out, out + 24, v).ptr;
+  } else {
+    if (v < 10) {
+      *out = static_cast<char>('0' + v);
+      return out + 1;
+    }
+    constexpr uint64_t kTen8 = 100000000, kTen16 = kTen8 * kTen8;
+    if (v < kTen8) return LeadDigits(static_cast<uint32_t>(v), out);
+    if (v < kTen16) {
+      const uint64_t high = v / kTen8;
+      return EightDigitsAt(static_cast<uint32_t>(v - high * kTen8), LeadDigits(static_cast<uint32_t>(high), out));
+    }
+    const uint64_t top = v / kTen16, rest = v - top * kTen16, middle = rest / kTen8;
+    out = LeadDigits(static_cast<uint32_t>(top), out);
+    out = EightDigitsAt(static_cast<uint32_t>(middle), out);
+    return EightDigitsAt(static_cast<uint32_t>(rest - middle * kTen8), out);
+  }
+}
+
 template <class F>
 std::string Text(const F& field, std::string_view fallback) {
   if constexpr (msgproto::kIsDecimal<F::kKind>) {
     // A 64-bit field read off the wire is written out from its bits: the record keeps no text.
     if (const std::optional<uint64_t> bits = field.WireBits()) {
-      char buf[24];
-      const auto r = F::kKind == engine::WireKind::U64 ? std::to_chars(buf, buf + sizeof buf, *bits)
-                                                       : std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(*bits));
-      return std::string(buf, r.ptr);
+      char buf[32];
+      char* p = buf;
+      uint64_t v = *bits;
+      if (F::kKind == engine::WireKind::N64 && static_cast<int64_t>(v) < 0) {
+        *p++ = '-';
+        v = 0 - v;
+      }
+      return std::string(buf, WriteDecimal(v, p));
     }
   }
   return field.has_value() ? std::string(field.value()) : std::string(fallback);
@@ -308,12 +363,14 @@ void CPersonMailMsgListData::SetPersonMail(std::unique_ptr<CMailMsg> mail) {
     std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
 }
 
-void CPersonMailMsgListData::AppendPersonMail(std::unique_ptr<CMailMsg> mail) {
+bool CPersonMailMsgListData::AppendPersonMail(std::unique_ptr<CMailMsg> mail) {
   final_time = mail->GetTime();
   mail_arr.push_back(std::move(mail));
+  return !std::exchange(awaiting_order_, true);
 }
 
 void CPersonMailMsgListData::PutInOrder() {
+  awaiting_order_ = false;
   is_read = std::all_of(mail_arr.begin(), mail_arr.end(), [](const auto& m) { return m->IsRead(); });
   if (!std::is_sorted(mail_arr.begin(), mail_arr.end(), MailBefore))
     std::stable_sort(mail_arr.begin(), mail_arr.end(), MailBefore);
@@ -324,7 +381,11 @@ std::string CPersonMailMsgListData::GetPassTime() const { return PassTime(final_
 // ---- Reports ----
 
 CReportMailMsg::CReportMailMsg(const CProtoMailInfo& record) : CMailMsg(record) {
-  coordinate = g_fnSpotIdToGridMapXY(std::string_view(param_u64_1));
+  // A point id read off the wire is taken from its bits, as its text parses: a value past the
+  // signed range is no point.
+  const std::optional<uint64_t> bits = record.ParamU64_1.WireBits();
+  if (bits && *bits <= static_cast<uint64_t>(INT64_MAX)) coordinate = g_fnSpotIdToGridMapXY(static_cast<int64_t>(*bits));
+  else coordinate = g_fnSpotIdToGridMapXY(std::string_view(param_u64_1));
 }
 
 void CReportMailMsg::RunJsonHook() { VirtualInitJsonContent(); }

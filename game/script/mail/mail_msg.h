@@ -16,6 +16,7 @@
 #include "game/login_res/common/msgprotoclass/item.h"
 #include "game/script/common/abstract_item.h"
 #include "game/script/common/common_function.h"
+#include "game/script/common/inline_vector.h"
 
 namespace engine {
 class JsonDocument;
@@ -143,7 +144,8 @@ class CMailMsg {
     std::optional<int64_t> table_id;
     int64_t num = 0;
   };
-  std::vector<Reward> abstract_item_array;
+  // A mail carries a few rewards and text parameters: the common case needs no block of its own.
+  InlineVector<Reward, 2> abstract_item_array;
   std::string content_text;
   std::string param_n64_1 = "0";
   std::string param_n64_2 = "0";
@@ -151,7 +153,7 @@ class CMailMsg {
   std::string param_u64_2 = "0";
   std::string param_str_1;
   std::string param_str_2;
-  std::vector<std::string> message_str;
+  InlineVector<std::string, 2> message_str;
   std::string translate_content_text;
   bool is_translate = false;
 
@@ -177,8 +179,9 @@ class CPersonMailMsgListData {
   void UpdateRead() { is_read = true; }
   void SetPersonMail(std::unique_ptr<CMailMsg> mail);
   // Filing many mails at once: each is appended as it comes, then the list is put in order once,
-  // which gives the list and read flag that adding them one by one gives.
-  void AppendPersonMail(std::unique_ptr<CMailMsg> mail);
+  // which gives the list and read flag that adding them one by one gives. True for the first mail
+  // appended since the list was last put in order.
+  bool AppendPersonMail(std::unique_ptr<CMailMsg> mail);
   void PutInOrder();
   std::string GetMailImg() const { return g_fnGetMailIcon(is_read ? 41 : 40); }
   std::string GetPassTime() const;
@@ -189,6 +192,9 @@ class CPersonMailMsgListData {
   std::string role_id;
   std::vector<std::unique_ptr<CMailMsg>> mail_arr;
   bool is_read = false;
+
+ private:
+  bool awaiting_order_ = false;
 };
 
 class CReportMailMsg : public CMailMsg {

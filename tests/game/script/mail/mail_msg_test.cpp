@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/rich_markup.h"
+#include "engine/net/stream.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/script/chat/translate_mgr.h"
@@ -14,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "support/game_road.h"
+#include "support/record_fill.h"
 
 namespace {
 
@@ -100,6 +102,36 @@ TEST_F(MailRecords, AMissingFieldTakesItsDefaultAndAFutureMailIsZeroSecondsOld) 
   EXPECT_EQ(future.GetPassTime(), "0s ago");
 }
 
+TEST_F(MailRecords, SixtyFourBitFieldsShowTheirDecimalTextAtEveryLength) {
+  // Given as numbers and read back off the wire: each digit count up to 20, and both ends of
+  // each of the 8-digit groups the text is made in.
+  std::vector<uint64_t> unsigned_values = {0, 9, 10, 99999999, 100000000, 9999999999999999u, 10000000000000000u,
+                                           7200000000000000123u, UINT64_MAX};
+  for (uint64_t p = 1, d = 1; d <= 19; ++d, p *= 10) {
+    unsigned_values.push_back(p);
+    unsigned_values.push_back(p * 10 - 1);
+    unsigned_values.push_back(p + p / 3);
+  }
+  const int64_t signed_values[] = {0, -1, -9, -10, -100000000, -1234567890123456789, INT64_MIN, INT64_MAX, 42};
+  for (uint64_t u : unsigned_values) {
+    for (int64_t n : signed_values) {
+      CProtoMailInfo r = test_support::FilledRecord<CProtoMailInfo>();
+      r.MailId = u;
+      r.ParamN64_1 = n;
+      engine::StreamWriter w;
+      r.Write(w);
+      CProtoMailInfo wire;
+      engine::StreamReader reader(w.bytes());
+      ASSERT_TRUE(wire.Read(reader));
+      for (const CProtoMailInfo* record : {&r, &wire}) {
+        CMailMsg mail(*record);
+        EXPECT_EQ(mail.GetMailId(), std::to_string(u));
+        EXPECT_EQ(mail.param_n64_1, std::to_string(n));
+      }
+    }
+  }
+}
+
 TEST_F(MailRecords, NamesPositionsAndSystemTexts) {
   CProtoMailInfo r = Record("4", 10001);
   r.SenderBindName = 0;
@@ -149,6 +181,34 @@ TEST_F(MailRecords, AReportWhoseContentIsNoJsonStillNamesItsSender) {
   auto odd = CReportMailMsg::Make<CReportMailMsg>(hostile);
   EXPECT_EQ(engine::RichLinks(odd->GetNameLink()).size(), 1u);
   EXPECT_EQ(engine::RichLinks(odd->GetNameLink())[0].payload, "2002");
+}
+
+TEST_F(MailRecords, AReportsPointIsTheSameGivenAsNumberAsTextOrOffTheWire) {
+  struct Case {
+    uint64_t point;
+    std::optional<GridMapXY> at;
+  };
+  const Case cases[] = {
+      {1001210007u, GridMapXY{12, 7}},
+      {0, GridMapXY{0, 0}},
+      {uint64_t{INT64_MAX}, GridMapXY{92233720358547, 65807}},
+      {uint64_t{INT64_MAX} + 1, std::nullopt},
+      {UINT64_MAX, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    CProtoMailInfo number = test_support::FilledRecord<CProtoMailInfo>();
+    number.FunctionId = 20005;
+    CProtoMailInfo text = number;
+    number.ParamU64_1 = c.point;
+    text.ParamU64_1 = std::to_string(c.point);
+    engine::StreamWriter w;
+    number.Write(w);
+    CProtoMailInfo wire;
+    engine::StreamReader reader(w.bytes());
+    ASSERT_TRUE(wire.Read(reader));
+    for (const CProtoMailInfo* r : {&number, &text, &wire})
+      EXPECT_EQ(CReportMailMsg::Make<CReportMailMsg>(*r)->GetCoordinate(), c.at) << c.point;
+  }
 }
 
 TEST_F(MailRecords, TheNameParameterPicksTheSubjectText) {
