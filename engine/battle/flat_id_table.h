@@ -44,6 +44,7 @@ class FlatIdTable {
     auto it = Lower(id);
     if (it == slots_.end() || it->id != id || !it->live) return;
     it->live = false;
+    it->value = T{};  // what the value holds goes now, not at the next compaction
     --live_;
     if (slots_.size() > 32 && slots_.size() - live_ > live_)
       std::erase_if(slots_, [](const Slot& s) { return !s.live; });

@@ -82,8 +82,10 @@ void LogicScene::DestroyDead() {
       if (LogicObject* o = Find(h)) Erase(*o, true);
 }
 
-// Objects destroyed while a frame runs keep their memory until it ends.
+// Objects destroyed while a frame runs keep their memory until it ends. Only a destroyed object
+// leaves an actor gone, and every one waits in the graveyard: a frame without one reads no actor.
 void LogicScene::Compact() {
+  if (graveyard_.empty()) return;
   std::erase_if(actors_, [](const Actor* a) { return a->gone; });
   graveyard_.clear();
 }

@@ -78,7 +78,7 @@ struct MoveOrder {
   std::size_t next = 0;    // the path cell walked to now
 };
 
-// What every frame's step and target search read comes first, together.
+// What every frame's step, walk and target search read comes first, together.
 struct Actor : LogicObject {
   int camp = 0;
   uint32_t kind = kActorSoldier;
@@ -91,6 +91,16 @@ struct Actor : LogicObject {
   Handle mark_target = 0;
   Handle target = 0;
   int64_t cooldown = 0;  // frames since the last attack, up to the attack period
+  // Where it stands and how it walks: a step turns and moves it.
+  int orientation = 0;
+  int grid_radius = 0;
+  double radius = 10;
+  Cell cell{-1, -1};
+  int bucket = -1;       // the list of the range buckets that holds it; -1: not indexed
+  int bucket_slot = -1;  // its entry's place in that list
+  uint32_t occupied_mask = 0, occupied_flag = 0;
+  uint32_t path_mask = kGridImpassable | kGridUnaccessible;
+  bool skill_before_move = false;
   std::array<int64_t, kAttrCount> attrs{};
   std::vector<int64_t> skills;  // active: the first one goes with its blows
   MoveOrder move;
@@ -100,16 +110,7 @@ struct Actor : LogicObject {
   std::string player_id;
   std::vector<int64_t> inactive_skills;  // never chosen by its own attack; cast only when forced
   int64_t dead_skill = 0;
-  uint32_t occupied_mask = 0, occupied_flag = 0;
-  uint32_t path_mask = kGridImpassable | kGridUnaccessible;
-  bool skill_before_move = false;
-  int orientation = 0;
-  double radius = 10;
-  int grid_radius = 0;
   Point offset;  // formation offset within its team
-  Cell cell{-1, -1};
-  int bucket = -1;       // the list of the range buckets that holds it; -1: not indexed
-  int bucket_slot = -1;  // its entry's place in that list
 };
 
 struct Team : LogicObject {
@@ -275,6 +276,11 @@ class LogicScene {
   // firing k at created + k * period. -1 for interval <= 0 or not finite, loops 0, or an owner
   // that is gone; nothing is stored then.
   int CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2);
+  // A timer of an object whose firings call fn instead of the object's frame timer slot: a firing
+  // reads the timer alone. fn lives until its last call has ended.
+  using TimerFn = std::function<void(const TimerFiring&)>;
+  int CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2,
+                       std::shared_ptr<const TimerFn> fn);
   void DestroyFrameTimer(int id);
   bool HasFrameTimer(int id) const { return timers_.Contains(id); }
   double TimerRunningTime(int id) const;
@@ -329,6 +335,7 @@ class LogicScene {
     int64_t created = 0;
     int64_t fired = 0;
     bool option1 = false, option2 = false;
+    std::shared_ptr<const TimerFn> fn;  // none: the owner's frame timer slot
   };
   struct Trigger {
     Handle host = 0;

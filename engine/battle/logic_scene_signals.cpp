@@ -11,6 +11,17 @@ namespace engine::battle {
 
 using scene_internal::CallCopy;
 
+namespace {
+// Timer ids come due mostly in ascending order (a frame's firings reschedule in id order, and a
+// new timer's id is above every other): the id goes in at its place from the back, so that a due
+// list is always in order.
+void InsertDue(std::vector<int>& due, int id) {
+  auto at = due.end();
+  while (at != due.begin() && *(at - 1) > id) --at;
+  due.insert(at, id);
+}
+}  // namespace
+
 // ---- messages
 
 void LogicScene::SendMessage(const Message& m) {
@@ -21,6 +32,11 @@ void LogicScene::SendMessage(const Message& m) {
 // ---- frame timers
 
 int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2) {
+  return CreateFrameTimer(owner, interval, loops, option1, option2, nullptr);
+}
+
+int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, bool option1, bool option2,
+                                 std::shared_ptr<const TimerFn> fn) {
   if (!(interval > 0) || !std::isfinite(interval) || loops == 0 || loops < -1) return -1;
   LogicObject* host = owner != 0 ? Find(owner) : nullptr;
   if (owner != 0 && !host) return -1;
@@ -33,9 +49,10 @@ int LogicScene::CreateFrameTimer(Handle owner, double interval, int64_t loops, b
   t.created = frame_;
   t.option1 = option1;
   t.option2 = option2;
+  if (host) t.fn = std::move(fn);
   const int id = ++last_timer_;
   timers_.Add(id, t);
-  timers_due_[t.created + t.period].push_back(id);
+  InsertDue(timers_due_[t.created + t.period], id);
   if (host) {
     // Forget the ids of timers that are gone before the list doubles.
     std::vector<int>& ids = host->timer_ids;
@@ -62,8 +79,6 @@ void LogicScene::FireTimers() {
   if (timers_due_.empty() || timers_due_.begin()->first != frame_) return;
   std::vector<int> due = std::move(timers_due_.begin()->second);
   timers_due_.erase(timers_due_.begin());
-  // Timers of one period come due in the order they fired: the list is mostly in order already.
-  if (!std::is_sorted(due.begin(), due.end())) std::sort(due.begin(), due.end());
   std::size_t from = 0;
   for (int id : due) {
     Timer* found = timers_.FindFrom(id, from);
@@ -72,15 +87,19 @@ void LogicScene::FireTimers() {
     ++t.fired;
     TimerFiring f{id, t.interval, static_cast<double>(t.fired * t.period) / kFramesPerSecond, t.fired, t.loops};
     const bool last = t.loops != -1 && t.fired >= t.loops;
-    std::function<void(const TimerFiring&)> fn;
+    // The timer's own function is held for its call: the call may destroy the timer.
+    std::shared_ptr<const TimerFn> own;
+    TimerFn fn;
     if (t.owner == 0) {
       fn = scene_timer_;
     } else if (LogicObject* o = Find(t.owner)) {
-      fn = o->callbacks.frame_timer;
+      if (t.fn) own = t.fn;
+      else fn = o->callbacks.frame_timer;
     }
     if (last) timers_.Erase(id);
-    else timers_due_[t.created + (t.fired + 1) * t.period].push_back(id);
-    if (fn) fn(f);
+    else InsertDue(timers_due_[t.created + (t.fired + 1) * t.period], id);
+    if (own) (*own)(f);
+    else if (fn) fn(f);
   }
 }
 

@@ -1,13 +1,26 @@
 #include "game/script/battle/logic_message_bus.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace game {
 
+std::vector<CLogicMessageBus::Slot>::iterator CLogicMessageBus::Lower(int msg_id) {
+  return std::lower_bound(table_message_.begin(), table_message_.end(), msg_id,
+                          [](const Slot& s, int id) { return s.first < id; });
+}
+
+bool CLogicMessageBus::Has(int msg_id) const {
+  auto it = const_cast<CLogicMessageBus*>(this)->Lower(msg_id);
+  return it != table_message_.end() && it->first == msg_id;
+}
+
 int64_t CLogicMessageBus::Register(int msg_id, const void* owner, std::function<void(const Message&)> fn) {
   const int64_t id = ++max_msg_delegate_item_id_;
-  auto& d = table_message_[msg_id];
-  if (!d) d = std::make_unique<Delegate>();
+  auto slot = Lower(msg_id);
+  if (slot == table_message_.end() || slot->first != msg_id)
+    slot = table_message_.emplace(slot, msg_id, std::make_unique<Delegate>());
+  Delegate* d = slot->second.get();
   table_msg_delegate_item_[id] =
       d->AddFunction(owner, reinterpret_cast<const void*>(static_cast<intptr_t>(id)), std::move(fn));
   return id;
@@ -21,14 +34,15 @@ void CLogicMessageBus::Unregister(int64_t registration_id) {
 }
 
 void CLogicMessageBus::Dispatch(const Message& m) {
-  auto it = table_message_.find(m.id);
-  if (it == table_message_.end()) return;
+  auto it = Lower(m.id);
+  if (it == table_message_.end() || it->first != m.id) return;
   Delegate* d = it->second.get();
   const std::weak_ptr<int> alive = alive_;
   const int called = d->Run(m);
   if (alive.expired() || called > 0) return;
-  auto again = table_message_.find(m.id);
-  if (again != table_message_.end() && again->second.get() == d) table_message_.erase(again);
+  // The handlers may have added or dropped ids meanwhile.
+  auto again = Lower(m.id);
+  if (again != table_message_.end() && again->first == m.id && again->second.get() == d) table_message_.erase(again);
 }
 
 void CLogicMessageBus::Clear() {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/battle/logic_types.h"
 #include "game/login_res/common/base_class.h"
@@ -22,11 +24,16 @@ class CLogicMessageBus {
   void Unregister(int64_t registration_id);
   // Handlers may delete the bus (with its owner).
   void Dispatch(const Message& m);
-  bool Has(int msg_id) const { return table_message_.count(msg_id) != 0; }
+  bool Has(int msg_id) const;
   void Clear();
 
  private:
-  std::map<int, std::unique_ptr<Delegate>> table_message_;
+  using Slot = std::pair<int, std::unique_ptr<Delegate>>;
+  // The slot of the message id, or where it would go.
+  std::vector<Slot>::iterator Lower(int msg_id);
+
+  // By ascending message id: an object listens to a few ids, found in one short contiguous list.
+  std::vector<Slot> table_message_;
   std::map<int64_t, Delegate::EntryPtr> table_msg_delegate_item_;
   int64_t max_msg_delegate_item_id_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -36,7 +36,6 @@ CLogicObject::CLogicObject(LogicHandle native) : field_(&Running()) {
   callbacks.destroy = [this] { Delete(); };
   callbacks.message = [this](const Message& m) { OnMessage(m); };
   callbacks.trigger = [this](const TriggerReport& r) { OnTrigger(r); };
-  callbacks.frame_timer = [this](const TimerFiring& f) { OnTimer(f); };
   logic().SetCallbacks(native, std::move(callbacks));
 }
 
@@ -123,9 +122,10 @@ void CLogicObject::UnregisterTrigger(int trigger_id) {
 int CLogicObject::CreateFrameTimer(double interval, int64_t loops, const void*,
                                    std::function<void(const TimerFiring&)> fn, bool option1, bool option2) {
   if (!logic_handle_) return -1;
-  const int id = logic().CreateFrameTimer(*logic_handle_, interval, loops, option1, option2);
-  if (id < 0) return id;
+  // The logic fires the function itself; the table keeps it while the timer is registered here.
   auto d = std::make_shared<const TimerFn>(std::move(fn));
+  const int id = logic().CreateFrameTimer(*logic_handle_, interval, loops, option1, option2, d);
+  if (id < 0) return id;
   auto slot = TimerSlot(table_frame_timer_, id);
   if (slot != table_frame_timer_.end() && slot->first == id) slot->second = std::move(d);
   else table_frame_timer_.emplace(slot, id, std::move(d));
@@ -167,13 +167,6 @@ void CLogicObject::OnMessage(const Message& m) { messages_.Dispatch(m); }
 void CLogicObject::OnTrigger(const TriggerReport& r) {
   auto it = table_trigger_.find(r.trigger_id);
   if (it != table_trigger_.end()) it->second->Run(r);
-}
-
-void CLogicObject::OnTimer(const TimerFiring& f) {
-  const auto* found = FindTimer(f.id);
-  if (!found) return;
-  const std::shared_ptr<const TimerFn> fn = *found;  // the call may unregister it
-  (*fn)(f);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The script object of one battle-logic object: it holds the object's handle, stands in the
-// battle field's handle table, hands the object's four callbacks to registered listeners and
+// battle field's handle table, hands the object's callbacks and timers to registered listeners and
 // carries the object's AI state machine.
 #pragma once
 #include <cstdint>
@@ -100,13 +100,12 @@ class CLogicObject {
  private:
   void OnMessage(const Message& m);
   void OnTrigger(const TriggerReport& r);
-  void OnTimer(const TimerFiring& f);
   const std::shared_ptr<const TimerFn>* FindTimer(int timer_id) const;
 
   CBattleLogicScene* field_;
   std::optional<LogicHandle> logic_handle_;
-  // In ascending id order: a timer fires through one look into a short contiguous list. A
-  // function unregistered while it runs lives until its call ends.
+  // In ascending id order; the logic fires each function without a look here. A function
+  // unregistered while it runs lives until its call ends.
   std::vector<std::pair<int, std::shared_ptr<const TimerFn>>> table_frame_timer_;
   CLogicMessageBus messages_;
   std::map<int, std::unique_ptr<TriggerDelegate>> table_trigger_;

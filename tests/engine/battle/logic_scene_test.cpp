@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -215,6 +216,41 @@ TEST_F(Scene, TimersFireInCreationOrderAndMayDestroyThemselvesOrOthers) {
   EXPECT_THAT(fired, ElementsAre(first, second, second));
   EXPECT_DOUBLE_EQ(scene.TimerRunningTime(second), 6 / 30.0);
   EXPECT_EQ(scene.TimerRunningTime(first), 0.0);
+}
+
+// A timer with a function of its own calls it, not the slot, in the same id order as the slot's
+// timers; the function outlives its own destruction inside the call and goes with the timer.
+TEST_F(Scene, TimersWithTheirOwnFunctionFireItInIdOrderAndLetItGoWithTheTimer) {
+  const Handle obj = scene.CreatePlain();
+  std::vector<std::string> fired;
+  ObjectCallbacks cb;
+  cb.frame_timer = [&](const TimerFiring& f) { fired.push_back("slot" + std::to_string(f.id)); };
+  scene.SetCallbacks(obj, cb);
+  auto held = std::make_shared<int>(7);
+  const std::weak_ptr<int> watch = held;
+  int own = 0;
+  auto fn = std::make_shared<const LogicScene::TimerFn>([&, held](const TimerFiring& f) {
+    scene.DestroyFrameTimer(own);
+    fired.push_back("own" + std::to_string(f.id) + ":" + (watch.expired() ? "gone" : std::to_string(*held)));
+  });
+  held.reset();
+  const int slot_first = scene.CreateFrameTimer(obj, 0.1, -1, false, false);
+  own = scene.CreateFrameTimer(obj, 0.1, -1, false, false, std::move(fn));
+  const int slot_last = scene.CreateFrameTimer(obj, 0.1, 2, false, false);
+  const auto other = std::make_shared<const LogicScene::TimerFn>([&](const TimerFiring& f) {
+    fired.push_back("other" + std::to_string(f.id));
+  });
+  const int destroyed = scene.CreateFrameTimer(obj, 0.1, -1, false, false, other);
+  scene.DestroyFrameTimer(destroyed);
+  EXPECT_EQ(scene.CreateFrameTimer(12345, 0.1, 1, false, false, other), -1);
+  EXPECT_EQ(other.use_count(), 1);  // neither the destroyed nor the refused timer keeps it
+  EXPECT_FALSE(watch.expired());
+  scene.SetTick(true);
+  Run(6);
+  EXPECT_THAT(fired, ElementsAre("slot" + std::to_string(slot_first), "own" + std::to_string(own) + ":7",
+                                 "slot" + std::to_string(slot_last), "slot" + std::to_string(slot_first),
+                                 "slot" + std::to_string(slot_last)));
+  EXPECT_TRUE(watch.expired());  // the call ended and the timer is gone: so is its function
 }
 
 TEST_F(Scene, ACallbackThatThrowsLeavesTheSceneUsable) {

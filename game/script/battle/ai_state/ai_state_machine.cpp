@@ -1,5 +1,7 @@
 #include "game/script/battle/ai_state/ai_state_machine.h"
 
+#include <utility>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/script/battle/battle_field_instance.h"
@@ -123,7 +125,7 @@ void CAiStateMachine::ClearCurrentStateContent() {
 int CAiStateMachine::RegisterTrigger(bool local, const engine::battle::DetectorSetup& trigger,
                                      std::function<void(CAiStateMachine&, const CLogicObject::TriggerReport&)> handler) {
   const int id = script_object_->RegisterTrigger(
-      trigger, this, [this, handler](const CLogicObject::TriggerReport& r) { handler(*this, r); }, true);
+      trigger, this, [this, handler = std::move(handler)](const CLogicObject::TriggerReport& r) { handler(*this, r); }, true);
   if (id < 0) return id;
   set_trigger_.insert(id);
   if (local) set_local_trigger_.insert(id);
@@ -139,7 +141,7 @@ void CAiStateMachine::UnregisterTrigger(int id) {
 int CAiStateMachine::CreateTimer(bool local, double interval, int64_t loops,
                                  std::function<void(CAiStateMachine&, const CLogicObject::TimerFiring&)> handler) {
   const int id = script_object_->CreateFrameTimer(
-      interval, loops, this, [this, handler](const CLogicObject::TimerFiring& f) { handler(*this, f); });
+      interval, loops, this, [this, handler = std::move(handler)](const CLogicObject::TimerFiring& f) { handler(*this, f); });
   if (id < 0) return id;
   set_timer_.insert(id);
   if (local) set_local_timer_.insert(id);
@@ -156,7 +158,9 @@ int64_t CAiStateMachine::RegisterMsg(bool local, int msg_id,
                                      std::function<void(CAiStateMachine&, const CLogicObject::Message&)> handler) {
   g_fnDebugAssert(msg_id != 0, "CStateMachine_RegisterMsg: no message id");
   const int64_t id =
-      script_object_->RegisterMessage(msg_id, this, [this, handler](const CLogicObject::Message& m) { handler(*this, m); });
+      script_object_->RegisterMessage(msg_id, this, [this, handler = std::move(handler)](const CLogicObject::Message& m) {
+        handler(*this, m);
+      });
   set_msg_delegate_.insert(id);
   if (local) set_local_msg_delegate_.insert(id);
   return id;
@@ -173,7 +177,8 @@ int64_t CAiStateMachine::RegisterFieldMsg(bool local, int msg_id,
   g_fnDebugAssert(msg_id != 0, "CStateMachine_RegisterFieldMsg: no message id");
   CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
   g_fnDebugAssert(field != nullptr, "CStateMachine_RegisterFieldMsg: no battle field instance");
-  const int64_t id = field->RegisterMessage(msg_id, this, [this, handler](const CLogicObject::Message& m) { handler(*this, m); });
+  const int64_t id = field->RegisterMessage(
+      msg_id, this, [this, handler = std::move(handler)](const CLogicObject::Message& m) { handler(*this, m); });
   set_field_msg_delegate_.insert(id);
   if (local) set_local_field_msg_delegate_.insert(id);
   return id;

@@ -3,13 +3,14 @@
 // current state alone (dropped when the state is left). No tick: states run on timers, triggers
 // and messages.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "game/script/battle/logic_object.h"
 
@@ -57,6 +58,26 @@ class CAiState {
   CLogicObject* object_;
   SAiParam param_;
   std::map<std::string, SAiStateRecord> table_state_;
+};
+
+// Registration ids in ascending order in one contiguous list: a machine holds a few of each kind.
+template <class T>
+class CAiIdSet {
+ public:
+  void insert(T id) {
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it == ids_.end() || *it != id) ids_.insert(it, id);
+  }
+  void erase(T id) {
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (it != ids_.end() && *it == id) ids_.erase(it);
+  }
+  void clear() { ids_.clear(); }
+  typename std::vector<T>::const_iterator begin() const { return ids_.begin(); }
+  typename std::vector<T>::const_iterator end() const { return ids_.end(); }
+
+ private:
+  std::vector<T> ids_;
 };
 
 class CAiStateMachine : public CLogicStateMachine {
@@ -108,8 +129,8 @@ class CAiStateMachine : public CLogicStateMachine {
   std::unique_ptr<CAiState> state_object_;
   SAiStateRecord* current_state_ = nullptr;
   std::string current_state_name_ = "None";
-  std::set<int> set_trigger_, set_timer_, set_local_trigger_, set_local_timer_;
-  std::set<int64_t> set_msg_delegate_, set_field_msg_delegate_, set_local_msg_delegate_,
+  CAiIdSet<int> set_trigger_, set_timer_, set_local_trigger_, set_local_timer_;
+  CAiIdSet<int64_t> set_msg_delegate_, set_field_msg_delegate_, set_local_msg_delegate_,
       set_local_field_msg_delegate_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
