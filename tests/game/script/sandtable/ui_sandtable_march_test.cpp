@@ -233,10 +233,10 @@ TEST_F(MarchPopupTest, TheTeleportTestsTheFeverFirstAndTheConfirmationWeighsTheD
   EXPECT_EQ(sent[0].YPos.value_or(0), -7);
   EXPECT_FALSE(confirm.IsShowing());
   // A failure notice opens only for a code with a text.
-  Raise(EVTID::SANDTABLE_DELIVERY_FAIL_OPEN, engine::EventArgs{1});
+  Raise(EVTID::SANDTABLE_DELIVERY_FAIL_OPEN, engine::Args(1));
   Tick();
   EXPECT_FALSE(CUIManage::Singleton().GetUIController(CSandtableDeliveryFailUI::kTypeName)->IsShowing());
-  Raise(EVTID::SANDTABLE_DELIVERY_FAIL_OPEN, engine::EventArgs{6});
+  Raise(EVTID::SANDTABLE_DELIVERY_FAIL_OPEN, engine::Args(6));
   Tick();
   EXPECT_TRUE(CUIManage::Singleton().GetUIController(CSandtableDeliveryFailUI::kTypeName)->IsShowing());
 }
