@@ -707,25 +707,30 @@ class TableParser {
     RowOut out = StartRow();
     CellFinder finder = cells_;  // a local too, as the row's output is (see RowOut)
     finder.Seek(p);
-    for (std::size_t i = 0;; ++i) {
-      bool escaped = false;
-      const char* const stop = finder.End(escaped);
-      if (!stop || *stop != (i == last ? '\n' : '\t')) break;
-      std::string_view part(p, static_cast<std::size_t>(stop - p));
-      // The line's '\r' before its '\n' (never the letter of an escape).
-      if (i == last && stop != p && stop[-1] == '\r') part.remove_suffix(1);
-      if (!ReadCell(kinds[i], part, escaped, out, out.cells[i])) break;
-      p = stop + 1;
-      if (i == last) {
+    bool escaped = false;
+    const char* stop = nullptr;
+    // Every cell but the last ends at a tab.
+    for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
+      escaped = false;
+      stop = finder.End(escaped);
+      if (!stop || *stop != '\t' ||
+          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
         cells_ = finder;
-        EndRow(out);
-        pos_ = static_cast<std::size_t>(p - bytes_.data());
-        ++line_no_;
-        return true;
+        return false;
       }
     }
+    escaped = false;
+    stop = finder.End(escaped);
     cells_ = finder;
-    return false;
+    if (!stop || *stop != '\n') return false;
+    std::string_view part(p, static_cast<std::size_t>(stop - p));
+    // The line's '\r' before its '\n' (never the letter of an escape).
+    if (stop != p && stop[-1] == '\r') part.remove_suffix(1);
+    if (!ReadCell(kinds[last], part, escaped, out, out.cells[last])) return false;
+    EndRow(out);
+    pos_ = static_cast<std::size_t>(stop + 1 - bytes_.data());
+    ++line_no_;
+    return true;
   }
 
   // Reads the plain rows from pos_ on, up to a line that is not one; false when a row's id is
