@@ -374,7 +374,7 @@ class CellFinder {
     return at;
   }
 
-  const char* const end_;
+  const char* end_;
   const char* block_;  // the 64 bytes whose marks not yet taken bits_ holds; none at first
   uint64_t bits_ = 0;
 };
@@ -446,7 +446,7 @@ const Table::Cell* Table::CellAt(int row_index, int col) const {
 std::optional<std::string_view> Table::TextAt(int row_index, int col) const {
   const Cell* c = CellAt(row_index, col);
   if (!c || KindOf(columns_[static_cast<std::size_t>(col)].type) != Kind::Text) return std::nullopt;
-  return std::string_view(text_).substr(c->text.offset, c->text.size);
+  return std::string_view(text_.data() + c->text.offset, c->text.size);
 }
 
 std::optional<int64_t> Table::IntAt(int row_index, int col) const {
@@ -462,7 +462,7 @@ std::optional<int64_t> Table::IntAt(int row_index, int col) const {
       return static_cast<int64_t>(c->f);
     }
     case Kind::Text:
-      return ParseInt(std::string_view(text_).substr(c->text.offset, c->text.size), text_.data() + text_.size());
+      return ParseInt(std::string_view(text_.data() + c->text.offset, c->text.size), text_.data() + text_.size());
   }
   return std::nullopt;
 }
@@ -476,7 +476,7 @@ std::optional<double> Table::FloatAt(int row_index, int col) const {
     case Kind::Float:
       return c->f;
     case Kind::Text:
-      return ParseFloat(std::string_view(text_).substr(c->text.offset, c->text.size));
+      return ParseFloat(std::string_view(text_.data() + c->text.offset, c->text.size));
   }
   return std::nullopt;
 }
@@ -569,8 +569,8 @@ std::optional<std::string> Table::GetStringAt(int row_index, std::string_view co
 void Table::GiveBackRoom() {
   // The room reserved from the byte count is given back where the cells took much less.
   auto fits = [](std::size_t capacity, std::size_t size) { return capacity - size <= size / 8 + 64; };
-  if (!fits(text_.capacity(), text_.size())) text_.shrink_to_fit();
-  if (!fits(cells_.capacity(), cells_.size())) cells_.shrink_to_fit();
+  if (!fits(text_.capacity(), text_.size())) text_.ShrinkToFit();
+  if (!fits(cells_.capacity(), cells_.size())) cells_.ShrinkToFit();
   if (!by_id_.empty() && by_id_.size() > 4 * static_cast<std::size_t>(rows_) + 16) Rehash(rows_);
 }
 
@@ -587,9 +587,9 @@ class TableParser {
   TableLoad Run() {
     if (bytes_.size() > TableReader::kMaxBytes) return Refused("larger than the reader's limit");
     while (pos_ < bytes_.size()) {
-      if (stage_ == Stage::Rows && ReadPlainRow()) {
-        if (!CountRow()) return Refused(fault_);
-        continue;
+      if (stage_ == Stage::Rows) {
+        if (!ReadPlainRows()) return Refused(fault_);
+        if (pos_ == bytes_.size()) break;
       }
       bool backslash = false;
       const std::string_view line = NextLine(backslash);
@@ -606,7 +606,7 @@ class TableParser {
     line_no_ = 0;
     if (stage_ == Stage::Magic) return Refused("empty");
     if (stage_ != Stage::End) return Refused("truncated: no \"end\" line");
-    table_->text_.resize(text_size_);
+    table_->text_.set_size(text_size_);
     table_->GiveBackRoom();
     return TableLoad{std::move(table_), {}};
   }
@@ -628,7 +628,7 @@ class TableParser {
 
   // The next line without its line end. A row is split into its cells in the pass that finds its
   // end; backslash tells whether it holds one.
-  [[gnu::always_inline]] std::string_view NextLine(bool& backslash) {
+  [[gnu::noinline]] std::string_view NextLine(bool& backslash) {
     const bool row = stage_ == Stage::Rows;
     const char* nl = row ? SplitLine(bytes_.data() + pos_, end_, parts_, part_escaped_, backslash)
                          : Find(bytes_.data() + pos_, end_, '\n');
@@ -683,13 +683,12 @@ class TableParser {
   void ReserveRows() {
     const std::string_view rest = bytes_.substr(pos_);
     row_room_ = std::min(CountLines(rest), rest.size() / kinds_.size() + 1);
-    table_->cells_.reserve(row_room_ * kinds_.size());
-    table_->text_.reserve(std::min(rest.size(), kTextSampleBytes) + kTextSlack);
-    table_->text_.resize(table_->text_.capacity());
+    table_->cells_.Reserve(row_room_ * kinds_.size());
+    table_->text_.Reserve(std::min(rest.size(), kTextSampleBytes) + kTextSlack);
     rows_start_ = pos_;
   }
 
-  [[gnu::always_inline]] bool ReadRowOrEnd(std::string_view line, bool backslash) {
+  [[gnu::noinline]] bool ReadRowOrEnd(std::string_view line, bool backslash) {
     if (line == "end") {
       stage_ = Stage::End;
       return true;
@@ -702,32 +701,44 @@ class TableParser {
   // other line (a comment, "end", a row refused, the last bytes) stores nothing and answers false,
   // for the line steps to read it.
   [[gnu::always_inline]] bool ReadPlainRow() {
-    Table& table = *table_;
-    const std::size_t first = table.cells_.size(), text_at = text_size_;
     const std::size_t last = kinds_.size() - 1;
     const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
-    cells_.Seek(p);
-    for (std::size_t i = 0;; ++i) {
-      bool escaped = false;
-      const char* const stop = cells_.End(escaped);
-      if (!stop || *stop != (i == last ? '\n' : '\t')) break;
-      std::string_view part(p, static_cast<std::size_t>(stop - p));
-      // The line's '\r' before its '\n' (never the letter of an escape).
-      if (i == last && stop != p && stop[-1] == '\r') part.remove_suffix(1);
-      Table::Cell cell{};
-      if (!ReadCell(kinds[i], part, escaped, cell)) break;
-      table.cells_.push_back(cell);
-      p = stop + 1;
-      if (i == last) {
-        pos_ = static_cast<std::size_t>(p - bytes_.data());
-        ++line_no_;
-        return true;
+    RowOut out = StartRow();
+    CellFinder finder = cells_;  // a local too, as the row's output is (see RowOut)
+    finder.Seek(p);
+    bool escaped = false;
+    const char* stop = nullptr;
+    // Every cell but the last ends at a tab.
+    for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
+      escaped = false;
+      stop = finder.End(escaped);
+      if (!stop || *stop != '\t' ||
+          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
+        cells_ = finder;
+        return false;
       }
     }
-    table.cells_.resize(first);
-    text_size_ = text_at;
-    return false;
+    escaped = false;
+    stop = finder.End(escaped);
+    cells_ = finder;
+    if (!stop || *stop != '\n') return false;
+    std::string_view part(p, static_cast<std::size_t>(stop - p));
+    // The line's '\r' before its '\n' (never the letter of an escape).
+    if (stop != p && stop[-1] == '\r') part.remove_suffix(1);
+    if (!ReadCell(kinds[last], part, escaped, out, out.cells[last])) return false;
+    EndRow(out);
+    pos_ = static_cast<std::size_t>(stop + 1 - bytes_.data());
+    ++line_no_;
+    return true;
+  }
+
+  // Reads the plain rows from pos_ on, up to a line that is not one; false when a row's id is
+  // repeated. A loop of its own, for the registers to hold what a row needs.
+  [[gnu::noinline]] bool ReadPlainRows() {
+    while (pos_ < bytes_.size() && ReadPlainRow())
+      if (!CountRow()) return false;
+    return true;
   }
 
   // Counts the row just stored under its id.
@@ -741,7 +752,7 @@ class TableParser {
   // Stores the row's cells; nothing is stored when it is refused. A bad escape is the row's
   // fault before any other; the line is checked for one only when the row fails, the text cells
   // being unescaped, and checked, as they are stored.
-  [[gnu::always_inline]] bool ReadRow(std::string_view line, bool backslash) {
+  bool ReadRow(std::string_view line, bool backslash) {
     Table& table = *table_;
     const std::size_t columns = kinds_.size();
     auto refuse = [&](std::string why) {
@@ -749,22 +760,39 @@ class TableParser {
     };
     if (parts_.size() != columns)
       return refuse("row has " + std::to_string(parts_.size()) + " cells for " + std::to_string(columns) + " columns");
-    const std::size_t first = table.cells_.size();
+    RowOut out = StartRow();
     for (std::size_t i = 0; i < columns; ++i) {
-      Table::Cell cell{};
-      if (!ReadCell(kinds_[i], parts_[i], part_escaped_[i] != 0, cell)) {
-        table.cells_.resize(first);
+      if (!ReadCell(kinds_[i], parts_[i], part_escaped_[i] != 0, out, out.cells[i]))
         return refuse("cell " + QuoteText(Unescaped(parts_[i])) + " of column " + QuoteText(table.columns_[i].name) +
                       " is not " + std::string(ColumnTypeName(table.columns_[i].type)));
-      }
-      table.cells_.push_back(cell);
     }
+    EndRow(out);
     return true;
+  }
+
+  // Where a row's cells and text go while it is read, held in locals: a byte of text written
+  // could be any member, to be loaded again. Nothing counts as stored before EndRow.
+  struct RowOut {
+    Table::Cell* cells;  // room for the row's cells
+    char* text;          // the table's text
+    std::size_t text_size, text_room;
+  };
+
+  [[gnu::always_inline]] RowOut StartRow() {
+    RawBuffer<Table::Cell>& cells = table_->cells_;
+    // The rows reserved for are the most the bytes can hold; room grows all the same.
+    if (cells.capacity() - cells.size() < kinds_.size()) cells.Reserve(2 * cells.capacity() + kinds_.size());
+    return {cells.data() + cells.size(), table_->text_.data(), text_size_, table_->text_.capacity()};
+  }
+
+  [[gnu::always_inline]] void EndRow(const RowOut& out) {
+    table_->cells_.set_size(table_->cells_.size() + kinds_.size());
+    text_size_ = out.text_size;
   }
 
   // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
   // read as one.
-  [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, Table::Cell& cell) {
+  [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, RowOut& out, Table::Cell& cell) {
     switch (kind) {
       case Kind::Int: {
         auto v = ParseInt(part, end_);
@@ -777,16 +805,17 @@ class TableParser {
         return v.has_value();
       }
       case Kind::Text:
-        return StoreText(part, escaped, cell);
+        return StoreText(part, escaped, out, cell);
     }
     return true;
   }
 
-  // Appends a text cell's unescaped bytes to the table's text. False at a backslash that starts
-  // no known escape.
-  [[gnu::always_inline]] bool StoreText(std::string_view part, bool escaped, Table::Cell& cell) {
-    char* const at = TextRoom(part.size());
+  // Appends a text cell's unescaped bytes to the row's text. False at a backslash that starts no
+  // known escape.
+  [[gnu::always_inline]] bool StoreText(std::string_view part, bool escaped, RowOut& out, Table::Cell& cell) {
     std::size_t size = part.size();
+    if (out.text_room - out.text_size < size + kTextSlack) GrowText(out, size + kTextSlack);
+    char* const at = out.text + out.text_size;
     if (escaped) {
       const auto written = CopyUnescaped(part.data(), part.size(), end_, at);
       if (!written) return false;
@@ -796,24 +825,19 @@ class TableParser {
     } else {
       std::memcpy(at, part.data(), size);
     }
-    cell.text.offset = static_cast<uint32_t>(text_size_);
+    cell.text.offset = static_cast<uint32_t>(out.text_size);
     cell.text.size = static_cast<uint32_t>(size);
-    text_size_ += size;
+    out.text_size += size;
     return true;
   }
 
-  // Room for n more bytes of text and kTextSlack beyond. While the rows are read the text keeps
-  // its full capacity as its size, text_size_ telling how much of it is used.
-  [[gnu::always_inline]] char* TextRoom(std::size_t n) {
-    std::string& text = table_->text_;
-    if (text.size() - text_size_ < n + kTextSlack) GrowText(n + kTextSlack);
-    return text.data() + text_size_;
-  }
-
-  [[gnu::noinline]] void GrowText(std::size_t n) {
-    std::string& text = table_->text_;
-    text.resize(std::max(text_size_ + n, 2 * text.size()));
-    text.resize(text.capacity());
+  // Room for n more bytes of the row's text.
+  [[gnu::noinline]] void GrowText(RowOut& out, std::size_t n) {
+    RawBuffer<char>& text = table_->text_;
+    text.set_size(out.text_size);
+    text.Reserve(std::max(out.text_size + n, 2 * text.capacity()));
+    out.text = text.data();
+    out.text_room = text.capacity();
   }
 
   // The text of the first rows sizes the room for all of it, past which it grows.
@@ -821,9 +845,9 @@ class TableParser {
     const std::size_t read = pos_ - rows_start_, total = bytes_.size() - rows_start_;
     // Both counts stay under the byte limit, so the product fits in 64 bits.
     const uint64_t guess = uint64_t{text_size_} * total / std::max<std::size_t>(read, 1);
-    std::string& text = table_->text_;
-    text.reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)) + kTextSlack);
-    text.resize(text.capacity());
+    RawBuffer<char>& text = table_->text_;
+    text.set_size(text_size_);
+    text.Reserve(static_cast<std::size_t>(std::min<uint64_t>(total, guess + guess / 16 + 256)) + kTextSlack);
   }
 
   const std::string_view file_name_;

@@ -3,6 +3,7 @@
 // is ours and written down in docs/formats.md.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,38 @@ std::string_view ColumnTypeName(ColumnType type);
 // Input text (a table name or cell) quoted for a one-line message: in double quotes, escaped
 // again as in the file format, and cut short.
 std::string QuoteText(std::string_view text);
+
+// Room for values of a trivial type that is not zeroed when it is made: only the values written
+// are read. Its size is how many of them are in use.
+template <class T>
+class RawBuffer {
+ public:
+  T* data() { return data_.get(); }
+  const T* data() const { return data_.get(); }
+  std::size_t size() const { return size_; }
+  std::size_t capacity() const { return capacity_; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  void set_size(std::size_t n) { size_ = n; }
+  // Room for at least n values, keeping those in use.
+  void Reserve(std::size_t n) {
+    if (n > capacity_) MoveTo(n);
+  }
+  void ShrinkToFit() {
+    if (capacity_ > size_) MoveTo(size_);
+  }
+
+ private:
+  void MoveTo(std::size_t n) {
+    auto moved = std::make_unique_for_overwrite<T[]>(n);
+    if (size_ > 0) std::memcpy(moved.get(), data_.get(), size_ * sizeof(T));
+    data_ = std::move(moved);
+    capacity_ = n;
+  }
+
+  std::unique_ptr<T[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 class Table {
  public:
@@ -100,8 +133,8 @@ class Table {
 
   std::string file_name_;
   std::vector<Column> columns_;
-  std::string text_;           // the text cells' bytes, back to back
-  std::vector<Cell> cells_;    // row-major; column 0 holds the row ids
+  RawBuffer<char> text_;       // the text cells' bytes, back to back
+  RawBuffer<Cell> cells_;      // row-major; column 0 holds the row ids
   // Open-addressed row index per slot, kNoRow when empty; none while the ids ascend.
   std::vector<uint32_t> by_id_;
   int rows_ = 0;

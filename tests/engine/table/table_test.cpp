@@ -268,6 +268,31 @@ TEST(TableReader, ManyRowsInAnyIdOrderAreAllFoundAndRepeatsCaught) {
                                 " repeated (line " + std::to_string(kRows + 3) + ")");
 }
 
+// Text far longer than the first rows suggest grows its room, also in the middle of a row and
+// between rows read line by line, keeps every cell whole, and gives back the room it overshot.
+TEST(TableReader, TextPastTheRoomOfTheFirstRowsIsKeptWhole) {
+  std::string bytes = "wov 1\nId:INT\tA:STRING\tB:STRING\n";
+  std::vector<std::pair<std::string, std::string>> want;
+  for (int i = 0; i < 2100; ++i) {
+    const bool long_text = i >= 100;
+    const std::string n = std::to_string(i);
+    const std::string a = long_text ? std::string(200 + i % 50, 'x') + "\\t" + n : "a";
+    const std::string b = long_text ? "b" + n : "";
+    bytes += n + "\t" + a + "\t" + b + (i % 97 == 0 ? "\r\n" : "\n");
+    if (i % 89 == 0) bytes += "# a comment\n";
+    want.emplace_back(long_text ? std::string(200 + i % 50, 'x') + "\t" + n : a, b);
+  }
+  bytes += "end\n";
+  auto load = TableReader::Parse("g.wov", bytes);
+  ASSERT_TRUE(load.table) << load.error;
+  ASSERT_EQ(load.table->RowCount(), static_cast<int>(want.size()));
+  for (int r = 0; r < load.table->RowCount(); ++r) {
+    ASSERT_EQ(load.table->TextAt(r, 1), want[static_cast<std::size_t>(r)].first) << "row " << r;
+    ASSERT_EQ(load.table->TextAt(r, 2), want[static_cast<std::size_t>(r)].second) << "row " << r;
+  }
+  EXPECT_LT(load.table->MemoryBytes(), bytes.size() * 13 / 10);
+}
+
 TEST(TableReader, EmptyTableAndIdColumnsOfEveryIntegerType) {
   for (const char* type : {"INT", "INDEX", "V_INDEX", "BIGINT"}) {
     auto load = TableReader::Parse("e.wov", std::string("wov 1\nId:") + type + "\nend");
