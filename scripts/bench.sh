@@ -2,7 +2,8 @@
 # Builds the benchmarks in Release, runs every program in bench/ and prints one table: each
 # figure beside its baseline measured in the same run, their ratio, and the target where there
 # is one (scripts/bench_table.py). Each figure is the median of BENCH_REPETITIONS runs (5 unless
-# set). Exits non-zero when a figure misses its target.
+# set); the repetitions of a program's benchmarks run interleaved in random order, so a figure and
+# its baseline meet the same load. Exits non-zero when a figure misses its target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -20,6 +21,7 @@ rm -rf "$out" && mkdir -p "$out"
 for target in "${targets[@]}"; do
   echo "== $target" >&2
   "build-release/bench/$target" --benchmark_repetitions="${BENCH_REPETITIONS:-5}" \
+    --benchmark_enable_random_interleaving=true \
     --benchmark_out="$out/$target.json" --benchmark_out_format=json >"$out/$target.log"
 done
 

@@ -25,9 +25,9 @@ namespace game {
 struct CAttachDesc {
   std::string gui_file;
   double x = 0, y = 0, z = 0;
-  std::optional<std::string> unique_name;  // the key; gui_file when absent
+  std::optional<std::string> unique_name{};  // the key; gui_file when absent
   bool scale_with_camera = false;
-  std::optional<double> min_scale, max_scale;
+  std::optional<double> min_scale{}, max_scale{};
 };
 
 class CGameObject : public std::enable_shared_from_this<CGameObject> {

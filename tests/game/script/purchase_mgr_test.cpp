@@ -54,7 +54,7 @@ class PurchaseMgrTest : public test_support::GameRoad {
   void SetUp() override { LoadGameAt(kNow, {"/language/lang_purchase.xml"}); }
   CPurchaseMgr& Mgr() { return *g_game_client->mgr_purchase; }
   void Fill(const char* table = kTable, CProtoS2CRechargeDataSyn counts = {}) {
-    if (table) ASSERT_TRUE(wov_recharge->LoadMessageBaseData("recharge.wov", table));
+    if (table) { ASSERT_TRUE(wov_recharge->LoadMessageBaseData("recharge.wov", table)); }
     eng_.Call("enter", [&] { Mgr().InitFromGameMessage(counts); });
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();

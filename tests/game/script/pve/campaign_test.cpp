@@ -103,7 +103,7 @@ TEST_F(CampaignTest, TheLatestPassedMissionUnlocksTheChainItsStagesAndDifficulti
     for (int stage : c.unlocked_stages) EXPECT_TRUE(Pve().GetStage(stage)->IsUnlocked()) << stage;
     EXPECT_EQ(Pve().GetDifficultyUnlocked(2), c.difficulty_2);
     EXPECT_TRUE(Pve().GetMission(c.passed)->IsPassed());
-    if (c.newest > 0) EXPECT_TRUE(Unlocked(c.newest));
+    if (c.newest > 0) { EXPECT_TRUE(Unlocked(c.newest)); }
   }
   EXPECT_EQ(Pve().GetLatestUnlockedMissionId(), 1202);
   EXPECT_EQ(Pve().GetNewestStage()->GetId(), 12);

@@ -140,7 +140,9 @@ TEST_F(ShippedStaticContentTest, EveryEntryIsAKnownDecorationOnItsFootprintOverO
     ASSERT_NE(info, nullptr) << e.resource_id;
     EXPECT_TRUE(info->IsDecoration());
     types.insert(info->GetType().value_or(0));
-    if (info->GetType() != int64_t(EHexaContentInfoType::SurfaceDecoration)) EXPECT_NE(info->GetDesc(), "");
+    if (info->GetType() != int64_t(EHexaContentInfoType::SurfaceDecoration)) {
+      EXPECT_NE(info->GetDesc(), "");
+    }
     Grids footprint;
     const engine::HexCube anchor = engine::HexMap::OffsetToCube(e.x, e.y);
     for (const engine::HexCube& d : info->GetOccupiedCubes()) {
