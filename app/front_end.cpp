@@ -129,11 +129,11 @@ FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<do
 }
 
 FrontEnd::Outcome FrontEnd::Hold(double x, double y, double seconds) {
-  const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);
-  const int primary = static_cast<int>(game::EButton::Button_0);
+  constexpr int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);
+  constexpr int primary = static_cast<int>(game::EButton::Button_0);
   eng_.states().Input(mouse, static_cast<int>(game::EInputType::Down), primary, x, y);
   engine::Engine* eng = &eng_;
-  eng_.timers().Once(seconds, [eng, mouse, primary, x, y](engine::TimerId, double) {
+  eng_.timers().Once(seconds, [eng, x, y](engine::TimerId, double) {
     eng->states().Input(mouse, static_cast<int>(game::EInputType::Up), primary, x, y);
   });
   return Outcome::Done;

@@ -268,7 +268,9 @@ bool CGameStateMain::PickRoute(double x, double y) {
       picked = CGameObject::FindByHandle(static_cast<engine::ObjectHandle>(picked->GetObject()->graphics_data));
     auto route = std::dynamic_pointer_cast<CHexaMarchRouteBase>(picked);
     // Only army marches themselves: not the ship, scouts or transports.
-    if (!route || typeid(*route) != typeid(CHexaNormalMarchRoute)) continue;
+    if (!route) continue;
+    const CHexaMarchRouteBase& kind = *route;
+    if (typeid(kind) != typeid(CHexaNormalMarchRoute)) continue;
     if (!route->CanSelectInWorld(wx, wy) || !route->Select()) continue;
     const RoutePtr before = selected_march_route.lock();
     if (before && before != route && before->IsValid()) before->Unselect();

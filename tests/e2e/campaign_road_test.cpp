@@ -181,7 +181,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   // The overlay's main army item is selected: a tap on the landing area sends the main army.
   ASSERT_TRUE(Showing("CBattleStartPveUI")) << Ids();
   EXPECT_TRUE(test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabprepare/1"));
-  const auto screen = [this](double wx, double wy) { return Screen(wx, wy); };
+  const auto screen = [](double wx, double wy) { return Screen(wx, wy); };
   ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
   ASSERT_TRUE(Within(3, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }, 0.1)) << Console();
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleStartPveUI/CBattleStartCountdownPrefabbattle/1"); },

@@ -153,7 +153,7 @@ TEST_F(ClientLevel, GroundParticlesPlayAndStopByHandleAndGoWithTheScene) {
   g_fnStopParticle(first + second + 1);
   EXPECT_EQ(display.ground_particles().count(first), 0u);
   EXPECT_EQ(display.ground_particles().size(), 1u);
-  eng_.Call("reload", [&] { g_fnGetBattleState()->LoadBattle([this] {
+  eng_.Call("reload", [&] { g_fnGetBattleState()->LoadBattle([] {
     auto ctx = std::make_shared<CBattleContext>();
     ctx->battle_data = LevelData(std::nullopt);
     return ctx;
