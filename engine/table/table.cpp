@@ -328,29 +328,16 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
   return marks;
 }
 
-// Finds where cells end, 64 bytes at a time: the marks of a block are found at once and taken
-// one by one, so that the cells of a row are found without a pass over each.
+// Finds where the cells of a row end: the marks of the 128 bytes from the row's start are found
+// at once and taken one by one, without a branch on which half holds the next one, and the bytes
+// past them 128 at a time.
 class CellFinder {
  public:
-  explicit CellFinder(const char* end) : end_(end), block_(end) {}
-
-  // The next search starts at p, at or after where the last one ended.
-  [[gnu::always_inline]] void Seek(const char* p) {
-    const auto offset = static_cast<std::size_t>(p - block_);
-    if (offset < 64) {
-      bits_ &= ~uint64_t{0} << offset;
-    } else if (end_ - p >= 64) {
-      block_ = p;
-      bits_ = MarksOf(p);
-    } else {
-      block_ = end_;
-      bits_ = 0;
-    }
-  }
+  CellFinder(const char* from, const char* end) : end_(end) { Rebase(from); }
 
   // The tab or '\n' that ends the cell at the search's start, passing over its escapes; the
   // search goes on after it. `escaped` tells whether it passed one. nullptr at a backslash that
-  // starts no known escape, or where the end lies past the last 64 bytes (the line steps read
+  // starts no known escape, or where the end lies past the last 128 bytes (the line steps read
   // such a line).
   [[gnu::always_inline]] const char* End(bool& escaped) {
     for (;;) {
@@ -358,25 +345,60 @@ class CellFinder {
       if (!at || *at != '\\') return at;
       if (end_ - at < 2 || !Escaped(at[1])) return nullptr;
       escaped = true;
-      if (at[1] == '\\') Seek(at + 2);  // past the escaped backslash's own mark
+      if (at[1] == '\\') Skip(at + 2);  // past the escaped backslash's own mark
     }
   }
 
  private:
-  [[gnu::always_inline]] const char* Next() {
-    while (!bits_) {
-      if (end_ - block_ < 128) return nullptr;
-      block_ += 64;
-      bits_ = MarksOf(block_);
+  // The marks of the 128 bytes at p, or none when fewer are left.
+  [[gnu::always_inline]] void Rebase(const char* p) {
+    if (end_ - p >= 128) {
+      block_ = p;
+      low_ = MarksOf(p);
+      high_ = MarksOf(p + 64);
+    } else {
+      block_ = end_;
+      low_ = high_ = 0;
     }
-    const char* const at = block_ + std::countr_zero(bits_);
-    bits_ &= bits_ - 1;
+  }
+
+  // Drops the marks before p, at or after the last one taken.
+  void Skip(const char* p) {
+    const auto offset = static_cast<std::size_t>(p - block_);
+    if (offset < 64) {
+      low_ &= ~uint64_t{0} << offset;
+    } else if (offset < 128) {
+      low_ = 0;
+      high_ &= ~uint64_t{0} << (offset - 64);
+    } else {
+      Rebase(p);
+    }
+  }
+
+  [[gnu::always_inline]] const char* Next() {
+    if (!(low_ | high_) && !Refill()) return nullptr;
+    const bool low = low_ != 0;
+    const uint64_t bits = low ? low_ : high_;
+    const char* const at = block_ + (low ? 0 : 64) + std::countr_zero(bits);
+    const uint64_t rest = bits & (bits - 1);
+    low_ = low ? rest : 0;
+    high_ = low ? high_ : rest;
     return at;
   }
 
+  [[gnu::noinline]] bool Refill() {
+    while (!(low_ | high_)) {
+      if (end_ - block_ < 256) return false;
+      block_ += 128;
+      low_ = MarksOf(block_);
+      high_ = MarksOf(block_ + 64);
+    }
+    return true;
+  }
+
   const char* end_;
-  const char* block_;  // the 64 bytes whose marks not yet taken bits_ holds; none at first
-  uint64_t bits_ = 0;
+  const char* block_;  // the 128 bytes whose marks not yet taken low_ and high_ hold
+  uint64_t low_, high_;
 };
 
 std::size_t CountLines(std::string_view bytes) {
@@ -697,7 +719,7 @@ class TableParser {
   }
 
   // Reads the row at pos_ in one pass when it is plain: as many cells as columns, each reading
-  // as its column's kind, every escape known, and 64 bytes left to look at past its end. Any
+  // as its column's kind, every escape known, and 128 bytes left to look at past its end. Any
   // other line (a comment, "end", a row refused, the last bytes) stores nothing and answers false,
   // for the line steps to read it.
   [[gnu::always_inline]] bool ReadPlainRow() {
@@ -705,8 +727,7 @@ class TableParser {
     const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
-    CellFinder finder = cells_;  // a local too, as the row's output is (see RowOut)
-    finder.Seek(p);
+    CellFinder finder(p, end_);
     bool escaped = false;
     const char* stop = nullptr;
     // Every cell but the last ends at a tab.
@@ -715,13 +736,11 @@ class TableParser {
       stop = finder.End(escaped);
       if (!stop || *stop != '\t' ||
           !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
-        cells_ = finder;
         return false;
       }
     }
     escaped = false;
     stop = finder.End(escaped);
-    cells_ = finder;
     if (!stop || *stop != '\n') return false;
     std::string_view part(p, static_cast<std::size_t>(stop - p));
     // The line's '\r' before its '\n' (never the letter of an escape).
@@ -864,7 +883,6 @@ class TableParser {
   std::size_t row_room_ = 0;    // the most rows the bytes can hold
   std::size_t text_size_ = 0;   // bytes of the table's text in use
   std::string fault_;           // why the table is refused
-  CellFinder cells_{end_};      // for the rows read in one pass
 };
 
 TableLoad TableReader::Parse(std::string_view file_name, std::string_view bytes) {
