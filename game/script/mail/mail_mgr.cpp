@@ -76,6 +76,14 @@ std::string OwnRoleId() {
                                                           : std::string();
 }
 
+// The place of the id in a bucket's mails (const or not), or where it would go.
+template <class Mails>
+auto LowerBound(Mails& mails, std::string_view id) {
+  return std::lower_bound(mails.begin(), mails.end(), id, [](const std::unique_ptr<CMailMsg>& m, std::string_view key) {
+    return std::string_view(m->GetMailId()) < key;
+  });
+}
+
 }  // namespace
 
 CMailMsgMgr::CMailMsgMgr() {
@@ -129,14 +137,8 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::CreatMailInfo(const CProtoMailInfo& recor
 
 void CMailMsgMgr::SetMailInfo(const CProtoMailInfo& record) { File(record, nullptr); }
 
-auto CMailMsgMgr::MailBucket::LowerBound(std::string_view id) const
-    -> std::vector<std::unique_ptr<CMailMsg>>::const_iterator {
-  return std::lower_bound(mails_.begin(), mails_.end(), id,
-                          [](const std::unique_ptr<CMailMsg>& m, std::string_view key) { return m->GetMailId() < key; });
-}
-
 CMailMsg* CMailMsgMgr::MailBucket::Find(std::string_view id) const {
-  const auto at = LowerBound(id);
+  const auto at = LowerBound(mails_, id);
   return at != mails_.end() && (*at)->GetMailId() == id ? at->get() : nullptr;
 }
 
@@ -147,13 +149,13 @@ void CMailMsgMgr::MailBucket::Put(std::unique_ptr<CMailMsg> mail) {
     mails_.push_back(std::move(mail));
     return;
   }
-  const auto at = mails_.begin() + (LowerBound(id) - mails_.begin());
+  const auto at = LowerBound(mails_, id);
   if (at != mails_.end() && (*at)->GetMailId() == id) *at = std::move(mail);
   else mails_.insert(at, std::move(mail));
 }
 
 std::unique_ptr<CMailMsg> CMailMsgMgr::MailBucket::Take(std::string_view id) {
-  const auto at = mails_.begin() + (LowerBound(id) - mails_.begin());
+  const auto at = LowerBound(mails_, id);
   if (at == mails_.end() || (*at)->GetMailId() != id) return nullptr;
   std::unique_ptr<CMailMsg> mail = std::move(*at);
   mails_.erase(at);

@@ -107,7 +107,6 @@ class CMailMsgMgr {
     auto end() const { return mails_.end(); }
 
    private:
-    std::vector<std::unique_ptr<CMailMsg>>::const_iterator LowerBound(std::string_view id) const;
     std::vector<std::unique_ptr<CMailMsg>> mails_;
   };
   std::map<int, MailBucket> arr_mail;
