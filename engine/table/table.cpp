@@ -44,6 +44,10 @@ bool IsIntegerType(ColumnType t) {
 
 constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 
+// The place of the lowest bit set in x, which is not 0: one instruction, where std::countr_zero
+// also answers for 0.
+[[gnu::always_inline]] inline int LowestBit(uint64_t x) { return __builtin_ctzll(x); }
+
 // The eight bytes at p as a word, the first in its lowest byte.
 [[gnu::always_inline]] inline uint64_t Load8(const char* p) {
   uint64_t x;
@@ -235,7 +239,7 @@ bool EscapesValid(std::string_view line) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
       const auto at_slash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
-      plain = std::min<std::size_t>(at_slash ? std::countr_zero(at_slash) : 16, static_cast<std::size_t>(end - r));
+      plain = std::min<std::size_t>(at_slash ? LowestBit(at_slash) : 16, static_cast<std::size_t>(end - r));
     } else
 #endif
       for (; r + plain != end && r[plain] != '\\'; ++plain) w[plain] = r[plain];
@@ -311,42 +315,44 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
   return backslash;
 }
 
-// The tabs, '\n's and backslashes among the 64 bytes at p, one bit a byte.
+// The tabs and '\n's among the 64 bytes at p, one bit a byte.
 [[gnu::always_inline]] inline uint64_t MarksOf(const char* p) {
   uint64_t marks = 0;
 #if defined(__SSE2__)
-  const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\'), newlines = _mm_set1_epi8('\n');
+  const __m128i tabs = _mm_set1_epi8('\t'), newlines = _mm_set1_epi8('\n');
   for (int i = 0; i < 4; ++i) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const __m128i at = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tabs), _mm_cmpeq_epi8(x, newlines)),
-                                    _mm_cmpeq_epi8(x, slashes));
+    const __m128i at = _mm_or_si128(_mm_cmpeq_epi8(x, tabs), _mm_cmpeq_epi8(x, newlines));
     marks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(at))} << (16 * i);
   }
 #else
-  for (int i = 0; i < 64; ++i) marks |= uint64_t{p[i] == '\t' || p[i] == '\n' || p[i] == '\\'} << i;
+  for (int i = 0; i < 64; ++i) marks |= uint64_t{p[i] == '\t' || p[i] == '\n'} << i;
 #endif
   return marks;
 }
 
-// Finds where the cells of a row end: the marks of the 128 bytes from the row's start are found
-// at once and taken one by one, without a branch on which half holds the next one, and the bytes
-// past them 128 at a time.
+// Finds where the cells of a row end: the tabs and '\n's of the 128 bytes from the row's start
+// are found at once and taken one by one, without a branch on which half holds the next one,
+// and the bytes past them 128 at a time. A backslash never hides either: an escape's letter is
+// never a tab or '\n' (such a backslash is the cell's fault, found as its text is unescaped).
 class CellFinder {
  public:
+  static constexpr char kNoEnd = 0;
+
   CellFinder(const char* from, const char* end) : end_(end) { Rebase(from); }
 
-  // The tab or '\n' that ends the cell at the search's start, passing over its escapes; the
-  // search goes on after it. `escaped` tells whether it passed one. nullptr at a backslash that
-  // starts no known escape, or where the end lies past the last 128 bytes (the line steps read
-  // such a line).
-  [[gnu::always_inline]] const char* End(bool& escaped) {
-    for (;;) {
-      const char* const at = Next();
-      if (!at || *at != '\\') return at;
-      if (end_ - at < 2 || !Escaped(at[1])) return nullptr;
-      escaped = true;
-      if (at[1] == '\\') Skip(at + 2);  // past the escaped backslash's own mark
-    }
+  // The tab or '\n' that ends the cell at the search's start; the search goes on after it. Where
+  // the end lies past the last 128 bytes (the line steps read such a line) it gives kNoEnd,
+  // which is neither.
+  [[gnu::always_inline]] const char* End() {
+    if (!(low_ | high_) && !Refill()) return &kNoEnd;
+    const bool low = low_ != 0;
+    const uint64_t bits = low ? low_ : high_;
+    const char* const at = block_ + (low ? 0 : 64) + LowestBit(bits);
+    const uint64_t rest = bits & (bits - 1);
+    low_ = low ? rest : 0;
+    high_ = low ? high_ : rest;
+    return at;
   }
 
  private:
@@ -360,30 +366,6 @@ class CellFinder {
       block_ = end_;
       low_ = high_ = 0;
     }
-  }
-
-  // Drops the marks before p, at or after the last one taken.
-  void Skip(const char* p) {
-    const auto offset = static_cast<std::size_t>(p - block_);
-    if (offset < 64) {
-      low_ &= ~uint64_t{0} << offset;
-    } else if (offset < 128) {
-      low_ = 0;
-      high_ &= ~uint64_t{0} << (offset - 64);
-    } else {
-      Rebase(p);
-    }
-  }
-
-  [[gnu::always_inline]] const char* Next() {
-    if (!(low_ | high_) && !Refill()) return nullptr;
-    const bool low = low_ != 0;
-    const uint64_t bits = low ? low_ : high_;
-    const char* const at = block_ + (low ? 0 : 64) + std::countr_zero(bits);
-    const uint64_t rest = bits & (bits - 1);
-    low_ = low ? rest : 0;
-    high_ = low ? high_ : rest;
-    return at;
   }
 
   [[gnu::noinline]] bool Refill() {
@@ -721,31 +703,29 @@ class TableParser {
   // Reads the row at pos_ in one pass when it is plain: as many cells as columns, each reading
   // as its column's kind, every escape known, and 128 bytes left to look at past its end. Any
   // other line (a comment, "end", a row refused, the last bytes) stores nothing and answers false,
-  // for the line steps to read it.
+  // for the line steps to read it. Its text cells are unescaped whether or not they hold a
+  // backslash: the copy finds them as it goes.
   [[gnu::always_inline]] bool ReadPlainRow() {
     const std::size_t last = kinds_.size() - 1;
     const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
     CellFinder finder(p, end_);
-    bool escaped = false;
     const char* stop = nullptr;
     // Every cell but the last ends at a tab.
     for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
-      escaped = false;
-      stop = finder.End(escaped);
-      if (!stop || *stop != '\t' ||
-          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
+      stop = finder.End();
+      if (*stop != '\t' ||
+          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), true, out, out.cells[i])) {
         return false;
       }
     }
-    escaped = false;
-    stop = finder.End(escaped);
-    if (!stop || *stop != '\n') return false;
+    stop = finder.End();
+    if (*stop != '\n') return false;
     std::string_view part(p, static_cast<std::size_t>(stop - p));
-    // The line's '\r' before its '\n' (never the letter of an escape).
+    // The line's '\r' before its '\n' (a backslash before it is the cell's fault).
     if (stop != p && stop[-1] == '\r') part.remove_suffix(1);
-    if (!ReadCell(kinds[last], part, escaped, out, out.cells[last])) return false;
+    if (!ReadCell(kinds[last], part, true, out, out.cells[last])) return false;
     EndRow(out);
     pos_ = static_cast<std::size_t>(stop + 1 - bytes_.data());
     ++line_no_;
