@@ -694,6 +694,10 @@ class TableParser {
       table_->columns_.push_back({std::string(col_name), *type});
       kinds_.push_back(KindOf(*type));
     }
+    for (std::size_t i = 0; i + 1 < kinds_.size(); ++i) {
+      if (runs_.empty() || runs_.back().kind != kinds_[i]) runs_.push_back({kinds_[i], 0});
+      ++runs_.back().count;
+    }
     if (!IsIntegerType(table_->columns_[0].type)) return Refuse("column 0 is not an integer id column");
     ReserveRows();
     stage_ = Stage::Rows;
@@ -724,21 +728,31 @@ class TableParser {
   // for the line steps to read it.
   [[gnu::always_inline]] bool ReadPlainRow() {
     const std::size_t last = kinds_.size() - 1;
-    const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
     CellFinder finder(p, end_);
     bool escaped = false;
     const char* stop = nullptr;
-    // Every cell but the last ends at a tab.
-    for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
-      escaped = false;
-      stop = finder.End(escaped);
-      if (!stop || *stop != '\t' ||
-          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
-        return false;
+    // Every cell but the last ends at a tab; they are read a run of one kind at a time.
+    Table::Cell* cell = out.cells;
+    for (const KindRun& run : runs_) {
+      Table::Cell* const run_end = cell + run.count;
+      switch (run.kind) {
+        case Kind::Int:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Int>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Float:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Float>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Text:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Text>(finder, p, stop, out, *cell)) return false;
+          break;
       }
     }
+    const Kind* const kinds = kinds_.data();
     escaped = false;
     stop = finder.End(escaped);
     if (!stop || *stop != '\n') return false;
@@ -809,6 +823,15 @@ class TableParser {
     text_size_ = out.text_size;
   }
 
+  // Finds the end of the cell at p, a tab, and reads the cell as a K.
+  template <Kind K>
+  [[gnu::always_inline]] bool NextCell(CellFinder& finder, const char* p, const char*& stop, RowOut& out,
+                                       Table::Cell& cell) {
+    bool escaped = false;
+    stop = finder.End(escaped);
+    return stop && *stop == '\t' && ReadCell(K, std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, cell);
+  }
+
   // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
   // read as one.
   [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, RowOut& out, Table::Cell& cell) {
@@ -877,6 +900,12 @@ class TableParser {
   std::size_t pos_ = 0;         // where the next line starts
   int line_no_ = 0;             // of the line read last
   std::vector<Kind> kinds_;     // by column
+  // Columns of one kind side by side, up to the last column.
+  struct KindRun {
+    Kind kind;
+    std::size_t count;
+  };
+  std::vector<KindRun> runs_;
   std::vector<std::string_view> parts_;  // the cells of the line read last
   std::vector<uint8_t> part_escaped_;    // whether each of them holds a backslash
   std::size_t rows_start_ = 0;  // where the rows begin
