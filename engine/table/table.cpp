@@ -60,9 +60,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
   return x << (8 * (8 - k)) | kZerosBelow[k];
 }
 
-// The value of a word of eight digits, added up in three multiplications.
-[[gnu::always_inline]] inline uint64_t ValueOfEight(uint64_t x) {
-  x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
+// The value of a word of eight byte values 0 to 9, added up in three multiplications.
+[[gnu::always_inline]] inline uint64_t ValueOfDigits(uint64_t x) {
+  x = x * 2561 >> 8;
   x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
   return (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
 }
@@ -70,11 +70,11 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
 // them is not a digit.
 [[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
-  const uint64_t x = TopDigits(Load8(p), k);
-  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
-  if ((x & 0xF0F0F0F0F0F0F0F0u) != kZeros || ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kZeros)
-    return false;
-  out = ValueOfEight(x);
+  // Less '0', every digit's byte is 0 to 9: no top bit, nor once 0x76 is added. A byte below '0'
+  // sets its own top bit, whatever it borrows from the next.
+  const uint64_t x = TopDigits(Load8(p), k) - kZeros;
+  if (((x + 0x7676767676767676u) | x) & 0x8080808080808080u) return false;
+  out = ValueOfDigits(x);
   return true;
 }
 
