@@ -52,14 +52,6 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
   return x;
 }
 
-// The first k (1 to 8) bytes of x moved to its top, under '0's.
-[[gnu::always_inline]] inline uint64_t TopDigits(uint64_t x, std::size_t k) {
-  static constexpr std::array<uint64_t, 9> kZerosBelow{kZeros,       kZeros >> 8,  kZeros >> 16,
-                                                       kZeros >> 24, kZeros >> 32, kZeros >> 40,
-                                                       kZeros >> 48, kZeros >> 56, 0};
-  return x << (8 * (8 - k)) | kZerosBelow[k];
-}
-
 // The value of a word of eight byte values 0 to 9, added up in three multiplications.
 [[gnu::always_inline]] inline uint64_t ValueOfDigits(uint64_t x) {
   x = x * 2561 >> 8;
@@ -71,8 +63,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // them is not a digit.
 [[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
   // Less '0', every digit's byte is 0 to 9: no top bit, nor once 0x76 is added. A byte below '0'
-  // sets its own top bit, whatever it borrows from the next.
-  const uint64_t x = TopDigits(Load8(p), k) - kZeros;
+  // sets its own top bit, whatever it borrows from the next. The k bytes go to the top, zeros
+  // coming in below them.
+  const uint64_t x = (Load8(p) - kZeros) << (8 * (8 - k));
   if (((x + 0x7676767676767676u) | x) & 0x8080808080808080u) return false;
   out = ValueOfDigits(x);
   return true;
@@ -81,7 +74,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // The digits at p, before `end`, added to v and counted in n; gives the byte after them. v wraps
 // past 19 digits.
 [[gnu::always_inline]] inline const char* AddDigits(const char* p, const char* end, uint64_t& v, int& n) {
-  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++n) v = v * 10 + static_cast<unsigned>(*p - '0');
+  const char* const from = p;
+  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) v = v * 10 + static_cast<unsigned>(*p - '0');
+  n += static_cast<int>(p - from);
   return p;
 }
 
