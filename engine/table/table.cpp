@@ -62,9 +62,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
 // them is not a digit.
 [[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
-  // Less '0', every digit's byte is 0 to 9: no top bit, nor once 0x76 is added. A byte below '0'
-  // sets its own top bit, whatever it borrows from the next. The k bytes go to the top, zeros
-  // coming in below them.
+  // Less '0', a digit's byte is 0 to 9: no top bit, nor once 0x76 is added. The first byte that is
+  // no digit sets one (below '0' in x itself, above '9' in the sum); what it borrows or carries
+  // changes only the bytes after it. The k bytes go to the top, zeros coming in below them.
   const uint64_t x = (Load8(p) - kZeros) << (8 * (8 - k));
   if (((x + 0x7676767676767676u) | x) & 0x8080808080808080u) return false;
   out = ValueOfDigits(x);
