@@ -56,17 +56,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
   return x;
 }
 
-// The first k (1 to 8) bytes of x moved to its top, under '0's.
-[[gnu::always_inline]] inline uint64_t TopDigits(uint64_t x, std::size_t k) {
-  static constexpr std::array<uint64_t, 9> kZerosBelow{kZeros,       kZeros >> 8,  kZeros >> 16,
-                                                       kZeros >> 24, kZeros >> 32, kZeros >> 40,
-                                                       kZeros >> 48, kZeros >> 56, 0};
-  return x << (8 * (8 - k)) | kZerosBelow[k];
-}
-
-// The value of a word of eight digits, added up in three multiplications.
-[[gnu::always_inline]] inline uint64_t ValueOfEight(uint64_t x) {
-  x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
+// The value of a word of eight byte values 0 to 9, added up in three multiplications.
+[[gnu::always_inline]] inline uint64_t ValueOfDigits(uint64_t x) {
+  x = x * 2561 >> 8;
   x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
   return (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
 }
@@ -74,18 +66,21 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
 // them is not a digit.
 [[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
-  const uint64_t x = TopDigits(Load8(p), k);
-  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
-  if ((x & 0xF0F0F0F0F0F0F0F0u) != kZeros || ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kZeros)
-    return false;
-  out = ValueOfEight(x);
+  // Less '0', a digit's byte is 0 to 9: no top bit, nor once 0x76 is added. The first byte that is
+  // no digit sets one (below '0' in x itself, above '9' in the sum); what it borrows or carries
+  // changes only the bytes after it. The k bytes go to the top, zeros coming in below them.
+  const uint64_t x = (Load8(p) - kZeros) << (8 * (8 - k));
+  if (((x + 0x7676767676767676u) | x) & 0x8080808080808080u) return false;
+  out = ValueOfDigits(x);
   return true;
 }
 
 // The digits at p, before `end`, added to v and counted in n; gives the byte after them. v wraps
 // past 19 digits.
 [[gnu::always_inline]] inline const char* AddDigits(const char* p, const char* end, uint64_t& v, int& n) {
-  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++n) v = v * 10 + static_cast<unsigned>(*p - '0');
+  const char* const from = p;
+  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) v = v * 10 + static_cast<unsigned>(*p - '0');
+  n += static_cast<int>(p - from);
   return p;
 }
 
@@ -676,6 +671,10 @@ class TableParser {
       table_->columns_.push_back({std::string(col_name), *type});
       kinds_.push_back(KindOf(*type));
     }
+    for (std::size_t i = 0; i + 1 < kinds_.size(); ++i) {
+      if (runs_.empty() || runs_.back().kind != kinds_[i]) runs_.push_back({kinds_[i], 0});
+      ++runs_.back().count;
+    }
     if (!IsIntegerType(table_->columns_[0].type)) return Refuse("column 0 is not an integer id column");
     ReserveRows();
     stage_ = Stage::Rows;
@@ -707,19 +706,30 @@ class TableParser {
   // backslash: the copy finds them as it goes.
   [[gnu::always_inline]] bool ReadPlainRow() {
     const std::size_t last = kinds_.size() - 1;
-    const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
     CellFinder finder(p, end_);
     const char* stop = nullptr;
-    // Every cell but the last ends at a tab.
-    for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
-      stop = finder.End();
-      if (*stop != '\t' ||
-          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), true, out, out.cells[i])) {
-        return false;
+    // Every cell but the last ends at a tab; they are read a run of one kind at a time.
+    Table::Cell* cell = out.cells;
+    for (const KindRun& run : runs_) {
+      Table::Cell* const run_end = cell + run.count;
+      switch (run.kind) {
+        case Kind::Int:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Int>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Float:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Float>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Text:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Text>(finder, p, stop, out, *cell)) return false;
+          break;
       }
     }
+    const Kind* const kinds = kinds_.data();
     stop = finder.End();
     if (*stop != '\n') return false;
     std::string_view part(p, static_cast<std::size_t>(stop - p));
@@ -787,6 +797,14 @@ class TableParser {
   [[gnu::always_inline]] void EndRow(const RowOut& out) {
     table_->cells_.set_size(table_->cells_.size() + kinds_.size());
     text_size_ = out.text_size;
+  }
+
+  // Finds the end of the cell at p, a tab, and reads the cell as a K.
+  template <Kind K>
+  [[gnu::always_inline]] bool NextCell(CellFinder& finder, const char* p, const char*& stop, RowOut& out,
+                                       Table::Cell& cell) {
+    stop = finder.End();
+    return *stop == '\t' && ReadCell(K, std::string_view(p, static_cast<std::size_t>(stop - p)), true, out, cell);
   }
 
   // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
@@ -857,6 +875,12 @@ class TableParser {
   std::size_t pos_ = 0;         // where the next line starts
   int line_no_ = 0;             // of the line read last
   std::vector<Kind> kinds_;     // by column
+  // Columns of one kind side by side, up to the last column.
+  struct KindRun {
+    Kind kind;
+    std::size_t count;
+  };
+  std::vector<KindRun> runs_;
   std::vector<std::string_view> parts_;  // the cells of the line read last
   std::vector<uint8_t> part_escaped_;    // whether each of them holds a backslash
   std::size_t rows_start_ = 0;  // where the rows begin
