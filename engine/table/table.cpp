@@ -310,18 +310,19 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
   return backslash;
 }
 
-// The tabs and '\n's among the 64 bytes at p, one bit a byte.
+// The tabs and '\n's among the 64 bytes at p, one bit a byte, with the bytes 0x08 and 0x0B beside
+// them (one test finds all four); a cell that seems to end at either is read by the line steps.
 [[gnu::always_inline]] inline uint64_t MarksOf(const char* p) {
   uint64_t marks = 0;
 #if defined(__SSE2__)
-  const __m128i tabs = _mm_set1_epi8('\t'), newlines = _mm_set1_epi8('\n');
+  const __m128i low_bits = _mm_set1_epi8(0x03), ends = _mm_set1_epi8(0x0B);
   for (int i = 0; i < 4; ++i) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const __m128i at = _mm_or_si128(_mm_cmpeq_epi8(x, tabs), _mm_cmpeq_epi8(x, newlines));
+    const __m128i at = _mm_cmpeq_epi8(_mm_or_si128(x, low_bits), ends);
     marks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(at))} << (16 * i);
   }
 #else
-  for (int i = 0; i < 64; ++i) marks |= uint64_t{p[i] == '\t' || p[i] == '\n'} << i;
+  for (int i = 0; i < 64; ++i) marks |= uint64_t{(p[i] | 0x03) == 0x0B} << i;
 #endif
   return marks;
 }
