@@ -44,6 +44,10 @@ bool IsIntegerType(ColumnType t) {
 
 constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 
+// The place of the lowest bit set in x, which is not 0: one instruction, where std::countr_zero
+// also answers for 0.
+[[gnu::always_inline]] inline int LowestBit(uint64_t x) { return __builtin_ctzll(x); }
+
 // The eight bytes at p as a word, the first in its lowest byte.
 [[gnu::always_inline]] inline uint64_t Load8(const char* p) {
   uint64_t x;
@@ -52,17 +56,9 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
   return x;
 }
 
-// The first k (1 to 8) bytes of x moved to its top, under '0's.
-[[gnu::always_inline]] inline uint64_t TopDigits(uint64_t x, std::size_t k) {
-  static constexpr std::array<uint64_t, 9> kZerosBelow{kZeros,       kZeros >> 8,  kZeros >> 16,
-                                                       kZeros >> 24, kZeros >> 32, kZeros >> 40,
-                                                       kZeros >> 48, kZeros >> 56, 0};
-  return x << (8 * (8 - k)) | kZerosBelow[k];
-}
-
-// The value of a word of eight digits, added up in three multiplications.
-[[gnu::always_inline]] inline uint64_t ValueOfEight(uint64_t x) {
-  x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
+// The value of a word of eight byte values 0 to 9, added up in three multiplications.
+[[gnu::always_inline]] inline uint64_t ValueOfDigits(uint64_t x) {
+  x = x * 2561 >> 8;
   x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
   return (x & 0x0000FFFF0000FFFFu) * 42949672960001u >> 32;
 }
@@ -70,18 +66,21 @@ constexpr uint64_t kZeros = 0x3030303030303030u;  // eight '0's
 // The value of the k (1 to 8) digits at p, eight bytes being readable there; false when one of
 // them is not a digit.
 [[gnu::always_inline]] inline bool EightDigits(const char* p, std::size_t k, uint64_t& out) {
-  const uint64_t x = TopDigits(Load8(p), k);
-  // Every byte 0x30 to 0x39: its high half 3, and still 3 once 6 is added.
-  if ((x & 0xF0F0F0F0F0F0F0F0u) != kZeros || ((x + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) != kZeros)
-    return false;
-  out = ValueOfEight(x);
+  // Less '0', a digit's byte is 0 to 9: no top bit, nor once 0x76 is added. The first byte that is
+  // no digit sets one (below '0' in x itself, above '9' in the sum); what it borrows or carries
+  // changes only the bytes after it. The k bytes go to the top, zeros coming in below them.
+  const uint64_t x = (Load8(p) - kZeros) << (8 * (8 - k));
+  if (((x + 0x7676767676767676u) | x) & 0x8080808080808080u) return false;
+  out = ValueOfDigits(x);
   return true;
 }
 
 // The digits at p, before `end`, added to v and counted in n; gives the byte after them. v wraps
 // past 19 digits.
 [[gnu::always_inline]] inline const char* AddDigits(const char* p, const char* end, uint64_t& v, int& n) {
-  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++n) v = v * 10 + static_cast<unsigned>(*p - '0');
+  const char* const from = p;
+  for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) v = v * 10 + static_cast<unsigned>(*p - '0');
+  n += static_cast<int>(p - from);
   return p;
 }
 
@@ -235,7 +234,7 @@ bool EscapesValid(std::string_view line) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(w), x);
       const auto at_slash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
-      plain = std::min<std::size_t>(at_slash ? std::countr_zero(at_slash) : 16, static_cast<std::size_t>(end - r));
+      plain = std::min<std::size_t>(at_slash ? LowestBit(at_slash) : 16, static_cast<std::size_t>(end - r));
     } else
 #endif
       for (; r + plain != end && r[plain] != '\\'; ++plain) w[plain] = r[plain];
@@ -311,42 +310,45 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
   return backslash;
 }
 
-// The tabs, '\n's and backslashes among the 64 bytes at p, one bit a byte.
+// The tabs and '\n's among the 64 bytes at p, one bit a byte, with the bytes 0x08 and 0x0B beside
+// them (one test finds all four); a cell that seems to end at either is read by the line steps.
 [[gnu::always_inline]] inline uint64_t MarksOf(const char* p) {
   uint64_t marks = 0;
 #if defined(__SSE2__)
-  const __m128i tabs = _mm_set1_epi8('\t'), slashes = _mm_set1_epi8('\\'), newlines = _mm_set1_epi8('\n');
+  const __m128i low_bits = _mm_set1_epi8(0x03), ends = _mm_set1_epi8(0x0B);
   for (int i = 0; i < 4; ++i) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-    const __m128i at = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tabs), _mm_cmpeq_epi8(x, newlines)),
-                                    _mm_cmpeq_epi8(x, slashes));
+    const __m128i at = _mm_cmpeq_epi8(_mm_or_si128(x, low_bits), ends);
     marks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(at))} << (16 * i);
   }
 #else
-  for (int i = 0; i < 64; ++i) marks |= uint64_t{p[i] == '\t' || p[i] == '\n' || p[i] == '\\'} << i;
+  for (int i = 0; i < 64; ++i) marks |= uint64_t{(p[i] | 0x03) == 0x0B} << i;
 #endif
   return marks;
 }
 
-// Finds where the cells of a row end: the marks of the 128 bytes from the row's start are found
-// at once and taken one by one, without a branch on which half holds the next one, and the bytes
-// past them 128 at a time.
+// Finds where the cells of a row end: the tabs and '\n's of the 128 bytes from the row's start
+// are found at once and taken one by one, without a branch on which half holds the next one,
+// and the bytes past them 128 at a time. A backslash never hides either: an escape's letter is
+// never a tab or '\n' (such a backslash is the cell's fault, found as its text is unescaped).
 class CellFinder {
  public:
+  static constexpr char kNoEnd = 0;
+
   CellFinder(const char* from, const char* end) : end_(end) { Rebase(from); }
 
-  // The tab or '\n' that ends the cell at the search's start, passing over its escapes; the
-  // search goes on after it. `escaped` tells whether it passed one. nullptr at a backslash that
-  // starts no known escape, or where the end lies past the last 128 bytes (the line steps read
-  // such a line).
-  [[gnu::always_inline]] const char* End(bool& escaped) {
-    for (;;) {
-      const char* const at = Next();
-      if (!at || *at != '\\') return at;
-      if (end_ - at < 2 || !Escaped(at[1])) return nullptr;
-      escaped = true;
-      if (at[1] == '\\') Skip(at + 2);  // past the escaped backslash's own mark
-    }
+  // The tab or '\n' that ends the cell at the search's start; the search goes on after it. Where
+  // the end lies past the last 128 bytes (the line steps read such a line) it gives kNoEnd,
+  // which is neither.
+  [[gnu::always_inline]] const char* End() {
+    if (!(low_ | high_) && !Refill()) return &kNoEnd;
+    const bool low = low_ != 0;
+    const uint64_t bits = low ? low_ : high_;
+    const char* const at = block_ + (low ? 0 : 64) + LowestBit(bits);
+    const uint64_t rest = bits & (bits - 1);
+    low_ = low ? rest : 0;
+    high_ = low ? high_ : rest;
+    return at;
   }
 
  private:
@@ -360,30 +362,6 @@ class CellFinder {
       block_ = end_;
       low_ = high_ = 0;
     }
-  }
-
-  // Drops the marks before p, at or after the last one taken.
-  void Skip(const char* p) {
-    const auto offset = static_cast<std::size_t>(p - block_);
-    if (offset < 64) {
-      low_ &= ~uint64_t{0} << offset;
-    } else if (offset < 128) {
-      low_ = 0;
-      high_ &= ~uint64_t{0} << (offset - 64);
-    } else {
-      Rebase(p);
-    }
-  }
-
-  [[gnu::always_inline]] const char* Next() {
-    if (!(low_ | high_) && !Refill()) return nullptr;
-    const bool low = low_ != 0;
-    const uint64_t bits = low ? low_ : high_;
-    const char* const at = block_ + (low ? 0 : 64) + std::countr_zero(bits);
-    const uint64_t rest = bits & (bits - 1);
-    low_ = low ? rest : 0;
-    high_ = low ? high_ : rest;
-    return at;
   }
 
   [[gnu::noinline]] bool Refill() {
@@ -694,6 +672,10 @@ class TableParser {
       table_->columns_.push_back({std::string(col_name), *type});
       kinds_.push_back(KindOf(*type));
     }
+    for (std::size_t i = 0; i + 1 < kinds_.size(); ++i) {
+      if (runs_.empty() || runs_.back().kind != kinds_[i]) runs_.push_back({kinds_[i], 0});
+      ++runs_.back().count;
+    }
     if (!IsIntegerType(table_->columns_[0].type)) return Refuse("column 0 is not an integer id column");
     ReserveRows();
     stage_ = Stage::Rows;
@@ -721,31 +703,40 @@ class TableParser {
   // Reads the row at pos_ in one pass when it is plain: as many cells as columns, each reading
   // as its column's kind, every escape known, and 128 bytes left to look at past its end. Any
   // other line (a comment, "end", a row refused, the last bytes) stores nothing and answers false,
-  // for the line steps to read it.
+  // for the line steps to read it. Its text cells are unescaped whether or not they hold a
+  // backslash: the copy finds them as it goes.
   [[gnu::always_inline]] bool ReadPlainRow() {
     const std::size_t last = kinds_.size() - 1;
-    const Kind* const kinds = kinds_.data();
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
     CellFinder finder(p, end_);
-    bool escaped = false;
     const char* stop = nullptr;
-    // Every cell but the last ends at a tab.
-    for (std::size_t i = 0; i < last; ++i, p = stop + 1) {
-      escaped = false;
-      stop = finder.End(escaped);
-      if (!stop || *stop != '\t' ||
-          !ReadCell(kinds[i], std::string_view(p, static_cast<std::size_t>(stop - p)), escaped, out, out.cells[i])) {
-        return false;
+    // Every cell but the last ends at a tab; they are read a run of one kind at a time.
+    Table::Cell* cell = out.cells;
+    for (const KindRun& run : runs_) {
+      Table::Cell* const run_end = cell + run.count;
+      switch (run.kind) {
+        case Kind::Int:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Int>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Float:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Float>(finder, p, stop, out, *cell)) return false;
+          break;
+        case Kind::Text:
+          for (; cell != run_end; ++cell, p = stop + 1)
+            if (!NextCell<Kind::Text>(finder, p, stop, out, *cell)) return false;
+          break;
       }
     }
-    escaped = false;
-    stop = finder.End(escaped);
-    if (!stop || *stop != '\n') return false;
+    const Kind* const kinds = kinds_.data();
+    stop = finder.End();
+    if (*stop != '\n') return false;
     std::string_view part(p, static_cast<std::size_t>(stop - p));
-    // The line's '\r' before its '\n' (never the letter of an escape).
+    // The line's '\r' before its '\n' (a backslash before it is the cell's fault).
     if (stop != p && stop[-1] == '\r') part.remove_suffix(1);
-    if (!ReadCell(kinds[last], part, escaped, out, out.cells[last])) return false;
+    if (!ReadCell(kinds[last], part, true, out, out.cells[last])) return false;
     EndRow(out);
     pos_ = static_cast<std::size_t>(stop + 1 - bytes_.data());
     ++line_no_;
@@ -807,6 +798,14 @@ class TableParser {
   [[gnu::always_inline]] void EndRow(const RowOut& out) {
     table_->cells_.set_size(table_->cells_.size() + kinds_.size());
     text_size_ = out.text_size;
+  }
+
+  // Finds the end of the cell at p, a tab, and reads the cell as a K.
+  template <Kind K>
+  [[gnu::always_inline]] bool NextCell(CellFinder& finder, const char* p, const char*& stop, RowOut& out,
+                                       Table::Cell& cell) {
+    stop = finder.End();
+    return *stop == '\t' && ReadCell(K, std::string_view(p, static_cast<std::size_t>(stop - p)), true, out, cell);
   }
 
   // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
@@ -877,6 +876,12 @@ class TableParser {
   std::size_t pos_ = 0;         // where the next line starts
   int line_no_ = 0;             // of the line read last
   std::vector<Kind> kinds_;     // by column
+  // Columns of one kind side by side, up to the last column.
+  struct KindRun {
+    Kind kind;
+    std::size_t count;
+  };
+  std::vector<KindRun> runs_;
   std::vector<std::string_view> parts_;  // the cells of the line read last
   std::vector<uint8_t> part_escaped_;    // whether each of them holds a backslash
   std::size_t rows_start_ = 0;  // where the rows begin

@@ -182,7 +182,7 @@ TEST(TableReader, RealCellsReadAsFromCharsReadsThem) {
     const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), want);
     const bool valid = !text.empty() && ec == std::errc() && p == text.data() + text.size() && std::isfinite(want);
     // The cell near the end of the bytes, and with lines of some length after it.
-    for (const std::string& after : {std::string("\nend\n"), "\n#" + std::string(100, '-') + "\nend\n"}) {
+    for (const std::string& after : {std::string("\nend\n"), "\n#" + std::string(200, '-') + "\nend\n"}) {
       auto as_real = TableReader::Parse("r.wov", "wov 1\nId:INT\tR:FLOAT\n1\t" + text + after);
       ASSERT_EQ(as_real.table != nullptr, valid) << '"' << text << "\" " << as_real.error;
       if (valid) {
@@ -202,7 +202,8 @@ TEST(TableReader, RealCellsReadAsFromCharsReadsThem) {
 
 // A row reads the same, cell for cell or refused with the same line, whether it stands among
 // the last bytes or has lines of some length after it: rows are read in one pass where the bytes
-// after them allow, and split line by line otherwise.
+// after them allow, and split line by line otherwise (as where a cell holds 0x08 or 0x0B, which
+// the pass takes for a possible cell end).
 TEST(TableReader, ARowReadsTheSameWhereverItStands) {
   // The last column a number or text.
   const std::vector<std::string> headers = {"wov 1\nId:INT\tN:STRING\tR:FLOAT\tK:STRINGTABLE\tB:BIGINT\n",
@@ -217,6 +218,10 @@ TEST(TableReader, ARowReadsTheSameWhereverItStands) {
       "7\tx\\\\\\\\y\t1\tz\\\\\t3",
       "7\tx\\\\\r\t1\tz\t3",
       "7\tx\r\t1\tz\t3",
+      "7\ta\x0b" "b\x08\t1\tk\x08\t2",
+      "7\ta\t1\tk\t2\x0b",
+      "7\ta\t1\x0b\tk\t2",
+      "7\ta\x0b" "1\tk\tz",
       "8\ta\\qb\t1\tk\t2",
       "8\ta\\\tb\t1\tk\t2",
       "8\ta\t1\tk\t2\\",
@@ -234,7 +239,7 @@ TEST(TableReader, ARowReadsTheSameWhereverItStands) {
   for (const std::string& header : headers)
     for (const std::string& row : rows) {
       const auto last = TableReader::Parse("p.wov", header + row + "\nend\n");
-      const auto inner = TableReader::Parse("p.wov", header + row + "\n#" + std::string(100, '-') + "\nend\n");
+      const auto inner = TableReader::Parse("p.wov", header + row + "\n#" + std::string(200, '-') + "\nend\n");
       ASSERT_EQ(last.table != nullptr, inner.table != nullptr) << row;
       EXPECT_EQ(last.error, inner.error) << row;
       if (!last.table) continue;
