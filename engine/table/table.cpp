@@ -337,9 +337,9 @@ class CellFinder {
 
   CellFinder(const char* from, const char* end) : end_(end) { Rebase(from); }
 
-  // The tab or '\n' that ends the cell at the search's start; the search goes on after it. Where
-  // the end lies past the last 128 bytes (the line steps read such a line) it gives kNoEnd,
-  // which is neither.
+  // The tab or '\n' (or 0x08 or 0x0B) that ends the cell at the search's start; the search goes
+  // on after it. Where the end lies past the last 128 bytes (the line steps read such a line) it
+  // gives kNoEnd, which is none of them.
   [[gnu::always_inline]] const char* End() {
     if (!(low_ | high_) && !Refill()) return &kNoEnd;
     const bool low = low_ != 0;
@@ -808,8 +808,8 @@ class TableParser {
     return *stop == '\t' && ReadCell(K, std::string_view(p, static_cast<std::size_t>(stop - p)), true, out, cell);
   }
 
-  // A cell, `part` (escaped: holding a backslash), as its column's kind; false when it does not
-  // read as one.
+  // A cell, `part` (escaped: it may hold a backslash), as its column's kind; false when it does
+  // not read as one.
   [[gnu::always_inline]] bool ReadCell(Kind kind, std::string_view part, bool escaped, RowOut& out, Table::Cell& cell) {
     switch (kind) {
       case Kind::Int: {
