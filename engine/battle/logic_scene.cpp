@@ -38,6 +38,7 @@ void LogicScene::SizeBuckets() {
   buckets_x_ = scene_internal::BucketsFor(grid_.Width());
   buckets_y_ = scene_internal::BucketsFor(grid_.Height());
   buckets_.assign(static_cast<std::size_t>(buckets_x_) * buckets_y_ * kCampSides, {});
+  bucket_filled_.assign(buckets_.size(), 0);
 }
 
 bool LogicScene::Step() {

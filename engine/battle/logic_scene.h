@@ -370,6 +370,8 @@ class LogicScene {
   // ---- grid and paths: the actor index (cell occupancy and range buckets) and walking
   void EnterIndex(Actor& actor);
   void LeaveIndex(Actor& actor);
+  // Notes whether the bucket list holds anyone after an actor entered or left it.
+  void MarkFilled(int list);
   void PlaceActor(Actor& actor, double x, double y);
   // Every indexed actor of the buckets around (x, y) within range; logic_scene_internal.h.
   template <typename Fn>
@@ -464,6 +466,9 @@ class LogicScene {
   int BucketList(double x, double y, int camp) const;
   int buckets_x_ = 0, buckets_y_ = 0;
   std::vector<std::vector<BucketEntry>> buckets_;
+  // Whether each list holds anyone, side by side (all buckets of one side, then the next): a
+  // nearest-enemy search passes over empty ground reading one small array, not the lists.
+  std::vector<uint8_t> bucket_filled_;
   static constexpr int kPathSearchLimit = 20000;
   // Search scratch by cell, reset by generation.
   std::vector<uint32_t> path_stamp_;

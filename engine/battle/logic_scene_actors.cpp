@@ -145,9 +145,11 @@ Handle LogicScene::NearestEnemy(const Actor& a, double range) const {
     if (v > hi && b < n - 1) return v - hi;
     return 0.0;
   };
+  const uint8_t* filled = bucket_filled_.data() + static_cast<std::size_t>(enemies) * (buckets_.size() / kCampSides);
   const auto visit = [&](int bx, int by) {
-    const auto& list = buckets_[(static_cast<std::size_t>(by) * buckets_x_ + bx) * kCampSides + enemies];
-    if (list.empty()) return;
+    const std::size_t bucket = static_cast<std::size_t>(by) * buckets_x_ + bx;
+    if (!filled[bucket]) return;
+    const auto& list = buckets_[bucket * kCampSides + enemies];
     const double gx = gap(a.x, bx, buckets_x_), gy = gap(a.y, by, buckets_y_);
     const double edge2 = gx * gx + gy * gy;
     if (edge2 > r2 || (best != 0 && edge2 > best_d2)) return;

@@ -43,6 +43,7 @@ void LogicScene::EnterIndex(Actor& a) {
   auto& list = buckets_[a.bucket];
   a.bucket_slot = static_cast<int>(list.size());
   list.push_back({a.x, a.y, a.handle, &a});
+  MarkFilled(a.bucket);
 }
 
 void LogicScene::LeaveIndex(Actor& a) {
@@ -53,8 +54,15 @@ void LogicScene::LeaveIndex(Actor& a) {
   list[a.bucket_slot] = list.back();
   list[a.bucket_slot].actor->bucket_slot = a.bucket_slot;
   list.pop_back();
+  MarkFilled(a.bucket);
   a.bucket = -1;
   a.bucket_slot = -1;
+}
+
+void LogicScene::MarkFilled(int list) {
+  const std::size_t buckets = buckets_.size() / kCampSides;
+  bucket_filled_[static_cast<std::size_t>(list % kCampSides) * buckets + static_cast<std::size_t>(list / kCampSides)] =
+      !buckets_[list].empty();
 }
 
 void LogicScene::PlaceActor(Actor& a, double x, double y) {
