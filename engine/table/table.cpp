@@ -328,8 +328,9 @@ bool SplitCells(std::string_view line, std::vector<std::string_view>& cells, std
 }
 
 // Finds where the cells of a row end: the tabs and '\n's of the 128 bytes from the row's start
-// are found at once and taken one by one, without a branch on which half holds the next one,
-// and the bytes past them 128 at a time. A backslash never hides either: an escape's letter is
+// are found at once and taken one by one, the first 64 bytes' before the next 64 bytes' (rows
+// alike cross from one to the other at the same cell, so the branch is foreseen), and the bytes
+// past them 128 at a time. A backslash never hides either: an escape's letter is
 // never a tab or '\n' (such a backslash is the cell's fault, found as its text is unescaped).
 class CellFinder {
  public:
@@ -341,14 +342,19 @@ class CellFinder {
   // on after it. Where the end lies past the last 128 bytes (the line steps read such a line) it
   // gives kNoEnd, which is none of them.
   [[gnu::always_inline]] const char* End() {
-    if (!(low_ | high_) && !Refill()) return &kNoEnd;
-    const bool low = low_ != 0;
-    const uint64_t bits = low ? low_ : high_;
-    const char* const at = block_ + (low ? 0 : 64) + LowestBit(bits);
-    const uint64_t rest = bits & (bits - 1);
-    low_ = low ? rest : 0;
-    high_ = low ? high_ : rest;
-    return at;
+    for (;;) {
+      if (low_) {
+        const char* const at = block_ + LowestBit(low_);
+        low_ &= low_ - 1;
+        return at;
+      }
+      if (high_) {
+        const char* const at = block_ + 64 + LowestBit(high_);
+        high_ &= high_ - 1;
+        return at;
+      }
+      if (!Refill()) return &kNoEnd;
+    }
   }
 
  private:
