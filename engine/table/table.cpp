@@ -712,7 +712,6 @@ class TableParser {
   // for the line steps to read it. Its text cells are unescaped whether or not they hold a
   // backslash: the copy finds them as it goes.
   [[gnu::always_inline]] bool ReadPlainRow() {
-    const std::size_t last = kinds_.size() - 1;
     const char* p = bytes_.data() + pos_;
     RowOut out = StartRow();
     CellFinder finder(p, end_);
@@ -736,13 +735,12 @@ class TableParser {
           break;
       }
     }
-    const Kind* const kinds = kinds_.data();
     stop = finder.End();
     if (*stop != '\n') return false;
     std::string_view part(p, static_cast<std::size_t>(stop - p));
     // The line's '\r' before its '\n' (a backslash before it is the cell's fault).
     if (stop != p && stop[-1] == '\r') part.remove_suffix(1);
-    if (!ReadCell(kinds[last], part, true, out, out.cells[last])) return false;
+    if (!ReadCell(kinds_.back(), part, true, out, *cell)) return false;
     EndRow(out);
     pos_ = static_cast<std::size_t>(stop + 1 - bytes_.data());
     ++line_no_;
