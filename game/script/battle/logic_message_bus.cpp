@@ -5,19 +5,22 @@
 
 namespace game {
 
-std::vector<CLogicMessageBus::Slot>::iterator CLogicMessageBus::Lower(int msg_id) {
-  return std::lower_bound(table_message_.begin(), table_message_.end(), msg_id,
-                          [](const Slot& s, int id) { return s.first < id; });
+namespace {
+// The slot of the message id in the ascending slots (const or not), or where it would go.
+template <class Slots>
+auto Lower(Slots& slots, int msg_id) {
+  return std::lower_bound(slots.begin(), slots.end(), msg_id, [](const auto& s, int id) { return s.first < id; });
 }
+}  // namespace
 
 bool CLogicMessageBus::Has(int msg_id) const {
-  auto it = const_cast<CLogicMessageBus*>(this)->Lower(msg_id);
+  auto it = Lower(table_message_, msg_id);
   return it != table_message_.end() && it->first == msg_id;
 }
 
 int64_t CLogicMessageBus::Register(int msg_id, const void* owner, std::function<void(const Message&)> fn) {
   const int64_t id = ++max_msg_delegate_item_id_;
-  auto slot = Lower(msg_id);
+  auto slot = Lower(table_message_, msg_id);
   if (slot == table_message_.end() || slot->first != msg_id)
     slot = table_message_.emplace(slot, msg_id, std::make_unique<Delegate>());
   Delegate* d = slot->second.get();
@@ -34,14 +37,14 @@ void CLogicMessageBus::Unregister(int64_t registration_id) {
 }
 
 void CLogicMessageBus::Dispatch(const Message& m) {
-  auto it = Lower(m.id);
+  auto it = Lower(table_message_, m.id);
   if (it == table_message_.end() || it->first != m.id) return;
   Delegate* d = it->second.get();
   const std::weak_ptr<int> alive = alive_;
   const int called = d->Run(m);
   if (alive.expired() || called > 0) return;
   // The handlers may have added or dropped ids meanwhile.
-  auto again = Lower(m.id);
+  auto again = Lower(table_message_, m.id);
   if (again != table_message_.end() && again->first == m.id && again->second.get() == d) table_message_.erase(again);
 }
 

@@ -29,9 +29,6 @@ class CLogicMessageBus {
 
  private:
   using Slot = std::pair<int, std::unique_ptr<Delegate>>;
-  // The slot of the message id, or where it would go.
-  std::vector<Slot>::iterator Lower(int msg_id);
-
   // By ascending message id: an object listens to a few ids, found in one short contiguous list.
   std::vector<Slot> table_message_;
   std::map<int64_t, Delegate::EntryPtr> table_msg_delegate_item_;
