@@ -1,6 +1,7 @@
 #include "app/front_end.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -57,11 +58,96 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::AfterFrame() {
   bars_.Preload();
-  std::vector<std::string> shown = DescribeScreens(eng_, true);
+  std::vector<ShownEntry> shown = DescribeShown(eng_, true);
   if (printed_once_ && shown == shown_) return;
+  if (printed_once_) {
+    PrintChanges(shown_, shown);
+  } else {
+    std::vector<std::string> lines;
+    for (const ShownEntry& entry : shown) lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
+    PrintScreens(lines);
+  }
   printed_once_ = true;
   shown_ = std::move(shown);
-  PrintScreens(shown_);
+}
+
+namespace {
+
+// The entries of each screen in listing order, keyed (a key met again gets its count added).
+struct ScreenEntries {
+  std::vector<const ShownEntry*> entries;
+  std::map<std::string, const ShownEntry*> by_key;
+};
+
+std::map<std::string, ScreenEntries> ByScreen(const std::vector<ShownEntry>& entries,
+                                              std::vector<std::string>* order) {
+  std::map<std::string, ScreenEntries> screens;
+  for (const ShownEntry& entry : entries) {
+    auto [it, fresh] = screens.try_emplace(entry.screen);
+    if (fresh && order) order->push_back(entry.screen);
+    it->second.entries.push_back(&entry);
+    std::string key = entry.key;
+    for (int n = 2; it->second.by_key.count(key); ++n) key = entry.key + "#" + std::to_string(n);
+    it->second.by_key.emplace(std::move(key), &entry);
+  }
+  return screens;
+}
+
+std::string Indent(const std::string& line) { return line.substr(0, line.find_first_not_of(' ')); }
+
+}  // namespace
+
+void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now) {
+  std::vector<std::string> old_order, new_order;
+  const auto old_screens = ByScreen(before, &old_order);
+  const auto new_screens = ByScreen(now, &new_order);
+  for (const std::string& screen : old_order)
+    if (!new_screens.count(screen)) out_(screen == "dialog" ? "dialog closed" : "screen " + screen + " closed");
+  const auto print = [this](const ShownEntry& entry) {
+    for (const std::string& line : entry.lines) out_(line);
+  };
+  for (const std::string& screen : new_order) {
+    const ScreenEntries& fresh = new_screens.at(screen);
+    const auto was = old_screens.find(screen);
+    if (was == old_screens.end()) {
+      for (const ShownEntry* entry : fresh.entries) print(*entry);
+      continue;
+    }
+    std::set<const ShownEntry*> changed, gone;
+    for (const auto& [key, entry] : fresh.by_key) {
+      const auto it = was->second.by_key.find(key);
+      if (it == was->second.by_key.end() || it->second->lines != entry->lines) changed.insert(entry);
+    }
+    for (const auto& [key, entry] : was->second.by_key)
+      if (!fresh.by_key.count(key)) gone.insert(entry);
+    if (changed.empty() && gone.empty()) continue;
+    if (changed.size() + gone.size() > fresh.entries.size() - changed.size()) {
+      for (const ShownEntry* entry : fresh.entries) print(*entry);
+      continue;
+    }
+    // In listing order.
+    for (const ShownEntry* entry : fresh.entries)
+      if (changed.count(entry)) print(*entry);
+    // What went with its piece goes without a line of its own; what went with its row goes
+    // as the row's one line.
+    std::set<std::string> rows_now, rows_told;
+    for (const ShownEntry* entry : fresh.entries) rows_now.insert(entry->rows.begin(), entry->rows.end());
+    for (const ShownEntry* entry : was->second.entries) {
+      if (!gone.count(entry)) continue;
+      if (!entry->piece.empty() && !fresh.by_key.count(entry->piece)) continue;
+      const std::string& line = entry->lines.front();
+      const std::string indent = Indent(line);
+      const auto row = std::find_if(entry->rows.begin(), entry->rows.end(),
+                                    [&](const std::string& r) { return !rows_now.count(r); });
+      if (row != entry->rows.end()) {
+        if (rows_told.insert(*row).second)
+          out_(indent.substr(0, indent.size() - 2 * (entry->rows.end() - row)) + *row + " gone");
+        continue;
+      }
+      const bool heading = entry->key.rfind("piece ", 0) == 0;
+      out_(indent + (heading ? line.substr(indent.size()) : entry->key) + " gone");
+    }
+  }
 }
 
 void FrontEnd::PrintScreens(const std::vector<std::string>& lines) {

@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/loading_bar.h"
 #include "app/options.h"
+#include "app/screen_view.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -30,7 +31,10 @@ class FrontEnd {
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
 
-  // After every frame: the bars, then the screens when what they show has changed.
+  // After every frame: the bars, then what changed on the screens since the last frame: a
+  // screen that opened whole, one that closed as one line, and of the others the lines that
+  // changed, came or went (the whole screen when more of it changed than stayed). The first
+  // frame prints the whole listing.
   void AfterFrame();
   // How a command went. NotReady: its control or dialog is not there, or takes no input now; a
   // script waits for it a while before it counts as failed.
@@ -78,6 +82,7 @@ class FrontEnd {
   // which events.
   Outcome SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act);
   void PrintScreens(const std::vector<std::string>& lines);
+  void PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now);
   Outcome StartWait(const Command& command);
   bool Holds() const;
 
@@ -90,7 +95,7 @@ class FrontEnd {
   engine::Engine& eng_;
   Out out_;
   LoadingBars bars_;
-  std::vector<std::string> shown_;
+  std::vector<ShownEntry> shown_;
   bool printed_once_ = false;
   std::optional<ActiveWait> wait_;
   // What happened since the last tap, type or raise: the console lines printed (the newest

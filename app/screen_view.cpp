@@ -2,13 +2,18 @@
 
 #include "engine/gui/rich_markup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/battle/battle_field_instance.h"
@@ -27,8 +32,67 @@ bool DrawnAsBar(std::string_view scene) {
   return scene == game::launch_preload::kSceneName || scene == game::CLoadingUI::kTypeName;
 }
 
-// What a control shows: its text, its image, or its progress.
-std::string Shows(const engine::Control& c) {
+bool IsButton(engine::ControlKind kind) {
+  return kind == engine::ControlKind::Button || kind == engine::ControlKind::ExButton;
+}
+
+// What a player reads of a label, an edit or a rich text.
+std::string TextOf(const engine::Control& c) {
+  switch (c.kind) {
+    case engine::ControlKind::RichLabel:
+    case engine::ControlKind::RichEdit:
+      return RichPlain(c.text);
+    case engine::ControlKind::Edit:
+      return c.text;
+    default:
+      return engine::TextMetrics::PlainText(c.text);
+  }
+}
+
+bool IsText(engine::ControlKind kind) {
+  return kind == engine::ControlKind::Label || kind == engine::ControlKind::ExLabel ||
+         kind == engine::ControlKind::RichLabel;
+}
+
+bool Holds(const engine::Control& c, double x, double y) {
+  return x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+}
+
+// The texts that lie on the buttons of a container without a text of their own: a shown label
+// belongs to the smallest shown button that holds its centre, and is listed as the button's
+// text. A button that covers its whole container is a backdrop and takes none.
+struct Captions {
+  std::map<const engine::Control*, std::string> text;  // by button
+  std::set<const engine::Control*> labels;             // the labels a button shows
+};
+
+Captions CaptionsOf(const engine::ControlContainer& container) {
+  Captions captions;
+  std::vector<const engine::Control*> buttons;
+  for (const auto& c : container.all())
+    if (IsButton(c->kind) && c->visible && c->width > 0 && c->height > 0 &&
+        (c->width < container.width() || c->height < container.height()))
+      buttons.push_back(c.get());
+  if (buttons.empty()) return captions;
+  for (const auto& c : container.all()) {
+    if (!IsText(c->kind) || !c->visible) continue;
+    std::string text = TextOf(*c);
+    if (text.empty()) continue;
+    const double x = c->x + c->width / 2, y = c->y + c->height / 2;
+    const engine::Control* on = nullptr;
+    for (const engine::Control* b : buttons)
+      if (Holds(*b, x, y) && (!on || b->width * b->height < on->width * on->height)) on = b;
+    if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
+    std::string& caption = captions.text[on];
+    caption += (caption.empty() ? "" : " / ") + text;
+    captions.labels.insert(c.get());
+  }
+  return captions;
+}
+
+// What a control shows: its text, its image, its progress or its rows; a button without a text
+// of its own the labels on it, else its image.
+std::string Shows(const engine::Control& c, const Captions& captions) {
   switch (c.kind) {
     case engine::ControlKind::Image:
       return c.image.empty() ? "" : " " + Quoted(c.image);
@@ -39,8 +103,16 @@ std::string Shows(const engine::Control& c) {
       const int n = c.list()->Count();
       return " (" + std::to_string(n) + (n == 1 ? " row)" : " rows)");
     }
+    case engine::ControlKind::Button:
+    case engine::ControlKind::ExButton: {
+      std::string text = engine::TextMetrics::PlainText(c.text);
+      if (text.empty())
+        if (const auto it = captions.text.find(&c); it != captions.text.end()) text = it->second;
+      if (text.empty() && !c.image.empty()) return " [image " + ImageName(c.image) + "]";
+      return " " + Quoted(text);
+    }
     default:
-      return " " + Quoted(c.text);
+      return " " + Quoted(TextOf(c));
   }
 }
 
@@ -189,43 +261,128 @@ void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
 }
 }  // namespace
 
-std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
-  std::vector<std::string> out;
+namespace {
+
+// The controls of one screen's layouts, row by row.
+class ScreenWalk {
+ public:
+  ScreenWalk(std::vector<ShownEntry>& out, std::string screen) : out_(out), screen_(std::move(screen)) {}
+
+  void Piece(const engine::Layout& layout, bool controls) {
+    piece_ = "piece " + screen_ + "/" + layout.name();
+    out_.push_back({screen_, "", piece_, {}, {"  piece " + layout.name()}});
+    if (controls) Container(layout, screen_ + "/" + layout.name(), nullptr, false);
+  }
+
+ private:
+  // nearest: the piece nearest on the path above (a row without a piece goes by it).
+  void Container(const engine::ControlContainer& container, const std::string& prefix, game::CPrefabGui* nearest,
+                 bool clipped) {
+    const std::size_t rows = rows_.size();
+    game::CPrefabGui* own = game::ui_touch::PieceOf(container);
+    if (own) nearest = own;
+    const auto* box = dynamic_cast<const game::CGameRadioBox*>(own);
+    const bool selected = box && box->IsSelected();
+    const Captions captions = CaptionsOf(container);
+    for (const auto& owned : container.all()) {
+      const engine::Control& c = *owned;
+      if (!c.visible || c.kind == engine::ControlKind::Particle || captions.labels.count(&c)) continue;
+      const bool out = clipped || container.ClipsOut(c);
+      const std::string path = prefix + "/" + game::ui_touch::ControlPart(container, c);
+      std::vector<std::string_view> states;
+      if (!c.enabled) states.push_back("disabled");
+      if (c.grey) states.push_back("grey");
+      if (selected && IsButton(c.kind)) states.push_back("selected");
+      if (out) states.push_back("clipped");
+      std::string line(4 + 2 * rows, ' ');
+      line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c, captions);
+      for (std::size_t i = 0; i < states.size(); ++i) line += (i ? ", " : " (") + std::string(states[i]);
+      if (!states.empty()) line += ")";
+      ShownEntry entry{screen_, piece_, path, rows_, {std::move(line)}};
+      if (c.kind == engine::ControlKind::RichLabel || c.kind == engine::ControlKind::RichEdit) {
+        int n = 0;
+        for (const engine::RichLink& link : engine::RichLinks(c.text))
+          entry.lines.push_back(std::string(6 + 2 * rows, ' ') + "link " + std::to_string(++n) + " " +
+                                Quoted(link.shown) + " " + Quoted(link.payload));
+      }
+      out_.push_back(std::move(entry));
+      const engine::ScrollList* list = c.list();
+      if (!list) continue;
+      for (int i = 0; i < list->Count(); ++i) {
+        const engine::ListItem* row = list->Get(i);
+        if (!row->visible()) continue;
+        const std::string at = prefix + "/" + game::ui_touch::RowPart(nearest, c, i);
+        rows_.push_back(at);
+        Container(*row, at, nearest, out || list->ClipsOut(*row));
+        rows_.pop_back();
+      }
+    }
+  }
+
+  std::vector<ShownEntry>& out_;
+  std::string screen_;
+  std::string piece_;
+  std::vector<std::string> rows_;  // the rows that hold what is walked now
+};
+
+void Add(std::vector<ShownEntry>& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out.push_back({"", "", line, {}, {line}});
+}
+
+}  // namespace
+
+std::string RichPlain(std::string_view markup) {
+  std::string out;
+  for (const engine::RichSection& section : engine::RichSections(markup))
+    out += section.type == engine::RichSectionType::Image ? "[image " + ImageName(section.image) + "]" : section.shown;
+  return out;
+}
+
+std::string ImageName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == 0 || dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
+  std::vector<ShownEntry> out;
   engine::Gui& gui = eng.gui();
   for (const std::string& name : gui.SceneNames()) {
     if (name == engine::NativeDialogs::kScene) continue;
     const engine::Scene* scene = gui.FindScene(name);
     if (!scene || !scene->IsShown()) continue;
-    out.push_back("screen " + name);
-    for (const auto& layout : scene->layouts()) {
-      if (!layout->visible()) continue;
-      out.push_back("  piece " + layout->name());
-      if (brief && DrawnAsBar(name)) continue;
-      engine::VisitVisible(*layout, name + "/" + layout->name(),
-                           [&](const engine::Control& c, const std::string& path, int rows) {
-                             if (c.kind == engine::ControlKind::Particle) return;
-                             std::string line(4 + 2 * rows, ' ');
-                             line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c);
-                             if (!c.enabled) line += " (disabled)";
-                             out.push_back(std::move(line));
-                             if (c.kind == engine::ControlKind::RichLabel || c.kind == engine::ControlKind::RichEdit) {
-                               int n = 0;
-                               for (const engine::RichLink& link : engine::RichLinks(c.text))
-                                 out.push_back(std::string(6 + 2 * rows, ' ') + "link " + std::to_string(++n) + " " +
-                                               Quoted(link.shown) + " " + Quoted(link.payload));
-                             }
-                           });
+    out.push_back({name, "", "screen " + name, {}, {"screen " + name}});
+    ScreenWalk walk(out, name);
+    for (const auto& layout : scene->layouts())
+      if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
+  }
+  if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) {
+    std::vector<std::string> lines;
+    DescribeDialog(*dialog, lines, eng.dialogs().EditText());
+    for (std::string& line : lines) {
+      const std::size_t start = line.find_first_not_of(' ');
+      std::string key = line.substr(start, line.find(' ', start) - start);
+      out.push_back({"dialog", "", std::move(key), {}, {std::move(line)}});
     }
   }
-  if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
   if (!brief) {
-    DescribeGuide(out);
-    DescribeMap(eng, out);
+    std::vector<std::string> lines;
+    DescribeGuide(lines);
+    DescribeMap(eng, lines);
     if (eng.states().Current() == static_cast<int>(game::EGameState::Battle))
-      DescribeBattle(eng, out);
+      DescribeBattle(eng, lines);
     else
-      DescribeObjects(eng, out);
+      DescribeObjects(eng, lines);
+    Add(out, lines);
   }
+  return out;
+}
+
+std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
+  std::vector<std::string> out;
+  for (ShownEntry& entry : DescribeShown(eng, brief))
+    for (std::string& line : entry.lines) out.push_back(std::move(line));
   return out;
 }
 
