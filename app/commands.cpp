@@ -115,6 +115,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
     cmd.x = *x, cmd.y = *y;
     return cmd;
   }
+  if (name == "goto") {
+    cmd.kind = CommandKind::Goto;
+    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+    const auto whole = [](std::optional<double> v) { return v && *v == std::floor(*v) && std::fabs(*v) < 1e6; };
+    if (!whole(x) || !whole(y) || !Trim(rest).empty())
+      return Fail(error, "goto takes a grid of the world map: two whole numbers X Y");
+    cmd.grid_x = static_cast<int>(*x), cmd.grid_y = static_cast<int>(*y);
+    return cmd;
+  }
   if (name == "hold") {
     cmd.kind = CommandKind::Hold;
     const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest)), t = Number(Word(rest));
@@ -271,6 +280,8 @@ std::string_view CommandHelp() {
          "  hold X Y S        press at the screen point (X, Y), keep it S seconds, then release\n"
          "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"
          "                    zooms the camera by TO / FROM about that point, within its limits\n"
+         "  goto X Y          move the world map's camera to the grid (X, Y), entering the map\n"
+         "                    from another state, so that what lies there can be touched\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"
@@ -298,10 +309,11 @@ std::string_view CommandHelp() {
          "                    watch the PvP battle ID again, as a battle report's replay list\n"
          "                    starts it; with several ids, the one at POSITION (first = 1, 1 when\n"
          "                    left out), and the result curtain moves between them\n"
-         "  screens           list every shown screen with its pieces and controls, and the\n"
-         "                    scene's objects with their kind, art, city kind and slot and screen\n"
-         "                    point; in a battle also its clock and each side's teams, actors and\n"
-         "                    hit points\n"
+         "  screens           list every shown screen with its pieces and controls, each by the\n"
+         "                    path a tap takes, what it shows and its state; on the world map and\n"
+         "                    in the city each object on the screen with the point a touch opens\n"
+         "                    it at; in a battle its clock and each side's teams, actors and hit\n"
+         "                    points\n"
          "  quit              leave the client\n";
 }
 

@@ -11,6 +11,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/common/game_state.h"
 #include "game/script/game_client.h"
+#include "game/script/game_state_main.h"
 #include "game/script/pvp/pvp_mgr.h"
 
 namespace app {
@@ -164,7 +165,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)");
+    Error(error + " (commands: tap, type, link, touch, drag, hold, pinch, goto, state, raise, wait, replay, screens, quit)");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -199,6 +200,20 @@ FrontEnd::Outcome FrontEnd::EnterState(const std::string& name) {
     return Outcome::Failed;
   }
   eng_.Call("state", [&] { game::g_game_client->state_mgr->EnterState(static_cast<game::EGameState>(*state)); });
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Goto(int x, int y) {
+  game::CGameStateMain* map = game::g_game_client ? game::g_fnGetMainState() : nullptr;
+  if (!map) {
+    Error("the world map comes with the game: sign in first");
+    return Outcome::Failed;
+  }
+  if (map->hexa_map && !map->hexa_map->InMap(x, y)) {
+    Error("the grid " + std::to_string(x) + "," + std::to_string(y) + " is not on the map");
+    return Outcome::Failed;
+  }
+  eng_.Call("goto", [&] { map->MoveMainCamera(x, y); });
   return Outcome::Done;
 }
 
@@ -301,7 +316,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
       command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||
       command.kind == CommandKind::Hold ||
-      command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay) {
+      command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay ||
+      command.kind == CommandKind::Goto) {
     // What a later wait looks for comes from here on.
     heard_.clear();
     entered_.clear();
@@ -322,6 +338,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Pinch(command.x, command.y, command.x2, command.y2);
     case CommandKind::State:
       return EnterState(command.text);
+    case CommandKind::Goto:
+      return Goto(command.grid_x, command.grid_y);
     case CommandKind::Raise:
       return SayIfNoScreen("raise " + command.path, [&] { return Raise(command); });
     case CommandKind::Wait:

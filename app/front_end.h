@@ -71,6 +71,8 @@ class FrontEnd {
   // Presses now and releases after the time, as the clock runs.
   Outcome Hold(double x, double y, double seconds);
   Outcome Pinch(double x, double y, double from, double to);
+  // Moves the world map's camera to the grid, as a shared location's link does.
+  Outcome Goto(int x, int y);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);
   // The id of a game state's name; none with an error line naming the states.

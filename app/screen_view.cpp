@@ -19,10 +19,13 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/chat/chat_type_mgr.h"
+#include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_base/main_base_object.h"
+#include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
 namespace app {
 
@@ -149,35 +152,144 @@ std::string MemberName(const game::EnumMember (&members)[N], int value) {
   return std::to_string(value);
 }
 
-// The world map while the Main state shows it: the camera's grid, each object in view (uid, kind,
-// table id, grid, relation to the player), each route shown (uid, kind, ends, the troop's grid)
-// and the selections.
-void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
+bool OnScreen(engine::Engine& eng, double x, double y) {
+  return x >= 0 && y >= 0 && x < eng.gui().DesignWidth() && y < eng.gui().DesignHeight();
+}
+
+std::string Point(double x, double y) {
+  return std::to_string(static_cast<long long>(std::lround(x))) + "," +
+         std::to_string(static_cast<long long>(std::lround(y)));
+}
+
+// What the layouts attached to a scene object show over it (a base's owner, a level), quoted.
+std::string Plates(const engine::SceneObject* o) {
+  std::string out;
+  if (!o) return out;
+  for (const auto& [key, attached] : o->attached()) {
+    if (!attached.sprite || !attached.sprite->visible()) continue;
+    for (const auto& c : attached.sprite->all()) {
+      if (!c->visible || !IsText(c->kind)) continue;
+      const std::string text = TextOf(*c);
+      if (!text.empty()) out += (out.empty() ? "" : ", ") + Quoted(text);
+    }
+  }
+  return out;
+}
+
+// The world map while the Main state shows it: the camera's grid; each map object on the screen
+// with its uid, kind, name (as the game names it in a shared link), the screen point a touch
+// opens it at, its grid, its relation to the player and what its plates show; each route shown
+// (uid, kind, ends, where its troop is) and the selections. listed takes the scene objects named.
+void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<engine::ObjectHandle>& listed) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Main)) return;
   game::CGameStateMain* state = game::g_fnGetMainState();
   if (!state || !state->loaded || !state->main_camera || !state->hexa_map) return;
+  const game::CHexagonMap& map = *state->hexa_map;
+  const engine::MainCamera& camera = eng.camera();
   const auto [wx, wy] = state->main_camera->GetPosition();
-  const auto [cx, cy] = state->hexa_map->WorldToOffset(wx, wy);
-  out.push_back("world map at grid " + std::to_string(cx) + "," + std::to_string(cy));
-  for (const auto& [uid, object] : state->GetObjectInCamera()) {
-    const auto [x, y] = object->GetGrid();
-    out.push_back("  map object " + uid + " " + MemberName(game::EHexaObjectType_members, int(object->GetType())) +
-                  " tid " + std::to_string(object->GetTid()) + " at " + std::to_string(x) + "," + std::to_string(y) +
-                  " " + MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation())));
-  }
+  const auto [cx, cy] = map.WorldToOffset(wx, wy);
   auto grid = [](std::pair<int, int> g) { return std::to_string(g.first) + "," + std::to_string(g.second); };
+  out.push_back("world map at grid " + grid({cx, cy}));
+  // The grids under the screen's corners bound what it shows.
+  int x1 = cx, y1 = cy, x2 = cx, y2 = cy;
+  for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, {eng.gui().DesignWidth(), 0.0}, {0.0, eng.gui().DesignHeight()},
+                               {eng.gui().DesignWidth(), eng.gui().DesignHeight()}}) {
+    const auto [px, py] = camera.ScreenToWorld(sx, sy);
+    const auto [gx, gy] = map.WorldToOffset(px, py);
+    x1 = std::min(x1, gx), y1 = std::min(y1, gy), x2 = std::max(x2, gx), y2 = std::max(y2, gy);
+  }
+  const game::CChatTypeMgr* names = game::g_game_client ? game::g_game_client->mgr_chat_type.get() : nullptr;
+  for (game::CHexaObject* object : state->GetObjectsInGridRange(x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
+    if (!object->IsValid()) continue;
+    // A touch picks among the objects of its grid those drawn highest: the object's first grid on
+    // the screen where none stands above it.
+    std::optional<std::pair<double, double>> at;
+    bool seen = false;
+    for (const auto& [gx, gy] : object->GetOccupiedGridArray()) {
+      const auto [ox, oy] = map.OffsetToWorld(gx, gy);
+      const auto [sx, sy] = camera.WorldToScreen(ox, oy);
+      if (!OnScreen(eng, sx, sy)) continue;
+      seen = true;
+      const std::vector<game::CHexaObject*>* here = state->GetObjectsInGrid(gx, gy);
+      const bool covered = here && std::any_of(here->begin(), here->end(), [&](const game::CHexaObject* other) {
+                             return other->IsValid() && other->GetDepth() > object->GetDepth();
+                           });
+      if (!covered) {
+        at = {sx, sy};
+        break;
+      }
+    }
+    if (!seen) continue;
+    listed.insert(object->GetHandle());
+    // A nest's and a territory's own name, else the text of the link a share of it makes (a link
+    // the game cannot make stays its markup, and names nothing).
+    std::string name;
+    if (const auto* nest = dynamic_cast<const game::CHexaNestObject*>(object))
+      name = nest->GetNestName();
+    else if (const auto* territory = dynamic_cast<const game::CHexaTerritoryObject*>(object))
+      name = territory->GetName();
+    else if (names)
+      name = names->MakeChatFunctionEx(object->GetShareLinkName(), false);
+    if (name.rfind(">/", 0) == 0) name.clear();
+    std::string line = "  map object " + object->GetUid() + " " +
+                       MemberName(game::EHexaObjectType_members, int(object->GetType())) +
+                       (name.empty() ? "" : " " + Quoted(name)) +
+                       (at ? " at " + Point(at->first, at->second) : std::string(" under another")) + " grid " +
+                       grid(object->GetGrid()) + " " +
+                       MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation()));
+    if (const std::string plates = Plates(eng.scene().Find(object->GetHandle())); !plates.empty())
+      line += ", shows " + plates;
+    out.push_back(std::move(line));
+  }
   for (const auto& [uid, entry] : state->table_march_info) {
     const game::CHexaMarchRouteBase& route = *entry.march_route;
     if (!route.IsActived()) continue;
     const auto [fx, fy, tx, ty] = route.GetEndPoints();
     const auto [px, py] = route.GetMarchPosition();
-    out.push_back("  march route " + uid + " " + MemberName(game::EMapMarchType_members, int(route.march_type)) +
-                  " from " + grid({fx, fy}) + " to " + grid({tx, ty}) + " troop at " +
-                  grid(state->hexa_map->WorldToOffset(px, py)));
+    const auto [sx, sy] = camera.WorldToScreen(px, py);
+    std::string line = "  march route " + uid + " " + MemberName(game::EMapMarchType_members, int(route.march_type)) +
+                       " from " + grid({fx, fy}) + " to " + grid({tx, ty}) + ", troop at grid " +
+                       grid(map.WorldToOffset(px, py));
+    if (OnScreen(eng, sx, sy)) line += " and " + Point(sx, sy);
+    if (route.actor) listed.insert(route.actor->GetHandle());
+    out.push_back(std::move(line));
   }
   const std::shared_ptr<game::CHexaObject> selected = state->selected_hexa_object.lock();
   out.push_back("  selected " + (selected ? selected->GetUid() : std::string("none")));
   if (const auto route = state->selected_march_route.lock()) out.push_back("  selected route " + route->GetUid());
+}
+
+// The city while the MainBase state shows it: each of its objects on the screen with its handle,
+// kind, slot, the building's name and level, and the screen point a touch selects it at (the
+// middle of its pick rectangle), or that it takes no tap.
+void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<engine::ObjectHandle>& listed) {
+  if (eng.states().Current() != static_cast<int>(game::EGameState::MainBase)) return;
+  engine::SceneObjects& scene = eng.scene();
+  bool first = true;
+  for (const engine::ObjectHandle handle : scene.Handles()) {
+    const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle));
+    const engine::SceneObject* o = scene.Find(handle);
+    if (!city || !o || !o->active()) continue;
+    double x = o->position.x, y = o->position.y;
+    if (const std::optional<engine::PickRect> box = o->PickBox())
+      x += (box->min_x + box->max_x) / 2, y += (box->min_y + box->max_y) / 2;
+    const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
+    listed.insert(handle);
+    if (!OnScreen(eng, sx, sy)) continue;
+    if (first) out.push_back("city");
+    first = false;
+    std::string line = "  city object " + std::to_string(handle) + " " +
+                       MemberName(game::EMainBaseObjectType_members, int(city->GetType())) + " slot " +
+                       std::to_string(city->GetSlot());
+    if (const game::BuildingPtr building = game::g_fnGetMainBaseBuildingInfo(city->GetType(), city->GetSlot()))
+      line += " " + Quoted(building->GetName()) + " level " + std::to_string(building->GetLevel());
+    else if (city->GetType() == game::EMainBaseObjectType::Resource)
+      line += " empty";
+    line += " at " + Point(sx, sy);
+    // Only buildings are picked by a tap.
+    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable) line += " (takes no tap)";
+    out.push_back(std::move(line));
+  }
 }
 
 // The running battle: its clock, and per side (in the order the battle met them) each team with
@@ -240,21 +352,24 @@ void DescribeGuide(std::vector<std::string>& out) {
   out.push_back(std::move(line));
 }
 
-// The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
-// screen shows them.
-void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
+// The scene's objects in handle order that the lines before did not name: kind, art, a city
+// object's kind and slot, and where the screen shows them; on the map and in the city only those
+// on the screen.
+void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out, const std::set<engine::ObjectHandle>& listed) {
   engine::SceneObjects& scene = eng.scene();
   if (scene.Count() == 0) return;
+  const int state = eng.states().Current();
+  const bool on_screen_only = state == static_cast<int>(game::EGameState::Main) ||
+                              state == static_cast<int>(game::EGameState::MainBase);
   out.push_back(fmt::format("scene objects, camera zoom {:.2f}", eng.camera().Zoom()));
   for (const engine::ObjectHandle handle : scene.Handles()) {
+    if (listed.count(handle)) continue;
     const engine::SceneObject& o = *scene.Find(handle);
     const auto [x, y] = eng.camera().WorldToScreen(o.position.x, o.position.y);
+    if (on_screen_only && !OnScreen(eng, x, y)) continue;
     std::string line = "  object " + std::to_string(handle) + " " + engine::ObjectKindName(o.kind());
     if (o.kind() == engine::ObjectKind::Animated) line += " art " + std::to_string(o.art_id());
-    if (const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle)))
-      line += " " + MemberName(game::EMainBaseObjectType_members, int(city->GetType())) + " slot " + std::to_string(city->GetSlot());
-    line += " at " + std::to_string(static_cast<long long>(std::lround(x))) + "," +
-            std::to_string(static_cast<long long>(std::lround(y)));
+    line += " at " + Point(x, y);
     if (!o.active()) line += " (inactive)";
     out.push_back(std::move(line));
   }
@@ -369,11 +484,13 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
   if (!brief) {
     std::vector<std::string> lines;
     DescribeGuide(lines);
-    DescribeMap(eng, lines);
+    std::set<engine::ObjectHandle> listed;
+    DescribeMap(eng, lines, listed);
+    DescribeCity(eng, lines, listed);
     if (eng.states().Current() == static_cast<int>(game::EGameState::Battle))
       DescribeBattle(eng, lines);
     else
-      DescribeObjects(eng, lines);
+      DescribeObjects(eng, lines, listed);
     Add(out, lines);
   }
   return out;

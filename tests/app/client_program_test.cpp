@@ -540,21 +540,45 @@ TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// A minute idle on the main screen, every console line printed: each tick of the stop notice's
+// countdown and each change of the resource bar print their one line, the screens nothing more.
+TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
+  test_support::TempDir dir;
+  std::ofstream(dir / "idle.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\nwait state Main 30\n"
+                                     "wait line \"loading complete\" 30\nwait 60\nquit\n";
+  Start({"--script", (dir / "idle.txt").string()},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("> wait 60");
+  bool quit = false;
+  const std::vector<std::string> idle = child_->ReadUntil("> quit", 90, &quit);
+  ASSERT_TRUE(quit);
+  EXPECT_LT(idle.size(), 100u);
+  const auto count = [&](std::string_view part) {
+    return std::count_if(idle.begin(), idle.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/lb_time label \"09:"), 55) << "a line a second";
+  EXPECT_EQ(count("screen CMainBaseInfoUI"), 0) << "no screen printed whole";
+  EXPECT_EQ(count("CMainBaseInfoUI/CMainBaseInfoPrefab/"), 0) << "the unchanged panel beside the countdown";
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\n"
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ndrag 640 600 640 300\nscreens\n"
                 "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, hold, pinch, "
-                              "state, raise, wait, replay, screens, quit)"));
+  // The city's objects on the screen with their kinds, slots, buildings and points; the empty
+  // slot 3 of the sample city comes into view with the drag, the barracks' army takes no tap.
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Headquarter slot 0 \"Command Post\" level 5 at "))));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Resource slot 3 empty at 84,"))));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr(" at 84,784"))));
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, link, touch, drag, hold, "
+                              "pinch, goto, state, raise, wait, replay, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
   // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
   EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
@@ -567,11 +591,13 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
-  // In the city, a touch on the empty slot 3 (where `screens` lists its object) opens the menu.
-  child_->Write("state MainBase\nwait state MainBase 10\nscreens\n");
-  // Handles count on from the world map's objects.
-  Until("animated art 6520 Resource slot 3 at 84,784");
-  child_->Write("touch 84 784\n");
+  // In the city, a touch on the empty slot 3 (where `screens` lists it, once a drag brought it
+  // into view) opens the menu.
+  child_->Write("state MainBase\nwait state MainBase 10\ndrag 640 600 640 300\nscreens\n");
+  const std::string slot = Until(" Resource slot 3 empty at ").back();
+  std::string point = slot.substr(slot.rfind(' ') + 1);  // X,Y
+  point[point.find(',')] = ' ';
+  child_->Write("touch " + point + "\n");
   std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_33_3/btn_build button \"Crystal Drill / ");
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine / ")));
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Oil Well / ")));
@@ -581,7 +607,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 3201 Resource slot 3 at 84,784"))) << "the slot shows the oil well";
+  EXPECT_THAT(lines, Contains(HasSubstr(" Resource slot 3 \"Oil Well\" level "))) << "the slot shows the oil well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -917,21 +943,32 @@ TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWit
   // The entry's loading ends with the first map list reply.
   std::vector<std::string> lines = Until("loading complete");
   EXPECT_THAT(lines, Contains(HasSubstr("Recv---------------\t1241\tS2C_MAP_LIST_RESP")));
+  // On the screen: the own base under the camera; goto brings the others into view, each at the
+  // middle of the screen.
   child_->Write("screens\n");
   lines = Until("  selected none");
   EXPECT_THAT(lines, Contains("world map at grid 120,88"));
-  for (const char* spot : {"1001 MainBase tid 1 at 120,88 Self", "2003 MainBase tid 1 at 126,90 SameAlliance",
-                           "7001 CollectionPoint tid 1001 at 117,92 Self", "7002 CollectionPoint tid 2003 at 123,95 None",
-                           "d6 Decoration tid 8400 at 114,78 None"})
-    EXPECT_THAT(lines, Contains("  map object " + std::string(spot)));
+  EXPECT_THAT(lines, Contains("  map object 1001 MainBase \"Base\" at 640,360 grid 120,88 Self, shows \"Knight\""));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2003"))));
+  const std::pair<const char*, const char*> spots[] = {
+      {"goto 126 90", "  map object 2003 MainBase \"Base\" at 640,360 grid 126,90 SameAlliance"},
+      {"goto 117 92", "  map object 7001 CollectionPoint "},
+      {"goto 123 95", "  map object 7002 CollectionPoint "},
+      {"goto 114 78", "  map object d6 Decoration \"Woods\" at 640,360 grid 114,78 None"},
+  };
+  for (const auto& [go, spot] : spots) {
+    child_->Write(std::string(go) + "\nwait 1\nscreens\n");
+    lines = Until("  selected ");
+    EXPECT_THAT(lines, Contains(HasSubstr(spot))) << go;
+  }
   EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2002"))));
 
   // The push moves base 2002 to a block out of view; a drag takes the camera there.
   Until("spot 2002 now at 100,40");
-  child_->Write("drag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
-  lines = Until("  selected none");
+  child_->Write("goto 120 88\ndrag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
+  lines = Until("  selected ");
   EXPECT_THAT(lines, Contains("world map at grid 100,40"));
-  EXPECT_THAT(lines, Contains("  map object 2002 MainBase tid 1 at 100,40 NoAlliance"));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  map object 2002 MainBase \"Base\" at "), HasSubstr(" grid 100,40 NoAlliance"))));
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "app/options.h"
 #include "app/screen_view.h"
@@ -72,6 +73,13 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
     EXPECT_EQ(cmd->seconds, c.seconds) << c.line;
     EXPECT_EQ(cmd->wait, c.wait) << c.line;
   }
+  for (const auto& [line, x, y] : {std::tuple{"goto 12 7", 12, 7}, {"  goto -3 0 ", -3, 0}}) {
+    std::string error;
+    auto cmd = app::ParseCommand(line, &error);
+    ASSERT_TRUE(cmd.has_value()) << line << ": " << error;
+    EXPECT_EQ(cmd->kind, app::CommandKind::Goto) << line;
+    EXPECT_EQ(std::pair(cmd->grid_x, cmd->grid_y), std::pair(x, y)) << line;
+  }
   for (const char* skipped : {"", "   ", "# a comment", "  #tap x"}) {
     std::string error = "x";
     EXPECT_FALSE(app::ParseCommand(skipped, &error).has_value()) << skipped;
@@ -103,6 +111,12 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"wait dialog a b c", "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
       {"wait dialog Connection 3601",
        "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
+      {"goto", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 7.5", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 7 1", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto x 7", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 1e9", "goto takes a grid of the world map: two whole numbers X Y"},
       {"screens all", "screens takes nothing more"},
       {"quit now", "quit takes nothing more"},
   };
@@ -544,7 +558,7 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, link, touch, drag, hold, pinch, goto, state, raise, wait, replay, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -603,6 +617,8 @@ TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   // Without a game client there is no state manager to ask.
   EXPECT_FALSE(front->Run("state Main"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));
+  EXPECT_FALSE(front->Run("goto 120 88"));
+  EXPECT_THAT(TakeOut(), ElementsAre("error: the world map comes with the game: sign in first"));
   EXPECT_FALSE(front->Run("state Mian"));
   EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("error: no game state \"Mian\" (the states: ")));
 }
