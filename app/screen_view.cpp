@@ -62,8 +62,9 @@ bool Holds(const engine::Control& c, double x, double y) {
 }
 
 // The texts that lie on the buttons of a container without a text of their own: a shown label
-// belongs to the smallest shown button that holds its centre, and is listed as the button's
-// text. A button that covers its whole container is a backdrop and takes none.
+// with a size belongs to the smallest shown button that holds its centre, and is listed as the
+// button's text (an empty one not at all). A button that covers its whole container is a
+// backdrop and takes none.
 struct Captions {
   std::map<const engine::Control*, std::string> text;  // by button
   std::set<const engine::Control*> labels;             // the labels a button shows
@@ -78,17 +79,18 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
       buttons.push_back(c.get());
   if (buttons.empty()) return captions;
   for (const auto& c : container.all()) {
-    if (!IsText(c->kind) || !c->visible) continue;
-    std::string text = TextOf(*c);
-    if (text.empty()) continue;
+    if (!IsText(c->kind) || !c->visible || c->width <= 0 || c->height <= 0) continue;
     const double x = c->x + c->width / 2, y = c->y + c->height / 2;
     const engine::Control* on = nullptr;
     for (const engine::Control* b : buttons)
       if (Holds(*b, x, y) && (!on || b->width * b->height < on->width * on->height)) on = b;
     if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
+    // An empty label on a button shows nothing of its own.
+    captions.labels.insert(c.get());
+    const std::string text = TextOf(*c);
+    if (text.empty()) continue;
     std::string& caption = captions.text[on];
     caption += (caption.empty() ? "" : " / ") + text;
-    captions.labels.insert(c.get());
   }
   return captions;
 }

@@ -437,6 +437,8 @@ class AppListing : public AppFrontEnd {
                   "</control>"
                   "<control id=\"9\" kind=\"button\" text=\"Sell\" x=\"0\" y=\"100\" width=\"100\" height=\"40\"/>"
                   "<control id=\"10\" kind=\"image\" image=\"/image/a.png\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+                  // An empty label on the close button: nothing of its own to list.
+                  "<control id=\"11\" kind=\"label\" x=\"565\" y=\"10\" width=\"30\" height=\"20\"/>"
                   "</layout>");
     list_ui_ = static_cast<CListUI*>(game::CUIManage::Singleton().CheckUI(
         "CListUI", [](std::string name) { return std::make_unique<CListUI>(std::move(name)); }));
@@ -511,7 +513,9 @@ TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
       {"the label on a button", [&] { rows_[1]->lb_name->text = "Oil"; },
        {"      CListUI/CListingPrefab/row_gas/btn_pick button \"Oil\""}},
       {"a state", [&] { p.btn_buy->grey = true; }, {"    CListUI/CListingPrefab/btn_buy button \"Buy\" (grey)"}},
-      {"a hidden control", [&] { p.btn_close->visible = false; }, {"    CListUI/CListingPrefab/btn_close gone"}},
+      // The label it held shows as itself.
+      {"a hidden control", [&] { p.btn_close->visible = false; },
+       {"    CListUI/CListingPrefab/11 label \"\"", "    CListUI/CListingPrefab/btn_close gone"}},
       {"another screen", [&] { Open(); },
        {"screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"", "    CAUI/CAUIPanel/2 button \"\"",
         "    CAUI/CAUIPanel/3 edit \"\"", "    CAUI/CAUIPanel/4 scroll_list (0 rows)",
@@ -529,13 +533,14 @@ TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
   p.lb_title->text = "Closed";
   p.btn_buy->text = "Sold";
   p.btn_enter->enabled = true;
+  p.rlb_text->text = "Closed for today";
   front->AfterFrame();
   out = TakeOut();
   EXPECT_THAT(out, ElementsAre("screen CListUI", "  piece CListingPrefab", HasSubstr("btn_buy button \"Sold\""),
-                               HasSubstr("btn_enter button \"Enter\""),
-                               HasSubstr("btn_backdrop"), HasSubstr("lb_title label \"Closed\""), HasSubstr("rlb_text"),
-                               HasSubstr("link 1"), HasSubstr("scl_rows scroll_list (0 rows)"), HasSubstr("btn_grey"),
-                               HasSubstr("/10 image")));
+                               HasSubstr("btn_enter button \"Enter\""), HasSubstr("btn_backdrop"),
+                               HasSubstr("lb_title label \"Closed\""), HasSubstr("rlb_text rich_label \"Closed for today\""),
+                               HasSubstr("scl_rows scroll_list (0 rows)"), HasSubstr("btn_grey"), HasSubstr("/10 image"),
+                               HasSubstr("/11 label")));
   // The screens command still lists everything.
   EXPECT_TRUE(front->Run("screens"));
   EXPECT_THAT(TakeOut(), testing::Contains("    CListUI/CListingPrefab/lb_title label \"Closed\""));
