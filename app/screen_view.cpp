@@ -63,8 +63,8 @@ bool Holds(const engine::Control& c, double x, double y) {
 
 // The texts that lie on the buttons of a container without a text of their own: a shown label
 // with a size belongs to the smallest shown button that holds its centre, and is listed as the
-// button's text (an empty one not at all). A button that covers its whole container is a
-// backdrop and takes none.
+// button's text (an empty one not at all). A button that covers its whole layout is a backdrop
+// and takes none; one that covers its row is the row's button.
 struct Captions {
   std::map<const engine::Control*, std::string> text;  // by button
   std::set<const engine::Control*> labels;             // the labels a button shows
@@ -73,9 +73,10 @@ struct Captions {
 Captions CaptionsOf(const engine::ControlContainer& container) {
   Captions captions;
   std::vector<const engine::Control*> buttons;
+  const bool layout = dynamic_cast<const engine::Layout*>(&container) != nullptr;
   for (const auto& c : container.all())
     if (IsButton(c->kind) && c->visible && c->width > 0 && c->height > 0 &&
-        (c->width < container.width() || c->height < container.height()))
+        (!layout || c->width < container.width() || c->height < container.height()))
       buttons.push_back(c.get());
   if (buttons.empty()) return captions;
   for (const auto& c : container.all()) {

@@ -486,7 +486,7 @@ TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
   EnterGame("activities.json");
   Until("loading [##############################] 100%");
   child_->Write("wait 2\nraise POINTSACT_OPEN 1003\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
-  Until("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/lb_name label \"Gather 50,000 food\"");
+  Until("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select button \"Gather 50,000 food / ");
   child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select\nwait screen CAllianceActPickConfirmUI\n"
                 "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/btn_confirm\nwait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
@@ -797,19 +797,19 @@ TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHe
   EnterGame("existing_role.json");
   // The cards show once their fly-in has run; the best hero first, five heroes in rows of four.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/lb_name label \"Dax\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_75/lb_name label \"Gus\"")));
+  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_75/btn_details button \"Gus / Lv.10\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("CHeroMainUI/CVanoCommonBgPrefab/lb_title label \"Heroes\"")));
   child_->Write("tap CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type\n");
   Until("CHeroGroupUI/CHeroGroupMainPrefab/CHeroGroupPrefab_1/lb_name label \"Vanguard\"");
   child_->Write("raise HERO_EXPEDITE_ITEM_OPEN\n");
   Until("CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/lb_name label \"Small hero experience  (owned 12)\"");
   child_->Write("tap CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/btn_use\n");
-  Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/lb_exp label \"120/1100\"");
+  Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 120/1100\"");
   child_->Write("tap CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select\n");
   Until("CHeroUseExpItemUI/CHeroExpTipPrefab/lb_count label \"9/10\"");
   child_->Write("tap CHeroUseExpItemUI/CHeroExpTipPrefab/btn_confirm\n");
-  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/lb_exp label \"1020/1100\"");
+  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 1020/1100\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CHeroUseExpItemUI"))) << "the tip closed on confirm";
@@ -821,14 +821,14 @@ TEST_F(AppClientProgram, APersonLevelsAHeroFromTheListInOneTapAndRaisesAnothersQ
   EnterGame("existing_role.json");
   // Dax (hero 4) from the hero list: one tap levels him up and the bar laps.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/lb_name label \"Dax\"");
+  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
   child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details\n");
   Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.6\"");
   child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_exp\n");
   Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.7\"");
   // Ada (hero 1) from the list again: her medals raise her quality.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/lb_name label \"Ada\"");
+  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details button \"Ada / Lv.12\"");
   child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details\n");
   Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_medal label \"20/20\"");
   child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_medal\n");
@@ -904,7 +904,7 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   EnterGame("existing_role.json", {"--filter", "game state", "--filter", "S2C_ARMY_EDIT_RESP"});
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
   // Army 1 at home, army 2 out marching, the free place 3.
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/lb_marching label \"Marching\"");
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open button \"2,600 / Marching\"");
   child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open\n");
   Until("rich_label \"This army is out on the map\"");
   child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n");
@@ -925,7 +925,7 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
   EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyMainUI"))));
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/lb_battle_point label \"7,900\"");
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open button \"7,900\"");
   child_->Write("quit\n");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -1040,7 +1040,7 @@ TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
                 "wait 0.5\nscreens\nquit\n");
   const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CRankingListMainUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/scl_self[0]/lb_index label \"2\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/scl_self[0]/btn_row button \"2 / ")));
   EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
@@ -1051,7 +1051,7 @@ TEST_F(AppClientProgram, AnOfficerReadsTheMemberTabAndTheTerritories) {
   EnterGame("alliance_officer.json");
   Until("loading [##############################] 100%");
   child_->Write("raise ALLIANCE_MAIN_OPEN 2\nwait screen CAllianceMemberListUI\nwait 1\nscreens\n");
-  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/lb_name label \"Vanguard\"");
+  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\"");
   child_->Write("raise ALLIANCE_MAIN_CLOSE\nraise ALLIANCE_TERRITORY_OPEN\nwait screen CAllianceTerritoryUI\n"
                 "wait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
@@ -1066,13 +1066,16 @@ TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
   Until("loading [##############################] 100%");
   child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\n");
   std::vector<std::string> lines = Until("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2 button \"Join\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/lb_left_troop label \"1/5\"")));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \""),
+                                    HasSubstr("1/5 / Waiting for members / "))));
   child_->Write("tap CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2\nwait screen CAssembleSelectTroopUI\n"
                 "tap CAssembleSelectTroopUI/CSelectTroopPrefab/btn_march\nwait 1\n"
                 "raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\nquit\n");
   lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/lb_left_troop label \"2/5\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/lb_right_name label \"Archer\"")));
+  // The row's button holds what the row shows: the sponsor, the troops, the state, the time, the
+  // power limit and the target.
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \"Lancer / 2/5 / "),
+                                    HasSubstr(" / Archer\""))));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

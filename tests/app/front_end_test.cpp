@@ -430,7 +430,8 @@ class AppListing : public AppFrontEnd {
                   "<control id=\"6\" kind=\"label\" text=\"Shop\" x=\"200\" y=\"10\" width=\"100\" height=\"20\"/>"
                   "<control id=\"7\" kind=\"rich_label\" x=\"200\" y=\"100\" width=\"300\" height=\"60\"/>"
                   "<control id=\"8\" kind=\"scroll_list\" x=\"0\" y=\"200\" width=\"600\" height=\"100\">"
-                  "  <template number=\"0\" width=\"600\" height=\"50\">"
+                  // A row that is one button, a tab's or a cell's, shows its labels.
+                  "  <template number=\"0\" width=\"100\" height=\"40\">"
                   "    <control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"100\" height=\"40\"/>"
                   "    <control id=\"2\" kind=\"label\" x=\"10\" y=\"10\" width=\"80\" height=\"20\"/>"
                   "  </template>"
