@@ -3,7 +3,8 @@
 // assets/hexagon_content/), each battle logic file (assets/battle_logic/) and the tutorial's
 // step file (assets/guide.xml), and names the file, the place and the id of every hero, actor,
 // soldier, item, field skill, flag, objective, map content, dictionary key or screen it names
-// that has no row, picture, text or registered screen in the loaded game. The checks are
+// that has no row, picture, text or registered screen in the loaded game, and of every file an
+// account names that is missing. The checks are
 // functions of the texts and a catalog, so planted samples show each fault; the real samples are
 // checked against the game as it loads the sample assets.
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -131,13 +133,22 @@ void AccountValue(const Catalog& c, Faults& out, const std::string& where, Ref r
   }
 }
 
-void WalkAccount(const Catalog& c, Faults& out, const nlohmann::json& node, const std::string& path,
-                 const std::string& parent) {
+// Whether a path below an account's folder names a file.
+using FileExists = std::function<bool(const std::string&)>;
+
+void WalkAccount(const Catalog& c, const FileExists& exists, Faults& out, const nlohmann::json& node,
+                 const std::string& path, const std::string& parent) {
+  // A text given as a file's bytes: {"file": PATH}, PATH below the description's folder.
+  if (node.is_object() && node.size() == 1 && node.contains("file") && node["file"].is_string()) {
+    if (!exists(node["file"].get<std::string>()))
+      out.push_back(path + " names the file " + node["file"].get<std::string>() + ", which is missing");
+    return;
+  }
   if (node.is_object()) {
     for (const auto& [field, value] : node.items()) {
       const std::string here = path.empty() ? field : path + "." + field;
       if (value.is_structured()) {
-        WalkAccount(c, out, value, here, field);
+        WalkAccount(c, exists, out, value, here, field);
         continue;
       }
       const std::optional<Ref> ref = RefOf(field, parent);
@@ -149,15 +160,15 @@ void WalkAccount(const Catalog& c, Faults& out, const nlohmann::json& node, cons
     }
   } else if (node.is_array()) {
     for (std::size_t i = 0; i < node.size(); ++i)
-      WalkAccount(c, out, node[i], path + "[" + std::to_string(i) + "]", parent);
+      WalkAccount(c, exists, out, node[i], path + "[" + std::to_string(i) + "]", parent);
   }
 }
 
-Faults AccountFaults(const Catalog& c, const std::string& file, const std::string& text) {
+Faults AccountFaults(const Catalog& c, const std::string& file, const std::string& text, const FileExists& exists) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) return {file + " is no JSON"};
   Faults found;
-  WalkAccount(c, found, doc, "", "");
+  WalkAccount(c, exists, found, doc, "", "");
   for (std::string& fault : found) fault = file + ": " + fault;
   return found;
 }
@@ -394,8 +405,11 @@ TEST_F(SampleIds, EveryIdTheAccountsNameIsFound) {
   const auto files = FilesUnder("tools/devserver/accounts", ".json");
   ASSERT_GT(files.size(), 20u);
   Faults faults;
-  for (const std::string& file : files)
-    for (std::string& fault : AccountFaults(catalog_, file, ReadText(kRoot / file))) faults.push_back(fault);
+  for (const std::string& file : files) {
+    const fs::path folder = (kRoot / file).parent_path();
+    const auto exists = [&](const std::string& path) { return fs::is_regular_file(folder / path); };
+    for (std::string& fault : AccountFaults(catalog_, file, ReadText(kRoot / file), exists)) faults.push_back(fault);
+  }
   EXPECT_THAT(faults, IsEmpty());
 }
 
@@ -457,23 +471,26 @@ TEST(SampleIdsChecks, AnAccountsHeroesActorsItemsSkillsFlagsAndMailTextsAreLooke
                         "Inventory": [{"TableID": 101, "StackNum": 2}, {"TableID": 102}],
                         "MailList": {"MailInfo": [{"TitleId": 101, "ContentId": 102}]}}},
     "alliances": {"5001": {"FlagId": 20102}},
+    "pushes": [{"record": {"JsonData": {"file": "reports/won.json"}, "Report": {"file": "reports/gone.json"}}}],
     "rules": [{"send": [{"record": {"BattleSoldier": [
        {"HeroTid": 1, "ActorId": 1001, "SkillId": 21001},
        {"HeroTid": 2, "ActorId": "1003", "SkillId": 0},
        {"HeroTid": 101, "ActorId": 0, "SkillId": 900}]}}]}]})";
   const std::string at = "accounts/a.json: ";
   const std::string soldier = "rules[0].send[0].record.BattleSoldier";
-  EXPECT_THAT(AccountFaults(Planted(), "accounts/a.json", account),
+  const auto exists = [](const std::string& path) { return path == "reports/won.json"; };
+  EXPECT_THAT(AccountFaults(Planted(), "accounts/a.json", account, exists),
               ElementsAre(at + "enter.reply.Inventory[1].TableID names item 102, which item.wov lacks",
                           at + "enter.reply.MailList.MailInfo[0].ContentId names the text key mail_102, which no "
                                "dictionary holds",
                           at + "enter.reply.S2CSynPlayerAlliance.AllianceFlag names flag 12, whose symbol 12, pattern "
                                "0 and background 0 are not all pictures of the flag set",
+                          at + "pushes[0].record.Report names the file reports/gone.json, which is missing",
                           at + soldier + "[1].ActorId names actor 1003, which actor.wov lacks",
                           at + soldier + "[1].HeroTid names hero 2, whose name hero_name_2 no dictionary holds",
                           at + soldier + "[2].HeroTid names hero 101, which hero.wov lacks",
                           at + soldier + "[2].SkillId names field skill 900, which skill_battlefield.wov lacks"));
-  EXPECT_THAT(AccountFaults(Planted(), "accounts/b.json", "{"), ElementsAre("accounts/b.json is no JSON"));
+  EXPECT_THAT(AccountFaults(Planted(), "accounts/b.json", "{", exists), ElementsAre("accounts/b.json is no JSON"));
 }
 
 TEST(SampleIdsChecks, ALogicFilesActorsSlotsSkillsAndObjectivesAreLookedUp) {
