@@ -417,8 +417,13 @@ TEST(DocsMapChecks, AStageModuleWithoutFileOrRowAndARowsGoneFileAreNamed) {
   const Files game{"script/game_client.h", "script/game_client.cpp", "script/mail/ui_mail_views.h",
                    "script_init_login.cpp", "script/buff/ui_buff_tip.h", "script/battle/"};
   const std::string source =
-      "const ScriptModule kList[] = {\n    {\"script/client_game\", &Init},\n    {\"script/buff/ui_buff_tip\", &Init},\n"
-      "    {\"script/battle\", &Init},\n    {\"g_fnMsgID2Str\", &Step},\n    {\"script/mail/report/report_transport\", &Init},\n};\n";
+      "const ScriptModule kList[] = {\n"
+      "    {\"script/client_game\", &Init},\n"
+      "    {\"script/buff/ui_buff_tip\", &Init},\n"
+      "    {\"script/battle\", &Init},\n"
+      "    {\"g_fnMsgID2Str\", &Step},\n"
+      "    {\"script/mail/report/report_transport\", &Init},\n"
+      "};\n";
   EXPECT_THAT(StagePaths(source), ElementsAre("script/client_game", "script/buff/ui_buff_tip", "script/battle",
                                               "g_fnMsgID2Str", "script/mail/report/report_transport"));
   EXPECT_THAT(ModuleRowFaults(text, StagePaths(source), game),

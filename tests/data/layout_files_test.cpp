@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,12 +62,9 @@ const fs::path kRoot(CLIENT_SOURCE_DIR);
 std::map<std::string, std::string> SampleLayouts() {
   std::map<std::string, std::string> layouts;
   for (const auto& entry : fs::recursive_directory_iterator(kRoot / "assets"))
-    if (entry.is_regular_file() && entry.path().extension() == ".gui") {
-      std::ifstream in(entry.path());
-      std::ostringstream text;
-      text << in.rdbuf();
-      layouts["/" + fs::relative(entry.path(), kRoot / "assets").generic_string()] = text.str();
-    }
+    if (entry.is_regular_file() && entry.path().extension() == ".gui")
+      layouts["/" + fs::relative(entry.path(), kRoot / "assets").generic_string()] =
+          test_support::ReadFileText(entry.path());
   return layouts;
 }
 
@@ -88,11 +83,12 @@ TEST(LayoutFiles, EveryRowOfTheSampleLayoutsIsAFileOfItsOwn) {
   const auto layouts = SampleLayouts();
   ASSERT_GT(layouts.size(), 300u);
   EXPECT_THAT(InlineTemplateFaults(layouts), IsEmpty());
-  for (const char* row : {"/gui/login_server_item.gui", "/gui/main_down_item.gui", "/gui/player_genghuantouxiang_item.gui",
-                          "/gui/pve_guanqia_hero_item00.gui", "/gui/pve_guanqia_hero_item01.gui", "/gui/pve_main_item.gui",
-                          "/gui/pve_main_tip03_01.gui", "/gui/pve_main_tip03_02.gui", "/gui/pve_main_tip03_03.gui",
-                          "/gui/pve_main_xiala02_item.gui", "/gui/pve_main_xiala_item.gui", "/gui/pve_result_item.gui",
-                          "/gui/pvp_troops_item_red.gui", "/gui/setting_main_item3.gui"})
+  for (const char* row :
+       {"/gui/login_server_item.gui", "/gui/main_down_item.gui", "/gui/player_genghuantouxiang_item.gui",
+        "/gui/pve_guanqia_hero_item00.gui", "/gui/pve_guanqia_hero_item01.gui", "/gui/pve_main_item.gui",
+        "/gui/pve_main_tip03_01.gui", "/gui/pve_main_tip03_02.gui", "/gui/pve_main_tip03_03.gui",
+        "/gui/pve_main_xiala02_item.gui", "/gui/pve_main_xiala_item.gui", "/gui/pve_result_item.gui",
+        "/gui/pvp_troops_item_red.gui", "/gui/setting_main_item3.gui"})
     EXPECT_TRUE(layouts.count(row)) << row;
 }
 

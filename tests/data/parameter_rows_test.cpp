@@ -12,12 +12,10 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -195,10 +193,7 @@ std::set<int64_t> TableRows(const std::string& bytes) {
 
 TEST(ParameterRows, EveryRowTheCodeReadsIsInTheSampleTable) {
   const std::filesystem::path root(CLIENT_SOURCE_DIR);
-  std::ifstream in(root / "assets" / "wov" / "parameter.wov");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::set<int64_t> rows = TableRows(bytes.str());
+  const std::set<int64_t> rows = TableRows(test_support::ReadFileText(root / "assets" / "wov" / "parameter.wov"));
   ASSERT_GT(rows.size(), 10u) << "assets/wov/parameter.wov does not load";
   const Sources sources = test_support::SourceFiles(root, {"game", "app"});
   ASSERT_GT(Scanner(sources).Run().reads.size(), 50u) << "the scan finds the reads";
@@ -222,7 +217,10 @@ TEST(ParameterRowsChecks, EachFormOfReadNamesItsRowWhenTheTableLacksIt) {
        "int64_t Param(int64_t id) { return g_fnGetParameterValue(id, 0).AsInt(); }\n"
        "int64_t Rank() { return Param(5032); }\n"
        "int64_t Notice() { return Param(ZParameterIndex::VANO_PARM_ID_FORTRESS_NOTICE_LIMIT_NUM); }\n"
-       "double Ratio() { const auto ratio = [](int64_t param) { return Param(param) / 1000.0; }; return ratio(1613); }\n"},
+       "double Ratio() {\n"
+       "  const auto ratio = [](int64_t param) { return Param(param) / 1000.0; };\n"
+       "  return ratio(1613);\n"
+       "}\n"},
       {"game/d.cpp", "// g_fnGetParameterValue(4242) in a comment reads nothing\n"
                      "int64_t Odd(int64_t base) { return g_fnGetParameterValue(Next() + 1).AsInt(); }\n"},
   };
@@ -241,16 +239,13 @@ TEST(ParameterRowsChecks, EachFormOfReadNamesItsRowWhenTheTableLacksIt) {
                           "game/c.cpp:3 reads parameter row 1609 (VANO_PARM_ID_FORTRESS_NOTICE_LIMIT_NUM), which "
                           "the sample table lacks",
                           "game/c.cpp:2 reads parameter row 5032, which the sample table lacks",
-                          "game/c.cpp:4 reads parameter row 1613 (VANO_PARM_ID_FORTRESS_POINT_KILL_RATIO), which the "
+                          "game/c.cpp:6 reads parameter row 1613 (VANO_PARM_ID_FORTRESS_POINT_KILL_RATIO), which the "
                           "sample table lacks"));
 }
 
 TEST(ParameterRowsChecks, ARowLeftOutOfTheRealTableIsNamed) {
   const std::filesystem::path root(CLIENT_SOURCE_DIR);
-  std::ifstream in(root / "assets" / "wov" / "parameter.wov");
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  std::set<int64_t> rows = TableRows(bytes.str());
+  std::set<int64_t> rows = TableRows(test_support::ReadFileText(root / "assets" / "wov" / "parameter.wov"));
   const Sources sources = test_support::SourceFiles(root, {"game"});
   const std::vector<std::string> before = MissingRowFaults(sources, rows);
   ASSERT_TRUE(rows.erase(1603));

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,6 +32,7 @@
 #include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/main_base/main_base_object.h"
 #include "support/game_road.h"
+#include "support/source_text.h"
 
 namespace {
 
@@ -186,7 +186,8 @@ std::set<int64_t> Difficulties(const Catalog& c, int64_t battle) {
 
 void MissionBoard(const Catalog& c, Faults& out, const std::string& where, const pugi::xml_node& board) {
   const int64_t mission = board.attribute("mission_id").as_llong();
-  if (!c.HasRow("battle_mission.wov", mission)) return Row(c, out, where, "objective board", "battle_mission.wov", mission);
+  if (!c.HasRow("battle_mission.wov", mission))
+    return Row(c, out, where, "objective board", "battle_mission.wov", mission);
   for (int place = 1; place <= 5; ++place) {
     const std::string column = "Step_" + std::to_string(place);
     const int64_t step = Number(c.Cell("battle_mission.wov", mission, column)).value_or(0);
@@ -229,7 +230,8 @@ Faults LogicFileFaults(const Catalog& c, const std::string& file, const std::str
   for (const pugi::xml_node object : doc.child("battle_logic").children("object")) {
     const std::string where = file + ": object " + std::to_string(++n) + " (" + object.attribute("kind").value() + ")";
     if (const auto a = object.attribute("actor_id")) Row(c, out, where, "actor", "actor.wov", a.as_llong());
-    if (const auto a = object.attribute("skill_id")) Row(c, out, where, "field skill", "skill_battlefield.wov", a.as_llong());
+    if (const auto a = object.attribute("skill_id"))
+      Row(c, out, where, "field skill", "skill_battlefield.wov", a.as_llong());
     if (const auto a = object.attribute("actor_slot_id")) EnemySlot(c, out, file_name, where, a.as_llong());
     if (std::string(object.attribute("kind").value()) == "MissionBoard") MissionBoard(c, out, where, object);
   }
@@ -305,13 +307,6 @@ Faults StepFileFaults(const Catalog& c, const std::string& file, const std::stri
 }
 
 // ---- the catalogs
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Planted tables, keys and screens.
 class PlantedCatalog : public Catalog {
@@ -408,7 +403,8 @@ TEST_F(SampleIds, EveryIdTheAccountsNameIsFound) {
   for (const std::string& file : files) {
     const fs::path folder = (kRoot / file).parent_path();
     const auto exists = [&](const std::string& path) { return fs::is_regular_file(folder / path); };
-    for (std::string& fault : AccountFaults(catalog_, file, ReadText(kRoot / file), exists)) faults.push_back(fault);
+    for (std::string& fault : AccountFaults(catalog_, file, test_support::ReadFileText(kRoot / file), exists))
+      faults.push_back(fault);
   }
   EXPECT_THAT(faults, IsEmpty());
 }
@@ -418,16 +414,16 @@ TEST_F(SampleIds, EveryIdTheScenesAndLogicFilesNameIsFound) {
   const auto add = [&](Faults more) { faults.insert(faults.end(), more.begin(), more.end()); };
   const auto logic = FilesUnder("assets/battle_logic", ".xml");
   ASSERT_GE(logic.size(), 5u);
-  for (const std::string& file : logic) add(LogicFileFaults(catalog_, file, ReadText(kRoot / file)));
+  for (const std::string& file : logic) add(LogicFileFaults(catalog_, file, test_support::ReadFileText(kRoot / file)));
   for (const std::string& file : FilesUnder("assets/new_scene_content"))
-    add(SceneContentFaults(catalog_, file, ReadText(kRoot / file)));
+    add(SceneContentFaults(catalog_, file, test_support::ReadFileText(kRoot / file)));
   add(MapContentFaults(catalog_, "assets/hexagon_content/main_sandtable",
-                       ReadText(kRoot / "assets/hexagon_content/main_sandtable")));
+                       test_support::ReadFileText(kRoot / "assets/hexagon_content/main_sandtable")));
   EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(SampleIds, EveryScreenAndKeyTheStepFileNamesIsFound) {
-  const std::string text = ReadText(kRoot / "assets/guide.xml");
+  const std::string text = test_support::ReadFileText(kRoot / "assets/guide.xml");
   ASSERT_NE(text.find("CTaskMainUI"), std::string::npos);
   EXPECT_THAT(StepFileFaults(catalog_, "assets/guide.xml", text), IsEmpty());
 }
@@ -504,7 +500,8 @@ TEST(SampleIdsChecks, ALogicFilesActorsSlotsSkillsAndObjectivesAreLookedUp) {
   </battle_logic>)";
   const std::string at = "assets/battle_logic/pve_2.xml: object ";
   EXPECT_THAT(LogicFileFaults(Planted(), "assets/battle_logic/pve_2.xml", level),
-              ElementsAre(at + "1 (IndexedTeam) slot 1 of battle 2 at difficulty 3 names actor 1004, which actor.wov lacks",
+              ElementsAre(at + "1 (IndexedTeam) slot 1 of battle 2 at difficulty 3 names actor 1004, which actor.wov "
+                               "lacks",
                           at + "2 (IndexedTeam) slot 2 of battle 2 at difficulty 0 has no enemy of the battle row",
                           at + "2 (IndexedTeam) slot 2 of battle 2 at difficulty 3 has no enemy of the battle row",
                           at + "3 (PveIndexedFacility) names actor 402001, which actor.wov lacks",
@@ -523,7 +520,8 @@ TEST(SampleIdsChecks, TheCitysBuildingArtAndTheMapsContentAreLookedUp) {
     {"key": "actional_object", "value": {"resource_id": 6511}},
     {"key": "actional_object", "value": {"resource_id": 6512}}]})";
   EXPECT_THAT(SceneContentFaults(Planted(), "scene/main_base", city),
-              ElementsAre("scene/main_base: g_scene_content[3] names the building art 6512, which scene_art.wov lacks"));
+              ElementsAre("scene/main_base: g_scene_content[3] names the building art 6512, which scene_art.wov "
+                          "lacks"));
   const std::string map = R"({"hexa_objects": [{"offset": {"x": 1, "y": 2}, "resource_id": 8031},
                                               {"offset": {"x": 3, "y": 4}, "resource_id": 9999}]})";
   EXPECT_THAT(MapContentFaults(Planted(), "map", map),

@@ -1,5 +1,6 @@
 // The C++ sources of the tree as tests read them: each file's text with its comments blanked
-// (line breaks kept, so offsets still give lines), and the string literals of such a text.
+// (line breaks kept, so offsets still give lines), the string literals of such a text, and a
+// file's bytes.
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -40,6 +41,14 @@ inline std::string BlankComments(const std::string& text) {
     }
   }
   return out;
+}
+
+// A file's bytes, "" when it cannot be read.
+inline std::string ReadFileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The 1-based line of an offset.
@@ -97,10 +106,7 @@ inline std::map<std::string, std::string> SourceFiles(const std::filesystem::pat
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-      std::ifstream in(entry.path());
-      std::ostringstream text;
-      text << in.rdbuf();
-      files[std::filesystem::relative(entry.path(), root).generic_string()] = BlankComments(text.str());
+      files[std::filesystem::relative(entry.path(), root).generic_string()] = BlankComments(ReadFileText(entry.path()));
     }
   return files;
 }
