@@ -173,6 +173,39 @@ TEST_F(CampaignTest, TheEntryCheckOpensTheVipDialogTheTooltipOrTheStaminaDialog)
   EXPECT_TRUE(entered);
 }
 
+// Stamina exactly times the cost enters, one less opens the stamina dialog; one play left enters.
+TEST_F(CampaignTest, TheEntryCheckPassesAtExactlyTheStaminaCostAndTheLastPlay) {
+  Enter(101);
+  CPveMission& mission = *Pve().GetMission(101);
+  ASSERT_EQ(mission.GetTili(), 6);
+  const struct {
+    int32_t stamina;
+    int passed;  // of VIP 2's 5 plays
+    int64_t times;
+    const char* dialog;  // the refusal's title; none: enters
+  } cases[] = {
+      {6, 0, 1, nullptr},          {5, 0, 1, "Buy stamina"}, {12, 0, 2, nullptr},
+      {11, 0, 2, "Buy stamina"},   {6, 4, 1, nullptr},       {6, 5, 1, "No plays left"},
+      {6, 0, 0, "Buy stamina"},  // times 0 is always refused
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.stamina) + " stamina, " + std::to_string(c.passed) + " played, " +
+                             std::to_string(c.times) + " times";
+    Player(c.stamina, 2);
+    mission.SetPassTimes(c.passed);
+    bool entered = false;
+    eng_.Call("check", [&] { entered = mission.CheckCanEnter(c.times); });
+    EXPECT_EQ(entered, c.dialog == nullptr) << name;
+    if (c.dialog) {
+      ASSERT_TRUE(Showing("CCommonDialogUI")) << name;
+      EXPECT_EQ(Text(kDialogTitle), c.dialog) << name;
+      Raise(EVTID::COMMON_DIALOG_CLOSE);
+    } else {
+      EXPECT_FALSE(Showing("CCommonDialogUI")) << name;
+    }
+  }
+}
+
 TEST_F(CampaignTest, MissionInformationAndSweepRepliesSetTodaysPlaysAndKeepTheRewards) {
   Enter(101);
   CPveMission& mission = *Pve().GetMission(101);

@@ -17,6 +17,7 @@
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/battle/pvp_battle_data.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
@@ -195,6 +196,21 @@ TEST_F(ClientBattle, EnemySlotsTurnIntoActorIdsByTheMissionsDifficulty) {
   Start(ctx);
   EXPECT_EQ(State()->GetSlotActorId(1), 5008);
   EXPECT_EQ(State()->GetSlotActorId(2), 6110) << "clamped to level 110";
+}
+
+// Both ends of the level range at difficulty 0: table level 0 is raised to 1, 1 and 110 stay.
+TEST_F(ClientBattle, EnemySlotLevelsAreRaisedToOneAndKeptAtTheTop) {
+  ASSERT_TRUE(wov_pve_battle->LoadMessageBaseData(
+      "pve_battle.wov",
+      "wov 1\nId:INT\tType:STRING\tScene_File:STRING\tObject_File:STRING\tTime:INT\tEnemy_Actor:STRING\t"
+      "Enemy_level:STRING\n9\tpve_battle_9\tnation_war.xml\tpve_1.xml\t60\t5000,6000,7000\t0,1,110\nend\n"));
+  auto ctx = Context();
+  ctx->battle_wov_id = 9;
+  ctx->difficulty = 0;
+  Start(ctx);
+  EXPECT_EQ(State()->GetSlotActorId(1), 5001) << "level 0 is raised to 1";
+  EXPECT_EQ(State()->GetSlotActorId(2), 6001);
+  EXPECT_EQ(State()->GetSlotActorId(3), 7110);
 }
 
 TEST_F(ClientBattle, InputGoesToTheScreensThenTheBuilderThenTheCamera) {
