@@ -140,8 +140,10 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
     const std::string id = std::to_string(3000 + c.own_level * 10 + c.target_level);
     Known(id.c_str(), c.target_level);
     eng_.Call("apply", [&] { Friends().SendFriendApply(id); });
-    EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
-    if (c.sent) { EXPECT_EQ(Sent()[0], SendOf(MSGID::C2S_SEND_FRIEND_APPLY)); }
+    if (c.sent)
+      EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_SEND_FRIEND_APPLY)));
+    else
+      EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(RaisedCount(EVTID::FRIEND_APPLY_TIP_OPEN), c.tip ? 1 : 0);
     if (c.tooltip) { EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip)); }
   }
