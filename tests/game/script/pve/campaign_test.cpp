@@ -392,3 +392,40 @@ TEST_F(CampaignTest, TheBalancingLogLineNamesTheMissionItsFactorAndBothUnitsButN
 }
 
 }  // namespace
+
+namespace {
+
+// Every unit of the start reply is the player's: the first in camp 1, every later one in camp 2,
+// and each gives the field-skill slot of its own place with its own skill.
+TEST_F(CampaignTest, TheStartReplysUnitsTakeTheirCampAndSkillSlotByTheirPlace) {
+  g_game_client->player_attribute->role_id = "1001";
+  Enter(0, {{1, 1}, {2, 2}});
+  eng_.Call("start", [&] { Battles().StartBattle(101); });
+  for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
+  ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
+  CProtoS2CPveBattleStartResp reply;
+  reply.Result = 0;
+  reply.MissionId = 101;
+  reply.RandSeed = 7;
+  const int32_t skills[] = {21001, 0, 21002};
+  for (int32_t skill : skills) {
+    reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));
+    reply.BattleSoldier.back().SkillId = skill;
+  }
+  Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field);
+  const SBattleInitData& data = field->init_battle_data();
+  ASSERT_TRUE(data.unit_data_init);
+  ASSERT_EQ(data.unit_data_init->size(), 3u);
+  ASSERT_EQ(data.field_skill_init.size(), 3u);
+  const int32_t camps[] = {1, 2, 2};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ((*data.unit_data_init)[i].CampId, camps[i]) << i;
+    EXPECT_EQ((*data.unit_data_init)[i].PlayerId, "1001") << i;
+    EXPECT_EQ(data.field_skill_init[i].SlotId, static_cast<int64_t>(i + 1));
+    EXPECT_EQ(data.field_skill_init[i].SkillId, skills[i]);
+  }
+}
+
+}  // namespace

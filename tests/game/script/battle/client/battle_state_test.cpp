@@ -170,6 +170,33 @@ TEST_F(ClientBattle, AWinFellsTheHostileBuildingsOneByOneBeforeTheResultALossFel
   EXPECT_FALSE(g_fnGetBattleDisplay().input_captured());
 }
 
+// The gaps shrink by a tenth every three buildings down to none: from the 16th on every building
+// falls with the 15th, at 4.5 s, and the result follows a tenth later.
+TEST_F(ClientBattle, AWinsBuildingsFromTheSixteenthOnFallTogetherWithTheFifteenth) {
+  Start(Context());
+  std::vector<int64_t> towers;
+  for (int i = 0; i < 17; ++i) towers.push_back(Tower(800 + 60 * (i % 6), 1400 + 60 * (i / 6))->index());
+  const auto standing = [&] {
+    int n = 0;
+    for (int64_t index : towers) {
+      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
+      n += t && t->GetActor() && !t->GetActor()->IsDead();
+    }
+    return n;
+  };
+  ASSERT_EQ(standing(), 17);
+  eng_.Call("win", [&] { Field().SetBattleResult(true); });
+  eng_.Advance(4.35);
+  EXPECT_EQ(standing(), 4) << "the 13th fell at 4.3 s";
+  eng_.Advance(0.1);
+  EXPECT_EQ(standing(), 3) << "the 14th fell at 4.4 s";
+  eng_.Advance(0.1);
+  EXPECT_EQ(standing(), 0) << "the 15th to the 17th at 4.5 s";
+  EXPECT_TRUE(log_.empty() || log_.back() != "result");
+  eng_.Advance(0.1);
+  EXPECT_EQ(log_.back(), "result");
+}
+
 TEST_F(ClientBattle, ALossCallsTheResultAtOnceAndReplacingTheBattleCancelsAPendingWin) {
   Start(Context());
   CLogicFacility* tower = Tower(800, 1400);
