@@ -193,11 +193,13 @@ TEST_F(ReportData, ScoutedArmiesListByPowerAndIndexOnlyWhole) {
   auto low = g_fnMakeReportMail(Record(20002, doc, "1"));
   EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*low).GetArmyByIndex(2)->GetLeaderName(),
             g_fnStringFormat("mail_report_scout_unknown_hero_name"));
-  auto named = g_fnMakeReportMail(Record(20002, doc, "2"));
-  CProtoHeroBaseData hero_101;
-  hero_101.HeroId = 101;
-  EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*named).GetArmyByIndex(2)->GetLeaderName(),
-            g_fnStringFormat(CHeroInfo(hero_101).GetName()));
+  auto named = g_fnMakeReportMail(
+      Record(20002, R"({"ArmyData":[{"ArmyPowerVal":500,"HeroList":[{"HeroTid":1,"SoldierTid":1001}]}]})", "2"));
+  CProtoHeroBaseData first;
+  first.HeroId = 1;
+  const std::string name = g_fnStringFormat(CHeroInfo(first).GetName());
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*named).GetArmyByIndex(1)->GetLeaderName(), name);
   auto negative = g_fnMakeReportMail(Record(20003, doc, "-1"));
   EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*negative).GetArmyCount(), 0);
   auto broken = g_fnMakeReportMail(Record(20003, "{not json", "5"));
