@@ -184,6 +184,9 @@ TEST_F(TilePopupsTest, TheBaseRowsShowDevelopmentPowerAndKillsEachFromItsOwnValu
   RoleKnown("2001", 5, "100", "200", "300");
   Tick(0.1);
   EXPECT_EQ(ValueRows(*ui.ui_main), expected) << "another's base, from the cache";
+  RoleKnown("2001", 5, "900", "900", "900");
+  Tick(0.1);
+  EXPECT_EQ(ValueRows(*ui.ui_main), expected) << "frozen once the record was valid";
 }
 
 // An owner the role cache knows at base level 1 is a newcomer: scout, attack and rally each refuse
@@ -449,7 +452,7 @@ TEST_F(TilePopupsTest, AResourcePointShowsItsRowsByTheGatherersRelationEachFigur
     details.ResourceWeight = 5000;
     details.TotalWeight = 800;
     details.Speed = gathering ? 2000 : 0;  // 2 a second
-    details.StartTime = static_cast<uint32_t>(kNow - 100);
+    details.StartTime = static_cast<uint32_t>(eng_.server_clock().Now() - 100);
     details.CurWeight = 0;
     details.RoleId = c.gatherer;
     details.AllianceId = c.alliance;
@@ -467,6 +470,9 @@ TEST_F(TilePopupsTest, AResourcePointShowsItsRowsByTheGatherersRelationEachFigur
       EXPECT_EQ(text(1), "4,800") << "200 gathered in 100 s of 5,000";
       EXPECT_EQ(text(2), "200" + slash + "800") << "gathered of what the army can take";
       EXPECT_EQ(text(3), g_convert_time_to_str(300.0)) << "the army is full at 800 after 400 s";
+      Tick(1.0);
+      EXPECT_EQ(text(3), g_convert_time_to_str(299.0)) << "the countdown goes on";
+      EXPECT_EQ(text(1), "4,798");
     }
     Raise(EVTID::SANDTABLE_POPUP_CLOSE);
     Tick();
