@@ -32,6 +32,7 @@
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/main_camera.h"
+#include "support/campaign_start.h"
 #include "support/field_instance.h"
 #include "support/game_road.h"
 #include "support/guide_steps.h"
@@ -122,9 +123,7 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
   void StartMissionOne() {
     Choose(1, 1);
     Choose(2, 2);
-    eng_.Call("start", [&] { g_game_client->pve_battle_mgr->StartBattle(101); });
-    for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
-    ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
+    ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
     CProtoS2CPveBattleStartResp reply;
     reply.Result = 0;
     reply.MissionId = 101;
@@ -134,8 +133,7 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
     reply.BattleSoldier.back().SkillId = 21001;
     reply.BattleSoldier.push_back(test_support::Soldier("", 0, 2001, 5, 480, 480, {}, 2));
     Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
-    for (int i = 0; i < 200 && !(Field() && Field()->IsBattleStarted()); ++i) eng_.Advance(0.05);
-    ASSERT_TRUE(Field() && Field()->IsBattleStarted());
+    ASSERT_TRUE(test_support::AwaitBattleStarted(eng_));
     ASSERT_TRUE(Showing("CBattleStartPveUI"));
   }
   CBattleStartPvePrefab& Overlay() { return *Screen<CBattleStartPveUI>("CBattleStartPveUI").ui_main; }

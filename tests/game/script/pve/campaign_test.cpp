@@ -18,6 +18,7 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_result_pve.h"
+#include "support/campaign_start.h"
 #include "support/field_instance.h"
 #include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
@@ -60,6 +61,14 @@ class CampaignTest : public test_support::GameRoad {
   bool Unlocked(int id) { return Pve().GetMission(id) && Pve().GetMission(id)->IsUnlocked(); }
   bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   std::string Text(const char* path) { return ui_touch::Lookup(path)->text; }
+  // A successful start reply of mission 101, without units.
+  static CProtoS2CPveBattleStartResp StartReply() {
+    CProtoS2CPveBattleStartResp reply;
+    reply.Result = 0;
+    reply.MissionId = 101;
+    reply.RandSeed = 7;
+    return reply;
+  }
   void Player(int32_t tili, int32_t vip) {
     CProtoAttribute r;
     r.TiliVal = tili;
@@ -368,20 +377,12 @@ namespace {
 TEST_F(CampaignTest, TheBalancingLogLineNamesTheMissionItsFactorAndBothUnitsButNothingIsWritten) {
   Enter(0, {{1, 1}, {2, 2}});
   std::filesystem::remove("pve_developer_log.txt");
-  eng_.Call("start", [&] { Battles().StartBattle(101); });
-  for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
-  ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
-  CProtoS2CPveBattleStartResp reply;
-  reply.Result = 0;
-  reply.MissionId = 101;
-  reply.RandSeed = 7;
+  ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
+  CProtoS2CPveBattleStartResp reply = StartReply();
   reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));  // Hp 300 of 300
   reply.BattleSoldier.push_back(test_support::Soldier("", 0, 2001, 2, 480, 480, {}, 2));  // 300 of 200
   Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
-  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  ASSERT_TRUE(field);
-  for (int i = 0; i < 200 && !field->IsBattleStarted(); ++i) eng_.Advance(0.05);
-  ASSERT_TRUE(field->IsBattleStarted());
+  ASSERT_TRUE(test_support::AwaitBattleStarted(eng_));
   EXPECT_FALSE(std::filesystem::exists("pve_developer_log.txt")) << "the switch is off";
 
   const std::string line = g_fnPveDeveloperLogLine(101);
@@ -400,13 +401,8 @@ namespace {
 TEST_F(CampaignTest, TheStartReplysUnitsTakeTheirCampAndSkillSlotByTheirPlace) {
   g_game_client->player_attribute->role_id = "1001";
   Enter(0, {{1, 1}, {2, 2}});
-  eng_.Call("start", [&] { Battles().StartBattle(101); });
-  for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
-  ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
-  CProtoS2CPveBattleStartResp reply;
-  reply.Result = 0;
-  reply.MissionId = 101;
-  reply.RandSeed = 7;
+  ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
+  CProtoS2CPveBattleStartResp reply = StartReply();
   const int32_t skills[] = {21001, 0, 21002};
   for (int32_t skill : skills) {
     reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));

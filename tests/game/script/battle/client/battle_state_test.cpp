@@ -84,6 +84,15 @@ class ClientBattle : public test_support::GameRoad {
     CLogicTeam* team = Field().GetTeamByIndex(role, 1);
     return team ? team->GetActorAt(0) : nullptr;
   }
+  // How many of the towers (by index: a felled tower's object goes) still stand.
+  int Standing(const std::vector<int64_t>& towers) {
+    int n = 0;
+    for (int64_t index : towers) {
+      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
+      n += t && t->GetActor() && !t->GetActor()->IsDead();
+    }
+    return n;
+  }
   CLogicFacility* Tower(double x, double y) {
     SFacilityParam p;
     p.actor_id = 30001;
@@ -148,14 +157,7 @@ TEST_F(ClientBattle, AWinFellsTheHostileBuildingsOneByOneBeforeTheResultALossFel
   // By index: a felled tower's object goes, so no pointer to it is kept.
   std::vector<int64_t> towers;
   for (int i = 0; i < 4; ++i) towers.push_back(Tower(800 + 60 * i, 1400)->index());
-  const auto standing = [&] {
-    int n = 0;
-    for (int64_t index : towers) {
-      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
-      n += t && t->GetActor() && !t->GetActor()->IsDead();
-    }
-    return n;
-  };
+  const auto standing = [&] { return Standing(towers); };
   ASSERT_EQ(standing(), 4);
   eng_.Call("win", [&] { Field().SetBattleResult(true); });
   EXPECT_TRUE(g_fnGetBattleDisplay().input_captured());
@@ -176,14 +178,7 @@ TEST_F(ClientBattle, AWinsBuildingsFromTheSixteenthOnFallTogetherWithTheFifteent
   Start(Context());
   std::vector<int64_t> towers;
   for (int i = 0; i < 17; ++i) towers.push_back(Tower(800 + 60 * (i % 6), 1400 + 60 * (i / 6))->index());
-  const auto standing = [&] {
-    int n = 0;
-    for (int64_t index : towers) {
-      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
-      n += t && t->GetActor() && !t->GetActor()->IsDead();
-    }
-    return n;
-  };
+  const auto standing = [&] { return Standing(towers); };
   ASSERT_EQ(standing(), 17);
   eng_.Call("win", [&] { Field().SetBattleResult(true); });
   eng_.Advance(4.35);
