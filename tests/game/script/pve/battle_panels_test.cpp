@@ -139,7 +139,8 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
   CBattleStartPvePrefab& Overlay() { return *Screen<CBattleStartPveUI>("CBattleStartPveUI").ui_main; }
   // A finger on the battle field at a world point: pressed, then lifted after `hold` seconds.
   void Press(double wx, double wy, double hold = 0) {
-    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    const std::pair<double, double> screen = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    const double sx = screen.first, sy = screen.second;
     eng_.Call("down", [&] { eng_.states().Input(1, 0, 0, sx, sy); });
     if (hold > 0) Run(hold);
     eng_.Call("up", [&] { eng_.states().Input(1, 1, 0, sx, sy); });
@@ -350,7 +351,8 @@ TEST_F(BattlePanels, TheOverlaysMercenariesStopAtExactlyTheirCap) {
   ASSERT_TRUE(sub.IsSelected());
   const engine::Vec3 ring =
       std::dynamic_pointer_cast<CTeamObject>(g_fnGetDisplayObject(Field()->GetPlayerTeamByIndex(1)))->GetPosition();
-  const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(ring.x - 300, ring.y);
+  const std::pair<double, double> screen = g_fnGetBattleCamera()->WorldToScreenPos(ring.x - 300, ring.y);
+  const double sx = screen.first, sy = screen.second;
   eng_.Call("down", [&] { eng_.states().Input(1, 0, 0, sx, sy); });
   for (int i = 0; i < 400 && Field()->GetPlayerUnitAliveCountByIndex(2) < sub.team_num - 1; ++i) eng_.Advance(0.01);
   ASSERT_EQ(Field()->GetPlayerUnitAliveCountByIndex(2), sub.team_num - 1)
