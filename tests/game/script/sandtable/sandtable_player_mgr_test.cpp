@@ -129,6 +129,26 @@ TEST_F(SandtablePlayerMgrTest, MovingRecordsGiveTheirStateAtTheServerTime) {
   EXPECT_EQ(back.GetLeftTime().second, EMarchState::Invalid);
 }
 
+// At exactly one way from its end a scouting run of 1 to 6 steps turns home, with its whole
+// one-way time left; never "Forward, 0 s left".
+TEST_F(SandtablePlayerMgrTest, AScoutTurnsHomeAtExactlyOneWayFromItsEndForOneToSixSteps) {
+  for (int steps = 1; steps <= 6; ++steps) {
+    SCOPED_TRACE(steps);
+    const int64_t now = eng_.server_clock().Now();
+    CProtoS2CSpySyn run;
+    run.GUID = std::to_string(steps);
+    run.FromX = kBaseX, run.FromY = kBaseY, run.ToX = kBaseX + steps, run.ToY = kBaseY;
+    run.SpyEndTime = std::to_string(now + 2 * steps);
+    CSandtableScoutInfo scout(run);
+    EXPECT_EQ(scout.GetTotalTime(), steps);
+    EXPECT_EQ(scout.GetLeftTime(), std::make_pair(static_cast<double>(steps), EMarchState::Forward));
+    eng_.Advance(steps);
+    EXPECT_EQ(scout.GetLeftTime(), std::make_pair(static_cast<double>(steps), EMarchState::Returning));
+    // The same way, the march time of the scout is whole.
+    EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + steps, kBaseY), steps);
+  }
+}
+
 TEST_F(SandtablePlayerMgrTest, AnAttackMarchPlaysItsArrivalSoundOnceBelowFourSecondsAndAZeroSpeedIsUnknown) {
   CProtoMarchDetails m = March("61", EMapMarchType::Attack);
   m.MarchBaseInfo.PastPath = 9700;  // 300 of 10000 left at 100 a second

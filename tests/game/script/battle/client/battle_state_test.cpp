@@ -22,6 +22,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
+#include "game/script/object_base/object_attached_ui.h"
 #include "support/field_instance.h"
 #include "support/game_road.h"
 
@@ -319,15 +320,34 @@ TEST_F(ClientBattle, ABuildingTappedBeforeTheStartShowsItsNameAndRangeAndNothing
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->NameLevelShown());
   EXPECT_EQ(shown->NameLevelText(), "tower_30001 Lv.1");
+  // The label and range of CBuildShowUIMgr: the layout over the art's height (80), the range of
+  // the actor row; the actor owns them, outside its attached-GUI table.
+  ASSERT_NE(shown->name_level(), nullptr);
+  EXPECT_EQ(shown->AttachedUiCount(), 0u);
+  const auto& attached = shown->GetObject()->attached();
+  ASSERT_EQ(attached.count(CBuildShowUIMgr::kNameLevelGui), 1u);
+  EXPECT_DOUBLE_EQ(attached.at(CBuildShowUIMgr::kNameLevelGui).offset.z, 80 + 20 + 36);
+  ASSERT_EQ(shown->GetObject()->range_displays().size(), 1u);
+  const engine::RangeDisplay& range = *shown->GetObject()->range_displays().front();
+  EXPECT_EQ(&range, shown->scope_displayer());
+  EXPECT_EQ(range.texture, CBuildShowUIMgr::kRangeTexture);
+  EXPECT_DOUBLE_EQ(range.range, 240);
+  EXPECT_DOUBLE_EQ(range.min_range, 0);
+  EXPECT_FALSE(range.on);
   // The battle runs: a tap selects it, and nothing shows.
   g_fnGetBattleDisplay().Select(shown->GetHandle());
   EXPECT_FALSE(shown->NameLevelShown());
   Field().in_battle = false;  // as during a campaign's preparation
   g_fnGetBattleDisplay().Select(shown->GetHandle());
   EXPECT_TRUE(shown->NameLevelShown());
-  EXPECT_TRUE(shown->GetObject()->range_displays().front()->on);
+  EXPECT_TRUE(shown->name_level()->gui->visible());
+  EXPECT_TRUE(range.on);
   g_fnGetBattleDisplay().Unselect();
   EXPECT_FALSE(shown->NameLevelShown());
+  EXPECT_FALSE(range.on);
+  // The label goes before its display object, which takes the layout with it.
+  eng_.Call("destroy", [&] { shown->Destroy(); });
+  EXPECT_EQ(shown->name_level(), nullptr);
 }
 
 TEST_F(ClientBattle, TheStartCameraWithoutAStoredPositionOnlyZoomsFromTheMaximum) {
