@@ -99,6 +99,8 @@ void CBattlePvpRolePrefab::UpdateFlag(const std::string& alliance_id) {
 CBattlePvpArmyPrefab::CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout)
     : CPrefabGui(kTypeName) {
   Load(scene, layout, name);
+  scl_army->list()->SetTemplate(kRed, kRedLayout);
+  scl_army->list()->SetTemplate(kBlue, kBlueLayout);
   // Touches that hit no control reach the battle field.
   scl_army->touch_through = true;
   gui->SetTouchThrough(true);

@@ -42,6 +42,8 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpArmyPrefab";
   static constexpr int kRed = 0, kBlue = 1;
+  static constexpr const char* kRedLayout = "/gui/pvp_troops_item_red.gui";
+  static constexpr const char* kBlueLayout = "/gui/pvp_troops_item_blue.gui";
   // name: CBattlePvpArmyPrefabLeft or CBattlePvpArmyPrefabRight, each with its layout.
   CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout);
 
