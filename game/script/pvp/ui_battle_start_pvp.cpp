@@ -133,6 +133,8 @@ void CBattlePvpArmyItemPrefab::VirtualScrollListInitFinish() {
   const CHeroInfo* hero = unit ? HeroOf(unit->GetHeroId()) : nullptr;
   img_head->image = hero ? hero->GetHeadImg() : "";
   img_soldier->image = hero ? hero->GetActorImg() : "";
+  // The own side's row shares the formation editor's layout; its select area picks nothing here.
+  if (btn_select) btn_select->visible = false;
   ShowCount();
 }
 

@@ -58,7 +58,8 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CBattlePvpArmyItemPrefab(ONE, ARRAY) \
   ONE(img_head, Image, 0)                                    \
   ONE(img_soldier, Image, 1)                                 \
-  ONE(lb_count, Label, 2)
+  ONE(lb_count, Label, 2)                                    \
+  ONE(btn_select, Maybe, 3)
 class CBattlePvpArmyItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpArmyItemPrefab";
