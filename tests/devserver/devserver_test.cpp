@@ -881,6 +881,14 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"map": {"update_on": "S2C_MAP_LIST_RESP"}})",
        R"("map.update_on": CProtoLogic2ClientMapListResp has no MapInfo and UpdateType)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
+      // The device's store: products by store product id, each a price text and its hundredths.
+      {R"({"store": []})", R"("store" is not an object of products by store product id)"},
+      {R"({"store": {"": {"price": "$1", "cents": 100}}})", R"("store.": a store product id may not be empty)"},
+      {R"({"store": {"gems": 5}})", R"("store.gems" is not an object)"},
+      {R"({"store": {"gems": {"price": "$1"}}})", R"("store.gems" needs "price" and "cents")"},
+      {R"({"store": {"gems": {"price": 1, "cents": 100}}})", R"("store.gems.price" is not a text)"},
+      {R"({"store": {"gems": {"price": "$1", "cents": -1}}})", R"("store.gems.cents": -1 is out of range)"},
+      {R"({"store": {"gems": {"price": "$1", "cents": 100, "tax": 1}}})", R"("store.gems.tax" is not a key)"},
       // Copies of request fields: only in a rule's reply, of a field the request has, of its kind.
       {R"({"pushes": [{"id": "S2C_PLAYER_CHAT_RESP", "record": {"Channel": {"from_request": "Channel"}}}]})",
        R"("pushes[0].record.Channel" copies a request's field, which only a rule's reply can)"},

@@ -713,7 +713,7 @@ bool StoreOf(const json& root, Account* a, std::string* error) {
   if (!*store) return true;
   for (const auto& [id, product] : (*store)->items()) {
     const std::string path = Key("store", id);
-    if (id.empty()) return Fail(error, Quoted(path) + ": a store product id is not empty");
+    if (id.empty()) return Fail(error, Quoted(path) + ": a store product id may not be empty");
     if (!product.is_object()) return Fail(error, Quoted(path) + " is not an object");
     if (!OnlyKeys(product, path, {"price", "cents"}, error)) return false;
     auto price = Get(product, path, "price", &json::is_string, "a text", error);

@@ -208,10 +208,8 @@ class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
 
 // A popup sub-screen over a full-screen frame of kind None: a tap beside the popup raises its
 // close event, and the close event (heard only while shown) closes it. The frame shows first and
-// the popup's own piece in front of it.
-// A popup over the screens: its frame's full-screen background lies beneath its piece. A popup
-// that covers (covers_beneath) lets no touch through to the screens opened before it: while it
-// shows, such a touch lands on that background, which closes it as a tap beside it does.
+// the popup's own piece in front of it. A popup that covers (covers_beneath) lets no touch through
+// to the screens opened before it: while it shows, such a touch lands on the frame's background.
 class CCommonPopupUI : public CUIBaseController {
  public:
   CCommonPopupUI(std::string name, int close_event);

@@ -5,8 +5,8 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/timer_data.h"
-#include "game/script/game_client_access.h"
 #include "game/script/friend/ui_friend_main.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
 

@@ -2,8 +2,8 @@
 // always or only while shown), open and close requests that go to the screen stack, the show and
 // hide steps with their final events, scene timers, and the hooks every screen overrides.
 #pragma once
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>

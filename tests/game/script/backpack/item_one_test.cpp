@@ -74,8 +74,9 @@ TEST_F(ItemOneTest, TheSampleAmountPacksReadOneShortFigureEverywhere) {
     const int64_t amount = item->GetItemParameter();
     EXPECT_EQ(item->GetItemConnerMark(), convertUnit(amount)) << "item " << data->id() << " holds " << amount;
     const std::string desc = item->GetItemDesc();
-    if (desc.find_first_of("0123456789") != std::string::npos)
+    if (desc.find_first_of("0123456789") != std::string::npos) {
       EXPECT_THAT(desc, ::testing::HasSubstr(g_fnNumberToSeparatorString(amount))) << "item " << data->id();
+    }
   }
   EXPECT_GT(packs, 0);
 }
