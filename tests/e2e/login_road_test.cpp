@@ -834,7 +834,7 @@ TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) 
   EnterTheGame();
   std::optional<CProtoS2CGetPvpBattleDataResp> reply;
   g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(
-      MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, false);
+      MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, "TestHandler", [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, game::Refuse::Incomplete, false);
   CProtoC2SGetPvpBattleData request;
   request.BattleId = "900001";
   ASSERT_TRUE(g_game_client->SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request));

@@ -58,11 +58,23 @@ void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(mode, reply_id); }
 
 NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<void()> on_timeout, bool masked) {
   std::erase_if(waits_, [](const OwnWait& w) { return !net_detail::IsWaitPending(w.ticket); });
-  auto callback = Callback();
-  const NetWaitTicket ticket =
-      g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
-        callback(reader, reply_id);
-      }, std::move(on_timeout), masked);
+  std::weak_ptr<CMessageHandler*> weak = self_;
+  // A wait that blocks no input leaves the player nothing to be told of.
+  if (!on_timeout && masked)
+    on_timeout = [weak, reply_id] {
+      if (auto self = weak.lock(); self && *self && (*self)->wait_timed_out_) (*self)->wait_timed_out_(reply_id);
+    };
+  const NetWaitTicket ticket = g_fnNetWaitMsgCallback(
+      mode, reply_id,
+      [weak, reply_id](engine::StreamReader* reader, int) {
+        auto self = weak.lock();
+        if (!self || !*self) return;
+        CMessageHandler* handler = *self;
+        handler->awaited_ = true;
+        handler->Run(reader, reply_id);
+        if (*self) handler->awaited_ = false;
+      },
+      std::move(on_timeout), masked);
   waits_.push_back({ticket, reply_id});
   return ticket;
 }
@@ -73,6 +85,12 @@ void CMessageHandler::EndOwnWaits(int reply_id) {
     net_detail::EndWait(w.ticket);
     return true;
   });
+}
+
+void CMessageHandler::Refused(int id, std::string_view handler_name, std::string_view record_class) {
+  Eng().console().Line(std::string(handler_name) + " refuses the incomplete " + std::string(record_class) + " of " +
+                       g_fnMsgID2Str(id) + ": nothing changes");
+  if (awaited_ && awaited_refused_) awaited_refused_(id);
 }
 
 void CMessageHandler::Run(engine::StreamReader* reader, int id) {
