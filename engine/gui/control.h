@@ -30,9 +30,11 @@ struct Color {
 class ControlText : public std::string {
  public:
   ControlText() = default;
-  ControlText(std::string text) : std::string(std::move(text)) { MakeValidUtf8(*this); }  // NOLINT: implicit
-  ControlText(std::string_view text) : ControlText(std::string(text)) {}                // NOLINT: implicit
-  ControlText(const char* text) : ControlText(std::string(text)) {}                     // NOLINT: implicit
+  // Explicit from texts, so that "cond ? control->text : some_string" stays a std::string; a
+  // literal converts, as it would to a std::string.
+  explicit ControlText(std::string text) : std::string(std::move(text)) { MakeValidUtf8(*this); }
+  explicit ControlText(std::string_view text) : ControlText(std::string(text)) {}
+  ControlText(const char* text) : ControlText(std::string(text)) {}  // NOLINT: implicit
   ControlText& operator=(std::string text) {
     std::string::operator=(std::move(text));
     MakeValidUtf8(*this);

@@ -166,8 +166,7 @@ void CGameStateMain::VirtualOnLeave(int64_t value) {
 void CGameStateMain::RegisterMessages() {
   if (!g_game_client) return;
   g_game_client->RegNetMessage<&CGameStateMain::HandleFixedBuildingResp>(MSGID::S2C_MAP_FIXED_BUILDING_RESP, this, Refuse::Incomplete);
-  g_game_client->RegNetMessage<&CGameStateMain::HandleMapListResp>(MSGID::S2C_MAP_LIST_RESP, this,
-                                                                   &CGameStateMain::HandleMapListRespCut);
+  g_game_client->RegNetMessage<&CGameStateMain::HandleMapListResp>(MSGID::S2C_MAP_LIST_RESP, this, Refuse::Incomplete);
   g_game_client->RegNetMessage<&CGameStateMain::HandleSpotUpdate>(MSGID::S2C_MAP_SPOT_UPDATE, this, Refuse::Incomplete);
   g_game_client->RegNetMessage<&CGameStateMain::HandleMapMarchUpdate>(MSGID::S2C_MAP_MARCH_UPDATE, this, Refuse::Incomplete);
 }
@@ -559,13 +558,6 @@ void CGameStateMain::HandleFixedBuildingResp(const CProtoLogic2ClientMapFixedBui
   if (!reply) return;
   for (const CProtoMapInfo& info : reply->MapInfo) RefreshSpot(info);
   UpdateNestInfo();
-}
-
-void CGameStateMain::HandleMapListRespCut(const CProtoLogic2ClientMapListResp*, int) {
-  // A later one changes nothing; the first one the entry stands on cannot come again.
-  if (first_syn) return;
-  Eng().console().Line("CGameStateMain::HandleMapListResp: the entry's map list is cut, the server window opens");
-  Eng().net_login().OpenServerWindow();
 }
 
 void CGameStateMain::HandleMapListResp(const CProtoLogic2ClientMapListResp* reply, int) {

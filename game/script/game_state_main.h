@@ -152,7 +152,6 @@ class CGameStateMain : public CGameState {
   // The message handlers of a visit.
   void HandleFixedBuildingResp(const CProtoLogic2ClientMapFixedBuildingResp* reply, int id);
   void HandleMapListResp(const CProtoLogic2ClientMapListResp* reply, int id);
-  void HandleMapListRespCut(const CProtoLogic2ClientMapListResp* reply, int id);
   void HandleSpotUpdate(const CProtoS2CMapSpotUpdate* push, int id);
 
  protected:

@@ -222,7 +222,7 @@ TEST_F(PointsActivities, IncompleteRecordsAreRefusedAndLeaveTheActivitiesAsTheyW
   EXPECT_EQ(Activity(kEvent).times.EndTime.value_or(0), kNow + 3600);
   EXPECT_EQ(RaisedCount(EVTID::POINTSACT_INFO_REFRESH), 0);
   EXPECT_THAT(eng_.console().Lines(),
-              Contains("CPointsActivityManager_HandleActivityRefresh: the record is incomplete; it is refused"));
+              Contains(::testing::HasSubstr("CPointsActivityManager::HandleRefresh refuses the incomplete")));
 }
 
 TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity) {

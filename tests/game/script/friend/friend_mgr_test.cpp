@@ -111,7 +111,7 @@ TEST_F(FriendMgrTest, TheFriendPushAddsRemovesAndRebuildsAndACutOneIsRefused) {
 
   FriendPush(1, FriendRecord("2005", 1, 1), true);
   EXPECT_EQ(Friends().GetFriendInfo("2005"), nullptr);
-  EXPECT_TRUE(ConsoleHas("the friend push is incomplete"));
+  EXPECT_TRUE(ConsoleHas("CFriendMgr::HandleFriendNotify refuses the incomplete"));
   EXPECT_EQ(RaisedCount(EVTID::FRIEND_UPDATE), 4);
 }
 

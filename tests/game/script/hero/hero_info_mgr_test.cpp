@@ -95,7 +95,7 @@ TEST_F(HeroInfoMgrTest, APushCutShortAppliesTheHeroesReadWhole) {
   EXPECT_LT(held, 4);
   for (const auto& [id, hero] : Heroes().arr_hero_have_got) EXPECT_EQ(hero->GetQuality(), 2) << "hero " << id;
   EXPECT_THAT(eng_.console().Lines(),
-              ::testing::Contains(::testing::HasSubstr("CHeroInfoMgr_HandleSynChanged: the hero list is incomplete")));
+              ::testing::Contains(::testing::HasSubstr("CHeroInfoMgr::HandleSynChanged: the hero list is cut")));
 }
 
 TEST_F(HeroInfoMgrTest, GroupSkillsBySizeOfEachGroup) {
