@@ -5,6 +5,21 @@
 
 namespace game {
 
+namespace msg_handler_detail {
+
+std::string_view NameInSignature(std::string_view f) {
+  // "... [with auto Fn = &game::C::F; ...]" (g++) or "... [Fn = &game::C::F]" (clang).
+  const std::size_t at = f.find("Fn = &");
+  if (at == std::string_view::npos) return "a handler";
+  f.remove_prefix(at + 6);
+  f = f.substr(0, f.find_first_of(";]"));
+  for (std::string_view outer : {"game::", "(anonymous namespace)::", "{anonymous}::"})
+    if (f.starts_with(outer)) f.remove_prefix(outer.size());
+  return f;
+}
+
+}  // namespace msg_handler_detail
+
 CMessageHandler::CMessageHandler() : self_(std::make_shared<CMessageHandler*>(this)) {}
 
 CMessageHandler::~CMessageHandler() {

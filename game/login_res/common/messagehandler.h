@@ -22,20 +22,16 @@ namespace game {
 // on-incomplete function instead, which is handed the fields read so far.
 enum class Refuse { Incomplete };
 
+namespace msg_handler_detail {
+// The member function named in the signature of HandlerName<Fn>, without its namespace.
+std::string_view NameInSignature(std::string_view signature);
+}  // namespace msg_handler_detail
+
 // The name of a member function given as a template argument ("CShopMgr::HandleBuyItem"), for the
 // lines that name a handler.
 template <auto Fn>
 std::string_view HandlerName() {
-  static const std::string_view name = [] {
-    std::string_view f = __PRETTY_FUNCTION__;
-    // "... [with auto Fn = &game::C::F; ...]" (g++) or "... [Fn = &game::C::F]" (clang).
-    const std::size_t at = f.find("Fn = &");
-    if (at == std::string_view::npos) return std::string_view("a handler");
-    f.remove_prefix(at + 6);
-    f = f.substr(0, f.find_first_of(";]"));
-    if (f.starts_with("game::")) f.remove_prefix(6);
-    return f;
-  }();
+  static const std::string_view name = msg_handler_detail::NameInSignature(__PRETTY_FUNCTION__);
   return name;
 }
 
