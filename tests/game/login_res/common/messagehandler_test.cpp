@@ -173,7 +173,7 @@ TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
     }
   } owner;
   RecordingHandler h;
-  h.Reg(MSGID::S2C_ARMY_TAG_RESP, &owner, &Owner::On);
+  h.Reg<&Owner::On>(MSGID::S2C_ARMY_TAG_RESP, &owner, game::Refuse::Incomplete);
   Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(4), [&] { return owner.seen.size() == 1; });
   h.Run(nullptr, MSGID::S2C_ARMY_TAG_RESP);
   EXPECT_THAT(owner.seen,
