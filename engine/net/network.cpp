@@ -251,7 +251,7 @@ void Network::CheckTimeouts() {
     if (it->info.deadline > 0 && now >= it->info.deadline) {
       engine_.console().Line(fmt::format("net: wait for message {} timed out after {} s", it->info.reply_id,
                                          it->info.timeout));
-      if (it->frames_before == frames_in_) silent = it->info.timeout;
+      if (it->frames_before == frames_in_ && it->info.masked) silent = it->info.timeout;
       if (it->on_timeout) handlers.push_back(std::move(it->on_timeout));
       it = waits_.erase(it);
     } else {

@@ -91,8 +91,9 @@ class Network {
   bool IsWaitPending(WaitTicket ticket) const;
   std::vector<PendingWait> PendingWaits() const;
   // Seconds after which a wait ends with nothing delivered (0: never). Applies to later waits. A
-  // wait that runs out with no frame at all arriving since it began ends the connection as lost:
-  // the server has gone silent. Its time-out handler, and those of the other waits, then do not run.
+  // masked wait that runs out with no frame at all arriving since it began ends the connection as
+  // lost: the server has gone silent. Its time-out handler, and those of the other waits, then do
+  // not run. An unmasked wait (a background confirmation) only times out.
   void SetWaitTimeout(double seconds) { wait_timeout_ = seconds; }
   double wait_timeout() const { return wait_timeout_; }
 

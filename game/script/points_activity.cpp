@@ -215,7 +215,7 @@ bool ItemsInRange(std::string_view where, const CProtoAbstractItemArray& items) 
 
 bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
   static constexpr std::string_view kWhere = "CPointsActivity::TakeInfo";
-  // Phases count from 1 along the thresholds; a ranking row runs from its rank to its last.
+  // Phases count from 1 along the thresholds; ranks count from 1, and 0 stands for none.
   const std::optional<int64_t> last_phase =
       record.MessageN32.empty() ? std::nullopt : std::optional<int64_t>(record.MessageN32.size());
   for (const CProtoActivityPhase& p : record.ActivityPhase)
@@ -225,7 +225,7 @@ bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
   for (const CProtoActivityRankingPlayer& r : record.ActivityRankingPlayer) {
     const int32_t rank = r.Rank.value_or(0);
     if (!g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Rank", rank, 1) ||
-        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), rank) ||
+        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), 0) ||
         !ItemsInRange(kWhere, r.AbstractItemArray))
       return false;
   }

@@ -627,14 +627,16 @@ TEST_F(DevServerRoad, AReplyOverTheFrameLimitIsNotSentAndTheLogSaysWhy) {
   for (const char* name : {"a.wov", "b.wov"}) tables.push_back({{"WovFileName", name}, {"WovData", half}});
   Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
                    "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
+  CProtoMessageN32 tag;
+  tag.Value = 1;
+  client_->Send(MSGID::C2S_ARMY_TAG, tag);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
   ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "LOGIC_2_CLIENT_ENTER_RESP"},
                                            {"record", {{"GameWovArray", {{"GameWov", tables}}}}}}));
   bool said = false;
   for (const std::string& line : server_->log())
     said = said || line.find("send of LOGIC_2_CLIENT_ENTER_RESP refused: its ") != std::string::npos;
-  EXPECT_TRUE(said);
-  CProtoMessageN32 tag;
-  tag.Value = 1;
+  EXPECT_TRUE(said) << (server_->log().empty() ? "" : server_->log().back());
   client_->Send(MSGID::C2S_ARMY_TAG, tag);
   EXPECT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the next reply still goes";
 }
@@ -856,7 +858,9 @@ TEST(DevServerAccount, AFileBehindALinkOutOfTheFolderAndDeepNestingAreRefused) {
   std::filesystem::create_directory_symlink("..", folder / "up");
   std::filesystem::create_symlink("inside.txt", folder / "same.txt");
   const auto text = [](const char* file) {
-    return std::string(R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"Name": {"file": ")") + file + R"("}}}]})";
+    return std::string(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+                            "pushes": [{"id": "S2C_SYN_PLAYER_ALLIANCE", "record": {"AllianceName": {"file": ")") +
+           file + R"("}}}]})";
   };
   for (const char* file : {"link.txt", "up/secret.txt"}) {
     std::string error;
@@ -871,7 +875,7 @@ TEST(DevServerAccount, AFileBehindALinkOutOfTheFolderAndDeepNestingAreRefused) {
   std::string error;
   auto fine = devserver::ParseAccount(text("same.txt"), folder, &error);
   ASSERT_TRUE(fine) << error;
-  EXPECT_EQ(fine->pushes.at(0).record["Name"], "inside");
+  EXPECT_EQ(fine->pushes.at(0).record["AllianceName"], "inside");
 
   const auto nested = [](std::size_t depth) {
     return R"({"x": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";

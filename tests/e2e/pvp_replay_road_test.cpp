@@ -191,6 +191,7 @@ TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtainOrToTheServe
     ASSERT_TRUE(front.Run("replay 900001 900002 1"));
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << Ids();
     ASSERT_TRUE(PlayToTheEnd());
+    Settle();  // what the start screen asked for has come: the wait hears only what is sent in it
     relay_->SetFault(Fault::Hold, MSGID::S2C_GET_PVP_BATTLE_DATA_RESP);
     eng_.events().ClearHistory();
     ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/1"));

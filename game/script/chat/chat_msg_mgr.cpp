@@ -467,6 +467,10 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
     Tip(g_fnStringFormat("chat_send_cd", std::max<int64_t>(next - Now(), 1)));
     return;
   }
+  if (ErrCheck().Key(result).empty()) {
+    Eng().console().Line("CChatMsgMgr_HandleSendMsgResult: result " + std::to_string(result) + " has no text");
+    return;
+  }
   ErrCheck()(result);
 }
 

@@ -140,8 +140,7 @@ const SResultKeys kResultKeys[] = {
 bool CheckResult(std::string_view table, int code) {
   if (code == 0) return true;
   const std::string key = g_fnSandtableResultKey(table, code);
-  g_fnToolTipTitle(g_tooltip_timeout,
-                   !key.empty() && Eng().dictionary().Has(key) ? g_fnStringFormat(key) : CErrCheckFunc::CodeText(code));
+  if (!key.empty()) g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key));
   return false;
 }
 

@@ -310,13 +310,20 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   EXPECT_EQ(net().PendingWaits().size(), 1u);
 }
 
-// A server that sends nothing at all while a wait runs is taken for gone: the connection ends as
-// lost, which the game hears as a disconnect, and no time-out handler runs.
+// A server that sends nothing at all while a masked wait runs is taken for gone: the connection
+// ends as lost, which the game hears as a disconnect, and no time-out handler runs. A silent
+// unmasked wait (a background confirmation) only times out.
 TEST_F(NetTest, AServerSilentForAWholeWaitCountsAsALostConnection) {
   ConnectClient();
   net().SetWaitTimeout(10);
   bool handled = false;
   std::vector<Got> got;
+  net().Wait(-1, 5, Keep(got), [&] { handled = true; }, false);
+  eng_.Advance(10);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_THAT(events_, IsEmpty());
+  handled = false;
   net().Wait(-1, 3, Keep(got), [&] { handled = true; });
   net().Wait(-1, 4, Keep(got), [&] { handled = true; }, false);
   eng_.Advance(10);

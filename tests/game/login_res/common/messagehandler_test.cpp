@@ -257,8 +257,11 @@ TEST_F(MessageDispatchTest, ARefusedAwaitedReplyAndAWaitThatRunsOutAreTold) {
   ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, [&] { own = true; }));
   ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0, {}, false}));
   // The server answers something else meanwhile, so the waits end by their time-out alone.
+  const std::size_t before = eng_.console().Count();
   peer_.SendFrame(static_cast<uint32_t>(push), N32Bytes(1));
-  EXPECT_TRUE(peer_.PumpUntil(eng_, [&] { return eng_.net().PendingWaits().empty(); }));
+  EXPECT_TRUE(peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }));
+  eng_.Advance(0.1);
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
   EXPECT_THAT(told, ElementsAre("timed out " + std::to_string(reply)));
   EXPECT_TRUE(own);
   EXPECT_TRUE(eng_.net().IsConnected());
@@ -516,9 +519,14 @@ TEST_F(MessageDispatchTest, ResultCheckerShowsTheMemberTextForAFailureCode) {
   EXPECT_FALSE(check(2, 9));
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_THAT(tips[0].texts, ElementsAre("No ranking of type 9"));
+  // A code no member has, and one whose key has no text, say their code in a sentence.
+  eng_.dictionary().LoadBytes("net", "<dictionary><text key=\"net_result_code\"><EN>Refused ({1})</EN></text></dictionary>",
+                              "EN", false);
   EXPECT_FALSE(check(7));
-  ASSERT_EQ(tips.size(), 2u);
-  EXPECT_THAT(tips[1].texts, ElementsAre(""));
+  EXPECT_FALSE(check(1));
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_THAT(tips[1].texts, ElementsAre("Refused (7)"));
+  EXPECT_THAT(tips[2].texts, ElementsAre("Refused (1)"));
   EXPECT_EQ(check.Key(1), "ERankingListErr.PlayerErr");
 }
 

@@ -289,7 +289,8 @@ TEST_F(ArmyInfoMgrTest, TheSoundKindIsAKindThatGainedSoldiersOrAnyWithAutoSupply
   CProtoS2CArmyEditResp refused;
   refused.Result = 5;
   Arrive(MSGID::S2C_ARMY_EDIT_RESP, refused);
-  EXPECT_THAT(Tooltips(), ElementsAre("EMapArmyStatusErr.ResNotEnough"));
+  // This game loads no text for the key: the code is said.
+  EXPECT_THAT(Tooltips(), ElementsAre("The server refused the request (code 5)."));
   EXPECT_EQ(CloseSound(), 0);
   EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(1, 2)->hero_id, 0) << "the server's armies stay";
   EXPECT_EQ(Armies().GetAdjustArmyInfoById(1), nullptr);

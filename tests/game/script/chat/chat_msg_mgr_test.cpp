@@ -149,10 +149,8 @@ TEST_F(Chat, TheSendRepliesShowTheirResults) {
   Reply(5, kNow - 1);
   Reply(2, 0);
   Reply(99, 0);
-  // A code without a text of its own says its code.
   EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_send_cd", 1), g_fnStringFormat("chat_send_cd", 3),
-                                      g_fnStringFormat("EChatErr.IntervalErr"), g_fnStringFormat("EChatErr.AllianceErr"),
-                                      g_fnStringFormat("net_result_code", 99)));
+                                      g_fnStringFormat("EChatErr.IntervalErr"), g_fnStringFormat("EChatErr.AllianceErr")));
   EXPECT_EQ(Mgr().GetNextTimeCd(kWorld), kNow + 1) << "a failed send leaves the cooldown";
 }
 

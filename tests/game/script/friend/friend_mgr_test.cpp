@@ -146,8 +146,9 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
     reply.Result = code;
     Arrive(MSGID::S2C_SEND_FRIEND_APPLY_RESP, reply);
   }
-  EXPECT_THAT(Tooltips(), ElementsAre("Friend request sent", "You have already sent this player a request.", ""))
-      << "2 is no member of its enumeration";
+  EXPECT_THAT(Tooltips(), ElementsAre("Friend request sent", "You have already sent this player a request.",
+                                      "The server refused the request (code 2)."))
+      << "2 is no member of its enumeration: its code is said";
 }
 
 TEST_F(FriendMgrTest, DeletingSendsOnlyForAListedFriendWhoIsNoInvitee) {

@@ -160,11 +160,11 @@ TEST_F(BattleReportViews, ADefencePutsTheReadersArmyLeftAndAnAttackWithoutDefend
   EXPECT_TRUE(Shown(pairs[0], 111));
   EXPECT_TRUE(RowsOf<CCMailBattleReportBattlePlaybackPrefab>(view).empty());
 
-  // A document that does not parse: title, content, result and resources only.
+  // A document that does not parse: the view that says so.
   File("3", 20005, "{not json");
-  view = dynamic_cast<CMailBattleReportNormalBattlePrefab*>(Show("3"));
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->GetScrollListItemCount(view->scl_content), 4);
+  auto* unreadable = dynamic_cast<CMailBattleReportUnreadablePrefab*>(Show("3"));
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(unreadable->GetScrollListItemCount(unreadable->scl_content), 2);
 }
 
 TEST_F(BattleReportViews, TheArmyDialogShowsHeroBarsLossesAndDamageShares) {
