@@ -14,7 +14,8 @@ void CMailBattleReportNormalPrefab::VirtualInit() {
 }
 
 void CMailBattleReportUnreadablePrefab::VirtualInit() {
-  title = mail_data->GetSystemTitle();
+  // Its own title: a kind's title may stand on the document that did not read.
+  title = g_fnStringFormat("report_unreadable_title");
   name.clear();
   content = g_fnStringFormat("report_unreadable");
   translatable = false;

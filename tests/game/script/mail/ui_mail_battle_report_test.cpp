@@ -484,6 +484,7 @@ TEST_F(BattleReportViews, AReportWhoseDocumentDoesNotParseShowsThatItCannotBeRea
     auto* view = dynamic_cast<CMailBattleReportUnreadablePrefab*>(Show(id.c_str()));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetScrollListItemCount(view->scl_content), 2);
+    EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 0), 0), "Report");
     EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 1), 1), "This report cannot be read");
     int lines = 0;
     for (const std::string& line : eng_.console().Lines())
