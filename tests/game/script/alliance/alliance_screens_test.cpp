@@ -203,7 +203,7 @@ TEST_F(AllianceScreens, AnotherAlliancesPageOffersTheRelationButtonsOnlyWithDipl
 // alliance's page, no link to tap, and bytes that are not UTF-8 never reach the label.
 TEST_F(AllianceScreens, AnIntroductionShowsAsPlainTextOnBothPages) {
   constexpr const char* kMarkup = "Join /l:us/dg'https://example.org'</i:/image/x.png<now /c#FF#FF#00#00red\xC3";
-  constexpr const char* kPlain = "Join usg'https://example.org'/image/x.pngnow #FF#FF#00#00red\xEF\xBF\xBD";
+  constexpr const char* kPlain = "Join us/image/x.pngnow #FF#FF#00#00red\xEF\xBF\xBD";
   Player().alliance_uid = "5001";
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
   Detail("5001", "Iron Wolves", 1, kMarkup);
