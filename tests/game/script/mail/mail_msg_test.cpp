@@ -236,16 +236,30 @@ TEST_F(MailRecords, TheNameParameterPicksTheSubjectText) {
   }
 }
 
+// Every pair of battle kind (attack 20005, defence 20006) and result (0 draw, 1 the attacker won,
+// 2 the attacker lost) has its own title; only the reader's win shows the win layout and word.
 TEST_F(MailRecords, ReportTitlesLayoutsAndWords) {
-  CMailMsg draw(Record("10", 20005));
-  const auto d = draw.GetReportTitleAndTemplateAndResult(0);
-  EXPECT_EQ(d.title, "Battle: draw");
-  EXPECT_EQ(d.layout, "/gui/mail_main_zhengwen_lose.gui");
-  EXPECT_EQ(d.result, "Defeat");
-  const auto w = CMailMsg(Record("11", 20006)).GetReportTitleAndTemplateAndResult(2);
-  EXPECT_EQ(w.title, "Defence won");
-  EXPECT_EQ(w.layout, "/gui/mail_main_zhengwen_win.gui");
-  EXPECT_EQ(CMailMsg(Record("12", 20005)).GetReportTitleAndTemplateAndResult(7).title, "");
+  constexpr const char* kWin = "/gui/mail_main_zhengwen_win.gui";
+  constexpr const char* kLose = "/gui/mail_main_zhengwen_lose.gui";
+  const struct {
+    int function_id;
+    int result;
+    const char* title;
+    const char* layout;
+    const char* word;
+  } cases[] = {
+      {20005, 0, "Battle: draw", kLose, "Defeat"}, {20005, 1, "Attack won", kWin, "Victory"},
+      {20005, 2, "Attack lost", kLose, "Defeat"},  {20006, 0, "Battle: draw", kLose, "Defeat"},
+      {20006, 1, "Defence lost", kLose, "Defeat"}, {20006, 2, "Defence won", kWin, "Victory"},
+      {20005, 7, "", kLose, "Defeat"},             {20006, 7, "", kLose, "Defeat"},
+  };
+  for (const auto& c : cases) {
+    const auto look = CMailMsg(Record("10", c.function_id)).GetReportTitleAndTemplateAndResult(c.result);
+    const std::string pair = std::to_string(c.function_id) + " result " + std::to_string(c.result);
+    EXPECT_EQ(look.title, c.title) << pair;
+    EXPECT_EQ(look.layout, c.layout) << pair;
+    EXPECT_EQ(look.result, c.word) << pair;
+  }
 }
 
 class MailTranslation : public MailRecords {

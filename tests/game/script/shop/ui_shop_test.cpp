@@ -119,6 +119,30 @@ TEST_F(ShopTest, TheSaleListsHoldSoldItemsByIdAndNeverAHeroMaterial) {
   EXPECT_EQ(Shop().FirstMatch(3, static_cast<int>(EPriceType::Gold)), std::nullopt);
 }
 
+// Sub-category 5 is a category's last and 6 is past it; category 4 is the last the shop has.
+TEST_F(ShopTest, TheLastSubCategoryAndTheLastCategoryAreListedAndOnePastTheLastIsNot) {
+  const std::string header(kItems, std::string_view(kItems).find("15\t"));
+  ASSERT_TRUE(wov_item->LoadMessageBaseData(
+      "item.wov", header +
+                      "65\t1,5\t0\t0\t0\t1\t100\t10\t1,1\t/i/65.png\tn65\td65\t2\t0\n"
+                      "66\t1,6\t0\t0\t0\t1\t100\t10\t1,1\t/i/66.png\tn66\td66\t2\t0\n"
+                      "41\t4,1\t0\t0\t0\t1\t100\t10\t1,1\t/i/41.png\tn41\td41\t2\t0\n"
+                      "end\n"));
+  const CShopMgr::SubLists* battle = Shop().GetItemArrayTable(static_cast<int>(EItemType::Battle));
+  ASSERT_NE(battle, nullptr);
+  for (int sub = 0; sub < 4; ++sub) EXPECT_THAT(Ids((*battle)[sub]), IsEmpty()) << sub + 1;
+  EXPECT_THAT(Ids((*battle)[4]), ElementsAre(65)) << "1,6 has no list";
+  const CShopMgr::SubLists* special = Shop().GetItemArrayTable(static_cast<int>(EItemType::Special));
+  ASSERT_NE(special, nullptr);
+  EXPECT_THAT(Ids((*special)[0]), ElementsAre(41));
+  Raise(EVTID::SHOP_MAIN_OPEN);
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_THAT(Entries(), ElementsAre("-", "65", "-")) << "the fifth list is walked";
+  Raise(EVTID::SHOP_ITEM_TYPE_CHANGED, engine::Args(static_cast<int>(EItemType::Special)));
+  EXPECT_THAT(Entries(), ElementsAre("-", "41", "-"));
+  EXPECT_EQ(List().item_id, 41);
+}
+
 TEST_F(ShopTest, TheListPutsTwoToARowWithSeparatorsAndSelectsTheFirstMatch) {
   Raise(EVTID::SHOP_MAIN_OPEN);
   ASSERT_TRUE(Window().IsShowing());
