@@ -209,6 +209,7 @@ void CSettingLanguageItemPrefab::OnLanguageBtnClick() {
 
 CSettingLanguagePrefab::CSettingLanguagePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_language->list()->SetTemplate(0, kItemLayout);
   for (const WovRecordPtr& row : CLanguageMgr::Get().GetAllLang())
     if (auto* item = AddScrollListNode<CSettingLanguageItemPrefab>(scl_language, 0, row)) arr_item.push_back(item);
 }

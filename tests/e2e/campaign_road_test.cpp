@@ -253,7 +253,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/41"));
   ASSERT_TRUE(Pump([&] { return Showing("CPveSweepRewardUI"); })) << Ids();
   EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/2"), "Sweep 3");
-  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[1]/3[0]/3"), "X5");
+  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[1]/3[0]/1[0]/3"), "X5");
   EXPECT_EQ(campaign.GetMission(101)->pass_times(), 5);
   ASSERT_TRUE(Tap("CPveSweepRewardUI/CPveSweepRewardPrefab/2"));
   ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/2"));

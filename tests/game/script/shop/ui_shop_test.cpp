@@ -219,6 +219,58 @@ TEST_F(ShopTest, TheBuyDialogCountsWhatTheBalancePaysForAndSendsOnlyACount) {
   EXPECT_FALSE(Window().IsShowing());
 }
 
+TEST_F(ShopTest, TheOwnedCountFollowsTheBackpacksPushWhileTheShopShows) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+  Raise(EVTID::SHOP_MAIN_OPEN);
+  Raise(EVTID::SHOP_ITEM_SELECTED, engine::Args(12));
+  ASSERT_EQ(List().item_id, 12);
+  EXPECT_EQ(List().lb_storage->text, "(owned 0)");
+  // The buy reply comes before the backpack's push: the panel shows the count the push brings.
+  CProtoS2CBuyItemFromShopResp done;
+  done.Result = 0;
+  done.ItemTid = 12;
+  done.Count = 2;
+  Arrive(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, done);
+  EXPECT_EQ(List().lb_storage->text, "(owned 0)");
+  CProtoLogic2ClientNotifyItem push;
+  auto& stack = push.AddInventory();
+  stack.TableID = 12;
+  stack.StackNum = 4;
+  Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push);
+  EXPECT_EQ(List().lb_storage->text, "(owned 4)");
+  EXPECT_EQ(List().item_id, 12) << "the selection stays";
+}
+
+TEST_F(ShopTest, TheBuyDialogCoversTheShopAndAnotherOpeningKeepsItsStepperCounting) {
+  Raise(EVTID::SHOP_MAIN_OPEN, engine::Args(11));
+  Touch(List().btn_buy);
+  ASSERT_TRUE(Dialog().GetVisible());
+  Touch(Dialog().btn_add);
+  EXPECT_EQ(Dialog().lb_num->text, "2/9");
+  // The shop's buy button lies under the dialog: the touch lands on the dialog's background,
+  // which closes it, and opens nothing.
+  eng_.events().ClearHistory();
+  Touch(List().btn_buy);
+  EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_OPEN), 0);
+  EXPECT_FALSE(Dialog().GetVisible());
+  EXPECT_TRUE(Window().IsShowing());
+  EXPECT_THAT(eng_.console().Lines(),
+              ::testing::Contains("CShopPurchaseUI covers CShopMainUI: the touch lands on its background"));
+  // Hidden, the dialog covers nothing.
+  Touch(List().btn_buy);
+  ASSERT_TRUE(Dialog().GetVisible());
+  EXPECT_EQ(Dialog().lb_num->text, "1/9");
+  // An opening while it shows starts it afresh, and its stepper still counts.
+  Touch(Dialog().btn_add);
+  Raise(EVTID::SHOP_PURCHASE_OPEN, engine::Args(11, "1"));
+  ASSERT_TRUE(Dialog().GetVisible());
+  EXPECT_EQ(Dialog().lb_num->text, "1/9");
+  Touch(Dialog().btn_add);
+  Touch(Dialog().btn_add);
+  EXPECT_EQ(Dialog().lb_num->text, "3/9");
+  EXPECT_EQ(Dialog().count, 3);
+}
+
 TEST_F(ShopTest, AShortBalanceOffersDiamondPricesOrTheRechargeWindowInsteadOfTheDialog) {
   Balance("50", "5");
   Raise(EVTID::SHOP_MAIN_OPEN, engine::Args(11));
