@@ -42,5 +42,7 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error);
 
 // The command list that --help and a wrong command show.
 std::string_view CommandHelp();
+// The commands' names, comma-separated, as an unknown command's error line names them.
+std::string CommandNames();
 
 }  // namespace app

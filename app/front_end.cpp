@@ -165,7 +165,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, link, touch, drag, hold, pinch, goto, state, raise, wait, replay, screens, quit)");
+    Error(error + " (commands: " + CommandNames() + ")");
     return false;
   }
   return Execute(*command) == Outcome::Done;
