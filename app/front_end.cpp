@@ -45,6 +45,13 @@ FrontEnd::FrontEnd(engine::Engine& eng, const Options& options, Out out)
   eng_.console().SetEcho(false);
   eng_.console().SetListener([this, options](const std::string& line) {
     if (Passes(options, line)) out_(line);
+    // The game logs each request it sends and each message it receives: a request is answered
+    // once a message came after it.
+    if (line.rfind(kSentLine, 0) == 0) {
+      if (!unanswered_since_) unanswered_since_ = eng_.clock().Now();
+    } else if (line.rfind(kReceivedLine, 0) == 0 || line.rfind(kUnhandledLine, 0) == 0) {
+      unanswered_since_.reset();
+    }
     heard_.push_back(line);
     if (heard_.size() > kMaxHeardLines) heard_.pop_front();
   });
@@ -60,16 +67,18 @@ FrontEnd::~FrontEnd() {
 void FrontEnd::AfterFrame() {
   bars_.Preload();
   std::vector<ShownEntry> shown = DescribeShown(eng_, true);
-  if (printed_once_ && shown == shown_) return;
-  if (printed_once_) {
-    PrintChanges(shown_, shown);
-  } else {
-    std::vector<std::string> lines;
-    for (const ShownEntry& entry : shown) lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
-    PrintScreens(lines);
+  if (!printed_once_ || shown != shown_) {
+    if (printed_once_) {
+      PrintChanges(shown_, shown);
+    } else {
+      std::vector<std::string> lines;
+      for (const ShownEntry& entry : shown) lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
+      PrintScreens(lines);
+    }
+    printed_once_ = true;
+    shown_ = std::move(shown);
   }
-  printed_once_ = true;
-  shown_ = std::move(shown);
+  Settle(false);
 }
 
 namespace {
@@ -318,9 +327,10 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       command.kind == CommandKind::Hold ||
       command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay ||
       command.kind == CommandKind::Goto) {
-    // What a later wait looks for comes from here on.
+    // What a later wait looks for comes from here on; what the last act awaited is told first.
     heard_.clear();
     entered_.clear();
+    Settle(true);
   }
   switch (command.kind) {
     case CommandKind::Tap:
@@ -349,7 +359,7 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       if (!label) return NotReady(report_not_ready, "no control at \"" + command.path + "\"");
       if (!game::ui_touch::TapLink(command.path, command.integer))
         return NotReady(report_not_ready, "\"" + command.path + "\" has no link " + std::to_string(command.integer) +
-                                              " that takes a tap now");
+                                              " that takes a tap now" + Refused(""));
       return Outcome::Done;
     }
     case CommandKind::Replay:
@@ -379,17 +389,63 @@ FrontEnd::Outcome FrontEnd::SayIfNoScreen(const std::string& what, const std::fu
   if (outcome != Outcome::Done) return outcome;
   // A screen that opened or closed tells what the act did.
   if (ShownScenes() != before) return outcome;
+  report_ = Report{what, before, raised_before, std::nullopt};
+  if (!Awaiting()) Tell(false);
+  return outcome;
+}
+
+bool FrontEnd::Awaiting() const {
+  if (eng_.net().IsConnecting()) return true;
+  if (unanswered_since_ && eng_.clock().Now() - *unanswered_since_ < kAnswerSeconds) return true;
+  const auto waits = eng_.net().PendingWaits();
+  return std::any_of(waits.begin(), waits.end(), [](const engine::Network::PendingWait& w) { return w.masked; });
+}
+
+void FrontEnd::Settle(bool cut) {
+  if (!report_) return;
+  if (ShownScenes() != report_->before) {
+    report_.reset();
+    return;
+  }
+  if (!cut) {
+    // Told once nothing has been awaited for a while: the answer's handling has run its course.
+    if (Awaiting()) {
+      report_->quiet_since.reset();
+      return;
+    }
+    const double now = eng_.clock().Now();
+    if (!report_->quiet_since) report_->quiet_since = now;
+    if (now - *report_->quiet_since < kQuietSeconds) return;
+  }
+  Tell(cut);
+}
+
+void FrontEnd::Tell(bool cut) {
   const auto& history = eng_.events().History();
   std::vector<std::string> names;
-  for (std::size_t i = std::min(raised_before, history.size()); i < history.size(); ++i) {
+  for (std::size_t i = std::min(report_->raised_before, history.size()); i < history.size(); ++i) {
     std::string name = eng_.events().NameOf(history[i].id).value_or(std::to_string(history[i].id));
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
-  std::string line = what + " opened no screen; it raised ";
+  std::string line = report_->what + " opened no screen";
+  if (cut && Awaiting()) {
+    const std::vector<std::string> waits = InputWaits(eng_);
+    line += " before the next command";
+    for (std::size_t i = 0; i < waits.size(); ++i) line += (i ? ", " : " while waiting for ") + waits[i];
+  }
+  line += "; it raised ";
   if (names.empty()) line += "no event";
   for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
+  report_.reset();
   out_(line);
-  return outcome;
+}
+
+std::string FrontEnd::Refused(std::string_view otherwise) const {
+  const std::vector<std::string> waits = InputWaits(eng_);
+  if (waits.empty()) return std::string(otherwise);
+  std::string out = ": waiting for ";
+  for (std::size_t i = 0; i < waits.size(); ++i) out += (i ? ", " : "") + waits[i];
+  return out;
 }
 
 FrontEnd::Outcome FrontEnd::NotReady(bool report, std::string_view message) {
@@ -411,8 +467,7 @@ FrontEnd::Outcome FrontEnd::Tap(const std::string& path, bool report_not_ready) 
   engine::Control* control = game::ui_touch::Lookup(path);
   if (!control) return NotReady(report_not_ready, "no control at \"" + path + "\"");
   if (!eng_.gui().Touch(*control))
-    return NotReady(report_not_ready,
-                    "\"" + path + "\" takes no touch now (hidden, disabled or behind a waiting mask)");
+    return NotReady(report_not_ready, "\"" + path + "\" takes no touch now" + Refused(" (hidden or disabled)"));
   return Outcome::Done;
 }
 
@@ -453,8 +508,7 @@ FrontEnd::Outcome FrontEnd::Type(const std::string& path, const std::string& tex
     return Outcome::Failed;
   }
   if (!eng_.gui().TypeText(*control, text))
-    return NotReady(report_not_ready,
-                    "\"" + path + "\" takes no typing now (hidden, disabled or behind a waiting mask)");
+    return NotReady(report_not_ready, "\"" + path + "\" takes no typing now" + Refused(" (hidden or disabled)"));
   return Outcome::Done;
 }
 

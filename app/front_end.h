@@ -52,6 +52,10 @@ class FrontEnd {
   // The engine clock's time at which the wait in progress runs out; none without one.
   std::optional<double> WaitDeadline() const;
   bool quit() const { return quit_; }
+  // A tap or raise that opened no screen but left a request awaiting its answer (or a connection
+  // being made) has its "opened no screen" line told only once that is over and nothing opened:
+  // true until then. A script holds its next command meanwhile.
+  bool Reporting() const { return report_.has_value(); }
 
   // Prints an error line.
   void Error(std::string_view message);
@@ -78,11 +82,22 @@ class FrontEnd {
   // The id of a game state's name; none with an error line naming the states.
   std::optional<int> StateId(const std::string& name);
   Outcome NotReady(bool report, std::string_view message);
+  // Why a control refused input: ": waiting for" what holds the input (InputWaits), else
+  // otherwise.
+  std::string Refused(std::string_view otherwise) const;
   // The scenes that show, with the native dialogs' as one.
   std::set<std::string> ShownScenes() const;
   // Runs act; when it is done and no screen opened or closed, prints one line naming what raised
-  // which events.
+  // which events, once what it awaits is over (Reporting).
   Outcome SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act);
+  // A masked wait pending, a connection being made, or a request sent kAnswerSeconds ago at most
+  // with no message received since.
+  bool Awaiting() const;
+  // Tells the pending report's line when it is due (cut: now, before the next command acts); drops
+  // it once a screen opened or closed.
+  void Settle(bool cut);
+  // Prints the pending report's line and drops it.
+  void Tell(bool cut);
   void PrintScreens(const std::vector<std::string>& lines);
   void PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now);
   Outcome StartWait(const Command& command);
@@ -100,6 +115,23 @@ class FrontEnd {
   std::vector<ShownEntry> shown_;
   bool printed_once_ = false;
   std::optional<ActiveWait> wait_;
+  // What "opened no screen" waits to tell about.
+  struct Report {
+    std::string what;
+    std::set<std::string> before;   // the scenes shown before the act
+    std::size_t raised_before = 0;  // the events raised before it
+    std::optional<double> quiet_since;  // engine clock: the first frame since when nothing is awaited
+  };
+  // How long nothing may be awaited before the report is told, in seconds from that frame.
+  static constexpr double kQuietSeconds = 0.25;
+  std::optional<Report> report_;
+  // The console lines the game writes for a request sent, a message received and one without a
+  // handler; since when (engine clock) the last request has had no message after it.
+  static constexpr std::string_view kSentLine = "Send---------------";
+  static constexpr std::string_view kReceivedLine = "Recv---------------";
+  static constexpr std::string_view kUnhandledLine = "ErrorHandler:------";
+  static constexpr double kAnswerSeconds = 3;
+  std::optional<double> unanswered_since_;
   // What happened since the last tap, type or raise: the console lines printed (the newest
   // kMaxHeardLines) and the game states entered.
   std::deque<std::string> heard_;

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
@@ -550,6 +551,7 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
   }
   if (!brief) {
     std::vector<std::string> lines;
+    for (const std::string& wait : InputWaits(eng)) lines.push_back("waiting for " + wait);
     DescribeGuide(lines);
     std::set<engine::ObjectHandle> listed;
     DescribeMap(eng, lines, listed);
@@ -560,6 +562,20 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
       DescribeObjects(eng, lines, listed);
     Add(out, lines);
   }
+  return out;
+}
+
+std::vector<std::string> InputWaits(engine::Engine& eng) {
+  std::vector<std::string> out;
+  const double now = eng.clock().Now();
+  for (const engine::Network::PendingWait& wait : eng.net().PendingWaits()) {
+    if (!wait.masked) continue;
+    std::string line = game::g_fnMsgID2Str(wait.reply_id);
+    if (wait.timeout > 0)
+      line += fmt::format(" ({:.1f} s of {} s)", std::max(0.0, wait.timeout - (wait.deadline - now)), wait.timeout);
+    out.push_back(std::move(line));
+  }
+  if (out.empty() && eng.net().IsInputBlocked()) out.push_back("a waiting mask");
   return out;
 }
 

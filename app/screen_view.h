@@ -22,13 +22,18 @@ struct ShownEntry {
 };
 
 // brief leaves out the controls of the screens whose progress the bars draw (the preload and
-// loading screens), whose figures change every frame, and the scene's objects; the full list
-// ends, in the Main state, with the world map (the camera's grid, each map object in view with
+// loading screens), whose figures change every frame, what holds the input (each "waiting for"
+// of InputWaits) and the scene's objects; the full list ends, in the Main state, with the world map (the camera's grid, each map object in view with
 // its uid, kind, table id, grid and relation, and the selection), then every scene object:
 // handle, kind, art and screen point.
 std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief);
 // The same as lines.
 std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief);
+
+// What holds the input now: each reply a masked wait waits for, by its message name, with how
+// long it has waited of its time-out ("S2C_X (2.5 s of 30 s)"), or "a waiting mask" for a mask
+// that names no reply; empty when a tap can pass.
+std::vector<std::string> InputWaits(engine::Engine& eng);
 
 // A text in double quotes with ", \ and line breaks escaped.
 std::string Quoted(std::string_view text);

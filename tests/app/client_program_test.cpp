@@ -194,15 +194,19 @@ TEST_F(AppClientProgram, APersonTapsThroughTheWayIntoTheGameAndReadsTheScreens) 
   std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/rlb_invite_link rich_label \"Invitation code entered\"");
   EXPECT_THAT(lines, Contains(HasSubstr("loading [")));
   EXPECT_THAT(lines, Contains("screen CLoadingUI"));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the enter button opened the load";
   child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
   Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"");
   child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
   Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"");
+  // The first registration is refused: its line is told after the answer, which opened nothing.
   child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
-  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"");
+  lines = Until("tap CRegisterUI/CRegisterPrefab/btn_confirm opened no screen");
+  EXPECT_THAT(lines, Contains("    CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\""));
   child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
   lines = Until("game state entered: 4 (Main)");
   EXPECT_THAT(lines, Not(Contains("screen CRegisterUI"))) << "the screen closed on the second answer";
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the second registration closed the screen";
   Until("loading [##############################] 100%");
   child_->Write("quit\n");
   lines = Rest();

@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/screen_view.h"
+#include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/script/utils/utils_gui.h"
@@ -557,10 +558,10 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
   EXPECT_THAT(TakeOut(), IsEmpty());
 
   const std::pair<const char*, const char*> failing[] = {
-      {"tap CAUI/CAUIPanel/2", "error: \"CAUI/CAUIPanel/2\" takes no touch now (hidden, disabled or behind a waiting mask)"},
+      {"tap CAUI/CAUIPanel/2", "error: \"CAUI/CAUIPanel/2\" takes no touch now (hidden or disabled)"},
       {"tap CAUI/CAUIPanel/42", "error: no control at \"CAUI/CAUIPanel/42\""},
       {"type CAUI/CAUIPanel/1 x", "error: \"CAUI/CAUIPanel/1\" is no edit"},
-      {"type CAUI/CAUIPanel/3 x", "error: \"CAUI/CAUIPanel/3\" takes no typing now (hidden, disabled or behind a waiting mask)"},
+      {"type CAUI/CAUIPanel/3 x", "error: \"CAUI/CAUIPanel/3\" takes no typing now (hidden or disabled)"},
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
@@ -783,6 +784,98 @@ TEST_F(AppFrontEnd, LinesAndStatesCountFromTheLastTapOrType) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_THAT(out[0], HasSubstr("error: no game state \"Mian\" (the states: None, Splash, Preloading, Login"));
   EXPECT_EQ(front->Wait(), Outcome::Done);
+}
+
+// A masked wait: screens says what it waits for and how long it has waited, a tap it refuses
+// says so, and "opened no screen" is told only once the wait is over and nothing opened.
+TEST_F(AppFrontEnd, AWaitForAReplyShowsAndTheNoScreenLineWaitsForItsEnd) {
+  using ::testing::Contains;
+  using ::testing::Not;
+  const int reply = game::MSGID::LOGIC_2_CLIENT_ENTER_RESP;
+  auto front = Make({.quiet = true});
+  Open();
+  eng_->events().Define(90003, "CAUI_ASK");
+  eng_->events().Register(90003, [&](int, const engine::EventArgs&) {
+    eng_->net().Wait(0, reply, [](engine::StreamReader*, int) {});
+  });
+  const auto told = [&] {
+    std::vector<std::string> lines;
+    for (const std::string& l : TakeOut())
+      if (l.find("opened no screen") != std::string::npos) lines.push_back(l);
+    return lines;
+  };
+  front->AfterFrame();
+  TakeOut();
+
+  // Asked, the line waits: nothing is told while the reply is awaited.
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->Advance(2);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting());
+  EXPECT_THAT(told(), IsEmpty());
+  ASSERT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Contains("waiting for LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s)"));
+  // A tap under the wait: the pending line is told first, as it stands, then the refusal.
+  EXPECT_FALSE(front->Run("tap CAUI/CAUIPanel/2"));
+  EXPECT_THAT(TakeOut(), ElementsAre("raise CAUI_ASK opened no screen before the next command while waiting for "
+                                     "LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s); it raised CAUI_ASK",
+                                     "error: \"CAUI/CAUIPanel/2\" takes no touch now: waiting for "
+                                     "LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s)"));
+  eng_->net().CancelWait(reply);
+  ASSERT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Not(Contains(HasSubstr("waiting for"))));
+
+  // The wait ends and nothing opened: told once the answer's handling had its time.
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->Advance(1);
+  eng_->net().CancelWait(reply);
+  front->AfterFrame();
+  EXPECT_THAT(told(), IsEmpty());
+  eng_->Advance(0.1);
+  front->AfterFrame();
+  EXPECT_THAT(told(), IsEmpty()) << "told a quarter second after the wait's end, not sooner";
+  eng_->Advance(0.5);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_ASK opened no screen; it raised CAUI_ASK"));
+  EXPECT_FALSE(front->Reporting());
+
+  // A request sent without a wait: told once a message came after it, or when none came within
+  // three seconds.
+  eng_->events().Define(90004, "CAUI_SEND");
+  eng_->events().Register(90004, [&](int, const engine::EventArgs&) {
+    eng_->console().Line("Send---------------\t1100\tC2S_X");
+  });
+  ASSERT_TRUE(front->Run("raise CAUI_SEND"));
+  eng_->Advance(1);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting());
+  eng_->console().Line("Recv---------------\t1101\tS2C_X");
+  front->AfterFrame();
+  eng_->Advance(0.3);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_SEND opened no screen; it raised CAUI_SEND"));
+  ASSERT_TRUE(front->Run("raise CAUI_SEND"));
+  eng_->Advance(2.9);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting()) << "an unanswered request is awaited three seconds";
+  eng_->Advance(0.2);
+  front->AfterFrame();
+  eng_->Advance(0.3);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_SEND opened no screen; it raised CAUI_SEND"));
+
+  // The answer opens a screen: nothing is told.
+  ASSERT_TRUE(front->Run("tap CAUI/CAUIPanel/2"));
+  front->AfterFrame();
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->net().CancelWait(reply);
+  Open();
+  for (int i = 0; i < 3; ++i) {
+    eng_->Advance(0.5);
+    front->AfterFrame();
+  }
+  EXPECT_FALSE(front->Reporting());
+  EXPECT_THAT(told(), IsEmpty());
 }
 
 // The front end over the real login stage: an exit starts the game again, and what the front

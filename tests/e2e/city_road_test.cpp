@@ -147,7 +147,9 @@ TEST_F(CityEndToEnd, EveryCityObjectOnTheScreenIsSelectedByATouchAtItsListedPoin
   std::set<std::string> touched;
   for (const char* drag : {"", "drag 640 600 640 300", "drag 300 360 800 360"}) {
     SCOPED_TRACE(drag);
-    if (*drag) ASSERT_TRUE(front.Run(drag));
+    if (*drag) {
+      ASSERT_TRUE(front.Run(drag));
+    }
     const auto objects = test_support::ListedMatches(front, out, listed);
     ASSERT_FALSE(objects.empty());
     for (const std::vector<std::string>& m : objects) {

@@ -269,7 +269,9 @@ TEST_F(MapPopupsEndToEnd, EveryMapObjectOnTheScreenIsSelectedByATouchAtItsListed
   std::set<std::string> touched;
   for (const char* go : {"", "goto 124 88", "goto 123 94", "goto 118 91", "goto 124 85"}) {
     SCOPED_TRACE(go);
-    if (*go) ASSERT_TRUE(front.Run(go));
+    if (*go) {
+      ASSERT_TRUE(front.Run(go));
+    }
     Settle();
     const auto objects = test_support::ListedMatches(front, out, listed);
     ASSERT_FALSE(objects.empty());
