@@ -27,8 +27,6 @@ struct State {
 };
 State g_actions;
 
-CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
-
 CPrefabGui* PieceAt(std::string_view path) {
   return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
 }
@@ -87,27 +85,30 @@ void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag) {
 }
 
 void g_guideFuncMaskGuiControll(std::string path) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoByUIPath(std::move(path));
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoByUIPath(std::move(path));
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskMainBaseResBuilding(int slot) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfResBuilding(slot);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideMaskInfoOfResBuilding(slot);
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskMainBaseBuilding(int kind, int slot) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfBuilding(kind, slot);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideMaskInfoOfBuilding(kind, slot);
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskNearestOtherBase() {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestOtherbase());
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestOtherbase());
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskNearestResPoint() {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestResPoint());
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestResPoint());
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
@@ -121,11 +122,11 @@ void g_guideFuncMoveCameraToMainBaseBuilding(int kind, int slot) {
 }
 
 void g_guideFuncMoveNearestOtherBase(std::optional<double> ease) {
-  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestOtherbase(), ease);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) MoveTo(guide->GetNearestOtherbase(), ease);
 }
 
 void g_guideFuncMoveNearestResPoint(std::optional<double> ease) {
-  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestResPoint(), ease);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) MoveTo(guide->GetNearestResPoint(), ease);
 }
 
 void g_guideFuncLockMainStateCameraDrag() {
@@ -155,7 +156,7 @@ void g_guideFuncEnterGameState(EGameState state) {
 }
 
 void g_guideFuncWaitTimer(double seconds) {
-  if (CGuideMgr* guide = GuideMgr()) guide->Wait(seconds);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->Wait(seconds);
 }
 
 void g_guideFuncDisableGuiInput() { g_fnGetBattleDisplay().SetInputCaptured(true); }
@@ -171,11 +172,11 @@ void g_guideFuncUnlockInputOnToggleState() {
 }
 
 void g_guideFuncClearTalk() {
-  if (CGuideMgr* guide = GuideMgr()) guide->ClearGuideTalk();
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->ClearGuideTalk();
 }
 
 void g_guideFuncAddTalk(CGuideTalkInfo info) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideTalkInfo(std::move(info));
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideTalkInfo(std::move(info));
 }
 
 void g_guideFuncShowTalk(std::optional<double> alpha) {
@@ -194,7 +195,7 @@ void g_guideFuncEnableHealSkill() {
 void g_guideFuncEnableSubArmy() { Raise(EVTID::PVE_ENABLE_SUB_ARMY); }
 
 void g_guideFuncMonitorPveHpWarn() {
-  CGuideMgr* guide = GuideMgr();
+  CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   if (!guide || !g_fnGetBattleFieldInstance()) return;
   if (g_actions.hp_watch) guide->DestroyTimer(*g_actions.hp_watch);
   g_actions.hp_watch = guide->CreateTimer(
@@ -207,7 +208,8 @@ void g_guideFuncMonitorPveHpWarn() {
           const int64_t max = actor ? actor->GetMaxHP() : 0;
           if (max <= 0 || actor->GetHP() * 10 > max * 6) continue;
           Raise(EVTID::MONITOR_PVE_HP_WARN);
-          if (CGuideMgr* g = GuideMgr(); g && g_actions.hp_watch) g->DestroyTimer(*g_actions.hp_watch);
+          if (CGuideMgr* g = game_client::Find(&CGameClient::mgr_guide); g && g_actions.hp_watch)
+            g->DestroyTimer(*g_actions.hp_watch);
           g_actions.hp_watch.reset();
           return;
         }
