@@ -203,7 +203,10 @@ TEST_F(DevServerRoad, PlaysTheHandshakeAndTheEnterReplyOfItsAccount) {
   EXPECT_EQ(reply.CreateTime.value(), 1690000000u);
   EXPECT_EQ(reply.FirstInitRole.value(), 1);
   EXPECT_EQ(reply.LogicServerId.value(), 7);
-  EXPECT_EQ(reply.GuideProcessBitArray.value(), "0000000000000000000000000000000000000000000001") << "a finished main tutorial";
+  // A finished main tutorial (guide 180) and the guides of the battle abilities (30, 60, 550, 551).
+  EXPECT_EQ(reply.GuideProcessBitArray.value(),
+            "000000040000000100000000000000000000000000000100000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000c");
   EXPECT_EQ(reply.SilenceTime.value(), "0") << "every scalar is set";
   EXPECT_TRUE(server_->failures().empty());
   EXPECT_EQ(server_->account().role_id, "1001");

@@ -632,7 +632,7 @@ Message WithRequest(const Message& message, const Rule& rule, const json& reques
 const json& EnterReplyDefaults() {
   static const json defaults = json::parse(R"({"RoleID": "0", "CreateTime": 1690000000, "Attribute": {"BindName": 1},
                                                "FirstInitRole": 1, "LogicServerId": 7,
-                                               "GuideProcessBitArray": "0000000000000000000000000000000000000000000001"})");
+                                               "GuideProcessBitArray": "00000004000000010000000000000000000000000000010000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000c"})");
   return defaults;
 }
 
