@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -222,12 +223,23 @@ TEST_F(HouseRules, TheLayoutTableNamesOnlyLayoutFiles) {
 
 // --- The checks on planted texts -------------------------------------------------------------
 
+// A planted text, found by a check or not, in a feature file unless its path is given.
+struct Planted {
+  const char* text;
+  bool found;
+  const char* path = "game/script/planted.cpp";
+};
+
+template <class Check>
+void ExpectFound(Check check, std::initializer_list<Planted> cases) {
+  for (const Planted& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + ": " + c.text);
+    EXPECT_EQ(check(Source{c.path, c.text}).size(), c.found ? 1u : 0u);
+  }
+}
+
 TEST(HouseRuleChecks, ManagerAccessorsAreFoundInEveryFormTheyTake) {
-  struct Case {
-    const char* text;
-    bool found;
-  };
-  const Case cases[] = {
+  ExpectFound(ManagerAccessors, {
       {"CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }", true},
       {"const CAllianceDataMgr* Data() { return Find(&CGameClient::mgr_alliance); }", true},
       {"CChatMsgMgr* Chat() { return g_game_client ? g_game_client->mgr_chat.get() : nullptr; }", true},
@@ -240,25 +252,18 @@ TEST(HouseRuleChecks, ManagerAccessorsAreFoundInEveryFormTheyTake) {
       {"engine::Console& Console() { return Eng().console(); }", false},
       {"void Refresh() { if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve)) pve->Send(); }", false},
       {"int64_t Gold() { return game_client::Player().gold; }", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ManagerAccessors({"game/script/planted.cpp", c.text}).size(), c.found ? 1u : 0u);
-  }
+  });
   // The home of the family is where they stand.
   EXPECT_THAT(ManagerAccessors({"game/script/game_client_access.cpp",
                                 "CTechMgr& Research() { return Need(Client().mgr_tech, \"mgr_tech\"); }"}),
               IsEmpty());
-  EXPECT_THAT(ManagerAccessors({"game/script/planted.cpp", "// planted\n\nCPveMgr* Pve() { return Find(&CGameClient::mgr_pve); }"}),
+  // A finding names the file, the line and the accessor.
+  EXPECT_THAT(ManagerAccessors({"game/script/planted.cpp", "// one\n\nCPveMgr* Pve() { return Find(&CGameClient::mgr_pve); }"}),
               ElementsAre("game/script/planted.cpp:3 Pve"));
 }
 
 TEST(HouseRuleChecks, TipsAndTheirCopiesAreFoundOutsideTheirHome) {
-  struct Case {
-    const char* text;
-    bool found;
-  };
-  const Case cases[] = {
+  ExpectFound(TipsOutsideHome, {
       {"void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }", true},
       {"void Tip(const char* key) { g_fnToolTipTitle(2, g_fnStringFormat(key)); }", true},
       {"void Tip(std::string_view key);", true},
@@ -273,41 +278,25 @@ TEST(HouseRuleChecks, TipsAndTheirCopiesAreFoundOutsideTheirHome) {
       {"void TipTooLong(int n) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(kTooLong, n)); }", false},
       {"  template <class Tip>", false},
       {"  Tip* tip = CreatePrefab<Tip>(gui_scene);", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(TipsOutsideHome({"game/script/planted.cpp", c.text}).size(), c.found ? 1u : 0u);
-  }
+  });
   EXPECT_THAT(TipsOutsideHome({"game/login_res/common/script_config.h", "void Tip(std::string_view text);"}), IsEmpty());
 }
 
 TEST(HouseRuleChecks, AHandlerThatReadsItsRecordsCompletenessIsFound) {
-  struct Case {
-    const char* path;
-    const char* text;
-    bool found;
-  };
-  const Case cases[] = {
-      {"game/script/planted.cpp", "  if (!reply || !handle_msg->RecordComplete()) return;", true},
-      {"game/script/planted.cpp", "bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }",
-       true},
-      {"game/script/planted.cpp", "      record_complete_ = record->Read(*reader);", true},
-      {"game/script/planted.cpp", "  net_detail::ReportIncomplete(id, CProtoS2CFoo::kName);", true},
-      {"game/script/planted.cpp",
-       "  Eng().console().Line(std::string(handler) + \": the record is incomplete and changes nothing\");", true},
-      {"game/script/planted.cpp", "  Line(\"CShopMgr_HandleBuy: Incomplete list, the held one stays\");", true},
-      {"game/script/planted.cpp", "  handle_msg->Reg<&CShopMgr::HandleBuy>(MSGID::S2C_BUY_RESP, this, Refuse::Incomplete);",
-       false},
-      {"game/script/planted.cpp", "  // a record that is incomplete never reaches this handler", false},
-      {"game/login_res/common/messagehandler.cpp",
-       "  Eng().console().Line(std::string(handler_name) + \" refuses the incomplete \" + record_class);", false},
-      {"game/login_res/common/script_config_net.h", "void ReportIncomplete(int id, std::string_view record_class);",
-       false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(IncompleteChecks({c.path, c.text}).size(), c.found ? 1u : 0u);
-  }
+  ExpectFound(IncompleteChecks, {
+      {"  if (!reply || !handle_msg->RecordComplete()) return;", true},
+      {"bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }", true},
+      {"      record_complete_ = record->Read(*reader);", true},
+      {"  net_detail::ReportIncomplete(id, CProtoS2CFoo::kName);", true},
+      {"  Eng().console().Line(std::string(handler) + \": the record is incomplete and changes nothing\");", true},
+      {"  Line(\"CShopMgr_HandleBuy: Incomplete list, the held one stays\");", true},
+      {"  handle_msg->Reg<&CShopMgr::HandleBuy>(MSGID::S2C_BUY_RESP, this, Refuse::Incomplete);", false},
+      {"  // a record that is incomplete never reaches this handler", false},
+      {"  Eng().console().Line(std::string(handler_name) + \" refuses the incomplete \" + record_class);", false,
+       "game/login_res/common/messagehandler.cpp"},
+      {"void ReportIncomplete(int id, std::string_view record_class);", false,
+       "game/login_res/common/script_config_net.h"},
+  });
 }
 
 TEST(HouseRuleChecks, ALayoutRowOfNoFileIsFound) {
