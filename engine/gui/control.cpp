@@ -75,7 +75,8 @@ bool ScrollList::Rearrange(const std::vector<int>& order) {
 
 Control::Control(ControlContainer& owner, const ControlDef& def)
     : id(def.id), kind(def.kind), name(def.name), owner_(owner) {
-  text = def.text;
+  // A layout's text is a dictionary key, shown in the language of the moment the control is made.
+  text = def.text.empty() || !Engine::Exists() ? def.text : Engine::Get().dictionary().Translate(def.text);
   image = def.image;
   visible = def.visible;
   enabled = def.enabled;
