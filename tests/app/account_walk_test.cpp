@@ -1,7 +1,7 @@
 // Every sample account played through the client program at the real clock, as a curious player
 // plays it: on the world map and then in the city, the walk taps every button its screens show
-// (each tab, the first rows of each list, the whole main overlay), closes what it opened, answers
-// dialogs and touches what the map and the city show. It fails naming the screen and control of
+// (each tab, the first rows of each list, the whole main overlay) and every link of its texts,
+// closes what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // request that the account's local server had no answer for, and each script error.
 #include <gmock/gmock.h>
@@ -30,7 +30,7 @@ constexpr double kTimeout = 60;
 // Taps and touches in one game state; a walk that has tapped everything ends before.
 constexpr int kMaxSteps = 500;
 // Rows of a list on a screen the walk opened that it taps; the main overlay's lists are tapped whole.
-constexpr int kRowsTapped = 3;
+constexpr int kRowsTapped = 16;
 // A control behind a waiting mask is tried again this often, a second apart.
 constexpr int kMaskedTries = 3;
 
@@ -123,10 +123,17 @@ struct Listing {
 Listing Parse(const std::vector<std::string>& lines) {
   static const std::regex button(R"(^\s*(\S+) (button|ex_button) )");
   static const std::regex object(R"(^  object (\d+) .* at (-?\d+),(-?\d+)(?: \(inactive\))?$)");
+  static const std::regex rich(R"(^\s*(\S+) rich_label )");
+  static const std::regex link(R"(^\s*link (\d+) ")");
   Listing l;
-  std::string scene;
+  std::string scene, label;
   std::smatch m;
   for (const std::string& line : lines) {
+    if (std::regex_search(line, m, rich)) label = m[1];
+    if (std::regex_search(line, m, link) && !label.empty()) {
+      l.buttons.emplace_back(scene, "link " + label + " " + m[1].str());
+      continue;
+    }
     if (line.rfind("screen ", 0) == 0) {
       scene = line.substr(7);
       l.scenes.push_back(scene);
@@ -191,7 +198,9 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   // the walk opened stands for all of them; the tabs and the main overlay keep their rows.
   std::string TapKey(const std::string& path) const {
     static const std::regex tab(R"(/92\[\d+\]/0$)");
-    if (overlay_.count(path.substr(0, path.find('/'))) || std::regex_search(path, tab)) return path;
+    const std::size_t from = path.rfind("link ", 0) == 0 ? 5 : 0;  // a link's label path follows the word
+    const std::string scene = path.substr(from, path.find('/') - from);
+    if (overlay_.count(scene) || std::regex_search(path, tab)) return path;
     static const std::regex row(R"(\[(\d+)\])");
     std::string out;
     auto it = std::sregex_iterator(path.begin(), path.end(), row);
@@ -236,7 +245,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
           }
         }
         if (pick.empty() && closer && !overlay_.count(scene)) pick = *closer;
-        if (!pick.empty()) command = "tap " + pick;
+        if (!pick.empty()) command = pick.rfind("link ", 0) == 0 ? pick : "tap " + pick;
       }
       if (command.empty())
         for (const auto& [handle, point] : l.objects)
@@ -244,7 +253,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
             command = "touch " + std::to_string(point.first) + " " + std::to_string(point.second);
             break;
           }
-      if (command.empty()) return;
+      if (command.empty()) break;
       ++steps_;
       if (!pick.empty() && !Closes(pick)) tapped.insert(TapKey(pick));
       auto [lines, next] = Do(command);
@@ -257,6 +266,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
       }
       l = std::move(next);
     }
+    walked_.push_back(steps_ - (until - kMaxSteps));
   }
 
   test_support::TempDir data_;
@@ -265,6 +275,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   std::set<std::string> overlay_;  // the scenes that showed when the walk of a state began
   int marks_ = 0;
   int steps_ = 0;
+  std::vector<int> walked_;  // the steps of each game state's walk
   bool lost_ = false;
 };
 
@@ -289,7 +300,8 @@ TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend)
   for (const std::string& line : rest) Check(line);
   EXPECT_EQ(child_->Wait(kTimeout), 0);
   EXPECT_GT(steps_, 100) << "the walk reached too little to tell";
-  EXPECT_THAT(faults_, ::testing::IsEmpty()) << GetParam() << " after " << steps_ << " steps";
+  EXPECT_THAT(faults_, ::testing::IsEmpty())
+      << GetParam() << " after " << walked_.front() << " steps on the map and " << walked_.back() << " in the city";
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAccounts, AccountWalk, ::testing::ValuesIn(SampleAccounts()),
