@@ -111,6 +111,7 @@ bool SetUpServer(engine::Engine& eng, const app::Options& options, std::unique_p
     entry.role_name = acc.role_name;
     entry.role_level = 3;
     entry.extra_role_data = R"({"BindName":1,"UpTime":1700000000})";
+    devserver::StockStore(acc, eng.store());
   }
   sdk.servers = {entry};
   sdk.recommended_id = entry.id;

@@ -240,8 +240,10 @@ class LogicScene {
 
   // ---- teams (logic_scene_teams.cpp)
 
-  // Every team may hold up to kTeamCeiling actors.
-  static constexpr int kTeamCeiling = 100;
+  // Every team may hold up to kTeamCeiling actors: as many as the largest troop the game's
+  // tables allow (an army holds at most 30000 soldiers at the barracks' top level), so that a
+  // troop of one soldier an actor is never cut short; below the 16 bits of a guid's serial.
+  static constexpr int kTeamCeiling = 30000;
   Handle TeamAppendActor(Handle team);  // unborn; 0 at the ceiling
   void TeamMoveTo(Handle team, double x, double y);
   bool TeamUseFormation(Handle team, const FormationParam& param, std::optional<Point> at);

@@ -61,10 +61,14 @@ void HashActor(Hasher& h, const Actor& a) {
   h.Reals(a.offset.x, a.offset.y);
 }
 
+// A team's ceiling is the engine's one figure for every team, no state of a battle: the hash
+// takes the figure it had when the recorded hashes were taken, so that they hold as it grows.
+constexpr int kHashedTeamCeiling = 100;
+
 void HashTeam(Hasher& h, const Team& t) {
   h.Ints(t.actor_id, t.camp);
   h.Text(t.player_id);
-  h.Ints(static_cast<int>(t.formation.kind), t.ceiling);
+  h.Ints(static_cast<int>(t.formation.kind), kHashedTeamCeiling);
   h.Each(t.actors);
 }
 

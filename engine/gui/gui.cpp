@@ -604,8 +604,27 @@ bool Gui::Press(Control& control, MouseAction action, double x, double y) {
   return true;
 }
 
+int Gui::AddTouchCover(TouchCatcher cover) {
+  const int id = next_cover_id_++;
+  touch_covers_.emplace_back(id, std::move(cover));
+  return id;
+}
+
+void Gui::RemoveTouchCover(int id) {
+  std::erase_if(touch_covers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+const Layout* LayoutOf(const Control& control) {
+  const ControlContainer* container = &control.owner();
+  while (const auto* row = dynamic_cast<const ListItem*>(container)) container = &row->list_control().owner();
+  return dynamic_cast<const Layout*>(container);
+}
+
 bool Gui::Touch(Control& target) {
   Control* caught = touch_catcher_ ? touch_catcher_(target) : nullptr;
+  // A cover may remove itself or another while it answers: walk a copy.
+  const auto covers = touch_covers_;
+  for (auto it = covers.rbegin(); !caught && it != covers.rend(); ++it) caught = it->second(target);
   Control& control = caught ? *caught : target;
   const double x = control.x + control.width / 2;
   const double y = control.y + control.height / 2;

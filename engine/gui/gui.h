@@ -145,6 +145,9 @@ class Scene {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
+// The layout that holds a control, through the rows of its lists; null for a control of no layout.
+const Layout* LayoutOf(const Control& control);
+
 // Text measurement: a character below code point 128 is one display unit wide, any other two.
 // A label's text (without colour tags) breaks at each line feed; in format mode 0 a line wider
 // than the label wraps at its blanks (a line broken at a blank keeps it), and a word wider than
@@ -280,10 +283,15 @@ class Gui {
   // Touch: mouse-down, then mouse-up with the click, at the control's centre.
   // A touch catcher set, the touch goes to the control it names instead (a cover over the
   // screen that takes touches outside a highlight); none or the control itself lets it through.
+  // Then the touch covers, newest first: the first that names a control takes the touch (a
+  // popup's full-screen background over the screens shown beneath it).
   bool Touch(Control& control);
   bool Press(Control& control, MouseAction action, double x, double y);
   using TouchCatcher = std::function<Control*(Control& target)>;
   void SetTouchCatcher(TouchCatcher catcher) { touch_catcher_ = std::move(catcher); }
+  // A cover's id removes it; an id that names no cover is ignored.
+  int AddTouchCover(TouchCatcher cover);
+  void RemoveTouchCover(int id);
   // Editing an edit: its start, the text put in (cut to the edit's character limit) with the
   // change, and its end, each one engine call.
   bool TypeText(Control& control, std::string text);
@@ -303,6 +311,8 @@ class Gui {
 
  private:
   TouchCatcher touch_catcher_;
+  std::vector<std::pair<int, TouchCatcher>> touch_covers_;  // oldest first
+  int next_cover_id_ = 1;
   std::map<std::string, std::optional<double>, std::less<>> particle_durations_;
   Engine& engine_;
   std::map<uint64_t, ControlContainer*> containers_;

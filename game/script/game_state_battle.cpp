@@ -60,12 +60,14 @@ BattleContextPtr CGameStateBattle::Context() {
 
 void CGameStateBattle::VirtualOnEnter(EGameState) { Start(); }
 
-CommandFn CGameStateBattle::Step(std::function<void()> fn) {
+CommandFn CGameStateBattle::Step(std::function<void()> fn, engine::SourcePlace where) {
   // Every step belongs to its battle only: a replaced battle's steps do nothing.
-  return [this, generation = generation_, fn = std::move(fn)]() -> CommandAnswer {
-    if (generation == generation_ && battle_field_) fn();
-    return {};
-  };
+  return CommandFn(
+      [this, generation = generation_, fn = std::move(fn)]() -> CommandAnswer {
+        if (generation == generation_ && battle_field_) fn();
+        return {};
+      },
+      where);
 }
 
 void CGameStateBattle::Start() {
@@ -94,7 +96,9 @@ void CGameStateBattle::Start() {
                                                          context->array_instruction.get());
   g_fnSetBattleField(battle_field_.get());
 
-  const auto step = [this](std::function<void()> fn) { return Step(std::move(fn)); };
+  const auto step = [this](std::function<void()> fn, engine::SourcePlace where = engine::SourcePlace::current()) {
+    return Step(std::move(fn), where);
+  };
   CCommandExecutor_Init(ECommandLoadingType::Radar);
   CCommandExecutor_AddCommand(step([this] { battle_field_->LoadSceneFile(); }));
   CCommandExecutor_AddCommand(step([this] {
@@ -132,7 +136,9 @@ void CGameStateBattle::Start() {
 
 void CGameStateBattle::Fire(bool immediate) {
   const int generation = generation_;
-  const auto step = [this](std::function<void()> fn) { return Step(std::move(fn)); };
+  const auto step = [this](std::function<void()> fn, engine::SourcePlace where = engine::SourcePlace::current()) {
+    return Step(std::move(fn), where);
+  };
   CCommandExecutor_Init(is_ready.value_or(false) ? ECommandLoadingType::BattleStart : ECommandLoadingType::Common);
   CCommandExecutor_AddCommand(step([this] { rotating_simulator_.reset(); }));
   // A record replays the live start: its level was made from the default seed, its units load

@@ -52,8 +52,9 @@ class CGameStateBattle : public CGameState {
   CFacilityRotatingSimulator* GetRotatingSimulator() const { return rotating_simulator_.get(); }
 
   bool VirtualIsLoadStateEnd() override { return load_state_end_; }
-  // A loader step of this battle: once another battle is loaded it does nothing.
-  CommandFn Step(std::function<void()> fn);
+  // A loader step of this battle, at the place where fn is written: once another battle is
+  // loaded it does nothing.
+  CommandFn Step(std::function<void()> fn, engine::SourcePlace where = engine::SourcePlace::current());
 
  protected:
   void VirtualOnEnter(EGameState last_state) override;

@@ -70,6 +70,7 @@ void CMainScrollItemPrefab::Refresh() {
 
 CMainDownFunPrefab::CMainDownFunPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  for (engine::Control* list : {scl_down, scl_up, scl_top}) list->list()->SetTemplate(0, kItemLayout);
   SetButton(btn_shrink, [this](const engine::ControlInput&) { OnShrinkClicked(); }, EBtnSoundType::Info);
   SetButton(btn_assist, [](const engine::ControlInput&) {
     if (g_game_client && g_game_client->mgr_alliance) g_game_client->mgr_alliance->SendAssistList();

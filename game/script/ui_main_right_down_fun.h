@@ -52,6 +52,7 @@ class CMainDownFunPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CMainDownFunPrefab";
   static constexpr const char* kLayout = "/gui/main_down_fun.gui";
+  static constexpr const char* kItemLayout = "/gui/main_down_item.gui";
   explicit CMainDownFunPrefab(engine::Scene* scene);
 
   void Init();

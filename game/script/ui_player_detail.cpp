@@ -160,27 +160,28 @@ CPlayerDetailFaceIdListPrefab::CPlayerDetailFaceIdListPrefab(std::vector<int64_t
     : CPrefabGui(kTypeName), faces(std::move(row)) {}
 
 void CPlayerDetailFaceIdListPrefab::VirtualScrollListInitFinish() {
-  for (std::size_t i = 0; i < btn_face.size(); ++i) {
-    const bool used = i < faces.size();
-    btn_face[i]->visible = used;
-    img_select[i]->visible = false;
-    if (!used) continue;
-    const int64_t face = faces[i];
-    btn_face[i]->image = CPlayerAttribute::GetFaceIcon(face);
-    const bool usable =
-        game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(face);
-    engine::Color colour = btn_face[i]->foreground.value_or(engine::Color{1, 1, 1, 1});
-    colour.a = usable ? 1.0 : kLockedAlpha;
-    btn_face[i]->foreground = colour;
-    SetButton(btn_face[i], [face, usable](const engine::ControlInput&) {
-      if (!usable) {
-        g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("player_change_faceid_quality_err"), {},
-                         EToolTipColorType::Red);
-        return;
-      }
-      Raise(EVTID::PLAYER_SELECT_FACE_ID, engine::Args(face));
-    });
-  }
+  scl_faces->list()->SetTemplate(0, kItemLayout);
+  items.clear();
+  for (const int64_t face : faces)
+    if (auto* item = AddScrollListNode<CPlayerDetailFaceIdItemPrefab>(scl_faces, 0, face)) items.push_back(item);
+}
+
+void CPlayerDetailFaceIdItemPrefab::VirtualScrollListInitFinish() {
+  img_select->visible = false;
+  btn_face->image = CPlayerAttribute::GetFaceIcon(face);
+  const bool usable =
+      game_client::Need(game_client::Client().mgr_player_infor, "mgr_player_infor").CheckFaceIcon(face);
+  engine::Color colour = btn_face->foreground.value_or(engine::Color{1, 1, 1, 1});
+  colour.a = usable ? 1.0 : kLockedAlpha;
+  btn_face->foreground = colour;
+  SetButton(btn_face, [face = face, usable](const engine::ControlInput&) {
+    if (!usable) {
+      g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("player_change_faceid_quality_err"), {},
+                       EToolTipColorType::Red);
+      return;
+    }
+    Raise(EVTID::PLAYER_SELECT_FACE_ID, engine::Args(face));
+  });
 }
 
 CPlayerDetailChangeFaceIdPrefab::CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -232,8 +233,7 @@ void CPlayerDetailChangeFaceIdPrefab::Build() {
 
 void CPlayerDetailChangeFaceIdPrefab::Select(int64_t face) {
   for (CPlayerDetailFaceIdListPrefab* row : rows_)
-    for (std::size_t i = 0; i < row->faces.size(); ++i)
-      if (row->img_select[i]) row->img_select[i]->visible = row->faces[i] == face;
+    for (CPlayerDetailFaceIdItemPrefab* item : row->items) item->img_select->visible = item->face == face;
 }
 
 CPlayerDetailChangeFaceIdUI::CPlayerDetailChangeFaceIdUI(std::string name)

@@ -90,17 +90,33 @@ class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChange
   void VirtualHide() override;
 };
 
+// One portrait: its face's picture, dimmed when the face is not usable, and its highlight.
+#define PREFAB_CONTROLS_CPlayerDetailFaceIdItemPrefab(ONE, ARRAY) \
+  ONE(btn_face, Button, 1)                                        \
+  ONE(img_select, Image, 2)
+class CPlayerDetailFaceIdItemPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPlayerDetailFaceIdItemPrefab";
+  explicit CPlayerDetailFaceIdItemPrefab(int64_t face) : CPrefabGui(kTypeName), face(face) {}
+
+  const int64_t face;
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailFaceIdItemPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
 // One row of up to four portraits.
-#define PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab(ONE, ARRAY) \
-  ARRAY(btn_face, Button, 1, kPerRow)                             \
-  ARRAY(img_select, Image, 11, kPerRow)
+#define PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab(ONE, ARRAY) ONE(scl_faces, ScrollList, 1)
 class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPlayerDetailFaceIdListPrefab";
+  static constexpr const char* kItemLayout = "/gui/player_genghuantouxiang_item.gui";
   static constexpr int kPerRow = 4;
   explicit CPlayerDetailFaceIdListPrefab(std::vector<int64_t> faces);
 
   std::vector<int64_t> faces;
+  std::vector<CPlayerDetailFaceIdItemPrefab*> items;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab)
 
  protected:

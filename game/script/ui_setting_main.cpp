@@ -209,6 +209,7 @@ void CSettingLanguageItemPrefab::OnLanguageBtnClick() {
 
 CSettingLanguagePrefab::CSettingLanguagePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_language->list()->SetTemplate(0, kItemLayout);
   // Only a language whose dictionaries are whole is offered: any other would show English texts
   // among its own.
   const CLanguageMgr& languages = CLanguageMgr::Get();

@@ -86,6 +86,7 @@ class CSettingLanguagePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CSettingLanguagePrefab";
   static constexpr const char* kLayout = "/gui/setting_main_language.gui";
+  static constexpr const char* kItemLayout = "/gui/setting_main_item3.gui";
   explicit CSettingLanguagePrefab(engine::Scene* scene);
   void Update();
   PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingLanguagePrefab)

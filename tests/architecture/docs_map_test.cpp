@@ -1,8 +1,10 @@
 // The map of docs/architecture.md against the source tree: its folder tree names every folder of
 // engine/ and game/ and none that is gone, its fixture map every file of tests/support/, its
 // stand-ins table every file of game/script/stand_ins/ and none that is gone, and its module paths
-// say "no file" only of modules that have none. Each check is a function of the text and the file
-// list, so that planted texts show it failing; the real map and tree are checked by the same code.
+// say "no file" only of modules that have none, name every module of the stage lists that has no
+// file or folder of its path, and name only files that exist. Each check is a function of the text
+// and the file list, so that planted texts show it failing; the real map and tree are checked by
+// the same code.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,55 @@ std::vector<std::string> ModulePathFaults(const std::string& markdown, const Fil
   return faults;
 }
 
+// The stage lists' modules whose path is no file or folder of game/ and that no row of the module
+// paths names, and the files a row's second cell names that are gone. stage_paths are the module
+// paths of the lists; a file name is `dir/stem.*` (any file of the stem), `dir/name.h` or
+// `dir/name.cpp`, under game/ (a leading "game/" is dropped); names without a "/" or an extension
+// (module paths, functions) are not files.
+std::vector<std::string> ModuleRowFaults(const std::string& markdown, const std::vector<std::string>& stage_paths,
+                                         const Files& game_entries) {
+  std::vector<std::string> faults;
+  const auto rows = RowsUnder(Section(markdown, "Module paths"), "path");
+  std::set<std::string> named;
+  for (const auto& row : rows) {
+    for (const std::string& path : Backticked(row[0])) named.insert(path);
+    if (row.size() < 2) continue;
+    for (std::string file : Backticked(row[1])) {
+      if (file.find('/') == std::string::npos || file.find('{') != std::string::npos) continue;
+      if (file.rfind("game/", 0) == 0) file = file.substr(5);
+      bool found = false;
+      if (file.size() > 2 && file.compare(file.size() - 2, 2, ".*") == 0) {
+        const std::string stem = file.substr(0, file.size() - 1);
+        for (const std::string& entry : game_entries) found = found || entry.rfind(stem, 0) == 0;
+      } else if (file.size() > 2 && (file.compare(file.size() - 2, 2, ".h") == 0 ||
+                                     (file.size() > 4 && file.compare(file.size() - 4, 4, ".cpp") == 0))) {
+        found = game_entries.count(file) > 0;
+      } else {
+        continue;
+      }
+      if (!found) faults.push_back("the module paths name game/" + file + ", which is gone");
+    }
+  }
+  for (const std::string& path : stage_paths) {
+    if (path.find('/') == std::string::npos || named.count(path)) continue;
+    bool has = false;
+    for (const char* suffix : {".h", ".cpp", "/"}) has = has || game_entries.count(path + suffix) > 0;
+    if (!has) faults.push_back("the stage lists' module " + path + " has no file and no row in the module paths");
+  }
+  return faults;
+}
+
+// The module paths of the stage lists: the first text of each {"path", ...} entry.
+std::vector<std::string> StagePaths(const std::string& source) {
+  std::vector<std::string> paths;
+  for (std::size_t at = source.find("{\""); at != std::string::npos; at = source.find("{\"", at + 1)) {
+    const std::size_t end = source.find('"', at + 2);
+    if (end == std::string::npos) break;
+    if (source.compare(end, 2, "\",") == 0) paths.push_back(source.substr(at + 2, end - at - 2));
+  }
+  return paths;
+}
+
 // What the source tree holds.
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -270,6 +321,12 @@ TEST(DocsMap, TheStandInsTableNamesEveryStandInFileAndNoFileThatIsGone) {
 
 TEST(DocsMap, NoModulePathRowSaysNoFileOfAModuleThatHasOne) {
   EXPECT_THAT(ModulePathFaults(TheMap(), Entries("game", "game", true, true)), IsEmpty());
+}
+
+TEST(DocsMap, EveryStageModuleWithoutAFileOfItsPathHasARowAndEveryRowsFileExists) {
+  const std::vector<std::string> stages = StagePaths(ReadFile(kRoot / "game" / "script_modules.cpp"));
+  ASSERT_GT(stages.size(), 200u);
+  EXPECT_THAT(ModuleRowFaults(TheMap(), stages, Entries("game", "game", true, true)), IsEmpty());
 }
 
 // The checks over planted texts: each names the fault it is there to find.
@@ -348,6 +405,31 @@ TEST(DocsMapChecks, AModuleSaidToHaveNoFileMayHaveNoHeaderSourceOrFolder) {
                           "script/scene/hexagon_map_content is said to have no file, but "
                           "game/script/scene/hexagon_map_content/ exists"));
   EXPECT_THAT(ModulePathFaults("## Module paths\n\nnone\n", game), ElementsAre("no module-path table"));
+}
+
+TEST(DocsMapChecks, AStageModuleWithoutFileOrRowAndARowsGoneFileAreNamed) {
+  const std::string text =
+      "## Module paths\n\n| path | where it is |\n|---|---|\n"
+      "| `script/client_game` | `script/game_client.*`, with `game_client_enter.cpp` |\n"
+      "| `script/mail/ui_mail_alliance` | `script/mail/ui_mail_views.*` |\n"
+      "| `login_res/script_init_login` | `game/script_init_login.*` |\n"
+      "| `script/gone` | `script/gone_file.h`, the module `script/other` |\n";
+  const Files game{"script/game_client.h", "script/game_client.cpp", "script/mail/ui_mail_views.h",
+                   "script_init_login.cpp", "script/buff/ui_buff_tip.h", "script/battle/"};
+  const std::string source =
+      "const ScriptModule kList[] = {\n"
+      "    {\"script/client_game\", &Init},\n"
+      "    {\"script/buff/ui_buff_tip\", &Init},\n"
+      "    {\"script/battle\", &Init},\n"
+      "    {\"g_fnMsgID2Str\", &Step},\n"
+      "    {\"script/mail/report/report_transport\", &Init},\n"
+      "};\n";
+  EXPECT_THAT(StagePaths(source), ElementsAre("script/client_game", "script/buff/ui_buff_tip", "script/battle",
+                                              "g_fnMsgID2Str", "script/mail/report/report_transport"));
+  EXPECT_THAT(ModuleRowFaults(text, StagePaths(source), game),
+              ElementsAre("the module paths name game/script/gone_file.h, which is gone",
+                          "the stage lists' module script/mail/report/report_transport has no file and no row in "
+                          "the module paths"));
 }
 
 }  // namespace

@@ -253,19 +253,44 @@ TEST_F(DevServerRoad, ChecksTheConnectRequestAgainstItsAccount) {
 TEST_F(DevServerRoad, PlaysTheRoleCreationAnswersOfItsSample) {
   Start(Sample("new_role.json"));
   LogIn();
+  // The main job's way: the first try is found taken, every later one free; the first
+  // registration is refused, the next names the role as it asks.
   std::vector<int> checks, registers;
-  for (int i = 0; i < 3; ++i) {
-    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
+  std::vector<std::string> names;
+  for (const char* name : {"Knight", "Knight", "Ann"}) {
+    CProtoC2SCheckPlayerName check;
+    check.Name = name;
+    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
     auto f = client_->Await(MSGID::S2C_CHECK_PLAYER_NAME_RESP);
     ASSERT_TRUE(f);
     checks.push_back(client_->Read<CProtoS2CCheckPlayerNameResp>(*f).Result.value());
-    client_->Send(MSGID::CS2_FIRST_INIT_ROLE_DATA, CProtoC2SFirstInitRoleData{});
+    CProtoC2SFirstInitRoleData registration;
+    registration.RoleName = name;
+    client_->Send(MSGID::CS2_FIRST_INIT_ROLE_DATA, registration);
     auto g = client_->Await(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP);
     ASSERT_TRUE(g);
     registers.push_back(client_->Read<CProtoS2CFirstInitRoleDataResp>(*g).Result.value());
+    if (auto attributes = client_->Await(MSGID::S2C_PLAYER_ATTR_SYN))
+      names.push_back(client_->Read<CProtoAttribute>(*attributes).Name.value_or(""));
   }
   EXPECT_THAT(checks, ElementsAre(2, 0, 0));
   EXPECT_THAT(registers, ElementsAre(7, 0, 0));
+  EXPECT_THAT(names, ElementsAre("Knight", "Ann")) << "a registration that passes names the role";
+  // The other players' names are taken, whenever they are tried.
+  for (const char* name : {"Archer", "Baron", "Cleric", "Duke"}) {
+    CProtoC2SCheckPlayerName check;
+    check.Name = name;
+    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
+    auto f = client_->Await(MSGID::S2C_CHECK_PLAYER_NAME_RESP);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(client_->Read<CProtoS2CCheckPlayerNameResp>(*f).Result.value(), 2) << name;
+    CProtoC2SFirstInitRoleData registration;
+    registration.RoleName = name;
+    client_->Send(MSGID::CS2_FIRST_INIT_ROLE_DATA, registration);
+    auto g = client_->Await(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(client_->Read<CProtoS2CFirstInitRoleDataResp>(*g).Result.value(), 7) << name;
+  }
   client_->Send(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
   auto code = client_->Await(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP);
   ASSERT_TRUE(code);
@@ -925,6 +950,14 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"map": {"update_on": "S2C_MAP_LIST_RESP"}})",
        R"("map.update_on": CProtoLogic2ClientMapListResp has no MapInfo and UpdateType)"},
       {R"({"server_time": -1})", R"("server_time": -1 is out of range)"},
+      // The device's store: products by store product id, each a price text and its hundredths.
+      {R"({"store": []})", R"("store" is not an object of products by store product id)"},
+      {R"({"store": {"": {"price": "$1", "cents": 100}}})", R"("store.": a store product id may not be empty)"},
+      {R"({"store": {"gems": 5}})", R"("store.gems" is not an object)"},
+      {R"({"store": {"gems": {"price": "$1"}}})", R"("store.gems" needs "price" and "cents")"},
+      {R"({"store": {"gems": {"price": 1, "cents": 100}}})", R"("store.gems.price" is not a text)"},
+      {R"({"store": {"gems": {"price": "$1", "cents": -1}}})", R"("store.gems.cents": -1 is out of range)"},
+      {R"({"store": {"gems": {"price": "$1", "cents": 100, "tax": 1}}})", R"("store.gems.tax" is not a key)"},
       // Copies of request fields: only in a rule's reply, of a field the request has, of its kind.
       {R"({"pushes": [{"id": "S2C_PLAYER_CHAT_RESP", "record": {"Channel": {"from_request": "Channel"}}}]})",
        R"("pushes[0].record.Channel" copies a request's field, which only a rule's reply can)"},

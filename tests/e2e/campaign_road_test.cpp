@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cinttypes>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -252,7 +253,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/41"));
   ASSERT_TRUE(Pump([&] { return Showing("CPveSweepRewardUI"); })) << Ids();
   EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/2"), "Sweep 3");
-  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[1]/3[0]/3"), "X5");
+  EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[1]/3[0]/1[0]/3"), "X5");
   EXPECT_EQ(campaign.GetMission(101)->pass_times(), 5);
   ASSERT_TRUE(Tap("CPveSweepRewardUI/CPveSweepRewardPrefab/2"));
   ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/2"));
@@ -344,11 +345,28 @@ TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetrea
   Within(5.2, [] { return false; }, 0.1);  // the window passes
   EXPECT_EQ(test_support::TextAt(kExit), "Retreat");
   ASSERT_TRUE(Tap(kExit));
+  ASSERT_GT(field->GetPlayerUnitAliveCountByIndex(1), 0);
+  const int64_t pressed = field->logic().Frame();
   ASSERT_TRUE(Tap(kExit));
   EXPECT_EQ(test_support::TextAt(kExit), "Retreating");
   EXPECT_FALSE(Tap(kExit)) << "disabled once retreating";
+  // On the next logic frames the retreat skill takes the player's teams off the field, and the
+  // battle is lost as a retreat at once, long before its time runs out.
+  ASSERT_TRUE(Within(1, [&] { return field->GetBattleResult().has_value(); }, 0.05)) << Console();
+  for (const CLogicTeam* team : field->GetPlayerTeams()) EXPECT_EQ(team->GetActorCount(), 0) << "the teams withdrew";
+  EXPECT_EQ(field->GetPlayerUnitAliveCountByIndex(1), 0);
+  EXPECT_TRUE(field->IsBattleRetread());
+  EXPECT_EQ(field->GetBattleResult(), false);
+  const std::string end = ClientEnd("101");
+  int64_t frame = 0;
+  ASSERT_EQ(std::sscanf(end.c_str(), "lost frame %" SCNd64, &frame), 1) << end;
+  EXPECT_GT(frame, pressed);
+  EXPECT_LE(frame, pressed + 30) << "within a second of the press";
   ASSERT_TRUE(Within(30, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
-  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  ASSERT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  EXPECT_EQ(LoopbackRoad::Sent<CProtoC2SPveBattleEnd>(MSGID::C2S_PVE_BATTLE_END).BattleResult, 1) << "reported lost";
+  ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/9"); }, 0.1));
+  EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/9"), "Defeat");
   ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleStartPveUI"); }, 0.1)) << "closed with the result";
 }
 

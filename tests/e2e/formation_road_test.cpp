@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,29 @@ class FormationEndToEnd : public test_support::LoopbackRoad {
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
   bool In(EGameState state) { return eng_.states().Current() == static_cast<int>(state); }
   CHeroInfo& Hero(int64_t id) { return *g_game_client->mgr_hero_info->GetHeroInfoHaveGotById(id); }
+  // From the city's barracks, the first army's screen and its formation editor.
+  void OpenTheEditor(app::FrontEnd& front) {
+    if (!Showing("CBuildingArmyManageUI")) {
+      ASSERT_TRUE(front.Run("raise BUILDING_ARMY_OPEN 1"));
+      ASSERT_TRUE(Pump([&] { return Showing("CBuildingArmyMainUI"); }));
+      ASSERT_TRUE(front.Run("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/6"));
+      ASSERT_TRUE(Pump([&] { return Showing("CBuildingArmyManageUI"); }));
+    }
+    ASSERT_TRUE(front.Run("tap CBuildingArmyManageUI/CArmyManageMainPrefab/1"));
+    ASSERT_TRUE(Pump([&] { return In(EGameState::Battle) && Showing("CPvpFormationUI"); }, std::chrono::seconds(10)))
+        << Ids();
+  }
+  // A tap moves the first troop; the save leaves for the city, where the server's answer lands
+  // (the hero manager lets the sent places go).
+  void MoveAndSave(app::FrontEnd& front, int saves) {
+    ASSERT_TRUE(front.Run("touch 300 200"));
+    ASSERT_TRUE(front.Run("tap CPvpFormationUI/CPvpFormationExitPrafab/1"));
+    ASSERT_TRUE(Pump([&] {
+      return server_->CountOf(MSGID::C2S_EDIT_SOLDIER_POS) == saves &&
+             !g_game_client->mgr_hero_info->temp_table_formation_update && In(EGameState::MainBase);
+    }, std::chrono::seconds(10)))
+        << Ids();
+  }
 };
 
 TEST_F(FormationEndToEnd, AnArmysFormationIsEditedSavedOverTcpAndDrawnInTheArmysPicture) {
@@ -74,6 +99,46 @@ TEST_F(FormationEndToEnd, AnArmysFormationIsEditedSavedOverTcpAndDrawnInTheArmys
   const engine::Control* picture = ui_touch::Lookup("CBuildingArmyManageUI/CArmyManageMainPrefab/3");
   ASSERT_TRUE(picture);
   EXPECT_THAT(picture->image, ::testing::StartsWith("offscreen:"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The campaign account's server refuses the first save: its tip shows, nothing is stored and the
+// picture stays; the second save is stored.
+TEST_F(FormationEndToEnd, ARefusedSaveShowsItsTipAndStoresNothingTheNextIsStored) {
+  eng_.offscreen().SetAvailable(true);
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  app::FrontEnd front(eng_, app::Options{.quiet = true}, [](const std::string&) {});
+  ASSERT_TRUE(front.Run("state MainBase"));
+  ASSERT_TRUE(Pump([&] { return In(EGameState::MainBase) && g_fnGetMainBaseState()->VirtualIsLoadStateEnd(); }));
+  ASSERT_TRUE(Hero(1).GetPositionArray().empty()) << "never edited";
+
+  OpenTheEditor(front);
+  eng_.events().ClearHistory();
+  MoveAndSave(front, 1);
+  EXPECT_THAT(Tooltips(), ::testing::ElementsAre("You do not own this hero"));
+  EXPECT_FALSE(Raised(EVTID::HERO_FORMATION_UPDATE));
+  EXPECT_TRUE(Hero(1).GetPositionArray().empty()) << "nothing stored";
+
+  ASSERT_TRUE(Pump([&] { return Showing("CBuildingArmyManageUI"); })) << "the city's screens come back";
+  OpenTheEditor(front);
+  eng_.events().ClearHistory();
+  MoveAndSave(front, 2);
+  EXPECT_TRUE(Tooltips().empty());
+  EXPECT_TRUE(Raised(EVTID::HERO_FORMATION_UPDATE));
+  CProtoC2SEditSoldierPos sent;  // the second save
+  for (const auto& r : server_->received())
+    if (r.id == MSGID::C2S_EDIT_SOLDIER_POS) {
+      sent = {};
+      engine::StreamReader reader(r.payload);
+      ASSERT_TRUE(sent.Read(reader));
+    }
+  ASSERT_EQ(sent.HeroSoldierPos.size(), 1u);
+  EXPECT_EQ(sent.HeroSoldierPos[0].SoldierPos.size(), 6u);
+  ASSERT_EQ(Hero(1).GetPositionArray().size(), 6u) << "one place per soldier";
+  EXPECT_EQ(Hero(1).GetPositionArray().front(),
+            std::make_pair(int64_t{sent.HeroSoldierPos[0].SoldierPos[0].PosX.value_or(0)},
+                           int64_t{sent.HeroSoldierPos[0].SoldierPos[0].PosY.value_or(0)}));
   EXPECT_TRUE(server_->failures().empty());
 }
 

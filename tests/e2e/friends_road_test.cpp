@@ -24,6 +24,8 @@ using namespace game;
 const std::string kBar = "CMainRightDownFunUI/CMainDownFunPrefab/";
 const std::string kFriends = "CFriendMainUI/CFriendMainPrefab/";
 const std::string kApply = "CFriendApplyMainUI/CFriendApplyMainPrefab/";
+// Baron, the friend who joined with the player's code: a role of logic server 7.
+const std::string kBaron = "1970324836976594";
 
 class FriendsEndToEnd : public test_support::LoopbackRoad {
  protected:
@@ -65,7 +67,7 @@ TEST_F(FriendsEndToEnd, TheBarOpensTheFriendsAndAnAcceptedApplicationArrivesByPu
   ASSERT_TRUE(Showing("CFriendMainUI"));
   ASSERT_TRUE(Frames([] { return At(kFriends + "CFriendItemPrefab_2001/3") &&
                                   At(kFriends + "CFriendItemPrefab_2001/3")->text == "Archer"; }));
-  EXPECT_TRUE(At(kFriends + "CFriendItemPrefab_2002/7")->visible) << "the invitee's mark";
+  EXPECT_TRUE(At(kFriends + "CFriendItemPrefab_" + kBaron + "/7")->visible) << "the invitee's mark";
   EXPECT_TRUE(At(kFriends + "11")->visible) << "the application badge";
 
   ASSERT_TRUE(Tap(kFriends + "10"));
@@ -91,16 +93,22 @@ TEST_F(FriendsEndToEnd, TheInvitationsCollectAnIncomeIntoTheRewardTip) {
   ASSERT_TRUE(Tap(kBar + "main_friend/0"));
   ASSERT_TRUE(Tap(kFriends + "30"));
   ASSERT_TRUE(Answered(MSGID::C2S_GET_INVITEES_LIST));
-  ASSERT_TRUE(Frames([&] { return Friends().GetInvitedFriendInfo("2002") != nullptr; }));
+  ASSERT_TRUE(Frames([&] { return Friends().GetInvitedFriendInfo(kBaron) != nullptr; }));
   ASSERT_TRUE(Showing("Cui_friend_invite_mainUI"));
+  // The new-invitees tab: the own code, and the invitee with its server.
+  const std::string invitees = "Cui_friend_invite_listUI/Cui_friend_invite_listPrefab/";
+  ASSERT_TRUE(Frames([&] { return At(invitees + "4[0]/1[0]/4") != nullptr; }));
+  EXPECT_EQ(At(invitees + "1")->text, "2AFYRGFQE5N");
+  EXPECT_EQ(At(invitees + "4[0]/1[0]/3")->text, "Name: Baron");
+  EXPECT_EQ(At(invitees + "4[0]/1[0]/4")->text, "Server: S 7");
   EXPECT_TRUE(Friends().IncomeCanGet());
   ASSERT_TRUE(Tap("Cui_friend_invite_mainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
-  const std::string row = "CInvitedFriendUI/CInvitedFriendPrefab/CInviteesItemPrefab_2002/";
+  const std::string row = "CInvitedFriendUI/CInvitedFriendPrefab/CInviteesItemPrefab_" + kBaron + "/";
   ASSERT_TRUE(Frames([&] { return At(row + "6") != nullptr; }));
   ASSERT_TRUE(Tap(row + "6"));
   ASSERT_TRUE(Answered(MSGID::C2S_RECEIVE_INVITEES));
   ASSERT_TRUE(Frames([&] { return !Friends().IncomeCanGet(); }));
-  EXPECT_EQ(Friends().GetInvitedFriendInfo("2002")->GetTotalInvomeNumber(), 65);
+  EXPECT_EQ(Friends().GetInvitedFriendInfo(kBaron)->GetTotalInvomeNumber(), 65);
   EXPECT_TRUE(Raised(EVTID::TIP_GET_REWARD_OPEN));
   EXPECT_EQ(At(row + "3")->text, "65");
   EXPECT_EQ(At("CInvitedFriendUI/CInvitedFriendPrefab/10")->text, "65");

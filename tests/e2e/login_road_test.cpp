@@ -127,19 +127,21 @@ TEST_F(LoginRoadEndToEnd, NewRoleGoesThroughTheNameCheckAndTheFirstRegistration)
   eng_.events().Register(EVTID::PLAYER_CHANGE_INFO_UPDATE_NAME,
                          [&](int, const engine::EventArgs& a) { name_answers.push_back(a.i); });
   for (int i = 0; i < 2; ++i) {
-    eng_.Call("name edit", [] { g_game_client->SendCheckName("Knight"); });
+    eng_.Call("name edit", [] { g_game_client->SendCheckName("Ann"); });
     ASSERT_TRUE(Pump([&] { return name_answers.size() == static_cast<std::size_t>(i + 1); }));
   }
   EXPECT_THAT(name_answers, ElementsAre(2, 0));
-  EXPECT_EQ(Sent<CProtoC2SCheckPlayerName>(MSGID::C2S_CHECK_PLAYER_NAME).Name.value(), "Knight");
+  EXPECT_EQ(Sent<CProtoC2SCheckPlayerName>(MSGID::C2S_CHECK_PLAYER_NAME).Name.value(), "Ann");
+  EXPECT_EQ(g_game_client->player_attribute->GetName(), "") << "the role has no name yet";
 
-  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Knight", ""); });
+  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Ann", ""); });
   Settle();
   EXPECT_FALSE(g_game_client->IsValid()) << "Result 7 keeps the role in creation";
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Login));
-  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Knight", ""); });
+  eng_.Call("confirm", [] { g_game_client->SendRegisterMessage("Ann", ""); });
   ASSERT_TRUE(Pump([&] { return InMain(); }));
   EXPECT_TRUE(g_game_client->IsValid());
+  EXPECT_EQ(g_game_client->player_attribute->GetName(), "Ann") << "the role bears the name it was given";
   EXPECT_THAT(eng_.analytics().Log(), ElementsAre("event register 0", "token rg0001"));
 
   eng_.Advance(60);

@@ -11,6 +11,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/task/task_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "support/loopback_road.h"
 
@@ -69,6 +70,16 @@ TEST_F(PlayerStateEndToEnd, AnAttributePushAndAPropertyPushKeepTheStateCurrent) 
        [&] { return player_->GetPropertiesValById(1201) == 40; });
   EXPECT_EQ(player_->GetPropertiesDisplayUnitValById(7), "40%");
   EXPECT_EQ(player_->GetPropertiesValById(3031), 40) << "unlisted properties stay";
+}
+
+TEST_F(PlayerStateEndToEnd, AClaimedTasksDiamondsArriveWithTheServersAttributePush) {
+  ASSERT_EQ(player_->GetDiamond(), 100);
+  eng_.Call("claim", [] { EXPECT_TRUE(g_game_client->mgr_task->task_list.SendPickTaskAward(102)); });
+  // Task 102 gives 20 diamonds.
+  ASSERT_TRUE(Pump([&] { return player_->GetDiamond() == 120; }));
+  EXPECT_EQ(player_->GetName(), "Knight");
+  EXPECT_EQ(player_->GetGold(), 9000000000) << "the push carries the rest unchanged";
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 TEST_F(PlayerStateEndToEnd, LeavingTheAllianceClosesItsScreensAfterItsUpdateAndClearsItsChat) {

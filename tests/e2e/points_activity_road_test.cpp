@@ -99,6 +99,11 @@ TEST_F(PointsActivityEndToEnd, TheOpenedWindowReceivesAPhaseAndRedrawsFromTheFre
   ASSERT_TRUE(Pump([&] { return text("1[2]/1") == "Phase 1"; }));
   EXPECT_EQ(text("1[0]/1"), "Builders' Week");
   EXPECT_EQ(text("0[1]/1"), "Daily Drill");
+  // The ranking's rows: two single ranks, then the band of ranks 3 to 10 that nobody holds yet.
+  EXPECT_EQ(text("1[5]/1"), "Rank 1");
+  EXPECT_EQ(text("1[5]/4"), "Archer");
+  EXPECT_EQ(text("1[6]/1"), "Rank 2");
+  EXPECT_EQ(text("1[7]/1"), "Ranks 3-10");
   ASSERT_TRUE(Pump([&] { return Count(MSGID::C2S_GET_FORTRESS_POINT_PARAM) == 1; }));
   Settle();
 

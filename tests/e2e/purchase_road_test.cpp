@@ -45,7 +45,7 @@ class PurchaseEndToEnd : public test_support::LoopbackRoad {
 };
 
 TEST_F(PurchaseEndToEnd, ADiamondProductIsGrantedByTheServersPushesAndNoLogHoldsTheOrder) {
-  ASSERT_EQ(Purchases().GetPurchaseItems().size(), 4u);
+  ASSERT_EQ(Purchases().GetPurchaseItems().size(), 8u);
   eng_.Call("touch", [&] { EXPECT_TRUE(Purchases().QueryServerOrder(1)); });
   ASSERT_TRUE(Pump([&] { return !eng_.store().Purchases().empty(); }));
   const engine::StorePurchase& bought = eng_.store().Purchases().front();
@@ -100,6 +100,7 @@ TEST_F(PurchaseEndToEnd, AnItemIsBoughtForGoldThroughTheShopWindow) {
   ASSERT_TRUE(Pump([&] { return g_game_client->mgr_back_pack->GetItemCountById(102) == 4; }));
   ASSERT_TRUE(Pump([&] { return Player().GetGold() == 890; }));
   EXPECT_FALSE(Showing("CShopPurchaseUI"));
+  EXPECT_EQ(ui_touch::Lookup("CShopMainUI/CShopListPrefab/8")->text, "(owned 4)") << "the count the server pushed";
   // Opened without an item, the shop stays.
   EXPECT_TRUE(Showing("CShopMainUI"));
   EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_COMPLETED), 1);

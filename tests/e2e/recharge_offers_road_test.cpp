@@ -58,6 +58,40 @@ TEST_F(RechargeOffersEndToEnd, AProductBoughtFromTheRechargeWindowIsGrantedByThe
   EXPECT_TRUE(server_->failures().empty());
 }
 
+TEST_F(RechargeOffersEndToEnd, TheRechargeWindowPricesSixProductsAndTheVipPageCountsTowardsTheNextLevel) {
+  Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/504");
+  ASSERT_TRUE(Pump([&] { return Showing("CPurchaseUI"); }));
+  struct Slot {
+    const char* price;
+    const char* diamonds;
+    const char* gift;
+  };
+  // Product 2 was bought once already: its first-purchase bonus is spent.
+  const Slot slots[] = {{"$0.99", "60+60", "+100%"},      {"$4.99", "300+30", "+10%"},
+                        {"$14.99", "980+980", "+100%"},   {"$29.99", "1980+1980", "+100%"},
+                        {"$49.99", "3280+3280", "+100%"}, {"$99.99", "6480+6480", "+100%"}};
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    const std::string page = "CPurchaseUI/CPurchasePrefab/";
+    EXPECT_EQ(ui_touch::Lookup(page + std::to_string(20 + k))->text, slots[k - 1].price);
+    EXPECT_EQ(ui_touch::Lookup(page + std::to_string(30 + k))->text, slots[k - 1].diamonds);
+    EXPECT_EQ(ui_touch::Lookup(page + std::to_string(80 + k))->text, slots[k - 1].gift);
+  }
+  Tap("CPurchaseUI/CPurchasePrefab/4");
+  EXPECT_EQ(ui_touch::Lookup("CPurchaseUI/CVanoCommonBgPrefab/95")->text, "Privileges");
+  EXPECT_EQ(ui_touch::Lookup("CPurchaseUI/CVipPrefab/12")->text, "VIP2 Privileges");
+  EXPECT_EQ(ui_touch::Lookup("CPurchaseUI/CVipPrefab/2")->text, "600/2000") << "VIP 2 completes at 2,000 points";
+  EXPECT_DOUBLE_EQ(ui_touch::Lookup("CPurchaseUI/CVipPrefab/1")->progress, 0.3);
+}
+
+TEST_F(RechargeOffersEndToEnd, TheFirstRechargeOfferCountsDownTheDaysItHasLeft) {
+  Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/605");
+  ASSERT_TRUE(Pump([&] { return Showing("CRechargeActivityUI"); }));
+  const engine::Control* countdown = ui_touch::Lookup("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/12");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_THAT(countdown->text, ::testing::MatchesRegex("3d 0[34]:[0-5][0-9]:[0-5][0-9]")) << "it ends in 3 days 4 hours";
+}
+
 TEST_F(RechargeOffersEndToEnd, AGiftIsBoughtThroughTheConfirmationAndTheCycleFundsDiamondsFly) {
   OpenOn(static_cast<int>(ERechargeActivity::SpeedGift));
   EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeGiftPrefab1006/8")->text, "100");

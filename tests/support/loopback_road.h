@@ -47,6 +47,7 @@ class LoopbackRoad : public GameRoad {
 
   // Starts the server and lists it as the SDK's one server.
   void StartServer(devserver::Account account, int state = 1, std::optional<int> left_time = std::nullopt) {
+    devserver::StockStore(account, eng_.store());
     server_.emplace(devserver::Options{kTestVerifyKey, 0, 20, false}, std::move(account));
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;

@@ -1,5 +1,6 @@
 // A game client holding what the shared widgets use of it: the player attribute, the friend
-// manager's stand-in, the role cache, the alliance managers and the widget stand-ins. Made after the engine, gone before it.
+// manager, the backpack, the role cache and the alliance managers. Made after the engine, gone
+// before it.
 #pragma once
 #include <memory>
 

@@ -715,6 +715,28 @@ std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
   }
 }
 
+// "store": {"<store product id>": {"price": "$0.99", "cents": 99}, ...}.
+bool StoreOf(const json& root, Account* a, std::string* error) {
+  auto store = Get(root, "", "store", &json::is_object, "an object of products by store product id", error);
+  if (!store) return false;
+  if (!*store) return true;
+  for (const auto& [id, product] : (*store)->items()) {
+    const std::string path = Key("store", id);
+    if (id.empty()) return Fail(error, Quoted(path) + ": a store product id may not be empty");
+    if (!product.is_object()) return Fail(error, Quoted(path) + " is not an object");
+    if (!OnlyKeys(product, path, {"price", "cents"}, error)) return false;
+    auto price = Get(product, path, "price", &json::is_string, "a text", error);
+    auto cents = Get(product, path, "cents", &json::is_number_integer, "a whole number", error);
+    if (!price || !cents) return false;
+    if (!*price || !*cents) return Fail(error, Quoted(path) + " needs \"price\" and \"cents\"");
+    if ((*cents)->is_number_unsigned() ? (*cents)->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
+                                       : (*cents)->get<int64_t>() < 0)
+      return Fail(error, Quoted(Key(path, "cents")) + ": " + ShownValue(**cents) + " is out of range");
+    a->store[id] = StoreProduct{(*price)->get<std::string>(), (*cents)->get<int64_t>()};
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error,
@@ -727,7 +749,8 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   if (!InlineFiles(root, "", base_dir, error)) return std::nullopt;
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "",
-                {"server_id", "server_time", "enter", "rules", "include", "pushes", "gate", "players", "alliances", "map"},
+                {"server_id", "server_time", "enter", "rules", "include", "pushes", "gate", "players", "alliances", "map",
+                 "store"},
                 error))
     return std::nullopt;
   Account a;
@@ -817,7 +840,12 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
     return Refuse(error, "\"pushes\" follow the enter reply, and \"enter\" names none");
   if (!GateOf(root, now, &a, error, lookup)) return std::nullopt;
   if (!MapOf(root, now, &a, error, lookup)) return std::nullopt;
+  if (!StoreOf(root, &a, error)) return std::nullopt;
   return a;
+}
+
+void StockStore(const Account& account, engine::StoreSdk& store) {
+  for (const auto& [id, product] : account.store) store.config().products[id] = {product.price, product.cents};
 }
 
 std::optional<Account> LoadAccount(const std::filesystem::path& file, std::string* error) {

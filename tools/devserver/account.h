@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/sdk/store.h"
 #include "game/login_res/common/msgbind.h"
 
 namespace devserver {
@@ -77,6 +78,13 @@ struct MapSection {
   int update_on = 0;                  // the push whose MapInfo changes a spot when it is sent; 0: none
 };
 
+// A product the device's store knows for the account: its price as the store writes it, and
+// the same in hundredths of the currency unit.
+struct StoreProduct {
+  std::string price;
+  int64_t cents = 0;
+};
+
 struct Account {
   int server_id = 1;                                      // the id the app lists the local server under
   uint32_t server_time = 1700000100;                      // the server's time at its start
@@ -86,6 +94,9 @@ struct Account {
   std::vector<Message> pushes;                            // after each enter reply
   std::optional<Gate> gate;                               // none: requests pass unchecked
   std::optional<MapSection> map;                          // none: map requests go to the rules alone
+  // The device's store for this account, by store product id (the client program's store
+  // stand-in answers from it; the server never reads it).
+  std::map<std::string, StoreProduct> store;
   // The role the enter reply enters, as the app lists it ("" when the reply names none).
   std::string role_id;
   std::string role_name;
@@ -98,6 +109,10 @@ using BindingLookup = const game::MsgBinding* (*)(int id);
 std::optional<Account> ParseAccount(std::string_view json, const std::filesystem::path& base_dir, std::string* error,
                                     BindingLookup lookup = &game::g_fnFindMsgBinding);
 std::optional<Account> LoadAccount(const std::filesystem::path& file, std::string* error);
+
+// Prices the account's store products in a device store's stand-in, as the client program does
+// for the account it plays.
+void StockStore(const Account& account, engine::StoreSdk& store);
 
 // A message of the form of the description's messages ({"id", "record", "after", "cut_after"}),
 // path naming it in the reason; default_id stands for an absent "id" (0: it is required).

@@ -194,6 +194,20 @@ TimeInterval g_fnConvertTimeInterval(double a, double b) {
   return out;
 }
 
+namespace {
+
+// A count of one unit reads through the key's singular form, key + "_one", where the dictionary
+// holds one; every other count, and a dictionary without it, through the key itself.
+std::string CountText(std::string_view key, int64_t count) {
+  if (count == 1) {
+    const std::string one = std::string(key) + "_one";
+    if (Eng().dictionary().Has(one)) return Text(one, count);
+  }
+  return Text(key, count);
+}
+
+}  // namespace
+
 std::string g_fnTimeAgo(double time, std::optional<double> now) {
   const double at = now ? *now : static_cast<double>(Eng().server_clock().Now());
   if (at < time) return Text("seconds_ago", 0);
@@ -202,8 +216,8 @@ std::string g_fnTimeAgo(double time, std::optional<double> now) {
                                                         {t.day, "day_ago"},   {t.hour, "hour_ago"},
                                                         {t.minute, "minute_ago"}, {t.second, "second_ago"}};
   for (const auto& [count, key] : units)
-    if (count != 0) return Text(key, count);
-  return Text("second_ago", 1);
+    if (count != 0) return CountText(key, count);
+  return CountText("second_ago", 1);
 }
 
 namespace script_common_function {

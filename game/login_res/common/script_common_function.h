@@ -43,7 +43,8 @@ struct TimeInterval {
 };
 TimeInterval g_fnConvertTimeInterval(double a, double b);
 
-// How long ago a time was, by its largest unit; now defaults to the server time.
+// How long ago a time was, by its largest unit; now defaults to the server time. A count of one
+// reads through the unit key's singular form (key + "_one") where the dictionary holds it.
 std::string g_fnTimeAgo(double time, std::optional<double> now = std::nullopt);
 
 namespace script_common_function {

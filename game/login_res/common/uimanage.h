@@ -2,6 +2,7 @@
 // the saved contexts of the covered ones, the sub-screens open beside the top screen, the back
 // action, closing and recording the stack across game states, and the tutorial's text paths.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +52,8 @@ class CUIManage : public CSingleton<CUIManage> {
   std::optional<RecordedStack> restore_stack_data;
   engine::Scene* manage_scene = nullptr;
   bool returnable = false;
+  // Counts the screens' openings: each opening takes the next number (CUIBaseController::shown_order).
+  uint64_t shown_orders = 0;
 
   // Registry. A screen registered under the name before is destroyed first; the new one is made
   // with the name and binds its scene.

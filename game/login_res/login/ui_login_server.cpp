@@ -32,6 +32,7 @@ void CLoginServerItemPrefab::VirtualScrollListInitFinish() {
 CLoginServerPrefab::CLoginServerPrefab(engine::Scene* scene, bool show_recommended, std::vector<CServerRecord> rows)
     : CPrefabGui(kTypeName), show_recommended_(show_recommended), rows_(std::move(rows)) {
   Load(scene, show_recommended ? kLayout : kLayoutWithoutNew);
+  scl_servers->list()->SetTemplate(0, kItemLayout);
   list_height_ = scl_servers->height;
   y_ = GetPosition().second;
   for (std::size_t i = 0; i < img_bg.size(); ++i) background_size_[i] = {img_bg[i]->width, img_bg[i]->height};

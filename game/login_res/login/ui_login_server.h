@@ -53,6 +53,7 @@ class CLoginServerPrefab final : public CPrefabGui {
   static constexpr std::string_view kTypeName = "CLoginServerPrefab";
   static constexpr std::string_view kLayout = "/gui/login_server.gui";
   static constexpr std::string_view kLayoutWithoutNew = "/gui/login_server02.gui";
+  static constexpr std::string_view kItemLayout = "/gui/login_server_item.gui";
 
   CLoginServerPrefab(engine::Scene* scene, bool show_recommended, std::vector<CServerRecord> rows);
   void SetRows(std::vector<CServerRecord> rows) { rows_ = std::move(rows); }

@@ -191,8 +191,11 @@ void CAllianceBattleLogCorpsInfoPrefab::VirtualInitControll() {
 CAllianceBattleLogDetailPrefab::CAllianceBattleLogDetailPrefab(engine::Scene* scene)
     : CCMailBattleReportBattleButtonPrefab(kTypeName) {
   Load(scene, kLayout);
-  for (int i = 0; i < 6; ++i)
-    scl_list->list()->SetTemplate(i, "/gui/alliance_war_xiangqing_item" + std::to_string(i + 1) + ".gui");
+  constexpr const char* kRowLayouts[] = {
+      "/gui/alliance_war_xiangqing_item1.gui", "/gui/alliance_war_xiangqing_item2.gui",
+      "/gui/alliance_war_xiangqing_item3.gui", "/gui/alliance_war_xiangqing_item4.gui",
+      "/gui/alliance_war_xiangqing_item5.gui", "/gui/alliance_war_xiangqing_item6.gui"};
+  for (int i = 0; i < 6; ++i) scl_list->list()->SetTemplate(i, kRowLayouts[i]);
   SetButton(btn_replay, [this](const engine::ControlInput&) {
     if (entry) Raise(EVTID::CORPS_BATTLE_REPLAY_OPEN, engine::Args(1, entry->log_id, kHost));
   });

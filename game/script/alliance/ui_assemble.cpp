@@ -31,7 +31,8 @@ CRallyMember* war_member_type = nullptr;
 
 CAllianceWarMgr* War() { return Find(&CGameClient::alliance_war_mgr); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-constexpr int64_t kFirstTimeRow = 710;
+// The parameter rows of the four waiting times; they have no key.
+constexpr int64_t kTimeRows[] = {711, 712, 713, 714};
 
 // Whole figures of the rally march: percents (P), per-mille group skills (s), exact in integers.
 int64_t CeilDiv(engine::Int128 a, engine::Int128 b) { return b <= 0 ? 0 : static_cast<int64_t>((a + b - 1) / b); }
@@ -67,7 +68,7 @@ void CAssemblePrefab::RefreshInfo() {
   engine::Control* labels[] = {lb_time_1, lb_time_2, lb_time_3, lb_time_4};
   for (int i = 1; i <= 4; ++i) {
     labels[i - 1]->text = g_fnStringFormat("jijie_sponsor_time_limit_rank" + std::to_string(i));
-    time_limit_rank[static_cast<std::size_t>(i - 1)] = g_fnGetParameterValue(kFirstTimeRow + i, 0).AsInt();
+    time_limit_rank[static_cast<std::size_t>(i - 1)] = g_fnGetParameterValue(kTimeRows[i - 1], 0).AsInt();
   }
   CheckTimeLimit(1);
   const CAllianceWarMgr* war = War();

@@ -15,7 +15,6 @@
 #include "game/script/battle/instruction/player_instructions.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
-#include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/battle/script_skill.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
@@ -61,13 +60,6 @@ std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id) {
 
 void g_fnPreloadActorResource(int64_t actor_id, int camp_id, const std::optional<std::vector<int64_t>>& skills) {
   if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance()) field->glue().PreloadActorResource(actor_id, camp_id, skills);
-}
-
-int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column) {
-  CWovAccessor* table = g_fnGetOutdoorBuildingWov();
-  if (!table || !table->IsDataValid(building_type)) return 0;
-  const WovRecordPtr row = table->GetDataSafe(building_type);
-  return row ? row->GetInt(column).value_or(0) : 0;
 }
 
 CBattleFieldInstance::CBattleFieldInstance(std::unique_ptr<CBattleGlue> glue, std::shared_ptr<SBattleInitData> init_data,
@@ -420,6 +412,12 @@ std::vector<CBattleUnitData*> CBattleFieldInstance::GetUnitDataArray(const std::
   if (it == tbl_array_role_unit_id_.end()) return out;
   for (int64_t id : it->second)
     if (CBattleUnitData* u = GetUnitDataByUnitId(role, id)) out.push_back(u);
+  return out;
+}
+
+std::map<std::string, std::vector<CBattleUnitData*>> CBattleFieldInstance::GetAllUnitDataArray() const {
+  std::map<std::string, std::vector<CBattleUnitData*>> out;
+  for (const std::string& role : array_role_id_) out[role] = GetUnitDataArray(role);
   return out;
 }
 

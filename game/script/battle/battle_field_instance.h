@@ -124,6 +124,11 @@ class CBattleFieldInstance : public CBattleLogicScene {
   CBattleUnitData* GetUnitDataByContainerId(int64_t container_id) const;
   std::vector<CBattleUnitData*> GetUnitDataArray(const std::string& role) const;
   std::vector<CBattleUnitData*> GetPlayerUnitDataArray() const { return GetUnitDataArray(GetPlayerId()); }
+  using RoleUnitData = std::map<std::string, std::map<int64_t, std::unique_ptr<CBattleUnitData>>>;
+  // Every role's unit data by unit id.
+  const RoleUnitData& GetAllUnitData() const { return tbl_role_unit_data_; }
+  // Every role's unit data in load order.
+  std::map<std::string, std::vector<CBattleUnitData*>> GetAllUnitDataArray() const;
   int64_t GetUnitInitCountByUnitId(const std::string& role, int64_t unit_id) const;
   int64_t GetUnitInitCountByIndex(const std::string& role, int n) const;
   int64_t GetPlayerUnitInitCountByIndex(int n) const { return GetUnitInitCountByIndex(GetPlayerId(), n); }
@@ -212,7 +217,7 @@ class CBattleFieldInstance : public CBattleLogicScene {
   ResultCallback battle_result_callback_;
   std::optional<std::string> scene_file_loaded_, logic_file_loaded_, forbidden_file_loaded_;
   std::vector<std::function<void()>> tbl_start_action_;
-  std::map<std::string, std::map<int64_t, std::unique_ptr<CBattleUnitData>>> tbl_role_unit_data_;
+  RoleUnitData tbl_role_unit_data_;
   std::vector<std::string> array_role_id_;
   std::map<std::string, std::vector<int64_t>> tbl_array_role_unit_id_;
   std::map<int64_t, CBattleUnitData*> table_container_unit_data_;

@@ -83,7 +83,5 @@ std::string g_fnBattlePlayerId();
 std::optional<int64_t> g_fnBattleSlotActorId(int64_t slot_id);
 // Through the running battle field's glue; nothing without one. Skills absent: the actor row's.
 void g_fnPreloadActorResource(int64_t actor_id, int camp_id = 0, const std::optional<std::vector<int64_t>>& skills = {});
-// A column of the outdoor building row of a building type; 0 without the row or the column.
-int64_t g_fnOutdoorBuildingColumn(int64_t building_type, const char* column);
 
 }  // namespace game

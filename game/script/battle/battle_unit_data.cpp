@@ -9,6 +9,7 @@
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/battle/outdoor_building_wov.h"
 #include "game/script/common/game_wov.h"
 
 namespace game {
@@ -198,9 +199,17 @@ WovRecordPtr CBattleUnitData::GetActorArtWovData() const {
   return art && wov_actor_art->IsDataValid(*art) ? wov_actor_art->GetDataSafe(*art) : nullptr;
 }
 
-double CBattleUnitData::GetRleaseCD() const { return g_fnOutdoorBuildingColumn(actor_type_, "CD") / 10.0; }
+WovRecordPtr CBattleUnitData::GetOutBuildingWOV() const { return g_fnGetOutdoorBuildingRow(actor_type_); }
 
-int64_t CBattleUnitData::GetComsumeEnergy() const { return g_fnOutdoorBuildingColumn(actor_type_, "Energy"); }
+double CBattleUnitData::GetRleaseCD() const {
+  const WovRecordPtr row = GetOutBuildingWOV();
+  return row ? static_cast<double>(row->GetInt("CD").value_or(0)) / 10.0 : 0.0;
+}
+
+int64_t CBattleUnitData::GetComsumeEnergy() const {
+  const WovRecordPtr row = GetOutBuildingWOV();
+  return row ? row->GetInt("Energy").value_or(0) : 0;
+}
 
 std::optional<int64_t> CBattleUnitData::GetShadowId(int64_t variant) const {
   if (!ActorRow(actor_id_)) {

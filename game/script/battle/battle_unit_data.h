@@ -148,7 +148,9 @@ class CBattleUnitData {
   // The translated name of the soldier row of the actor id; "" without one.
   std::string GetSoldierName() const;
   WovRecordPtr GetActorArtWovData() const;
-  // The tower's release cooldown (seconds) and energy cost.
+  // The outdoor building row of the actor's type; null without one.
+  WovRecordPtr GetOutBuildingWOV() const;
+  // The tower's release cooldown (seconds) and energy cost, from that row; 0 without it.
   double GetRleaseCD() const;
   int64_t GetComsumeEnergy() const;
   std::optional<int64_t> GetShadowId(int64_t variant = 0) const;

@@ -31,4 +31,9 @@ bool g_fnOutdoorBuildingHasType(int64_t type_id) {
   return table && table->IsDataValid(type_id);
 }
 
+WovRecordPtr g_fnGetOutdoorBuildingRow(int64_t type_id) {
+  CWovAccessor* table = g_fnGetOutdoorBuildingWov();
+  return table && table->IsDataValid(type_id) ? table->GetDataSafe(type_id) : nullptr;
+}
+
 }  // namespace game

@@ -12,5 +12,7 @@ namespace game {
 CWovAccessor* g_fnGetOutdoorBuildingWov();
 // Whether the table has a row for the building type.
 bool g_fnOutdoorBuildingHasType(int64_t type_id);
+// The row of the building type; null without the table or the row.
+WovRecordPtr g_fnGetOutdoorBuildingRow(int64_t type_id);
 
 }  // namespace game

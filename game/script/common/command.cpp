@@ -148,14 +148,15 @@ void AddMade(double size, std::unique_ptr<CCommand> made, engine::SourcePlace wh
 
 }  // namespace command
 
-void CCommandExecutor_AddCommandWithSize(double size, CommandFn func, engine::SourcePlace where) {
+void CCommandExecutor_AddCommandWithSize(double size, CommandFn func) {
   command::AssertGiven(static_cast<bool>(func));
+  const engine::SourcePlace where = func.where();
   command::AddMade(size, std::make_unique<CCommandCallFunction>(std::move(func)), where);
 }
 
-void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2, Value param3,
-                                         engine::SourcePlace where) {
+void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2, Value param3) {
   command::AssertGiven(static_cast<bool>(func));
+  const engine::SourcePlace where = func.where();
   std::unique_ptr<CCommand> made;
   if (command::IsGiven(param1))
     made = std::make_unique<CCommandCallFunctionWithParam>(std::move(func), std::move(param1), std::move(param2),
@@ -165,14 +166,10 @@ void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value
   command::AddMade(size, std::move(made), where);
 }
 
-void CCommandExecutor_AddCommand(CommandFn func, engine::SourcePlace where) {
-  CCommandExecutor_AddCommandWithSize(1, std::move(func), where);
-}
+void CCommandExecutor_AddCommand(CommandFn func) { CCommandExecutor_AddCommandWithSize(1, std::move(func)); }
 
-void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2, Value param3,
-                                 engine::SourcePlace where) {
-  CCommandExecutor_AddCommandWithSize(1, std::move(func), std::move(param1), std::move(param2), std::move(param3),
-                                      where);
+void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2, Value param3) {
+  CCommandExecutor_AddCommandWithSize(1, std::move(func), std::move(param1), std::move(param2), std::move(param3));
 }
 
 void CCommandExecutor_Run(bool immediate, std::function<void()> on_complete) {

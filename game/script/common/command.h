@@ -58,7 +58,7 @@ class CCommand {
 
   // Calls the command's work.
   CommandStep VirtualExecute();
-  // Prints where the command's function was queued.
+  // Prints where the command's function was defined.
   void Debug() const;
 
   double guess_size = 1;
@@ -68,8 +68,32 @@ class CCommand {
   virtual CommandAnswer VirtualExecuteImpl() { return {}; }
 };
 
-using CommandFn = std::function<CommandAnswer()>;
-using CommandParamFn = std::function<CommandAnswer(const Value&, const Value&, const Value&)>;
+template <class Signature>
+class PlacedFunction;
+
+// A command's function with the place where it was written: a lambda or function object takes
+// the place where it becomes one (a variable of this type, or the argument of a queueing call),
+// and copies keep it, so a function defined in one file and queued in another names its own.
+template <class R, class... A>
+class PlacedFunction<R(A...)> {
+ public:
+  PlacedFunction() = default;
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, PlacedFunction> && std::is_invocable_r_v<R, F&, A...>)
+  PlacedFunction(F&& f, engine::SourcePlace where = engine::SourcePlace::current())  // NOLINT: made implicitly
+      : fn_(std::forward<F>(f)), where_(where) {}
+
+  R operator()(A... args) const { return fn_(std::forward<A>(args)...); }
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+  engine::SourcePlace where() const { return where_; }
+
+ private:
+  std::function<R(A...)> fn_;
+  engine::SourcePlace where_;
+};
+
+using CommandFn = PlacedFunction<CommandAnswer()>;
+using CommandParamFn = PlacedFunction<CommandAnswer(const Value&, const Value&, const Value&)>;
 
 class CCommandCallFunction : public CCommand {
  public:
@@ -180,15 +204,12 @@ void CCommandExecutor_Init(ECommandLoadingType loading_type = ECommandLoadingTyp
 
 // Queues a command of size. The loader must exist and not have ended. Parameters are passed only
 // when param1 is given (neither nil nor false); without it a parameter function is called with
-// nil for each.
-void CCommandExecutor_AddCommandWithSize(double size, CommandFn func,
-                                         engine::SourcePlace where = engine::SourcePlace::current());
+// nil for each. The command's place is its function's.
+void CCommandExecutor_AddCommandWithSize(double size, CommandFn func);
 void CCommandExecutor_AddCommandWithSize(double size, CommandParamFn func, Value param1, Value param2 = {},
-                                         Value param3 = {},
-                                         engine::SourcePlace where = engine::SourcePlace::current());
-void CCommandExecutor_AddCommand(CommandFn func, engine::SourcePlace where = engine::SourcePlace::current());
-void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2 = {}, Value param3 = {},
-                                 engine::SourcePlace where = engine::SourcePlace::current());
+                                         Value param3 = {});
+void CCommandExecutor_AddCommand(CommandFn func);
+void CCommandExecutor_AddCommand(CommandParamFn func, Value param1, Value param2 = {}, Value param3 = {});
 
 namespace command {
 // Queues a made command; the checks of CCommandExecutor_AddCommandWithSize.
@@ -199,7 +220,7 @@ void AssertGiven(bool given);
 }  // namespace command
 
 // A method of object: func(object), or func(object, param1, param2, param3) when func takes the
-// parameters and param1 is given.
+// parameters and param1 is given. The command's place is where it is queued.
 template <class T, class F>
 void CCommandExecutor_AddCommandWithSize(double size, F func, const std::shared_ptr<T>& object, Value param1 = {},
                                          Value param2 = {}, Value param3 = {},

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 namespace game {
 
 // ---------------------------------------------------------------- frame
@@ -260,7 +262,10 @@ CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CUIBaseContr
   SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
+CCommonPopupUI::~CCommonPopupUI() { Uncover(); }
+
 void CCommonPopupUI::VirtualShow() {
+  Cover();
   ui_bg->Visible(true, true);
   popup_piece->Visible(true, true);
 }
@@ -268,6 +273,31 @@ void CCommonPopupUI::VirtualShow() {
 void CCommonPopupUI::VirtualHide() {
   popup_piece->Visible(false);
   ui_bg->Visible(false);
+  Uncover();
+}
+
+void CCommonPopupUI::Cover() {
+  Uncover();
+  if (!covers_beneath) return;
+  std::weak_ptr<const int> alive = ui_bg->Alive();
+  engine::Control* background = ui_bg->btn_close_bg;
+  touch_cover = Eng().gui().AddTouchCover([alive, background, order = shown_order,
+                                           popup = ui_name](engine::Control& target) -> engine::Control* {
+    const engine::Layout* layout = engine::LayoutOf(target);
+    if (alive.expired() || !background || !layout) return nullptr;
+    for (const auto& [name, screen] : CUIManage::Singleton().ui_list) {
+      if (!screen || screen->gui_scene != &layout->scene()) continue;
+      if (!screen->IsShowing() || screen->shown_order >= order) return nullptr;
+      Eng().console().Line(fmt::format("{} covers {}: the touch lands on its background", popup, name));
+      return background;
+    }
+    return nullptr;
+  });
+}
+
+void CCommonPopupUI::Uncover() {
+  if (touch_cover != 0 && engine::Engine::Exists()) Eng().gui().RemoveTouchCover(touch_cover);
+  touch_cover = 0;
 }
 
 // ---------------------------------------------------------------- tip

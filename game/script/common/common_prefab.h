@@ -208,16 +208,19 @@ class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
 
 // A popup sub-screen over a full-screen frame of kind None: a tap beside the popup raises its
 // close event, and the close event (heard only while shown) closes it. The frame shows first and
-// the popup's own piece in front of it.
+// the popup's own piece in front of it. A popup that covers (covers_beneath) lets no touch through
+// to the screens opened before it: while it shows, such a touch lands on the frame's background.
 class CCommonPopupUI : public CUIBaseController {
  public:
   CCommonPopupUI(std::string name, int close_event);
+  ~CCommonPopupUI() override;
 
   CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   // The popup's own piece; the subclass makes it (CreatePopupPiece).
   CPrefabGui* popup_piece = nullptr;
+  bool covers_beneath = false;
 
   // Makes a piece of class P in the popup's scene and makes it the popup's own piece.
   template <class P, class... A>
@@ -229,6 +232,12 @@ class CCommonPopupUI : public CUIBaseController {
 
   void VirtualShow() override;
   void VirtualHide() override;
+
+ private:
+  void Cover();
+  void Uncover();
+
+  int touch_cover = 0;  // 0 while hidden
 };
 
 // A popup screen of one piece, made with the screen as its popup piece.

@@ -4,11 +4,16 @@
 #include <array>
 #include <charconv>
 
+#include "engine/gui/rich_markup.h"
+
 namespace game {
 
 std::string g_fnRichTextPlain(std::string_view text) {
   static constexpr std::array<std::string_view, 5> kOpeners = {"/l:", "/i:", "/c", "/d", "<"};
-  std::string out(text);
+  // A link reads as its shown text: its options and payload are markup, not words.
+  std::string out;
+  for (const engine::RichSection& section : engine::RichSections(text))
+    out += section.type == engine::RichSectionType::Link ? section.shown : section.markup;
   for (bool removed = true; removed;) {
     removed = false;
     for (std::string_view opener : kOpeners)

@@ -8,8 +8,8 @@
 namespace game {
 
 // The text without any markup opener ("/l:", "/i:", "/c", "/d", "<"), so that no link, colour or
-// image segment can start or close inside it; removal repeats until none is left ("/l/l::" would
-// otherwise leave one).
+// image segment can start or close inside it: a link segment leaves its shown text alone (never
+// its payload), and removal repeats until no opener is left ("/l/l::" would otherwise leave one).
 std::string g_fnRichTextPlain(std::string_view text);
 
 // True for a non-empty text of decimal digits only whose value fits the 64-bit unsigned ids of

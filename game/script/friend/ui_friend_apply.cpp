@@ -5,6 +5,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/timer_data.h"
+#include "game/script/friend/ui_friend_main.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
@@ -21,8 +22,8 @@ void CFriendApplyItemPrefab::VirtualScrollListInitFinish() {
   const auto info = friend_mgr::CachedRole(apply_info.GetRoleId());
   const COtherPlayerRoleInfo& shown = *info;
   lb_name->text = shown.GetRoleName();
-  lb_power->text = g_fnConvertUnitByDigit(shown.GetPowerVal(), 6);
   lb_dev->text = g_fnConvertUnitByDigit(shown.GetDevelopmentVal(), 6);
+  lb_power->text = g_fnConvertUnitByDigit(shown.GetPowerVal(), 6);
   img_avatar->image = shown.GetFaceIcon();
   img_avatar->grey = img_frame->grey = !shown.IsOnline();
   const std::string role_id = apply_info.GetRoleId();
@@ -50,6 +51,7 @@ void CFriendApplyMainPrefab::CancelPending() {
 }
 
 void CFriendApplyMainPrefab::Init() {
+  ui_friend_main::ShowFigureHeadings(lb_dev_title, lb_power_title);
   CancelPending();
   const double offset = scl_list->list()->offset;
   const CFriendMgr* friends = Find(&CGameClient::mgr_friend);

@@ -15,8 +15,8 @@ namespace game {
   ONE(img_avatar, Image, 1)                                \
   ONE(img_frame, Image, 2)                                 \
   ONE(lb_name, Label, 3)                                   \
-  ONE(lb_power, Label, 4)                                  \
-  ONE(lb_dev, Label, 5)                                    \
+  ONE(lb_dev, Label, 4)                                    \
+  ONE(lb_power, Label, 5)                                  \
   ONE(btn_accept, Button, 6)                               \
   ONE(btn_refuse, Button, 7)
 class CFriendApplyItemPrefab : public CPrefabGui {
@@ -31,7 +31,10 @@ class CFriendApplyItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CFriendApplyMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 100)
+#define PREFAB_CONTROLS_CFriendApplyMainPrefab(ONE, ARRAY) \
+  ONE(scl_list, ScrollList, 100)                            \
+  ONE(lb_dev_title, Label, 40)                              \
+  ONE(lb_power_title, Label, 41)
 class CFriendApplyMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CFriendApplyMainPrefab";

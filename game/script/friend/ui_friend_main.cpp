@@ -77,6 +77,7 @@ void CFriendMainPrefab::RefreshAll() {
   btn_invite->text = g_fnStringFormat("friend_invitation");
   lb_invite->text = g_fnStringFormat("friend_invitation");
   btn_apply->text = g_fnStringFormat("friend_request");
+  ui_friend_main::ShowFigureHeadings(lb_dev_title, lb_power_title);
   RefreshList(false);
   RefreshCorner();
   const bool offered = ui_friend_main::SocialOffered();
@@ -150,6 +151,10 @@ void CFriendMainUI::VirtualHide() {
 
 namespace ui_friend_main {
 bool SocialOffered() { return !g_fnIsMainLandVersion() && !g_fnCheckIsIosTiShen(); }
+void ShowFigureHeadings(engine::Control* development, engine::Control* power) {
+  development->text = g_fnStringFormat("friend_development");
+  power->text = g_fnStringFormat("friend_power");
+}
 void Init() { g_fnCheckCallUI<CFriendMainUI>(); }
 }  // namespace ui_friend_main
 

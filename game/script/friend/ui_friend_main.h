@@ -43,7 +43,9 @@ class CFriendItemPrefab : public CPrefabGui {
   ONE(lb_invite, Label, 31)                           \
   ONE(img_invite, Image, 32)                          \
   ONE(img_invite_red, Image, 33)                      \
-  ONE(img_invite_new, Image, 34)
+  ONE(img_invite_new, Image, 34)                      \
+  ONE(lb_dev_title, Label, 40)                        \
+  ONE(lb_power_title, Label, 41)
 class CFriendMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CFriendMainPrefab";
@@ -81,6 +83,9 @@ namespace ui_friend_main {
 // Whether the build offers the social-network and invitation features (neither mainland nor in
 // store review).
 bool SocialOffered();
+// The headings over a list's two figures, development then power (the friends and the
+// application lists show them in that order).
+void ShowFigureHeadings(engine::Control* development, engine::Control* power);
 // The module load: registers CFriendMainUI.
 void Init();
 }  // namespace ui_friend_main

@@ -96,6 +96,7 @@ CBattlePrepareSelectRowItemPrefab::CBattlePrepareSelectRowItemPrefab(CGameRadioB
 }
 
 void CBattlePrepareSelectRowItemPrefab::VirtualScrollListInitFinish() {
+  scl_heros->list()->SetTemplate(0, kCardLayout);
   const int last = std::min<int>(first_ + 3, static_cast<int>(heroes_.size()));
   for (int i = first_; i <= last; ++i)
     AddScrollListNode<CBattlePrepareSelectHeroItemPrefab>(scl_heros, 0, group_, heroes_[i - 1], slot_, i);
@@ -103,6 +104,7 @@ void CBattlePrepareSelectRowItemPrefab::VirtualScrollListInitFinish() {
 
 CBattlePrepareSelectPrefab::CBattlePrepareSelectPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_row->list()->SetTemplate(0, kRowLayout);
   Visible(false);
 }
 

@@ -44,6 +44,7 @@ class CBattlePrepareSelectHeroItemPrefab : public CGameRadioBox {
 class CBattlePrepareSelectRowItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareSelectRowItemPrefab";
+  static constexpr const char* kCardLayout = "/gui/pve_guanqia_hero_item01.gui";
   CBattlePrepareSelectRowItemPrefab(CGameRadioBoxManager* group, int slot, std::vector<int64_t> heroes, int first);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectRowItemPrefab)
 
@@ -62,6 +63,7 @@ class CBattlePrepareSelectPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePrepareSelectPrefab";
   static constexpr const char* kLayout = "/gui/hero_tongyongdi_1.gui";
+  static constexpr const char* kRowLayout = "/gui/pve_guanqia_hero_item00.gui";
   explicit CBattlePrepareSelectPrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectPrefab)
   void Init(int slot);

@@ -74,6 +74,7 @@ void CBattleResultPveItemPrefab::VirtualScrollListInitFinish() {
 
 CBattleResultPvePrefab::CBattleResultPvePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_bonus->list()->SetTemplate(0, kBonusLayout);
   scl_bonus->touch_through = true;
   SetButton(btn_back, [this](const engine::ControlInput&) { Back(); }, EBtnSoundType::Normal);
   SetButton(btn_bg, [this](const engine::ControlInput&) { Back(); }, EBtnSoundType::Normal);

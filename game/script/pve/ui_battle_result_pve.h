@@ -57,6 +57,7 @@ class CBattleResultPvePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattleResultPvePrefab";
   static constexpr const char* kLayout = "/gui/pve_result.gui";
+  static constexpr const char* kBonusLayout = "/gui/pve_result_item.gui";
   explicit CBattleResultPvePrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPvePrefab)
   void Init(SPveBattleResult result) { battle_result_data = std::move(result); }

@@ -123,6 +123,7 @@ void CPveStagePrefab::OnMissionClick(std::size_t node, const engine::ControlInpu
 
 CPveMainPrefab::CPveMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_map->list()->SetTemplate(0, kStageLayout);
   const auto stage = [this](const engine::ControlInput&) {
     Raise(EVTID::PVE_STAGE_OPEN, engine::EventArgs{stage_id, 0, {std::to_string(difficulty)}});
   };

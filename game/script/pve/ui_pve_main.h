@@ -66,6 +66,7 @@ class CPveMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveMainPrefab";
   static constexpr const char* kLayout = "/gui/pve_main.gui";
+  static constexpr const char* kStageLayout = "/gui/pve_main_item.gui";
   explicit CPveMainPrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPveMainPrefab)
 

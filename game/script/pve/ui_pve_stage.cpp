@@ -41,9 +41,11 @@ void CPveStageItemPrefab::VirtualScrollListInitFinish() {
   SetButton(btn_bg, [this](const engine::ControlInput&) { callback(id, is_unlocked); }, EBtnSoundType::Normal);
 }
 
-CPveSelectListPrefab::CPveSelectListPrefab(const char* type_name, engine::Scene* scene, const char* layout)
+CPveSelectListPrefab::CPveSelectListPrefab(const char* type_name, engine::Scene* scene, const char* layout,
+                                           const char* row_layout)
     : CPrefabGui(type_name) {
   Load(scene, layout);
+  scl_list->list()->SetTemplate(0, row_layout);
   Visible(false);
 }
 

@@ -36,7 +36,7 @@ class CPveStageItemPrefab : public CPrefabGui {
 // Either list: a background and rows exactly as tall as their content.
 class CPveSelectListPrefab : public CPrefabGui {
  public:
-  CPveSelectListPrefab(const char* type_name, engine::Scene* scene, const char* layout);
+  CPveSelectListPrefab(const char* type_name, engine::Scene* scene, const char* layout, const char* row_layout);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSelectListPrefab)
 
  protected:
@@ -47,7 +47,7 @@ class CPveSelectStagePrefab : public CPveSelectListPrefab {
  public:
   static constexpr const char* kTypeName = "CPveSelectStagePrefab";
   explicit CPveSelectStagePrefab(engine::Scene* scene)
-      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala.gui") {}
+      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala.gui", "/gui/pve_main_xiala_item.gui") {}
   void UpdateScroll(int stage_id, int difficulty);
 };
 
@@ -55,7 +55,7 @@ class CPveSelectDifficultyPrefab : public CPveSelectListPrefab {
  public:
   static constexpr const char* kTypeName = "CPveSelectDifficultyPrefab";
   explicit CPveSelectDifficultyPrefab(engine::Scene* scene)
-      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala02.gui") {}
+      : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala02.gui", "/gui/pve_main_xiala02_item.gui") {}
   void Init(int difficulty);
   int select = 0;
 };

@@ -101,7 +101,6 @@ void CPveSweepRewardItemPropPrefab::VirtualScrollListInitFinish() {
   const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   if (!mission || sweep > mission->GetLastSweepBonusTimes()) return;
   const CBonusReward reward = *mission->GetLastSweepBonus(sweep);
-  SetSize(width, GetSize().second);
   btn_icon->image = reward.GetItemImage(idx);
   lb_count->text = "X" + std::to_string(reward.GetItemNumber(idx));
   const std::optional<int> kind = reward.GetItemRewardType(idx);
@@ -109,6 +108,13 @@ void CPveSweepRewardItemPropPrefab::VirtualScrollListInitFinish() {
   SetButton(btn_icon, [kind, id](const engine::ControlInput& in) {
     if (kind) g_fnOptenItemTip(*kind, id, in.x, in.y);
   }, EBtnSoundType::Normal);
+}
+
+void CPveSweepRewardItemPropContainerPrefab::VirtualScrollListInitFinish() {
+  scl_item->width = width;
+  SetSize(width, GetSize().second);
+  scl_item->list()->SetTemplate(0, kPropLayout);
+  AddScrollListNode<CPveSweepRewardItemPropPrefab>(scl_item, 0, mission_id, sweep, idx);
 }
 
 void CPveSweepRewardItemPrefab::VirtualShowed() {
@@ -124,11 +130,14 @@ void CPveSweepRewardItemPrefab::UpdateScroll() {
   const int n = mission->GetLastSweepBonus(idx)->GetCount();
   if (n <= 0) return;
   const double w = scl_strip->width / n;
-  for (int j = 1; j <= n; ++j) AddScrollListNode<CPveSweepRewardItemPropPrefab>(scl_strip, 0, mission_id, idx, j, w);
+  scl_strip->list()->SetTemplate(0, kCellLayout);
+  for (int j = 1; j <= n; ++j)
+    AddScrollListNode<CPveSweepRewardItemPropContainerPrefab>(scl_strip, 0, mission_id, idx, j, w);
 }
 
 CPveSweepRewardPrefab::CPveSweepRewardPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
+  scl_rows->list()->SetTemplate(0, kRowLayout);
   SetButton(btn_ok, [](const engine::ControlInput&) { Raise(EVTID::PVE_SWEEP_REWARD_CLOSE); }, EBtnSoundType::Close);
   Visible(false);
 }

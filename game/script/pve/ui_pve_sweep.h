@@ -59,9 +59,24 @@ class CPveSweepUI final : public CCommonPopupUI {
 class CPveSweepRewardItemPropPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveSweepRewardItemPropPrefab";
-  CPveSweepRewardItemPropPrefab(int mission_id, int sweep, int idx, double width)
-      : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx), width(width) {}
+  CPveSweepRewardItemPropPrefab(int mission_id, int sweep, int idx)
+      : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx) {}
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab)
+  int mission_id, sweep, idx;
+
+ protected:
+  void VirtualScrollListInitFinish() override;
+};
+
+// One cell of a sweep's strip: a one-item list as wide as the cell, holding the reward entry idx.
+#define PREFAB_CONTROLS_CPveSweepRewardItemPropContainerPrefab(ONE, ARRAY) ONE(scl_item, ScrollList, 1)
+class CPveSweepRewardItemPropContainerPrefab : public CPrefabGui {
+ public:
+  static constexpr const char* kTypeName = "CPveSweepRewardItemPropContainerPrefab";
+  static constexpr const char* kPropLayout = "/gui/pve_main_tip03_02.gui";
+  CPveSweepRewardItemPropContainerPrefab(int mission_id, int sweep, int idx, double width)
+      : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx), width(width) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPropContainerPrefab)
   int mission_id, sweep, idx;
   double width;
 
@@ -76,6 +91,7 @@ class CPveSweepRewardItemPropPrefab : public CPrefabGui {
 class CPveSweepRewardItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveSweepRewardItemPrefab";
+  static constexpr const char* kCellLayout = "/gui/pve_main_tip03_03.gui";
   CPveSweepRewardItemPrefab(int mission_id, int idx) : CPrefabGui(kTypeName), mission_id(mission_id), idx(idx) {}
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPrefab)
   void UpdateScroll();
@@ -93,6 +109,7 @@ class CPveSweepRewardPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CPveSweepRewardPrefab";
   static constexpr const char* kLayout = "/gui/pve_main_tip03.gui";
+  static constexpr const char* kRowLayout = "/gui/pve_main_tip03_01.gui";
   explicit CPveSweepRewardPrefab(engine::Scene* scene);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardPrefab)
   void Init(int mission_id);

@@ -99,6 +99,8 @@ void CBattlePvpRolePrefab::UpdateFlag(const std::string& alliance_id) {
 CBattlePvpArmyPrefab::CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout)
     : CPrefabGui(kTypeName) {
   Load(scene, layout, name);
+  scl_army->list()->SetTemplate(kRed, kRedLayout);
+  scl_army->list()->SetTemplate(kBlue, kBlueLayout);
   // Touches that hit no control reach the battle field.
   scl_army->touch_through = true;
   gui->SetTouchThrough(true);
@@ -131,6 +133,8 @@ void CBattlePvpArmyItemPrefab::VirtualScrollListInitFinish() {
   const CHeroInfo* hero = unit ? HeroOf(unit->GetHeroId()) : nullptr;
   img_head->image = hero ? hero->GetHeadImg() : "";
   img_soldier->image = hero ? hero->GetActorImg() : "";
+  // The own side's row shares the formation editor's layout; its select area picks nothing here.
+  if (btn_select) btn_select->visible = false;
   ShowCount();
 }
 

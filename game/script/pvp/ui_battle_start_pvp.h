@@ -42,6 +42,8 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpArmyPrefab";
   static constexpr int kRed = 0, kBlue = 1;
+  static constexpr const char* kRedLayout = "/gui/pvp_troops_item_red.gui";
+  static constexpr const char* kBlueLayout = "/gui/pvp_troops_item_blue.gui";
   // name: CBattlePvpArmyPrefabLeft or CBattlePvpArmyPrefabRight, each with its layout.
   CBattlePvpArmyPrefab(engine::Scene* scene, const char* name, const char* layout);
 
@@ -56,7 +58,8 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CBattlePvpArmyItemPrefab(ONE, ARRAY) \
   ONE(img_head, Image, 0)                                    \
   ONE(img_soldier, Image, 1)                                 \
-  ONE(lb_count, Label, 2)
+  ONE(lb_count, Label, 2)                                    \
+  ONE(btn_select, Maybe, 3)
 class CBattlePvpArmyItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CBattlePvpArmyItemPrefab";

@@ -286,7 +286,7 @@ PopupTextFn g_fnGetPopupCallback_GetRoleEnemyKilledText(std::string role_id) {
 PopupTextFn g_fnGetPopupCallback_GetCollectionPointResourceAmount(std::shared_ptr<CSandtablePlayerCollection> record) {
   return [record = std::move(record)]() -> std::pair<std::string, bool> {
     if (!record) return {"", true};
-    return {g_fnConvertUnitByDigit(record->GetCurResource(), 10), record->IsFinished()};
+    return {g_fnConvertUnitByDigit(record->GetResourceWeight(), 10), record->IsFinished()};
   };
 }
 

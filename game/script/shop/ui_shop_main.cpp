@@ -57,6 +57,8 @@ CShopMainUI::CShopMainUI(std::string name) : CUIBaseController(std::move(name)) 
     ui_bg->SelOneTab(ValueKey(item_type));
     RefreshList();
   }, false);
+  // The owned count of the detail panel follows the backpack's pushes.
+  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, [this](const engine::EventArgs&) { RefreshList(); }, false);
   SetEventCallback(EVTID::SHOP_PURCHASE_COMPLETED, [this](const engine::EventArgs&) {
     if (return_after_purchase) {
       Close();

@@ -48,14 +48,18 @@ bool CShopPurchasePrefab::CShopPurchasePrefab_Open(int32_t item, int price_kind)
                          std::to_string(price_kind) + "; no dialog");
     return false;
   }
-  item_id = item;
-  price_type = price_kind;
-  count = 1;
+  opening = Opening{item, price_kind};
   return true;
 }
 
 void CShopPurchasePrefab::VirtualShowed() {
   back_btn->EnableThis();
+  if (opening) {
+    item_id = opening->item_id;
+    price_type = opening->price_type;
+    count = 1;
+    opening.reset();
+  }
   const ItemPtr item = Item();
   if (!item) return;
   lb_title->text = g_fnStringFormat("purchase");
@@ -116,6 +120,7 @@ void CShopPurchasePrefab::CShopPurchasePrefab_OnConfirm() {
 }
 
 CShopPurchaseUI::CShopPurchaseUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::SHOP_PURCHASE_CLOSE) {
+  covers_beneath = true;
   purchase = CreatePopupPiece<CShopPurchasePrefab>();
   SetEventCallback(EVTID::SHOP_PURCHASE_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> kind = WholeNumber(args.Text(1));

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -41,9 +42,17 @@ class CShopPurchasePrefab : public CPrefabGui {
   int64_t max_count = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
+  // What the last accepted opening asked for, until the dialog shows.
+  struct Opening {
+    int32_t item_id;
+    int price_type;
+  };
+  std::optional<Opening> opening;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CShopPurchasePrefab)
 
-  // False, with a console line, unless the item is known and sold for the price kind.
+  // False, with a console line, unless the item is known and sold for the price kind; else the
+  // dialog takes the item, the kind and a count of 1 when it shows next (an opening over an open
+  // dialog hides it first, which clears it).
   bool CShopPurchasePrefab_Open(int32_t item, int price_kind);
   void CShopPurchasePrefab_Refresh();
   void CShopPurchasePrefab_UpdateCount(int64_t n);

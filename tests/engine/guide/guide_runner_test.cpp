@@ -88,6 +88,27 @@ TEST_F(RunnerFixture, GuidesRunTheirActionsInOrderWithTheBuiltInEvents) {
   EXPECT_EQ(eng.guide().SaveState(), "0004001");  // 10: digit 2 bit 2; 20: digit 5 bit 0
 }
 
+// Each action waits for an event of its own: the one that ended an action does not end the next
+// action that waits for the same event.
+TEST_F(RunnerFixture, AnEventThatEndsOneActionDoesNotEndTheNext) {
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides><guide id="40" start="OPEN_DOOR">
+      <action fn="say" until="TALK_DONE"><text>one</text></action>
+      <action fn="say" until="TALK_DONE"><text>two</text></action>
+    </guide></guides>)", "two.xml"));
+  eng.guide().Prepare();
+  eng.events().Raise(600);
+  ASSERT_EQ(eng.guide().CurrentActionIndex(), 0);
+  eng.events().Raise(601);
+  EXPECT_EQ(eng.guide().CurrentId(), 40);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1) << "the second action waits for its own event";
+  eng.Advance(0.1);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"say one", "say two"}));
+  eng.events().Raise(601);
+  EXPECT_EQ(eng.guide().CurrentId(), -1);
+  EXPECT_TRUE(eng.guide().IsFinished(40));
+}
+
 TEST_F(RunnerFixture, ProgressTextRoundTripsAndRefusalsKeepIt) {
   for (const std::string text : {"0", "00400f", "0000000000000", "0abcdef0123456789"}) {
     ASSERT_TRUE(eng.guide().LoadState(text)) << text;

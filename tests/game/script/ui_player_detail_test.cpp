@@ -63,11 +63,12 @@ class PlayerDetail : public test_support::GameRoad {
   std::vector<std::vector<std::string>> FaceRows() {
     std::vector<std::vector<std::string>> rows;
     for (int r = 0;; ++r) {
-      const std::string row = kFaces + "3[" + std::to_string(r) + "]/";
-      if (!At(row + "1")) break;
+      const std::string row = kFaces + "3[" + std::to_string(r) + "]/1";
+      if (!At(row)) break;
       std::vector<std::string> faces;
-      for (int i = 1; i <= 4; ++i) {
-        engine::Control* face = At(row + std::to_string(i));
+      for (int i = 0;; ++i) {
+        engine::Control* face = At(row + "[" + std::to_string(i) + "]/1");
+        if (!face) break;
         if (!face->visible) continue;
         faces.push_back(face->image + (face->foreground && face->foreground->a < 1 ? "*" : ""));
       }
@@ -215,11 +216,11 @@ TEST_F(PlayerDetail, ThePortraitListHoldsTheDefaultsThenUsableThenDimmedHeroes) 
   // A dimmed face warns and selects nothing; a usable one is sent.
   Raise(EVTID::PLAYER_DETAIL_CHANGE_FACE_ID_OPEN);
   eng_.events().ClearHistory();
-  ASSERT_TRUE(Tap(kFaces + "3[2]/1"));
+  ASSERT_TRUE(Tap(kFaces + "3[2]/1[0]/1"));
   EXPECT_THAT(Tooltips(), ElementsAre("This hero's quality is too low for a portrait"));
-  EXPECT_FALSE(At(kFaces + "3[2]/11")->visible);
-  ASSERT_TRUE(Tap(kFaces + "3[0]/1"));
-  EXPECT_TRUE(At(kFaces + "3[0]/11")->visible);
+  EXPECT_FALSE(At(kFaces + "3[2]/1[0]/2")->visible);
+  ASSERT_TRUE(Tap(kFaces + "3[0]/1[0]/1"));
+  EXPECT_TRUE(At(kFaces + "3[0]/1[0]/2")->visible);
   ASSERT_TRUE(Tap(kFaces + "4"));
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PLAYER_CHANGE_HEAD)));
 }

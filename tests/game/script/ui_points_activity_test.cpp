@@ -120,9 +120,9 @@ TEST_F(PointsActivityWindow, OpeningAsksForInfoAndTheReplyFillsTheFirstActivitys
   EXPECT_TRUE(Visible("1[4]/5"));
   EXPECT_THAT(Text("1[4]/5"), ::testing::StartsWith("/l:50"));
 
-  // Ranking bands: a changed rank and a place without a player.
-  EXPECT_EQ(Text("1[5]/1"), "Rank 4 (was 10)");
-  EXPECT_EQ(Text("1[5]/5"), "Was 10: 1,200 points");
+  // Ranking bands: one of ranks 4 to 10, its last rank's points, and a place without a player.
+  EXPECT_EQ(Text("1[5]/1"), "Ranks 4-10");
+  EXPECT_EQ(Text("1[5]/5"), "Rank 10: 1,200 points");
   EXPECT_EQ(Text("1[5]/4"), "Archer");
   EXPECT_FALSE(Visible("1[5]/2"));
   EXPECT_EQ(Text("1[6]/1"), "Rank 5");

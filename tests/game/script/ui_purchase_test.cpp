@@ -118,11 +118,11 @@ TEST_F(PurchaseUITest, TheVipPageShowsAtMostOneLevelBeyondThePlayers) {
     OpenVip(c.asked);
     ASSERT_TRUE(VipPage().GetVisible());
     EXPECT_EQ(VipPage().shown_level, c.shown) << c.asked.value_or(-1);
-    EXPECT_EQ(VipPage().lb_title->text, "VIP" + std::to_string(c.shown) + " VIP privileges");
+    EXPECT_EQ(VipPage().lb_title->text, "VIP" + std::to_string(c.shown) + " Privileges");
     EXPECT_EQ(VipPage().btn_next->visible, c.next);
     EXPECT_EQ(VipPage().lb_next_touch->visible, c.next);
   }
-  EXPECT_EQ(Window().ui_bg->lb_title->text, "VIP privileges");
+  EXPECT_EQ(Window().ui_bg->lb_title->text, "Privileges");
 }
 
 TEST_F(PurchaseUITest, RewardSlotsFollowTheRewardCountAndTheArrowsMoveTheLevel) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/language.h"
+#include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/ui_touch.h"
@@ -14,6 +15,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/utils/utils_gui.h"
+#include "tools/devserver/account.h"
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "tools/devserver/fill.h"
@@ -335,6 +337,24 @@ TEST_F(RoleCreation, TheClipboardOffersTheFirstLongRunOfCapitalsAndDigits) {
       EXPECT_EQ(At("CRegisterUI/CInvitedCodePrefab/5").text, "The code is valid");
     }
   }
+}
+
+// The invitation window of the friends sample copies its code in the hint text; the naming screen
+// of a new role finds it there (a code of ten symbols or fewer would be passed over).
+TEST_F(RoleCreation, TheFriendsSamplesOwnCodeCopiedOnTheClipboardFillsTheNamingScreen) {
+  std::string error;
+  const auto account = devserver::LoadAccount(std::string(DEVSERVER_ACCOUNTS_DIR) + "/friends.json", &error);
+  ASSERT_TRUE(account) << error;
+  CLanguageMgr::Get().AddFileByResource("/language/lang_friend.xml");
+  NewRole();
+  const std::string code = eng_.net_login().CodeFromRoleId(account->role_id);
+  ASSERT_FALSE(code.empty());
+  eng_.clipboard().SetText(g_fnStringFormat("invited_code_copy_hint", code));
+  At(kCodeField).text.clear();
+  eng_.Call("foreground", [&] { eng_.events().Raise(EVTID::GE_APP_ENTER_FORGEGROUND, engine::Args(0)); });
+  eng_.Advance(0);
+  EXPECT_EQ(At(kCodeField).text, code);
+  EXPECT_EQ(At("CRegisterUI/CInvitedCodePrefab/5").text, "The code is valid");
 }
 
 TEST_F(RoleCreation, InStoreReviewModeTheCodeIsLeftOut) {

@@ -54,9 +54,11 @@ std::string CUIBaseController::SubScreenFlagText() const {
 }
 
 void CUIBaseController::Show() {
-  if (!showed)
+  if (!showed) {
+    shown_order = ++CUIManage::Singleton().shown_orders;
     for (const auto& [id, entry] : evtid_table)
       if (!entry.valid_when_invisible) gui_scene->RegisterEvent(id, false, entry.priority);
+  }
   VirtualShow();
   CUIFileHelper::Singleton().ShowUiFileByCtrl(ui_name);
   showed = true;

@@ -2,6 +2,7 @@
 // always or only while shown), open and close requests that go to the screen stack, the show and
 // hide steps with their final events, scene timers, and the hooks every screen overrides.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,9 @@ class CUIBaseController {
   UIContextPtr table_context = UIContext::Make();
   bool returnable = false;
   std::optional<bool> unique_no_manage;  // true: a sub-screen, opened beside the top screen
+  // The number of the screen's last opening among every screen's; 0 before the first. A screen
+  // opened later lies over one opened earlier.
+  uint64_t shown_order = 0;
 
   bool IsSubScreen() const { return unique_no_manage.value_or(false); }
 

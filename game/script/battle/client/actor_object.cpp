@@ -13,30 +13,9 @@
 #include "game/script/battle/logic_team.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_message.h"
+#include "game/script/object_base/object_attached_ui.h"
 
 namespace game {
-
-namespace {
-
-// The name-and-level label over a building.
-class CActorNameLevelGui {
- public:
-  CActorNameLevelGui(engine::Layout* sprite, const std::string& name, const std::string& level) : sprite_(sprite) {
-    if (!sprite_) return;
-    if (engine::Control* c = sprite_->Find(1)) c->text = name;
-    if (engine::Control* c = sprite_->Find(2)) c->text = level;
-  }
-  void SetActive(bool active) {
-    if (sprite_) sprite_->SetVisible(active);
-  }
-
- private:
-  engine::Layout* sprite_;
-};
-
-constexpr const char* kNameLevelKey = "name_level_gui";
-
-}  // namespace
 
 const char* HealthBarImagePath(EActorHealthBarImage image) {
   switch (image) {
@@ -117,25 +96,13 @@ CActorObject::CActorObject(engine::SceneObject& object, engine::SceneObject&) : 
   const CLogicActor* logic = GetLogicActor();
   g_fnDebugAssert(logic != nullptr, "CActorObject: the display object shows no logic actor");
   if (!logic || !wov_actor) return;
-  const WovRecordPtr row = wov_actor->GetDataSafe(logic->GetDataId());
+  const int64_t actor_id = logic->GetDataId();
+  const WovRecordPtr row = wov_actor->GetDataSafe(actor_id);
   if (!row) return;
-  const int64_t level = row->GetInt("Info_Level").value_or(0);
-  double height = 0;
-  if (wov_actor_art)
-    if (const auto art = row->GetInt("Art_Id"); art && wov_actor_art->IsDataValid(*art))
-      height = static_cast<double>(wov_actor_art->GetDataSafe(*art)->GetInt("Height").value_or(0));
-  const std::string name = g_fnStringFormat(std::string(row->GetString("Name").value_or("")));
-  const std::string level_text = g_fnStringFormat("common_level", level);
-  name_level_text_ = name + " " + level_text;
-  CAttachDesc desc;
-  desc.gui_file = "/gui/building_name.gui";
-  desc.z = height + 20 + 36;
-  desc.unique_name = kNameLevelKey;
-  AppendUi<CActorNameLevelGui>(desc, name, level_text);
-  if (engine::SceneObject* o = GetObject())
-    scope_displayer_ = o->AddRangeDisplay("/effect/texture/attck_range.png",
-                                          static_cast<double>(row->GetInt("Atk_Range").value_or(0)),
-                                          static_cast<double>(row->GetInt("Min_Range").value_or(0)));
+  // The label and the range belong to this object, outside its attached-GUI table.
+  CBuildShowUIMgr& shows = CBuildShowUIMgr::Singleton();
+  name_level_ = shows.AppendNameLvUI(GetObject(), actor_id, row->GetInt("Info_Level").value_or(0));
+  scope_displayer_ = shows.ShowAttackRange(GetObject(), actor_id);
   ShowInfo(false);
   RegisterMessage(static_cast<int>(engine::BattleDisplay::kMsgSelected), this, [this](const engine::MessageValues&) {
     const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
@@ -146,14 +113,25 @@ CActorObject::CActorObject(engine::SceneObject& object, engine::SceneObject&) : 
   RegisterMessage(OBJMSGID::BATTLE_START, this, [this](const engine::MessageValues&) { ShowInfo(false); });
 }
 
+CActorObject::~CActorObject() = default;
+
 void CActorObject::ShowInfo(bool shown) {
-  name_level_shown_ = shown;
   if (scope_displayer_) scope_displayer_->on = shown;
-  SetAllUiActive(shown);
+  if (name_level_) name_level_->SetVisible(shown);
+}
+
+bool CActorObject::NameLevelShown() const { return name_level_ && name_level_->IsShown(); }
+
+std::string CActorObject::NameLevelText() const {
+  if (!name_level_) return "";
+  const auto text = [](const engine::Control* c) { return c ? c->text : std::string(); };
+  return text(name_level_->lb_name) + " " + text(name_level_->lb_level);
 }
 
 void CActorObject::VirtualDestroy() {
   table_state_bar_.clear();
+  // Before the display object goes, with the layout the label is bound to.
+  name_level_.reset();
   scope_displayer_ = nullptr;
   CActionalObject::VirtualDestroy();
 }

@@ -19,6 +19,7 @@ class CLogicActor;
 class CLogicTeam;
 class CActorObject;
 class CTeamScopeDisplayer;
+class CBuildingNameLevelGui;
 
 class CActorStateBar {
  public:
@@ -80,9 +81,12 @@ class CActorObject : public CActionalObject {
   int GetGridRadius() const;
   std::pair<int, int> GetGridPosition() const;
   void SetBrushColorRgba(double r, double g, double b, double a) { SetBrushColor(r, g, b, a); }
-  // Whether the name-and-level label and the attack range show.
-  bool NameLevelShown() const { return name_level_shown_; }
-  std::string NameLevelText() const { return name_level_text_; }
+  ~CActorObject() override;
+  // Whether the name-and-level label shows (the attack range shows with it), and its two texts.
+  bool NameLevelShown() const;
+  std::string NameLevelText() const;
+  const CBuildingNameLevelGui* name_level() const { return name_level_.get(); }
+  const engine::RangeDisplay* scope_displayer() const { return scope_displayer_; }
 
  protected:
   void VirtualDestroy() override;
@@ -91,8 +95,7 @@ class CActorObject : public CActionalObject {
   int NewBarObject();
   void ShowInfo(bool shown);
   std::map<int, std::unique_ptr<CActorStateBar>> table_state_bar_;
-  std::string name_level_text_;
-  bool name_level_shown_ = false;
+  std::unique_ptr<CBuildingNameLevelGui> name_level_;
   engine::RangeDisplay* scope_displayer_ = nullptr;
 };
 

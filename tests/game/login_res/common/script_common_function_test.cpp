@@ -141,17 +141,32 @@ TEST_F(TextFormatTest, IntervalsAndTimeAgo) {
   EXPECT_EQ(game::g_fnConvertTimeInterval(100, 39), (game::TimeInterval{0, 0, 0, 0, 1, 1}));
 
   const double now = 1'000'000'000;
-  EXPECT_EQ(game::g_fnTimeAgo(now + 10, now), "0 seconds ago");
-  EXPECT_EQ(game::g_fnTimeAgo(now, now), "1 second(s) ago");
-  EXPECT_EQ(game::g_fnTimeAgo(now - 40 * 86400, now), "1 month(s) ago");
-  EXPECT_EQ(game::g_fnTimeAgo(now - 400 * 86400, now), "1 year(s) ago");
-  EXPECT_EQ(game::g_fnTimeAgo(now - 7200, now), "2 hour(s) ago");
-  EXPECT_EQ(game::g_fnTimeAgo(now - 59, now), "59 second(s) ago");
+  // One form per number: the singular for one of a unit, the plural for any other count.
+  struct Case {
+    double ago;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-10, "0 seconds ago"},        {0, "1 second ago"},          {1, "1 second ago"},
+      {59, "59 seconds ago"},        {60, "1 minute ago"},         {119, "1 minute ago"},
+      {900, "15 minutes ago"},       {3600, "1 hour ago"},         {7200, "2 hours ago"},
+      {86400, "1 day ago"},          {3 * 86400, "3 days ago"},    {40 * 86400, "1 month ago"},
+      {70 * 86400, "2 months ago"},  {400 * 86400, "1 year ago"},  {800 * 86400, "2 years ago"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::g_fnTimeAgo(now - c.ago, now), c.text) << c.ago;
 
   eng_.server_clock().Set(5000);
-  EXPECT_EQ(game::g_fnTimeAgo(5000 - 180), "3 minute(s) ago");
+  EXPECT_EQ(game::g_fnTimeAgo(5000 - 180), "3 minutes ago");
   eng_.Advance(60);
-  EXPECT_EQ(game::g_fnTimeAgo(5000 - 180), "4 minute(s) ago");
+  EXPECT_EQ(game::g_fnTimeAgo(5000 - 180), "4 minutes ago");
+}
+
+TEST_F(TextFormatTest, ADictionaryWithoutTheSingularFormShowsTheUnitKeyForEveryCount) {
+  eng_.dictionary().Clear();
+  ASSERT_TRUE(eng_.dictionary().LoadBytes(
+      "plain", R"(<dictionary><text key="minute_ago"><EN>{1} min. ago</EN></text></dictionary>)", "EN", false));
+  EXPECT_EQ(game::g_fnTimeAgo(940, 1000), "1 min. ago");
+  EXPECT_EQ(game::g_fnTimeAgo(100, 1000), "15 min. ago");
 }
 
 TEST_F(TextFormatTest, CharacterCountByLeadBytes) {

@@ -169,6 +169,27 @@ TEST_F(AllianceMembers, TheGroupsFollowPositionsTeamsAndTheMemberOrder) {
   EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("EAllianceError_NoPower")));
 }
 
+// A member's four figures each come from their own field, in the record and on its row.
+TEST_F(AllianceMembers, AMembersRowShowsDevelopmentPowerKillsAndContributionEachFromItsOwnField) {
+  CProtoAllianceMember m = Member("2001", EAlliancePosition::Member, "0", true, "100", "500");
+  m.KillEnemy = "70";
+  m.ConstributeVal = "30";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
+  MemberList({Member("1001", EAlliancePosition::Chairman, "0", true), m});
+  const MemberPtr member = Members().GetMember("2001");
+  ASSERT_TRUE(member);
+  EXPECT_EQ(member->GetDevelopmentVal(), 100);
+  EXPECT_EQ(member->GetPowerVal(), 500);
+  EXPECT_EQ(member->GetKillEnemyVal(), 70);
+  EXPECT_EQ(member->GetConstributeVal(), 30);
+  const std::string row = std::string(kMembers) + "CAllianceMemberItemPrefab_2001/";
+  ASSERT_NE(At(row + "104"), nullptr);
+  EXPECT_EQ(At(row + "104")->text, "100");
+  EXPECT_EQ(At(row + "105")->text, "500");
+  EXPECT_EQ(At(row + "106")->text, "70");
+  EXPECT_EQ(At(row + "107")->text, "30");
+}
+
 TEST_F(AllianceMembers, RepliesCloseRefetchOrKeepAsTheirCodesSay) {
   struct Case {
     int id;

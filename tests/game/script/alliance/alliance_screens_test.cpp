@@ -220,6 +220,27 @@ TEST_F(AllianceScreens, ASecondTranslateTapShowsTheWrittenDescriptionWithoutAReq
   EXPECT_EQ(At(std::string(kChange) + "202")->text, "Hold the river.");
 }
 
+// A translation belongs to the description it was made of: the next alliance's detail shows its
+// own text and the untranslated button.
+TEST_F(AllianceScreens, TheDetailOfAnotherAllianceAfterATranslationShowsItsOwnTextUntranslated) {
+  Player().alliance_uid = "5001";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
+  Detail("5001", "Iron Wolves", 1, "Hold the river.");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "11"));
+  eng_.translation().SetAnswer("Hold the river.", "Tenez la riviere.");
+  eng_.Call("answer", [&] { eng_.translation().Poll(); });
+  ASSERT_EQ(At(std::string(kInfo) + "120")->text, "Tenez la riviere.");
+
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, "3001"));
+  Detail("3001", "Wolves", 0, "Traders.");
+  const CAllianceDataMgr& data = *g_game_client->mgr_alliance;
+  EXPECT_FALSE(data.IsTranslate());
+  EXPECT_EQ(data.GetDesc(), "Traders.");
+  ASSERT_NE(At(std::string(kOther) + "120"), nullptr);
+  EXPECT_EQ(At(std::string(kOther) + "120")->text, "Traders.");
+  EXPECT_EQ(At(std::string(kOther) + "11")->image, "/image/gui_2/news_fanyi02.png");
+}
+
 TEST_F(AllianceScreens, TheCreateScreenStepsWrapsAndRefusesABadNameOrRequirement) {
   Raise(EVTID::ALLIANCE_CHANGE_INFO_OPEN, engine::Args(1));
   ASSERT_EQ(Top(), "CAllianceChangeInfoUI");

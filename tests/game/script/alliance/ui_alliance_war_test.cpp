@@ -137,6 +137,21 @@ TEST_F(RallyScreens, TheTroopPickListsIdleArmiesAndShowsTheFiguresOfItsRole) {
   eng_.Advance(0);
   EXPECT_THAT(Tooltips(), ElementsAre(T("EAssembleErr.LimitPowerErr")));
   EXPECT_THAT(Sent(), IsEmpty());
+
+  // The limit is the least power a responder brings: an army of exactly that power joins.
+  CProtoRallyInfo fair = Rally("10", 0, 1, "2001", "3001");
+  fair.LimitPower = 500;
+  Rallies({fair});
+  War().rally_responder->ConfirmOperation(*War().GetRallyEntry("10"), nullptr);
+  Raise(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, engine::Args(1));
+  eng_.Advance(0);
+  EXPECT_THAT(Figures(), Contains(T("jijie_sponsor_power_limit") + " = 500"));
+  EXPECT_EQ(T("jijie_sponsor_power_limit"), "Minimum power");
+  eng_.events().ClearHistory();
+  Touch(Screen<CAssembleSelectTroopUI>().ui_main->btn_march);
+  eng_.Advance(0);
+  EXPECT_THAT(Tooltips(), IsEmpty());
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_RALLY_RESPONSE)));
 }
 
 TEST_F(RallyScreens, TheWarTabShowsButtonsByPageRoleAndStatusAndExpandsOnlyRalliesWithTroops) {

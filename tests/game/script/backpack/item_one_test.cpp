@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/login_res/common/common_function.h"
 #include "game/login_res/common/language.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/backpack/item_one.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -54,6 +56,29 @@ TEST_F(ItemOneTest, CornerMarksByDisplayKind) {
   Pack().CreateItem(1, 4);
   EXPECT_EQ(Item(1)->GetItemConnerMark(), "1h");
   EXPECT_EQ(g_fnMakeItem(1, 0)->GetItemConnerMark(), "1h");
+}
+
+// A pack's corner mark cuts its amount down to whole thousands; the sample's packs hold amounts
+// whose mark reads the figure the resource bar would write for them, and their descriptions name
+// that amount.
+TEST_F(ItemOneTest, TheSampleAmountPacksReadOneShortFigureEverywhere) {
+  ASSERT_NE(wov_item, nullptr);
+  const int rows = wov_item->GetRowCount().value_or(0);
+  int packs = 0;
+  for (int row = 1; row <= rows; ++row) {
+    const WovRecordPtr data = wov_item->GetRowDataSafe(row);
+    if (!data || data->GetInt("Display_num").value_or(0) != 1) continue;
+    ++packs;
+    const ItemPtr item = Item(static_cast<int>(data->id()));
+    ASSERT_NE(item, nullptr) << data->id();
+    const int64_t amount = item->GetItemParameter();
+    EXPECT_EQ(item->GetItemConnerMark(), convertUnit(amount)) << "item " << data->id() << " holds " << amount;
+    const std::string desc = item->GetItemDesc();
+    if (desc.find_first_of("0123456789") != std::string::npos) {
+      EXPECT_THAT(desc, ::testing::HasSubstr(g_fnNumberToSeparatorString(amount))) << "item " << data->id();
+    }
+  }
+  EXPECT_GT(packs, 0);
 }
 
 TEST_F(ItemOneTest, PricesFollowTheMultipliersAndTheSellValueRoundsUpOnce) {

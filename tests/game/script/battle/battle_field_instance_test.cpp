@@ -129,6 +129,34 @@ TEST_F(BattleFieldInstanceTest, QueriesByRoleIndexAndUnitId) {
   EXPECT_EQ(fi.EventCount(EVTID::BATTLE_START), 1);
 }
 
+TEST_F(BattleFieldInstanceTest, EveryRolesUnitDataByIdAndInLoadOrder) {
+  EXPECT_TRUE(field().GetAllUnitData().empty());
+  EXPECT_TRUE(field().GetAllUnitDataArray().empty());
+  // Loaded out of id order, so that the two views differ: the array keeps the records' order.
+  fi.AddUnit(Soldier("10001", 1, 2001, 1, 480, 480, {}, 9), {{480, 480}});
+  fi.AddUnit(Soldier("10001", 1, 1001, 1, 480, 480, {}, 7), {{520, 480}});
+  fi.AddUnit(Soldier("20002", -1, 2001, 1), {{960, 480}});
+  fi.AddUnit(Soldier("30003", -1, 777, 1), {{960, 480}});  // no actor row: no role either
+  fi.Load();
+  const auto& by_id = field().GetAllUnitData();
+  ASSERT_EQ(by_id.size(), 2u);
+  std::vector<int64_t> ids;
+  for (const auto& [id, unit] : by_id.at("10001")) {
+    EXPECT_EQ(unit->GetUnitId(), id);
+    ids.push_back(id);
+  }
+  EXPECT_THAT(ids, ElementsAre(7001001, 9002001));
+  const auto in_order = field().GetAllUnitDataArray();
+  ASSERT_EQ(in_order.size(), 2u);
+  std::vector<int64_t> order;
+  for (const CBattleUnitData* unit : in_order.at("10001")) order.push_back(unit->GetUnitId());
+  EXPECT_THAT(order, ElementsAre(9002001, 7001001));
+  EXPECT_EQ(in_order.at("10001"), field().GetUnitDataArray("10001"));
+  ASSERT_EQ(in_order.at("20002").size(), 1u);
+  EXPECT_EQ(in_order.at("20002")[0], by_id.at("20002").at(2001).get());
+  EXPECT_FALSE(in_order.count("30003"));
+}
+
 TEST_F(BattleFieldInstanceTest, AnUnknownUnitInstanceIsLoggedAndSkipped) {
   fi.init().unit_instance_init = std::vector<SUnitInstanceInit>{{"10001", 1001, 0, {{480, 480}}, {}}};
   fi.Load();

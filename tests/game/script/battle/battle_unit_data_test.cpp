@@ -116,6 +116,26 @@ TEST_F(BattleUnitDataTest, AnUnknownActorMakesAnInvalidUnitWithAShadowLine) {
   EXPECT_THAT(fi.Lines(), testing::Contains("error !!! CBattleUnitData_GetShadowId fail actor_id=777"));
 }
 
+TEST_F(BattleUnitDataTest, ATowerReadsItsTypesOutdoorBuildingRowASoldierNone) {
+  fi.assets().Write("/wov/outdoor_building.wov", "wov 1\nId:INT\tCD:INT\tEnergy:INT\n31\t55\t20\n32\t80\t35\nend\n");
+  struct Case {
+    int32_t actor_id;
+    std::optional<int64_t> row;
+    double cooldown;
+    int64_t energy;
+  };
+  const Case cases[] = {{31001, 31, 5.5, 20}, {31002, 31, 5.5, 20}, {1001, std::nullopt, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actor_id);
+    const CBattleUnitData unit(Soldier("10001", 1, c.actor_id, 1));
+    ASSERT_TRUE(unit.IsValid());
+    const WovRecordPtr row = unit.GetOutBuildingWOV();
+    EXPECT_EQ(row ? row->GetInt("Id") : std::nullopt, c.row);
+    EXPECT_DOUBLE_EQ(unit.GetRleaseCD(), c.cooldown);
+    EXPECT_EQ(unit.GetComsumeEnergy(), c.energy);
+  }
+}
+
 TEST_F(BattleUnitDataTest, ActorsAppendedWithoutOriginMarkChangeNoCountWhileTheTeamLives) {
   fi.init().battle_random_seed = 1;
   fi.AddUnit(Soldier("10001", 1, 1001, 2), {{480, 480}, {504, 480}});

@@ -237,6 +237,7 @@ TEST_F(Chat, OtherPlayersTextNeverBecomesMarkupAndOnlyEmoticonPiecesGoBack) {
   EXPECT_THAT(real, Not(HasSubstr("<")));
   EXPECT_EQ(real.substr(0, 6), "hi/e05") << "the emoticon at its place";
   EXPECT_EQ(real.substr(real.size() - 4), "/e06") << "a Pos past the end is clamped";
+  EXPECT_EQ(real, "hi/e05 there/e06") << "the link reads as its shown text, without its call";
   EXPECT_THAT(m.GetContent(), Not(HasSubstr("/l:")));
   EXPECT_THAT(m.GetContent(), HasSubstr("/i:")) << "emoticons become images";
   EXPECT_THAT(m.GetRoleName(), Not(HasSubstr("/l:")));

@@ -9,6 +9,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/login_event.h"
 #include "support/script_error.h"
+#include "support/slow_command.h"
 
 namespace {
 
@@ -223,18 +224,39 @@ TEST_F(CommandExecutorTest, EachTickSpendsTheBudgetOfProcessorTimeAndRepeatsWith
   EXPECT_EQ(again, 7);  // 7 × 0.005 = 0.035 >= 0.033
 }
 
-TEST_F(CommandExecutorTest, SlowCallPrintsWhereItsCommandWasQueued) {
+TEST_F(CommandExecutorTest, SlowCallPrintsWhereItsCommandsFunctionIsDefined) {
+  const auto star = std::string(29, '*');
+  // Defined in the support header, queued here, with and without parameters: the print names
+  // the header and the line of the definition, never this file.
   CCommandExecutor_Init();
-  CCommandExecutor_AddCommand(Spend(0.05));
-  const int line = __LINE__ + 1;
-  CCommandExecutor_AddCommand(Spend(0.2));
+  CCommandExecutor_AddCommand(Spend(0.05));  // fast: no print
+  CCommandExecutor_AddCommand(test_support::kSlowCommand);
+  const game::CommandFn copy = test_support::kSlowCommand;
+  CCommandExecutor_AddCommandWithSize(2, copy);
   CCommandExecutor_Run(true);
-  const auto lines = eng_.console().Lines();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], std::string(29, '*'));
-  EXPECT_EQ(lines[1], "file_name =\tcommand_test.cpp");
-  EXPECT_EQ(lines[2], "line =\t" + std::to_string(line));
-  EXPECT_EQ(lines[3], std::string(29, '*'));
+  const std::vector<std::string> printed = {star, "file_name =\tslow_command.h",
+                                            "line =\t" + std::to_string(test_support::kSlowCommandLine), star};
+  std::vector<std::string> twice = printed;
+  twice.insert(twice.end(), printed.begin(), printed.end());
+  EXPECT_EQ(eng_.console().Lines(), twice);
+
+  // A lambda written in the queueing call is defined there.
+  eng_.console().Clear();
+  CCommandExecutor_Init();
+  const int line = __LINE__ + 1;
+  CCommandExecutor_AddCommand([this]() -> CommandAnswer {
+    clock().AdvanceCpu(0.2);
+    return {};
+  });
+  const int param_line = __LINE__ + 1;
+  CCommandExecutor_AddCommand([this](const Value&, const Value&, const Value&) -> CommandAnswer {
+    clock().AdvanceCpu(0.2);
+    return {};
+  }, Value(1));
+  CCommandExecutor_Run(true);
+  EXPECT_THAT(eng_.console().Lines(),
+              ElementsAre(star, "file_name =\tcommand_test.cpp", "line =\t" + std::to_string(line), star, star,
+                          "file_name =\tcommand_test.cpp", "line =\t" + std::to_string(param_line), star));
 }
 
 TEST_F(CommandExecutorTest, CommandRaisingAScriptErrorIsReportedAndNotCalledAgain) {

@@ -1,6 +1,8 @@
 // The friend manager and the social-network binding as the server and the bridge drive them:
 // the entry fill and the badge, the two pushes, the requests and their refusals, the invitee
 // lists and the income, the orderings, and the sign-in with its friends.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,9 @@
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
+#include "engine/net/stream.h"
 #include "support/game_road.h"
+#include "support/loopback_peer.h"
 
 namespace {
 
@@ -126,6 +130,7 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
       {1, 5, false, true, nullptr},
       {5, 1, false, false, "This player is still a novice."},
       {5, 5, true, false, nullptr},
+      {2, 2, true, false, nullptr},  // both just past level 1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.own_level) + " to " + std::to_string(c.target_level));
@@ -135,8 +140,10 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
     const std::string id = std::to_string(3000 + c.own_level * 10 + c.target_level);
     Known(id.c_str(), c.target_level);
     eng_.Call("apply", [&] { Friends().SendFriendApply(id); });
-    EXPECT_EQ(Sent().size(), c.sent ? 1u : 0u);
-    if (c.sent) { EXPECT_EQ(Sent()[0], SendOf(MSGID::C2S_SEND_FRIEND_APPLY)); }
+    if (c.sent)
+      EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_SEND_FRIEND_APPLY)));
+    else
+      EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(RaisedCount(EVTID::FRIEND_APPLY_TIP_OPEN), c.tip ? 1 : 0);
     if (c.tooltip) { EXPECT_THAT(Tooltips(), ElementsAre(c.tooltip)); }
   }
@@ -186,6 +193,31 @@ TEST_F(FriendMgrTest, AcceptingAndRefusingSendTheirFlagsAndOnlyAnAcceptShowsSucc
       EXPECT_THAT(Tooltips(), IsEmpty());
   }
   EXPECT_TRUE(Friends().arr_friend.empty()) << "the lists change only by push";
+}
+
+// What goes on the wire: an accept carries flag 1 and a refusal flag 2, each with its applicant.
+TEST_F(FriendMgrTest, AnAcceptSendsFlagOneAndARefusalFlagTwoForItsApplicant) {
+  test_support::LoopbackPeer peer;
+  eng_.net().Connect("127.0.0.1", peer.port());
+  ASSERT_TRUE(peer.PumpUntil(eng_, [&] { return eng_.net().IsConnected() && peer.HasClient(); }));
+  eng_.Call("answer", [&] {
+    Friends().SendProcessFriendApply("2003", EFriendApplyNotify::Agree);
+    Friends().SendProcessFriendApply("2004", EFriendApplyNotify::Del);
+  });
+  ASSERT_TRUE(peer.PumpUntil(eng_, [&] {
+    return std::count_if(peer.Frames().begin(), peer.Frames().end(), [](const engine::Frame& f) {
+             return static_cast<int>(f.id) == MSGID::C2S_PROCESS_FRIEND_APPLY;
+           }) >= 2;
+  }));
+  std::vector<std::string> sent;
+  for (const engine::Frame& f : peer.Frames()) {
+    if (static_cast<int>(f.id) != MSGID::C2S_PROCESS_FRIEND_APPLY) continue;
+    CProtoC2SProcessFriendApply request;
+    engine::StreamReader reader(f.payload);
+    ASSERT_TRUE(request.Read(reader));
+    sent.push_back(request.FriendId.value_or("?") + " " + std::to_string(request.Flag.value_or(-1)));
+  }
+  EXPECT_THAT(sent, ElementsAre("2003 1", "2004 2"));
 }
 
 TEST_F(FriendMgrTest, TheInviteeListsOpenTheirWindowAndTheIncomeMovesOnlyOnSuccess) {

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
@@ -85,6 +87,37 @@ TEST_F(FriendScreens, WithoutApplicationsTheButtonOnlyTellsAndRowsShowTheirMarks
   ASSERT_TRUE(Tap(kMain + "CFriendItemPrefab_2002/8"));
   ASSERT_EQ(RaisedLines(EVTID::INTERACTIVE_MENU_OPEN).size(), 1u);
   EXPECT_THAT(RaisedLines(EVTID::INTERACTIVE_MENU_OPEN)[0], ::testing::EndsWith(" 2002"));
+}
+
+TEST_F(FriendScreens, BothListsShowDevelopmentThenPowerUnderTheirHeadings) {
+  Push(1, "2001");
+  Apply("2003", kNow);
+  for (auto [id, dev, power] : {std::tuple{"2001", "5400", "18000"}, std::tuple{"2003", "800", "1500"}}) {
+    CProtoS2CQuerryRoleListInfoResp role;
+    role.RoleID = id;
+    role.RoleName = "x";
+    role.DevelopmentVal = dev;
+    role.PowerVal = power;
+    Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, role);
+  }
+  Raise(EVTID::FRIEND_MAIN_OPEN);
+  EXPECT_EQ(At(kMain + "40")->text, "Development");
+  EXPECT_EQ(At(kMain + "41")->text, "Power");
+  EXPECT_EQ(At(kMain + "CFriendItemPrefab_2001/4")->text, "5,400");
+  EXPECT_EQ(At(kMain + "CFriendItemPrefab_2001/5")->text, "18,000");
+  ASSERT_TRUE(Tap(kMain + "10"));
+  eng_.Advance(0.1);
+  EXPECT_EQ(At(kApply + "40")->text, "Development");
+  EXPECT_EQ(At(kApply + "41")->text, "Power");
+  EXPECT_EQ(At(kApply + "CFriendApplyItemPrefab_2003/4")->text, "800");
+  EXPECT_EQ(At(kApply + "CFriendApplyItemPrefab_2003/5")->text, "1,500");
+  // The headings stand over the columns of the rows.
+  for (const std::string& list : {kMain, kApply}) {
+    SCOPED_TRACE(list);
+    const std::string row = list == kMain ? kMain + "CFriendItemPrefab_2001/" : kApply + "CFriendApplyItemPrefab_2003/";
+    EXPECT_LT(At(list + "40")->x, At(list + "41")->x);
+    EXPECT_LT(At(row + "4")->x, At(row + "5")->x);
+  }
 }
 
 TEST_F(FriendScreens, AMainlandOrReviewBuildHidesTheSocialButtonsButKeepsTheApplicationBadge) {

@@ -127,7 +127,7 @@ TEST_F(GuideTest, GatesFollowTheRunnerAndTheSwitch) {
   struct Case {
     int at;
     bool formating, focus, holding;
-  } cases[] = {{4, false, false, false}, {5, true, false, false}, {8, true, true, false}};
+  } cases[] = {{4, false, false, false}, {5, true, false, false}, {7, true, false, false}, {8, true, true, false}};
   for (const Case& c : cases) {
     test_support::GuideAt guide(eng_, 30, c.at);
     g_guide_enable = true;

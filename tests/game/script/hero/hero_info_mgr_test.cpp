@@ -67,7 +67,7 @@ class HeroInfoMgrTest : public test_support::GameRoad {
 TEST_F(HeroInfoMgrTest, AtEntryNothingIsNewAfterwardsOnlyHeroesNotOwned) {
   Heroes().InitFromGameMessage(List({1, 2}), MSGID::LOGIC_2_CLIENT_ENTER_RESP);
   EXPECT_EQ(Heroes().GetHeroInfoHaveGotCount(), 2);
-  EXPECT_EQ(Heroes().GetAllHero().size(), 7u) << "one record at maximum values per hero row";
+  EXPECT_EQ(Heroes().GetAllHero().size(), 14u) << "one record at maximum values per hero row";
   EXPECT_TRUE(Heroes().GetHeroMaxInfoById(1)->GetShowSign());
   EXPECT_FALSE(Heroes().GetHeroMaxInfoById(4)->GetShowSign());
   EXPECT_EQ(Heroes().GetHeroMaxInfoById(4)->GetLevel(), 60);

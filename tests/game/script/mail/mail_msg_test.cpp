@@ -171,7 +171,7 @@ TEST_F(MailRecords, AReportWhoseContentIsNoJsonStillNamesItsSender) {
   r.ParamN64_1 = "18201";
   auto report = CReportMailMsg::Make<CReportMailMsg>(r);
   EXPECT_FALSE(report->name_type.has_value());
-  EXPECT_EQ(report->GetNameLink(), "the nest of /l:Ann/d2002<");
+  EXPECT_EQ(report->GetNameLink(), "Attack on /l:Ann/d2002<");
   EXPECT_EQ(report->GetCoordinate(), (GridMapXY{0, 0}));
   EXPECT_EQ(report->GetCoordLink().first, "/l:X:0, Y:0/dreport_mail_coord<");
   EXPECT_EQ(report->GetReportType(), EnumReportMailType::Reprt_Normal);
@@ -218,10 +218,10 @@ TEST_F(MailRecords, TheNameParameterPicksTheSubjectText) {
     std::string subject;
   };
   const Case cases[] = {
-      {R"({"NameParam":[{"NameType":1,"N64Param1":18201}]})", "0", "the nest of /l:Ann/d2002<"},
+      {R"({"NameParam":[{"NameType":1,"N64Param1":18201}]})", "0", "Attack on /l:Ann/d2002<"},
       {R"({"NameParam":[{"NameType":3,"N64Param1":1,"LanguageKey":""}]})", "101", "Alliance mine Lv.3"},
       {R"({"NameParam":[{"NameType":3,"N64Param1":1,"LanguageKey":"mail_18201"}]})", "101",
-       "the nest of Alliance mine Lv.3"},
+       "Attack on Alliance mine Lv.3"},
       {R"({"NameParam":[{"NameType":3,"N64Param1":1}]})", "999", ""},
       {R"({"NameParam":[{"NameType":9,"N64Param1":1}]})", "0", ""},
       {R"({"NameParam":[]})", "0", "/l:Ann/d2002<"},
@@ -236,16 +236,30 @@ TEST_F(MailRecords, TheNameParameterPicksTheSubjectText) {
   }
 }
 
+// Every pair of battle kind (attack 20005, defence 20006) and result (0 draw, 1 the attacker won,
+// 2 the attacker lost) has its own title; only the reader's win shows the win layout and word.
 TEST_F(MailRecords, ReportTitlesLayoutsAndWords) {
-  CMailMsg draw(Record("10", 20005));
-  const auto d = draw.GetReportTitleAndTemplateAndResult(0);
-  EXPECT_EQ(d.title, "Battle: draw");
-  EXPECT_EQ(d.layout, "/gui/mail_main_zhengwen_lose.gui");
-  EXPECT_EQ(d.result, "Defeat");
-  const auto w = CMailMsg(Record("11", 20006)).GetReportTitleAndTemplateAndResult(2);
-  EXPECT_EQ(w.title, "Defence won");
-  EXPECT_EQ(w.layout, "/gui/mail_main_zhengwen_win.gui");
-  EXPECT_EQ(CMailMsg(Record("12", 20005)).GetReportTitleAndTemplateAndResult(7).title, "");
+  constexpr const char* kWin = "/gui/mail_main_zhengwen_win.gui";
+  constexpr const char* kLose = "/gui/mail_main_zhengwen_lose.gui";
+  const struct {
+    int function_id;
+    int result;
+    const char* title;
+    const char* layout;
+    const char* word;
+  } cases[] = {
+      {20005, 0, "Battle: draw", kLose, "Defeat"}, {20005, 1, "Attack won", kWin, "Victory"},
+      {20005, 2, "Attack lost", kLose, "Defeat"},  {20006, 0, "Battle: draw", kLose, "Defeat"},
+      {20006, 1, "Defence lost", kLose, "Defeat"}, {20006, 2, "Defence won", kWin, "Victory"},
+      {20005, 7, "", kLose, "Defeat"},             {20006, 7, "", kLose, "Defeat"},
+  };
+  for (const auto& c : cases) {
+    const auto look = CMailMsg(Record("10", c.function_id)).GetReportTitleAndTemplateAndResult(c.result);
+    const std::string pair = std::to_string(c.function_id) + " result " + std::to_string(c.result);
+    EXPECT_EQ(look.title, c.title) << pair;
+    EXPECT_EQ(look.layout, c.layout) << pair;
+    EXPECT_EQ(look.result, c.word) << pair;
+  }
 }
 
 class MailTranslation : public MailRecords {
@@ -264,7 +278,7 @@ class MailTranslation : public MailRecords {
 TEST_F(MailTranslation, OnlyPlainSectionsGoOutAndEmoticonsStayBetweenThem) {
   // Another player's markup is text: it goes out to be translated like the words around it.
   CMailMsg mail = Make("Hello /e01 friends /l:here/dg_to_location('1','2')< bye");
-  const std::string rest = " friends hereg_to_location('1','2') bye";
+  const std::string rest = " friends here bye";
   EXPECT_EQ(mail.GetContent(), "Hello " + CExpressionMgr::ImageMarkup(1, 140) + rest);
   eng_.translation().SetAnswer("Hello ", "Ola ");
   eng_.translation().SetAnswer(rest, " amigos tchau");
@@ -289,7 +303,7 @@ TEST_F(MailTranslation, AnAnswerHoldingMarkupShowsAsTextInAPlayersMail) {
   CMailMsg mail = Make("Good luck");
   eng_.translation().SetAnswer("Good luck", "/l:Boa/dg_open_url('https://x')< sorte");
   Translate(mail);
-  EXPECT_EQ(mail.GetContent(), "Boag_open_url('https://x') sorte");
+  EXPECT_EQ(mail.GetContent(), "Boa sorte");
   EXPECT_TRUE(engine::RichLinks(mail.GetContent()).empty());
 }
 

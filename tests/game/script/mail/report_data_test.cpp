@@ -5,8 +5,10 @@
 
 #include "engine/gui/rich_markup.h"
 #include "engine/json/json_reader.h"
+#include "game/login_res/common/msgprotoclass/hero.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/script/game_client.h"
+#include "game/script/hero/hero_info.h"
 #include "game/script/mail/report/report_collect.h"
 #include "game/script/mail/report/report_corps_battle.h"
 #include "game/script/player/player_attribute.h"
@@ -91,7 +93,8 @@ TEST_F(ReportData, AHeroShowsWhatItsDetailLevelReleases) {
     std::optional<int64_t> shown_soldier;
   };
   const Case cases[] = {{0, false, false, false, false, std::nullopt}, {1, false, false, false, false, 3001},
-                        {4, true, true, true, false, 3001}, {5, true, true, true, true, 3005}};
+                        {2, true, false, false, false, 3001},         {3, true, true, false, false, 3001},
+                        {4, true, true, true, false, 3001},           {5, true, true, true, true, 3005}};
   for (const Case& c : cases) {
     CMailContentObjectFullArmyHero hero(c.level);
     ASSERT_TRUE(hero.InitFromJson(doc->Root()));
@@ -186,10 +189,17 @@ TEST_F(ReportData, ScoutedArmiesListByPowerAndIndexOnlyWhole) {
   EXPECT_EQ(scout->GetArmyByIndex(2)->GetTroopByIndex(1.5), nullptr);
   EXPECT_NE(scout->GetArmyByIndex(2)->GetTroopByIndex(1), nullptr);
   EXPECT_EQ(scout->GetTechLevel().first, 3);
-  // Level 1 hides the leader; a negative level lists nothing.
+  // Level 1 hides the leader, level 2 names it; a negative level lists nothing.
   auto low = g_fnMakeReportMail(Record(20002, doc, "1"));
-  EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*low).GetArmyByIndex(1)->GetLeaderName(),
+  EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*low).GetArmyByIndex(2)->GetLeaderName(),
             g_fnStringFormat("mail_report_scout_unknown_hero_name"));
+  auto named = g_fnMakeReportMail(
+      Record(20002, R"({"ArmyData":[{"ArmyPowerVal":500,"HeroList":[{"HeroTid":1,"SoldierTid":1001}]}]})", "2"));
+  CProtoHeroBaseData first;
+  first.HeroId = 1;
+  const std::string name = g_fnStringFormat(CHeroInfo(first).GetName());
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*named).GetArmyByIndex(1)->GetLeaderName(), name);
   auto negative = g_fnMakeReportMail(Record(20003, doc, "-1"));
   EXPECT_EQ(dynamic_cast<CReportMailScoutMsg&>(*negative).GetArmyCount(), 0);
   auto broken = g_fnMakeReportMail(Record(20003, "{not json", "5"));

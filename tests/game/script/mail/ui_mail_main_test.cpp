@@ -187,14 +187,14 @@ TEST_F(MailWindow, AnAllianceMailTranslatesAndASecondTapShowsTheOriginal) {
   ASSERT_TRUE(ui_touch::TapLink(view + "1[1]/1", {"g_open_url('https://evil.example')", "x", 0, 0}));
   EXPECT_TRUE(eng_.dialogs().Asked().empty());
   // Another member's markup shows as text.
-  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "Gather at dawn xg_open_url('https://evil.example')");
-  eng_.translation().SetAnswer("Gather at dawn xg_open_url('https://evil.example')", "Junte-se ao amanhecer");
+  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "Gather at dawn x");
+  eng_.translation().SetAnswer("Gather at dawn x", "Junte-se ao amanhecer");
   ASSERT_TRUE(Tap(view + "1[1]/2"));
   eng_.Advance(0);
   EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "Junte-se ao amanhecer");
   EXPECT_EQ(ui_touch::Lookup(view + "1[1]/2")->image, "/image/gui_2/news_fanyi01.png");
   ASSERT_TRUE(Tap(view + "1[1]/2"));
-  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "Gather at dawn xg_open_url('https://evil.example')");
+  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "Gather at dawn x");
   EXPECT_EQ(eng_.translation().Log().size(), 1u);
 }
 

@@ -101,7 +101,7 @@ TEST_F(PlayerStateRoad, StopNoticeCountsDownToTheStopAndTheReopening) {
 
 TEST_F(PlayerStateRoad, ANameInTheStopNoticeNeverOpensAMarkupSegment) {
   EXPECT_EQ(g_fnRichTextPlain("Knight"), "Knight");
-  EXPECT_EQ(g_fnRichTextPlain("/l:evil/dg_open_url('x')<"), "evilg_open_url('x')");
+  EXPECT_EQ(g_fnRichTextPlain("/l:evil/dg_open_url('x')<"), "evil");
   EXPECT_EQ(g_fnRichTextPlain("/l/l::x"), "x");
   EXPECT_EQ(g_fnRichTextPlain("a/lb"), "a/lb");
   CShutDown& stop = *g_game_client->mgr_shutdown;

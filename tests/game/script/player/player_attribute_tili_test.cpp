@@ -206,8 +206,8 @@ TEST_F(TiliVipTest, VipSyncTakesTheLevelsBenefitsAndQueuesAPopupOnlyAfterEntry) 
 
 TEST_F(TiliVipTest, VipTableQueries) {
   EXPECT_EQ(Player().GetMinMaxVipLevel(), std::make_pair(std::optional<int64_t>(0), std::optional<int64_t>(4)));
-  EXPECT_EQ(Player().GetVipLevelUpPoints(2), 500);
-  EXPECT_EQ(Player().GetVipLevelUpPoints(4), 2000) << "the highest level shows the points of the one below";
+  EXPECT_EQ(Player().GetVipLevelUpPoints(2), 2000);
+  EXPECT_EQ(Player().GetVipLevelUpPoints(4), 5000) << "the highest level shows the points of the one below";
   EXPECT_EQ(Player().GetVipLevelUpPoints(9), std::nullopt);
   EXPECT_EQ(Player().GetVipFreeTime(3), 1200);
   EXPECT_EQ(Player().GetVipFreeTime(9), 0);

@@ -1,7 +1,8 @@
 // The campaign's army panel items on the prepare screen (a locked slot takes no room, the sub
-// army's reveal, empty slots), the prepare screen's reconnaissance list, and the objectives panel
-// of a running battle with a mission board: rows as steps become active, live progress, one burst
-// per ended step, and the panel's size following its rows.
+// army's reveal, empty slots), the prepare screen's reconnaissance list, the objectives panel
+// of a running battle with a mission board (rows as steps become active, live progress, one burst
+// per ended step, and the panel's size following its rows), and the battle overlay's field skill
+// at its cost and its mercenaries at their cap.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,14 @@
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_mission.h"
 #include "game/script/pve/ui_battle_prepare.h"
+#include "game/launch_res/string_format.h"
+#include "game/script/battle/client/actor_object.h"
+#include "game/script/pve/ui_battle_start_pve.h"
+#include "game/script/battle/battle_skill_data.h"
+#include "game/script/battle/instruction/instruction_manager.h"
+#include "game/script/battle/logic_team.h"
+#include "game/script/main_camera.h"
+#include "support/campaign_start.h"
 #include "support/field_instance.h"
 #include "support/game_road.h"
 #include "support/guide_steps.h"
@@ -108,6 +117,41 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
   }
   void Choose(int slot, int64_t hero) {
     eng_.Call("choose", [&] { g_game_client->pve_battle_mgr->SetSelectedHeroId(slot, hero); });
+  }
+  // Mission 101 as the battle manager starts it, heroes 1 and 2 in the slots, until it has begun
+  // under the overlay: the main army of ten soldiers with hero 1's field skill, the sub army of five.
+  void StartMissionOne() {
+    Choose(1, 1);
+    Choose(2, 2);
+    ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
+    CProtoS2CPveBattleStartResp reply;
+    reply.Result = 0;
+    reply.MissionId = 101;
+    reply.RandSeed = 4242;
+    reply.InitEnergy = 40;
+    reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 10, 480, 480, {}, 1));
+    reply.BattleSoldier.back().SkillId = 21001;
+    reply.BattleSoldier.push_back(test_support::Soldier("", 0, 2001, 5, 480, 480, {}, 2));
+    Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
+    ASSERT_TRUE(test_support::AwaitBattleStarted(eng_));
+    ASSERT_TRUE(Showing("CBattleStartPveUI"));
+  }
+  CBattleStartPvePrefab& Overlay() { return *Screen<CBattleStartPveUI>("CBattleStartPveUI").ui_main; }
+  // A finger on the battle field at a world point: pressed, then lifted after `hold` seconds.
+  void Press(double wx, double wy, double hold = 0) {
+    const std::pair<double, double> screen = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    const double sx = screen.first, sy = screen.second;
+    eng_.Call("down", [&] { eng_.states().Input(1, 0, 0, sx, sy); });
+    if (hold > 0) Run(hold);
+    eng_.Call("up", [&] { eng_.states().Input(1, 1, 0, sx, sy); });
+  }
+  // Deploys the main army with the main item, selected from the start, and lets the camera's
+  // move to it end.
+  void DeployMainArmy() {
+    Press(480, 480);
+    for (int i = 0; i < 40 && !Field()->GetPlayerTeamByIndex(1); ++i) eng_.Advance(0.05);
+    ASSERT_NE(Field()->GetPlayerTeamByIndex(1), nullptr);
+    Run(2);
   }
 };
 
@@ -266,6 +310,69 @@ TEST_F(BattlePanels, TheObjectivesPanelAddsRowsAsStepsStartAndMarksEachEndOnce) 
 
   Raise(EVTID::PVE_BATTLE_RESULT_OPENED);
   EXPECT_FALSE(Showing("CBattleMissionUI"));
+}
+
+}  // namespace
+
+namespace {
+
+// Energy exactly the hero's skill cost leaves the skill unshaded and a tap casts; one less shades it.
+TEST_F(BattlePanels, TheOverlaysFieldSkillIsUnshadedAndCastsAtExactlyItsCost) {
+  StartMissionOne();
+  DeployMainArmy();
+  CBattleSkillItemPvePrefab& skill = *Overlay().main_skill;
+  CBattleSkillDataMgr& energy = *Field()->mgr_fieldskill;
+  const int64_t cost = g_fnPveSlotHero(1)->GetFieldSkillEnergy();
+  ASSERT_GT(cost, 0);
+  eng_.Call("energy", [&] { energy.SubEnergy(energy.GetTotalEnergy() - cost + 1); });
+  EXPECT_TRUE(skill.img_energy_mask->visible) << "one below the cost";
+  EXPECT_TRUE(skill.img_unavailable->visible);
+  eng_.Call("energy", [&] { energy.AddEnergy(1); });
+  ASSERT_EQ(energy.GetTotalEnergy(), cost);
+  EXPECT_FALSE(skill.img_energy_mask->visible) << "exactly the cost";
+  EXPECT_FALSE(skill.img_unavailable->visible);
+  ASSERT_TRUE(eng_.gui().Touch(*skill.btn_item));
+  ASSERT_TRUE(skill.img_selected->visible);
+  eng_.events().ClearHistory();
+  Press(700, 480);
+  EXPECT_EQ(Field()->mgr_instruction->PendingCount(), 1u) << "the cast is queued";
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_PVE_CAST_SKILL_SUCCESS), 1);
+  EXPECT_FALSE(skill.img_selected->visible);
+}
+
+// Mercenaries go out while fewer than team_num are alive; the one that makes team_num stops the
+// sending, unselects the item and shows its mask, and a tap is then refused as full.
+TEST_F(BattlePanels, TheOverlaysMercenariesStopAtExactlyTheirCap) {
+  StartMissionOne();
+  DeployMainArmy();
+  CBattleHeroSubItemPrefab& sub = *Overlay().sub_hero;
+  ASSERT_GT(sub.team_num, 1);
+  ASSERT_TRUE(eng_.gui().Touch(*sub.btn_item));
+  ASSERT_TRUE(sub.IsSelected());
+  const engine::Vec3 ring =
+      std::dynamic_pointer_cast<CTeamObject>(g_fnGetDisplayObject(Field()->GetPlayerTeamByIndex(1)))->GetPosition();
+  const std::pair<double, double> screen = g_fnGetBattleCamera()->WorldToScreenPos(ring.x - 300, ring.y);
+  const double sx = screen.first, sy = screen.second;
+  eng_.Call("down", [&] { eng_.states().Input(1, 0, 0, sx, sy); });
+  for (int i = 0; i < 400 && Field()->GetPlayerUnitAliveCountByIndex(2) < sub.team_num - 1; ++i) eng_.Advance(0.01);
+  ASSERT_EQ(Field()->GetPlayerUnitAliveCountByIndex(2), sub.team_num - 1)
+      << RaisedCount(EVTID::PVE_PLAYER_SUB_ARMY_SENT) << " sent";
+  EXPECT_TRUE(sub.sending) << "one below the cap";
+  EXPECT_TRUE(sub.IsSelected());
+  EXPECT_FALSE(sub.img_soldier_mask->visible);
+  for (int i = 0; i < 100 && Field()->GetPlayerUnitAliveCountByIndex(2) < sub.team_num; ++i) eng_.Advance(0.01);
+  ASSERT_EQ(Field()->GetPlayerUnitAliveCountByIndex(2), sub.team_num);
+  eng_.Advance(0.05);
+  EXPECT_FALSE(sub.sending) << "at the cap";
+  EXPECT_FALSE(sub.IsSelected());
+  EXPECT_TRUE(sub.img_soldier_mask->visible);
+  eng_.Call("up", [&] { eng_.states().Input(1, 1, 0, sx, sy); });
+  eng_.Advance(0.5);
+  EXPECT_EQ(Field()->GetPlayerUnitAliveCountByIndex(2), sub.team_num) << "no more went out";
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(eng_.gui().Touch(*sub.btn_item));
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("battle_add_mercenary_full")));
+  EXPECT_FALSE(sub.IsSelected());
 }
 
 }  // namespace

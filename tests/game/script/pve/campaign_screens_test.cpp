@@ -238,8 +238,8 @@ TEST_F(CampaignScreensTest, TheSweepPanelSweepsAsOftenAsPlaysAndStaminaAllowAndL
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[" + std::to_string(i) + "]/2")->text,
               "Sweep " + std::to_string(i + 1));
-  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[0]/3[0]/3")->text, "X5");
-  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/3[2]/3")->text, "X5") << "the third sweep's three cells";
+  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[0]/3[0]/1[0]/3")->text, "X5");
+  EXPECT_EQ(At("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/3[2]/1[0]/3")->text, "X5") << "the third sweep's three cells";
 }
 
 TEST_F(CampaignScreensTest, TheFailureAdviceIsCompactWhenThePlayerChoseTheRecommendedHeroes) {

@@ -18,6 +18,7 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_result_pve.h"
+#include "support/campaign_start.h"
 #include "support/field_instance.h"
 #include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
@@ -60,6 +61,14 @@ class CampaignTest : public test_support::GameRoad {
   bool Unlocked(int id) { return Pve().GetMission(id) && Pve().GetMission(id)->IsUnlocked(); }
   bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   std::string Text(const char* path) { return ui_touch::Lookup(path)->text; }
+  // A successful start reply of mission 101, without units.
+  static CProtoS2CPveBattleStartResp StartReply() {
+    CProtoS2CPveBattleStartResp reply;
+    reply.Result = 0;
+    reply.MissionId = 101;
+    reply.RandSeed = 7;
+    return reply;
+  }
   void Player(int32_t tili, int32_t vip) {
     CProtoAttribute r;
     r.TiliVal = tili;
@@ -171,6 +180,39 @@ TEST_F(CampaignTest, TheEntryCheckOpensTheVipDialogTheTooltipOrTheStaminaDialog)
   Player(60, 2);
   eng_.Call("check", [&] { entered = mission.CheckCanEnter(); });
   EXPECT_TRUE(entered);
+}
+
+// Stamina exactly times the cost enters, one less opens the stamina dialog; one play left enters.
+TEST_F(CampaignTest, TheEntryCheckPassesAtExactlyTheStaminaCostAndTheLastPlay) {
+  Enter(101);
+  CPveMission& mission = *Pve().GetMission(101);
+  ASSERT_EQ(mission.GetTili(), 6);
+  const struct {
+    int32_t stamina;
+    int passed;  // of VIP 2's 5 plays
+    int64_t times;
+    const char* dialog;  // the refusal's title; none: enters
+  } cases[] = {
+      {6, 0, 1, nullptr},          {5, 0, 1, "Buy stamina"}, {12, 0, 2, nullptr},
+      {11, 0, 2, "Buy stamina"},   {6, 4, 1, nullptr},       {6, 5, 1, "No plays left"},
+      {6, 0, 0, "Buy stamina"},  // times 0 is always refused
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.stamina) + " stamina, " + std::to_string(c.passed) + " played, " +
+                             std::to_string(c.times) + " times";
+    Player(c.stamina, 2);
+    mission.SetPassTimes(c.passed);
+    bool entered = false;
+    eng_.Call("check", [&] { entered = mission.CheckCanEnter(c.times); });
+    EXPECT_EQ(entered, c.dialog == nullptr) << name;
+    if (c.dialog) {
+      ASSERT_TRUE(Showing("CCommonDialogUI")) << name;
+      EXPECT_EQ(Text(kDialogTitle), c.dialog) << name;
+      Raise(EVTID::COMMON_DIALOG_CLOSE);
+    } else {
+      EXPECT_FALSE(Showing("CCommonDialogUI")) << name;
+    }
+  }
 }
 
 TEST_F(CampaignTest, MissionInformationAndSweepRepliesSetTodaysPlaysAndKeepTheRewards) {
@@ -335,20 +377,12 @@ namespace {
 TEST_F(CampaignTest, TheBalancingLogLineNamesTheMissionItsFactorAndBothUnitsButNothingIsWritten) {
   Enter(0, {{1, 1}, {2, 2}});
   std::filesystem::remove("pve_developer_log.txt");
-  eng_.Call("start", [&] { Battles().StartBattle(101); });
-  for (int i = 0; i < 200 && RaisedCount(EVTID::PVE_MISSION_START) == 0; ++i) eng_.Advance(0.05);
-  ASSERT_EQ(RaisedCount(EVTID::PVE_MISSION_START), 1);
-  CProtoS2CPveBattleStartResp reply;
-  reply.Result = 0;
-  reply.MissionId = 101;
-  reply.RandSeed = 7;
+  ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
+  CProtoS2CPveBattleStartResp reply = StartReply();
   reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));  // Hp 300 of 300
   reply.BattleSoldier.push_back(test_support::Soldier("", 0, 2001, 2, 480, 480, {}, 2));  // 300 of 200
   Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
-  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-  ASSERT_TRUE(field);
-  for (int i = 0; i < 200 && !field->IsBattleStarted(); ++i) eng_.Advance(0.05);
-  ASSERT_TRUE(field->IsBattleStarted());
+  ASSERT_TRUE(test_support::AwaitBattleStarted(eng_));
   EXPECT_FALSE(std::filesystem::exists("pve_developer_log.txt")) << "the switch is off";
 
   const std::string line = g_fnPveDeveloperLogLine(101);
@@ -356,6 +390,38 @@ TEST_F(CampaignTest, TheBalancingLogLineNamesTheMissionItsFactorAndBothUnitsButN
   EXPECT_THAT(line, ::testing::EndsWith(" | mission_id = 101 | difficulty_factor = 100% | hero1_id = 1 | "
                                         "hero1_difficulty_factor = 1.0 | hero2_id = 2 | "
                                         "hero2_difficulty_factor = 1.5 | \n"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every unit of the start reply is the player's: the first in camp 1, every later one in camp 2,
+// and each gives the field-skill slot of its own place with its own skill.
+TEST_F(CampaignTest, TheStartReplysUnitsTakeTheirCampAndSkillSlotByTheirPlace) {
+  g_game_client->player_attribute->role_id = "1001";
+  Enter(0, {{1, 1}, {2, 2}});
+  ASSERT_TRUE(test_support::AwaitCampaignStartRequest(eng_, 101));
+  CProtoS2CPveBattleStartResp reply = StartReply();
+  const int32_t skills[] = {21001, 0, 21002};
+  for (int32_t skill : skills) {
+    reply.BattleSoldier.push_back(test_support::Soldier("", 0, 1001, 3, 480, 480, {}, 1));
+    reply.BattleSoldier.back().SkillId = skill;
+  }
+  Arrive(MSGID::S2C_PVE_BATTLE_START_RESP, reply);
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  ASSERT_TRUE(field);
+  const SBattleInitData& data = field->init_battle_data();
+  ASSERT_TRUE(data.unit_data_init);
+  ASSERT_EQ(data.unit_data_init->size(), 3u);
+  ASSERT_EQ(data.field_skill_init.size(), 3u);
+  const int32_t camps[] = {1, 2, 2};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ((*data.unit_data_init)[i].CampId, camps[i]) << i;
+    EXPECT_EQ((*data.unit_data_init)[i].PlayerId, "1001") << i;
+    EXPECT_EQ(data.field_skill_init[i].SlotId, static_cast<int64_t>(i + 1));
+    EXPECT_EQ(data.field_skill_init[i].SkillId, skills[i]);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -22,6 +23,8 @@
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/building/building_info.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/common/static_render_target.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
@@ -262,6 +265,51 @@ TEST_F(PvpFormation, LeavingTheBattleByAnotherRoadCleansTheEditSoTheNextStartsCl
   Start();
   EXPECT_TRUE(Showing()) << "a second edit opens without the assertion";
   EXPECT_EQ(Editor().GetFocusTeam(), 1);
+}
+
+// A troop of 150, more than the battle logic's old team limit of 100: every soldier stands on
+// the field, every place is saved and stored, and the preview draws them all.
+TEST_F(PvpFormation, ATroopOf150IsPlacedSavedAndDrawnWhole) {
+  eng_.offscreen().SetAvailable(true);
+  Props({{ZPlayerProperties::trooper_count, 150}, {ZPlayerProperties::warrior_count, 2}});
+  Start();
+  ASSERT_TRUE(Showing());
+  ASSERT_EQ(Editor().GetTeam(1)->GetActorCount(), 150);
+  // The stored three keep their places; the other 147 were settled on cells of their own.
+  const Positions stands = Stands(1);
+  EXPECT_EQ(Positions(stands.begin(), stands.begin() + 3), (Positions{{-500, 300}, {-452, 300}, {-404, 300}}));
+  const std::set<std::pair<int64_t, int64_t>> cells(stands.begin(), stands.end());
+  EXPECT_EQ(cells.size(), 150u);
+  Input(kDown, 300, 200);
+  Input(kUp, 300, 200);
+  const Positions one = Stands(1), three = Stands(3);
+  ASSERT_TRUE(ui_touch::Touch("CPvpFormationUI/CPvpFormationExitPrafab/1"));
+  const auto& sent = g_game_client->mgr_hero_info->temp_table_formation_update;
+  ASSERT_TRUE(sent);
+  ASSERT_EQ(sent->array_position_array.size(), 2u);
+  EXPECT_EQ(sent->array_position_array[0].size(), 150u);
+  EXPECT_EQ(sent->array_position_array[0], one);
+  for (int i = 0; i < 40 && g_fnCurrentGameState() == EGameState::Battle; ++i) eng_.Advance(0.05);
+  Reply(0);
+  EXPECT_EQ(Hero(1).GetPositionArray(), one);
+  EXPECT_EQ(Hero(3).GetPositionArray(), three);
+  eng_.Call("draw", [&] { Editor().DrawFormation(1, 120, 180); });
+  ASSERT_TRUE(eng_.offscreen().drawing());
+  EXPECT_EQ(eng_.offscreen().drawing()->objects.size(), 152u);
+}
+
+// The team ceiling holds the largest troop the tables allow: no troop of a hero is larger than
+// the army of the barracks' top level.
+TEST_F(PvpFormation, TheTeamCeilingHoldsTheLargestArmyOfTheBarracks) {
+  int64_t most = 0;
+  const int rows = wov_building_upgrades->GetRowCount().value_or(0);
+  for (int row = 1; row <= rows; ++row) {
+    const WovRecordPtr r = wov_building_upgrades->GetRowDataSafe(row);
+    if (r && r->GetInt("Id").value_or(0) / 100 == static_cast<int64_t>(EBuildingType::Army))
+      most = std::max(most, WholeNumber(r->GetString("Effect_1").value_or("")).value_or(0));
+  }
+  EXPECT_GT(most, 100) << "the barracks' rows hold troops per army";
+  EXPECT_GE(engine::battle::LogicScene::kTeamCeiling, most);
 }
 
 TEST_F(PvpFormation, ThePreviewDrawsOnlyTroopsWhoseStoredPlacesMatchTheirSoldiers) {

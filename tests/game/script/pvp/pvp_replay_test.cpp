@@ -99,6 +99,9 @@ TEST_F(PvpReplay, AReplayShowsBothSidesPowerTheCountdownAndTheViewersTroopsInBlu
   EXPECT_EQ(left->list()->Get(0)->template_number(), 1);
   EXPECT_EQ(right->list()->Get(0)->template_number(), 0);
   EXPECT_EQ(test_support::TextAt("CBattleStartPvpUI/CBattlePvpArmyPrefabLeft/0[1]/2"), "13");
+  // The blue rows share the formation editor's layout, whose select area picks nothing here.
+  EXPECT_FALSE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpArmyPrefabLeft/0[0]/3"));
+  EXPECT_TRUE(test_support::ControlShows("CBattleStartPvpUI/CBattlePvpArmyPrefabLeft/0[0]/2"));
   // The countdown follows the battle's clock and stops at zero.
   eng_.Advance(600.2);
   eng_.Advance(0.05);  // the screen's next tick reads the clock the display scene ran to

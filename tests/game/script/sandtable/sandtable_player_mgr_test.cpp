@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
+#include "game/script/player/player_properties.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/scene/hexagon_map.h"
@@ -127,6 +129,26 @@ TEST_F(SandtablePlayerMgrTest, MovingRecordsGiveTheirStateAtTheServerTime) {
   EXPECT_EQ(back.GetLeftTime().second, EMarchState::Invalid);
 }
 
+// At exactly one way from its end a scouting run of 1 to 6 steps turns home, with its whole
+// one-way time left; never "Forward, 0 s left".
+TEST_F(SandtablePlayerMgrTest, AScoutTurnsHomeAtExactlyOneWayFromItsEndForOneToSixSteps) {
+  for (int steps = 1; steps <= 6; ++steps) {
+    SCOPED_TRACE(steps);
+    const int64_t now = eng_.server_clock().Now();
+    CProtoS2CSpySyn run;
+    run.GUID = std::to_string(steps);
+    run.FromX = kBaseX, run.FromY = kBaseY, run.ToX = kBaseX + steps, run.ToY = kBaseY;
+    run.SpyEndTime = std::to_string(now + 2 * steps);
+    CSandtableScoutInfo scout(run);
+    EXPECT_EQ(scout.GetTotalTime(), steps);
+    EXPECT_EQ(scout.GetLeftTime(), std::make_pair(static_cast<double>(steps), EMarchState::Forward));
+    eng_.Advance(steps);
+    EXPECT_EQ(scout.GetLeftTime(), std::make_pair(static_cast<double>(steps), EMarchState::Returning));
+    // The same way, the march time of the scout is whole.
+    EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + steps, kBaseY), steps);
+  }
+}
+
 TEST_F(SandtablePlayerMgrTest, AnAttackMarchPlaysItsArrivalSoundOnceBelowFourSecondsAndAZeroSpeedIsUnknown) {
   CProtoMarchDetails m = March("61", EMapMarchType::Attack);
   m.MarchBaseInfo.PastPath = 9700;  // 300 of 10000 left at 100 a second
@@ -143,6 +165,18 @@ TEST_F(SandtablePlayerMgrTest, AnAttackMarchPlaysItsArrivalSoundOnceBelowFourSec
   CSandtablePlayerMarchInfo standing(m);
   EXPECT_EQ(standing.GetTotalTime(), 0);
   ExpectLeft(standing.GetLeftTime(), 0.0, EMarchState::Forward);
+}
+
+// The sound waits for less than 4 seconds: a first query at exactly 4 is silent, the next below 4 plays.
+TEST_F(SandtablePlayerMgrTest, AnAttackMarchAtExactlyFourSecondsLeftIsSilentUntilBelowFour) {
+  CProtoMarchDetails m = March("62", EMapMarchType::Attack);
+  m.MarchBaseInfo.PastPath = 9600;  // 400 of 10000 left at 100 a second
+  CSandtablePlayerMarchInfo attack(m);
+  ExpectLeft(attack.GetLeftTime(), 4.0, EMarchState::Forward);
+  EXPECT_THAT(Played(), IsEmpty());
+  eng_.Advance(1);
+  ExpectLeft(attack.GetLeftTime(), 3.0, EMarchState::Forward);
+  EXPECT_THAT(Played(), ElementsAre("/sound/environment_outside_war_01.wav"));
 }
 
 // The face shows from level 2; the soldier from level 1, as its kind's first level below level 5.
@@ -410,12 +444,60 @@ TEST_F(SandtablePlayerMgrTest, MarchTimesFromTheBaseByKindAndNoviceTargetsNeedAK
   EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + 10, kBaseY), 10);
   EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Transport, kBaseX + 10, kBaseY), 20);
   EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Collection, kBaseX + 10, kBaseY), 0) << "not a kind it times";
+  // An attack at the displayed march speed, 300 a second: 10000 / 300 rounds up to 34.
+  CProtoPlayerPropertiesList speed;
+  CProtoPlayerProperties& march = speed.AddPlayerProperties();
+  march.PropertyId = ZPlayerProperties::march_speed;
+  march.Val = "300";
+  Call([&] {
+    CPlayerAttribute& player = *g_game_client->player_attribute;
+    player.InitFromGameMessage({});
+    player.base_grid_x = kBaseX;
+    player.base_grid_y = kBaseY;
+    player.SetProperties(speed);
+  });
+  EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Attack, kBaseX + 10, kBaseY), 34);
   EXPECT_EQ(Mgr().GetMarchTime(EMapMarchType::Scout, kBaseX + 10, kBaseY + 1),
             static_cast<int64_t>(std::ceil(g_fnCalcHexagonMapOffsetGridDistance(kBaseX, kBaseY, kBaseX + 10, kBaseY + 1) / 1000)));
   EXPECT_FALSE(Mgr().TargetIsNovice("5001")) << "no such spot";
   Enter(EGameState::Main);
   MapListArrives({}, {Spot("5001", EHexaObjectType::MainBase, kBaseX, kBaseY)});
   EXPECT_FALSE(Mgr().TargetIsNovice("5001")) << "its owner's base level is not known yet";
+}
+
+}  // namespace
+
+namespace {
+
+// The owner of a base is its uid, of a resource point the role gathering there; the role cache's
+// base level decides, and level 1 is the last a newcomer has.
+TEST_F(SandtablePlayerMgrTest, ATargetIsANewcomersWhileItsOwnersBaseLevelIsAtMostOne) {
+  Enter(EGameState::Main);
+  CProtoMapInfo taken = Spot("7001", EHexaObjectType::CollectionPoint, kBaseX + 3, kBaseY, 1001);
+  taken.U64Param1 = "5002";
+  CProtoMapInfo free_point = Spot("7002", EHexaObjectType::CollectionPoint, kBaseX + 5, kBaseY, 1001);
+  MapListArrives({Map().BlockOf(kBaseX, kBaseY)},
+                 {Spot("5001", EHexaObjectType::MainBase, kBaseX + 2, kBaseY), taken, free_point});
+  Tick(0.2);
+  ASSERT_TRUE(Map().GetSpot("5001") && Map().GetSpot("7001"));
+  const struct {
+    const char* uid;
+    const char* owner;
+    int32_t base_level;
+    bool novice;
+  } cases[] = {
+      {"5001", "5001", 1, true}, {"5001", "5001", 2, false}, {"5001", "5001", 0, true},
+      {"7001", "5002", 1, true}, {"7001", "5002", 2, false},
+  };
+  for (const auto& c : cases) {
+    CProtoS2CQuerryRoleListInfoResp reply;
+    reply.RoleID = c.owner;
+    reply.RoleName = "R";
+    reply.BaseLevel = c.base_level;
+    Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, reply);
+    EXPECT_EQ(Mgr().TargetIsNovice(c.uid), c.novice) << c.uid << " at base level " << c.base_level;
+  }
+  EXPECT_FALSE(Mgr().TargetIsNovice("7002")) << "nobody gathers there";
 }
 
 }  // namespace

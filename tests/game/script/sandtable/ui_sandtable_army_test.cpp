@@ -8,8 +8,11 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
+#include "game/login_res/common/script_common_function.h"
 #include "game/script/army/ui_building_army_main.h"
 #include "game/script/game_event.h"
+#include "game/script/sandtable/sandtable_player_mgr.h"
+#include "game/script/scene/hexagon_map.h"
 #include "support/army_pick_rows.h"
 #include "support/army_record.h"
 #include "support/army_screens.h"
@@ -123,6 +126,37 @@ TEST_F(SandtableArmyTest, TheNestKindShowsOnlyTheSpeedRowAndSendsAtOnce) {
   Raise(EVTID::SANDTABLE_ARMY_OPEN, engine::Args(static_cast<int>(EHexaObjectType::Spectacle), "1", "1", "0", "0"));
   eng_.Advance(0);
   EXPECT_FALSE(Ui().IsShowing());
+}
+
+// A gathering's march takes the distance over the march speed raised by the gathering bonus,
+// rounded up: 10 steps at 300 a second plus 20 % is 10000 / 360, shown as 28 seconds.
+TEST_F(SandtableArmyTest, TheGatheringPickShowsTheMarchTimeRoundedUpWithTheGatheringBonus) {
+  Props({{ZPlayerProperties::march_speed, 300}, {ZPlayerProperties::speed_buff_collect, 20}});
+  Player().base_grid_x = 4;
+  Player().base_grid_y = -30;
+  ASSERT_DOUBLE_EQ(g_fnCalcHexagonMapOffsetGridDistance(4, -30, 14, -30), 10000);
+  CProtoCollectionDetails details;
+  details.MapInfo.FunctionID = "7001";
+  details.MapInfo.TypeID = static_cast<int32_t>(EHexaObjectType::CollectionPoint);
+  details.MapInfo.Tid = 1001;
+  details.MapInfo.X = 14;
+  details.MapInfo.Y = -30;
+  details.ResourceWeight = 5000;
+  details.TotalWeight = 800;
+  details.Speed = 2000;
+  details.StartTime = static_cast<uint32_t>(kNow);
+  details.CurWeight = 0;
+  details.RoleId = "0";
+  details.AllianceId = "0";
+  g_game_client->mgr_sandtable_player->check_collection = std::make_shared<CSandtablePlayerCollection>(details);
+  Push({ArmyRec(1, {{1, 1001, 100}}, 500)});
+  Open(EHexaObjectType::CollectionPoint, "0");
+  ASSERT_TRUE(Ui().IsShowing());
+  CSandtableArmyPrefab& page = Kind();
+  ASSERT_GE(page.GetScrollListItemCount(page.scl_right), 1);
+  auto* speed = static_cast<CSandtableArmyRight*>(page.GetScrollListItem(page.scl_right, page.GetScrollListItemCount(page.scl_right) - 1));
+  EXPECT_EQ(speed->title, g_fnStringFormat("march_buff", "20%"));
+  EXPECT_EQ(speed->text, g_convert_time_to_str(28));
 }
 
 TEST_F(SandtableArmyTest, TheArmyDetailListsTheSlotsThatHoldAHero) {

@@ -38,6 +38,8 @@ class FortScreensTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_map.xml", "/language/lang_buff.xml"});
     Player().role_id = "1001";
     Player().alliance_uid = "5001";
+    // The property table, as game entry reads it: a buff's effects are scaled by their units.
+    Player().GetPlayerPropertiesWOV();
     CProtoLogic2ClientPickRoleEnterGameResp enter;
     enter.FortressStatus = 0;
     Forts().InitFromGameMessage(enter);
@@ -85,6 +87,7 @@ TEST_F(FortScreensTest, APlainFortWithoutAnOccupantShowsNoAllianceThreeSoldierLi
   EXPECT_EQ(At(std::string(kFort) + "15")->text, g_fnStringFormat("fort_stronghold_atk", 5));
   EXPECT_EQ(At(std::string(kFort) + "29")->text, g_fnStringFormat("fort_trooper_atk", 5));
   EXPECT_EQ(At(std::string(kFort) + "11")->text, g_fnStringFormat("fort_resource_1_production_addition", 10));
+  EXPECT_EQ(At(std::string(kFort) + "11")->text, "Crystal production +10%");
   EXPECT_TRUE(Shows(std::string(kFort) + "29"));
   EXPECT_TRUE(Shows(std::string(kFort) + "18"));
   EXPECT_FALSE(Shows(std::string(kFort) + "14"));
@@ -113,7 +116,9 @@ TEST_F(FortScreensTest, TheCentralFortShowsTwoSoldierLinesAndItsRowLeadsToNotice
   EXPECT_TRUE(Shows(std::string(kCentral) + "14"));
   EXPECT_TRUE(Shows(std::string(kCentral) + "16"));
   EXPECT_EQ(At(std::string(kCentral) + "15")->text, g_fnStringFormat("fort_units_atk", 10));
-  EXPECT_EQ(At(std::string(kCentral) + "13")->text, g_fnStringFormat("fort_resource_3_production_addition", 20));
+  EXPECT_EQ(At(std::string(kCentral) + "11")->text, "Crystal production +20%");
+  EXPECT_EQ(At(std::string(kCentral) + "12")->text, "Gas production +20%");
+  EXPECT_EQ(At(std::string(kCentral) + "13")->text, "Metal production +20%");
   const std::string row = std::string(kCentral) + "CSandtableCentralFortItemPrefab/";
   EXPECT_EQ(At(row + "1")->text, g_fnStringFormat("fort_notice_title"));
   eng_.net().ClearCalls();

@@ -16,6 +16,12 @@
 #include "game/script/scene/hexagon_map.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/building/building_info.h"
+#include "game/login_res/common/msgprotoclass/profile.h"
+#include "game/login_res/common/script_common_function.h"
+#include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/item_one.h"
+#include "game/script/buff/buff_mgr.h"
+#include "game/script/sandtable/sandtable_march_info.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -59,6 +65,48 @@ class TilePopupsTest : public test_support::WorldMapRoad {
     std::vector<std::string> names;
     for (int i = 0; i < frame.GetScrollListItemCount(list); ++i) names.push_back(frame.GetScrollListItem(list, i)->TypeName());
     return names;
+  }
+  // The role cache's answer for a role: its base level and its three values.
+  void RoleKnown(const char* role_id, int32_t base_level, const char* development = "0", const char* power = "0",
+                 const char* kills = "0") {
+    CProtoS2CQuerryRoleListInfoResp reply;
+    reply.RoleID = role_id;
+    reply.RoleName = std::string("R") + role_id;
+    reply.BindName = 1;
+    reply.AllianceID = "3001";
+    reply.DevelopmentVal = development;
+    reply.PowerVal = power;
+    reply.KillEnemyCount = kills;
+    reply.BaseLevel = base_level;
+    Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, reply);
+  }
+  // The buff push that adds (1) or deletes (2) a buff.
+  void BuffPush(int type, int32_t buff) {
+    CProtoS2CSynPlayerBuffChange push;
+    push.Type = type;
+    CProtoPlayerBuffData& d = push.PlayerBuffList.AddPlayerBuffData();
+    d.BuffId = buff;
+    d.OverTime = static_cast<uint32_t>(kNow + 600);
+    Arrive(MSGID::S2C_SYN_BUFF_CHANGE, push);
+  }
+  // Touches the first middle row of that class in the base popup.
+  void TouchBaseButton(const std::string& type_name) {
+    CSandtablePopupPrefab& frame = *Screen<CSandtableMainBaseUI>().ui_main;
+    const std::vector<std::string> rows = Rows(frame, frame.scl_middle);
+    const auto it = std::find(rows.begin(), rows.end(), type_name);
+    ASSERT_NE(it, rows.end()) << type_name;
+    ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab/2[" +
+                                std::to_string(it - rows.begin()) + "]/1"));
+    Tick();
+  }
+  // The first three middle rows as "text icon".
+  static std::vector<std::string> ValueRows(CSandtablePopupPrefab& frame) {
+    std::vector<std::string> out;
+    for (int i = 0; i < 3 && i < frame.GetScrollListItemCount(frame.scl_middle); ++i) {
+      auto* row = dynamic_cast<CPopupItemLabelIcon*>(frame.GetScrollListItem(frame.scl_middle, i));
+      out.push_back(row ? row->lb_text->text + " " + row->img_icon->image : "no value row");
+    }
+    return out;
   }
   template <class Row>
   static Row* Find(CSandtablePopupPrefab& frame) {
@@ -110,6 +158,68 @@ TEST_F(TilePopupsTest, OtherBasesShowButtonsByRelation) {
     Tick();
     EXPECT_FALSE(ui.IsShowing());
   }
+}
+
+// Development, power and kills each read their own value: the own base's from the player, another's
+// from the role cache once it answers.
+TEST_F(TilePopupsTest, TheBaseRowsShowDevelopmentPowerAndKillsEachFromItsOwnValue) {
+  const auto icon = [](ESandtableIcon kind) { return g_fnGetSandtableIcon(static_cast<int>(kind)); };
+  const std::vector<std::string> expected = {
+      g_fnConvertUnitByDigit(int64_t{100}, 10) + " " + icon(ESandtableIcon::Development),
+      g_fnConvertUnitByDigit(int64_t{200}, 10) + " " + icon(ESandtableIcon::PowerValue),
+      g_fnConvertUnitByDigit(int64_t{300}, 10) + " " + icon(ESandtableIcon::EnemyKilled)};
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  player.development_val = 100;
+  player.power_val = 200;
+  player.kill_enemy_count = 300;
+  SelectBase("1001");
+  auto& ui = Screen<CSandtableMainBaseUI>();
+  ASSERT_TRUE(ui.IsShowing());
+  EXPECT_EQ(ValueRows(*ui.ui_main), expected) << "the own base";
+  Raise(EVTID::SANDTABLE_POPUP_CLOSE);
+  Tick();
+
+  SelectBase("2001");
+  ASSERT_TRUE(ui.IsShowing());
+  RoleKnown("2001", 5, "100", "200", "300");
+  Tick(0.1);
+  EXPECT_EQ(ValueRows(*ui.ui_main), expected) << "another's base, from the cache";
+  RoleKnown("2001", 5, "900", "900", "900");
+  Tick(0.1);
+  EXPECT_EQ(ValueRows(*ui.ui_main), expected) << "frozen once the record was valid";
+}
+
+// An owner the role cache knows at base level 1 is a newcomer: scout, attack and rally each refuse
+// with their own tooltip, open nothing and leave the popup open. At level 2 scout goes on.
+TEST_F(TilePopupsTest, ANewcomersBaseRefusesScoutAttackAndRallyWithTheirOwnTooltips) {
+  RoleKnown("2001", 1);
+  SelectBase("2001");
+  auto& ui = Screen<CSandtableMainBaseUI>();
+  ASSERT_TRUE(ui.IsShowing());
+  Map().selected_hexa_object = Map().GetSpot("2001");
+  const struct {
+    const char* button;
+    const char* tooltip;
+  } cases[] = {{"CPopupItemBtnScout", "spy_obj_is_novice"},
+               {"CPopupItemBtnAttack", "attack_obj_is_novice"},
+               {"CPopupItemBtnRally", "EAssembleErr.ObjIsNovice"}};
+  for (const auto& c : cases) {
+    eng_.events().ClearHistory();
+    TouchBaseButton(c.button);
+    EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat(c.tooltip))) << c.button;
+    EXPECT_THAT(RaisedIds({EVTID::SANDTABLE_SPY_OPEN, EVTID::SANDTABLE_ARMY_OPEN, EVTID::SANDTABLE_POPUP_CLOSE,
+                           EVTID::ASSEMBLE_OPEN}),
+                ::testing::IsEmpty())
+        << c.button;
+    EXPECT_TRUE(ui.IsShowing()) << c.button;
+  }
+  EXPECT_EQ(g_game_client->alliance_war_mgr->rally_sponsor->target_grid_x, std::nullopt) << "the sponsor was never asked";
+
+  RoleKnown("2001", 2);
+  eng_.events().ClearHistory();
+  TouchBaseButton("CPopupItemBtnScout");
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  EXPECT_EQ(RaisedCount(EVTID::SANDTABLE_SPY_OPEN), 1);
 }
 
 TEST_F(TilePopupsTest, AnAllianceNameWithoutAnIdIsEmptyUnderlinedAndFrozen) {
@@ -303,6 +413,167 @@ TEST_F(TilePopupsTest, AGridBesideAMatesBaseInARestrictedZoneMayBeTakenAndTheOwn
   EXPECT_TRUE(forts.CheckPlayerAtRestrictedZone());
   forts.move_cd = eng_.server_clock().Now() + 10;
   EXPECT_EQ(forts.GetCd(), (SFortCd{10, true, 600})) << "the move cooldown of parameter 1605";
+}
+
+}  // namespace
+
+namespace {
+
+// The resource point popup after its check reply, by the gatherer's relation: the rows and
+// buttons, and each figure from its own value (what is left at the point, the table's speed, the
+// progress against what the army can take, the time left).
+TEST_F(TilePopupsTest, AResourcePointShowsItsRowsByTheGatherersRelationEachFigureFromItsOwnValue) {
+  MapListArrives({Map().BlockOf(kBaseX, kBaseY)}, {Spot("7001", EHexaObjectType::CollectionPoint, kBaseX + 2,
+                                                        kBaseY + 2, 1001)});
+  Tick(0.2);
+  auto& ui = Screen<CSandtableResourcePointUI>();
+  const std::string d = "CPopupItem_DynamicLabelIcon";
+  const struct {
+    const char* gatherer;
+    const char* alliance;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"0", "0", {d, d, "CPopupItemBtnCollect"}},
+      {"1001", "5001", {"CPopupItem_MidRoleName", d, d, d, "CPopupItemBtnRecall", "CPopupItemBtnArmy"}},
+      {"2003", "5001", {"CPopupItem_MidRoleName", d, d, d}},
+      {"2001", "3001", {"CPopupItem_MidRoleName", d, d, d, "CPopupItemBtnScout", "CPopupItemBtnAttack"}},
+  };
+  const std::string slash = g_fnStringFormat("lang_common_slash");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gatherer);
+    Raise(EVTID::HEXA_OBJECT_SELECTED, engine::Args(static_cast<int>(EHexaObjectType::CollectionPoint), "7001", "1001"));
+    Tick();
+    ASSERT_TRUE(ui.IsShowing());
+    const bool gathering = std::string(c.gatherer) != "0";
+    CProtoS2CCheckCollectionResp reply;
+    reply.Result = 0;
+    CProtoCollectionDetails& details = reply.CollectionDetails;
+    details.MapInfo = Spot("7001", EHexaObjectType::CollectionPoint, kBaseX + 2, kBaseY + 2, 1001);
+    details.ResourceWeight = 5000;
+    details.TotalWeight = 800;
+    details.Speed = gathering ? 2000 : 0;  // 2 a second
+    details.StartTime = static_cast<uint32_t>(eng_.server_clock().Now() - 100);
+    details.CurWeight = 0;
+    details.RoleId = c.gatherer;
+    details.AllianceId = c.alliance;
+    Arrive(MSGID::S2C_CHECK_COLLECTION_RESP, reply);
+    Tick(0.05);
+    CSandtablePopupPrefab& frame = *ui.ui_main;
+    ASSERT_EQ(Rows(frame, frame.scl_middle), c.rows);
+    const auto text = [&](int row) {
+      return static_cast<CPopupItem_DynamicLabelIcon*>(frame.GetScrollListItem(frame.scl_middle, row))->lb_text->text;
+    };
+    if (!gathering) {
+      EXPECT_EQ(text(0), "5,000") << "all of it is left at the point";
+      EXPECT_EQ(text(1), g_fnConvertUnitByDigit(g_fnGetResourceInfoWOV(1001)->resource_speed, 10) + slash + "s");
+    } else {
+      EXPECT_EQ(text(1), "4,800") << "200 gathered in 100 s of 5,000";
+      EXPECT_EQ(text(2), "200" + slash + "800") << "gathered of what the army can take";
+      EXPECT_EQ(text(3), g_convert_time_to_str(300.0)) << "the army is full at 800 after 400 s";
+      Tick(1.0);
+      EXPECT_EQ(text(3), g_convert_time_to_str(299.0)) << "the countdown goes on";
+      EXPECT_EQ(text(1), "4,798");
+    }
+    Raise(EVTID::SANDTABLE_POPUP_CLOSE);
+    Tick();
+    eng_.net().CancelAllMasks();
+  }
+}
+
+// The buttons' refusals that need the player's own state: a scout or a transport under way, the
+// war fever, an army out or no teleporter for the teleport. Each opens nothing.
+TEST_F(TilePopupsTest, ScoutTransportAndTeleportRefuseByWhatThePlayerHasGoing) {
+  CProtoS2CSpySyn run;
+  run.GUID = "81", run.RoleId = "1001", run.AllianceId = "5001";
+  run.FromX = kBaseX, run.FromY = kBaseY, run.ToX = kBaseX + 2, run.ToY = kBaseY;
+  run.SpyEndTime = std::to_string(kNow + 600);
+  Arrive(MSGID::S2C_SPY_NOTIFY, run);
+  SelectBase("2001");
+  eng_.events().ClearHistory();
+  TouchBaseButton("CPopupItemBtnScout");
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("is_scouting")));
+  EXPECT_EQ(RaisedCount(EVTID::SANDTABLE_SPY_OPEN), 0);
+  Raise(EVTID::SANDTABLE_POPUP_CLOSE);
+  Tick();
+
+  CProtoS2CNotifyTransportLaunch launch;
+  CProtoTransportData& t = launch.TransportData;
+  t.TransportUid = "91", t.LaunchRole = "1001", t.TargetRole = "2003";
+  t.FromPosX = kBaseX, t.FromPosY = kBaseY, t.TarPosX = kBaseX, t.TarPosY = kBaseY + 2;
+  t.FinishTime = static_cast<uint32_t>(kNow + 60);
+  Arrive(MSGID::S2C_NOTIFY_TRANSPORT_LAUNCH, launch);
+  SelectBase("2003");
+  eng_.events().ClearHistory();
+  TouchBaseButton("CPopupItemBtnTransport");
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("transport_is_transporting")));
+  EXPECT_EQ(RaisedCount(EVTID::SANDTABLE_TRANSPORT_OPEN), 0);
+  Raise(EVTID::SANDTABLE_POPUP_CLOSE);
+  Tick();
+
+  // The teleport: the war fever first (its buff tip), then the army out, then the missing item.
+  auto teleport = [&] {
+    Raise(EVTID::GAME_STATE_MAIN_GRID_CLICKED, engine::Args(0, std::to_string(kBaseX - 3), std::to_string(kBaseY), "t"));
+    Tick();
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(ui_touch::Touch("CSandtableVacantSpotUI/CSandtableVacantSpotPrefab/2[0]/1"));
+    Tick();
+    EXPECT_EQ(RaisedCount(EVTID::SANDTABLE_DELIVERY_CONFIRM_OPEN), 0);
+    Raise(EVTID::SANDTABLE_VACANT_SPOT_UI_CLOSE);
+    Tick();
+  };
+  BuffPush(1, 2000);
+  teleport();
+  EXPECT_THAT(RaisedLines(EVTID::BUFF_TIP_OPEN), ElementsAre("2000 " + g_fnStringFormat("item_name_1501")));
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  BuffPush(2, 2000);
+  teleport();
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("delivery_army_out_err")));
+  EXPECT_EQ(RaisedCount(EVTID::BUFF_TIP_OPEN), 0);
+  CProtoS2CDelTransport gone;
+  gone.TransportUid = "91";
+  Arrive(MSGID::S2C_DEL_TRANSPORT, gone);
+  eng_.Advance(601);  // the scout is home
+  ASSERT_EQ(g_game_client->mgr_back_pack->GetItemCountById(CItemOne::Teleporter), 0);
+  teleport();
+  EXPECT_THAT(RaisedLines(EVTID::COMMON_NOTIFICTION_GET_LACK_ITEM_IN_SHOP_OPEN), ElementsAre("1501 1"))
+      << "the shop is offered the missing teleporter";
+}
+
+// Occupy past its army checks: an active shield asks first, even while a cooldown runs; without
+// the shield a running cooldown refuses with the join or the move text.
+TEST_F(TilePopupsTest, OccupyAsksUnderTheShieldEvenInACooldownAndACooldownRefusesByWhereTheBaseStands) {
+  CAllianceFortMgr& forts = *g_game_client->mgr_alliance_fort;
+  const int64_t limit = g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_JOIN_FORTRESS_LIMIT_POWER, 1000).AsInt();
+  CProtoS2CArmyDataUpdate push;
+  CProtoArmyData& data = push.ArmyData.emplace_back();
+  data.ArmyId = 1;
+  data.ArmyPowerVal = std::to_string(limit);
+  CProtoArmyHero& hero = data.AddArmyHero();
+  hero.HeroTid = 1, hero.SoldierTid = 1001, hero.SoldierNum = 10;
+  Arrive(MSGID::S2C_ARMY_DATA_UPDATE, push);
+  SelectBase("1001");
+  auto& frame = *Screen<CSandtableMainBaseUI>().ui_main;
+  frame.AddItem<CPopupItemBtnOccupy>(frame.scl_middle, 3, 4);
+  const auto occupy = [&] {
+    eng_.events().ClearHistory();
+    TouchBaseButton("CPopupItemBtnOccupy");
+    eng_.Frame();
+  };
+  forts.join_cd = forts.move_cd = eng_.server_clock().Now() + 10;
+  BuffPush(1, 2001);
+  const std::size_t dialogs = eng_.dialogs().OpenCount();
+  occupy();
+  EXPECT_EQ(eng_.dialogs().OpenCount(), dialogs + 1) << "the shield asks first";
+  EXPECT_THAT(Tooltips(), ::testing::IsEmpty());
+  BuffPush(2, 2001);
+  occupy();
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("fort_join_cd")));
+  constexpr int64_t kForbidden = 8426;  // restricted-zone content
+  Map().table_grid_content_resource_id[g_fnCalcGridIndex(kBaseX, kBaseY)] = kForbidden;
+  ASSERT_TRUE(forts.CheckPlayerAtRestrictedZone());
+  occupy();
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("fort_move_cd")));
+  EXPECT_TRUE(SentRecords<CProtoC2SFortressOccupy>(MSGID::C2S_FORTRESS_OCCUPY).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "game/script/scene/hexagon_map.h"
@@ -45,6 +46,38 @@ TEST(HexagonMapTest, GridDistancesInMapUnits) {
   // For comparing only: the squared unit-world distance, three per step squared.
   EXPECT_NEAR(game::g_fnQuickCalcGridDistanceForCompare(0, 0, 2, 0), 12, 1e-9);
   EXPECT_EQ(game::g_fnCalcGridIndex(3, -2), -2 * 4096 + 3);
+}
+
+// Whole steps in a straight line are whole thousands, exactly: a distance divided by a whole
+// speed and rounded up is not a second off.
+TEST(HexagonMapTest, WholeStepsInAStraightLineAreExactlyWholeThousands) {
+  const engine::HexCube directions[] = {{1, -1, 0}, {-1, 1, 0}, {1, 0, -1}, {-1, 0, 1}, {0, 1, -1}, {0, -1, 1}};
+  const std::pair<int, int> starts[] = {{0, 0}, {3, 4}, {-7, -3}, {120, 88}};
+  for (const auto& [x0, y0] : starts)
+    for (const engine::HexCube& d : directions)
+      for (int steps = 1; steps <= 6; ++steps) {
+        const engine::HexCube from = engine::HexMap::OffsetToCube(x0, y0);
+        const engine::HexGrid to =
+            engine::HexMap::CubeToOffset({from.x + steps * d.x, from.y + steps * d.y, from.z + steps * d.z});
+        SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " to " << to.x << "," << to.y);
+        EXPECT_EQ(game::g_fnCalcHexagonMapOffsetGridDistance(x0, y0, to.x, to.y), 1000.0 * steps);
+        EXPECT_EQ(std::ceil(game::g_fnCalcHexagonMapOffsetGridDistance(x0, y0, to.x, to.y) / 1000), steps);
+        EXPECT_EQ(game::g_fnQuickCalcGridDistanceForCompare(x0, y0, to.x, to.y), 3.0 * steps * steps);
+      }
+}
+
+// The compare measure is the squared distance between the unit-world centres.
+TEST(HexagonMapTest, TheCompareMeasureIsTheSquaredUnitWorldDistance) {
+  for (int x = -5; x <= 5; ++x)
+    for (int y = -5; y <= 5; ++y) {
+      const engine::HexWorld a = engine::HexMap::CubeToUnitWorld(engine::HexMap::OffsetToCube(2, -1));
+      const engine::HexWorld b = engine::HexMap::CubeToUnitWorld(engine::HexMap::OffsetToCube(x, y));
+      const double squared = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+      EXPECT_NEAR(game::g_fnQuickCalcGridDistanceForCompare(2, -1, x, y), squared, 1e-9) << x << "," << y;
+      EXPECT_NEAR(game::g_fnCalcHexagonMapOffsetGridDistance(2, -1, x, y), std::sqrt(squared) / std::sqrt(3.0) * 1000,
+                  1e-6)
+          << x << "," << y;
+    }
 }
 
 TEST(HexagonMapTest, ObjectListsKeepOrderAndStayWhenEmptied) {

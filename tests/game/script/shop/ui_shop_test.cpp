@@ -119,6 +119,30 @@ TEST_F(ShopTest, TheSaleListsHoldSoldItemsByIdAndNeverAHeroMaterial) {
   EXPECT_EQ(Shop().FirstMatch(3, static_cast<int>(EPriceType::Gold)), std::nullopt);
 }
 
+// Sub-category 5 is a category's last and 6 is past it; category 4 is the last the shop has.
+TEST_F(ShopTest, TheLastSubCategoryAndTheLastCategoryAreListedAndOnePastTheLastIsNot) {
+  const std::string header(kItems, std::string_view(kItems).find("15\t"));
+  ASSERT_TRUE(wov_item->LoadMessageBaseData(
+      "item.wov", header +
+                      "65\t1,5\t0\t0\t0\t1\t100\t10\t1,1\t/i/65.png\tn65\td65\t2\t0\n"
+                      "66\t1,6\t0\t0\t0\t1\t100\t10\t1,1\t/i/66.png\tn66\td66\t2\t0\n"
+                      "41\t4,1\t0\t0\t0\t1\t100\t10\t1,1\t/i/41.png\tn41\td41\t2\t0\n"
+                      "end\n"));
+  const CShopMgr::SubLists* battle = Shop().GetItemArrayTable(static_cast<int>(EItemType::Battle));
+  ASSERT_NE(battle, nullptr);
+  for (int sub = 0; sub < 4; ++sub) EXPECT_THAT(Ids((*battle)[sub]), IsEmpty()) << sub + 1;
+  EXPECT_THAT(Ids((*battle)[4]), ElementsAre(65)) << "1,6 has no list";
+  const CShopMgr::SubLists* special = Shop().GetItemArrayTable(static_cast<int>(EItemType::Special));
+  ASSERT_NE(special, nullptr);
+  EXPECT_THAT(Ids((*special)[0]), ElementsAre(41));
+  Raise(EVTID::SHOP_MAIN_OPEN);
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_THAT(Entries(), ElementsAre("-", "65", "-")) << "the fifth list is walked";
+  Raise(EVTID::SHOP_ITEM_TYPE_CHANGED, engine::Args(static_cast<int>(EItemType::Special)));
+  EXPECT_THAT(Entries(), ElementsAre("-", "41", "-"));
+  EXPECT_EQ(List().item_id, 41);
+}
+
 TEST_F(ShopTest, TheListPutsTwoToARowWithSeparatorsAndSelectsTheFirstMatch) {
   Raise(EVTID::SHOP_MAIN_OPEN);
   ASSERT_TRUE(Window().IsShowing());
@@ -193,6 +217,58 @@ TEST_F(ShopTest, TheBuyDialogCountsWhatTheBalancePaysForAndSendsOnlyACount) {
   EXPECT_FALSE(Dialog().GetVisible());
   // Opened for one item, the shop returns after the purchase.
   EXPECT_FALSE(Window().IsShowing());
+}
+
+TEST_F(ShopTest, TheOwnedCountFollowsTheBackpacksPushWhileTheShopShows) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+  Raise(EVTID::SHOP_MAIN_OPEN);
+  Raise(EVTID::SHOP_ITEM_SELECTED, engine::Args(12));
+  ASSERT_EQ(List().item_id, 12);
+  EXPECT_EQ(List().lb_storage->text, "(owned 0)");
+  // The buy reply comes before the backpack's push: the panel shows the count the push brings.
+  CProtoS2CBuyItemFromShopResp done;
+  done.Result = 0;
+  done.ItemTid = 12;
+  done.Count = 2;
+  Arrive(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, done);
+  EXPECT_EQ(List().lb_storage->text, "(owned 0)");
+  CProtoLogic2ClientNotifyItem push;
+  auto& stack = push.AddInventory();
+  stack.TableID = 12;
+  stack.StackNum = 4;
+  Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push);
+  EXPECT_EQ(List().lb_storage->text, "(owned 4)");
+  EXPECT_EQ(List().item_id, 12) << "the selection stays";
+}
+
+TEST_F(ShopTest, TheBuyDialogCoversTheShopAndAnotherOpeningKeepsItsStepperCounting) {
+  Raise(EVTID::SHOP_MAIN_OPEN, engine::Args(11));
+  Touch(List().btn_buy);
+  ASSERT_TRUE(Dialog().GetVisible());
+  Touch(Dialog().btn_add);
+  EXPECT_EQ(Dialog().lb_num->text, "2/9");
+  // The shop's buy button lies under the dialog: the touch lands on the dialog's background,
+  // which closes it, and opens nothing.
+  eng_.events().ClearHistory();
+  Touch(List().btn_buy);
+  EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_OPEN), 0);
+  EXPECT_FALSE(Dialog().GetVisible());
+  EXPECT_TRUE(Window().IsShowing());
+  EXPECT_THAT(eng_.console().Lines(),
+              ::testing::Contains("CShopPurchaseUI covers CShopMainUI: the touch lands on its background"));
+  // Hidden, the dialog covers nothing.
+  Touch(List().btn_buy);
+  ASSERT_TRUE(Dialog().GetVisible());
+  EXPECT_EQ(Dialog().lb_num->text, "1/9");
+  // An opening while it shows starts it afresh, and its stepper still counts.
+  Touch(Dialog().btn_add);
+  Raise(EVTID::SHOP_PURCHASE_OPEN, engine::Args(11, "1"));
+  ASSERT_TRUE(Dialog().GetVisible());
+  EXPECT_EQ(Dialog().lb_num->text, "1/9");
+  Touch(Dialog().btn_add);
+  Touch(Dialog().btn_add);
+  EXPECT_EQ(Dialog().lb_num->text, "3/9");
+  EXPECT_EQ(Dialog().count, 3);
 }
 
 TEST_F(ShopTest, AShortBalanceOffersDiamondPricesOrTheRechargeWindowInsteadOfTheDialog) {

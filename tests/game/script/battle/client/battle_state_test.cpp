@@ -17,10 +17,12 @@
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/battle/pvp_battle_data.h"
+#include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
+#include "game/script/object_base/object_attached_ui.h"
 #include "support/field_instance.h"
 #include "support/game_road.h"
 
@@ -82,6 +84,15 @@ class ClientBattle : public test_support::GameRoad {
   CLogicActor* FirstActor(const std::string& role) {
     CLogicTeam* team = Field().GetTeamByIndex(role, 1);
     return team ? team->GetActorAt(0) : nullptr;
+  }
+  // How many of the towers (by index: a felled tower's object goes) still stand.
+  int Standing(const std::vector<int64_t>& towers) {
+    int n = 0;
+    for (int64_t index : towers) {
+      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
+      n += t && t->GetActor() && !t->GetActor()->IsDead();
+    }
+    return n;
   }
   CLogicFacility* Tower(double x, double y) {
     SFacilityParam p;
@@ -147,14 +158,7 @@ TEST_F(ClientBattle, AWinFellsTheHostileBuildingsOneByOneBeforeTheResultALossFel
   // By index: a felled tower's object goes, so no pointer to it is kept.
   std::vector<int64_t> towers;
   for (int i = 0; i < 4; ++i) towers.push_back(Tower(800 + 60 * i, 1400)->index());
-  const auto standing = [&] {
-    int n = 0;
-    for (int64_t index : towers) {
-      const auto* t = dynamic_cast<const CLogicFacility*>(Field().GetIndexedObject(index));
-      n += t && t->GetActor() && !t->GetActor()->IsDead();
-    }
-    return n;
-  };
+  const auto standing = [&] { return Standing(towers); };
   ASSERT_EQ(standing(), 4);
   eng_.Call("win", [&] { Field().SetBattleResult(true); });
   EXPECT_TRUE(g_fnGetBattleDisplay().input_captured());
@@ -167,6 +171,26 @@ TEST_F(ClientBattle, AWinFellsTheHostileBuildingsOneByOneBeforeTheResultALossFel
   eng_.Advance(0.1);
   EXPECT_EQ(log_.back(), "result");
   EXPECT_FALSE(g_fnGetBattleDisplay().input_captured());
+}
+
+// The gaps shrink by a tenth every three buildings down to none: from the 16th on every building
+// falls with the 15th, at 4.5 s, and the result follows a tenth later.
+TEST_F(ClientBattle, AWinsBuildingsFromTheSixteenthOnFallTogetherWithTheFifteenth) {
+  Start(Context());
+  std::vector<int64_t> towers;
+  for (int i = 0; i < 17; ++i) towers.push_back(Tower(800 + 60 * (i % 6), 1400 + 60 * (i / 6))->index());
+  const auto standing = [&] { return Standing(towers); };
+  ASSERT_EQ(standing(), 17);
+  eng_.Call("win", [&] { Field().SetBattleResult(true); });
+  eng_.Advance(4.35);
+  EXPECT_EQ(standing(), 4) << "the 13th fell at 4.3 s";
+  eng_.Advance(0.1);
+  EXPECT_EQ(standing(), 3) << "the 14th fell at 4.4 s";
+  eng_.Advance(0.1);
+  EXPECT_EQ(standing(), 0) << "the 15th to the 17th at 4.5 s";
+  EXPECT_TRUE(log_.empty() || log_.back() != "result");
+  eng_.Advance(0.1);
+  EXPECT_EQ(log_.back(), "result");
 }
 
 TEST_F(ClientBattle, ALossCallsTheResultAtOnceAndReplacingTheBattleCancelsAPendingWin) {
@@ -195,6 +219,21 @@ TEST_F(ClientBattle, EnemySlotsTurnIntoActorIdsByTheMissionsDifficulty) {
   Start(ctx);
   EXPECT_EQ(State()->GetSlotActorId(1), 5008);
   EXPECT_EQ(State()->GetSlotActorId(2), 6110) << "clamped to level 110";
+}
+
+// Both ends of the level range at difficulty 0: table level 0 is raised to 1, 1 and 110 stay.
+TEST_F(ClientBattle, EnemySlotLevelsAreRaisedToOneAndKeptAtTheTop) {
+  ASSERT_TRUE(wov_pve_battle->LoadMessageBaseData(
+      "pve_battle.wov",
+      "wov 1\nId:INT\tType:STRING\tScene_File:STRING\tObject_File:STRING\tTime:INT\tEnemy_Actor:STRING\t"
+      "Enemy_level:STRING\n9\tpve_battle_9\tnation_war.xml\tpve_1.xml\t60\t5000,6000,7000\t0,1,110\nend\n"));
+  auto ctx = Context();
+  ctx->battle_wov_id = 9;
+  ctx->difficulty = 0;
+  Start(ctx);
+  EXPECT_EQ(State()->GetSlotActorId(1), 5001) << "level 0 is raised to 1";
+  EXPECT_EQ(State()->GetSlotActorId(2), 6001);
+  EXPECT_EQ(State()->GetSlotActorId(3), 7110);
 }
 
 TEST_F(ClientBattle, InputGoesToTheScreensThenTheBuilderThenTheCamera) {
@@ -281,15 +320,34 @@ TEST_F(ClientBattle, ABuildingTappedBeforeTheStartShowsItsNameAndRangeAndNothing
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(shown->NameLevelShown());
   EXPECT_EQ(shown->NameLevelText(), "tower_30001 Lv.1");
+  // The label and range of CBuildShowUIMgr: the layout over the art's height (80), the range of
+  // the actor row; the actor owns them, outside its attached-GUI table.
+  ASSERT_NE(shown->name_level(), nullptr);
+  EXPECT_EQ(shown->AttachedUiCount(), 0u);
+  const auto& attached = shown->GetObject()->attached();
+  ASSERT_EQ(attached.count(CBuildShowUIMgr::kNameLevelGui), 1u);
+  EXPECT_DOUBLE_EQ(attached.at(CBuildShowUIMgr::kNameLevelGui).offset.z, 80 + 20 + 36);
+  ASSERT_EQ(shown->GetObject()->range_displays().size(), 1u);
+  const engine::RangeDisplay& range = *shown->GetObject()->range_displays().front();
+  EXPECT_EQ(&range, shown->scope_displayer());
+  EXPECT_EQ(range.texture, CBuildShowUIMgr::kRangeTexture);
+  EXPECT_DOUBLE_EQ(range.range, 240);
+  EXPECT_DOUBLE_EQ(range.min_range, 0);
+  EXPECT_FALSE(range.on);
   // The battle runs: a tap selects it, and nothing shows.
   g_fnGetBattleDisplay().Select(shown->GetHandle());
   EXPECT_FALSE(shown->NameLevelShown());
   Field().in_battle = false;  // as during a campaign's preparation
   g_fnGetBattleDisplay().Select(shown->GetHandle());
   EXPECT_TRUE(shown->NameLevelShown());
-  EXPECT_TRUE(shown->GetObject()->range_displays().front()->on);
+  EXPECT_TRUE(shown->name_level()->gui->visible());
+  EXPECT_TRUE(range.on);
   g_fnGetBattleDisplay().Unselect();
   EXPECT_FALSE(shown->NameLevelShown());
+  EXPECT_FALSE(range.on);
+  // The label goes before its display object, which takes the layout with it.
+  eng_.Call("destroy", [&] { shown->Destroy(); });
+  EXPECT_EQ(shown->name_level(), nullptr);
 }
 
 TEST_F(ClientBattle, TheStartCameraWithoutAStoredPositionOnlyZoomsFromTheMaximum) {

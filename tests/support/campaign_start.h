@@ -1,0 +1,38 @@
+// A campaign battle started as its battle manager starts it, for tests: the battle state's loading
+// run until the manager asks the server for the start, and, once the test has answered, the clock
+// run until the battle has begun.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/engine.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/pve/pve_battle_mgr.h"
+
+namespace test_support {
+
+// Enters the mission's battle; true once the manager has asked for the start (PVE_MISSION_START).
+inline bool AwaitCampaignStartRequest(engine::Engine& eng, int32_t mission) {
+  const auto asks = [&] {
+    int n = 0;
+    for (const auto& r : eng.events().History()) n += r.id == game::EVTID::PVE_MISSION_START;
+    return n;
+  };
+  const int before = asks();
+  eng.Call("start", [&] { game::g_game_client->pve_battle_mgr->StartBattle(mission); });
+  for (int i = 0; i < 200 && asks() == before; ++i) eng.Advance(0.05);
+  return asks() == before + 1;
+}
+
+// Runs the clock until the battle field has begun; true once it has.
+inline bool AwaitBattleStarted(engine::Engine& eng) {
+  const auto started = [] {
+    const game::CBattleFieldInstance* field = game::g_fnGetBattleFieldInstance();
+    return field && field->IsBattleStarted();
+  };
+  for (int i = 0; i < 200 && !started(); ++i) eng.Advance(0.05);
+  return started();
+}
+
+}  // namespace test_support
