@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/engine.h"
@@ -62,6 +63,21 @@ bool Dictionary::LoadBytes(std::string_view source_name, std::string_view bytes,
   return Apply(source_name, *source, lang, safe, {});
 }
 
+namespace {
+// A language code names a folder beside the dictionary only when it is letters, digits, "-" and "_".
+bool PlainCode(std::string_view lang) {
+  return !lang.empty() && std::all_of(lang.begin(), lang.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
+// The language's own file beside a dictionary, read by read(path); nothing for a code that is not plain.
+template <class Read>
+FileRead ReadBeside(std::string_view path, std::string_view lang, Read read) {
+  return PlainCode(lang) ? read(Dictionary::BesidePath(path, lang)) : FileRead{};
+}
+}  // namespace
+
 std::string Dictionary::BesidePath(std::string_view path, std::string_view lang) {
   const std::size_t slash = path.rfind('/');
   const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;
@@ -72,7 +88,8 @@ bool Dictionary::Covers(const std::filesystem::path& file, std::string_view lang
   const FileRead read = ReadFileBounded(file, kMaxFileBytes);
   auto source = read.ok() ? Parse(read.bytes) : std::nullopt;
   if (!source) return false;
-  const FileRead beside = ReadFileBounded(BesidePath(file.string(), lang), kMaxFileBytes);
+  const FileRead beside =
+      ReadBeside(file.string(), lang, [](const std::string& p) { return ReadFileBounded(p, kMaxFileBytes); });
   auto own = beside.ok() ? Parse(beside.bytes) : std::nullopt;
   std::unordered_set<std::string_view> held;
   for (const Source* from : {&*source, own ? &*own : nullptr}) {
@@ -112,19 +129,18 @@ bool Dictionary::LoadRead(std::string_view name, const FileRead& read, const Fil
   return Apply(name, *source, lang, safe, {}, own ? &*own : nullptr);
 }
 
-bool Dictionary::Load(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes),
-                  engine_.ReadResourceFile(BesidePath(path, lang), kMaxFileBytes), lang, false);
+bool Dictionary::LoadResource(std::string_view path, std::string_view lang, bool safe) {
+  auto read = [this](std::string_view p) { return engine_.ReadResourceFile(p, kMaxFileBytes); };
+  return LoadRead(path, read(path), ReadBeside(path, lang, read), lang, safe);
 }
 
-bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes),
-                  engine_.ReadResourceFile(BesidePath(path, lang), kMaxFileBytes), lang, true);
-}
+bool Dictionary::Load(std::string_view path, std::string_view lang) { return LoadResource(path, lang, false); }
+
+bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) { return LoadResource(path, lang, true); }
 
 bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe) {
-  return LoadRead(file.string(), ReadFileBounded(file, kMaxFileBytes),
-                  ReadFileBounded(BesidePath(file.string(), lang), kMaxFileBytes), lang, safe);
+  auto read = [](const std::filesystem::path& p) { return ReadFileBounded(p, kMaxFileBytes); };
+  return LoadRead(file.string(), read(file), ReadBeside(file.string(), lang, read), lang, safe);
 }
 
 std::string Dictionary::Translate(std::string_view key) const {

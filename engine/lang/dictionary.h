@@ -42,7 +42,8 @@ class Dictionary {
   bool LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe);
   // Where a language's own texts of a dictionary stand: the folder named by its code beside
   // the dictionary ("/language/PT/lang_mail.xml" for "/language/lang_mail.xml"). A load for that
-  // language lays them over the dictionary's own texts of it.
+  // language lays them over the dictionary's own texts of it; a code that is not letters, digits,
+  // "-" and "_" (one that could leave the folder) has no such file.
   static std::string BesidePath(std::string_view path, std::string_view lang);
   // Whether every key of the dictionary file with a text of base has a text of lang too, in the
   // file or in lang's own file beside it. False when the dictionary cannot be read.
@@ -99,6 +100,7 @@ class Dictionary {
   // beside: the texts of the language's own file beside the source, laid over the source's.
   bool Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
              std::string_view key_suffix, const Source* beside = nullptr);
+  bool LoadResource(std::string_view path, std::string_view lang, bool safe);
   bool LoadRead(std::string_view name, const FileRead& read, const FileRead& beside, std::string_view lang, bool safe);
 
   Engine& engine_;

@@ -94,6 +94,13 @@ TEST(EngineDictionary, ALanguagesOwnFileBesideTheDictionaryAddsItsTexts) {
   EXPECT_TRUE(eng.console().HasPart("dictionary \"" + (dir / "DE/d.xml").string() + "\" is not a well-formed dictionary"));
   EXPECT_EQ(eng.dictionary().Translate("b"), "Bê") << "nothing of the broken file is laid over";
 
+  // A code that would name a folder elsewhere reads no file of its own: the broken one there is
+  // never met.
+  std::filesystem::create_directories(dir / "x");
+  dir.Write("x/d.xml", "<dictionary>");
+  EXPECT_TRUE(eng.dictionary().LoadFile(dir / "PT" / "d.xml", "../x", true));
+  EXPECT_FALSE(eng.console().HasPart("x/d.xml"));
+
   EXPECT_TRUE(Dictionary::Covers(dir / "d.xml", "PT", "EN"));
   EXPECT_FALSE(Dictionary::Covers(dir / "d.xml", "FR", "EN"));
   EXPECT_FALSE(Dictionary::Covers(dir / "none.xml", "EN", "EN"));
