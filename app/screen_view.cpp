@@ -2,8 +2,10 @@
 
 #include "engine/gui/rich_markup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -12,6 +14,9 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_unit_data.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/game_state_main.h"
@@ -108,38 +113,99 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
   if (const auto route = state->selected_march_route.lock()) out.push_back("  selected route " + route->GetUid());
 }
 
-// The running battle: its clock, and per side (in the order the battle met them) each team with
-// its live actors and their hit points.
+// The running battle: its clock and camera, then per side (the roles in the order the battle met
+// them, then the level's own objects) every live team with its actors and every live facility,
+// each with its hit points and the screen point where a touch reaches it, and the effects its
+// display plays.
 void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Battle)) return;
   game::CBattleFieldInstance* field = game::g_fnGetBattleFieldInstance();
   if (!field) return;
   engine::battle::LogicScene& logic = field->logic();
-  char clock[32];
-  std::snprintf(clock, sizeof clock, "%.1f s", logic.RunningTime());
-  out.push_back("battle " + std::to_string(field->init_battle_data().battle_syn_id.value_or(0)) + " at " + clock +
-                (field->GetBattleResult() ? (*field->GetBattleResult() ? ", won" : ", lost") : ""));
-  for (const std::string& role : field->GetRoles()) {
-    const auto units = field->GetUnitDataArray(role);
-    const int camp = units.empty() ? 0 : units.front()->GetCampId();
-    out.push_back("  side " + role + " camp " + std::to_string(camp));
-    for (const game::CBattleUnitData* unit : units) {
-      const game::CLogicTeam* team = unit->GetTeam();
-      if (!team) continue;
-      std::string line = "    team " + std::to_string(team->GetTeamId()) + " unit " + std::to_string(unit->GetUnitId()) + ":";
-      int64_t alive = 0, hp = 0;
-      for (const game::CLogicActor* actor : team->GetActorArray())
-        if (actor && !actor->IsDead()) ++alive, hp += actor->GetHP();
-      out.push_back(line + " " + std::to_string(alive) + " actors, " + std::to_string(hp) + " hit points");
-      for (const game::CLogicActor* actor : team->GetActorArray())
-        if (actor && !actor->IsDead()) {
-          const auto [x, y, z] = actor->GetPosition();
-          const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
-          out.push_back("      actor " + std::to_string(actor->GetHandle().value_or(0)) + " " + std::to_string(actor->GetHP()) +
-                        "/" + std::to_string(actor->GetMaxHP()) + " at " + std::to_string(std::lround(sx)) + "," +
-                        std::to_string(std::lround(sy)));
-        }
+  const auto point = [&eng](double x, double y) {
+    const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
+    return std::to_string(std::lround(sx)) + "," + std::to_string(std::lround(sy));
+  };
+  const engine::Vec3 camera = eng.camera().Position();
+  out.push_back(fmt::format("battle {} at {:.1f} s{}, camera at {},{} zoom {:.2f}",
+                            field->init_battle_data().battle_syn_id.value_or(0), logic.RunningTime(),
+                            field->GetBattleResult() ? (*field->GetBattleResult() ? ", won" : ", lost") : "",
+                            std::lround(camera.x), std::lround(camera.y), eng.camera().Zoom()));
+  const auto hit_points = [](const game::CLogicActor& a) {
+    return std::to_string(a.GetHP()) + "/" + std::to_string(a.GetMaxHP());
+  };
+  const auto at = [&point](const game::CLogicActor& a) {
+    const auto [x, y, z] = a.GetPosition();
+    (void)z;
+    return point(x, y);
+  };
+  // The effects the actor's display object plays, as a player sees them on it.
+  const auto effects = [](const game::CLogicActor& a) {
+    std::string text;
+    const std::shared_ptr<game::CGameObject> display = game::g_fnGetDisplayObject(&a);
+    if (const engine::SceneObject* object = display ? display->GetObject() : nullptr)
+      for (const auto& [id, particle] : object->particles()) text += ", effect " + Quoted(particle.file);
+    return text;
+  };
+  const auto live = [](const game::CLogicActor* a) { return a && !a->IsDead(); };
+
+  // Each side's lines, keyed by its role ("" for the level's own objects).
+  std::vector<std::string> order = field->GetRoles();
+  std::map<std::string, std::vector<std::string>> lines;
+  std::map<std::string, int> camps;
+  for (const engine::battle::Handle handle : logic.Containers()) {
+    game::CLogicObject* object = game::CLogicObject::GetScriptObject(handle);
+    std::string role;
+    int camp = 0;
+    std::vector<std::string> block;
+    if (const auto* team = dynamic_cast<const game::CLogicTeam*>(object)) {
+      const engine::battle::Team* native = logic.FindTeam(handle);
+      if (!native) continue;
+      role = native->player_id, camp = native->camp;
+      std::vector<const game::CLogicActor*> actors;
+      int64_t hp = 0;
+      for (const game::CLogicActor* a : team->GetActorArray())
+        if (live(a)) actors.push_back(a), hp += a->GetHP();
+      if (actors.empty()) continue;
+      std::string head = "    team " + std::to_string(team->GetTeamId());
+      if (const game::CBattleUnitData* unit = field->GetUnitDataByContainerId(team->GetTeamId()))
+        head += " unit " + std::to_string(unit->GetUnitId());
+      if (team->index() != 0) head += " index " + std::to_string(team->index());
+      block.push_back(head + ": " + std::to_string(actors.size()) + " actors, " + std::to_string(hp) +
+                      " hit points, at " + at(*actors.front()));
+      for (const game::CLogicActor* a : actors)
+        block.push_back("      actor " + std::to_string(a->GetHandle().value_or(0)) + " " + hit_points(*a) + " at " +
+                        at(*a) + effects(*a));
+    } else if (const auto* facility = dynamic_cast<const game::CLogicFacility*>(object)) {
+      const engine::battle::Facility* native = logic.FindFacility(handle);
+      const game::CLogicActor* a = facility->GetActor();
+      if (!native || !live(a)) continue;
+      role = native->player_id, camp = native->camp;
+      const engine::battle::Actor* body = logic.FindActor(*a->GetHandle());
+      const uint32_t kind = body ? body->kind : 0;
+      const char* name = kind & engine::battle::kActorTower        ? "tower"
+                         : kind & engine::battle::kActorDoor       ? "door"
+                         : kind & engine::battle::kActorPowerPlant ? "power plant"
+                         : kind & engine::battle::kActorBarracks   ? "barracks"
+                                                                   : "facility";
+      block.push_back(std::string("    ") + name + " " +
+                      std::to_string(facility->index() != 0 ? facility->index() : facility->GetId()) + " " +
+                      hit_points(*a) + " at " + at(*a) + effects(*a));
+    } else {
+      continue;
     }
+    if (role == "0") role.clear();
+    if (std::find(order.begin(), order.end(), role) == order.end()) order.push_back(role);
+    camps.emplace(role, camp);
+    auto& side = lines[role];
+    side.insert(side.end(), block.begin(), block.end());
+  }
+  for (const std::string& role : order) {
+    const auto it = lines.find(role);
+    if (it == lines.end()) continue;
+    out.push_back("  side " + (role.empty() ? std::string("of the level") : role) + " camp " +
+                  std::to_string(camps[role]));
+    out.insert(out.end(), it->second.begin(), it->second.end());
   }
 }
 

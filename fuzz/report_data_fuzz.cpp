@@ -1,7 +1,8 @@
 // Feeds arbitrary text as the content of a report of every kind: the factory builds the report
 // object, its data and texts are read, and its view is built headless in the mail window's scene
 // of a game loaded over the sample assets. Bad input gives reports
-// without data or with empty parts, never a crash; a role link keeps a numeric payload.
+// without data or with empty parts, or the view that says the report cannot be read, never a
+// crash; a role link keeps a numeric payload.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static game::CUIBaseController* window = game::CUIManage::Singleton().GetUIController("CMailMainUI");
   Check(window != nullptr);
   eng->console().Clear();
+  // Nothing reads the raised events back here: the history would only grow over the run.
+  eng->events().ClearHistory();
   const std::string text(reinterpret_cast<const char*>(data), size);
   static constexpr int kKinds[] = {20001, 20002, 20003, 20005, 20006, 20007, 20008, 20011, 20012, 20013, 20014};
   for (int kind : kKinds) {

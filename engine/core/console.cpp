@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/utf8.h"
+
 namespace engine {
 
-void Console::Line(std::string_view text) {
+void Console::Line(std::string_view raw) {
+  // The terminal shows what it is given: bytes that are not UTF-8 never reach it.
+  const std::string valid = IsValidUtf8(raw) ? std::string() : ValidUtf8(raw);
+  const std::string_view text = valid.empty() ? raw : std::string_view(valid);
   std::size_t start = 0;
   while (true) {
     std::size_t nl = text.find('\n', start);

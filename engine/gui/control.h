@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/timers.h"
+#include "engine/core/utf8.h"
 #include "engine/gui/layout_file.h"
 
 namespace engine {
@@ -23,6 +24,24 @@ class ListItem;
 struct Color {
   double r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;
+};
+
+// The text a control shows: whatever it is assigned, it holds UTF-8 (see engine/core/utf8.h).
+class ControlText : public std::string {
+ public:
+  ControlText() = default;
+  // Explicit from texts, so that "cond ? control->text : some_string" stays a std::string; a
+  // literal converts, as it would to a std::string.
+  explicit ControlText(std::string text) : std::string(std::move(text)) { MakeValidUtf8(*this); }
+  explicit ControlText(std::string_view text) : ControlText(std::string(text)) {}
+  ControlText(const char* text) : ControlText(std::string(text)) {}  // NOLINT: implicit
+  ControlText& operator=(std::string text) {
+    std::string::operator=(std::move(text));
+    MakeValidUtf8(*this);
+    return *this;
+  }
+  ControlText& operator=(std::string_view text) { return *this = std::string(text); }
+  ControlText& operator=(const char* text) { return *this = std::string(text); }
 };
 
 // What an event or mouse callback is told.
@@ -115,7 +134,7 @@ class Control {
   ControlContainer& owner() const { return owner_; }
 
   // State the code sets, read back by tests and by what is shown.
-  std::string text;           // labels, edits, rich texts, buttons
+  ControlText text;           // labels, edits, rich texts, buttons
   std::string image;          // images; a button's normal image
   std::string pressed_image;  // buttons
   double progress = 0;        // progress bars and circles, 0..1

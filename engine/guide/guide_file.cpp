@@ -88,7 +88,7 @@ class Reader {
         if (!g.actions.empty()) throw Fault{Here("a start condition follows an action")};
         g.conditions.push_back(Call(c, true));
       } else if (n == "action") {
-        g.actions.push_back(Action(c));
+        g.actions.push_back(Action(c, g.actions.size()));
       } else {
         throw Fault{Here(fmt::format("unknown element <{}>", n))};
       }
@@ -97,14 +97,26 @@ class Reader {
     return g;
   }
 
-  GuideAction Action(pugi::xml_node node) {
+  // index: the action's place in its guide; back_to must name an earlier one.
+  GuideAction Action(pugi::xml_node node, std::size_t index) {
     GuideAction a;
     for (pugi::xml_attribute at : node.attributes()) {
       std::string_view n = at.name();
       if (n == "until")
         a.until_event = Event(at.value());
-      else if (n != "fn")
+      else if (n == "back_on")
+        a.back_event = Event(at.value());
+      else if (n != "fn" && n != "back_to")
         throw Fault{Here(fmt::format("unknown attribute {} of an action", n))};
+    }
+    const pugi::xml_attribute back_to = node.attribute("back_to");
+    if (a.back_event.has_value() != static_cast<bool>(back_to))
+      throw Fault{Here("back_on and back_to go together")};
+    if (back_to) {
+      const auto to = Whole<int>(back_to.value());
+      if (!to || *to < 0 || static_cast<std::size_t>(*to) > index)
+        throw Fault{Here(fmt::format("back_to \"{}\" names no action up to this one", back_to.value()))};
+      a.back_to = *to;
     }
     if (node.attribute("fn")) a.call = Call(node, false);
     else if (HasArgs(node)) throw Fault{Here("an action without a function has arguments")};

@@ -1,5 +1,6 @@
 #include "engine/guide/guide_registry.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace engine {
@@ -36,6 +37,14 @@ void GuideRegistry::AddCondition(std::string name, std::vector<GuideArgSpec> arg
 const GuideFunction* GuideRegistry::Find(std::string_view name) const {
   auto it = functions_.find(name);
   return it == functions_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> GuideRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, fn] : functions_) names.push_back(name);
+  for (const auto& [name, fn] : values_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::vector<std::string_view> GuideRegistry::ValueMarks(std::string_view text) {

@@ -55,6 +55,8 @@ class GuideRegistry {
   void AddCondition(std::string name, std::vector<GuideArgSpec> args, std::function<bool(const GuideArgs&)> fn);
   const GuideFunction* Find(std::string_view name) const;
   std::size_t Size() const { return functions_.size(); }
+  // Every function's name and every value getter's name, in name order.
+  std::vector<std::string> Names() const;
   void Clear() {
     functions_.clear();
     values_.clear();

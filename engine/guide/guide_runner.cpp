@@ -157,7 +157,17 @@ bool GuideRunner::IsFinished(int id) const {
     const std::size_t k = static_cast<std::size_t>(g) / 4;
     return k < finished_.size() && (finished_[k] >> (g % 4) & 1) != 0;
   };
-  return bit(id) || (last_guide_ > 0 && id <= last_guide_ && bit(last_guide_));
+  if (bit(id)) return true;
+  if (last_guide_ <= 0 || !bit(last_guide_)) return false;
+  // The guides the last one follows, one after another, led up to it.
+  int g = last_guide_;
+  for (std::size_t step = 0; step < guides_.size(); ++step) {
+    const auto it = index_.find(g);
+    if (it == index_.end() || !guides_[it->second].after) return false;
+    g = *guides_[it->second].after;
+    if (g == id) return true;
+  }
+  return false;
 }
 
 void GuideRunner::SetFinished(int id) {
@@ -188,8 +198,10 @@ void GuideRunner::Listen() {
   std::set<int> ids;
   for (const GuideInfo& g : guides_) {
     if (g.start_event) ids.insert(*g.start_event);
-    for (const GuideAction& a : g.actions)
+    for (const GuideAction& a : g.actions) {
       if (a.until_event) ids.insert(*a.until_event);
+      if (a.back_event) ids.insert(*a.back_event);
+    }
   }
   // Lower than every screen: a screen that an event opens is open when the runner looks.
   for (int id : ids)
@@ -215,6 +227,7 @@ void GuideRunner::OnEvent(int id) {
   if (current_) {
     const GuideAction& a = guides_[current_->guide].actions[current_->action];
     if (a.until_event == id) current_->event_seen = true;
+    if (a.back_event == id) current_->back_seen = true;
   } else {
     for (std::size_t k = 0; k < guides_.size(); ++k)
       if (guides_[k].start_event == id && MayStart(guides_[k])) {
@@ -226,7 +239,7 @@ void GuideRunner::OnEvent(int id) {
 }
 
 void GuideRunner::Start(std::size_t guide) {
-  current_ = Current{guide, 0, false};
+  current_ = Current{guide, 0, false, false};
   engine_.events().Raise(GE_GUIDE_START, guides_[guide].id);
   StartAction();
 }
@@ -234,7 +247,7 @@ void GuideRunner::Start(std::size_t guide) {
 void GuideRunner::StartAction() {
   const GuideInfo& g = guides_[current_->guide];
   const int index = current_->action;
-  current_->event_seen = false;
+  current_->event_seen = current_->back_seen = false;
   engine_.events().Raise(GE_GUIDE_ACTION_START, index);
   if (action_start_to_manager_ && event_callback_) event_callback_(GE_GUIDE_ACTION_START, EventArgs{index, 0, {}});
   const GuideAction& a = g.actions[static_cast<std::size_t>(index)];
@@ -251,8 +264,15 @@ void GuideRunner::Run() {
   running_ = true;
   for (int step = 0; step < kMaxStepsPerRun && Ready(); ++step) {
     if (current_) {
-      if (!ActionDone()) break;
       const GuideInfo& g = guides_[current_->guide];
+      if (current_->back_seen) {
+        // Back: the waiting action ends unfinished and the earlier one starts again.
+        engine_.events().Raise(GE_GUIDE_ACTION_FINISH, current_->action);
+        current_->action = g.actions[static_cast<std::size_t>(current_->action)].back_to;
+        StartAction();
+        continue;
+      }
+      if (!ActionDone()) break;
       engine_.events().Raise(GE_GUIDE_ACTION_FINISH, current_->action);
       if (current_->action + 1 < static_cast<int>(g.actions.size())) {
         ++current_->action;

@@ -58,7 +58,8 @@ class GuideRunner {
   // 4k+b is finished. A refused text leaves the progress as it was.
   bool LoadState(std::string_view text);
   std::string SaveState() const;
-  // Once this guide is finished, every guide of a lower id counts as finished too.
+  // Once this guide is finished, the guides it follows (its after, that guide's after, ...)
+  // count as finished too.
   void SetLastGuide(int id) { last_guide_ = id; }
   // Reads the step file (a resource path) or its text; refused, it leaves the guides as they were.
   bool Load(std::string_view path);
@@ -87,6 +88,7 @@ class GuideRunner {
     std::size_t guide = 0;
     int action = 0;
     bool event_seen = false;
+    bool back_seen = false;
   };
   void OnEvent(int id);
   bool Holds(const std::vector<GuideCall>& calls) const;

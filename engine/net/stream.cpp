@@ -77,10 +77,12 @@ FrameDecoder::Status FrameDecoder::Next(Frame& out) {
   out.id = static_cast<uint32_t>(LoadLE(p + 4, 4));
   out.payload.assign(p + 8, len - 4);
   start_ += 4 + len;
-  // Drop consumed bytes once they dominate the buffer.
+  // Drop consumed bytes once they dominate the buffer, and give back the room a large frame took
+  // once what is left needs a small part of it.
   if (start_ > 4096 && start_ * 2 > buffer_.size()) {
     buffer_.erase(0, start_);
     start_ = 0;
+    if (buffer_.capacity() > kKeptRoom && buffer_.size() * 4 < buffer_.capacity()) buffer_.shrink_to_fit();
   }
   return Status::Ready;
 }

@@ -277,6 +277,9 @@ class FrameDecoder {
   // id or over the size limit; the stream cannot be trusted any more.
   Status Next(Frame& out);
   std::size_t buffered() const { return buffer_.size() - start_; }
+  // The room kept between frames; more, taken by a large frame, is given back after it.
+  static constexpr std::size_t kKeptRoom = 64u << 10;
+  std::size_t room() const { return buffer_.capacity(); }
 
  private:
   std::string buffer_;

@@ -56,6 +56,16 @@ void GameStates::Switch(int state) {
 }
 
 void GameStates::Input(int kind, int action, int button, double x, double y) {
+  constexpr int kDown = 0, kUp = 1;
+  bool caught = false;
+  if (action == kDown || !gesture_caught_) {
+    caught = catcher_ && catcher_(kind, action, button, x, y);
+    if (action == kDown) gesture_caught_ = caught;
+  } else {
+    caught = *gesture_caught_;
+  }
+  if (action == kUp) gesture_caught_.reset();
+  if (caught) return;
   auto it = objects_.find(current_);
   if (it == objects_.end() || !it->second.callbacks.input) return;
   auto input = it->second.callbacks.input;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,13 @@ class GameStates {
   int Current() const { return current_; }
   int switches() const { return switches_; }
 
-  // Input of the player, handed to the current state object.
+  // Input of the player, handed to the current state object unless the input catcher takes it.
   void Input(int kind, int action, int button, double x, double y);
+  // A cover over the screen (the tutorial's highlight) asked first for each report; true keeps it
+  // from the state. A press it takes keeps the rest of its gesture, to the release, from the
+  // state too, and a press it lets through keeps the rest with the state.
+  using InputCatcher = std::function<bool(int kind, int action, int button, double x, double y)>;
+  void SetInputCatcher(InputCatcher catcher) { catcher_ = std::move(catcher); }
   // The frame loop's tick of the current state object.
   void Tick();
 
@@ -58,6 +64,8 @@ class GameStates {
   int current_ = -1;
   int switches_ = 0;
   std::vector<int> pending_;  // the switches asked for and not yet carried out, oldest first
+  InputCatcher catcher_;
+  std::optional<bool> gesture_caught_;  // while a press is held: whether the catcher took it
 };
 
 }  // namespace engine

@@ -180,13 +180,14 @@ void CLoginClient::ReplyTimedOut(int request_id) {
 }
 
 void CLoginClient::InitMsg() {
-  handle_msg->Reg<CProtoNotifyKick>(MSGID::LOGIN_2_CLIENT_KICK, this, &CLoginClient::HandleLoginKick);
-  handle_msg->Reg<CProtoLogin2ClientSessionCreated>(MSGID::LOGIN_2_CLIENT_CONNECT_RESP, this,
-                                                    &CLoginClient::HandleGameConnected, false);
-  handle_msg->Reg<CProtoLogin2ClientRoleList>(MSGID::LOGIN_2_CLIENT_LOGIN_RESP, this, &CLoginClient::HandleLoginResp,
-                                              false);
-  handle_msg->Reg<CProtoNotifyKick>(MSGID::LOGIC_2_CLIENT_KICK, this, &CLoginClient::HandleSamePlayerKick);
-  handle_msg->Reg<CProtoS2CLaunchNetSpeed>(MSGID::S2C_LAUNCH_INTERNET_SPEED, this, &CLoginClient::HandleNetSpeed);
+  handle_msg->Reg<&CLoginClient::HandleLoginKick>(MSGID::LOGIN_2_CLIENT_KICK, this, Refuse::Incomplete);
+  handle_msg->Reg<&CLoginClient::HandleGameConnected>(
+      MSGID::LOGIN_2_CLIENT_CONNECT_RESP, this, &CLoginClient::HandshakeReplyCut<CProtoLogin2ClientSessionCreated>,
+      false);
+  handle_msg->Reg<&CLoginClient::HandleLoginResp>(
+      MSGID::LOGIN_2_CLIENT_LOGIN_RESP, this, &CLoginClient::HandshakeReplyCut<CProtoLogin2ClientRoleList>, false);
+  handle_msg->Reg<&CLoginClient::HandleSamePlayerKick>(MSGID::LOGIC_2_CLIENT_KICK, this, Refuse::Incomplete);
+  handle_msg->Reg<&CLoginClient::HandleNetSpeed>(MSGID::S2C_LAUNCH_INTERNET_SPEED, this, Refuse::Incomplete);
 }
 
 std::vector<CServerRecord> CLoginClient::GetRoleServerList() const {
@@ -259,14 +260,17 @@ void CLoginClient::OnConnect() {
                    [this] { ReplyTimedOut(MSGID::CLIENT_2_LOGIN_CONNECT); });
 }
 
-void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int) {
-  if (!reply || !handle_msg->RecordComplete()) {
-    // Without the session reply there is no verify id to answer: start over.
-    Eng().console().Line("CLoginClient: no complete session reply, the connection is closed");
-    Sdk().ResetConnection();
-    OnConnectionLost();
-    return;
-  }
+template <class Rec>
+void CLoginClient::HandshakeReplyCut(const Rec*, int id) {
+  // Without the whole reply the handshake cannot go on: start over.
+  Eng().console().Line("CLoginClient: no complete " + g_fnMsgID2Str(id) + ", the connection is closed");
+  Raise(EVTID::LOGIN_PROGRESS_NOTICE, engine::Args(0, ""));
+  Sdk().ResetConnection();
+  OnConnectionLost();
+}
+
+void CLoginClient::HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int id) {
+  if (!reply) return HandshakeReplyCut(reply, id);
   Eng().server_clock().Set(reply->ServerUnixTimeStamp.value());
   const uint32_t answer = Sdk().VerifyAnswer(reply->VerifyID.value()).value_or(0);
   const engine::DeviceInfo& device = Eng().device();

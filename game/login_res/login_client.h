@@ -75,6 +75,9 @@ class CLoginClient {
   void OnConnectionLost();
   // A handshake reply did not come within the wait time-out: the server window opens.
   void ReplyTimedOut(int request_id);
+  // A handshake reply that stopped decoding part-way: the connection starts over.
+  template <class Rec>
+  void HandshakeReplyCut(const Rec* reply, int id);
   void HandleGameConnected(const CProtoLogin2ClientSessionCreated* reply, int id);
   void HandleLoginResp(const CProtoLogin2ClientRoleList* reply, int id);
   void HandleLoginKick(const CProtoNotifyKick* kick, int id);

@@ -62,7 +62,7 @@ bool InAlliance() {
 
 CCornerMgr::CCornerMgr() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CSynCornerState>(MSGID::S2C_SYN_CORNER, this, &CCornerMgr::HandleSynCorner);
+    g_game_client->RegNetMessage<&CCornerMgr::HandleSynCorner>(MSGID::S2C_SYN_CORNER, this, Refuse::Incomplete);
   // A manager made to replace this one takes the switch over before this one goes; one gone
   // hears nothing.
   std::weak_ptr<const int> alive = alive_;
@@ -81,10 +81,6 @@ void CCornerMgr::InitFromGameMessage(const game::msgproto::List<CProtoCornerData
 
 void CCornerMgr::HandleSynCorner(const CProtoS2CSynCornerState* msg, int) {
   if (!msg || !msg->CornerData.CornerType.has_value()) return;
-  if (g_game_client && g_game_client->handle_msg && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CCornerMgr_HandleSynCorner: the record is incomplete and changes nothing");
-    return;
-  }
   Store(msg->CornerData);
 }
 

@@ -46,7 +46,7 @@ class CCornerMgr {
 
   // Stores each record, then switches every kind on.
   void InitFromGameMessage(const game::msgproto::List<CProtoCornerData>& list);
-  // Stores the push's one record; an empty or incomplete push changes nothing.
+  // Stores the push's one record; an empty push changes nothing.
   void HandleSynCorner(const CProtoS2CSynCornerState* msg, int id = 0);
   // None unless the global switch and the kind's are on; otherwise the kind's rule.
   ECorner ShowCorner(ECornerType type, const CCornerArgs& args = {}) const;

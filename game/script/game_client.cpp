@@ -62,13 +62,17 @@ int32_t g_fnTimezoneOffset(int64_t t) {
 }
 
 CGameClient::CGameClient() : handle_msg(std::make_unique<CMessageHandler>()) {
-  RegNetMessage<CProtoLogic2ClientPickRoleEnterGameResp>(MSGID::LOGIC_2_CLIENT_ENTER_RESP, this,
-                                                         &CGameClient::HandleMessageEnter);
-  RegNetMessage<CProtoS2CFirstInitRoleDataResp>(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, this,
-                                                &CGameClient::HandleRegisterResp);
-  RegNetMessage<CProtoS2CEventTracker>(MSGID::S2C_EVENT_TRACKER, this, &CGameClient::HandleEventTracker);
-  RegNetMessage<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP, this, &CGameClient::HandleCheckName,
+  RegNetMessage<&CGameClient::HandleMessageEnter>(MSGID::LOGIC_2_CLIENT_ENTER_RESP, this,
+                                                  &CGameClient::HandleMessageEnterCut);
+  RegNetMessage<&CGameClient::HandleRegisterResp>(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, this,
+                                                Refuse::Incomplete);
+  RegNetMessage<&CGameClient::HandleEventTracker>(MSGID::S2C_EVENT_TRACKER, this, Refuse::Incomplete);
+  RegNetMessage<&CGameClient::HandleCheckName>(MSGID::S2C_CHECK_PLAYER_NAME_RESP, this, Refuse::Incomplete,
                                               false);
+  // After entry no wait strands the player: one that runs out says so, as does an awaited reply
+  // refused as incomplete; the mask lifts with the wait.
+  handle_msg->SetWaitTimedOut([](int) { g_fnTipNoAnswer(); });
+  handle_msg->SetAwaitedReplyRefused([](int) { g_fnTipUnreadableReply(); });
   state_mgr = std::make_unique<CGameStateMgr>(game_client::MakeGameStates());
 }
 
@@ -136,21 +140,24 @@ void CGameClient::RefuseEntry(int code, std::string_view why) {
     Eng().states().Request(static_cast<int>(EGameState::Login));
 }
 
-void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id) {
-  if (!reply) return;
-  const bool complete = handle_msg->RecordComplete();
-  const int result = complete ? reply->Result.value() : -1;
-  if (!complete || result != 0) {
-    const std::string what = complete ? "has Result " + std::to_string(result) : "is incomplete";
-    // Once a reply has been taken (the role is in, or on the role creation screen over this
-    // connection), a refusing or cut one has no entry left to end: it keeps the connection.
-    if (enter_accepted) {
-      Eng().console().Line("HandleMessageEnter: the enter reply " + what + " after the role is in, ignored");
-      return;
-    }
-    RefuseEntry(result, "the enter reply " + what + ", entry refused");
+void CGameClient::EnterRefused(int result, const std::string& what) {
+  // Once a reply has been taken (the role is in, or on the role creation screen over this
+  // connection), a refusing or cut one has no entry left to end: it keeps the connection.
+  if (enter_accepted) {
+    Eng().console().Line("HandleMessageEnter: the enter reply " + what + " after the role is in, ignored");
     return;
   }
+  RefuseEntry(result, "the enter reply " + what + ", entry refused");
+}
+
+void CGameClient::HandleMessageEnterCut(const CProtoLogic2ClientPickRoleEnterGameResp*, int) {
+  EnterRefused(-1, "is cut");
+}
+
+void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id) {
+  if (!reply) return;
+  const int result = reply->Result.value();
+  if (result != 0) return EnterRefused(result, "has Result " + std::to_string(result));
   enter_accepted = true;
   g_version_ios_tishen = reply->IosAudit.value() != 0;
   logic_server_id = reply->LogicServerId.value();

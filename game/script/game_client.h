@@ -113,15 +113,15 @@ class CGameClient {
   CGameClient(const CGameClient&) = delete;
   CGameClient& operator=(const CGameClient&) = delete;
 
-  // Messages of the game connection.
-  template <class Rec, class Owner>
-  void RegNetMessage(int id, Owner* owner, void (Owner::*fn)(const Rec*, int),
-                     std::optional<bool> persistent = std::nullopt) {
-    handle_msg->Reg<Rec>(id, owner, fn, persistent);
+  // Messages of the game connection: the dispatcher's Reg, each registration saying what becomes
+  // of a record that stopped decoding part-way (Refuse::Incomplete or an on-incomplete function).
+  template <auto Fn, class... A>
+  void RegNetMessage(int id, CMessageHandler::OwnerOf<Fn>* owner, A&&... how) {
+    handle_msg->Reg<Fn>(id, owner, std::forward<A>(how)...);
   }
-  template <class Rec>
-  void RegNetMessage(int id, CMessageHandler::Handler<Rec> handler, std::optional<bool> persistent = std::nullopt) {
-    handle_msg->Reg<Rec>(id, std::move(handler), persistent);
+  template <class Rec, class... A>
+  void RegNetMessage(int id, std::string_view handler_name, CMessageHandler::Handler<Rec> handler, A&&... how) {
+    handle_msg->Reg<Rec>(id, handler_name, std::move(handler), std::forward<A>(how)...);
   }
   void UnregNetMessage(int id) { handle_msg->Unreg(id); }
   void WaitMessage(int wait_mode, int reply_id) { handle_msg->Wait(wait_mode, reply_id); }
@@ -130,6 +130,11 @@ class CGameClient {
   template <class Rec>
   bool SendNetMessage(int id, const Rec& record) {
     return handle_msg->Send(id, record);
+  }
+  // The binding's wait, with what follows its time-out in place of the dispatcher's tip.
+  template <class Rec>
+  bool SendNetMessage(int id, const Rec& record, std::function<void()> on_timeout) {
+    return handle_msg->Send(id, record, std::move(on_timeout));
   }
   // With a wait other than the binding's; the caller says why.
   template <class Rec>
@@ -158,6 +163,7 @@ class CGameClient {
   // The enter-game exchange.
   void SendMessageEnterGame();
   void HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id);
+  void HandleMessageEnterCut(const CProtoLogic2ClientPickRoleEnterGameResp* reply, int id);
   void EnterGame();
   void SendRegisterMessage(std::string_view role_name, std::string_view invitation_code);
   void HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply, int id);
@@ -188,6 +194,7 @@ class CGameClient {
 
  private:
   void RefuseEntry(int code, std::string_view why);
+  void EnterRefused(int result, const std::string& what);
   void LoadReplyTimedOut(int request_id, int reply_id);
   void CreateHeartTick();
   void SendSetNoticeTimezone();

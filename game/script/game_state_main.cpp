@@ -30,8 +30,6 @@ namespace {
 constexpr std::size_t kMaxContentBytes = std::size_t{8} << 20;
 double ClientNow() { return Eng().clock().Now(); }
 
-bool RecordComplete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
-
 void PlaySelectSound(ESandtableSound sound) {
   CAudioIntervalRandomPlayMgr::Singleton().Play({static_cast<int64_t>(sound), g_map_sandtable_sound(sound), 15, 20});
 }
@@ -167,10 +165,10 @@ void CGameStateMain::VirtualOnLeave(int64_t value) {
 
 void CGameStateMain::RegisterMessages() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage(MSGID::S2C_MAP_FIXED_BUILDING_RESP, this, &CGameStateMain::HandleFixedBuildingResp);
-  g_game_client->RegNetMessage(MSGID::S2C_MAP_LIST_RESP, this, &CGameStateMain::HandleMapListResp);
-  g_game_client->RegNetMessage(MSGID::S2C_MAP_SPOT_UPDATE, this, &CGameStateMain::HandleSpotUpdate);
-  g_game_client->RegNetMessage(MSGID::S2C_MAP_MARCH_UPDATE, this, &CGameStateMain::HandleMapMarchUpdate);
+  g_game_client->RegNetMessage<&CGameStateMain::HandleFixedBuildingResp>(MSGID::S2C_MAP_FIXED_BUILDING_RESP, this, Refuse::Incomplete);
+  g_game_client->RegNetMessage<&CGameStateMain::HandleMapListResp>(MSGID::S2C_MAP_LIST_RESP, this, Refuse::Incomplete);
+  g_game_client->RegNetMessage<&CGameStateMain::HandleSpotUpdate>(MSGID::S2C_MAP_SPOT_UPDATE, this, Refuse::Incomplete);
+  g_game_client->RegNetMessage<&CGameStateMain::HandleMapMarchUpdate>(MSGID::S2C_MAP_MARCH_UPDATE, this, Refuse::Incomplete);
 }
 
 void CGameStateMain::UnregisterMessages() {
@@ -558,20 +556,12 @@ void CGameStateMain::RefreshSpot(const SHexaObjectParam& param) {
 
 void CGameStateMain::HandleFixedBuildingResp(const CProtoLogic2ClientMapFixedBuildingResp* reply, int) {
   if (!reply) return;
-  if (!RecordComplete()) {
-    Eng().console().Line("CGameStateMain_HandleFixedBuildingResp: the building list is incomplete; refused");
-    return;
-  }
   for (const CProtoMapInfo& info : reply->MapInfo) RefreshSpot(info);
   UpdateNestInfo();
 }
 
 void CGameStateMain::HandleMapListResp(const CProtoLogic2ClientMapListResp* reply, int) {
   if (!reply) return;
-  if (!RecordComplete()) {
-    Eng().console().Line("CGameStateMain_HandleMapListResp: the map list is incomplete; refused");
-    return;
-  }
   for (const CProtoMapRegionPoint& point : reply->MapRegionPoint) {
     auto it = table_blocks.find(BlockKey(point.X.value_or(0), point.Y.value_or(0)));
     if (it == table_blocks.end()) continue;
@@ -596,10 +586,6 @@ void CGameStateMain::FinishEntry() {
 
 void CGameStateMain::HandleSpotUpdate(const CProtoS2CMapSpotUpdate* push, int) {
   if (!push) return;
-  if (!RecordComplete()) {
-    Eng().console().Line("CGameStateMain_HandleSpotUpdate: the spot is incomplete; refused");
-    return;
-  }
   const std::string uid = push->MapInfo.FunctionID.value_or("");
   if (push->UpdateType.value_or(0) == 1)
     ReleaseSpot(uid);

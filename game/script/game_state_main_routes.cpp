@@ -116,10 +116,6 @@ void CGameStateMain::RefreshMarchRoute(const CProtoMarchBaseInfo& record) {
 
 void CGameStateMain::HandleMapMarchUpdate(const CProtoS2CMapMarchUpdate* push, int) {
   if (!push) return;
-  if (!(!g_game_client || g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CGameStateMain_HandleMapMarchUpdate: the march is incomplete; refused");
-    return;
-  }
   if (world_record::MapViewUpdate(push->UpdateType.value_or(0)) == EMapUpdateType::Delete)
     DeleteMarchRoute(Id(push->MarchBaseInfo.ID));
   else

@@ -114,8 +114,8 @@ CNotifyDataMgr::CNotifyDataMgr() {
                                                  std::string(m.name)));
   }
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CSetNotificationSwitchResp>(MSGID::S2C_SET_NOTIFICATION_SWITCH_RESP, this,
-                                                                      &CNotifyDataMgr::HandleSwitch, false);
+    g_game_client->RegNetMessage<&CNotifyDataMgr::HandleSwitch>(MSGID::S2C_SET_NOTIFICATION_SWITCH_RESP, this,
+                                                                      Refuse::Incomplete, false);
 }
 
 CNotifyData* CNotifyDataMgr::GetNotifyData(int kind) {
@@ -147,10 +147,6 @@ void CNotifyDataMgr::HandleSwitch(const CProtoS2CSetNotificationSwitchResp* repl
     return;
   }
   for (auto& [type, category] : map_notify_category) category.before_toggle.reset();
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CNotifyDataMgr_HandleSwitch: the switch list is incomplete; refused");
-    return;
-  }
   SetSwitchData(reply->NotificationSwitch);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/common/game_wov.h"
@@ -36,6 +37,9 @@ bool COtherAllianceBase::CheckDateValid() const {
 bool COtherAllianceBase::SetDataFromMsg(const CProtoS2CQueryBatchAllianceBaseResp* reply) {
   if (!reply) return false;
   const CProtoBatchAllianceBase& base = reply->BatchAllianceBase;
+  if (!g_fnFigureInRange("COtherAllianceBase::SetDataFromMsg", CProtoBatchAllianceBase::kName, "MemberNum",
+                         base.MemberNum.value_or(0), 0))
+    return false;
   alliance_uid = base.Uid.value_or("0");
   alliance_name = base.Name.value_or("");
   alliance_flag_id = base.FlagId.value_or(0);
@@ -61,10 +65,10 @@ void COtherAllianceBase::RefreshValidTime() { data_valid_time = ServerNow(); }
 COtherAllianceBaseMgr::COtherAllianceBaseMgr()
     : CReadThroughCache("COtherAllianceBaseMgr", "alliance id", EVTID::ALLIANCE_BASE_INFO_UPDATE) {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CQueryBatchAllianceBaseResp>(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, this,
-                                                                    &COtherAllianceBaseMgr::HandleAllianceBase);
-  g_game_client->RegNetMessage<CProtoS2CSynRoleAllianceChange>(MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, this,
-                                                               &COtherAllianceBaseMgr::HandleRoleAllianceChange);
+  g_game_client->RegNetMessage<&COtherAllianceBaseMgr::HandleAllianceBase>(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, this,
+                                                                    Refuse::Incomplete);
+  g_game_client->RegNetMessage<&COtherAllianceBaseMgr::HandleRoleAllianceChange>(MSGID::S2C_SYN_ROLE_ALLIANCE_CHANGE, this,
+                                                               Refuse::Incomplete);
 }
 
 COtherAllianceBaseMgr::~COtherAllianceBaseMgr() = default;
@@ -94,13 +98,9 @@ void COtherAllianceBaseMgr::SendQuery(const std::vector<std::string>& ids) {
 void COtherAllianceBaseMgr::HandleAllianceBase(const CProtoS2CQueryBatchAllianceBaseResp* reply, int) {
   if (!reply) return;
   const std::string uid = reply->BatchAllianceBase.Uid.value_or("");
-  if (!g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("COtherAllianceBaseMgr: the incomplete reply for alliance \"" + uid + "\" is refused");
-    return;
-  }
   std::shared_ptr<COtherAllianceBase> entry = Find(uid);
   if (!entry) return;
-  entry->SetDataFromMsg(reply);
+  if (!entry->SetDataFromMsg(reply)) return;
   Arrived(uid);
 }
 

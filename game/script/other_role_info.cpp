@@ -42,8 +42,8 @@ bool COtherPlayerRoleInfo::IsExpired() const {
 COtherPlayerRoleInfoMgr::COtherPlayerRoleInfoMgr()
     : CReadThroughCache("COtherPlayerRoleInfoMgr", "role id", EVTID::ROLE_INFO_UPDATE) {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CQuerryRoleListInfoResp>(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, this,
-                                                                  &COtherPlayerRoleInfoMgr::HandleRoleInfo);
+    g_game_client->RegNetMessage<&COtherPlayerRoleInfoMgr::HandleRoleInfo>(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, this,
+                                                                  Refuse::Incomplete);
 }
 
 COtherPlayerRoleInfoMgr::~COtherPlayerRoleInfoMgr() = default;

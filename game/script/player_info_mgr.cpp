@@ -93,12 +93,12 @@ std::optional<std::string_view> g_fnPlayerChangeIntroKey(int32_t code) { return 
 
 CPlayerInfoMgr::CPlayerInfoMgr() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CPlayerChangeNameResp>(MSGID::S2C_PLAYER_CHANGE_NAME_RESP, this,
-                                                              &CPlayerInfoMgr::HandleName, false);
-  g_game_client->RegNetMessage<CProtoS2CPlayerChangeHeadResp>(MSGID::S2C_PLAYER_CHANGE_HEAD_RESP, this,
-                                                              &CPlayerInfoMgr::HandleHead, false);
-  g_game_client->RegNetMessage<CProtoS2CPlayerChangeIntroResp>(MSGID::S2C_PLAYER_CHANGE_INTRO_RESP, this,
-                                                               &CPlayerInfoMgr::HandleIntro, false);
+  g_game_client->RegNetMessage<&CPlayerInfoMgr::HandleName>(MSGID::S2C_PLAYER_CHANGE_NAME_RESP, this,
+                                                              Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CPlayerInfoMgr::HandleHead>(MSGID::S2C_PLAYER_CHANGE_HEAD_RESP, this,
+                                                              Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CPlayerInfoMgr::HandleIntro>(MSGID::S2C_PLAYER_CHANGE_INTRO_RESP, this,
+                                                               Refuse::Incomplete, false);
 }
 
 EPlayerChangeNameErr CPlayerInfoMgr::CheckName(std::string_view name) const {

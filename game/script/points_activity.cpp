@@ -6,6 +6,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/parameter_def.h"
@@ -26,11 +27,6 @@ std::vector<CAbstractItem> Items(const CProtoAbstractItemArray& array) {
   return out;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
-
-void Refused(const char* handler) {
-  Eng().console().Line(std::string(handler) + ": the record is incomplete; it is refused");
-}
 
 std::optional<int64_t> Int(std::string_view text) {
   int64_t value = 0;
@@ -206,6 +202,36 @@ void CPointsActivity::SetTimes(const CProtoActivityItem& item) {
   times.EndTime = item.EndTime;
 }
 
+namespace {
+
+bool ItemsInRange(std::string_view where, const CProtoAbstractItemArray& items) {
+  for (const CProtoAbstractItem& item : items.AbstractItem)
+    if (!g_fnFigureInRange(where, CProtoAbstractItem::kName, "Num", msgproto::NumberOf(item.Num).value_or(0), 0))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
+  static constexpr std::string_view kWhere = "CPointsActivity::TakeInfo";
+  // Phases count from 1 along the thresholds; ranks count from 1, and 0 stands for none.
+  const std::optional<int64_t> last_phase =
+      record.MessageN32.empty() ? std::nullopt : std::optional<int64_t>(record.MessageN32.size());
+  for (const CProtoActivityPhase& p : record.ActivityPhase)
+    if (!g_fnFigureInRange(kWhere, CProtoActivityPhase::kName, "Phase", p.Phase.value_or(0), 1, last_phase) ||
+        !ItemsInRange(kWhere, p.AbstractItemArray))
+      return false;
+  for (const CProtoActivityRankingPlayer& r : record.ActivityRankingPlayer) {
+    const int32_t rank = r.Rank.value_or(0);
+    if (!g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Rank", rank, 1) ||
+        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), 0) ||
+        !ItemsInRange(kWhere, r.AbstractItemArray))
+      return false;
+  }
+  return true;
+}
+
 void CPointsActivity::TakeInfo(const CProtoS2CActivityInfo& record) {
   info = record;
   if (record.GroupID.has_value()) activity_group_id = record.GroupID.value();
@@ -227,18 +253,18 @@ CPointsActivityManager::CPointsActivityManager()
   }
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CActivityUpdate>(MSGID::S2C_ACTIVITY_LIST_UPDATE, this, &CPointsActivityManager::HandleUpdate);
-  c.RegNetMessage<CProtoS2CActivityEnd>(MSGID::S2C_ACTIVITY_LIST_END, this, &CPointsActivityManager::HandleEnd);
-  c.RegNetMessage<CProtoS2CActivityRefreshResp>(MSGID::S2C_ACTIVITY_REFRESH_RESP, this,
-                                                &CPointsActivityManager::HandleRefresh, false);
-  c.RegNetMessage<CProtoS2CActivityPointChange>(MSGID::S2C_ACTIVITY_POINT_CHANGE, this,
-                                                &CPointsActivityManager::HandlePointChange);
-  c.RegNetMessage<CProtoS2CActivityReceivePhaseBonusResp>(MSGID::S2C_ACTIVITY_RECEIVE_PHASE_BONUS_RESP, this,
-                                                          &CPointsActivityManager::HandlePhaseBonus, false);
-  c.RegNetMessage<CProtoS2CActivityGetRankResp>(MSGID::S2C_ACTIVITY_GET_RANK_RESP, this,
-                                                &CPointsActivityManager::HandleRank, false);
-  c.RegNetMessage<CProtoS2CGetFortressPointParamResp>(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, this,
-                                                      &CPointsActivityManager::HandleTermPoints, false);
+  c.RegNetMessage<&CPointsActivityManager::HandleUpdate>(MSGID::S2C_ACTIVITY_LIST_UPDATE, this, Refuse::Incomplete);
+  c.RegNetMessage<&CPointsActivityManager::HandleEnd>(MSGID::S2C_ACTIVITY_LIST_END, this, Refuse::Incomplete);
+  c.RegNetMessage<&CPointsActivityManager::HandleRefresh>(MSGID::S2C_ACTIVITY_REFRESH_RESP, this,
+                                                Refuse::Incomplete, false);
+  c.RegNetMessage<&CPointsActivityManager::HandlePointChange>(MSGID::S2C_ACTIVITY_POINT_CHANGE, this,
+                                                Refuse::Incomplete);
+  c.RegNetMessage<&CPointsActivityManager::HandlePhaseBonus>(MSGID::S2C_ACTIVITY_RECEIVE_PHASE_BONUS_RESP, this,
+                                                          Refuse::Incomplete, false);
+  c.RegNetMessage<&CPointsActivityManager::HandleRank>(MSGID::S2C_ACTIVITY_GET_RANK_RESP, this,
+                                                       &CPointsActivityManager::HandleRankCut, false);
+  c.RegNetMessage<&CPointsActivityManager::HandleTermPoints>(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, this,
+                                                      Refuse::Incomplete, false);
 }
 
 CPointsActivity* CPointsActivityManager::Find(int32_t id) {
@@ -280,7 +306,7 @@ void CPointsActivityManager::SendGetTermPoints() {
 }
 
 void CPointsActivityManager::HandleUpdate(const CProtoS2CActivityUpdate* push, int) {
-  if (!push || !Complete()) return Refused("CPointsActivityManager_HandleActivityUpdate");
+  if (!push) return;
   CPointsActivity* a = Find(push->ActivityItem.ID.value_or(0));
   if (!a) return;
   a->SetTimes(push->ActivityItem);
@@ -288,7 +314,7 @@ void CPointsActivityManager::HandleUpdate(const CProtoS2CActivityUpdate* push, i
 }
 
 void CPointsActivityManager::HandleEnd(const CProtoS2CActivityEnd* push, int) {
-  if (!push || !push->ID.has_value()) return Refused("CPointsActivityManager_HandleActivityEnd");
+  if (!push || !push->ID.has_value()) return;
   CPointsActivity* a = Find(push->ID.value());
   if (!a) return;
   a->OnStatusChanged(EnumPointsActivityStatus::Closed);
@@ -296,14 +322,14 @@ void CPointsActivityManager::HandleEnd(const CProtoS2CActivityEnd* push, int) {
 }
 
 void CPointsActivityManager::HandleRefresh(const CProtoS2CActivityRefreshResp* reply, int) {
-  if (!reply || !Complete()) return Refused("CPointsActivityManager_HandleActivityRefresh");
+  if (!reply) return;
   for (const CProtoS2CActivityInfo& info : reply->S2CActivityInfo)
-    if (CPointsActivity* a = Find(info.ID.value_or(0))) a->TakeInfo(info);
+    if (CPointsActivity* a = Find(info.ID.value_or(0)); a && CPointsActivity::InfoInRange(info)) a->TakeInfo(info);
   Raise(EVTID::POINTSACT_INFO_REFRESH);
 }
 
 void CPointsActivityManager::HandlePointChange(const CProtoS2CActivityPointChange* push, int) {
-  if (!push || !Complete()) return Refused("CPointsActivityManager_HandlePointChange");
+  if (!push) return;
   CPointsActivity* a = Find(push->ID.value_or(0));
   if (!a) return;
   a->SetCurrentPoints(push->Points.value());
@@ -311,16 +337,16 @@ void CPointsActivityManager::HandlePointChange(const CProtoS2CActivityPointChang
 }
 
 void CPointsActivityManager::HandlePhaseBonus(const CProtoS2CActivityReceivePhaseBonusResp* reply, int) {
-  if (!reply || !reply->Result.has_value()) return Refused("CPointsActivityManager_HandleReceivePhaseBonus");
+  if (!reply || !reply->Result.has_value()) return;
   if (!check_(reply->Result.value())) return;
   if (CPointsActivity* a = Find(reply->ID.value_or(0))) a->OnPhaseBonusReceived(reply->Phase.value_or(0));
   RefreshActivityInfo();
 }
 
 void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* reply, int) {
-  if (!reply || !reply->ID.has_value()) return Refused("CPointsActivityManager_HandleGetRank");
+  if (!reply || !reply->ID.has_value()) return;
   std::vector<CPointsActivityRank> list;
-  if (reply->Result.value_or(-1) == 0 && Complete()) {
+  if (reply->Result.value_or(-1) == 0) {
     game::msgproto::List<CProtoActivityRank> ranks = reply->ActivityRank;
     SortActivityRank(ranks);
     for (const CProtoActivityRank& r : ranks)
@@ -328,7 +354,16 @@ void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* repl
                       r.AllianceUid.has_value() ? std::string(r.AllianceUid.value()) : std::string("0"),
                       msgproto::NumberOf(r.Score).value_or(0)});
   }
-  const auto it = query_callback_map.find(reply->ID.value());
+  AnswerRank(reply->ID.value(), list);
+}
+
+// A cut one holds no ranking: the one who asked hears an empty list.
+void CPointsActivityManager::HandleRankCut(const CProtoS2CActivityGetRankResp* reply, int) {
+  if (reply && reply->ID.has_value()) AnswerRank(reply->ID.value(), {});
+}
+
+void CPointsActivityManager::AnswerRank(int32_t id, const std::vector<CPointsActivityRank>& list) {
+  const auto it = query_callback_map.find(id);
   if (it == query_callback_map.end()) return;
   RankingCallback callback = std::move(it->second);
   query_callback_map.erase(it);
@@ -336,7 +371,7 @@ void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* repl
 }
 
 void CPointsActivityManager::HandleTermPoints(const CProtoS2CGetFortressPointParamResp* reply, int) {
-  if (!reply || !reply->Val.has_value()) return Refused("CPointsActivityManager_HandleGetFortressPointParam");
+  if (!reply || !reply->Val.has_value()) return;
   if (CPointsActivity* a = Find(static_cast<int32_t>(EMapActivity::FortActivity))) a->term_points = reply->Val.value();
 }
 

@@ -90,6 +90,9 @@ class CPointsActivity {
 
   void SetTimes(const CProtoActivityItem& item);
   void TakeInfo(const CProtoS2CActivityInfo& record);
+  // Whether every phase lies within 1 .. the thresholds, every rank is 1 or more (a row's other
+  // rank 0 or more), and no reward count is below zero; a line names what is not.
+  static bool InfoInRange(const CProtoS2CActivityInfo& record);
   // The variant row of the group id, or none.
   WovRecordPtr Variant() const;
 
@@ -133,6 +136,8 @@ class CPointsActivityManager {
   void HandlePointChange(const CProtoS2CActivityPointChange* push, int id);
   void HandlePhaseBonus(const CProtoS2CActivityReceivePhaseBonusResp* reply, int id);
   void HandleRank(const CProtoS2CActivityGetRankResp* reply, int id);
+  void HandleRankCut(const CProtoS2CActivityGetRankResp* reply, int id);
+  void AnswerRank(int32_t id, const std::vector<CPointsActivityRank>& list);
   void HandleTermPoints(const CProtoS2CGetFortressPointParamResp* reply, int id);
 
   std::map<int32_t, CPointsActivity> activities;

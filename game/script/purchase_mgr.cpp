@@ -56,10 +56,10 @@ int64_t CPurchaseItem::DiamondsOfPurchase() const {
 
 CPurchaseMgr::CPurchaseMgr() {
   CGameClient& client = game_client::Client();
-  client.RegNetMessage(MSGID::S2C_RECHARGE_DATA_SYN, this, &CPurchaseMgr::SyncPurchaseLimit, true);
-  client.RegNetMessage(MSGID::S2C_PREPARE_PAY_RESP, this, &CPurchaseMgr::HandleServerOrderResp, false);
-  client.RegNetMessage(MSGID::S2C_NOTIFY_PAY_RESULT, this, &CPurchaseMgr::HandleServerPayResultResp, true);
-  client.RegNetMessage(MSGID::S2C_NOTIFY_AFTER_RECHARGE, this, &CPurchaseMgr::NotifyAfterRecharge, true);
+  client.RegNetMessage<&CPurchaseMgr::SyncPurchaseLimit>(MSGID::S2C_RECHARGE_DATA_SYN, this, Refuse::Incomplete, true);
+  client.RegNetMessage<&CPurchaseMgr::HandleServerOrderResp>(MSGID::S2C_PREPARE_PAY_RESP, this, Refuse::Incomplete, false);
+  client.RegNetMessage<&CPurchaseMgr::HandleServerPayResultResp>(MSGID::S2C_NOTIFY_PAY_RESULT, this, Refuse::Incomplete, true);
+  client.RegNetMessage<&CPurchaseMgr::NotifyAfterRecharge>(MSGID::S2C_NOTIFY_AFTER_RECHARGE, this, Refuse::Incomplete, true);
 }
 
 void CPurchaseMgr::InitFromGameMessage(const CProtoS2CRechargeDataSyn& sync) {
@@ -150,10 +150,6 @@ void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, 
 
 void CPurchaseMgr::HandleServerPayResultResp(const CProtoS2CNotifyPayResult* record, int) {
   if (!record) return;
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("S2C_NOTIFY_PAY_RESULT: the pay result is incomplete, refused");
-    return;
-  }
   // The server has answered for the product: its fund pages may order it again.
   if (CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity)) {
     offers->wait_pay_success.erase(record->WovTid.value_or(0));

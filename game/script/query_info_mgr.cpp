@@ -75,8 +75,8 @@ void COtherPlayerInfo::TakeTranslation(const std::string& role_id, const std::st
 
 CQueryInfoMgr::CQueryInfoMgr() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CQuerryPersonalInfoResp>(MSGID::S2C_QUERRY_PERSONAL_INFO_RESP, this,
-                                                                  &CQueryInfoMgr::HandleMsg, false);
+    g_game_client->RegNetMessage<&CQueryInfoMgr::HandleMsg>(MSGID::S2C_QUERRY_PERSONAL_INFO_RESP, this,
+                                                            &CQueryInfoMgr::HandleMsgCut, false);
 }
 
 bool CQueryInfoMgr::SendMsg(std::string_view role_id) {
@@ -97,21 +97,26 @@ void CQueryInfoMgr::QueryOtherRoleInfo(std::string_view role_id, Callback callba
   SendMsg(role_id);
 }
 
+CQueryInfoMgr::Callback CQueryInfoMgr::TakeCallback(const std::string& role_id) {
+  auto waiting = map_callback.find(role_id);
+  if (waiting == map_callback.end()) return {};
+  Callback callback = std::move(waiting->second);
+  map_callback.erase(waiting);
+  return callback;
+}
+
+void CQueryInfoMgr::HandleMsgCut(const CProtoS2CQuerryPersonalInfoResp* reply, int) {
+  // Nothing is kept of it; the one who asked for the role hears that no player came.
+  const std::string role_id = reply ? reply->RoleID.value_or("") : "";
+  Eng().console().Line("CQueryInfoMgr::HandleMsg: the cut reply for role \"" + role_id.substr(0, 40) +
+                       "\" is refused");
+  if (Callback callback = TakeCallback(role_id)) callback(nullptr);
+}
+
 void CQueryInfoMgr::HandleMsg(const CProtoS2CQuerryPersonalInfoResp* reply, int) {
   if (!reply) return;
   const std::string role_id = reply->RoleID.value_or("");
-  auto take_callback = [&]() -> Callback {
-    auto waiting = map_callback.find(role_id);
-    if (waiting == map_callback.end()) return {};
-    Callback callback = std::move(waiting->second);
-    map_callback.erase(waiting);
-    return callback;
-  };
-  if (g_game_client && g_game_client->handle_msg && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CQueryInfoMgr_HandleMsg: the incomplete reply for role \"" + role_id + "\" is refused");
-    if (Callback callback = take_callback()) callback(nullptr);
-    return;
-  }
+  auto take_callback = [&] { return TakeCallback(role_id); };
   if (!reply->RoleName.value_or("").empty()) {
     if (g_game_client && g_game_client->other_info) g_game_client->other_info->InitFromMsg(*reply);
     Raise(EVTID::QUERY_PLAYER_SUCCESS);

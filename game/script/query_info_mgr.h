@@ -70,8 +70,12 @@ class CQueryInfoMgr {
   // "query_player_no_player". A reply cut off part-way is refused and changes nothing. A callback
   // waiting under the role id runs either way and is removed.
   void HandleMsg(const CProtoS2CQuerryPersonalInfoResp* reply, int id);
+  void HandleMsgCut(const CProtoS2CQuerryPersonalInfoResp* reply, int id);
 
   std::map<std::string, Callback, std::less<>> map_callback;
+
+ private:
+  Callback TakeCallback(const std::string& role_id);
 };
 
 namespace query_info_mgr {

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "app/child_process.h"
 #include "support/temp_dir.h"
@@ -236,8 +239,8 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
   }
 }
 
-// The opening guide's highlight in the listing on demand; a tap beside it is caught with a line,
-// the highlighted control acts.
+// The opening guide's highlight in the listing on demand; a tap or a touch of the map beside it is
+// caught with a line, the highlighted control acts.
 TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt) {
   // The main job's way up to the highlight.
   std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
@@ -247,7 +250,8 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
     if (line == "wait screen CGuideIndicatorUI 20") break;
   }
   ASSERT_THAT(road, HasSubstr("wait screen CGuideIndicatorUI 20\n"));
-  road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/105\ntap CMainRightDownFunUI/CMainDownFunPrefab/task/0\nwait screen CTaskMainUI\nquit\n";
+  road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/105\ntouch 640 360\n"
+          "tap CMainRightDownFunUI/CMainDownFunPrefab/task/0\nwait screen CTaskMainUI\nquit\n";
   std::ofstream(data_ / "road.txt") << road;
   Start({"--script", (data_ / "road.txt").string(), "--filter", "tutorial"}, {kNewRole});
   const std::vector<std::string> lines = Rest();
@@ -269,8 +273,92 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   const auto task = std::find(beside, lines.end(), "> tap CMainRightDownFunUI/CMainDownFunPrefab/task/0");
   EXPECT_LT(caught, task);
   EXPECT_THAT(std::vector<std::string>(beside, task), Not(Contains("screen CPlayerDetailUI"))) << "the avatar is not reached";
+  // A touch of the map beside it is caught too: no popup of the open ground opens.
+  const auto scene = std::find(beside, task, "> touch 640 360");
+  ASSERT_NE(scene, task);
+  EXPECT_THAT(std::vector<std::string>(scene, task),
+              Contains(HasSubstr("the tutorial's highlight catches the touch at (640, 360) outside " + rectangle)));
+  EXPECT_THAT(std::vector<std::string>(scene, lines.end()), Not(Contains("screen CSandtableVacantSpotUI")));
   EXPECT_THAT(std::vector<std::string>(task, lines.end()), Contains("screen CTaskMainUI"));
   for (const std::string& l : lines) EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+}
+
+// The tutorial battle from the terminal at the real clock, played as a person plays it: each step
+// reads the listing and touches what it shows. From the main job's last step through the landing,
+// the walk, the traced line, the first tower, the marked tower and the win to the last guide.
+TEST_F(AppClientProgram, ANewRoleFinishesTheTutorialBattleByTheListedPoints) {
+  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
+  std::string road, line;
+  while (std::getline(job, line))
+    if (line != "quit") road += line + "\n";
+  std::ofstream(data_ / "road.txt") << road;
+  Start({"--script", (data_ / "road.txt").string(), "--filter", "C2S_SET_GUIDE", "--filter", "could not be read"},
+        {kNewRole});
+  Until("----C2S_SET_GUIDE_START, guide info id = 170");
+  std::vector<std::string> seen;
+  // The listing on demand, again until one of its lines matches: the match's groups (0: the
+  // line); every line read is kept in seen.
+  using Groups = std::vector<std::string>;
+  const auto look = [&](const std::regex& want, const std::function<bool(const Groups&)>& take = {}) {
+    for (int tries = 0; tries < 300; ++tries) {
+      child_->Write("screens\n");
+      std::vector<std::string> listing;
+      while (auto l = child_->ReadLine(kTimeout)) {
+        if (*l == "---" && !listing.empty() && listing.front() == "--- screens") break;
+        if (*l == "--- screens") listing.clear();
+        listing.push_back(*l);
+        seen.push_back(*l);
+      }
+      for (const std::string& l : listing) {
+        std::smatch m;
+        if (!std::regex_match(l, m, want)) continue;
+        Groups groups(m.begin(), m.end());
+        if (!take || take(groups)) return groups;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ADD_FAILURE() << "no listed line matched; last: " << (seen.empty() ? "" : seen.back());
+    return Groups(8);
+  };
+  const auto touch = [&](const Groups& g, int x) { child_->Write("touch " + g[x] + " " + g[x + 1] + "\n"); };
+  const std::regex hand_at(R"re(guide hand ClickScene, tip "[^"]*", at (-?\d+),(-?\d+))re");
+  // The hand points at the send-army point: a touch there lands the army.
+  const Groups send = look(hand_at);
+  touch(send, 1);
+  look(std::regex(R"(    team \d+ unit \d+( index \d+)?: 6 actors, .*)"));
+  // Then at the formation position: the army walks there.
+  touch(look(hand_at, [&](const Groups& g) { return g[0] != send[0]; }), 1);
+  // The hand traces the line: a drag from its first point to its last.
+  const Groups trace =
+      look(std::regex(R"re(guide hand Format, tip "[^"]*", at (-?\d+),(-?\d+)( -?\d+,-?\d+){7} (-?\d+),(-?\d+))re"));
+  child_->Write("drag " + trace[1] + " " + trace[2] + " " + trace[4] + " " + trace[5] + "\n");
+  // The first tower falls; the towers to mark show the marker: a touch on one marks it.
+  touch(look(std::regex(R"re(    tower \d+ \d+/\d+ at (-?\d+),(-?\d+), effect "/effect/ui_xuanze06.par")re")), 1);
+  // The win leads back to the world map, where the last guide runs.
+  std::vector<std::string> rest = Until("----C2S_SET_GUIDE_FINISH, guide info id = 180");
+  seen.insert(seen.end(), rest.begin(), rest.end());
+  child_->Write("quit\n");
+  rest = Rest();
+  seen.insert(seen.end(), rest.begin(), rest.end());
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  EXPECT_THAT(seen, Contains("----C2S_SET_GUIDE_FINISH, guide info id = 170"));
+  // Both sides were listed, and every listed point lay on the 1280 x 720 screen.
+  EXPECT_THAT(seen, Contains(HasSubstr("  side 1001 camp 1")));
+  EXPECT_THAT(seen, Contains(HasSubstr(" camp -1")));
+  const std::regex point(R"(^ +(actor|team|tower|door) .* at (-?\d+),(-?\d+))");
+  int points = 0;
+  for (const std::string& l : seen) {
+    std::smatch m;
+    if (!std::regex_search(l, m, point)) continue;
+    ++points;
+    const int x = std::stoi(m[2].str()), y = std::stoi(m[3].str());
+    EXPECT_TRUE(x >= 0 && x <= 1280 && y >= 0 && y <= 720) << l;
+  }
+  EXPECT_GT(points, 10);
+  for (const std::string& l : seen) {
+    EXPECT_EQ(l.find("could not be read"), std::string::npos) << l;
+    EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+  }
 }
 
 // The guiding hand in the listing: its action, its tip and the screen points to touch or drag
@@ -324,8 +412,10 @@ TEST_F(AppClientProgram, TheTutorialResumesOnlyWhereItStoppedAndOnlyWhenSwitched
       const std::string steps((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       std::smatch next;
       ASSERT_TRUE(std::regex_search(steps, next, std::regex(R"re(<guide id="(\d+)" after="170")re")));
-      ASSERT_FALSE(guides.empty());
-      EXPECT_EQ(guides.front(), "----C2S_SET_GUIDE_START, guide info id = " + next[1].str());
+      const auto start = std::find_if(guides.begin(), guides.end(),
+                                      [](const std::string& l) { return l.rfind("----C2S_SET_GUIDE_START", 0) == 0; });
+      ASSERT_NE(start, guides.end());
+      EXPECT_EQ(*start, "----C2S_SET_GUIDE_START, guide info id = " + next[1].str());
       EXPECT_THAT(guides, Not(Contains(HasSubstr("guide info id = 10"))));
     } else {
       EXPECT_THAT(guides, Not(Contains(HasSubstr("C2S_SET_GUIDE_START"))));

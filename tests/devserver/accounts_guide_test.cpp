@@ -1,6 +1,6 @@
-// Every sample account but the two that play the tutorial holds a finished main tutorial (its
-// battle, 170, included) with every guarded ability's guide finished, so its plays run with the
-// tutorial on as before.
+// Every sample account but those that play the tutorial holds a finished main tutorial (guide 180,
+// which the client takes for the guides it follows, the opening and the battle) with every guarded
+// ability's guide finished, so its plays run with the tutorial on as before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +16,13 @@
 namespace {
 
 // What the local server lays under every enter reply that does not set the field.
-constexpr const char* kServerDefault = "0000000000000000000000000000000000000000000001";
+constexpr const char* kServerDefault =
+    "000000040000000100000000000000000000000000000100000000000000000000000000000000000000000000000000"
+    "00000000000000000000000000000000000000000c";
 
 TEST(SampleAccounts, HoldAFinishedMainTutorialExceptTheTutorialPlays) {
-  const std::set<std::string> plays_tutorial = {"new_role.json", "tutorial_resume.json"};
+  // The new role, the one stopped mid-tutorial, and the one whose campaign battles teach the abilities.
+  const std::set<std::string> plays_tutorial = {"new_role.json", "tutorial_resume.json", "first_campaign.json"};
   engine::Engine eng({});
   int walked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(DEVSERVER_ACCOUNTS_DIR)) {
@@ -37,8 +40,8 @@ TEST(SampleAccounts, HoldAFinishedMainTutorialExceptTheTutorialPlays) {
     ASSERT_TRUE(runner.LoadState("0" + progress)) << entry.path();
     runner.SetLastGuide(180);
     const std::string name = entry.path().filename().string();
-    const bool finished = runner.IsFinished(180) && runner.IsFinished(170) && runner.IsFinished(30) &&
-                          runner.IsFinished(60);
+    const bool finished = runner.IsFinished(180) && runner.IsFinished(30) && runner.IsFinished(60) &&
+                          runner.IsFinished(550) && runner.IsFinished(551);
     EXPECT_EQ(finished, plays_tutorial.count(name) == 0) << name;
     ++walked;
   }

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "engine/core/engine.h"
+#include "engine/json/json_reader.h"
 #include "engine/net/tcp_connection.h"
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
@@ -28,6 +29,7 @@ namespace {
 using namespace game;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kKey = "00112233445566778899aabbccddeeff";
 
@@ -201,7 +203,10 @@ TEST_F(DevServerRoad, PlaysTheHandshakeAndTheEnterReplyOfItsAccount) {
   EXPECT_EQ(reply.CreateTime.value(), 1690000000u);
   EXPECT_EQ(reply.FirstInitRole.value(), 1);
   EXPECT_EQ(reply.LogicServerId.value(), 7);
-  EXPECT_EQ(reply.GuideProcessBitArray.value(), "0000000000000000000000000000000000000000000001") << "a finished main tutorial";
+  // A finished main tutorial (guide 180) and the guides of the battle abilities (30, 60, 550, 551).
+  EXPECT_EQ(reply.GuideProcessBitArray.value(),
+            "000000040000000100000000000000000000000000000100000000000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000c");
   EXPECT_EQ(reply.SilenceTime.value(), "0") << "every scalar is set";
   EXPECT_TRUE(server_->failures().empty());
   EXPECT_EQ(server_->account().role_id, "1001");
@@ -709,6 +714,27 @@ TEST_F(DevServerRoad, AnEnterReplyCutAfterItsTablesStopsDecodingThere) {
   EXPECT_FALSE(reply.FirstInitRole.has_value());
 }
 
+// A reply past the frame limit is not sent, and the log says why; the connection goes on.
+TEST_F(DevServerRoad, AReplyOverTheFrameLimitIsNotSentAndTheLogSaysWhy) {
+  const std::string half((engine::wire_limits::kMaxFrameBytes / 2) + 16, 'w');
+  nlohmann::json tables = nlohmann::json::array();
+  for (const char* name : {"a.wov", "b.wov"}) tables.push_back({{"WovFileName", name}, {"WovData", half}});
+  Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+                   "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
+  CProtoMessageN32 tag;
+  tag.Value = 1;
+  client_->Send(MSGID::C2S_ARMY_TAG, tag);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
+  ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "LOGIC_2_CLIENT_ENTER_RESP"},
+                                           {"record", {{"GameWovArray", {{"GameWov", tables}}}}}}));
+  bool said = false;
+  for (const std::string& line : server_->log())
+    said = said || line.find("send of LOGIC_2_CLIENT_ENTER_RESP refused: its ") != std::string::npos;
+  EXPECT_TRUE(said) << (server_->log().empty() ? "" : server_->log().back());
+  client_->Send(MSGID::C2S_ARMY_TAG, tag);
+  EXPECT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the next reply still goes";
+}
+
 TEST_F(DevServerRoad, NamesEveryClientItAcceptsEvenWithinOnePoll) {
   server_.emplace(devserver::Options{kKey, 0, 5, false}, Existing());
   std::string error;
@@ -912,6 +938,50 @@ TEST(DevServerStart, RefusesAKeyThatIsNotThirtyTwoHexDigits) {
   std::string error;
   EXPECT_FALSE(server.Start(&error));
   EXPECT_THAT(error, HasSubstr("32 hexadecimal digits"));
+}
+
+// A file named by the description is read inside its folder only, also through symbolic links;
+// a description nested past the client's JSON depth is refused before it is built.
+TEST(DevServerAccount, AFileBehindALinkOutOfTheFolderAndDeepNestingAreRefused) {
+  test_support::TempDir dir;
+  const std::filesystem::path folder = dir / "accounts";
+  std::filesystem::create_directory(folder);
+  { std::ofstream(dir / "secret.txt") << "outside"; }
+  { std::ofstream(folder / "inside.txt") << "inside"; }
+  std::filesystem::create_symlink("../secret.txt", folder / "link.txt");
+  std::filesystem::create_directory_symlink("..", folder / "up");
+  std::filesystem::create_symlink("inside.txt", folder / "same.txt");
+  const auto text = [](const char* file) {
+    return std::string(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+                            "pushes": [{"id": "S2C_SYN_PLAYER_ALLIANCE", "record": {"AllianceName": {"file": ")") +
+           file + R"("}}}]})";
+  };
+  for (const char* file : {"link.txt", "up/secret.txt"}) {
+    std::string error;
+    EXPECT_FALSE(devserver::ParseAccount(text(file), folder, &error)) << file;
+    EXPECT_THAT(error, HasSubstr("cannot be read below the description's folder")) << file;
+    error.clear();
+    const std::string table = std::string(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "tables": [{"file": "a.wov", "path": ")") +
+                              file + R"("}]}})";
+    EXPECT_FALSE(devserver::ParseAccount(table, folder, &error)) << file;
+    EXPECT_THAT(error, HasSubstr("cannot be read below")) << file;
+  }
+  std::string error;
+  auto fine = devserver::ParseAccount(text("same.txt"), folder, &error);
+  ASSERT_TRUE(fine) << error;
+  EXPECT_EQ(fine->pushes.at(0).record["AllianceName"], "inside");
+
+  const auto nested = [](std::size_t depth) {
+    return R"({"x": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  error.clear();
+  EXPECT_FALSE(devserver::ParseAccount(nested(engine::kMaxJsonDepth), folder, &error));
+  EXPECT_THAT(error, Not(HasSubstr("nests deeper"))) << "64 levels are read, then refused as an unknown key";
+  for (std::size_t depth : {engine::kMaxJsonDepth + 1, std::size_t{100000}}) {
+    error.clear();
+    EXPECT_FALSE(devserver::ParseAccount(nested(depth), folder, &error));
+    EXPECT_EQ(error, "the description nests deeper than 64 levels") << depth;
+  }
 }
 
 TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {

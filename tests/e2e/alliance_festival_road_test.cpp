@@ -29,7 +29,7 @@ class AllianceFestivalEndToEnd : public test_support::LoopbackRoad {
   CAllianceActivityMgr& Fest() { return *g_game_client->mgr_alliance_activity; }
   static std::string Text(const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(std::string(kHost) + path);
-    return c ? c->text : std::string("<none>");
+    return c ? std::string(c->text) : std::string("<none>");
   }
   int Count(int id) {
     int n = 0;
@@ -125,8 +125,15 @@ TEST_F(FestivalUnansweredEndToEnd, AnUnansweredBaseInformationRequestFreesTheNex
   Settle();
   EXPECT_EQ(Asked(), asked) << "one request at a time";
 
+  // The server is heard meanwhile (a server silent for the whole wait would count as lost).
+  ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "S2C_EVENT_TRACKER"}}));
+  ASSERT_TRUE(Pump([&] {
+    return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_EVENT_TRACKER));
+  }));
+  eng_.events().ClearHistory();
   eng_.Advance(eng_.net().wait_timeout() + 1);
   EXPECT_FALSE(Fest().queried);
+  EXPECT_THAT(Tooltips(), ::testing::Contains("The server did not answer. Please try again."));
   eng_.Call("after", [&] { Fest().SendGetBaseInfo(); });
   ASSERT_TRUE(Pump([&] { return Asked() == asked + 1 && !Fest().queried && !Fest().GetTask().empty(); }))
       << "the next request goes out and its reply fills the board";

@@ -145,4 +145,43 @@ TEST_F(ChatEndToEnd, ThePersonTabShowsTheConversationAndAReplyGoesThroughIt) {
   EXPECT_EQ(ui_touch::Lookup("CMailMainUI/CMailPersonPrefab/2")->text, "");
 }
 
+// A line whose confirmation the relay holds past the wait's time-out: the server is heard (its echo
+// arrives), so the connection stays; the player is told, and the line is back in the chat box to
+// send again. A line the client cannot send at all stays in the box too.
+class ChatThroughRelay : public ChatEndToEnd {
+ protected:
+  void SetUp() override {
+    StartServer(Account("chat.json"));
+    relay_.emplace(server_->port());
+    ASSERT_FALSE(relay_->failed());
+    ListServer(relay_->port());
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+  }
+};
+
+TEST_F(ChatThroughRelay, ALineTheServerNeverConfirmsComesBackToTheChatBox) {
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  ASSERT_TRUE(Screen().IsShowing());
+  relay_->SetFault(test_support::FaultRelay::Fault::Hold, MSGID::S2C_PLAYER_CHAT_RESP);
+  Type("Hello from the keep /e02");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, the confirmation is held";
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
+  EXPECT_FALSE(eng_.net().IsInputBlocked()) << "the confirmation blocks no input";
+  eng_.events().ClearHistory();
+  eng_.Advance(30);
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), ::testing::Contains(g_fnStringFormat("chat_not_sent")));
+  EXPECT_TRUE(eng_.net().IsConnected());
+  EXPECT_EQ(Screen().ui_main->last_content, "Hello from the keep /e02");
+  EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
+
+  eng_.net().Disconnect();
+  eng_.events().ClearHistory();
+  Type("Once more");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Once more") << "a line that cannot go stays";
+}
+
 }  // namespace

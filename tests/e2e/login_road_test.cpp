@@ -576,6 +576,13 @@ class LoginRoadFaults : public LoginRoadExit {
     const engine::DialogRequest* d = eng_.dialogs().Shown();
     return d && d->text == "The connection to the server was lost";
   }
+  // The server sends the client a message of its own while a reply is held: it is alive, so the
+  // wait's time-out is the reply's alone (a server silent for a whole wait counts as lost).
+  void HearTheServer(int id) {
+    const std::string recv = "Recv---------------\t" + std::to_string(id);
+    ASSERT_TRUE(server_->Send(nlohmann::json{{"id", game::g_fnMsgID2Str(id)}}));
+    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart(recv); }));
+  }
   // The player touches the server window's reconnect button: the game starts again and no
   // screen of the abandoned entry stays.
   void Reconnect() {
@@ -664,14 +671,21 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     Settle();
     EXPECT_FALSE(ServerWindowShows());
     EXPECT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
+    // Behind a cut frame nothing more can be read: the server is silent to the client.
+    if (fault == Fault::Hold) HearTheServer(MSGID::S2C_EVENT_TRACKER);
     eng_.Advance(30);
     ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
     EXPECT_TRUE(eng_.console().HasPart("net: wait for message 7 timed out after 30 s"));
     int lines = 0;
     for (const std::string& line : eng_.console().Lines())
       lines += line.find("CGameClient: no reply to CLIENT_2_LOGIC_ENTER came within the wait time-out") != std::string::npos;
-    EXPECT_EQ(lines, 1);
-    EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
+    EXPECT_EQ(lines, fault == Fault::Hold ? 1 : 0);
+    if (fault == Fault::Cut) {
+      EXPECT_TRUE(eng_.console().HasPart("lost: the server sent nothing for 30 s"));
+      EXPECT_FALSE(eng_.net().IsConnected()) << "a silent server counts as lost";
+    } else {
+      EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
+    }
     if (fault == Fault::Hold) {
       // The reply that comes after the time-out finds no receiver.
       relay_->Release();
@@ -707,6 +721,7 @@ TEST_F(LoginRoadFaults, AHandshakeReplyHeldPastTheWaitTimeOutOpensTheServerWindo
     ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
     Settle();
     EXPECT_FALSE(ServerWindowShows());
+    HearTheServer(MSGID::S2C_LAUNCH_INTERNET_SPEED);
     eng_.Advance(30);
     ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
     EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(c.reply) + " timed out after 30 s"));
@@ -751,6 +766,7 @@ class LoginRoadHeldLoadReply : public LoginRoadFaults {
     EXPECT_FALSE(ServerWindowShows());
     ASSERT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
 
+    HearTheServer(MSGID::S2C_EVENT_TRACKER);
     eng_.Advance(30);
     ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
     EXPECT_TRUE(eng_.console().HasPart("net: wait for message " + std::to_string(reply) + " timed out after 30 s"));
@@ -836,7 +852,7 @@ TEST_F(LoginRoadEndToEnd, APvpBattleFetchedFromTheServerReplaysToItsGoldenHash) 
   EnterTheGame();
   std::optional<CProtoS2CGetPvpBattleDataResp> reply;
   g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(
-      MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, false);
+      MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, "TestHandler", [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, game::Refuse::Incomplete, false);
   CProtoC2SGetPvpBattleData request;
   request.BattleId = "900001";
   ASSERT_TRUE(g_game_client->SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request));

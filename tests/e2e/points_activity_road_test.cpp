@@ -93,7 +93,7 @@ TEST_F(PointsActivityEndToEnd, TheOpenedWindowReceivesAPhaseAndRedrawsFromTheFre
   const std::string page = "CPointsActivityUI/CPointsActivityPrefab/";
   auto text = [&](const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(page + path);
-    return c ? c->text : std::string("<none>");
+    return c ? std::string(c->text) : std::string("<none>");
   };
   eng_.Call("raise", [&] { eng_.events().Raise(EVTID::POINTSACT_OPEN, engine::EventArgs{}); });
   ASSERT_TRUE(Pump([&] { return text("1[2]/1") == "Phase 1"; }));

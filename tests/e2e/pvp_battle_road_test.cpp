@@ -39,7 +39,7 @@ class PvpBattleRoad : public test_support::LoopbackRoad {
   CProtoS2CGetPvpBattleDataResp Fetch(const std::string& id) {
     std::optional<CProtoS2CGetPvpBattleDataResp> reply;
     g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(
-        MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, false);
+        MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, "TestHandler", [&](const CProtoS2CGetPvpBattleDataResp* r, int) { reply = *r; }, game::Refuse::Incomplete, false);
     CProtoC2SGetPvpBattleData request;
     request.BattleId = id;
     EXPECT_TRUE(g_game_client->SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request));

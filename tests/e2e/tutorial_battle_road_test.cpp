@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -25,6 +27,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_battle_mgr.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/main_camera.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
@@ -39,15 +42,6 @@ class TutorialBattleRoad : public test_support::LoopbackRoad {
   TutorialBattleRoad() : LoopbackRoad("UTC") { eng_.device().guide_enabled = true; }
 
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
-  // Runs the clock in steps until done() holds.
-  bool Within(double seconds, const std::function<bool()>& done, double step = 0.05) {
-    for (double t = 0; t < seconds && !done(); t += step) {
-      server_->Poll();
-      eng_.Advance(step);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return done();
-  }
   bool Run(const std::string& command) { return front_->Run(command); }
   // The screen point of a world point of the battle, as the front end's touch takes it.
   static std::string Screen(double wx, double wy) {
@@ -74,85 +68,141 @@ class TutorialBattleRoad : public test_support::LoopbackRoad {
     return n;
   }
 
+  // A new role named, through the opening guide, into the started tutorial battle.
+  void IntoTheBattle() {
+    StartServer(Account("new_role.json"));
+    BootToLogin();
+    front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+    PressEnter();
+    // The role is named: the first try is taken, the first registration refused.
+    ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI"); }, std::chrono::seconds(10))) << Ids();
+    for (int i = 1; i <= 2; ++i) {
+      ASSERT_TRUE(Run("type CRegisterUI/CRegisterPrefab/3 Knight"));
+      ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_CHECK_PLAYER_NAME) == i; }));
+      Settle();
+    }
+    ASSERT_TRUE(Run("tap CRegisterUI/CRegisterPrefab/7"));
+    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::CS2_FIRST_INIT_ROLE_DATA) == 1; }));
+    Settle();
+    ASSERT_TRUE(Run("tap CRegisterUI/CRegisterPrefab/7"));
+    ASSERT_TRUE(Pump([&] { return InMain(); }, std::chrono::seconds(10))) << Ids();
+
+    // The opening guide: two lines of dialogue, then the highlighted task button.
+    ASSERT_TRUE(Within(5, [&] { return Showing("CGuideTalkUI"); }));
+    ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
+    ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
+    ASSERT_TRUE(Within(5, [&] { return Showing("CGuideIndicatorUI"); }));
+    ASSERT_TRUE(Run("tap CMainRightDownFunUI/CMainDownFunPrefab/task/0"));
+    ASSERT_TRUE(Within(5, [&] { return Showing("CTaskMainUI"); }));
+    ASSERT_TRUE(Pump([&] { return GuideReports().size() >= 2; })) << ::testing::PrintToString(GuideReports());
+    EXPECT_THAT(GuideReports(), ElementsAre("start 10", "finish 10"));
+
+    // Closing the task window starts the tutorial battle; its start screen shows even while the
+    // tutorial hides every other screen.
+    ASSERT_TRUE(Run("tap CTaskMainUI/CVanoCommonBgPrefab/94"));
+    ASSERT_TRUE(Within(10, [&] {
+      const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+      return field && field->IsBattleStarted() && Showing("CBattleStartGuideUI");
+    })) << Ids();
+    EXPECT_EQ(*g_fnGetBattleFieldInstance()->GetBattleType(), EBattleType::Guide);
+    EXPECT_FALSE(Showing("CMainRightDownFunUI"));
+  }
+
+  // A try of the battle, as the hand asks for it: the army lands where the hand points, walks to
+  // the formation position and takes up the traced line.
+  void PlayToTheLine() {
+    for (int id : {EVTID::GUIDE_PLAYER_TEAM_CREATED, EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION,
+                   EVTID::GUIDE_PLAYER_FORMATING_COMPLETED, EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED,
+                   EVTID::GUIDE_PLAYER_SET_FOCUS, EVTID::GUIDE_BATTLE_SUCCEEDED})
+      before_try_[id] = Raised(id);
+    const auto [sx, sy] = Road(guide_battle::kSendArmyPoint);
+    ASSERT_TRUE(Run("touch " + Screen(sx, sy)));
+    ASSERT_TRUE(Within(3, [&] { return Once(EVTID::GUIDE_PLAYER_TEAM_CREATED); }));
+    const auto [fx, fy] = Road(guide_battle::kFormationPosition);
+    ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Free; }));
+    ASSERT_TRUE(Run("touch " + Screen(fx, fy)));
+    ASSERT_TRUE(Within(20, [&] { return Once(EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION); }));
+    const auto [ax, ay] = Road(guide_battle::kFormationLineFirst);
+    const auto [bx, by] = Road(guide_battle::kFormationLineLast);
+    ASSERT_TRUE(Run("drag " + Screen(ax, ay) + " " + Screen(bx, by)));
+    ASSERT_TRUE(Within(1, [&] { return Once(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED); }));
+  }
+
+  // Then it fires on the first tower and a left tower is marked; the gate falls and the army
+  // marches through to the win.
+  void PlayToTheWin() {
+    PlayToTheLine();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Within(30, [&] { return Once(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED); }));
+    ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Focus; }));
+    const auto* tower = dynamic_cast<CLogicFacility*>(g_fnGetBattleFieldInstance()->GetObjectByIndex(1001));
+    ASSERT_NE(tower, nullptr);
+    const auto [tx, ty, tz] = tower->GetActor()->GetPosition();
+    (void)tz;
+    ASSERT_TRUE(Run("touch " + Screen(tx, ty)));
+    ASSERT_TRUE(Within(1, [&] { return Once(EVTID::GUIDE_PLAYER_SET_FOCUS); }));
+    ASSERT_TRUE(Within(60, [&] { return Once(EVTID::GUIDE_BATTLE_SUCCEEDED); }));
+  }
+
+  // The event came once in this try.
+  bool Once(int id) { return Raised(id) == before_try_[id] + 1; }
+
   std::optional<app::FrontEnd> front_;
   std::vector<std::string> out_;
+  std::map<int, int> before_try_;
 };
 
 TEST_F(TutorialBattleRoad, ANewRolePlaysTheMainTutorialAndThenItsBattleByTouches) {
-  StartServer(Account("new_role.json"));
-  BootToLogin();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
-  PressEnter();
-  // The role is named: the first try is taken, the first registration refused.
-  ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI"); }, std::chrono::seconds(10))) << Ids();
-  for (int i = 1; i <= 2; ++i) {
-    ASSERT_TRUE(Run("type CRegisterUI/CRegisterPrefab/3 Knight"));
-    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_CHECK_PLAYER_NAME) == i; }));
-    Settle();
-  }
-  ASSERT_TRUE(Run("tap CRegisterUI/CRegisterPrefab/7"));
-  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::CS2_FIRST_INIT_ROLE_DATA) == 1; }));
-  Settle();
-  ASSERT_TRUE(Run("tap CRegisterUI/CRegisterPrefab/7"));
-  ASSERT_TRUE(Pump([&] { return InMain(); }, std::chrono::seconds(10))) << Ids();
-
-  // The opening guide: two lines of dialogue, then the highlighted task button.
-  ASSERT_TRUE(Within(5, [&] { return Showing("CGuideTalkUI"); }));
-  ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
-  ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
-  ASSERT_TRUE(Within(5, [&] { return Showing("CGuideIndicatorUI"); }));
-  ASSERT_TRUE(Run("tap CMainRightDownFunUI/CMainDownFunPrefab/task/0"));
-  ASSERT_TRUE(Within(5, [&] { return Showing("CTaskMainUI"); }));
-  ASSERT_TRUE(Pump([&] { return GuideReports().size() >= 2; })) << ::testing::PrintToString(GuideReports());
-  EXPECT_THAT(GuideReports(), ElementsAre("start 10", "finish 10"));
-
-  // Closing the task window starts the tutorial battle; its start screen shows even while the
-  // tutorial hides every other screen.
-  ASSERT_TRUE(Run("tap CTaskMainUI/CVanoCommonBgPrefab/94"));
-  ASSERT_TRUE(Within(10, [&] {
-    const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
-    return field && field->IsBattleStarted() && Showing("CBattleStartGuideUI");
-  })) << Ids();
-  EXPECT_EQ(*g_fnGetBattleFieldInstance()->GetBattleType(), EBattleType::Guide);
-  EXPECT_FALSE(Showing("CMainRightDownFunUI"));
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
   const std::size_t before = server_->received().size();
 
-  // The army lands where the hand points, walks to the formation position and takes up the
-  // traced line.
-  const auto [sx, sy] = Road(guide_battle::kSendArmyPoint);
-  ASSERT_TRUE(Run("touch " + Screen(sx, sy)));
-  ASSERT_TRUE(Within(3, [&] { return Raised(EVTID::GUIDE_PLAYER_TEAM_CREATED) == 1; }));
-  const auto [fx, fy] = Road(guide_battle::kFormationPosition);
-  ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Free; }));
-  ASSERT_TRUE(Run("touch " + Screen(fx, fy)));
-  ASSERT_TRUE(Within(20, [&] { return Raised(EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION) == 1; }));
-  const auto [ax, ay] = Road(guide_battle::kFormationLineFirst);
-  const auto [bx, by] = Road(guide_battle::kFormationLineLast);
-  ASSERT_TRUE(Run("drag " + Screen(ax, ay) + " " + Screen(bx, by)));
-  ASSERT_TRUE(Within(1, [&] { return Raised(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED) == 1; }));
-
-  // Fire on the first tower, then mark a left tower; the gate falls and the army marches through.
-  ASSERT_TRUE(Within(30, [&] { return Raised(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED) == 1; }));
-  ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Focus; }));
-  const auto* tower = dynamic_cast<CLogicFacility*>(g_fnGetBattleFieldInstance()->GetObjectByIndex(1001));
-  ASSERT_NE(tower, nullptr);
-  const auto [tx, ty, tz] = tower->GetActor()->GetPosition();
-  (void)tz;
-  ASSERT_TRUE(Run("touch " + Screen(tx, ty)));
-  ASSERT_TRUE(Within(1, [&] { return Raised(EVTID::GUIDE_PLAYER_SET_FOCUS) == 1; }));
-  ASSERT_TRUE(Within(60, [&] { return Raised(EVTID::GUIDE_BATTLE_SUCCEEDED) == 1; }));
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
 
   // Back on the main screen the guide ends.
   ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
   EXPECT_THAT(GuideReports(),
               ElementsAre("start 10", "finish 10", "start 170", "finish 170", "start 180", "finish 180"));
-  // Nothing of the battle went to the server: after its start only the main screen's map
-  // requests of the way back, the battle guide's finish and the last guide's start and finish.
+  // Nothing of the battle went to the server: after its start only the world map's requests (of
+  // the way back, and as its camera follows the ship home), the battle guide's finish and the last
+  // guide's start and finish.
   const std::vector<int> received = Received();
-  const std::vector<int> after(received.begin() + static_cast<long>(before), received.end());
-  EXPECT_THAT(after, ElementsAre(MSGID::C2S_MAP_FIXED_BUILDING, MSGID::C2S_ENTER_MAP, MSGID::C2S_SET_GUIDE_FINISH,
-                                 MSGID::C2S_SET_GUIDE_START, MSGID::C2S_SET_GUIDE_FINISH));
+  std::vector<int> after(received.begin() + static_cast<long>(before), received.end());
+  EXPECT_THAT(after, ::testing::Each(::testing::AnyOf(MSGID::C2S_MAP_FIXED_BUILDING, MSGID::C2S_ENTER_MAP,
+                                                      MSGID::C2S_SET_GUIDE_FINISH, MSGID::C2S_SET_GUIDE_START)));
+  after.erase(std::remove_if(after.begin(), after.end(),
+                             [](int id) { return id == MSGID::C2S_MAP_FIXED_BUILDING || id == MSGID::C2S_ENTER_MAP; }),
+              after.end());
+  EXPECT_THAT(after, ElementsAre(MSGID::C2S_SET_GUIDE_FINISH, MSGID::C2S_SET_GUIDE_START, MSGID::C2S_SET_GUIDE_FINISH));
   EXPECT_FALSE(Showing("CBattleStartGuideUI"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// A lost battle is fought again: the guide starts it anew in place, and the second try wins.
+TEST_F(TutorialBattleRoad, ALostTutorialBattleIsFoughtAgainAndTheWinReachesTheLastGuide) {
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
+  PlayToTheLine();
+  if (HasFatalFailure()) return;
+  // Lost on purpose: every soldier falls.
+  const CBattleFieldInstance* lost = g_fnGetBattleFieldInstance();
+  eng_.Call("fall", [&] {
+    for (CLogicActor* actor : lost->GetPlayerTeamByIndex(1)->GetActorArray()) actor->Dead();
+  });
+  ASSERT_TRUE(Within(5, [&] { return Raised(EVTID::GUIDE_BATTLE_FAILED) == 1; }));
+  ASSERT_TRUE(Within(5, [&] {
+    const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+    return field && field->IsBattleStarted() && !field->GetPlayerTeamByIndex(1) && Raised(EVTID::GUIDE_BATTLE_START) == 2;
+  })) << "the battle starts again in place";
+  EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Battle));
+  EXPECT_EQ(g_game_client->mgr_guide->GetCurrentGuideInfoId(), 170);
+  EXPECT_THAT(GuideReports(), ElementsAre("start 10", "finish 10", "start 170")) << "no finish for the lost try";
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
+  EXPECT_THAT(GuideReports(),
+              ElementsAre("start 10", "finish 10", "start 170", "finish 170", "start 180", "finish 180"));
   EXPECT_TRUE(server_->failures().empty());
 }
 

@@ -18,6 +18,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/player/player_attribute.h"
 #include "support/loopback_road.h"
 #include "support/shown.h"
@@ -59,11 +60,18 @@ TEST_F(TutorialRoad, AnAccountStoppedMidTutorialResumesAtItsNextGuide) {
   EnterTheGame();
   const std::string next = NextGuide();
   ASSERT_FALSE(next.empty());
-  ASSERT_TRUE(Pump([&] { return !GuideLog().empty(); }));
+  // The next guide plays on the world map (180: the ship sails home, which takes the clock).
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(0.05);
+    const std::vector<std::string> log = GuideLog();
+    return std::find(log.begin(), log.end(), "FINISH " + next) != log.end();
+  }, std::chrono::seconds(10)));
   Settle();
   EXPECT_TRUE(Guide().IsGuideInfoFinished(10)) << "the opening, finished before";
   const std::vector<std::string> log = GuideLog();
-  EXPECT_EQ(log.front(), "START " + next) << "the opening is not played again";
+  const auto first_start = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("START", 0) == 0; });
+  ASSERT_NE(first_start, log.end());
+  EXPECT_EQ(*first_start, "START " + next) << "the opening is not played again";
   // A started guide's finish comes after its start; a recommended task the account has already
   // done (409: it is in an alliance) is only reported finished.
   for (std::size_t k = 0; k < log.size(); ++k)
@@ -72,7 +80,7 @@ TEST_F(TutorialRoad, AnAccountStoppedMidTutorialResumesAtItsNextGuide) {
       if (start != log.end()) { EXPECT_LT(start - log.begin(), static_cast<long>(k)) << log[k]; }
     }
   if (next == "180") {
-    EXPECT_THAT(log, ElementsAre("START 180", "FINISH 180", "FINISH 409"));
+    EXPECT_THAT(log, ElementsAre("FINISH 409", "START 180", "FINISH 180"));
   }
   EXPECT_TRUE(server_->failures().empty());
 }
@@ -105,6 +113,14 @@ TEST_F(TutorialRoad, TheRecommendedTasksGoButtonPlaysItsGuideOnceThenOpensTheHer
   EXPECT_EQ(RaisedCount(EVTID::FIRST_OPEN_RECOMMEND_TASK_1000004), 1);
   EXPECT_EQ(Guide().GetCurrentGuideInfoId(), 404) << "it highlights the hero button";
   EXPECT_EQ(eng_.settings().GetString("recommend_task_1000004", ""), "first_open");
+  // The bar folds out, its hero button flies to the middle of the screen and back, then is
+  // highlighted.
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(0.05);
+    return test_support::ScreenShows(eng_, "CGuideIndicatorUI");
+  }));
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_PARTICLE_PLAY), 1);
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_FLY_END), 1);
   // The highlighted button opens the heroes; the guide is removed at its last action, unfinished.
   ASSERT_TRUE(ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/hero/0"));
   ASSERT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, "CHeroMainUI"); }));
@@ -163,5 +179,74 @@ TEST_F(TutorialRoad, TheAllianceTasksGuideLetsItsHighlightGoOnceTheAllianceListS
   EXPECT_EQ(std::count(log.begin(), log.end(), "START 409"), 1);
   EXPECT_TRUE(server_->failures().empty());
 }
+
+
+// The recommended tasks that lead into the city or onto the world map: the go button's first
+// press plays the guide, which switches to the scene, highlights the building or the nearest map
+// object, and lets go once a touch at the highlight opens the task's screen.
+struct RecommendedCase {
+  int task, guide;
+  const char* screen;
+};
+
+class RecommendedGuideRoad : public TutorialRoad, public ::testing::WithParamInterface<RecommendedCase> {};
+
+TEST_P(RecommendedGuideRoad, ItsGuideLeadsToTheFeatureOnTheFirstPress) {
+  const RecommendedCase c = GetParam();
+  StartServer(Account("map_popups.json", [&](nlohmann::json& d) {
+    d["enter"]["reply"]["TaskList"]["Task"] = nlohmann::json::array({{{"TaskID", c.task}, {"Status", 1}, {"Progress", 0}}});
+  }));
+  EnterTheGame();
+  Settle();
+  ASSERT_EQ(Guide().GetCurrentGuideInfoId(), -1);
+  const std::string go = "CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_1/CTaskItemPrefab_1_" + std::to_string(c.task) + "/7";
+  eng_.Call("open", [] { game::Raise(EVTID::TASK_MAIN_OPEN, 1); });
+  ASSERT_TRUE(Pump([&] { return test_support::ControlShows(go); })) << "the task's go button";
+  ASSERT_TRUE(ui_touch::Touch(go));
+  // The scene loads; the highlight settles on its target.
+  const auto* indicator =
+      dynamic_cast<const CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController(CGuideIndicatorUI::kTypeName));
+  ASSERT_NE(indicator, nullptr);
+  const auto highlighted = [&] {
+    return indicator->IsShowing() && indicator->ui_main->mask_info && indicator->ui_main->mask_info->w > 0;
+  };
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(0.05);
+    return Guide().GetCurrentGuideInfoId() == c.guide && highlighted();
+  }, std::chrono::seconds(10)))
+      << "guide " << Guide().GetCurrentGuideInfoId() << ":" << eng_.guide().CurrentActionIndex() << " " << Ids();
+  EXPECT_FALSE(test_support::ScreenShows(eng_, c.screen));
+  const CGuideMaskInfo m = *indicator->ui_main->mask_info;
+  // A touch of the scene beside the highlight is caught; one at its centre opens the screen.
+  eng_.console().Clear();
+  const double bx = m.x + m.w + 40 < 1280 ? m.x + m.w + 40 : m.x - 40;
+  eng_.Call("beside", [&] {
+    eng_.states().Input(1, 0, 0, bx, m.y + m.h / 2);
+    eng_.states().Input(1, 1, 0, bx, m.y + m.h / 2);
+  });
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the tutorial's highlight catches")));
+  eng_.Call("centre", [&] {
+    eng_.states().Input(1, 0, 0, m.x + m.w / 2, m.y + m.h / 2);
+    eng_.states().Input(1, 1, 0, m.x + m.w / 2, m.y + m.h / 2);
+  });
+  ASSERT_TRUE(Pump([&] {
+    eng_.Advance(0.05);
+    return test_support::ScreenShows(eng_, c.screen);
+  }, std::chrono::seconds(10)))
+      << Ids();
+  ASSERT_TRUE(Pump([&] { return Guide().GetCurrentGuideInfoId() == -1; })) << "removed at its last action";
+  EXPECT_FALSE(Guide().IsGuideInfoFinished(c.guide));
+  Settle();
+  EXPECT_FALSE(test_support::ScreenShows(eng_, "CGuideIndicatorUI"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CityAndMap, RecommendedGuideRoad,
+                         ::testing::Values(RecommendedCase{1000005, 405, "CPveMainUI"},
+                                           RecommendedCase{1000006, 406, "CBuildingArmyMainUI"},
+                                           RecommendedCase{1000007, 407, "CTechMainUI"},
+                                           RecommendedCase{1000008, 408, "CBuildingHeadquarterMainUI"},
+                                           RecommendedCase{1000010, 410, "CSandtableMainBaseUI"},
+                                           RecommendedCase{1000011, 411, "CSandtableResourcePointUI"}));
 
 }  // namespace

@@ -88,6 +88,15 @@ class LoopbackRoad : public GameRoad {
     }
     return false;
   }
+  // Runs the manual clock in steps, the server polled at each, until done() holds.
+  bool Within(double seconds, const std::function<bool()>& done, double step = 0.05) {
+    for (double t = 0; t < seconds && !done(); t += step) {
+      if (server_) server_->Poll();
+      eng_.Advance(step);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+  }
   // Lets what is in flight arrive.
   void Settle() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);

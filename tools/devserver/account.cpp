@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/file_read.h"
+#include "engine/json/json_reader.h"
 #include "game/login_res/common/msgid.h"
 #include "tools/devserver/record_json.h"
 
@@ -102,13 +103,21 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
   return std::move(read.bytes);
 }
 
-// The file of a table, under base_dir only.
+// The file a description names, under base_dir only: the path is neither absolute nor climbs out,
+// and once every symbolic link is followed it still lies inside base_dir.
 std::optional<std::filesystem::path> Under(const std::filesystem::path& base_dir, const std::string& relative) {
   std::filesystem::path rel = std::filesystem::path(relative).lexically_normal();
   if (rel.empty() || rel.is_absolute()) return std::nullopt;
   for (const auto& part : rel)
     if (part == "..") return std::nullopt;
-  return base_dir / rel;
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::canonical(base_dir.empty() ? "." : base_dir, ec);
+  if (ec) return std::nullopt;
+  const std::filesystem::path file = std::filesystem::canonical(base / rel, ec);
+  if (ec) return std::nullopt;
+  const auto [b, f] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
+  if (b != base.end() || f == file.end()) return std::nullopt;
+  return file;
 }
 
 std::vector<std::string> SplitPath(const std::string& dotted);
@@ -632,7 +641,7 @@ Message WithRequest(const Message& message, const Rule& rule, const json& reques
 const json& EnterReplyDefaults() {
   static const json defaults = json::parse(R"({"RoleID": "0", "CreateTime": 1690000000, "Attribute": {"BindName": 1},
                                                "FirstInitRole": 1, "LogicServerId": 7,
-                                               "GuideProcessBitArray": "0000000000000000000000000000000000000000000001"})");
+                                               "GuideProcessBitArray": "00000004000000010000000000000000000000000000010000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000c"})");
   return defaults;
 }
 
@@ -645,8 +654,12 @@ namespace {
 
 constexpr std::string_view kSyntaxError = "syntax error";
 
-// Parses JSON text, refusing a syntax error (with its line and column) and a key that appears
-// twice in one object (with the object's path), which the parser alone would let the later win.
+// Thrown from the parser's callback to stop at once: what is nested deeper is never built.
+struct TooDeep {};
+
+// Parses JSON text, refusing a syntax error (with its line and column), a key that appears twice
+// in one object (with the object's path), which the parser alone would let the later win, and
+// nesting deeper than the client's JSON reader takes.
 std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
   struct Level {
     bool object;
@@ -667,6 +680,7 @@ std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
     switch (event) {
       case E::object_start:
       case E::array_start: {
+        if (levels.size() >= engine::kMaxJsonDepth) throw TooDeep{};
         std::string path = child_path();
         levels.push_back({event == E::object_start, std::move(path), {}, {}, 0});
         break;
@@ -707,6 +721,9 @@ std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
       }
     }
     *why = std::string(kSyntaxError) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
+    return std::nullopt;
+  } catch (const TooDeep&) {
+    *why = "the description nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
     return std::nullopt;
   } catch (const json::out_of_range&) {
     // A number literal too large for a double ("1E999") is read as far as the parser, then refused.

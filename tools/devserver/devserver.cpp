@@ -174,6 +174,12 @@ void DevServer::SendRaw(int id, std::string_view payload) {
     Log("send of " + g_fnMsgID2Str(id) + " dropped: no client");
     return;
   }
+  // The client would take a frame past the limit for a broken stream and drop the connection.
+  if (payload.size() + 4 > engine::wire_limits::kMaxFrameBytes) {
+    Log("send of " + g_fnMsgID2Str(id) + " refused: its " + std::to_string(payload.size()) +
+        " bytes pass the frame limit of " + std::to_string(engine::wire_limits::kMaxFrameBytes - 4) + " bytes");
+    return;
+  }
   const bool sent = listener_->SendFrame(static_cast<uint32_t>(id), payload);
   Log("send " + std::to_string(id) + " " + g_fnMsgID2Str(id) + (sent ? "" : " failed"));
 }

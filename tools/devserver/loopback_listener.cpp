@@ -64,7 +64,6 @@ void LoopbackListener::StartAccept() {
     malformed_ = false;
     decoder_ = engine::FrameDecoder();
     frames_.clear();
-    taken_ = 0;
     StartRead();
     StartAccept();
   });
@@ -140,10 +139,10 @@ void LoopbackListener::CloseClient() {
 }
 
 std::vector<engine::Frame> LoopbackListener::TakeFrames(std::size_t max) {
-  const std::size_t end = taken_ + std::min(max, Untaken());
-  std::vector<engine::Frame> out(frames_.begin() + static_cast<std::ptrdiff_t>(taken_),
-                                 frames_.begin() + static_cast<std::ptrdiff_t>(end));
-  taken_ = end;
+  // Handed over, not copied: a large frame's room goes with it.
+  const auto end = frames_.begin() + static_cast<std::ptrdiff_t>(std::min(max, frames_.size()));
+  std::vector<engine::Frame> out(std::make_move_iterator(frames_.begin()), std::make_move_iterator(end));
+  frames_.erase(frames_.begin(), end);
   return out;
 }
 

@@ -53,12 +53,14 @@ class LoopbackListener {
   // Closes the client and stops listening.
   void Close();
 
-  // Frames the current client sent, in order; false from Malformed() when its bytes did not frame.
+  // Frames the current client sent and TakeFrames has not handed over, in order; false from
+  // Malformed() when its bytes did not frame.
   const std::vector<engine::Frame>& Frames() const { return frames_; }
-  // The frames not taken yet, handed over once, at most max of them (the oldest).
+  // The frames not taken yet, handed over once (the listener keeps none of them), at most max of
+  // them (the oldest).
   std::vector<engine::Frame> TakeFrames(std::size_t max = SIZE_MAX);
   // Frames that arrived and are not taken yet.
-  std::size_t Untaken() const { return frames_.size() - taken_; }
+  std::size_t Untaken() const { return frames_.size(); }
   bool Malformed() const { return malformed_; }
 
   // Parks a connection of the listener's own in the listen queue. False when it could not.
@@ -78,7 +80,6 @@ class LoopbackListener {
   bool accepting_ = false;  // an accept is under way
   engine::FrameDecoder decoder_;
   std::vector<engine::Frame> frames_;
-  std::size_t taken_ = 0;
 };
 
 }  // namespace devserver

@@ -5,6 +5,21 @@
 
 namespace game {
 
+namespace msg_handler_detail {
+
+std::string_view NameInSignature(std::string_view f) {
+  // "... [with auto Fn = &game::C::F; ...]" (g++) or "... [Fn = &game::C::F]" (clang).
+  const std::size_t at = f.find("Fn = &");
+  if (at == std::string_view::npos) return "a handler";
+  f.remove_prefix(at + 6);
+  f = f.substr(0, f.find_first_of(";]"));
+  for (std::string_view outer : {"game::", "(anonymous namespace)::", "{anonymous}::"})
+    if (f.starts_with(outer)) f.remove_prefix(outer.size());
+  return f;
+}
+
+}  // namespace msg_handler_detail
+
 CMessageHandler::CMessageHandler() : self_(std::make_shared<CMessageHandler*>(this)) {}
 
 CMessageHandler::~CMessageHandler() {
@@ -58,11 +73,23 @@ void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(mode, reply_id); }
 
 NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<void()> on_timeout, bool masked) {
   std::erase_if(waits_, [](const OwnWait& w) { return !net_detail::IsWaitPending(w.ticket); });
-  auto callback = Callback();
-  const NetWaitTicket ticket =
-      g_fnNetWaitMsgCallback(mode, reply_id, [callback, reply_id](engine::StreamReader* reader, int) {
-        callback(reader, reply_id);
-      }, std::move(on_timeout), masked);
+  std::weak_ptr<CMessageHandler*> weak = self_;
+  // A wait that blocks no input leaves the player nothing to be told of.
+  if (!on_timeout && masked)
+    on_timeout = [weak, reply_id] {
+      if (auto self = weak.lock(); self && *self && (*self)->wait_timed_out_) (*self)->wait_timed_out_(reply_id);
+    };
+  const NetWaitTicket ticket = g_fnNetWaitMsgCallback(
+      mode, reply_id,
+      [weak, reply_id](engine::StreamReader* reader, int) {
+        auto self = weak.lock();
+        if (!self || !*self) return;
+        CMessageHandler* handler = *self;
+        handler->awaited_ = true;
+        handler->Run(reader, reply_id);
+        if (*self) handler->awaited_ = false;
+      },
+      std::move(on_timeout), masked);
   waits_.push_back({ticket, reply_id});
   return ticket;
 }
@@ -73,6 +100,12 @@ void CMessageHandler::EndOwnWaits(int reply_id) {
     net_detail::EndWait(w.ticket);
     return true;
   });
+}
+
+void CMessageHandler::Refused(int id, std::string_view handler_name, std::string_view record_class) {
+  Eng().console().Line(std::string(handler_name) + " refuses the incomplete " + std::string(record_class) + " of " +
+                       g_fnMsgID2Str(id) + ": nothing changes");
+  if (awaited_ && awaited_refused_) awaited_refused_(id);
 }
 
 void CMessageHandler::Run(engine::StreamReader* reader, int id) {

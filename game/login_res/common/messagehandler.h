@@ -16,10 +16,44 @@
 
 namespace game {
 
+// What a handler's registration says of a record that stopped decoding part-way: the dispatcher
+// prints the incomplete-record line, then refuses the record with one line naming the record and
+// the handler, which never sees it. A handler that must do more than refuse registers an
+// on-incomplete function instead, which is handed the fields read so far.
+enum class Refuse { Incomplete };
+
+namespace msg_handler_detail {
+// The member function named in the signature of HandlerName<Fn>, without its namespace.
+std::string_view NameInSignature(std::string_view signature);
+}  // namespace msg_handler_detail
+
+// The name of a member function given as a template argument ("CShopMgr::HandleBuyItem"), for the
+// lines that name a handler.
+template <auto Fn>
+std::string_view HandlerName() {
+  static const std::string_view name = msg_handler_detail::NameInSignature(__PRETTY_FUNCTION__);
+  return name;
+}
+
+namespace msg_handler_detail {
+template <class Fn>
+struct MemberOf;
+template <class Owner, class Rec>
+struct MemberOf<void (Owner::*)(const Rec*, int)> {
+  using owner = Owner;
+  using record = Rec;
+};
+}  // namespace msg_handler_detail
+
 class CMessageHandler {
  public:
   template <class Rec>
   using Handler = std::function<void(const Rec* record, int id)>;
+  // A member handler given as a template argument: its record class and owner.
+  template <auto Fn>
+  using RecordOf = typename msg_handler_detail::MemberOf<decltype(Fn)>::record;
+  template <auto Fn>
+  using OwnerOf = typename msg_handler_detail::MemberOf<decltype(Fn)>::owner;
 
   CMessageHandler();
   virtual ~CMessageHandler();
@@ -28,17 +62,32 @@ class CMessageHandler {
 
   // Registers the handler of an id, replacing an earlier entry of it. A persistent entry takes
   // every arrival of the id; a non-persistent one only the reply that a pending wait delivers.
-  // The id's binding must name Rec as its record (assertion); without a persistence given, the
-  // binding's is taken.
+  // The id's binding must name the handler's record as its record (assertion); without a
+  // persistence given, the binding's is taken. A record that stopped decoding part-way is
+  // refused, or handed to on_incomplete.
   template <class Rec>
-  void Reg(int id, Handler<Rec> handler, std::optional<bool> persistent = std::nullopt);
+  void Reg(int id, std::string_view handler_name, Handler<Rec> handler, Refuse,
+           std::optional<bool> persistent = std::nullopt) {
+    Store<Rec>(id, handler_name, std::move(handler), nullptr, persistent);
+  }
+  template <class Rec>
+  void Reg(int id, std::string_view handler_name, Handler<Rec> handler, Handler<Rec> on_incomplete,
+           std::optional<bool> persistent = std::nullopt) {
+    g_fnDebugAssert(static_cast<bool>(on_incomplete), "CMessageHandler_Reg: no on-incomplete function");
+    Store<Rec>(id, handler_name, std::move(handler), std::move(on_incomplete), persistent);
+  }
 
-  // The same with an owner object whose member function handles the message.
-  template <class Rec, class Owner>
-  void Reg(int id, Owner* owner, void (Owner::*fn)(const Rec*, int), std::optional<bool> persistent = std::nullopt) {
-    g_fnDebugAssert(owner != nullptr && fn != nullptr, "CMessageHandler_Reg: no handler");
-    Reg<Rec>(id, Handler<Rec>([owner, fn](const Rec* record, int msg_id) { (owner->*fn)(record, msg_id); }),
-             persistent);
+  // The same with an owner whose member function Fn handles the message; the lines name Fn.
+  template <auto Fn>
+  void Reg(int id, OwnerOf<Fn>* owner, Refuse refuse, std::optional<bool> persistent = std::nullopt) {
+    Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), refuse, persistent);
+  }
+  template <auto Fn>
+  void Reg(int id, OwnerOf<Fn>* owner, decltype(Fn) on_incomplete, std::optional<bool> persistent = std::nullopt) {
+    g_fnDebugAssert(on_incomplete != nullptr, "CMessageHandler_Reg: no on-incomplete function");
+    Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), Handler<RecordOf<Fn>>([owner, on_incomplete](
+                          const RecordOf<Fn>* record, int msg_id) { (owner->*on_incomplete)(record, msg_id); }),
+                      persistent);
   }
 
   // Removing a wait-only entry also ends the waits this instance opened for its id.
@@ -75,8 +124,11 @@ class CMessageHandler {
 
   bool Has(int id) const { return table_.count(id) != 0; }
   bool IsPersistent(int id) const;
-  // While a handler runs: false when its record stopped decoding part-way.
-  bool RecordComplete() const { return record_complete_; }
+
+  // What follows a masked wait of this instance that runs out without a time-out handler of its
+  // own, and a reply delivered by a wait that is refused as incomplete: each is told the reply's id.
+  void SetWaitTimedOut(std::function<void(int reply_id)> fn) { wait_timed_out_ = std::move(fn); }
+  void SetAwaitedReplyRefused(std::function<void(int reply_id)> fn) { awaited_refused_ = std::move(fn); }
 
  protected:
   // Called after every dispatched handler with the record it received (or none).
@@ -94,8 +146,18 @@ class CMessageHandler {
     int reply_id;
   };
 
+  template <auto Fn>
+  static Handler<RecordOf<Fn>> Bound(OwnerOf<Fn>* owner) {
+    g_fnDebugAssert(owner != nullptr, "CMessageHandler_Reg: no handler");
+    return [owner](const RecordOf<Fn>* record, int msg_id) { (owner->*Fn)(record, msg_id); };
+  }
+  template <class Rec>
+  void Store(int id, std::string_view handler_name, Handler<Rec> handler, Handler<Rec> on_incomplete,
+             std::optional<bool> persistent);
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
+  // The refusal line of an incomplete record, and what follows a refused awaited reply.
+  void Refused(int id, std::string_view handler_name, std::string_view record_class);
   engine::Network::MsgFn Callback();
   NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {}, bool masked = true);
   // Ends the pending waits this instance opened for the id (-1: all of them).
@@ -103,30 +165,40 @@ class CMessageHandler {
 
   std::map<int, Entry> table_;
   std::vector<OwnWait> waits_;  // may hold waits that have since ended
-  bool record_complete_ = true;
+  bool awaited_ = false;        // the message being dispatched came through a wait
+  std::function<void(int)> wait_timed_out_;
+  std::function<void(int)> awaited_refused_;
   // Callbacks held by the engine check this before reaching a deleted instance.
   std::shared_ptr<CMessageHandler*> self_;
 };
 
 template <class Rec>
-void CMessageHandler::Reg(int id, Handler<Rec> handler, std::optional<bool> persistent) {
+void CMessageHandler::Store(int id, std::string_view handler_name, Handler<Rec> handler, Handler<Rec> on_incomplete,
+                            std::optional<bool> persistent) {
   g_fnDebugAssert(static_cast<bool>(handler), "CMessageHandler_Reg: no handler");
   Entry entry;
   entry.record_class = Rec::kName;
   entry.persistent = g_fnCheckHandlerBinding(id, Rec::kName, persistent);
   // The handler may delete this instance; what follows it checks the instance is still there.
-  entry.dispatch = [this, alive = std::weak_ptr<CMessageHandler*>(self_),
-                    handler = std::move(handler)](engine::StreamReader* reader, int msg_id) {
+  entry.dispatch = [this, alive = std::weak_ptr<CMessageHandler*>(self_), name = std::string(handler_name),
+                    handler = std::move(handler),
+                    on_incomplete = std::move(on_incomplete)](engine::StreamReader* reader, int msg_id) {
     std::unique_ptr<Rec> record;
+    const Handler<Rec>* run = &handler;
     if (reader) {
       record = std::make_unique<Rec>();
-      record_complete_ = record->Read(*reader);
-      if (!record_complete_) net_detail::ReportIncomplete(msg_id, Rec::kName);
+      if (!record->Read(*reader)) {
+        net_detail::ReportIncomplete(msg_id, Rec::kName);
+        if (!on_incomplete) {
+          Refused(msg_id, name, Rec::kName);
+          return;
+        }
+        run = &on_incomplete;
+      }
     }
-    handler(record.get(), msg_id);
+    (*run)(record.get(), msg_id);
     if (auto cell = alive.lock(); !cell || !*cell) return;
     VirtualHandlerFinish(msg_id, record.get());
-    record_complete_ = true;
   };
   Store(id, std::move(entry));
 }

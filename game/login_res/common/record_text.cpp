@@ -102,6 +102,13 @@ class Reader {
     while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
   }
   bool At(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
+  // A word of the text in quotes, at most kQuotedChars of it (names hold ASCII only), so that a
+  // refusal stays one short line whatever the text holds.
+  static std::string Quoted(std::string_view word) {
+    static constexpr std::size_t kQuotedChars = 32;
+    if (word.size() <= kQuotedChars) return "\"" + std::string(word) + "\"";
+    return "\"" + std::string(word.substr(0, kQuotedChars)) + "...\" (" + std::to_string(word.size()) + " characters)";
+  }
   std::nullopt_t Fail(std::string why) {
     if (why_.empty()) why_ = std::move(why);
     return std::nullopt;
@@ -127,7 +134,7 @@ class Reader {
       if (word == "true") return Value(true);
       if (word == "false") return Value(false);
       if (word == "nil") return Value();
-      return Fail("the word \"" + std::string(word) + "\" is not a value");
+      return Fail("the word " + Quoted(word) + " is not a value");
     }
     return Fail("unexpected character");
   }

@@ -94,7 +94,18 @@ std::string CErrCheckFunc::Key(int code) const {
   return {};
 }
 
+bool CErrCheckFunc::HasText(const std::string& key) { return !key.empty() && Eng().dictionary().Has(key); }
+
+std::string CErrCheckFunc::CodeText(int code) {
+  Console().Line("result code " + std::to_string(code) + " has no text");
+  return g_fnStringFormat("net_result_code", code);
+}
+
 void CErrCheckFunc::Show(const std::string& text) const { g_fnToolTipTitle(g_tooltip_timeout, text); }
+
+void g_fnTipNoAnswer() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("net_wait_timed_out")); }
+
+void g_fnTipUnreadableReply() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("net_reply_unreadable")); }
 
 CErrCheckFunc g_fnCreateErrCheckFunc(std::string_view name, std::span<const EnumMember> members) {
   return CErrCheckFunc(name, members);

@@ -86,8 +86,14 @@ std::unique_ptr<Rec> g_fnGetBlobMsg(std::string_view bytes) {
   return record;
 }
 
+// The tooltip after a wait that ran out: the server did not answer.
+void g_fnTipNoAnswer();
+// The tooltip after a reply the player waited for was refused as incomplete.
+void g_fnTipUnreadableReply();
+
 // Takes a result code and the arguments of its text: true for 0; otherwise shows the text of
-// "<name>.<member>" as a tooltip and gives false.
+// "<name>.<member>" as a tooltip and gives false. A code without a member, or whose key has no
+// dictionary text, shows the code in a sentence.
 class CErrCheckFunc {
  public:
   CErrCheckFunc(std::string_view name, std::span<const EnumMember> members);
@@ -95,14 +101,18 @@ class CErrCheckFunc {
   template <class... A>
   bool operator()(int code, A&&... args) const {
     if (code == 0) return true;
-    Show(g_fnStringFormat(Key(code), std::forward<A>(args)...));
+    const std::string key = Key(code);
+    Show(HasText(key) ? g_fnStringFormat(key, std::forward<A>(args)...) : CodeText(code));
     return false;
   }
 
   // The key of a code; "" for a code no member has.
   std::string Key(int code) const;
+  // The sentence shown for a code whose key has no text.
+  static std::string CodeText(int code);
 
  private:
+  static bool HasText(const std::string& key);
   void Show(const std::string& text) const;
   std::string name_;
   std::vector<EnumMember> members_;

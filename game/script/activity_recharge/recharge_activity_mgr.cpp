@@ -45,11 +45,6 @@ WovRecordPtr RowOf(CWovAccessor* table, int64_t id) {
   return table ? table->GetDataSafe(id) : nullptr;
 }
 
-bool Complete(std::string_view handler) {
-  if (!g_game_client || !g_game_client->handle_msg || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string(handler) + ": the record is incomplete and changes nothing");
-  return false;
-}
 
 constexpr int32_t kDevelopFund = static_cast<int32_t>(ERechargeActivity::DevelopFund);
 
@@ -232,16 +227,16 @@ CRechargeActivityManager::CRechargeActivityManager() {
   for (ERechargeFund id : {ERechargeFund::Month, ERechargeFund::Quarter, ERechargeFund::Year})
     recharge_fund_info.emplace(static_cast<int32_t>(id), CRechargeFund(static_cast<int32_t>(id)));
   CGameClient& client = game_client::Client();
-  client.RegNetMessage(MSGID::S2C_SYN_RECHARGE_ACTIVITY_LIST, this, &CRechargeActivityManager::HandleSynActivity,
+  client.RegNetMessage<&CRechargeActivityManager::HandleSynActivity>(MSGID::S2C_SYN_RECHARGE_ACTIVITY_LIST, this, Refuse::Incomplete,
                        true);
-  client.RegNetMessage(MSGID::S2C_BUY_RECHARGE_GIFT_RESP, this, &CRechargeActivityManager::HandleBuyGift, false);
-  client.RegNetMessage(MSGID::S2C_NOTIFY_GROWUP_FUND_BUY_STATUS, this,
-                       &CRechargeActivityManager::HandleGrowUpFundBuyStatus, true);
-  client.RegNetMessage(MSGID::S2C_PICK_GROWUP_FUND_RESP, this, &CRechargeActivityManager::HandlePickGrowUpFund,
+  client.RegNetMessage<&CRechargeActivityManager::HandleBuyGift>(MSGID::S2C_BUY_RECHARGE_GIFT_RESP, this, Refuse::Incomplete, false);
+  client.RegNetMessage<&CRechargeActivityManager::HandleGrowUpFundBuyStatus>(MSGID::S2C_NOTIFY_GROWUP_FUND_BUY_STATUS, this,
+                       Refuse::Incomplete, true);
+  client.RegNetMessage<&CRechargeActivityManager::HandlePickGrowUpFund>(MSGID::S2C_PICK_GROWUP_FUND_RESP, this, Refuse::Incomplete,
                        false);
-  client.RegNetMessage(MSGID::S2C_SYN_ACTIVE_FUND_LIST, this, &CRechargeActivityManager::HandleSynActiveFundList,
+  client.RegNetMessage<&CRechargeActivityManager::HandleSynActiveFundList>(MSGID::S2C_SYN_ACTIVE_FUND_LIST, this, Refuse::Incomplete,
                        true);
-  client.RegNetMessage(MSGID::S2C_PICK_ACTIVE_FUND_RESP, this, &CRechargeActivityManager::HandlePickActiveFund,
+  client.RegNetMessage<&CRechargeActivityManager::HandlePickActiveFund>(MSGID::S2C_PICK_ACTIVE_FUND_RESP, this, Refuse::Incomplete,
                        false);
 }
 
@@ -308,7 +303,6 @@ void CRechargeActivityManager::HandleSynActivity(const CProtoS2CSynRechargeAcLis
 
 void CRechargeActivityManager::HandleBuyGift(const CProtoS2CBuyRechargeGiftResp* record, int) {
   if (!record || !ErrCheck()(record->Result.value_or(-1))) return;
-  if (!Complete("CRechargeActivityManager_HandleBuyGift")) return;
   const CProtoRechargeGiftData& gift = record->RechargeGiftData;
   g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("buy_recharge_activity_success"));
   CRechargeActivity* activity = GetActivityInfo(gift.Tid.value_or(0));
@@ -329,14 +323,14 @@ void CRechargeActivityManager::SetGrowUpBought(int32_t value) {
 }
 
 void CRechargeActivityManager::HandleGrowUpFundBuyStatus(const CProtoS2CNotifyGrowUpFundBuyStatus* record, int) {
-  if (!record || !Complete("CRechargeActivityManager_HandleGrowUpFundBuyStatus")) return;
+  if (!record) return;
   SetGrowUpBought(record->HasBuy.value_or(0));
 }
 
 void CRechargeActivityManager::HandlePickGrowUpFund(const CProtoS2CPickGrowUpFundResp* record, int) {
   if (!record || !ErrCheck()(record->Result.value_or(-1))) return;
   CRechargeActivity* fund = GetActivityInfo(kDevelopFund);
-  if (!fund || !Complete("CRechargeActivityManager_HandlePickGrowUpFund")) return;
+  if (!fund) return;
   const int64_t level = record->Id.value_or(0);
   const CDevelopItemFund* item = fund->GetDevelopFundItemInfo(level);
   if (CTipGetRewardMgr* tip = game_client::Find(&CGameClient::mgr_tip_get_reward))
@@ -355,7 +349,7 @@ void CRechargeActivityManager::SyncFunds(const CProtoActiveFundList& list) {
 }
 
 void CRechargeActivityManager::HandleSynActiveFundList(const CProtoS2CSynActiveFundList* record, int) {
-  if (!record || !Complete("CRechargeActivityManager_HandleSynActiveFundList")) return;
+  if (!record) return;
   CProtoActiveFundList list;
   list.ActiveFundData = record->ActiveFundData;
   SyncFunds(list);
@@ -363,7 +357,6 @@ void CRechargeActivityManager::HandleSynActiveFundList(const CProtoS2CSynActiveF
 
 void CRechargeActivityManager::HandlePickActiveFund(const CProtoS2CPickActiveFundResp* record, int) {
   if (!record || !ErrCheck()(record->Result.value_or(-1))) return;
-  if (!Complete("CRechargeActivityManager_HandlePickActiveFund")) return;
   const int32_t cycle_id = record->ActiveFundData.CycleTid.value_or(0);
   auto it = recharge_fund_info.find(cycle_id);
   if (it != recharge_fund_info.end()) it->second.UpdateInfo(record->ActiveFundData);
@@ -372,7 +365,7 @@ void CRechargeActivityManager::HandlePickActiveFund(const CProtoS2CPickActiveFun
 }
 
 CFirstRechargeMgr::CFirstRechargeMgr() {
-  game_client::Client().RegNetMessage(MSGID::S2C_PICK_RECHARGE_REWARD_RESP, this, &CFirstRechargeMgr::HandlePickReward,
+  game_client::Client().RegNetMessage<&CFirstRechargeMgr::HandlePickReward>(MSGID::S2C_PICK_RECHARGE_REWARD_RESP, this, Refuse::Incomplete,
                                       false);
 }
 

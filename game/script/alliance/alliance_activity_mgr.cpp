@@ -4,6 +4,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
@@ -23,11 +24,6 @@ namespace {
 
 using alliance_value::IdNumber;
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
-
-void Refused(const char* handler) {
-  Eng().console().Line(std::string(handler) + ": the record is incomplete; it is refused");
-}
 
 int64_t Param(int64_t id) { return g_fnGetParameterValue(id, 0).AsInt(); }
 
@@ -98,16 +94,16 @@ CAllianceActivityMgr::CAllianceActivityMgr()
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
   using M = CAllianceActivityMgr;
-  c.RegNetMessage<CProtoS2CGetFestBaseInfoResp>(MSGID::S2C_GET_FEST_BASE_INFO_RESP, this, &M::HandleBaseInfo, false);
-  c.RegNetMessage<CProtoS2CQueryFestRankResp>(MSGID::S2C_QUERY_FEST_RANK_RESP, this, &M::HandleRank, false);
-  c.RegNetMessage<CProtoS2CQueryFestRewardResp>(MSGID::S2C_QUERY_FEST_REWARD_RESP, this, &M::HandleReward, false);
-  c.RegNetMessage<CProtoS2CPickFestRewardResp>(MSGID::S2C_PICK_FEST_REWARD_RESP, this, &M::HandlePickReward, false);
-  c.RegNetMessage<CProtoS2CPickFestTaskResp>(MSGID::S2C_PICK_FEST_TASK_RESP, this, &M::HandlePickTask, false);
-  c.RegNetMessage<CProtoS2CAbortFestTaskResp>(MSGID::S2C_ABORT_FEST_TASK_RESP, this, &M::HandleAbortTask, false);
-  c.RegNetMessage<CProtoS2CFinishFestTaskResp>(MSGID::S2C_FINISH_FEST_TASK_RESP, this, &M::HandleFinishTask, false);
-  c.RegNetMessage<CProtoS2CSynFestBaseInfo>(MSGID::S2C_SYN_FEST_BASE_INFO, this, &M::HandleSynBaseInfo, true);
-  c.RegNetMessage<CProtoS2CSynFestTaskList>(MSGID::S2C_SYN_FEST_TASK_LIST, this, &M::HandleSynTaskList, true);
-  c.RegNetMessage<CProtoS2CUpdateCurTask>(MSGID::S2C_UPDATE_FEST_CUR_TASK, this, &M::HandleUpdateCurTask, true);
+  c.RegNetMessage<&M::HandleBaseInfo>(MSGID::S2C_GET_FEST_BASE_INFO_RESP, this, &M::HandleBaseInfoCut, false);
+  c.RegNetMessage<&M::HandleRank>(MSGID::S2C_QUERY_FEST_RANK_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleReward>(MSGID::S2C_QUERY_FEST_REWARD_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandlePickReward>(MSGID::S2C_PICK_FEST_REWARD_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandlePickTask>(MSGID::S2C_PICK_FEST_TASK_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleAbortTask>(MSGID::S2C_ABORT_FEST_TASK_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleFinishTask>(MSGID::S2C_FINISH_FEST_TASK_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleSynBaseInfo>(MSGID::S2C_SYN_FEST_BASE_INFO, this, Refuse::Incomplete, true);
+  c.RegNetMessage<&M::HandleSynTaskList>(MSGID::S2C_SYN_FEST_TASK_LIST, this, Refuse::Incomplete, true);
+  c.RegNetMessage<&M::HandleUpdateCurTask>(MSGID::S2C_UPDATE_FEST_CUR_TASK, this, Refuse::Incomplete, true);
 }
 
 CAllianceActivityMgr::~CAllianceActivityMgr() { *alive_ = false; }
@@ -152,6 +148,7 @@ void CAllianceActivityMgr::SendGetBaseInfo() {
   // A lost reply must not block the next request: the wait's time-out frees it.
   g_game_client->handle_msg->Send(MSGID::C2S_GET_FEST_BASE_INFO, CProtoC2SGetFestBaseInfo{},
                                   [this, alive = alive_] {
+                                    g_fnTipNoAnswer();
                                     if (*alive) queried = false;
                                   });
 }
@@ -309,10 +306,18 @@ std::string CAllianceActivityMgr::GetLeftTimeString() {
   return g_fnStringFormat(key, g_convert_time_to_str(static_cast<double>(left)));
 }
 
+// Nothing is taken of a cut one, but the query is answered: the next may go.
+void CAllianceActivityMgr::HandleBaseInfoCut(const CProtoS2CGetFestBaseInfoResp*, int) { queried = false; }
+
 void CAllianceActivityMgr::HandleBaseInfo(const CProtoS2CGetFestBaseInfoResp* reply, int) {
   queried = false;
-  if (!reply || !Complete()) return Refused("CAllianceActivityMgr_HandleGetBaseInfo");
+  if (!reply) return;
   if (reply->Result.value_or(-1) != 0) return;
+  const int32_t phases = GetMaxPhaseCount();
+  if (!g_fnFigureInRange("CAllianceActivityMgr::HandleBaseInfo", CProtoS2CGetFestBaseInfoResp::kName, "MaxRewardStage",
+                         reply->MaxRewardStage.value_or(1), 0,
+                         phases > 0 ? std::optional<int64_t>(phases) : std::nullopt))
+    return;
   task.clear();
   open_time = reply->OpenTime.value_or(0);
   abort_count = reply->MyAbortNum.value_or(0);
@@ -325,7 +330,7 @@ void CAllianceActivityMgr::HandleBaseInfo(const CProtoS2CGetFestBaseInfoResp* re
 }
 
 void CAllianceActivityMgr::HandleRank(const CProtoS2CQueryFestRankResp* reply, int) {
-  if (!reply || !Complete()) return Refused("CAllianceActivityMgr_HandleQueryRank");
+  if (!reply) return;
   if (!check_(reply->Result.value_or(-1))) return;
   std::vector<const CProtoFestPlayer*> sorted;
   for (const CProtoFestPlayer& p : reply->FestPlayer) sorted.push_back(&p);
@@ -340,7 +345,7 @@ void CAllianceActivityMgr::HandleRank(const CProtoS2CQueryFestRankResp* reply, i
 }
 
 void CAllianceActivityMgr::HandleReward(const CProtoS2CQueryFestRewardResp* reply, int) {
-  if (!reply || !Complete()) return Refused("CAllianceActivityMgr_HandleQueryReward");
+  if (!reply) return;
   if (!check_(reply->Result.value_or(-1))) return;
   reward.clear();
   for (const CProtoFestReward& r : reply->FestReward) reward.emplace_back(r);
@@ -352,7 +357,7 @@ void CAllianceActivityMgr::HandleReward(const CProtoS2CQueryFestRewardResp* repl
 }
 
 void CAllianceActivityMgr::HandlePickReward(const CProtoS2CPickFestRewardResp* reply, int) {
-  if (!reply || !reply->Result.has_value()) return Refused("CAllianceActivityMgr_HandlePickReward");
+  if (!reply || !reply->Result.has_value()) return;
   if (!check_(reply->Result.value())) return;
   if (pick_reward_stage < 1 || pick_reward_stage > static_cast<int32_t>(reward.size())) return;
   CTipGetRewardMgr* tip = game_client::Find(&CGameClient::mgr_tip_get_reward);
@@ -371,18 +376,18 @@ void CAllianceActivityMgr::HandlePickReward(const CProtoS2CPickFestRewardResp* r
 }
 
 void CAllianceActivityMgr::HandlePickTask(const CProtoS2CPickFestTaskResp* reply, int) {
-  if (!reply || !Complete()) return Refused("CAllianceActivityMgr_HandlePickTask");
+  if (!reply) return;
   if (check_(reply->Result.value_or(-1))) return SendGetBaseInfo();
   ReplaceTaskList(reply->FestTask);
 }
 
 void CAllianceActivityMgr::HandleAbortTask(const CProtoS2CAbortFestTaskResp* reply, int) {
-  if (!reply || !reply->Result.has_value()) return Refused("CAllianceActivityMgr_HandleAbortTask");
+  if (!reply || !reply->Result.has_value()) return;
   if (check_(reply->Result.value())) SendGetBaseInfo();
 }
 
 void CAllianceActivityMgr::HandleFinishTask(const CProtoS2CFinishFestTaskResp* reply, int) {
-  if (!reply || !Complete()) return Refused("CAllianceActivityMgr_HandleFinishTask");
+  if (!reply) return;
   // A refusal keeps the task and the counters: only its tooltip shows.
   if (!check_(reply->Result.value_or(-1))) return;
   cur_task = {};
@@ -392,7 +397,7 @@ void CAllianceActivityMgr::HandleFinishTask(const CProtoS2CFinishFestTaskResp* r
 }
 
 void CAllianceActivityMgr::HandleSynBaseInfo(const CProtoS2CSynFestBaseInfo* push, int) {
-  if (!push || !Complete()) return Refused("CAllianceActivityMgr_HandleSynBaseInfo");
+  if (!push) return;
   open_time = push->OpenTime.value_or(0);
   cur_time_stage = static_cast<EAllianceFestTimeStage>(push->CurTimeStage.value_or(0));
   if (cur_time_stage != EAllianceFestTimeStage::Close && push->ImmediatelyRequest.value_or(0) == 1) SendGetBaseInfo();
@@ -400,12 +405,12 @@ void CAllianceActivityMgr::HandleSynBaseInfo(const CProtoS2CSynFestBaseInfo* pus
 }
 
 void CAllianceActivityMgr::HandleSynTaskList(const CProtoS2CSynFestTaskList* push, int) {
-  if (!push || !Complete()) return Refused("CAllianceActivityMgr_HandleSynTaskList");
+  if (!push) return;
   ReplaceTaskList(push->FestTask);
 }
 
 void CAllianceActivityMgr::HandleUpdateCurTask(const CProtoS2CUpdateCurTask* push, int) {
-  if (!push || !Complete()) return Refused("CAllianceActivityMgr_HandleUpdateCurTask");
+  if (!push) return;
   SetCurTask(push->FestCurTask);
   Raise(EVTID::POINTSACT_INFO_REFRESH);
 }

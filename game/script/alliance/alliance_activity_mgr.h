@@ -147,6 +147,7 @@ class CAllianceActivityMgr {
   std::string GetLeftTimeString();
 
   void HandleBaseInfo(const CProtoS2CGetFestBaseInfoResp* reply, int id);
+  void HandleBaseInfoCut(const CProtoS2CGetFestBaseInfoResp* reply, int id);
   void HandleRank(const CProtoS2CQueryFestRankResp* reply, int id);
   void HandleReward(const CProtoS2CQueryFestRewardResp* reply, int id);
   void HandlePickReward(const CProtoS2CPickFestRewardResp* reply, int id);

@@ -10,25 +10,20 @@
 namespace game {
 
 namespace {
-// Logs the handler and the code; false for a reply without a result or an incomplete list.
+// Logs the handler and the code; false for a reply without a result.
 template <class Reply>
 bool Readable(const char* handler, const Reply* reply) {
-  if (!reply || !g_fnAllianceLogResult(handler, reply->Result.has_value(), reply->Result.value_or(0))) return false;
-  if (reply->Result.value() == 0 && g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line(std::string(handler) + ": the list is incomplete; the held one stays");
-    return false;
-  }
-  return true;
+  return reply && g_fnAllianceLogResult(handler, reply->Result.has_value(), reply->Result.value_or(0));
 }
 }  // namespace
 
 CAllianceApplicantListMgr::CAllianceApplicantListMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CGetAllianceApplyListResp>(MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, this,
-                                                     &CAllianceApplicantListMgr::HandleGetApplicantResp, false);
-  c.RegNetMessage<CProtoS2CAuditAllianceApplicantResp>(MSGID::S2C_AUDIT_ALLIANCE_APPLICANT_RESP, this,
-                                                       &CAllianceApplicantListMgr::HandleAuditApplicantResp, false);
+  c.RegNetMessage<&CAllianceApplicantListMgr::HandleGetApplicantResp>(MSGID::S2C_GET_ALLIANCE_APPLY_LIST_RESP, this,
+                                                     Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceApplicantListMgr::HandleAuditApplicantResp>(MSGID::S2C_AUDIT_ALLIANCE_APPLICANT_RESP, this,
+                                                       Refuse::Incomplete, false);
 }
 
 void CAllianceApplicantListMgr::SendGetApplicantList() {

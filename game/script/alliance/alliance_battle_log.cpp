@@ -31,7 +31,6 @@ std::string OwnAlliance() {
 bool SameId(const std::string& a, const std::string& b) {
   return g_fnIsU64Id(a) && g_fnIsU64Id(b) && msgproto::ParseDecimalU64(a) == msgproto::ParseDecimalU64(b);
 }
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 CBattleLogEntry EntryOf(const CProtoBattleReportInfo& r) {
   CBattleLogEntry e;
@@ -78,10 +77,10 @@ std::optional<bool> CBattleLogEntry::OwnSideAttacked() const {
 
 CBattleLog::CBattleLog() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CAllianceBattleReportCheckResp>(
-      MSGID::S2C_ALLIANCE_BATTLE_REPORT_CHECK_RESP, this, &CBattleLog::HandleBattleLogResp, false);
-  g_game_client->RegNetMessage<CProtoS2CAllianceBattleReportOneCheckResp>(
-      MSGID::S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP, this, &CBattleLog::HandleAffirmativeLogResp, false);
+  g_game_client->RegNetMessage<&CBattleLog::HandleBattleLogResp>(
+      MSGID::S2C_ALLIANCE_BATTLE_REPORT_CHECK_RESP, this, Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CBattleLog::HandleAffirmativeLogResp>(
+      MSGID::S2C_ALLIANCE_BATTLE_REPORT_ONE_CHECK_RESP, this, &CBattleLog::HandleAffirmativeLogRespCut, false);
 }
 
 std::pair<std::string, std::string> CBattleLog::GetTargetNameIcon(const CBattleLogEntry& entry) {
@@ -140,10 +139,7 @@ std::shared_ptr<CReportMailCorpsBattleMsg> CBattleLog::MakeFakeMail(const std::s
 }
 
 void CBattleLog::HandleBattleLogResp(const CProtoS2CAllianceBattleReportCheckResp* reply, int) {
-  if (!reply || !Complete()) {
-    Eng().console().Line("CBattleLog_HandleBattleLogResp: the battle log is incomplete; the held one stays");
-    return;
-  }
+  if (!reply) return;
   battle_log_array.clear();
   for (const CProtoBattleReportInfo& info : reply->BattleReportInfo) {
     auto entry = std::make_shared<CBattleLogEntry>(EntryOf(info));
@@ -153,8 +149,13 @@ void CBattleLog::HandleBattleLogResp(const CProtoS2CAllianceBattleReportCheckRes
   Raise(EVTID::ALLIANCE_BATTLELOG_UPDATE);
 }
 
+// A cut one ends the query as one without a log: the detail and the share stand as they were.
+void CBattleLog::HandleAffirmativeLogRespCut(const CProtoS2CAllianceBattleReportOneCheckResp*, int id) {
+  HandleAffirmativeLogResp(nullptr, id);
+}
+
 void CBattleLog::HandleAffirmativeLogResp(const CProtoS2CAllianceBattleReportOneCheckResp* reply, int) {
-  const std::string json = reply && Complete() ? reply->JsonData.value_or("") : "";
+  const std::string json = reply ? reply->JsonData.value_or("") : "";
   if (!json.empty() && is_share) {
     share_battle_log = SetLogData(json);
     Raise(EVTID::SHARE_BATTLE_REPORT_OPEN, 1);

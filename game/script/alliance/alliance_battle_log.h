@@ -63,6 +63,7 @@ class CBattleLog {
 
   void HandleBattleLogResp(const CProtoS2CAllianceBattleReportCheckResp* reply, int id);
   void HandleAffirmativeLogResp(const CProtoS2CAllianceBattleReportOneCheckResp* reply, int id);
+  void HandleAffirmativeLogRespCut(const CProtoS2CAllianceBattleReportOneCheckResp* reply, int id);
 
   EntryMap battle_log_array;
   std::optional<std::string> last_query_id;

@@ -5,6 +5,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -52,7 +53,6 @@ void FillSettings(Rec& request, const std::string& description, int32_t flag_id,
   request.ReqVal = req_val;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ std::string g_fnAllianceErrorKey(int32_t code) {
 bool g_fnCheckAllianceMsgResultSucessed(int32_t code) {
   if (code == 0) return true;
   const std::string key = g_fnAllianceErrorKey(code);
-  Tip(key.empty() ? std::string() : g_fnStringFormat(key));
+  Tip(!key.empty() && Eng().dictionary().Has(key) ? g_fnStringFormat(key) : CErrCheckFunc::CodeText(code));
   return false;
 }
 
@@ -104,6 +104,11 @@ std::string g_fnGetPostionStr(int64_t position) {
   return g_fnStringFormat("EAlliancePosition_" + std::to_string(position));
 }
 
+bool g_fnAllianceBaseInRange(std::string_view where, const CProtoAllianceBaseData& record) {
+  return g_fnFigureInRange(where, CProtoAllianceBaseData::kName, "MemberNum", record.MemberNum.value_or(0), 0,
+                           g_alliance_member_max_num);
+}
+
 CAllianceBaseData::CAllianceBaseData(const CProtoAllianceBaseData* record) {
   if (!record) return;
   this->record = std::make_shared<const CProtoAllianceBaseData>(*record);
@@ -127,20 +132,20 @@ std::optional<std::string> g_fnAllianceLanguageName(int64_t lang_id) {
 CAllianceDataMgr::CAllianceDataMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CCreateAllianceResp>(MSGID::S2C_CREATE_ALLIANCE_RESP, this, &CAllianceDataMgr::HandleCreate,
+  c.RegNetMessage<&CAllianceDataMgr::HandleCreate>(MSGID::S2C_CREATE_ALLIANCE_RESP, this, Refuse::Incomplete,
                                                false);
-  c.RegNetMessage<CProtoS2CQueryAllianceDetailResp>(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, this,
-                                                    &CAllianceDataMgr::HandleDetail, false);
-  c.RegNetMessage<CProtoS2CModifyAllianceResp>(MSGID::S2C_MODIFY_ALLIANCE_RESP, this, &CAllianceDataMgr::HandleModify,
+  c.RegNetMessage<&CAllianceDataMgr::HandleDetail>(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, this,
+                                                    Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceDataMgr::HandleModify>(MSGID::S2C_MODIFY_ALLIANCE_RESP, this, Refuse::Incomplete,
                                                false);
-  c.RegNetMessage<CProtoS2CDismissAllianceResp>(MSGID::S2C_DISMISS_ALLIANCE_RESP, this,
-                                                &CAllianceDataMgr::HandleDismiss, false);
-  c.RegNetMessage<CProtoS2CCheckAllianceNameVaildResp>(MSGID::S2C_ALLIANCE_CHECK_NAME_VAILD_RESP, this,
-                                                       &CAllianceDataMgr::HandleCheckName, false);
-  c.RegNetMessage<CProtoS2CAllianceInviteJoinResp>(MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP, this,
-                                                   &CAllianceDataMgr::HandleInvite, false);
-  c.RegNetMessage<CProtoS2CNotifyAllianceInviteJoinErr>(MSGID::S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, this,
-                                                        &CAllianceDataMgr::HandleInviteNotice);
+  c.RegNetMessage<&CAllianceDataMgr::HandleDismiss>(MSGID::S2C_DISMISS_ALLIANCE_RESP, this,
+                                                Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceDataMgr::HandleCheckName>(MSGID::S2C_ALLIANCE_CHECK_NAME_VAILD_RESP, this,
+                                                       Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceDataMgr::HandleInvite>(MSGID::S2C_ALLIANCE_INVITE_JOIN_RESP, this,
+                                                   Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceDataMgr::HandleInviteNotice>(MSGID::S2C_NOTIFY_ALLIANCE_INVITE_JOIN_ERR, this,
+                                                        Refuse::Incomplete);
   RegAssistHandlers();
 }
 
@@ -199,7 +204,7 @@ void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
 }
 
 bool CAllianceDataMgr::SetDataFromMsg(const CProtoAllianceDetailData* detail) {
-  if (!detail) return false;
+  if (!detail || !g_fnAllianceBaseInRange("CAllianceDataMgr::SetDataFromMsg", detail->AllianceBaseData)) return false;
   alliance_base = std::make_unique<CAllianceBaseData>(&detail->AllianceBaseData);
   desc = detail->Intro.value_or("");
   req_type = Opt(detail->ReqType);
@@ -227,11 +232,7 @@ void CAllianceDataMgr::HandleDetail(const CProtoS2CQueryAllianceDetailResp* repl
     Raise(EVTID::ALLIANCE_INFO_CLOSE);
     return;
   }
-  if (!Complete()) {
-    Eng().console().Line("CAllianceDataMgr_HandleQueryDetail: the detail is incomplete; the held one stays");
-    return;
-  }
-  SetDataFromMsg(&reply->AllianceDetailData);
+  if (!SetDataFromMsg(&reply->AllianceDetailData)) return;
   Raise(EVTID::ALLIANCE_INFO_UPDATE);
 }
 
@@ -242,11 +243,7 @@ void CAllianceDataMgr::HandleModify(const CProtoS2CModifyAllianceResp* reply, in
     Raise(EVTID::ALLIANCE_INFO_CLOSE);
     return;
   }
-  if (!Complete()) {
-    Eng().console().Line("CAllianceDataMgr_HandleModifyAlliance: the detail is incomplete; the held one stays");
-  } else {
-    SetDataFromMsg(&reply->AllianceDetailData);
-  }
+  if (!SetDataFromMsg(&reply->AllianceDetailData)) return;
   Raise(EVTID::ALLIANCE_INFO_UPDATE);
   Raise(EVTID::ALLIANCE_CHANGE_INFO_CLOSE);
 }

@@ -55,15 +55,15 @@ void CAllianceAssistInfo::Init(const game::msgproto::List<CProtoAllianceAssistDa
 void CAllianceDataMgr::RegAssistHandlers() {
   CGameClient& c = *g_game_client;
   using M = CAllianceDataMgr;
-  c.RegNetMessage<CProtoS2CLaunchAllianceAssistApplyResp>(MSGID::S2C_LAUNCH_ALLIANCE_ASSIST_APPLY_RESP, this,
-                                                          &M::HandleLaunchAssist, false);
-  c.RegNetMessage<CProtoS2CGetAllianceAssistListResp>(MSGID::S2C_ALLIANCE_GET_ASSIST_LIST_RESP, this,
-                                                      &M::HandleAssistList, false);
-  c.RegNetMessage<CProtoS2CAllianceAssistResp>(MSGID::S2C_ALLIANCE_ASSIST_RESP, this, &M::HandleAssistOne, false);
-  c.RegNetMessage<CProtoS2CAllianceAssistResp>(MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, this, &M::HandleAssistAll, false);
-  c.RegNetMessage<CProtoAllianceAssistList>(MSGID::S2C_ALLIANCE_SYN_ASSISTS, this, &M::HandleSynAssists);
-  c.RegNetMessage<CProtoS2CNotifyAssistedSuccess>(MSGID::S2C_ALLIANCE_ASSISTED_SUCCESS, this, &M::HandleAssistedSuccess);
-  c.RegNetMessage<CProtoS2CSynSelfAssistList>(MSGID::S2C_SYN_SELF_ASSIST_LIST, this, &M::HandleSynSelfAssist);
+  c.RegNetMessage<&M::HandleLaunchAssist>(MSGID::S2C_LAUNCH_ALLIANCE_ASSIST_APPLY_RESP, this,
+                                                          Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleAssistList>(MSGID::S2C_ALLIANCE_GET_ASSIST_LIST_RESP, this,
+                                                      Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleAssistOne>(MSGID::S2C_ALLIANCE_ASSIST_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleAssistAll>(MSGID::S2C_ALLIANCE_ASSIST_ALL_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleSynAssists>(MSGID::S2C_ALLIANCE_SYN_ASSISTS, this, Refuse::Incomplete);
+  c.RegNetMessage<&M::HandleAssistedSuccess>(MSGID::S2C_ALLIANCE_ASSISTED_SUCCESS, this, Refuse::Incomplete);
+  c.RegNetMessage<&M::HandleSynSelfAssist>(MSGID::S2C_SYN_SELF_ASSIST_LIST, this, Refuse::Incomplete);
 }
 
 const std::vector<CAllianceSelfAssistData>& CAllianceDataMgr::GetAssistList(int32_t type) const {
@@ -130,10 +130,6 @@ bool CAllianceDataMgr::TakeAssistReply(const char* handler, const Reply* reply) 
   const int32_t code = reply->Result.value();
   if (g_fnAllianceHandleCommonErr(code, EVTID::ALLIANCE_ASSIST_CLOSE)) return false;
   if (!g_fnCheckAllianceMsgResultSucessed(code)) return false;
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line(std::string(handler) + ": the list is incomplete; the held one stays");
-    return false;
-  }
   assist_info = std::make_unique<CAllianceAssistInfo>(reply->SelfAssistGold.value_or(0),
                                                       msgproto::NumberOf(reply->SelfConstributeVal).value_or(0));
   assist_info->Init(reply->AllianceAssistList.AllianceAssistData);
@@ -161,10 +157,7 @@ void CAllianceDataMgr::HandleAssistAll(const CProtoS2CAllianceAssistResp* reply,
 }
 
 void CAllianceDataMgr::HandleSynAssists(const CProtoAllianceAssistList* push, int) {
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceDataMgr_HandleSynAssists: the list is incomplete; the held one stays");
-    return;
-  }
+  if (!push) return;
   if (!assist_info) assist_info = std::make_unique<CAllianceAssistInfo>(0, 0);
   assist_info->Init(push->AllianceAssistData);
   Raise(EVTID::ALLIANCE_ASSIST_UPDATE);
@@ -179,10 +172,7 @@ void CAllianceDataMgr::HandleAssistedSuccess(const CProtoS2CNotifyAssistedSucces
 }
 
 void CAllianceDataMgr::HandleSynSelfAssist(const CProtoS2CSynSelfAssistList* push, int) {
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceDataMgr_HandleSynSelfAssistList: the list is incomplete; the held one stays");
-    return;
-  }
+  if (!push) return;
   assist_tech_list.clear();
   assist_building_list.clear();
   for (const CProtoSelfAssistData& r : push->SelfAssistData) {

@@ -37,11 +37,6 @@ namespace {
 int64_t Now() { return Eng().server_clock().Now(); }
 int64_t Param(int64_t id, int64_t fallback) { return g_fnGetParameterValue(id, fallback).AsInt(); }
 
-bool Complete(const char* handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string("CAllianceFortMgr_") + handler + ": the record is incomplete; refused");
-  return false;
-}
 
 std::optional<int> ParseInt(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -140,20 +135,21 @@ CAllianceFortMgr::CAllianceFortMgr()
       lord_check_(g_fnCreateErrCheckFunc("ELordFortressErr", ELordFortressErr_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CFortressStatusNotify>(MSGID::S2C_FORTRESS_STATUS_NOTIFY, this, &CAllianceFortMgr::HandleStatus);
-  c.RegNetMessage<CProtoS2CSynPlayerFortressMoveData>(MSGID::S2C_SYN_FORTRESS_MOVE_DATA, this,
-                                                       &CAllianceFortMgr::HandleMoveData);
-  c.RegNetMessage<CProtoS2CFortressEndTimeNotify>(MSGID::S2C_FORTRESS_END_TIME_NOTIFY, this,
-                                                  &CAllianceFortMgr::HandleEndTime);
-  c.RegNetMessage<CProtoS2CFortressWarEndTimeNotify>(MSGID::S2C_FORTRESS_WAR_END_TIME_NOTIFY, this,
-                                                     &CAllianceFortMgr::HandleWarEndTime);
-  c.RegNetMessage<CProtoS2CCheckFortressResp>(MSGID::S2C_CHECK_FORTRESS_RESP, this, &CAllianceFortMgr::HandleCheck, false);
-  c.RegNetMessage<CProtoS2CFortressOccupyResp>(MSGID::S2C_FORTRESS_OCCUPY_RESP, this, &CAllianceFortMgr::HandleOccupy,
+  c.RegNetMessage<&CAllianceFortMgr::HandleStatus>(MSGID::S2C_FORTRESS_STATUS_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceFortMgr::HandleMoveData>(MSGID::S2C_SYN_FORTRESS_MOVE_DATA, this,
+                                                       Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceFortMgr::HandleEndTime>(MSGID::S2C_FORTRESS_END_TIME_NOTIFY, this,
+                                                  Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceFortMgr::HandleWarEndTime>(MSGID::S2C_FORTRESS_WAR_END_TIME_NOTIFY, this,
+                                                     Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceFortMgr::HandleCheck>(MSGID::S2C_CHECK_FORTRESS_RESP, this, &CAllianceFortMgr::HandleCheckCut,
+                                                  false);
+  c.RegNetMessage<&CAllianceFortMgr::HandleOccupy>(MSGID::S2C_FORTRESS_OCCUPY_RESP, this, Refuse::Incomplete,
                                                false);
-  c.RegNetMessage<CProtoS2CFortressNoticeResp>(MSGID::S2C_FORTRESS_NOTICE_RESP, this, &CAllianceFortMgr::HandleNotice,
+  c.RegNetMessage<&CAllianceFortMgr::HandleNotice>(MSGID::S2C_FORTRESS_NOTICE_RESP, this, Refuse::Incomplete,
                                                false);
-  c.RegNetMessage<CProtoS2CFortressNoticeEditResp>(MSGID::S2C_FORTRESS_NOTICE_EDIT_RESP, this,
-                                                   &CAllianceFortMgr::HandleNoticeEdit, false);
+  c.RegNetMessage<&CAllianceFortMgr::HandleNoticeEdit>(MSGID::S2C_FORTRESS_NOTICE_EDIT_RESP, this,
+                                                   Refuse::Incomplete, false);
 }
 
 CAllianceFortMgr::~CAllianceFortMgr() = default;
@@ -328,11 +324,13 @@ std::optional<std::pair<engine::Color, engine::Color>> CAllianceFortMgr::GetStat
   return std::pair{Rgba(0, 255, 0, 255), Rgba(0, 52, 5, 255)};
 }
 
-void CAllianceFortMgr::HandleCheck(const CProtoS2CCheckFortressResp* reply, int) {
-  if (!reply || !reply->Result.has_value() || !Complete("HandleCheckFortress")) {
-    Raise(EVTID::SANDTABLE_FORT_CHECK_UPDATE);
-    return;
-  }
+// Nothing of the fortress changes, but its screen hears the answer came.
+void CAllianceFortMgr::HandleCheckCut(const CProtoS2CCheckFortressResp*, int) {
+  Raise(EVTID::SANDTABLE_FORT_CHECK_UPDATE);
+}
+
+void CAllianceFortMgr::HandleCheck(const CProtoS2CCheckFortressResp* reply, int id) {
+  if (!reply || !reply->Result.has_value()) return HandleCheckCut(reply, id);
   if (fort_check_(reply->Result.value()))
     if (CAllianceFortInfo* info = GetFortInfo(reply->Tid.value_or(0))) info->InitInfo(*reply);
   Raise(EVTID::SANDTABLE_FORT_CHECK_UPDATE);
@@ -347,7 +345,7 @@ void CAllianceFortMgr::HandleOccupy(const CProtoS2CFortressOccupyResp* reply, in
 }
 
 void CAllianceFortMgr::HandleMoveData(const CProtoS2CSynPlayerFortressMoveData* push, int) {
-  if (!push || !Complete("HandleSynFortressMoveData")) return;
+  if (!push) return;
   TakeMoveData(push->FortressMoveData);
 }
 
@@ -360,7 +358,7 @@ void CAllianceFortMgr::HandleStatus(const CProtoS2CFortressStatusNotify* push, i
 }
 
 void CAllianceFortMgr::HandleEndTime(const CProtoS2CFortressEndTimeNotify* push, int) {
-  if (!push || !Complete("HandleFortressEndTimeNotify")) return;
+  if (!push) return;
   battle_notify.fort_id = push->Tid.value_or(0);
   battle_notify.end_time = push->EndTime.value_or(0);
 }
@@ -374,13 +372,13 @@ void CAllianceFortMgr::HandleWarEndTime(const CProtoS2CFortressWarEndTimeNotify*
 }
 
 void CAllianceFortMgr::HandleNotice(const CProtoS2CFortressNoticeResp* reply, int) {
-  if (!reply || !Complete("HandleFortressNotice")) return;
+  if (!reply) return;
   lord_allian_notice = reply->Notice.value_or("");
   Raise(EVTID::SANDTABLE_FORT_NOTICE_REFRESH);
 }
 
 void CAllianceFortMgr::HandleNoticeEdit(const CProtoS2CFortressNoticeEditResp* reply, int) {
-  if (!reply || !reply->Result.has_value() || !Complete("HandleFortressNoticeEdit")) return;
+  if (!reply || !reply->Result.has_value()) return;
   if (!lord_check_(reply->Result.value())) return;
   lord_allian_notice = reply->Notice.value_or("");
   g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("fort_notice_change_success"));

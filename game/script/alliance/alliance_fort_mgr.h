@@ -130,6 +130,7 @@ class CAllianceFortMgr {
   static std::vector<std::pair<int, int>> Neighbours(int x, int y);
 
   void HandleCheck(const CProtoS2CCheckFortressResp* reply, int id);
+  void HandleCheckCut(const CProtoS2CCheckFortressResp* reply, int id);
   void HandleOccupy(const CProtoS2CFortressOccupyResp* reply, int id);
   void HandleMoveData(const CProtoS2CSynPlayerFortressMoveData* push, int id);
   void HandleStatus(const CProtoS2CFortressStatusNotify* push, int id);

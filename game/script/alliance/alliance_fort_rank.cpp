@@ -13,17 +13,12 @@
 namespace game {
 
 namespace {
-bool Complete(const std::string& handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(handler + ": the record is incomplete; refused");
-  return false;
-}
 }  // namespace
 
 CAllianceFortRank::CAllianceFortRank() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CFortressRankResp>(MSGID::S2C_FORTRESS_RANK_RESP, this,
-                                                            &CAllianceFortRank::HandleRank, false);
+    g_game_client->RegNetMessage<&CAllianceFortRank::HandleRank>(MSGID::S2C_FORTRESS_RANK_RESP, this,
+                                                            Refuse::Incomplete, false);
 }
 
 void CAllianceFortRank::SendQueryFortWarRank(const std::string& fortress_id, EFortType type, int64_t building_id) {
@@ -52,7 +47,7 @@ int64_t CAllianceFortRank::GetTotalScore() const {
 }
 
 void CAllianceFortRank::HandleRank(const CProtoS2CFortressRankResp* reply, int) {
-  if (!reply || !Complete("CAllianceFortRank_HandleFortressRank")) return;
+  if (!reply) return;
   status = static_cast<EFortStatus>(reply->Status.value_or(0));
   end_time = reply->EndTime.value_or(0);
   std::vector<CProtoFortressRankInfo> sorted(reply->FortressRankInfo.begin(), reply->FortressRankInfo.end());
@@ -68,11 +63,11 @@ std::shared_ptr<CAllianceFortContributeRank> CAllianceFortContributeRank::Make()
   if (g_game_client) {
     std::weak_ptr<CAllianceFortContributeRank> weak = rank;
     g_game_client->handle_msg->Reg<CProtoS2CFortressBattleRankResp>(
-        MSGID::S2C_FORTRESS_BATTLE_RANK_RESP,
+        MSGID::S2C_FORTRESS_BATTLE_RANK_RESP, "CAllianceFortContributeRank::HandleRank",
         [weak](const CProtoS2CFortressBattleRankResp* reply, int id) {
           if (auto owner = weak.lock()) owner->HandleRank(reply, id);
         },
-        false);
+        Refuse::Incomplete, false);
   }
   return rank;
 }
@@ -83,7 +78,7 @@ void CAllianceFortContributeRank::SendQueryFortWarRank(Callback cb) {
 }
 
 void CAllianceFortContributeRank::HandleRank(const CProtoS2CFortressBattleRankResp* reply, int) {
-  if (!reply || !Complete("CAllianceFortContributeRank_HandleFortressBattleRank")) return;
+  if (!reply) return;
   std::vector<CProtoFortressBattleRankInfo> sorted(reply->FortressBattleRankInfo.begin(),
                                                    reply->FortressBattleRankInfo.end());
   std::stable_sort(sorted.begin(), sorted.end(), alliance_war_value::FortBattleRankBefore);

@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 int64_t Now() { return Eng().server_clock().Now(); }
-bool Complete(const char* handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string("CAllianceFortTitle_") + handler + ": the record is incomplete; refused");
-  return false;
-}
 std::string Key(const WovRecordPtr& row, const char* column) {
   return row ? std::string(row->GetString(column).value_or("")) : std::string();
 }
@@ -56,12 +51,12 @@ bool CLordAllianceAppointTitle::CheckLastTime() const {
 CAllianceFortTitle::CAllianceFortTitle() : lord_check_(g_fnCreateErrCheckFunc("ELordFortressErr", ELordFortressErr_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CFortressTitleListResp>(MSGID::S2C_FORTRESS_TITLE_LIST_RESP, this,
-                                                  &CAllianceFortTitle::HandleTitleList, false);
-  c.RegNetMessage<CProtoS2CFortressAppointTitleListResp>(MSGID::S2C_FORTRESS_APPOINT_TITLE_LIST_RESP, this,
-                                                         &CAllianceFortTitle::HandleAppointList, false);
-  c.RegNetMessage<CProtoS2CFortressAppointTitleResp>(MSGID::S2C_FORTRESS_APPOINT_TITLE_RESP, this,
-                                                     &CAllianceFortTitle::HandleAppoint, false);
+  c.RegNetMessage<&CAllianceFortTitle::HandleTitleList>(MSGID::S2C_FORTRESS_TITLE_LIST_RESP, this,
+                                                  Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceFortTitle::HandleAppointList>(MSGID::S2C_FORTRESS_APPOINT_TITLE_LIST_RESP, this,
+                                                         Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceFortTitle::HandleAppoint>(MSGID::S2C_FORTRESS_APPOINT_TITLE_RESP, this,
+                                                     Refuse::Incomplete, false);
 }
 
 void CAllianceFortTitle::QueryFortTitle() {
@@ -91,7 +86,7 @@ bool CAllianceFortTitle::CheckCanAssign() const {
 }
 
 void CAllianceFortTitle::HandleTitleList(const CProtoS2CFortressTitleListResp* reply, int) {
-  if (!reply || !Complete("HandleFortressTitleList")) return;
+  if (!reply) return;
   lord_allian_title_array.clear();
   assigned_title.clear();
   const int rows = wov_alliance_title ? wov_alliance_title->GetRowCount().value_or(0) : 0;
@@ -111,7 +106,7 @@ void CAllianceFortTitle::HandleTitleList(const CProtoS2CFortressTitleListResp* r
 }
 
 void CAllianceFortTitle::HandleAppointList(const CProtoS2CFortressAppointTitleListResp* reply, int) {
-  if (!reply || !Complete("HandleFortressAppointTitleList")) return;
+  if (!reply) return;
   std::vector<CProtoFortressAppointTitleInfo> sorted(reply->FortressAppointTitleInfo.begin(),
                                                      reply->FortressAppointTitleInfo.end());
   std::stable_sort(sorted.begin(), sorted.end(), alliance_war_value::FortAppointBefore);

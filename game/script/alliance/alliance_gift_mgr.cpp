@@ -135,13 +135,13 @@ CAllianceGiftMgr::CAllianceGiftMgr() : check_(g_fnCreateErrCheckFunc("EAllianceG
   for (int id = 1; id <= rows; ++id) arr_lv_box.emplace_back(wov_alliance_gift_lv->GetDataSafe(id).get());
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CGetAllianceGiftInfoResp>(MSGID::S2C_GET_ALLIANCE_GIFT_INFO_RESP, this,
-                                                    &CAllianceGiftMgr::HandleGiftInfo, false);
-  c.RegNetMessage<CProtoS2CPickAllianceGiftResp>(MSGID::S2C_PICK_ALLIANCE_GIFT_RESP, this, &CAllianceGiftMgr::HandlePick,
+  c.RegNetMessage<&CAllianceGiftMgr::HandleGiftInfo>(MSGID::S2C_GET_ALLIANCE_GIFT_INFO_RESP, this,
+                                                    Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceGiftMgr::HandlePick>(MSGID::S2C_PICK_ALLIANCE_GIFT_RESP, this, Refuse::Incomplete,
                                                  false);
-  c.RegNetMessage<CProtoS2CUpdateAllianceGiftExp>(MSGID::S2C_UPDATE_ALLIANCE_GIFT_EXP, this,
-                                                  &CAllianceGiftMgr::HandleExp);
-  c.RegNetMessage<CProtoS2CSynGrantGift>(MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, this, &CAllianceGiftMgr::HandleGrant);
+  c.RegNetMessage<&CAllianceGiftMgr::HandleExp>(MSGID::S2C_UPDATE_ALLIANCE_GIFT_EXP, this,
+                                                  Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceGiftMgr::HandleGrant>(MSGID::S2C_SYN_GRANT_ALLIANCE_GIFT, this, Refuse::Incomplete);
 }
 
 void CAllianceGiftMgr::InitFromGameMessage(const CProtoAllianceGiftList* gift_list) {
@@ -253,10 +253,7 @@ void CAllianceGiftMgr::HandleExp(const CProtoS2CUpdateAllianceGiftExp* push, int
 }
 
 void CAllianceGiftMgr::HandleGrant(const CProtoS2CSynGrantGift* push, int) {
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceGiftMgr_HandleSynGrantGift: the gift is incomplete; it is refused");
-    return;
-  }
+  if (!push) return;
   const int32_t idx = push->AllianceGiftData.Idx.value_or(0);
   arr_alliance_gift[idx] = std::make_unique<CAllianceGift>(&push->AllianceGiftData);
   Raise(EVTID::ALLIANCE_GIFT_UPDATE);

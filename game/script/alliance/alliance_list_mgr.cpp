@@ -17,10 +17,10 @@ using game_client::Player;
 
 CAllianceListMgr::CAllianceListMgr() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CGetRecommendAllianceListResp>(
-      MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, this, &CAllianceListMgr::HandleRecommendList, false);
-  g_game_client->RegNetMessage<CProtoS2CJoinAllianceResp>(MSGID::S2C_JOIN_ALLIANCE_RESP, this,
-                                                          &CAllianceListMgr::HandleJoin, false);
+  g_game_client->RegNetMessage<&CAllianceListMgr::HandleRecommendList>(
+      MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP, this, Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CAllianceListMgr::HandleJoin>(MSGID::S2C_JOIN_ALLIANCE_RESP, this,
+                                                          Refuse::Incomplete, false);
 }
 
 void CAllianceListMgr::SendGetRecommendList() {
@@ -39,13 +39,10 @@ void CAllianceListMgr::HandleRecommendList(const CProtoS2CGetRecommendAllianceLi
     return;
   }
   if (!g_fnCheckAllianceMsgResultSucessed(reply->Result.value())) return;
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CAllianceListMgr_HandleGetRecommendList: the list is incomplete; it is refused");
-    return;
-  }
   ClearList();
   for (const CProtoAllianceBaseData& record : reply->AllianceBaseData)
-    list_alliance_base.push_back(std::make_unique<CAllianceBaseData>(&record));
+    if (g_fnAllianceBaseInRange("CAllianceListMgr::HandleRecommendList", record))
+      list_alliance_base.push_back(std::make_unique<CAllianceBaseData>(&record));
   Raise(EVTID::ALLIANCE_LIST_OPEN);
 }
 

@@ -53,20 +53,20 @@ CAllianceMemberListMgr::CAllianceMemberListMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
   using M = CAllianceMemberListMgr;
-  c.RegNetMessage<CProtoS2CGetAllianceMemberListResp>(MSGID::S2C_GET_ALLIANCE_MEMBER_LIST_RESP, this,
-                                                      &M::HandleGetMemberListRep, false);
-  c.RegNetMessage<CProtoS2CAllianceAppointResp>(MSGID::S2C_ALLIANCE_APPOINT_RESP, this, &M::HandleAppointResp, false);
-  c.RegNetMessage<CProtoS2CAllianceIntoTheTeamResp>(MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP, this,
-                                                    &M::HandleIntoTheTeamResp, false);
-  c.RegNetMessage<CProtoS2CAllianceRemoveTheTeamResp>(MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP, this,
-                                                      &M::HandleRemoveTheTeamResp, false);
-  c.RegNetMessage<CProtoS2CAllianceResignationResp>(MSGID::S2C_ALLIANCE_RESIGNATION_RESP, this,
-                                                    &M::HandleResignationResp, false);
-  c.RegNetMessage<CProtoS2CAllianceExpulsionResp>(MSGID::S2C_ALLIANCE_EXPULSION_RESP, this, &M::HandleExpulsionResp,
+  c.RegNetMessage<&M::HandleGetMemberListRep>(MSGID::S2C_GET_ALLIANCE_MEMBER_LIST_RESP, this,
+                                                      Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleAppointResp>(MSGID::S2C_ALLIANCE_APPOINT_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleIntoTheTeamResp>(MSGID::S2C_ALLIANCE_INTO_THE_TEAM_RESP, this,
+                                                    Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleRemoveTheTeamResp>(MSGID::S2C_ALLIANCE_REMOVE_THE_TEAM_RESP, this,
+                                                      Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleResignationResp>(MSGID::S2C_ALLIANCE_RESIGNATION_RESP, this,
+                                                    Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleExpulsionResp>(MSGID::S2C_ALLIANCE_EXPULSION_RESP, this, Refuse::Incomplete,
                                                   false);
-  c.RegNetMessage<CProtoS2CAllianceLeaveResp>(MSGID::S2C_ALLIANCE_LEAVE_RESP, this, &M::HandleLeaveResp, false);
-  c.RegNetMessage<CProtoS2CAllianceTeamSetNameResp>(MSGID::S2C_ALLIANCE_TEAM_SET_NAME_RESP, this,
-                                                    &M::HandleTeamNameResp, false);
+  c.RegNetMessage<&M::HandleLeaveResp>(MSGID::S2C_ALLIANCE_LEAVE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&M::HandleTeamNameResp>(MSGID::S2C_ALLIANCE_TEAM_SET_NAME_RESP, this,
+                                                    Refuse::Incomplete, false);
 }
 
 void CAllianceMemberListMgr::SendGetMemberList(const std::optional<std::string>& alliance_uid) {
@@ -184,10 +184,6 @@ void CAllianceMemberListMgr::Clear() {
 
 void CAllianceMemberListMgr::HandleGetMemberListRep(const CProtoS2CGetAllianceMemberListResp* reply, int) {
   if (!Passed("CAllianceMemberListMgr_HandleGetMemberListRep", reply)) return;
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CAllianceMemberListMgr_HandleGetMemberListRep: the list is incomplete; the held one stays");
-    return;
-  }
   SetDataFromMsg(reply->AllianceMember);
   SetTeamNameFromMsg(reply->AllianceTeam);
   Raise(EVTID::ALLIANCE_MEMBER_LIST_UPDATE);

@@ -21,10 +21,10 @@ WovRecordPtr Row(int32_t power_id) {
 
 CAlliancePrivilegeMgr::CAlliancePrivilegeMgr() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CAlliancePowerSetResp>(MSGID::S2C_ALLIANCE_POWER_SET_RESP, this,
-                                                              &CAlliancePrivilegeMgr::HandleSetAlliancePower, false);
-  g_game_client->RegNetMessage<CProtoAlliancePowerList>(MSGID::S2C_SYN_ALLIANCE_POWER_LIST, this,
-                                                        &CAlliancePrivilegeMgr::HandleSynAlliancePower);
+  g_game_client->RegNetMessage<&CAlliancePrivilegeMgr::HandleSetAlliancePower>(MSGID::S2C_ALLIANCE_POWER_SET_RESP, this,
+                                                              Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CAlliancePrivilegeMgr::HandleSynAlliancePower>(MSGID::S2C_SYN_ALLIANCE_POWER_LIST, this,
+                                                        Refuse::Incomplete);
 }
 
 bool CAlliancePrivilegeMgr::GetPrivilege(int32_t power_id, int32_t position) const {
@@ -95,10 +95,6 @@ void CAlliancePrivilegeMgr::HandleSetAlliancePower(const CProtoS2CAlliancePowerS
 }
 
 void CAlliancePrivilegeMgr::HandleSynAlliancePower(const CProtoAlliancePowerList* push, int) {
-  if (g_game_client && !g_game_client->handle_msg->RecordComplete()) {
-    Eng().console().Line("CAllianceDataMgr_HandleSynAlliancePower: the power list is incomplete; the held one stays");
-    return;
-  }
   InitFromMsg(push);
 }
 

@@ -31,14 +31,14 @@ CAllianceRelationMgr::CAllianceRelationMgr()
       search_check_(g_fnCreateErrCheckFunc("ESearchAllianceErr", ESearchAllianceErr_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CSetAllianceRelationResp>(MSGID::S2C_SET_ALLIANCE_RELATION_RESP, this,
-                                                    &CAllianceRelationMgr::HandleSetRelation, false);
-  c.RegNetMessage<CProtoS2CSearchAllianceResp>(MSGID::S2C_SEARCH_ALLIANCE_RESP, this,
-                                               &CAllianceRelationMgr::HandleSearch, false);
-  c.RegNetMessage<CProtoAllianceRelationData>(MSGID::S2C_NOTIFY_ALLIANCE_RELATION, this,
-                                              &CAllianceRelationMgr::HandleNotifyRelation);
-  c.RegNetMessage<CProtoS2CSynAllianceRelationList>(MSGID::S2C_SYN_ALLIANCE_RELATION_LIST, this,
-                                                    &CAllianceRelationMgr::HandleRelationList);
+  c.RegNetMessage<&CAllianceRelationMgr::HandleSetRelation>(MSGID::S2C_SET_ALLIANCE_RELATION_RESP, this,
+                                                    Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceRelationMgr::HandleSearch>(MSGID::S2C_SEARCH_ALLIANCE_RESP, this,
+                                               Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceRelationMgr::HandleNotifyRelation>(MSGID::S2C_NOTIFY_ALLIANCE_RELATION, this,
+                                              Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceRelationMgr::HandleRelationList>(MSGID::S2C_SYN_ALLIANCE_RELATION_LIST, this,
+                                                    Refuse::Incomplete);
 }
 
 void CAllianceRelationMgr::Fill(const game::msgproto::List<CProtoAllianceRelationData>& list) {
@@ -148,11 +148,7 @@ void CAllianceRelationMgr::HandleSetRelation(const CProtoS2CSetAllianceRelationR
 }
 
 void CAllianceRelationMgr::HandleNotifyRelation(const CProtoAllianceRelationData* push, int) {
-  if (!push || !push->AllianceUid.has_value() ||
-      (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceRelationMgr_HandleNotifyAllianceRelation: the relation is incomplete; refused");
-    return;
-  }
+  if (!push || !push->AllianceUid.has_value()) return;
   const std::string uid = push->AllianceUid.value();
   const int64_t relation = push->Relation.value_or(0);
   if (IsKind(relation)) {
@@ -166,10 +162,7 @@ void CAllianceRelationMgr::HandleNotifyRelation(const CProtoAllianceRelationData
 }
 
 void CAllianceRelationMgr::HandleRelationList(const CProtoS2CSynAllianceRelationList* push, int) {
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceRelationMgr_HandleSynAllianceRelationList: the list is incomplete; the held one stays");
-    return;
-  }
+  if (!push) return;
   Fill(push->AllianceRelationData);
 }
 

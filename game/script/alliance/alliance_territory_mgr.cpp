@@ -102,10 +102,10 @@ CAllianceTerritoryMgr::CAllianceTerritoryMgr()
     : abandon_check_(g_fnCreateErrCheckFunc("EAllianceTerritoryErr", EAllianceTerritoryErr_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CAllianceTerritoryCheckResp>(MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, this,
-                                                       &CAllianceTerritoryMgr::HandleTerritoryInfo, false);
-  c.RegNetMessage<CProtoS2CAllianceTerritoryAbandonResp>(MSGID::S2C_ALLIANCE_TERRITORY_ABANDON_RESP, this,
-                                                         &CAllianceTerritoryMgr::HandleTerritoryAbandon, false);
+  c.RegNetMessage<&CAllianceTerritoryMgr::HandleTerritoryInfo>(MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, this,
+                                                       Refuse::Incomplete, false);
+  c.RegNetMessage<&CAllianceTerritoryMgr::HandleTerritoryAbandon>(MSGID::S2C_ALLIANCE_TERRITORY_ABANDON_RESP, this,
+                                                         Refuse::Incomplete, false);
 }
 
 void CAllianceTerritoryMgr::SendCheckTerritory() {
@@ -123,10 +123,7 @@ const CAllianceTerritoryInfo* CAllianceTerritoryMgr::GetTerritoryById(const std:
 }
 
 void CAllianceTerritoryMgr::HandleTerritoryInfo(const CProtoS2CAllianceTerritoryCheckResp* reply, int) {
-  if (!reply || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CAllianceTerritoryMgr_HandleTerritoryInfo: the list is incomplete; the held one stays");
-    return;
-  }
+  if (!reply) return;
   territory_info.clear();
   recommend_info.clear();
   for (const CProtoTerritoryInfo& r : reply->TerritoryInfo) {

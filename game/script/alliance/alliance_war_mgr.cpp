@@ -5,6 +5,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/alliance_war_value.h"
@@ -37,7 +38,6 @@ std::string OwnRoleId() {
   const CPlayerAttribute* player = Player();
   return player ? player->GetRoleIdString() : std::string();
 }
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 bool SameId(const std::string& a, const std::string& b) {
   return g_fnIsU64Id(a) && g_fnIsU64Id(b) && msgproto::ParseDecimalU64(a) == msgproto::ParseDecimalU64(b);
@@ -123,10 +123,10 @@ int64_t CRallyMember::VirtualGetMarchTime() const {
 
 CRallySponsor::CRallySponsor() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CRallyResp>(MSGID::S2C_RALLY_RESP, this, &CRallySponsor::HandleSponsorResp,
+  g_game_client->RegNetMessage<&CRallySponsor::HandleSponsorResp>(MSGID::S2C_RALLY_RESP, this, Refuse::Incomplete,
                                                    false);
-  g_game_client->RegNetMessage<CProtoS2CCancelRallyResp>(MSGID::S2C_CANCEL_RALLY_RESP, this,
-                                                         &CRallySponsor::HandleDismissResp, false);
+  g_game_client->RegNetMessage<&CRallySponsor::HandleDismissResp>(MSGID::S2C_CANCEL_RALLY_RESP, this,
+                                                         Refuse::Incomplete, false);
 }
 
 void CRallySponsor::VirtualCancelOperation() {
@@ -228,8 +228,8 @@ void CRallySponsor::HandleDismissResp(const CProtoS2CCancelRallyResp* reply, int
 
 CRallyResponder::CRallyResponder() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CRallyResponseResp>(MSGID::S2C_RALLY_RESPONSE_RESP, this,
-                                                             &CRallyResponder::HandleJoinRallyResp, false);
+    g_game_client->RegNetMessage<&CRallyResponder::HandleJoinRallyResp>(MSGID::S2C_RALLY_RESPONSE_RESP, this,
+                                                             Refuse::Incomplete, false);
 }
 
 void CRallyResponder::ConfirmOperation(const CAllianceWarEntry& entry,
@@ -262,8 +262,8 @@ void CRallyResponder::HandleJoinRallyResp(const CProtoS2CRallyResponseResp* repl
 
 CRallySupport::CRallySupport() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CRallySupportResp>(MSGID::S2C_RALLY_SUPPORT_RESP, this,
-                                                            &CRallySupport::HandleRallySupport, false);
+    g_game_client->RegNetMessage<&CRallySupport::HandleRallySupport>(MSGID::S2C_RALLY_SUPPORT_RESP, this,
+                                                            Refuse::Incomplete, false);
 }
 
 void CRallySupport::ConfirmOperation(const CAllianceWarEntry& entry,
@@ -380,11 +380,11 @@ CAllianceWarMgr::CAllianceWarMgr()
       spy_check_(g_fnCreateErrCheckFunc("ERallyLookupSpyReport", ERallyLookupSpyReport_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CRallyCheckResp>(MSGID::S2C_RALLY_CHECK_RESP, this, &CAllianceWarMgr::HandleCheckRallyResp,
+  c.RegNetMessage<&CAllianceWarMgr::HandleCheckRallyResp>(MSGID::S2C_RALLY_CHECK_RESP, this, Refuse::Incomplete,
                                            false);
-  c.RegNetMessage<CProtoS2CRallyNotify>(MSGID::S2C_RALLY_NOTIFY, this, &CAllianceWarMgr::HandleRallyInfoUpdate);
-  c.RegNetMessage<CProtoS2CRallyLookupSpyReportResp>(MSGID::S2C_RALLY_LOOKUP_SPY_REPORT_RESP, this,
-                                                     &CAllianceWarMgr::HandleSpyReportResp, false);
+  c.RegNetMessage<&CAllianceWarMgr::HandleRallyInfoUpdate>(MSGID::S2C_RALLY_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CAllianceWarMgr::HandleSpyReportResp>(MSGID::S2C_RALLY_LOOKUP_SPY_REPORT_RESP, this,
+                                                         &CAllianceWarMgr::HandleSpyReportRespCut, false);
 }
 
 CAllianceWarMgr::~CAllianceWarMgr() = default;
@@ -392,6 +392,9 @@ CAllianceWarMgr::~CAllianceWarMgr() = default;
 bool CAllianceWarMgr::CreateRallyEntry(const CProtoRallyInfo& record) {
   const int32_t side = record.SeeType.value_or(-1);
   if (side != 0 && side != 1) return false;
+  if (!g_fnFigureInRange("CAllianceWarMgr::CreateRallyEntry", CProtoRallyInfo::kName, "LimitCount",
+                         record.LimitCount.value_or(0), 0))
+    return false;
   auto entry = std::make_shared<CAllianceWarEntry>();
   entry->InitFromMsg(record);
   table_war_entry[side][entry->rally_id] = std::move(entry);
@@ -447,10 +450,7 @@ void CAllianceWarMgr::SendStopUpdateSignal() {
 }
 
 void CAllianceWarMgr::HandleCheckRallyResp(const CProtoS2CRallyCheckResp* reply, int) {
-  if (!reply || !Complete()) {
-    Eng().console().Line("CAllianceWarMgr_HandleCheckRallyResp: the rally list is incomplete; the held one stays");
-    return;
-  }
+  if (!reply) return;
   // Both sides go, whichever was asked for; every record is filed by its own side.
   table_war_entry[0].clear();
   table_war_entry[1].clear();
@@ -459,10 +459,7 @@ void CAllianceWarMgr::HandleCheckRallyResp(const CProtoS2CRallyCheckResp* reply,
 }
 
 void CAllianceWarMgr::HandleRallyInfoUpdate(const CProtoS2CRallyNotify* push, int) {
-  if (!push || !push->RallyInfo.RallyId.has_value() || !Complete()) {
-    Eng().console().Line("CAllianceWarMgr_HandleRallyInfoUpdate: the rally is incomplete; refused");
-    return;
-  }
+  if (!push || !push->RallyInfo.RallyId.has_value()) return;
   const CProtoRallyInfo& record = push->RallyInfo;
   switch (push->UpdateType.value_or(-1)) {
     case 0:
@@ -479,6 +476,20 @@ void CAllianceWarMgr::HandleRallyInfoUpdate(const CProtoS2CRallyNotify* push, in
   }
 }
 
+// A cut reply brings no report: those waiting for it hear so.
+void CAllianceWarMgr::HandleSpyReportRespCut(const CProtoS2CRallyLookupSpyReportResp* reply, int) {
+  if (!reply || !reply->RallyId.has_value()) return;
+  if (const std::shared_ptr<CAllianceWarEntry> entry = GetRallyEntry(reply->RallyId.value()))
+    AnswerSpyReport(*entry, nullptr);
+}
+
+void CAllianceWarMgr::AnswerSpyReport(CAllianceWarEntry& entry, const std::shared_ptr<CReportMailMsg>& report) {
+  std::vector<SpyReportCallback> waiting;
+  waiting.swap(entry.map_callback);
+  for (SpyReportCallback& callback : waiting)
+    if (callback) callback(report);
+}
+
 void CAllianceWarMgr::HandleSpyReportResp(const CProtoS2CRallyLookupSpyReportResp* reply, int) {
   if (!reply) return;
   const int32_t result = reply->Result.value_or(static_cast<int32_t>(ERallyLookupSpyReport::ParamErr));
@@ -486,16 +497,13 @@ void CAllianceWarMgr::HandleSpyReportResp(const CProtoS2CRallyLookupSpyReportRes
   const std::shared_ptr<CAllianceWarEntry> entry = GetRallyEntry(reply->RallyId.value_or("0"));
   if (!entry) return;
   std::shared_ptr<CReportMailMsg> report;
-  if (ok && Complete() && !reply->MailInfo.empty()) {
+  if (ok && !reply->MailInfo.empty()) {
     const CProtoMailInfo& mail = reply->MailInfo.front();
     const bool in_reports = mail.FunctionId.value_or(0) / 10000 == 2;
     if (in_reports && alliance_war_value::RallyReportKind(mail) != alliance_war_value::RallyReport::None)
       report = g_fnMakeReportMail(mail);
   }
-  std::vector<SpyReportCallback> waiting;
-  waiting.swap(entry->map_callback);
-  for (SpyReportCallback& callback : waiting)
-    if (callback) callback(report);
+  AnswerSpyReport(*entry, report);
 }
 
 bool CRallySponsor_SponsorEnemyPlayer(ERallyTargetType target_type) {

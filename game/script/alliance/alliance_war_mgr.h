@@ -203,6 +203,8 @@ class CAllianceWarMgr {
   void HandleCheckRallyResp(const CProtoS2CRallyCheckResp* reply, int id);
   void HandleRallyInfoUpdate(const CProtoS2CRallyNotify* push, int id);
   void HandleSpyReportResp(const CProtoS2CRallyLookupSpyReportResp* reply, int id);
+  void HandleSpyReportRespCut(const CProtoS2CRallyLookupSpyReportResp* reply, int id);
+  void AnswerSpyReport(CAllianceWarEntry& entry, const std::shared_ptr<CReportMailMsg>& report);
 
   EntryMap table_war_entry[2];
   std::unique_ptr<CRallySponsor> rally_sponsor;

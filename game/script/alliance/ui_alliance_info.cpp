@@ -16,6 +16,7 @@
 #include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/alliance/alliance_territory_mgr.h"
+#include "game/script/common/rich_text.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/other_role_info.h"
@@ -234,7 +235,7 @@ void CAllianceInfoPrefab::UpdateBaseInfo() {
     lb_share_lv->text = std::to_string(gifts->GetCurGiftExpAndLevelAndNextExp(base->GetGiftExp()).second);
   lb_development->text = g_fnConvertUnitByDigit(base->GetDevelopmentVal(), 10);
   lb_attack->text = g_fnConvertUnitByDigit(base->GetAtk(), 10);
-  rlb_desc->text = data->GetDesc();
+  rlb_desc->text = g_fnRichTextPlain(data->GetDesc());
   const char* translate_img = data->IsTranslate() ? "/image/gui_2/news_fanyi01.png" : "/image/gui_2/news_fanyi02.png";
   btn_translate->image = translate_img;
   btn_translate->pressed_image = translate_img;
@@ -289,13 +290,13 @@ void CAllianceInfoPrefab_Other::Update() {
   if (!data || !data->GetAllianceBase()) return;
   switch (RelationWith(data->GetAllianceBase()->GetAllianceUid())) {
     case EAllianceRelation::Friendly:
-      rlb_desc->text = g_fnStringFormat("alliance_relation_friendly") + "\n\n" + data->GetDesc();
+      rlb_desc->text = g_fnStringFormat("alliance_relation_friendly") + "\n\n" + g_fnRichTextPlain(data->GetDesc());
       break;
     case EAllianceRelation::Hatred:
-      rlb_desc->text = g_fnStringFormat("alliance_relation_hatred") + "\n\n" + data->GetDesc();
+      rlb_desc->text = g_fnStringFormat("alliance_relation_hatred") + "\n\n" + g_fnRichTextPlain(data->GetDesc());
       break;
     default:
-      rlb_desc->text = data->GetDesc();
+      rlb_desc->text = g_fnRichTextPlain(data->GetDesc());
   }
 }
 

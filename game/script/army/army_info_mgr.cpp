@@ -64,7 +64,6 @@ int64_t ParseInt(const std::string& text) {
   return v;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 // The three values a slot compares by.
 std::tuple<int64_t, int64_t, int64_t> SlotValues(const CArmyHeroInfo* slot) {
@@ -130,10 +129,12 @@ int64_t CArmyHeroInfo::GetMaxSoldierNum() const {
 CArmyInfoMgr::CArmyInfoMgr() : draw(common_function::DrawIndex) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CArmyEditResp>(MSGID::S2C_ARMY_EDIT_RESP, this, &CArmyInfoMgr::HandleArmyEdit, false);
-  c.RegNetMessage<CProtoS2CArmyDataUpdate>(MSGID::S2C_ARMY_DATA_UPDATE, this, &CArmyInfoMgr::HandleArmyDataUpdate);
-  c.RegNetMessage<CProtoS2CArmyStatusNotify>(MSGID::S2C_ARMY_STATUS_NOTIFY, this, &CArmyInfoMgr::HandleArmyStatus);
-  c.RegNetMessage<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, this, &CArmyInfoMgr::HandleArmyTag);
+  c.RegNetMessage<&CArmyInfoMgr::HandleArmyEdit>(MSGID::S2C_ARMY_EDIT_RESP, this, &CArmyInfoMgr::HandleArmyEditCut,
+                                                 false);
+  c.RegNetMessage<&CArmyInfoMgr::HandleArmyDataUpdate>(MSGID::S2C_ARMY_DATA_UPDATE, this,
+                                                       &CArmyInfoMgr::HandleArmyDataUpdateCut);
+  c.RegNetMessage<&CArmyInfoMgr::HandleArmyStatus>(MSGID::S2C_ARMY_STATUS_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CArmyInfoMgr::HandleArmyTag>(MSGID::S2C_ARMY_TAG_RESP, this, Refuse::Incomplete);
 }
 
 void CArmyInfoMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {
@@ -170,10 +171,20 @@ void CArmyInfoMgr::StoreArmies(const game::msgproto::List<CProtoArmyData>& list)
   }
 }
 
+// Each army is whole in itself: of a cut list, those read are applied and the rest skipped.
+void CArmyInfoMgr::HandleArmyDataUpdateCut(const CProtoS2CArmyDataUpdate* push, int id) {
+  Line("CArmyInfoMgr::HandleArmyDataUpdate: the push is cut; the armies read whole are applied, the rest skipped");
+  HandleArmyDataUpdate(push, id);
+}
+
+void CArmyInfoMgr::HandleArmyEditCut(const CProtoS2CArmyEditResp* reply, int id) {
+  if (reply && reply->Result.value_or(-1) == 0)
+    Line("CArmyInfoMgr::HandleArmyEdit: the reply is cut; the armies read whole are applied, the rest skipped");
+  HandleArmyEdit(reply, id);
+}
+
 void CArmyInfoMgr::HandleArmyDataUpdate(const CProtoS2CArmyDataUpdate* push, int) {
   if (!push) return;
-  if (!Complete())
-    Line("CArmyInfoMgr_HandleArmyDataUpdate: the push is incomplete; the armies read whole are applied, the rest skipped");
   StoreArmies(push->ArmyData);
   if (push->Type.value_or(0) == 1) g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("auto_supply_success"));
   Raise(EVTID::BUILDING_ARMY_UPDATE);
@@ -183,7 +194,7 @@ void CArmyInfoMgr::HandleArmyStatus(const CProtoS2CArmyStatusNotify* push, int) 
   if (!push) return;
   const CProtoArmyStatus& status = push->ArmyStatus;
   if (!status.ArmyId.has_value() || !status.ArmyStatus.has_value()) {
-    Line("CArmyInfoMgr_HandleArmyStatus: the status push is incomplete; refused");
+    Line("CArmyInfoMgr_HandleArmyStatus: the status push names no army or status; refused");
     return;
   }
   arr_army_status[status.ArmyId.value()] = status.ArmyStatus.value();
@@ -495,8 +506,6 @@ void CArmyInfoMgr::HandleArmyEdit(const CProtoS2CArmyEditResp* reply, int) {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EMapArmyStatusErr", EMapArmyStatusErr_members);
   int64_t kind = 0;
   if (check(reply->Result.value_or(-1))) {
-    if (!Complete())
-      Line("CArmyInfoMgr_HandleArmyEdit: the reply is incomplete; the armies read whole are applied, the rest skipped");
     StoreArmies(reply->ArmyData);
     kind = ChooseSoundKind();
     cur_army_change.clear();

@@ -128,7 +128,9 @@ class CArmyInfoMgr {
 
   void InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply);
   void HandleArmyEdit(const CProtoS2CArmyEditResp* reply, int message_id);
+  void HandleArmyEditCut(const CProtoS2CArmyEditResp* reply, int message_id);
   void HandleArmyDataUpdate(const CProtoS2CArmyDataUpdate* push, int message_id);
+  void HandleArmyDataUpdateCut(const CProtoS2CArmyDataUpdate* push, int message_id);
   void HandleArmyStatus(const CProtoS2CArmyStatusNotify* push, int message_id);
   void HandleArmyTag(const CProtoMessageN32* push, int message_id);
 

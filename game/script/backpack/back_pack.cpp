@@ -56,13 +56,14 @@ ItemPtr g_fnMakeItem(std::optional<int64_t> id, int32_t count) {
 CBackPack::CBackPack() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoLogic2ClientNotifyItem>(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, this, &CBackPack::MessageUpdateItem);
-  c.RegNetMessage<CProtoS2CItemUseResp>(MSGID::S2C_ITEM_USE_RESP, this, &CBackPack::HandleItemUse, false);
-  c.RegNetMessage<CProtoLogic2ClientSellItemResp>(MSGID::LOGIC_2_CLIENT_SELL_ITEM_RESP, this,
-                                                  &CBackPack::MessageSellItemResp, false);
-  c.RegNetMessage<CProtoS2CItemComposeResp>(MSGID::S2C_ITEM_COMPOSE_RESP, this, &CBackPack::HandleItemCompose, false);
-  c.RegNetMessage<CProtoS2CSupplementResourcesResp>(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, this,
-                                                    &CBackPack::HandleResItemUseOrDiamond, false);
+  c.RegNetMessage<&CBackPack::MessageUpdateItem>(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, this,
+                                                 &CBackPack::MessageUpdateItemCut);
+  c.RegNetMessage<&CBackPack::HandleItemUse>(MSGID::S2C_ITEM_USE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CBackPack::MessageSellItemResp>(MSGID::LOGIC_2_CLIENT_SELL_ITEM_RESP, this,
+                                                  Refuse::Incomplete, false);
+  c.RegNetMessage<&CBackPack::HandleItemCompose>(MSGID::S2C_ITEM_COMPOSE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CBackPack::HandleResItemUseOrDiamond>(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, this,
+                                                    Refuse::Incomplete, false);
 }
 
 void CBackPack::InitFromGameMessage(const game::msgproto::List<CProtoInventory>& list) {
@@ -110,14 +111,17 @@ void CBackPack::UpdateOneItem(int32_t id, int32_t count) {
 
 void CBackPack::MessageUpdateItem(const CProtoLogic2ClientNotifyItem* push, int) {
   if (!push) return;
-  const bool complete = !g_game_client || g_game_client->handle_msg->RecordComplete();
   for (const CProtoInventory& entry : push->Inventory) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) break;
     UpdateOneItem(entry.TableID.value(), entry.StackNum.value());
   }
-  if (!complete)
-    Eng().console().Line(
-        "CBackPack_MessageUpdateItem: the push is incomplete; the entries read whole are applied, the rest skipped");
+}
+
+void CBackPack::MessageUpdateItemCut(const CProtoLogic2ClientNotifyItem* push, int id) {
+  // Each entry is a whole stack count: those read are applied, the rest skipped.
+  MessageUpdateItem(push, id);
+  Eng().console().Line(
+      "CBackPack::MessageUpdateItem: the push is cut; the entries read whole are applied, the rest skipped");
 }
 
 ItemPtr CBackPack::FindItemById(std::optional<int64_t> id) const {

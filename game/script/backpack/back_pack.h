@@ -35,6 +35,7 @@ class CBackPack {
   void DeleteTypeItem(int32_t id);
   // Applies the entries read whole; an entry cut short ends the push, with a console line.
   void MessageUpdateItem(const CProtoLogic2ClientNotifyItem* push, int id = 0);
+  void MessageUpdateItemCut(const CProtoLogic2ClientNotifyItem* push, int id = 0);
 
   // The held item; else a new count-0 item when the table has the id; else none.
   ItemPtr FindItemById(std::optional<int64_t> id) const;

@@ -168,9 +168,10 @@ CBuffMgr::CBuffMgr() {
     }
   }
   if (g_game_client) {
-    g_game_client->RegNetMessage<CProtoS2CSynPlayerBuffChange>(MSGID::S2C_SYN_BUFF_CHANGE, this, &CBuffMgr::HandleSynBuffList);
-    g_game_client->RegNetMessage<CProtoS2CUseItemAddBuffResp>(MSGID::S2C_USE_ITEM_ADD_BUFF_RESP, this,
-                                                             &CBuffMgr::HandleUseItemAddBuff, false);
+    g_game_client->RegNetMessage<&CBuffMgr::HandleSynBuffList>(MSGID::S2C_SYN_BUFF_CHANGE, this,
+                                                               &CBuffMgr::HandleSynBuffListCut);
+    g_game_client->RegNetMessage<&CBuffMgr::HandleUseItemAddBuff>(MSGID::S2C_USE_ITEM_ADD_BUFF_RESP, this,
+                                                             Refuse::Incomplete, false);
   }
 }
 
@@ -178,16 +179,19 @@ void CBuffMgr::InitFromGameMessage(const CProtoPlayerBuffList& list) { Apply(lis
 
 void CBuffMgr::HandleSynBuffList(const CProtoS2CSynPlayerBuffChange* push, int) {
   if (!push) return;
-  const bool complete = !g_game_client || g_game_client->handle_msg->RecordComplete();
   if (!push->Type.has_value()) {
     Eng().console().Line("CBuffMgr_HandleSynBuffList: the push has no change type and changes nothing");
     return;
   }
   Apply(push->PlayerBuffList.PlayerBuffData, push->Type.value());
-  if (!complete)
-    Eng().console().Line(
-        "CBuffMgr_HandleSynBuffList: the push is incomplete; the entries read whole are applied, the rest skipped");
   if (push->Type.value() == static_cast<int>(EBuffStatus::Add)) g_audio.fnPlaySfx("/sound/BUFF_START.wav");
+}
+
+void CBuffMgr::HandleSynBuffListCut(const CProtoS2CSynPlayerBuffChange* push, int id) {
+  // Each entry is whole in itself: those read are applied, the rest skipped.
+  HandleSynBuffList(push, id);
+  if (push && push->Type.has_value())
+    Eng().console().Line("CBuffMgr::HandleSynBuffList: the push is cut; the entries read whole are applied, the rest skipped");
 }
 
 void CBuffMgr::Apply(const game::msgproto::List<CProtoPlayerBuffData>& entries, std::optional<int32_t> change) {

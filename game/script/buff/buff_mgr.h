@@ -91,6 +91,7 @@ class CBuffMgr {
   void InitFromGameMessage(const CProtoPlayerBuffList& list);
   // A push cut short applies the entries read whole, with a console line.
   void HandleSynBuffList(const CProtoS2CSynPlayerBuffChange* push, int id = 0);
+  void HandleSynBuffListCut(const CProtoS2CSynPlayerBuffChange* push, int id = 0);
   CBuffInfo* GetBuffById(int64_t id) const;
   CBuffCategory* GetBuffCategory(int64_t id) const;
   // Indexed by category id, 1 to the number of categories.

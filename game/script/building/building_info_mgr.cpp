@@ -41,21 +41,23 @@ bool Send(int id, const auto& record) { return g_game_client && g_game_client->S
 CBuildingInfoMgr::CBuildingInfoMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoBuildingData>(MSGID::S2C_BUILDING_SYN, this, &CBuildingInfoMgr::HandleSynChanged);
-  c.RegNetMessage<CProtoS2CCreateBuildingResp>(MSGID::S2C_CREATE_BUILDING_RESP, this,
-                                               &CBuildingInfoMgr::HandleBuildResBuilding, false);
-  c.RegNetMessage<CProtoS2CDeleteBuildingResp>(MSGID::S2C_DELETE_BUILDING_RESP, this,
-                                               &CBuildingInfoMgr::HandleDelResBuilding, false);
-  c.RegNetMessage<CProtoS2CBuildingUpgradeResp>(MSGID::S2C_BUILDING_UPGRADE_RESP, this,
-                                                &CBuildingInfoMgr::HandleBuildingStartUpgrade, false);
+  c.RegNetMessage<&CBuildingInfoMgr::HandleSynChanged>(MSGID::S2C_BUILDING_SYN, this, Refuse::Incomplete);
+  c.RegNetMessage<&CBuildingInfoMgr::HandleBuildResBuilding>(MSGID::S2C_CREATE_BUILDING_RESP, this,
+                                               Refuse::Incomplete, false);
+  c.RegNetMessage<&CBuildingInfoMgr::HandleDelResBuilding>(MSGID::S2C_DELETE_BUILDING_RESP, this,
+                                               Refuse::Incomplete, false);
+  c.RegNetMessage<&CBuildingInfoMgr::HandleBuildingStartUpgrade>(MSGID::S2C_BUILDING_UPGRADE_RESP, this,
+                                                Refuse::Incomplete, false);
   c.RegNetMessage<CProtoS2CBuildingUpgradeImmediatelyResp>(
-      MSGID::S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP,
-      [this](const CProtoS2CBuildingUpgradeImmediatelyResp* r, int id) { HandleBuildingUpgrade(r, id); }, false);
+      MSGID::S2C_BUILDING_UPGRADE_IMMEDIATELY_RESP, "CBuildingInfoMgr::HandleBuildingUpgrade",
+      [this](const CProtoS2CBuildingUpgradeImmediatelyResp* r, int id) { HandleBuildingUpgrade(r, id); },
+      Refuse::Incomplete, false);
   c.RegNetMessage<CProtoS2CBuildingQuickUpgradeDiamondResp>(
-      MSGID::S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP,
-      [this](const CProtoS2CBuildingQuickUpgradeDiamondResp* r, int id) { HandleBuildingUpgrade(r, id); }, false);
-  c.RegNetMessage<CProtoS2CBuildingQuickUpgradeItemResp>(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, this,
-                                                         &CBuildingInfoMgr::HandleBuildingQuickUpgradeItemUse, false);
+      MSGID::S2C_BUILDING_QUICK_UPGRADE_DIAMOND_RESP, "CBuildingInfoMgr::HandleBuildingUpgrade",
+      [this](const CProtoS2CBuildingQuickUpgradeDiamondResp* r, int id) { HandleBuildingUpgrade(r, id); },
+      Refuse::Incomplete, false);
+  c.RegNetMessage<&CBuildingInfoMgr::HandleBuildingQuickUpgradeItemUse>(MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP, this,
+                                                         Refuse::Incomplete, false);
 }
 
 void CBuildingInfoMgr::InitFromGameMessage(const CProtoBuildingList& list) {
@@ -84,9 +86,8 @@ bool CBuildingInfoMgr::UpdateBuildingInfo(const CProtoBuildingData& record, bool
 
 void CBuildingInfoMgr::HandleSynChanged(const CProtoBuildingData* record, int) {
   if (!record) return;
-  const bool complete = !g_game_client || g_game_client->handle_msg->RecordComplete();
-  if (!complete || !record->BuildingTid.has_value() || !record->FinishTime.has_value() || !record->Position.has_value()) {
-    Eng().console().Line("CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused");
+  if (!record->BuildingTid.has_value() || !record->FinishTime.has_value() || !record->Position.has_value()) {
+    Eng().console().Line("CBuildingInfoMgr_HandleSynChanged: the push names no building, slot or finish time; refused");
     return;
   }
   const int32_t kind = record->BuildingTid.value() / 100;

@@ -28,8 +28,8 @@ class CBuildingInfoMgr {
   // Stores or updates the building of the record; true when a known building gained a level
   // (never while initial).
   bool UpdateBuildingInfo(const CProtoBuildingData& record, bool initial);
-  // The building push; an incomplete one, or one naming a kind the tables lack or a slot out of
-  // range, is refused with a console line.
+  // The building push; one naming a kind the tables lack or a slot out of range is refused with
+  // a console line.
   void HandleSynChanged(const CProtoBuildingData* record, int id = 0);
 
   // Requests; false when nothing was sent.

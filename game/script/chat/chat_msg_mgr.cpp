@@ -45,11 +45,6 @@ const CErrCheckFunc& ErrCheck() {
   return check;
 }
 
-bool RecordComplete(std::string_view handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string(handler) + ": the record is incomplete and is refused; chat is unchanged");
-  return false;
-}
 
 std::string OwnRoleId() {
   return g_game_client && g_game_client->player_attribute ? g_game_client->player_attribute->GetRoleIdString()
@@ -327,12 +322,12 @@ CChatMsgMgr::CChatMsgMgr() {
     arr_chat_channel[c] = on;
   }
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoNLogic2ClientChatResp>(MSGID::S2C_PLAYER_CHAT_RESP, this,
-                                                            &CChatMsgMgr::HandleSendMsgResult, true);
-  g_game_client->RegNetMessage<CProtoNLogic2ClientSynChat>(MSGID::S2C_N_PLAYER_SYN_CHAT, this,
-                                                           &CChatMsgMgr::HandleSynChatMsg, true);
-  g_game_client->RegNetMessage<CProtoS2CSynSilenceTime>(MSGID::S2C_SYN_SILENCE_TIME, this,
-                                                        &CChatMsgMgr::HandleSynSilenceTime, true);
+  g_game_client->RegNetMessage<&CChatMsgMgr::HandleSendMsgResult>(MSGID::S2C_PLAYER_CHAT_RESP, this,
+                                                            Refuse::Incomplete, true);
+  g_game_client->RegNetMessage<&CChatMsgMgr::HandleSynChatMsg>(MSGID::S2C_N_PLAYER_SYN_CHAT, this,
+                                                           Refuse::Incomplete, true);
+  g_game_client->RegNetMessage<&CChatMsgMgr::HandleSynSilenceTime>(MSGID::S2C_SYN_SILENCE_TIME, this,
+                                                        Refuse::Incomplete, true);
 }
 
 CChatMsgMgr::~CChatMsgMgr() = default;
@@ -358,7 +353,7 @@ void CChatMsgMgr::InitFromGameMessage(const CProtoS2CLoginSynOnlineChat& sync) {
 }
 
 void CChatMsgMgr::HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int) {
-  if (!record || !RecordComplete("CChatMsgMgr_HandleSynChatMsg")) return;
+  if (!record) return;
   auto message = std::make_unique<CChatMsg>(*record, ++chat_messages_index);
   auto* list = ListFor(*message);
   if (!list) return;
@@ -372,7 +367,7 @@ void CChatMsgMgr::HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int
 void CChatMsgMgr::HandleSilencTimeChange(std::string_view time) { silence_time = g_fnParseInt64(time).value_or(0); }
 
 void CChatMsgMgr::HandleSynSilenceTime(const CProtoS2CSynSilenceTime* record, int) {
-  if (!record || !RecordComplete("CChatMsgMgr_HandleSilencTimeChange")) return;
+  if (!record) return;
   HandleSilencTimeChange(record->SilenceTime.value_or("0"));
 }
 
@@ -404,8 +399,8 @@ bool CChatMsgMgr::CheckAndSendChatInfo(int channel, std::string_view text) {
     Tip(g_fnStringFormat("chat_len_limit"));
     return false;
   }
-  SendChatInfo(channel, split.plain, split.pieces);
-  return true;
+  // A line the connection refuses stays where it was written.
+  return SendChatInfo(channel, split.plain, split.pieces, text);
 }
 
 namespace {
@@ -423,8 +418,29 @@ CProtoNClient2LogicChat ChatRecord(int channel, std::string_view text, const std
 }
 }  // namespace
 
-void CChatMsgMgr::SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces) {
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, ChatRecord(channel, text, pieces));
+bool CChatMsgMgr::SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
+                               std::string_view typed) {
+  if (!g_game_client) return false;
+  // The line awaits nothing by its binding, but the server's answer to it is its confirmation:
+  // the wait for it blocks no input and only notices an answer that never comes.
+  std::weak_ptr<const int> alive = alive_;
+  const SendWait confirm{MSGID::S2C_PLAYER_CHAT_RESP, 0,
+                         [this, alive, line = std::string(typed.empty() ? text : typed)] {
+                           if (alive.expired()) return;
+                           unsent_lines_.push_back(line);
+                           Tip(g_fnStringFormat("chat_not_sent"));
+                           Raise(EVTID::CHAT_INFO_UPDATE);
+                         },
+                         false};
+  return g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, ChatRecord(channel, text, pieces), confirm);
+}
+
+std::optional<std::string> CChatMsgMgr::TakeUnsentLines() {
+  if (unsent_lines_.empty()) return std::nullopt;
+  std::string text;
+  for (const std::string& line : unsent_lines_) text += (text.empty() ? "" : " ") + line;
+  unsent_lines_.clear();
+  return text;
 }
 
 void CChatMsgMgr::SendShareInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
@@ -437,7 +453,7 @@ void CChatMsgMgr::SendShareInfo(int channel, std::string_view text, const std::v
 }
 
 void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record, int) {
-  if (!record || !RecordComplete("CChatMsgMgr_HandleSendMsgResult")) return;
+  if (!record) return;
   const int result = record->Result.value_or(0);
   const int64_t next = record->NextTimeCD.value_or(0);
   if (result == 0) {

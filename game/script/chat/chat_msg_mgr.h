@@ -161,10 +161,16 @@ class CChatMsgMgr {
 
   void InitFromGameMessage(const CProtoS2CLoginSynOnlineChat& sync);
   void HandleSilencTimeChange(std::string_view time);
-  // True when sent; false with a tooltip when refused.
+  // True when sent; false with a tooltip when refused, or when the connection refused the send.
   bool CheckAndSendChatInfo(int channel, std::string_view text);
   bool CheckChatInfo(int channel) const;
-  void SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces);
+  // A line the server does not confirm within the wait's time-out is kept for the chat box
+  // (typed: the line as the player wrote it, by default the text) and a tooltip says so. False
+  // when the connection refused it.
+  bool SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
+                    std::string_view typed = {});
+  // The lines left unconfirmed, as one text for the chat box, taken once; none when all went.
+  std::optional<std::string> TakeUnsentLines();
   void SendShareInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
                      std::optional<int64_t> system_tid);
   bool CheckSilence() const;
@@ -200,6 +206,8 @@ class CChatMsgMgr {
   std::map<int, bool> arr_chat_channel;
   std::vector<CBroadcastMsg> broadcast_msg;
   int64_t silence_time = 0;
+  std::vector<std::string> unsent_lines_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 // A share's link piece: ">/" before every item, joined, at position 0.

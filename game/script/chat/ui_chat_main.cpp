@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/engine.h"
+#include "engine/core/utf8.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -194,6 +195,12 @@ CChatMainPrefab::~CChatMainPrefab() {
 void CChatMainPrefab::VirtualShowed() { InitAll(); }
 
 void CChatMainPrefab::InitAll() {
+  // A line the server never confirmed comes back into an empty chat box.
+  if (CChatMsgMgr* chat = Chat(); chat && last_content.empty())
+    if (std::optional<std::string> unsent = chat->TakeUnsentLines()) {
+      last_content = std::move(*unsent);
+      down->elb_input->text = CExpressionMgr::ReplaceExpression(last_content).first;
+    }
   lb_alliance_explain_1->text = g_fnStringFormat("alliance_explain_1");
   lb_alliance_explain_2->text = g_fnStringFormat("alliance_explain_2");
   btn_alliance->text = g_fnStringFormat("alliance");
@@ -312,7 +319,8 @@ void CChatMainPrefab::SetInputText(const std::string& text) {
 }
 
 void CChatMainPrefab::EditExpression(int number) {
-  const std::string candidate = last_content + CExpressionMgr::GetExpressionIndexBNum(number);
+  // Appended after whole characters only: a cut one at the end is replaced first.
+  const std::string candidate = engine::ValidUtf8(last_content) + CExpressionMgr::GetExpressionIndexBNum(number);
   if (CExpressionMgr::ReplaceExpression(candidate).second > g_emoji_max) {
     Tip(g_fnStringFormat("emoji_is_max", g_emoji_max));
     return;

@@ -102,20 +102,20 @@ CFriendMgr::CFriendMgr()
       apply_check_(g_fnCreateErrCheckFunc("EFriendApplyErr", EFriendApplyErr_members)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CFriendNotify>(MSGID::S2C_FRIEND_NOTIFY, this, &CFriendMgr::HandleFriendNotify);
-  c.RegNetMessage<CProtoS2CFriendApplyNotify>(MSGID::S2C_FRIEND_APPLY_NOTIFY, this,
-                                              &CFriendMgr::HandleFriendApplyNotify);
-  c.RegNetMessage<CProtoS2CSendFriendApplyResp>(MSGID::S2C_SEND_FRIEND_APPLY_RESP, this,
-                                                &CFriendMgr::HandleSendFriendApply);
-  c.RegNetMessage<CProtoS2CDelFriendResp>(MSGID::S2C_DEL_FRIEND_RESP, this, &CFriendMgr::HandleDelFriend);
-  c.RegNetMessage<CProtoS2CProcessFriendApplyResp>(MSGID::S2C_PROCESS_FRIEND_APPLY_RESP, this,
-                                                   &CFriendMgr::HandleProcessFriendApply);
-  c.RegNetMessage<CProtoS2CGetInviteesListResp>(MSGID::S2C_GET_INVITEES_LIST_RESP, this,
-                                                &CFriendMgr::HandleInviteesList);
-  c.RegNetMessage<CProtoS2CReceiveInviteesResp>(MSGID::S2C_RECEIVE_INVITEES_RESP, this,
-                                                &CFriendMgr::HandleReceiveInvitees);
-  c.RegNetMessage<CProtoS2CGetSdkId2InvitationCodeResp>(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP, this,
-                                                        &CFriendMgr::HandleGetSdkId2InvitationCodeResp);
+  c.RegNetMessage<&CFriendMgr::HandleFriendNotify>(MSGID::S2C_FRIEND_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleFriendApplyNotify>(MSGID::S2C_FRIEND_APPLY_NOTIFY, this,
+                                              Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleSendFriendApply>(MSGID::S2C_SEND_FRIEND_APPLY_RESP, this,
+                                                Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleDelFriend>(MSGID::S2C_DEL_FRIEND_RESP, this, Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleProcessFriendApply>(MSGID::S2C_PROCESS_FRIEND_APPLY_RESP, this,
+                                                   Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleInviteesList>(MSGID::S2C_GET_INVITEES_LIST_RESP, this,
+                                                Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleReceiveInvitees>(MSGID::S2C_RECEIVE_INVITEES_RESP, this,
+                                                Refuse::Incomplete);
+  c.RegNetMessage<&CFriendMgr::HandleGetSdkId2InvitationCodeResp>(MSGID::S2C_GET_SDKID_2_INVITATION_CODE_RESP, this,
+                                                        Refuse::Incomplete);
 }
 
 void CFriendMgr::InitFromGameMessage(const msgproto::List<CProtoFriendInfo>& friends,
@@ -250,11 +250,7 @@ void CFriendMgr::FBFriendGetOut() {
 }
 
 void CFriendMgr::HandleFriendNotify(const CProtoS2CFriendNotify* push, int) {
-  // An incomplete friend would be stored with the fields read so far.
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CFriendMgr_HandleFriendNotify: the friend push is incomplete; it is refused");
-    return;
-  }
+  if (!push) return;
   const std::string role_id = push->FriendInfo.RoleId.value_or("0");
   const int32_t tag = push->Tag.value_or(-1);
   if (tag == static_cast<int32_t>(EFriendNotifyTag::Del))
@@ -265,10 +261,7 @@ void CFriendMgr::HandleFriendNotify(const CProtoS2CFriendNotify* push, int) {
 }
 
 void CFriendMgr::HandleFriendApplyNotify(const CProtoS2CFriendApplyNotify* push, int) {
-  if (!push || (g_game_client && !g_game_client->handle_msg->RecordComplete())) {
-    Eng().console().Line("CFriendMgr_HandleFriendApplyNotify: the application push is incomplete; it is refused");
-    return;
-  }
+  if (!push) return;
   const std::string role_id = push->FriendApplyInfo.RoleId.value_or("0");
   const int32_t tag = push->Tag.value_or(-1);
   if (tag == static_cast<int32_t>(EFriendApplyNotify::Del))

@@ -31,10 +31,10 @@ void ErrTip(const std::string& tag) {
 
 CloginFacebook::CloginFacebook() {
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CPlayerPlatformBindResp>(MSGID::S2C_PLAYER_PLATFORM_BIND_RESP, this,
-                                                                &CloginFacebook::HandlePlatformBind, true);
-  g_game_client->RegNetMessage<CProtoS2CPlatformGetFriendListResp>(
-      MSGID::S2C_PLATFORM_GET_FRIEND_LIST_RESP, this, &CloginFacebook::HandleUpdateFriendNotify, true);
+  g_game_client->RegNetMessage<&CloginFacebook::HandlePlatformBind>(MSGID::S2C_PLAYER_PLATFORM_BIND_RESP, this,
+                                                                Refuse::Incomplete, true);
+  g_game_client->RegNetMessage<&CloginFacebook::HandleUpdateFriendNotify>(
+      MSGID::S2C_PLATFORM_GET_FRIEND_LIST_RESP, this, Refuse::Incomplete, true);
 }
 
 void CloginFacebook::ForgetSignIn() {

@@ -12,6 +12,9 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
+#include "game/script/guide/guide_battle_mgr.h"
+#include "game/launch_res/string_format.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/ui_main_right_down_fun.h"
 
@@ -213,6 +216,38 @@ void g_guideFuncMonitorPveHpWarn() {
         }
       },
       1.0 / 30);
+}
+
+namespace {
+
+// The world position of the player's first team in the running battle.
+std::optional<std::pair<double, double>> FirstTeamPosition() {
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  const CLogicTeam* team = field ? field->GetPlayerTeamByIndex(1) : nullptr;
+  if (!team) return std::nullopt;
+  const auto [x, y, z] = team->GetPosition();
+  (void)z;
+  return std::pair{x, y};
+}
+
+void OpenHandAtFirstTeam(int action, const char* tip) {
+  const auto at = FirstTeamPosition();
+  if (!at) return;
+  Raise(EVTID::GUIDE_HAND_OPEN, engine::EventArgs{action, 0, {g_fnStringFormat(tip), guide_battle::HandPoints({*at})}});
+}
+
+}  // namespace
+
+void g_guideFuncPointPveTeam() {
+  const auto at = FirstTeamPosition();
+  if (!at) return;
+  OpenHandAtFirstTeam(guide_battle::kHandClickScene, "guide_battle_cast_heal");
+  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfBattleArea(at->first, at->second, 420, 420);
+  Raise(EVTID::GUIDE_INDICATOR_OPEN);
+}
+
+void g_guideFuncTipSendSubArmy() {
+  OpenHandAtFirstTeam(guide_battle::kHandPressScene, "guide_tip_press_to_send_sub_army");
 }
 
 namespace guide_actions {

@@ -52,6 +52,10 @@ void g_guideFuncEnableSupplyArmy();
 void g_guideFuncEnableHealSkill();
 void g_guideFuncEnableSubArmy();
 void g_guideFuncMonitorPveHpWarn();
+// In a battle with the player's first team: the hand at that team for the heal (ClickScene) and a
+// 420 by 420 highlight around it; the hand pressing there to send the sub army (PressScene).
+void g_guideFuncPointPveTeam();
+void g_guideFuncTipSendSubArmy();
 
 namespace guide_actions {
 // The module's load: no input lock or health watch held.

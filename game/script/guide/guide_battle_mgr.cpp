@@ -71,17 +71,9 @@ std::string Coordinate(double v) {
   return whole == v && std::abs(v) < 1e15 ? std::to_string(static_cast<int64_t>(whole)) : NumberText(v);
 }
 
-std::string JoinPoints(const std::vector<Point>& points) {
-  std::string text;
-  for (const auto& [x, y] : points) {
-    if (!text.empty()) text += ",";
-    text += Coordinate(x) + "," + Coordinate(y);
-  }
-  return text;
-}
-
 void OpenHand(int action, const char* text_key, const std::vector<Point>& points) {
-  Raise(EVTID::GUIDE_HAND_OPEN, engine::EventArgs{action, 0, {g_fnStringFormat(text_key), JoinPoints(points)}});
+  Raise(EVTID::GUIDE_HAND_OPEN,
+        engine::EventArgs{action, 0, {g_fnStringFormat(text_key), guide_battle::HandPoints(points)}});
 }
 
 void OpenHandAt(int action, const char* text_key, int64_t road_point) {
@@ -96,6 +88,15 @@ std::string RoleId() {
 }
 
 }  // namespace
+
+std::string guide_battle::HandPoints(const std::vector<Point>& points) {
+  std::string text;
+  for (const auto& [x, y] : points) {
+    if (!text.empty()) text += ",";
+    text += Coordinate(x) + "," + Coordinate(y);
+  }
+  return text;
+}
 
 // ---- focus input
 

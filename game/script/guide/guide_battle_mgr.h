@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ inline constexpr int kHandFormat = 2, kHandClickScene = 4;
 inline constexpr const char* kScene = "/scene_config/level_0.xml";
 inline constexpr const char* kLogic = "level_0.xml";
 inline constexpr const char* kTargetMarker = "/effect/ui_xuanze06.par";
+inline constexpr int kHandPressScene = 5;
+// The hand's argument text: each point's x and y, all joined by commas.
+std::string HandPoints(const std::vector<std::pair<double, double>>& points);
 }  // namespace guide_battle
 
 // The interface the three inputs share; (input kind, action, button, screen x, screen y).

@@ -197,11 +197,11 @@ void CGuideMaskInfo::Update() {
       auto target = object.lock();
       CGameStateMain* main = g_fnGetMainState();
       if (!target || !main || !main->main_camera) return;
-      auto box = target->GetBoundingbox();
-      if (!box) return;
+      // A map object is picked by its cell, not by an art box: without one it is its point.
+      const auto box = target->GetBoundingbox().value_or(std::array<double, 4>{});
       const engine::Vec3 p = target->GetPosition();
       CMainCamera* camera = main->main_camera.get();
-      Project(p.x, p.y, (*box)[0], (*box)[1], (*box)[2], (*box)[3],
+      Project(p.x, p.y, box[0], box[1], box[2], box[3],
               [camera](double wx, double wy) { return camera->WorldToScreenPos(wx, wy); });
       return;
     }

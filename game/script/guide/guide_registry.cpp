@@ -152,6 +152,8 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncEnableHealSkill", &g_guideFuncEnableHealSkill);
   action0("g_guideFuncEnableSubArmy", &g_guideFuncEnableSubArmy);
   action0("g_guideFuncMonitorPveHpWarn", &g_guideFuncMonitorPveHpWarn);
+  action0("g_guideFuncPointPveTeam", &g_guideFuncPointPveTeam);
+  action0("g_guideFuncTipSendSubArmy", &g_guideFuncTipSendSubArmy);
 
   // Flying controls.
   r.AddAction("g_guideFuncFlyGui", {kText, {K::Number}, {K::Number}, {K::Number}, kText, kInts}, [](const Args& a) {

@@ -45,6 +45,8 @@ CGuideIndicatorPrefab::CGuideIndicatorPrefab(engine::Scene* scene) : CPrefabGui(
 bool CGuideIndicatorPrefab::Inside(double px, double py) const {
   if (!mask_info) return true;
   const CGuideMaskInfo& m = *mask_info;
+  // A target never found leaves an empty rectangle: a highlight of nothing keeps nothing out.
+  if (m.w <= 0 || m.h <= 0) return true;
   return px >= m.x && px <= m.x + m.w && py >= m.y && py <= m.y + m.h;
 }
 
@@ -111,6 +113,13 @@ void CGuideIndicatorPrefab::Tick(double) {
   Show(!GetVisible());
 }
 
+namespace {
+void SayCaught(double x, double y, const CGuideMaskInfo& m) {
+  Eng().console().Line(
+      fmt::format("the tutorial's highlight catches the touch at ({}, {}) outside ({}, {}, {}, {})", x, y, m.x, m.y, m.w, m.h));
+}
+}  // namespace
+
 CGuideIndicatorUI::CGuideIndicatorUI(std::string name) : CUIBaseController(std::move(name)) {
   unique_no_manage = true;
   g_guideFuncAddExcludeHideUI(kTypeName);
@@ -133,15 +142,22 @@ CGuideIndicatorUI::CGuideIndicatorUI(std::string name) : CUIBaseController(std::
       return nullptr;  // the dialogue takes its own touches
     const auto [x, y] = ScreenCentre(target);
     if (main->Inside(x, y)) return nullptr;
-    Eng().console().Line(fmt::format("the tutorial's highlight catches the touch at ({}, {}) outside ({}, {}, {}, {})",
-                                     x, y, main->mask_info->x, main->mask_info->y, main->mask_info->w,
-                                     main->mask_info->h));
+    SayCaught(x, y, *main->mask_info);
     return main->img_mask_left;
+  });
+  // So does a touch of the scene beneath outside it.
+  Eng().states().SetInputCatcher([alive, main](int, int action, int, double x, double y) {
+    if (alive.expired() || !main->gui || !main->gui->IsShown() || !main->mask_info || main->Inside(x, y)) return false;
+    if (action == static_cast<int>(EInputType::Down))
+      SayCaught(x, y, *main->mask_info);
+    return true;
   });
 }
 
 CGuideIndicatorUI::~CGuideIndicatorUI() {
-  if (engine::Engine::Exists()) Eng().gui().SetTouchCatcher({});
+  if (!engine::Engine::Exists()) return;
+  Eng().gui().SetTouchCatcher({});
+  Eng().states().SetInputCatcher({});
 }
 
 void CGuideIndicatorUI::VirtualShow() {

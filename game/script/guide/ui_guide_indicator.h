@@ -36,7 +36,7 @@ class CGuideIndicatorPrefab final : public CPrefabGui {
   void Show(bool front);
   void HideIndicator();
   void PlayBurst();
-  // Whether a screen point lies in the highlight (true when no record is held).
+  // Whether a screen point lies in the highlight (true when no record, or one without size, is held).
   bool Inside(double x, double y) const;
 
   bool showing = false;

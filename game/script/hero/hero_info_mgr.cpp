@@ -74,28 +74,28 @@ bool HeroOrder(const CHeroInfo* a, const CHeroInfo* b, bool by_exp) {
   return a->id < b->id;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 }  // namespace
 
 CHeroInfoMgr::CHeroInfoMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CHeroListResp>(MSGID::LOGIC_2_CLIENT_SYN_HERO_LIST, this, &CHeroInfoMgr::HandleSynChanged);
-  c.RegNetMessage<CProtoS2CHeroQualityUpgradeResp>(MSGID::S2C_HERO_QUALITY_UPGRADE_RESP, this,
-                                                   &CHeroInfoMgr::HandleQualityUpgrade, false);
-  c.RegNetMessage<CProtoS2CHeroStrengthenResp>(MSGID::S2C_HERO_SRENGTHEN_RESP, this,
-                                               &CHeroInfoMgr::HandleStrengthenUpgrade, false);
-  c.RegNetMessage<CProtoS2CHeroPutStrengthenItemResp>(MSGID::S2C_HERO_PUT_STRENGTHEN_ITEM_RESP, this,
-                                                      &CHeroInfoMgr::HandlePutStrengthenItem, false);
-  c.RegNetMessage<CProtoS2CHeroUseExpItemResp>(MSGID::S2C_HERO_USE_EXP_ITEM_RESP, this, &CHeroInfoMgr::HandleExpChange,
+  c.RegNetMessage<&CHeroInfoMgr::HandleSynChanged>(MSGID::LOGIC_2_CLIENT_SYN_HERO_LIST, this,
+                                                   &CHeroInfoMgr::HandleSynChangedCut);
+  c.RegNetMessage<&CHeroInfoMgr::HandleQualityUpgrade>(MSGID::S2C_HERO_QUALITY_UPGRADE_RESP, this,
+                                                   Refuse::Incomplete, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandleStrengthenUpgrade>(MSGID::S2C_HERO_SRENGTHEN_RESP, this,
+                                               Refuse::Incomplete, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandlePutStrengthenItem>(MSGID::S2C_HERO_PUT_STRENGTHEN_ITEM_RESP, this,
+                                                      Refuse::Incomplete, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandleExpChange>(MSGID::S2C_HERO_USE_EXP_ITEM_RESP, this, Refuse::Incomplete,
                                                false);
-  c.RegNetMessage<CProtoS2CEditSoldierPosResp>(MSGID::S2C_EDIT_SOLDIER_POS_RESP, this,
-                                               &CHeroInfoMgr::HandleFormationChange, false);
-  c.RegNetMessage<CProtoS2CGetActivityHeroPieceResp>(MSGID::S2C_GET_ACTIVITY_HERO_PIECE_RESP, this,
-                                                     &CHeroInfoMgr::HandleActivity, false);
-  c.RegNetMessage<CProtoS2CGetActivityHeroResp>(MSGID::S2C_GET_ACTIVITY_HERO_RESP, this,
-                                                &CHeroInfoMgr::HandleCreditsHero, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandleFormationChange>(MSGID::S2C_EDIT_SOLDIER_POS_RESP, this,
+                                               Refuse::Incomplete, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandleActivity>(MSGID::S2C_GET_ACTIVITY_HERO_PIECE_RESP, this,
+                                                     Refuse::Incomplete, false);
+  c.RegNetMessage<&CHeroInfoMgr::HandleCreditsHero>(MSGID::S2C_GET_ACTIVITY_HERO_RESP, this,
+                                                Refuse::Incomplete, false);
 }
 
 void CHeroInfoMgr::InitFromGameMessage(const CProtoS2CHeroListResp& list, int message_id) {
@@ -104,12 +104,16 @@ void CHeroInfoMgr::InitFromGameMessage(const CProtoS2CHeroListResp& list, int me
   SetAllHeroGroup();
 }
 
+void CHeroInfoMgr::HandleSynChangedCut(const CProtoS2CHeroListResp* list, int message_id) {
+  // Each hero is whole in itself: those read are applied, the rest skipped.
+  Eng().console().Line(
+      "CHeroInfoMgr::HandleSynChanged: the hero list is cut; the heroes read whole are applied, the rest skipped");
+  HandleSynChanged(list, message_id);
+}
+
 void CHeroInfoMgr::HandleSynChanged(const CProtoS2CHeroListResp* list, int message_id) {
   if (!list) return;
   const bool at_entry = message_id == MSGID::LOGIC_2_CLIENT_ENTER_RESP;
-  if (!Complete())
-    Eng().console().Line(
-        "CHeroInfoMgr_HandleSynChanged: the hero list is incomplete; the heroes read whole are applied, the rest skipped");
   std::vector<int64_t> fresh;
   for (const CProtoHeroBaseData& data : list->HeroBaseData) {
     if (!data.HeroId.has_value()) continue;

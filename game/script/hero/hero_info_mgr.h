@@ -82,6 +82,7 @@ class CHeroInfoMgr {
   void InitFromGameMessage(const CProtoS2CHeroListResp& list, int message_id);
   // Applies the heroes read whole; a list cut short gives a console line.
   void HandleSynChanged(const CProtoS2CHeroListResp* list, int message_id);
+  void HandleSynChangedCut(const CProtoS2CHeroListResp* list, int message_id);
   void SetMaxHeroInfo();
   void SetAllHeroGroup();
 

@@ -29,8 +29,8 @@ std::string OwnRoleId() {
 
 CMailFriendMgr::CMailFriendMgr() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CGetContactsResp>(MSGID::S2C_GET_CONTACTS_RESP, this,
-                                                           &CMailFriendMgr::HandleGetAllianceRoleIds, false);
+    g_game_client->RegNetMessage<&CMailFriendMgr::HandleGetAllianceRoleIds>(MSGID::S2C_GET_CONTACTS_RESP, this,
+                                                           Refuse::Incomplete, false);
 }
 
 std::string CMailFriendMgr::RecentContactsKey() { return "arr_recent_contacts_" + OwnRoleId(); }

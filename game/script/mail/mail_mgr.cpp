@@ -35,11 +35,6 @@ const CErrCheckFunc& ErrCheck() {
 
 void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
-bool RecordComplete(std::string_view handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string(handler) + ": the record is incomplete and is refused; no mail changes");
-  return false;
-}
 
 template <class Rec>
 Rec IdList(const std::vector<std::string>& ids) {
@@ -89,20 +84,20 @@ auto LowerBound(Mails& mails, std::string_view id) {
 CMailMsgMgr::CMailMsgMgr() {
   for (int bucket : kBuckets) arr_mail[bucket];
   if (!g_game_client) return;
-  g_game_client->RegNetMessage<CProtoS2CSynNewMail>(MSGID::S2C_SYN_NEW_MAIL, this, &CMailMsgMgr::HandleSynNewMail);
-  g_game_client->RegNetMessage<CProtoS2CProcessMailResp>(MSGID::S2C_PROCESS_MAIL_RESP, this,
-                                                         &CMailMsgMgr::HandleProcessMail, false);
-  g_game_client->RegNetMessage<CProtoS2CMailReceiveAwardResp>(MSGID::S2C_MAIL_RECEIVE_AWARD_RESP, this,
-                                                              &CMailMsgMgr::HandleReceiveAward, false);
-  g_game_client->RegNetMessage<CProtoS2CDelMailResp>(MSGID::S2C_DEL_MAIL_RESP, this, &CMailMsgMgr::HandleDelMail, false);
-  g_game_client->RegNetMessage<CProtoS2CDelPlayerMailResp>(MSGID::S2C_DEL_PLAYER_MAIL_RESP, this,
-                                                           &CMailMsgMgr::HandleDelPlayerMail, false);
-  g_game_client->RegNetMessage<CProtoS2CFavourMailResp>(MSGID::S2C_FAVOUR_MAIL_RESP, this,
-                                                        &CMailMsgMgr::HandleFavourMail, false);
-  g_game_client->RegNetMessage<CProtoS2CSendMailResp>(MSGID::S2C_SEND_MAIL_RESP, this, &CMailMsgMgr::HandleSendMail,
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleSynNewMail>(MSGID::S2C_SYN_NEW_MAIL, this, Refuse::Incomplete);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleProcessMail>(MSGID::S2C_PROCESS_MAIL_RESP, this,
+                                                         Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleReceiveAward>(MSGID::S2C_MAIL_RECEIVE_AWARD_RESP, this,
+                                                              Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleDelMail>(MSGID::S2C_DEL_MAIL_RESP, this, Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleDelPlayerMail>(MSGID::S2C_DEL_PLAYER_MAIL_RESP, this,
+                                                           Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleFavourMail>(MSGID::S2C_FAVOUR_MAIL_RESP, this,
+                                                        Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleSendMail>(MSGID::S2C_SEND_MAIL_RESP, this, Refuse::Incomplete,
                                                       false);
-  g_game_client->RegNetMessage<CProtoS2CLookupBattleReportMailResp>(MSGID::S2C_LOOKUP_BATTLE_REPORT_MAIL_RESP, this,
-                                                                    &CMailMsgMgr::HandleLookupReport, false);
+  g_game_client->RegNetMessage<&CMailMsgMgr::HandleLookupReport>(MSGID::S2C_LOOKUP_BATTLE_REPORT_MAIL_RESP, this,
+                                                                    Refuse::Incomplete, false);
 }
 
 CMailMsgMgr::~CMailMsgMgr() = default;
@@ -203,7 +198,7 @@ void CMailMsgMgr::File(const CProtoMailInfo& record, Filing* filing) {
 }
 
 void CMailMsgMgr::HandleSynNewMail(const CProtoS2CSynNewMail* push, int) {
-  if (!push || !RecordComplete("CMailMsgMgr_HandleSynNewMail")) return;
+  if (!push) return;
   SetMailInfo(push->MailInfo);
   const int64_t function_id = push->MailInfo.FunctionId.value_or(0);
   if (function_id / 10000 == kPerson)
@@ -398,7 +393,7 @@ void CMailMsgMgr::SendViewBattleReport(const std::string& replay_id, std::option
 // ---- Replies ----
 
 void CMailMsgMgr::HandleProcessMail(const CProtoS2CProcessMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleProcessMail")) return;
+  if (!reply) return;
   if (!ErrCheck()(reply->Result.value())) return;
   const std::string id(reply->MailId.value());
   const auto bucket = FindBucket(id);
@@ -409,7 +404,7 @@ void CMailMsgMgr::HandleProcessMail(const CProtoS2CProcessMailResp* reply, int) 
 }
 
 void CMailMsgMgr::HandleReceiveAward(const CProtoS2CMailReceiveAwardResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleReceiveAward")) return;
+  if (!reply) return;
   for (const std::string& id : IdsOf(reply->MessageU64))
     for (auto& [bucket, mails] : arr_mail)
       if (CMailMsg* mail = mails.Find(id)) mail->UpdateChoice(1);
@@ -418,7 +413,7 @@ void CMailMsgMgr::HandleReceiveAward(const CProtoS2CMailReceiveAwardResp* reply,
 }
 
 void CMailMsgMgr::HandleDelMail(const CProtoS2CDelMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleDelMail")) return;
+  if (!reply) return;
   for (const std::string& id : IdsOf(reply->MessageU64))
     for (int bucket : kBuckets) {
       arr_batch_mail_id.erase(id);
@@ -429,7 +424,7 @@ void CMailMsgMgr::HandleDelMail(const CProtoS2CDelMailResp* reply, int) {
 }
 
 void CMailMsgMgr::HandleDelPlayerMail(const CProtoS2CDelPlayerMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleDelPlayerMail")) return;
+  if (!reply) return;
   for (const std::string& id : IdsOf(reply->MessageU64)) {
     arr_batch_mail_id.erase(id);
     arr_person_mail.erase(id);
@@ -439,7 +434,7 @@ void CMailMsgMgr::HandleDelPlayerMail(const CProtoS2CDelPlayerMailResp* reply, i
 }
 
 void CMailMsgMgr::HandleFavourMail(const CProtoS2CFavourMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleFavourMail")) return;
+  if (!reply) return;
   if (!ErrCheck()(reply->Result.value())) return;
   const std::string id(reply->MailId.value());
   const auto bucket = FindBucket(id);
@@ -455,7 +450,7 @@ void CMailMsgMgr::HandleFavourMail(const CProtoS2CFavourMailResp* reply, int) {
 }
 
 void CMailMsgMgr::HandleSendMail(const CProtoS2CSendMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleSendMail")) return;
+  if (!reply) return;
   const int result = reply->Result.value();
   const bool normal = type == static_cast<int>(EMailSendType::Normal);
   if (result == 0) {
@@ -476,7 +471,7 @@ void CMailMsgMgr::HandleSendMail(const CProtoS2CSendMailResp* reply, int) {
 }
 
 void CMailMsgMgr::HandleLookupReport(const CProtoS2CLookupBattleReportMailResp* reply, int) {
-  if (!reply || !RecordComplete("CMailMsgMgr_HandleLookupReport")) return;
+  if (!reply) return;
   if (reply->Result.value() != 0 || reply->MailInfo.empty()) {
     Tip(g_fnStringFormat("battle_is_null"));
     return;

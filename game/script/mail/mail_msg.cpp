@@ -395,8 +395,14 @@ std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
   std::string replaced;
   std::string_view shown = content_text;
   if (is_translate || content_text.find("/e") != std::string::npos) shown = replaced = GetContent();
-  std::unique_ptr<engine::JsonDocument> doc = engine::JsonDocument::Parse(shown);
-  if (!doc) return nullptr;
+  std::string why;
+  std::unique_ptr<engine::JsonDocument> doc = engine::JsonDocument::Parse(shown, &why);
+  if (!doc) {
+    // An empty content is a report without a document; any other that does not parse is unreadable.
+    unreadable = !shown.empty();
+    if (unreadable) Eng().console().Line("CReportMailMsg: the report of mail " + GetMailId() + " cannot be read: " + why);
+    return nullptr;
+  }
   if (auto names = doc->Root().Array("NameParam"); names && names->Size() > 0) {
     if (auto first = names->At(0); first && first->IsObject()) {
       name_type = first->Int32("NameType");

@@ -220,6 +220,9 @@ class CReportMailMsg : public CMailMsg {
   bool IsDefenceResultFail() const override;
   // The battle result of the report's battle data; none for kinds without one.
   virtual std::optional<int> GetBattleResult() const { return std::nullopt; }
+  // The content is no empty text and did not parse (cut, not UTF-8, too large): the report cannot
+  // be read.
+  bool IsUnreadable() const { return unreadable; }
 
   std::optional<GridMapXY> coordinate;
   std::optional<int32_t> name_type;
@@ -227,6 +230,7 @@ class CReportMailMsg : public CMailMsg {
   std::optional<std::string> name_key;
 
  protected:
+  bool unreadable = false;
   // The parse hook: the base reads the name parameter and hands the document on (none when the
   // content is no JSON document). A kind's hook calls the base first.
   virtual std::unique_ptr<engine::JsonDocument> VirtualInitJsonContent();

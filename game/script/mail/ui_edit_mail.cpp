@@ -1,5 +1,6 @@
 #include "game/script/mail/ui_edit_mail.h"
 
+#include "engine/core/utf8.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -61,7 +62,8 @@ void CMailEditMainPrefab::MessageChanged(const engine::ControlInput& in) {
 void CMailEditMainPrefab::EditChanged() { elb_import->text = CExpressionMgr::MailReplaceExpression(last_content); }
 
 void CMailEditMainPrefab::EditExpression(int index) {
-  const std::string candidate = last_content + CExpressionMgr::GetExpressionIndexBNum(index);
+  // Appended after whole characters only: a cut one at the end is replaced first.
+  const std::string candidate = engine::ValidUtf8(last_content) + CExpressionMgr::GetExpressionIndexBNum(index);
   if (g_fnGetStrlengthInTextbox(candidate) > MailLimit()) return;
   last_content = candidate;
   EditChanged();

@@ -1,5 +1,6 @@
 #include "game/script/mail/ui_mail_person.h"
 
+#include "engine/core/utf8.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -150,7 +151,8 @@ void CMailPersonPrefab::OnEdit(const engine::ControlInput& in) {
 }
 
 void CMailPersonPrefab::EditExpression(int number) {
-  const std::string candidate = last_content + CExpressionMgr::GetExpressionIndexBNum(number);
+  // Appended after whole characters only: a cut one at the end is replaced first.
+  const std::string candidate = engine::ValidUtf8(last_content) + CExpressionMgr::GetExpressionIndexBNum(number);
   if (g_fnGetStrlengthInTextbox(candidate) > MailLimit()) return;
   last_content = candidate;
   elb_input->text = CExpressionMgr::MailReplaceExpression(last_content);

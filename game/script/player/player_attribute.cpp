@@ -92,27 +92,22 @@ CPlayerAttribute::CPlayerAttribute() {
   res_1_last_time = res_2_last_time = res_3_last_time = reserve_last_time = tili_last_time = now;
   if (!g_game_client) return;
   CGameClient& client = *g_game_client;
-  client.RegNetMessage<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN, this, &CPlayerAttribute::HandleSynAttribute);
-  client.RegNetMessage<CProtoPlayerPropertiesList>(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, this,
-                                                   &CPlayerAttribute::HandleSynProperties);
-  client.RegNetMessage<CProtoPlayerIntro>(MSGID::S2C_PLAYER_INTRO_SYN, this, &CPlayerAttribute::SynIntroduction);
-  client.RegNetMessage<CProtoS2CSynPlayerAlliance>(MSGID::S2C_SYN_PLAYER_ALLIANCE, this, &CPlayerAttribute::SynAlliance);
-  client.RegNetMessage<CProtoLogic2ClientAskServerTimeResp>(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, this,
-                                                            &CPlayerAttribute::HandleServerTime);
-  client.RegNetMessage<CProtoRoleHatred>(MSGID::S2C_ADD_ROLE_HATRED, this, &CPlayerAttribute::HandleAddRoleHatred);
-  client.RegNetMessage<CProtoMessageU64>(MSGID::S2C_DEL_ROLE_HATRED, this, &CPlayerAttribute::HandleDelRoleHatred);
-  client.RegNetMessage<CProtoS2CBuyTiliResp>(MSGID::S2C_BUY_TILI_RESP, this, &CPlayerAttribute::HandleTiliBuy, false);
-  client.RegNetMessage<CProtoS2CReceiveVipRewardResp>(MSGID::S2C_RECEIVE_VIP_REWARD_RESP, this,
-                                                      &CPlayerAttribute::HandleReceiveVipRewards, false);
+  client.RegNetMessage<&CPlayerAttribute::HandleSynAttribute>(MSGID::S2C_PLAYER_ATTR_SYN, this, Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::HandleSynProperties>(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, this,
+                                                   Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::SynIntroduction>(MSGID::S2C_PLAYER_INTRO_SYN, this, Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::SynAlliance>(MSGID::S2C_SYN_PLAYER_ALLIANCE, this, Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::HandleServerTime>(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP, this,
+                                                            Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::HandleAddRoleHatred>(MSGID::S2C_ADD_ROLE_HATRED, this, Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::HandleDelRoleHatred>(MSGID::S2C_DEL_ROLE_HATRED, this, Refuse::Incomplete);
+  client.RegNetMessage<&CPlayerAttribute::HandleTiliBuy>(MSGID::S2C_BUY_TILI_RESP, this, Refuse::Incomplete, false);
+  client.RegNetMessage<&CPlayerAttribute::HandleReceiveVipRewards>(MSGID::S2C_RECEIVE_VIP_REWARD_RESP, this,
+                                                      Refuse::Incomplete, false);
 }
 
 CPlayerAttribute::~CPlayerAttribute() = default;
 
-bool CPlayerAttribute::Whole(std::string_view handler) {
-  if (!g_game_client || !g_game_client->handle_msg || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line(std::string(handler) + ": the record is incomplete and changes nothing");
-  return false;
-}
 
 void CPlayerAttribute::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {
   role_id = reply.RoleID.value_or("0");
@@ -168,7 +163,7 @@ void CPlayerAttribute::HandleInitAttribute(const CProtoAttribute& r) {
 }
 
 void CPlayerAttribute::HandleSynAttribute(const CProtoAttribute* record, int) {
-  if (!record || !Whole("CPlayerAttribute_HandleSynAttribute")) return;
+  if (!record) return;
   HandleInitAttribute(*record);
   Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
 }

@@ -265,8 +265,6 @@ class CPlayerAttribute {
   std::map<std::string, int64_t> arr_hatred_role;
 
  private:
-  // False, with a console line, when the record being handled was cut off part-way.
-  static bool Whole(std::string_view handler);
   // The full-stamina check of a record's stamina, before its VIP values.
   void SetTiliFromRecord(int32_t value);
   // Schedules the full-stamina notice at the time the maximum is reached, or cancels it.

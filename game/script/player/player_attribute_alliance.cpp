@@ -48,7 +48,7 @@ RoleColor g_fnGetRoleDisplayColorViaRelation(int relation) {
 
 void CPlayerAttribute::SynAlliance(const CProtoS2CSynPlayerAlliance* record, int) {
   Eng().console().Line("...........CPlayerAttribute_SynAlliance");
-  if (!record || !Whole("CPlayerAttribute_SynAlliance")) return;
+  if (!record) return;
   const std::string uid = record->AllianceUid.value_or("0");
   SetAllianceName(record->AllianceName.value_or(""));
   SetAllianceFlag(record->AllianceFlag.value_or(0));

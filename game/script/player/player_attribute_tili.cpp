@@ -196,7 +196,7 @@ void CPlayerAttribute::HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardRe
   if (!record) return;
   const int32_t result = record->Result.value_or(-1);
   Eng().console().Line("--S2C_RECEIVE_VIP_REWARD_RESP responsed. msg Result code: " + std::to_string(result));
-  if (result != 0 || !Whole("CPlayerAttribute_HandleReceiveVipRewards")) return;
+  if (result != 0) return;
   const int64_t level = record->VipLv.value_or(0);
   vip_received_rewards.insert(level);
   Raise(EVTID::PLAYER_ATTRIBUTE_VIP_REWARD_UPDATE, static_cast<int>(level));

@@ -35,8 +35,8 @@ std::string_view g_fnStatisticCategoryKey(int32_t category) {
 
 CPlayerStatisticMgr::CPlayerStatisticMgr() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CGetPlayerInfoStatisticResp>(
-        MSGID::S2C_GET_PLAYER_INFO_STATISTIC_RESP, this, &CPlayerStatisticMgr::HandleGetPlayerInfoStatistic, false);
+    g_game_client->RegNetMessage<&CPlayerStatisticMgr::HandleGetPlayerInfoStatistic>(
+        MSGID::S2C_GET_PLAYER_INFO_STATISTIC_RESP, this, Refuse::Incomplete, false);
 }
 
 bool CPlayerStatisticMgr::SendGetPlayerInfoStatistic(std::string_view role_id) {

@@ -23,7 +23,7 @@ int64_t Seconds(const std::string& text) {
 
 CShutDown::CShutDown() {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CShutdownMsg>(MSGID::S2C_SHUTDOWN_MSG_SYN, this, &CShutDown::handlemsg);
+    g_game_client->RegNetMessage<&CShutDown::handlemsg>(MSGID::S2C_SHUTDOWN_MSG_SYN, this, Refuse::Incomplete);
 }
 
 void CShutDown::handlemsg(const CProtoS2CShutdownMsg* record, int) {

@@ -39,7 +39,6 @@ bool g_pve_record = false;
 
 namespace {
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 CHeroInfo* OwnedHero(int64_t id) {
   const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
@@ -130,10 +129,10 @@ void g_fnOnPveTeamCreated(CTeamObject& object) {
 }
 
 CPveBattleMgr::CPveBattleMgr() {
-  g_game_client->RegNetMessage<CProtoS2CPveBattleStartResp>(MSGID::S2C_PVE_BATTLE_START_RESP, this,
-                                                            &CPveBattleMgr::OnStart, false);
-  g_game_client->RegNetMessage<CProtoS2CPveBattleEndResp>(MSGID::S2C_PVE_BATTLE_END_RESP, this, &CPveBattleMgr::OnEnd,
-                                                          false);
+  g_game_client->RegNetMessage<&CPveBattleMgr::OnStart>(MSGID::S2C_PVE_BATTLE_START_RESP, this,
+                                                        &CPveBattleMgr::OnStartCut, false);
+  g_game_client->RegNetMessage<&CPveBattleMgr::OnEnd>(MSGID::S2C_PVE_BATTLE_END_RESP, this, &CPveBattleMgr::OnEndCut,
+                                                      false);
 }
 
 BattleContextPtr CPveBattleMgr::MakeContext(int32_t mission_id) {
@@ -176,15 +175,20 @@ void CPveBattleMgr::SendStart() {
     CProtoMessageN32& entry = request.AddMessageN32();
     entry.Value = static_cast<int32_t>(it->second);
   }
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request);
+  // Without an answer the battle still waits for its start, as after a refusal.
+  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
+    g_fnTipNoAnswer();
+    OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
+  });
 }
 
-void CPveBattleMgr::OnStart(const CProtoS2CPveBattleStartResp* reply, int) {
-  if (!reply || !Complete()) {
-    Eng().console().Line("CPveBattleMgr: an incomplete battle-start reply is refused");
-    Raise(EVTID::PVE_MISSION_START, current_mission_id_.value_or(0));
-    return;
-  }
+void CPveBattleMgr::OnStartCut(const CProtoS2CPveBattleStartResp*, int) {
+  // The prepare screen opens again for another try.
+  Raise(EVTID::PVE_MISSION_START, current_mission_id_.value_or(0));
+}
+
+void CPveBattleMgr::OnStart(const CProtoS2CPveBattleStartResp* reply, int id) {
+  if (!reply) return OnStartCut(reply, id);
   if (!g_fnCheckPveMsg(reply->Result.value_or(1))) {
     // The battle still waits for a start: the prepare screen opens again.
     Raise(EVTID::PVE_MISSION_START, current_mission_id_.value_or(0));
@@ -223,13 +227,16 @@ void CPveBattleMgr::SendEnd() {
   const bool won = field && field->GetBattleResult().value_or(false);
   CProtoC2SPveBattleEnd request;
   request.BattleResult = won ? 0 : 1;
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_END, request);
+  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_END, request, [this] {
+    g_fnTipNoAnswer();
+    OnEndCut(nullptr, MSGID::S2C_PVE_BATTLE_END_RESP);
+  });
 }
 
+void CPveBattleMgr::OnEndCut(const CProtoS2CPveBattleEndResp*, int id) { OnEnd(nullptr, id); }
+
 void CPveBattleMgr::OnEnd(const CProtoS2CPveBattleEndResp* reply, int) {
-  const bool usable = reply && Complete();
-  if (!usable) Eng().console().Line("CPveBattleMgr: an incomplete battle-end reply is refused");
-  if (!usable || !g_fnCheckPveMsg(reply->Result.value_or(1))) {
+  if (!reply || !g_fnCheckPveMsg(reply->Result.value_or(1))) {
     // No result to show: the player is offered the way back.
     g_fnCommonDialog(g_fnStringFormat("pve_battle_end_fail"), g_fnStringFormat("pve_battle_end_fail_context"),
                      g_fnStringFormat("battle_return"), [] {

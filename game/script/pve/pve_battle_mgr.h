@@ -60,7 +60,9 @@ class CPveBattleMgr {
   void SendStart();
   void SendEnd();
   void OnStart(const CProtoS2CPveBattleStartResp* reply, int);
+  void OnStartCut(const CProtoS2CPveBattleStartResp* reply, int);
   void OnEnd(const CProtoS2CPveBattleEndResp* reply, int);
+  void OnEndCut(const CProtoS2CPveBattleEndResp* reply, int);
 
   std::map<int, int64_t> table_selected_hero_id_;
   std::optional<int32_t> current_mission_id_;

@@ -26,7 +26,6 @@ const CErrCheckFunc& ErrCheck() {
   return check;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 int64_t IntOf(const WovRecordPtr& row, const char* column) { return row ? row->GetInt(column).value_or(0) : 0; }
 
@@ -210,9 +209,9 @@ CPveStage* CPveDifficulty::GetStageAt(int32_t number) const {
 // ---- CPveMgr
 
 CPveMgr::CPveMgr() {
-  g_game_client->RegNetMessage<CProtoS2CPveGetMissionInfoResp>(MSGID::S2C_PVE_GET_MISSION_INFO_RESP, this,
-                                                               &CPveMgr::OnMissionInfo, false);
-  g_game_client->RegNetMessage<CProtoS2CPveSweepResp>(MSGID::S2C_PVE_SWEEP_RESP, this, &CPveMgr::OnSweep, false);
+  g_game_client->RegNetMessage<&CPveMgr::OnMissionInfo>(MSGID::S2C_PVE_GET_MISSION_INFO_RESP, this,
+                                                               Refuse::Incomplete, false);
+  g_game_client->RegNetMessage<&CPveMgr::OnSweep>(MSGID::S2C_PVE_SWEEP_RESP, this, Refuse::Incomplete, false);
 }
 
 void CPveMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {
@@ -358,10 +357,7 @@ void CPveMgr::SendSweepMission(const CPveMission& mission, int32_t times) {
 }
 
 void CPveMgr::OnMissionInfo(const CProtoS2CPveGetMissionInfoResp* reply, int) {
-  if (!reply || !Complete()) {
-    Eng().console().Line("CPveMgr: an incomplete mission-information reply is refused");
-    return;
-  }
+  if (!reply) return;
   if (!g_fnCheckPveMsg(reply->Result.value_or(1))) return;
   const int32_t id = reply->PvePassMissionBaseData.MissionId.value_or(-1);
   CPveMission* mission = GetMission(id);
@@ -371,10 +367,7 @@ void CPveMgr::OnMissionInfo(const CProtoS2CPveGetMissionInfoResp* reply, int) {
 }
 
 void CPveMgr::OnSweep(const CProtoS2CPveSweepResp* reply, int) {
-  if (!reply || !Complete()) {
-    Eng().console().Line("CPveMgr: an incomplete sweep reply is refused");
-    return;
-  }
+  if (!reply) return;
   if (!g_fnCheckPveMsg(reply->Result.value_or(1))) return;
   const int32_t id = reply->MissionId.value_or(-1);
   CPveMission* mission = GetMission(id);

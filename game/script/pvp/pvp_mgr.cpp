@@ -20,8 +20,8 @@
 namespace game {
 
 CPvpMgr::CPvpMgr() {
-  g_game_client->RegNetMessage<CProtoS2CGetPvpBattleDataResp>(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, this,
-                                                              &CPvpMgr::OnBattleData, false);
+  g_game_client->RegNetMessage<&CPvpMgr::OnBattleData>(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, this,
+                                                       &CPvpMgr::OnBattleDataCut, false);
 }
 
 void CPvpMgr::StartOne(const std::string& battle_id, std::optional<VideoPlayerInfoMap> info) {
@@ -65,23 +65,27 @@ void CPvpMgr::StartCurrent() {
   if (!requested_move_) requested_from_ = current_battle_index_;
   CProtoC2SGetPvpBattleData request;
   request.BattleId = array_battle_id_[current_battle_index_ - 1];
-  game_client::Client().SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request);
+  // A reply that never comes ends like one that holds no battle, with the server's silence said.
+  game_client::Client().SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request,
+                                       [this] { NoBattle(g_fnStringFormat("net_wait_timed_out")); });
 }
 
-void CPvpMgr::OnBattleData(const CProtoS2CGetPvpBattleDataResp* reply, int) {
-  const bool complete = g_game_client->handle_msg->RecordComplete();
-  const bool usable = reply && complete && reply->Result.value_or(1) == 0 && !reply->BattleStartData.empty() &&
-                      !reply->BattleStartData[0].BattleStartArmy.empty();
-  if (!usable) {
-    g_fnToolTipTitle(2, g_fnStringFormat("battle_is_null"));
-    // A move that found no battle goes back to the battle shown, whose curtain opens again.
-    if (requested_move_) {
-      current_battle_index_ = requested_from_;
-      requested_move_ = false;
-      if (g_fnCurrentGameState() == EGameState::Battle) Raise(EVTID::BATTLE_END, static_cast<int>(EBattleType::Pvp));
-    }
-    return;
+void CPvpMgr::NoBattle(const std::string& tip) {
+  g_fnToolTipTitle(2, tip);
+  // A move that found no battle goes back to the battle shown, whose curtain opens again.
+  if (requested_move_) {
+    current_battle_index_ = requested_from_;
+    requested_move_ = false;
+    if (g_fnCurrentGameState() == EGameState::Battle) Raise(EVTID::BATTLE_END, static_cast<int>(EBattleType::Pvp));
   }
+}
+
+void CPvpMgr::OnBattleDataCut(const CProtoS2CGetPvpBattleDataResp*, int) { NoBattle(g_fnStringFormat("battle_is_null")); }
+
+void CPvpMgr::OnBattleData(const CProtoS2CGetPvpBattleDataResp* reply, int) {
+  const bool usable = reply && reply->Result.value_or(1) == 0 && !reply->BattleStartData.empty() &&
+                      !reply->BattleStartData[0].BattleStartArmy.empty();
+  if (!usable) return NoBattle(g_fnStringFormat("battle_is_null"));
   requested_move_ = false;
   BattleContextPtr context = MakeContext(*reply);
   table_battle_context_[current_battle_index_] = context;

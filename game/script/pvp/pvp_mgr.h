@@ -46,6 +46,9 @@ class CPvpMgr {
  private:
   void StartCurrent();
   void OnBattleData(const CProtoS2CGetPvpBattleDataResp* reply, int error);
+  void OnBattleDataCut(const CProtoS2CGetPvpBattleDataResp* reply, int error);
+  // No battle came for the position asked for: the tip, and a move goes back to the battle shown.
+  void NoBattle(const std::string& tip);
   BattleContextPtr MakeContext(const CProtoS2CGetPvpBattleDataResp& reply) const;
   static void Run(const BattleContextPtr& context);
 

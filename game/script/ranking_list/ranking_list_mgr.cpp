@@ -32,8 +32,8 @@ int64_t CRankingListEntry::GetPower() const { return msgproto::ParseDecimalN64(p
 
 CRankingListMgr::CRankingListMgr() : check_(g_fnCreateErrCheckFunc("ERankingListErr", ERankingListErr_members)) {
   if (g_game_client)
-    g_game_client->RegNetMessage<CProtoS2CRankRefreshResp>(MSGID::S2C_RANK_REFRESH_RESP, this,
-                                                           &CRankingListMgr::HandleRequestRankingList, false);
+    g_game_client->RegNetMessage<&CRankingListMgr::HandleRequestRankingList>(MSGID::S2C_RANK_REFRESH_RESP, this,
+                                                           Refuse::Incomplete, false);
 }
 
 void CRankingListMgr::SendRequestRankingList(ERankingType type) {

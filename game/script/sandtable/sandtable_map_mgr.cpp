@@ -50,11 +50,6 @@ CChatExParm Link(EChatMakeType kind, std::string value) {
   return g_fnGetShareChatHyperFormat({std::to_string(static_cast<int>(kind)), std::move(value)});
 }
 
-bool RecordComplete(std::string_view handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line("CSandtableMapMgr_" + std::string(handler) + ": the record is incomplete; refused");
-  return false;
-}
 
 }  // namespace
 
@@ -168,10 +163,10 @@ void CCollectionInfo::UpdateOperation(ECoordinateOperation operation, int64_t ti
 CSandtableMapMgr::CSandtableMapMgr() : hexa_map(CHexagonMap::Create(g_fnGetDefaultHexaGridSize(), 1, 1)) {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage(MSGID::S2C_COORDINATE_LIST_RESP, this, &CSandtableMapMgr::HandleCoordinateList, false);
-  c.RegNetMessage(MSGID::S2C_COORDINATE_COLLECTION_RESP, this, &CSandtableMapMgr::HandleCoordinateCollection, false);
-  c.RegNetMessage(MSGID::S2C_COORDINATE_OPERATION_RESP, this, &CSandtableMapMgr::HandleCoordinateOperation, false);
-  c.RegNetMessage(MSGID::S2C_COORDINATE_POSTIONING_RESP, this, &CSandtableMapMgr::HandleCoordinatePostioning, false);
+  c.RegNetMessage<&CSandtableMapMgr::HandleCoordinateList>(MSGID::S2C_COORDINATE_LIST_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtableMapMgr::HandleCoordinateCollection>(MSGID::S2C_COORDINATE_COLLECTION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtableMapMgr::HandleCoordinateOperation>(MSGID::S2C_COORDINATE_OPERATION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtableMapMgr::HandleCoordinatePostioning>(MSGID::S2C_COORDINATE_POSTIONING_RESP, this, Refuse::Incomplete, false);
 }
 
 CSandtableMapMgr::~CSandtableMapMgr() {
@@ -366,7 +361,7 @@ void CSandtableMapMgr::SendShare(const SShareInfo& share) {
 }
 
 void CSandtableMapMgr::HandleCoordinateList(const CProtoS2CCoordinateListResp* reply, int) {
-  if (!reply || !RecordComplete("HandleCoordinateList")) return;
+  if (!reply) return;
   arr_coordinate_info.clear();
   for (const CProtoCoordinateInfo& r : reply->CoordinateInfo) {
     EntryPtr entry = MakeEntry(r, false);
@@ -376,7 +371,7 @@ void CSandtableMapMgr::HandleCoordinateList(const CProtoS2CCoordinateListResp* r
 }
 
 void CSandtableMapMgr::HandleCoordinateCollection(const CProtoS2CCoordinateCollectionResp* reply, int) {
-  if (!reply || !RecordComplete("HandleCoordinateCollection")) return;
+  if (!reply) return;
   if (!CheckResult()(reply->Result.value_or(-1))) return;
   EntryPtr entry = MakeEntry(reply->CoordinateInfo, false);
   for (auto it = arr_coordinate_info.begin(); it != arr_coordinate_info.end();)
@@ -387,7 +382,7 @@ void CSandtableMapMgr::HandleCoordinateCollection(const CProtoS2CCoordinateColle
 }
 
 void CSandtableMapMgr::HandleCoordinateOperation(const CProtoS2CCoordinateOperationResp* reply, int) {
-  if (!reply || reply->Result.value_or(-1) != 0 || !RecordComplete("HandleCoordinateOperation")) return;
+  if (!reply || reply->Result.value_or(-1) != 0) return;
   const auto operation = static_cast<ECoordinateOperation>(reply->OperationType.value_or(0));
   const std::string id(world_record::U64Text(reply->CoordinateID));
   if (operation == ECoordinateOperation::DeleteAll) {
@@ -404,7 +399,6 @@ void CSandtableMapMgr::HandleCoordinatePostioning(const CProtoS2CCoordinatePosti
   if (!reply || !share_info) return;
   const SShareInfo share = std::move(*share_info);
   share_info.reset();
-  if (!RecordComplete("HandleCoordinatePostioning")) return;
   if (!CheckResult()(reply->Result.value_or(-1))) return;
   if (world_record::CoordinateSameOccupant(share.compare_coordinate_info->record, reply->CoordinateInfo)) {
     SendShare(share);

@@ -144,12 +144,6 @@ bool CheckResult(std::string_view table, int code) {
   return false;
 }
 
-bool RecordComplete(std::string_view handler) {
-  if (!g_game_client || g_game_client->handle_msg->RecordComplete()) return true;
-  Eng().console().Line("CSandtablePlayerMgr_" + std::string(handler) + ": the record is incomplete; refused");
-  return false;
-}
-
 bool InMain() { return g_fnCurrentGameState() == EGameState::Main; }
 
 std::string Id(const msgproto::Scalar<engine::WireKind::U64>& id) { return std::string(world_record::U64Text(id)); }
@@ -180,28 +174,28 @@ std::string g_fnSandtableResultKey(std::string_view table, int code) {
 CSandtablePlayerMgr::CSandtablePlayerMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage(MSGID::S2C_CHECK_COLLECTION_RESP, this, &CSandtablePlayerMgr::HandleCheckCollection, false);
-  c.RegNetMessage(MSGID::S2C_START_COLLECTION_RESP, this, &CSandtablePlayerMgr::HandleStartCollection, false);
-  c.RegNetMessage(MSGID::S2C_STOP_COLLECTION_RESP, this, &CSandtablePlayerMgr::HandleStopCollection, false);
-  c.RegNetMessage(MSGID::S2C_MARCH_ACCELERATE_RESP, this, &CSandtablePlayerMgr::HandleMarchAccelerate, false);
-  c.RegNetMessage(MSGID::S2C_MARCH_RECALL_RESP, this, &CSandtablePlayerMgr::HandleMarchRecall, false);
-  c.RegNetMessage(MSGID::S2C_MARCH_NOTIFY, this, &CSandtablePlayerMgr::HandleMarchNotify);
-  c.RegNetMessage(MSGID::S2C_COLLECTION_NOTIFY, this, &CSandtablePlayerMgr::HandleCollectionNotify);
-  c.RegNetMessage(MSGID::S2C_PLAYER_SPY_RESP, this, &CSandtablePlayerMgr::HandlePlayerSpy, false);
-  c.RegNetMessage(MSGID::S2C_SPY_NOTIFY, this, &CSandtablePlayerMgr::HandleSpyNotify);
-  c.RegNetMessage(MSGID::S2C_SPY_CD_SYN, this, &CSandtablePlayerMgr::HandleSynScoutCooldownMsg);
-  c.RegNetMessage(MSGID::S2C_START_BASE_BATTLE_RESP, this, &CSandtablePlayerMgr::HandleStartBaseBattle, false);
-  c.RegNetMessage(MSGID::S2C_LAUNCH_TRANSPORT_RESP, this, &CSandtablePlayerMgr::HandleTransport, false);
-  c.RegNetMessage(MSGID::S2C_NOTIFY_TRANSPORT_LAUNCH, this, &CSandtablePlayerMgr::HandleTransportLaunch);
-  c.RegNetMessage(MSGID::S2C_UPDATE_TRANSPORT, this, &CSandtablePlayerMgr::HandleTransportUpdate);
-  c.RegNetMessage(MSGID::S2C_DEL_TRANSPORT, this, &CSandtablePlayerMgr::HandleDelTransport);
-  c.RegNetMessage(MSGID::S2C_ADD_EARLY_WARNING, this, &CSandtablePlayerMgr::HandleAddEarlyWarning);
-  c.RegNetMessage(MSGID::S2C_DEL_EARLY_WARNING, this, &CSandtablePlayerMgr::HandleDelEarlyWarning);
-  c.RegNetMessage(MSGID::S2C_LOOKUP_EARLY_WARNING_RESP, this, &CSandtablePlayerMgr::HandleLookupEarlyWarning);
-  c.RegNetMessage(MSGID::S2C_ATTACK_MAP_ENEMY_RESP, this, &CSandtablePlayerMgr::HandleAttackNest, false);
-  c.RegNetMessage(MSGID::S2C_SYN_MAP_ENEMY_INFO, this, &CSandtablePlayerMgr::UpdateNest);
-  c.RegNetMessage(MSGID::S2C_MAP_DELIVERY_TO_POSITION_RESP, this, &CSandtablePlayerMgr::HandleDeliveryPos, false);
-  c.RegNetMessage(MSGID::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, this, &CSandtablePlayerMgr::HandleDeliveryRandom, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleCheckCollection>(MSGID::S2C_CHECK_COLLECTION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleStartCollection>(MSGID::S2C_START_COLLECTION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleStopCollection>(MSGID::S2C_STOP_COLLECTION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchAccelerate>(MSGID::S2C_MARCH_ACCELERATE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchRecall>(MSGID::S2C_MARCH_RECALL_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchNotify>(MSGID::S2C_MARCH_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleCollectionNotify>(MSGID::S2C_COLLECTION_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandlePlayerSpy>(MSGID::S2C_PLAYER_SPY_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleSpyNotify>(MSGID::S2C_SPY_NOTIFY, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleSynScoutCooldownMsg>(MSGID::S2C_SPY_CD_SYN, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleStartBaseBattle>(MSGID::S2C_START_BASE_BATTLE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleTransport>(MSGID::S2C_LAUNCH_TRANSPORT_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleTransportLaunch>(MSGID::S2C_NOTIFY_TRANSPORT_LAUNCH, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleTransportUpdate>(MSGID::S2C_UPDATE_TRANSPORT, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleDelTransport>(MSGID::S2C_DEL_TRANSPORT, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleAddEarlyWarning>(MSGID::S2C_ADD_EARLY_WARNING, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleDelEarlyWarning>(MSGID::S2C_DEL_EARLY_WARNING, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleLookupEarlyWarning>(MSGID::S2C_LOOKUP_EARLY_WARNING_RESP, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleAttackNest>(MSGID::S2C_ATTACK_MAP_ENEMY_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::UpdateNest>(MSGID::S2C_SYN_MAP_ENEMY_INFO, this, Refuse::Incomplete);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleDeliveryPos>(MSGID::S2C_MAP_DELIVERY_TO_POSITION_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CSandtablePlayerMgr::HandleDeliveryRandom>(MSGID::S2C_MAP_ACTIVE_RANDOM_DELIVERY_RESP, this, Refuse::Incomplete, false);
 }
 
 CSandtablePlayerMgr::~CSandtablePlayerMgr() {
@@ -342,7 +336,6 @@ void CSandtablePlayerMgr::LookupEarlyWarning(int32_t type, const std::string& ui
 
 void CSandtablePlayerMgr::HandleCheckCollection(const CProtoS2CCheckCollectionResp* reply, int) {
   if (!reply || reply->Result.value_or(-1) != 0) return;
-  if (!RecordComplete("HandleCheckCollection")) return;
   check_collection = std::make_shared<CSandtablePlayerCollection>(reply->CollectionDetails);
   Raise(EVTID::SANDTABLE_CHECK_COLLECTION_UPDATE);
 }
@@ -372,7 +365,7 @@ void CSandtablePlayerMgr::HandleStartBaseBattle(const CProtoS2CStartBaseBattleRe
 }
 
 void CSandtablePlayerMgr::HandleMarchNotify(const CProtoS2CMarchNotify* push, int) {
-  if (!push || !RecordComplete("HandleMarchNotify")) return;
+  if (!push) return;
   const std::string id = Id(push->MarchDetails.MarchBaseInfo.ID);
   const std::optional<EMapUpdateType> kind = world_record::NoticeUpdate(push->UpdateType.value_or(-1));
   if (kind == EMapUpdateType::Update) {
@@ -390,7 +383,7 @@ void CSandtablePlayerMgr::HandleMarchNotify(const CProtoS2CMarchNotify* push, in
 }
 
 void CSandtablePlayerMgr::HandleCollectionNotify(const CProtoS2CCollectionNotify* push, int) {
-  if (!push || !RecordComplete("HandleCollectionNotify")) return;
+  if (!push) return;
   const CProtoCollectionDetails& d = push->CollectionDetails;
   const uint64_t point = world_record::U64Value(d.MapInfo.FunctionID.value_or("")).value_or(0);
   const std::optional<EMapUpdateType> kind = world_record::NoticeUpdate(push->UpdateType.value_or(-1));
@@ -402,13 +395,13 @@ void CSandtablePlayerMgr::HandleCollectionNotify(const CProtoS2CCollectionNotify
 }
 
 void CSandtablePlayerMgr::HandleSpyNotify(const CProtoS2CSpySyn* push, int) {
-  if (!push || !RecordComplete("HandleSpyNotify")) return;
+  if (!push) return;
   if (InMain()) g_fnPlaySandtableSound(ESandtableSound::NewMarch);
   ProcessScoutMsg(*push);
 }
 
 void CSandtablePlayerMgr::HandleSynScoutCooldownMsg(const CProtoS2CSpyCd* push, int) {
-  if (!push || !RecordComplete("HandleSynScoutCooldownMsg")) return;
+  if (!push) return;
   table_scout_start_time[Id(push->RoleId)] = world_record::U64Value(world_record::U64Text(push->StartTime)).value_or(0);
 }
 
@@ -420,38 +413,36 @@ void CSandtablePlayerMgr::TransportNotify(const CProtoTransportData& data) {
 
 void CSandtablePlayerMgr::HandleTransport(const CProtoS2CLaunchTransportResp* reply, int) {
   if (!reply || !CheckResult("ETransportErr", reply->Result.value_or(0))) return;
-  if (!RecordComplete("HandleTransport")) return;
   TransportNotify(reply->TransportData);
 }
 
 void CSandtablePlayerMgr::HandleTransportLaunch(const CProtoS2CNotifyTransportLaunch* push, int) {
-  if (push && RecordComplete("HandleTransportNotify")) TransportNotify(push->TransportData);
+  if (push) TransportNotify(push->TransportData);
 }
 
 void CSandtablePlayerMgr::HandleTransportUpdate(const CProtoS2CUpdateTransport* push, int) {
-  if (push && RecordComplete("HandleTransportNotify")) TransportNotify(push->TransportData);
+  if (push) TransportNotify(push->TransportData);
 }
 
 void CSandtablePlayerMgr::HandleDelTransport(const CProtoS2CDelTransport* push, int) {
-  if (!push || !RecordComplete("HandleDelTransport")) return;
+  if (!push) return;
   table_transport_info.erase(Id(push->TransportUid));
   Raise(EVTID::SANDTABLE_TRANSPORT_UPDATE);
 }
 
 void CSandtablePlayerMgr::HandleAddEarlyWarning(const CProtoS2CAddEarlyWarning* push, int) {
-  if (!push || !RecordComplete("HandleAddEarlyWarning")) return;
+  if (!push) return;
   if (!push->EarlyWarningInfo.empty()) g_audio.fnPlaySfx("/sound/warning.wav");
   for (const CProtoEarlyWarningInfo& info : push->EarlyWarningInfo) AddEarlyWarning(info);
 }
 
 void CSandtablePlayerMgr::HandleDelEarlyWarning(const CProtoS2CDelEarlyWarning* push, int) {
-  if (!push || !RecordComplete("HandleDelEarlyWarning")) return;
+  if (!push) return;
   table_early_warning.erase(CombineEarlyWarningId(push->Type.value_or(0), world_record::U64Text(push->Uid)));
 }
 
 void CSandtablePlayerMgr::HandleLookupEarlyWarning(const CProtoS2CLookupEarlyWarningResp* reply, int) {
   if (!reply || !CheckResult("EnumLookupEarlyWarningErr", reply->Result.value_or(0))) return;
-  if (!RecordComplete("HandleLookupEarlyWarning")) return;
   const int32_t type = reply->Type.value_or(0);
   const std::string uid = Id(reply->Uid);
   const std::string key = CombineEarlyWarningId(type, uid);
@@ -466,7 +457,7 @@ void CSandtablePlayerMgr::HandleAttackNest(const CProtoS2CAttackMapEnemyResp* re
 }
 
 void CSandtablePlayerMgr::UpdateNest(const CProtoS2CSynMapEnemyInfo* push, int) {
-  if (!push || !RecordComplete("UpdateNest")) return;
+  if (!push) return;
   SetNestInfo(push->MapEnemy);
   if (InMain())
     if (CGameStateMain* main = g_fnGetMainState()) main->UpdateNestInfo();

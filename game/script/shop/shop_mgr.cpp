@@ -6,6 +6,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
@@ -27,7 +28,7 @@ const CErrCheckFunc& ErrCheck() {
 }  // namespace
 
 CShopMgr::CShopMgr() {
-  game_client::Client().RegNetMessage(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, this, &CShopMgr::HandleBuyItem, false);
+  game_client::Client().RegNetMessage<&CShopMgr::HandleBuyItem>(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, this, Refuse::Incomplete, false);
 }
 
 void CShopMgr::SetShopList() {
@@ -81,11 +82,18 @@ void CShopMgr::SendBuyItem(int price_kind, int32_t item_id, int32_t count) {
 void CShopMgr::HandleBuyItem(const CProtoS2CBuyItemFromShopResp* reply, int) {
   if (!reply || !reply->Result.has_value()) return;
   if (!ErrCheck()(reply->Result.value())) return;
+  static constexpr std::string_view kWhere = "CShopMgr::HandleBuyItem";
+  const int32_t count = reply->Count.value_or(0);
+  if (!g_fnFigureInRange(kWhere, CProtoS2CBuyItemFromShopResp::kName, "Count", count, 1)) return;
   const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-  const ItemPtr item = pack ? pack->FindItemById(reply->ItemTid.value_or(0)) : nullptr;
-  g_fnToolTipTitle(g_tooltip_timeout,
-                   g_fnStringFormat("shop_purchase_completed", item ? item->GetItemName() : std::string(),
-                                    g_fnConvertUnitByDigit(reply->Count.value_or(0), 10)));
+  const int32_t id = reply->ItemTid.value_or(0);
+  if (!pack || !wov_item || !wov_item->IsDataValid(int64_t{id})) {
+    Eng().console().Line(std::string(kWhere) + ": ItemTid " + std::to_string(id) + " names no item; refused");
+    return;
+  }
+  const ItemPtr item = pack->FindItemById(id);
+  g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("shop_purchase_completed", item ? item->GetItemName() : std::string(),
+                                                       g_fnConvertUnitByDigit(count, 10)));
   Raise(EVTID::SHOP_PURCHASE_COMPLETED);
 }
 

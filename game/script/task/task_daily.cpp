@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 constexpr std::pair<CRgb, CRgb> kQualityColors[] = {
     {{216, 255, 252}, {1, 72, 98}},  {{72, 255, 63}, {1, 98, 3}},    {{0, 255, 252}, {0, 83, 196}},
@@ -111,11 +110,11 @@ std::pair<int64_t, bool> CTaskDailyInfo::GetLeftTime() {
 CTaskDaily::CTaskDaily() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CDailyTaskSynList>(MSGID::S2C_DAILY_TASK_SYN_LIST, this, &CTaskDaily::HandleSynList);
-  c.RegNetMessage<CProtoS2CDailyTaskChangeStatusResp>(MSGID::S2C_DAILY_TASK_CHANGE_STATUS_RESP, this,
-                                                      &CTaskDaily::HandleStatusResp, false);
-  c.RegNetMessage<CProtoS2CDailyTaskRefreshResp>(MSGID::S2C_DAILY_TASK_REFRESH_RESP, this,
-                                                 &CTaskDaily::HandleRefreshResp, false);
+  c.RegNetMessage<&CTaskDaily::HandleSynList>(MSGID::S2C_DAILY_TASK_SYN_LIST, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTaskDaily::HandleStatusResp>(MSGID::S2C_DAILY_TASK_CHANGE_STATUS_RESP, this,
+                                                      Refuse::Incomplete, false);
+  c.RegNetMessage<&CTaskDaily::HandleRefreshResp>(MSGID::S2C_DAILY_TASK_REFRESH_RESP, this,
+                                                 Refuse::Incomplete, false);
 }
 
 void CTaskDaily::InitFromGameMessage(const CProtoS2CDailyTaskSynList& list) {
@@ -192,10 +191,6 @@ bool CTaskDaily::SendTaskRefresh() {
 
 void CTaskDaily::HandleSynList(const CProtoS2CDailyTaskSynList* push, int) {
   if (!push) return;
-  if (!Complete()) {
-    Eng().console().Line("CTaskDaily_HandleSynList: the daily list is incomplete; refused");
-    return;
-  }
   InitFromGameMessage(*push);
 }
 
@@ -204,10 +199,6 @@ void CTaskDaily::HandleStatusResp(const CProtoS2CDailyTaskChangeStatusResp* repl
   static const CErrCheckFunc check =
       g_fnCreateErrCheckFunc("EDailyTaskChangeStatusErr", EDailyTaskChangeStatusErr_members);
   if (!check(reply->Result.value())) return;
-  if (!Complete()) {
-    Eng().console().Line("CTaskDaily_HandleStatusResp: the daily task is incomplete; refused");
-    return;
-  }
   const CProtoDailyTask& record = reply->DailyTask;
   const int32_t id = record.Id.value_or(0);
   const int32_t status = record.Status.value_or(0);

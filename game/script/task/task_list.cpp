@@ -24,7 +24,6 @@ const CErrCheckFunc& ErrCheck() {
   return check;
 }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
 
 int32_t Int(const CWovRecord& row, std::string_view column) {
   return static_cast<int32_t>(row.GetInt(column).value_or(0));
@@ -82,10 +81,10 @@ std::string TaskRewardIcon(int32_t reward_type) {
 CTaskList::CTaskList() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CSynTaskList>(MSGID::S2C_SYN_TASK_LIST, this, &CTaskList::HandleSynList);
-  c.RegNetMessage<CProtoS2CUpdateTaskProgress>(MSGID::S2C_SYN_TASK_PROGRESS, this, &CTaskList::HandleProgress);
-  c.RegNetMessage<CProtoS2CNotifyTaskFinished>(MSGID::S2C_NOTIFY_TASK_FINISHED, this, &CTaskList::HandleFinished);
-  c.RegNetMessage<CProtoS2CPickTaskAwardResp>(MSGID::S2C_PICK_TASK_AWARD_RESP, this, &CTaskList::HandlePickResp,
+  c.RegNetMessage<&CTaskList::HandleSynList>(MSGID::S2C_SYN_TASK_LIST, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTaskList::HandleProgress>(MSGID::S2C_SYN_TASK_PROGRESS, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTaskList::HandleFinished>(MSGID::S2C_NOTIFY_TASK_FINISHED, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTaskList::HandlePickResp>(MSGID::S2C_PICK_TASK_AWARD_RESP, this, Refuse::Incomplete,
                                               false);
 }
 
@@ -153,19 +152,11 @@ bool CTaskList::SendPickTaskAward(int32_t id) {
 
 void CTaskList::HandleSynList(const CProtoS2CSynTaskList* push, int) {
   if (!push) return;
-  if (!Complete()) {
-    Eng().console().Line("CTaskList_HandleSynList: the task list is incomplete; refused");
-    return;
-  }
   InitFromGameMessage(push->TaskList);
 }
 
 void CTaskList::HandleProgress(const CProtoS2CUpdateTaskProgress* push, int) {
   if (!push) return;
-  if (!Complete()) {
-    Eng().console().Line("CTaskList_HandleProgress: the progress list is incomplete; refused");
-    return;
-  }
   for (const CProtoTask& entry : push->Task)
     if (const TaskPtr t = GetTask(entry.TaskID.value_or(0))) t->progress = entry.Progress.value_or(t->progress);
   Raise(EVTID::TASK_LIST_UPDATE);
@@ -177,10 +168,6 @@ void CTaskList::HandlePickResp(const CProtoS2CPickTaskAwardResp* reply, int) {
   if (!reply || !reply->Result.has_value()) return;
   const std::optional<int32_t> picked = std::exchange(picking, std::nullopt);
   if (!ErrCheck()(reply->Result.value())) return;
-  if (!Complete()) {
-    Eng().console().Line("CTaskList_HandlePickResp: the task list is incomplete; refused");
-    return;
-  }
   // The reward shows only once the server has granted it.
   const TaskPtr t = picked ? GetTask(*picked) : nullptr;
   const auto kind = t ? TaskRewardItemKind(t->reward_type) : std::nullopt;

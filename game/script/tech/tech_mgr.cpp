@@ -35,8 +35,6 @@ const CErrCheckFunc& ErrCheck() {
 
 bool Send(int id, const auto& record) { return g_game_client && g_game_client->SendNetMessage(id, record); }
 
-bool Complete() { return !g_game_client || g_game_client->handle_msg->RecordComplete(); }
-
 }  // namespace
 
 CTechMgr::CTechMgr() {
@@ -80,15 +78,15 @@ CTechMgr::CTechMgr() {
   }
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
-  c.RegNetMessage<CProtoS2CSynTechTreeInfo>(MSGID::S2C_TECH_TREE_SYN, this, &CTechMgr::HandleSyn);
-  c.RegNetMessage<CProtoS2CSynTechTreeAll>(MSGID::S2C_TECH_TREE_SYN_ALL, this, &CTechMgr::HandleSynAll);
-  c.RegNetMessage<CProtoS2CTechTreeUpgradeResp>(MSGID::S2C_TECH_TREE_UPGRADE_RESP, this, &CTechMgr::HandleUpgrade, false);
-  c.RegNetMessage<CProtoS2CTechTreeQuickUpgradeDiamondResp>(MSGID::S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP, this,
-                                                            &CTechMgr::HandleQuickDiamondUpgrade, false);
-  c.RegNetMessage<CProtoS2CTechTreeUpgradeImmediatelyResp>(MSGID::S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, this,
-                                                           &CTechMgr::HandleUpgradeImmediately, false);
-  c.RegNetMessage<CProtoS2CTechTreeQuickUpgradeItemResp>(MSGID::S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP, this,
-                                                         &CTechMgr::HandleQuickItemUpgrade, false);
+  c.RegNetMessage<&CTechMgr::HandleSyn>(MSGID::S2C_TECH_TREE_SYN, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTechMgr::HandleSynAll>(MSGID::S2C_TECH_TREE_SYN_ALL, this, Refuse::Incomplete);
+  c.RegNetMessage<&CTechMgr::HandleUpgrade>(MSGID::S2C_TECH_TREE_UPGRADE_RESP, this, Refuse::Incomplete, false);
+  c.RegNetMessage<&CTechMgr::HandleQuickDiamondUpgrade>(MSGID::S2C_TECH_TREE_QUICK_UPGRADE_DIAMOND_RESP, this,
+                                                            Refuse::Incomplete, false);
+  c.RegNetMessage<&CTechMgr::HandleUpgradeImmediately>(MSGID::S2C_TECH_TREE_UPGRADE_IMMEDIATELY_RESP, this,
+                                                           Refuse::Incomplete, false);
+  c.RegNetMessage<&CTechMgr::HandleQuickItemUpgrade>(MSGID::S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP, this,
+                                                         Refuse::Incomplete, false);
 }
 
 std::pair<TechPtr, bool> CTechMgr::UpdateWithID(int32_t key, bool report) {
@@ -122,8 +120,8 @@ void CTechMgr::InitFromGameMessage(const CProtoTechTreeList& list) { ApplyList(l
 
 void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
   if (!push) return;
-  if (!Complete() || !push->TechTreeData.Tid.has_value() || !push->TechTreeData.FinishTime.has_value()) {
-    Eng().console().Line("CTechMgr_HandleSyn: the push is incomplete; refused");
+  if (!push->TechTreeData.Tid.has_value() || !push->TechTreeData.FinishTime.has_value()) {
+    Eng().console().Line("CTechMgr::HandleSyn: the push names no technology or finish time; refused");
     return;
   }
   if (!GetItem(push->TechTreeData.Tid.value() / 100)) {
@@ -148,10 +146,6 @@ void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
 
 void CTechMgr::HandleSynAll(const CProtoS2CSynTechTreeAll* push, int) {
   if (!push) return;
-  if (!Complete()) {
-    Eng().console().Line("CTechMgr_HandleSynAll: the push is incomplete; refused");
-    return;
-  }
   ApplyList(push->TechTreeList);
   if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
 }

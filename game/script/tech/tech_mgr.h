@@ -30,7 +30,7 @@ class CTechMgr {
   CTechMgr();
 
   void InitFromGameMessage(const CProtoTechTreeList& list);
-  // The pushes; an incomplete one is refused with a console line.
+  // The pushes; one naming no technology is refused with a console line.
   void HandleSyn(const CProtoS2CSynTechTreeInfo* push, int id = 0);
   void HandleSynAll(const CProtoS2CSynTechTreeAll* push, int id = 0);
 

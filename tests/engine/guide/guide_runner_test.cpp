@@ -120,9 +120,54 @@ TEST_F(RunnerFixture, ProgressTextRoundTripsAndRefusalsKeepIt) {
   EXPECT_EQ(eng.guide().SaveState(), "000004");
   EXPECT_TRUE(eng.guide().IsFinished(18));
   EXPECT_FALSE(eng.guide().IsFinished(17));
-  eng.guide().SetLastGuide(18);  // the last guide finished covers every lower one
-  EXPECT_TRUE(eng.guide().IsFinished(17));
-  EXPECT_FALSE(eng.guide().IsFinished(19));
+}
+
+TEST_F(RunnerFixture, TheLastGuideFinishedCoversTheGuidesItFollowsOnly) {
+  // 18 follows 12, which follows 4; 7 and 30 stand apart, 30 after the last.
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides>
+    <guide id="4" start="OPEN_DOOR"><action/></guide>
+    <guide id="7" start="OPEN_DOOR"><action/></guide>
+    <guide id="12" after="4"><action/></guide>
+    <guide id="18" after="12"><action/></guide>
+    <guide id="30" after="18" start="OPEN_DOOR"><action/></guide>
+  </guides>)", "chain.xml"));
+  ASSERT_TRUE(eng.guide().LoadState("000004"));  // guide 18 only
+  eng.guide().SetLastGuide(18);
+  struct Case {
+    int id;
+    bool finished;
+  } cases[] = {{18, true}, {12, true}, {4, true}, {7, false}, {17, false}, {30, false}};
+  for (const Case& c : cases) EXPECT_EQ(eng.guide().IsFinished(c.id), c.finished) << c.id;
+  ASSERT_TRUE(eng.guide().LoadState("0"));
+  EXPECT_FALSE(eng.guide().IsFinished(12)) << "only a finished last guide covers";
+}
+
+TEST_F(RunnerFixture, ABackEventSendsTheGuideToAnEarlierActionWhichRunsAgain) {
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides>
+    <guide id="10" start="OPEN_DOOR">
+      <action fn="say"><text>ready</text></action>
+      <action fn="say" until="TALK_DONE"><text>go</text></action>
+      <action until="TALK_DONE" back_on="OPEN_DOOR" back_to="1"/>
+      <action fn="say"><text>won</text></action>
+    </guide>
+  </guides>)", "back.xml"));
+  ASSERT_TRUE(eng.guide().LoadState("0"));
+  eng.guide().Prepare();
+  eng.events().Raise(600);
+  eng.events().Raise(601);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 2);
+  eng.events().ClearHistory();
+  eng.events().Raise(600);  // back to action 1, which is called again and waits again
+  EXPECT_EQ(eng.guide().CurrentId(), 10);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"say ready", "say go", "say go"}));
+  EXPECT_EQ(GuideEvents(), (std::vector<std::string>{"9:2", "8:1"}));
+  eng.events().Raise(601);
+  eng.events().Raise(601);
+  EXPECT_TRUE(eng.guide().IsFinished(10));
+  EXPECT_EQ(calls.back(), "say won");
+  eng.events().Raise(600);  // a back event outside its action does nothing
+  EXPECT_EQ(eng.guide().CurrentId(), -1);
 }
 
 TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
@@ -152,6 +197,10 @@ TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
        "guide 4: argument 1 of say names the unknown value \"nope\""},
       {"<guides><guide id=\"4\"><action fn=\"list\"><ints/><table name=\"{=nope}\"/></action></guide></guides>",
        "guide 4: argument 2 of list names the unknown value \"nope\""},
+      {"<guides><guide id=\"3\"><action back_on=\"OPEN_DOOR\"/></guide></guides>",
+       "guide 3: back_on and back_to go together"},
+      {"<guides><guide id=\"3\"><action/><action back_on=\"OPEN_DOOR\" back_to=\"2\"/></guide></guides>",
+       "guide 3: back_to \"2\" names no action up to this one"},
       {"<nope/>", "no <guides> root"},
       {"<guides", "is not XML"},
   };

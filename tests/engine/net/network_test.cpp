@@ -285,6 +285,11 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   net().Wait(-1, 3, Keep(got), [&] {
     timed_out.push_back(std::to_string(net().PendingWaits().size()) + (eng_.InCall() ? " in a call" : " outside"));
   });
+  // The server is heard meanwhile: it is there, it only does not answer.
+  std::vector<Got> other;
+  net().SetMsgCallback(5, Keep(other));
+  peer_.SendFrame(5, "alive");
+  ASSERT_TRUE(Pump([&] { return other.size() == 1; }));
   eng_.Advance(9.5);
   EXPECT_TRUE(net().IsInputBlocked());
   EXPECT_THAT(timed_out, IsEmpty());
@@ -303,6 +308,33 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   net().Wait(-1, 3, Keep(got));
   eng_.Advance(1e6);
   EXPECT_EQ(net().PendingWaits().size(), 1u);
+}
+
+// A server that sends nothing at all while a masked wait runs is taken for gone: the connection
+// ends as lost, which the game hears as a disconnect, and no time-out handler runs. A silent
+// unmasked wait (a background confirmation) only times out.
+TEST_F(NetTest, AServerSilentForAWholeWaitCountsAsALostConnection) {
+  ConnectClient();
+  net().SetWaitTimeout(10);
+  bool handled = false;
+  std::vector<Got> got;
+  net().Wait(-1, 5, Keep(got), [&] { handled = true; }, false);
+  eng_.Advance(10);
+  EXPECT_TRUE(handled);
+  EXPECT_TRUE(net().IsConnected());
+  EXPECT_THAT(events_, IsEmpty());
+  handled = false;
+  net().Wait(-1, 3, Keep(got), [&] { handled = true; });
+  net().Wait(-1, 4, Keep(got), [&] { handled = true; }, false);
+  eng_.Advance(10);
+  EXPECT_FALSE(net().IsConnected());
+  EXPECT_FALSE(handled);
+  EXPECT_TRUE(net().PendingWaits().empty());
+  EXPECT_FALSE(net().IsInputBlocked());
+  EXPECT_TRUE(eng_.console().Has("net: wait for message 3 timed out after 10 s"));
+  EXPECT_TRUE(eng_.console().HasPart("lost: the server sent nothing for 10 s"));
+  EXPECT_THAT(events_, ElementsAre(Reported{NetLoginEvent::OnDisconnect, "lost"}));
+  EXPECT_THAT(got, IsEmpty());
 }
 
 TEST_F(NetTest, TheFrameLoopSleepsOnTheSocketAndHandlesAReplyInTheFrameItArrives) {

@@ -119,6 +119,24 @@ TEST(Frames, ArriveWholeAlsoOneByteAtATime) {
   EXPECT_EQ(d.buffered(), 0u);
 }
 
+// The room a frame of the largest size took is given back once the frame is out, also with the
+// start of the next frame already held.
+TEST(Frames, TheRoomOfALargestFrameIsGivenBackAfterIt) {
+  const std::string big(engine::wire_limits::kMaxFrameBytes - 4, 'x');
+  engine::FrameDecoder d;
+  engine::Frame f;
+  d.Feed(engine::EncodeFrame(3, big));
+  d.Feed(engine::EncodeFrame(4, "next").substr(0, 6));
+  ASSERT_EQ(d.Next(f), engine::FrameDecoder::Status::Ready);
+  EXPECT_EQ(f.payload.size(), big.size());
+  EXPECT_EQ(d.Next(f), engine::FrameDecoder::Status::NeedMore);
+  EXPECT_EQ(d.buffered(), 6u);
+  EXPECT_LE(d.room(), engine::FrameDecoder::kKeptRoom);
+  d.Feed(engine::EncodeFrame(4, "next").substr(6));
+  ASSERT_EQ(d.Next(f), engine::FrameDecoder::Status::Ready);
+  EXPECT_EQ(f.payload, "next");
+}
+
 // A writer with header room gives, from its own buffer, the bytes EncodeFrame makes of its payload.
 TEST(Frames, WriterWithHeaderRoomGivesTheSameFrameFromItsOwnBuffer) {
   const std::string texts[] = {"", "hello", std::string(1000, 'z')};

@@ -107,7 +107,7 @@ TEST_F(CornerMgrTest, PushesReplaceTheKindAndAnEmptyOrCutPushChangesNothing) {
   EXPECT_EQ(Corners().ShowCorner(T::FriendReward), ECorner::New);
   EXPECT_EQ(Corners().GetLastReadTime(T::FriendReward), 200);
   EXPECT_THAT(eng_.console().Lines(),
-              Contains("CCornerMgr_HandleSynCorner: the record is incomplete and changes nothing"));
+              Contains(::testing::HasSubstr("CCornerMgr::HandleSynCorner refuses the incomplete")));
 }
 
 TEST_F(CornerMgrTest, AClearTakesTheActivitysKindMarksItReadNowAndAlwaysAsksTheServer) {

@@ -110,7 +110,7 @@ TEST_F(GameClientRoad, ACutEnterReplyOnTheRoleCreationScreenKeepsTheScreenAndIts
   EXPECT_FALSE(g_game_client->enter_refused);
   EXPECT_EQ(eng_.net_login().login_error_text(), "");
   EXPECT_THAT(eng_.net_login().Calls(), ::testing::Not(::testing::Contains("ResetConnection")));
-  EXPECT_TRUE(eng_.console().HasPart("is incomplete after the role is in, ignored"));
+  EXPECT_TRUE(eng_.console().HasPart("is cut after the role is in, ignored"));
 }
 
 TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsItIs) {
@@ -140,7 +140,7 @@ TEST_F(GameClientRoad, ARefusingOrCutEnterReplyAfterTheRoleIsInLeavesTheGameAsIt
   EXPECT_EQ(resets(), resets_before) << "the game connection stays";
   EXPECT_EQ(eng_.states().Current(), static_cast<int>(EGameState::Main));
   EXPECT_TRUE(eng_.console().HasPart("has Result 3 after the role is in, ignored"));
-  EXPECT_TRUE(eng_.console().HasPart("is incomplete after the role is in, ignored"));
+  EXPECT_TRUE(eng_.console().HasPart("is cut after the role is in, ignored"));
 }
 
 TEST_F(GameClientRoad, ARefusingEnterReplyAfterAnUnaskedRegistrationAnswerStillRefuses) {

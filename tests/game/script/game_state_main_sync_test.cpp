@@ -170,7 +170,7 @@ TEST_F(WorldMapSyncTest, ASpotPushMovesABaseIntoTheBlocksOfItsNewGridAndADeleteP
 
   // Bad pushes change nothing.
   SpotPush(0, Spot("5001", T::MainBase, kBaseX, kBaseY), /*cut=*/true);
-  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CGameStateMain_HandleSpotUpdate: the spot is incomplete")));
+  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CGameStateMain::HandleSpotUpdate refuses the incomplete")));
   EXPECT_EQ(base->GetGrid(), std::pair(far_x, kBaseY));
   CProtoMapInfo odd = Spot("5009", T::MainBase, kBaseX, kBaseY);
   odd.TypeID = 77;

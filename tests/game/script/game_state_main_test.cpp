@@ -153,7 +153,7 @@ TEST_F(WorldMapStateTest, OnlyTheFirstWholeMapListOfAVisitEndsTheEntry) {
   EXPECT_EQ(g_game_client->state_mgr->next_enter_state(), EGameState::Main) << "pending until the first list";
 
   MapListArrives({}, {}, /*cut=*/true);
-  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CGameStateMain_HandleMapListResp: the map list is incomplete")));
+  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CGameStateMain::HandleMapListResp refuses the incomplete")));
   EXPECT_EQ(completed + ended, 0);
   EXPECT_EQ(RaisedCount(EVTID::MAIN_SCENE_FIRST_SYN), 0);
 

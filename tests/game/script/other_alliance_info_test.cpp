@@ -103,7 +103,7 @@ TEST_F(AllianceCacheTest, AnIncompleteReplyIsRefusedAndLeavesTheEntryAsItWas) {
   Answer(Reply("7", "Wolves"));
   eng_.console().Clear();
   Answer(Reply("7", "Foxes"), 8 + 2 + 5);  // the uid and the name only
-  EXPECT_TRUE(eng_.console().HasPart("the incomplete reply for alliance \"7\" is refused"));
+  EXPECT_TRUE(eng_.console().HasPart("COtherAllianceBaseMgr::HandleAllianceBase refuses the incomplete"));
   const auto e = Alliances().GetInfo("7");
   EXPECT_EQ(e->GetAllianceName(), "Wolves");
   EXPECT_EQ(e->GetMemberNum(), 30);

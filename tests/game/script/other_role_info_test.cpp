@@ -186,15 +186,13 @@ TEST_F(RoleCacheTest, AnEntryHeldBeforeAReplyKeepsItsValuesAndTheReplyIsStoredAs
   EXPECT_TRUE(now->HaveAlliance());
   EXPECT_TRUE(now->HaveTeam());
 
-  // A reply cut off after its name is stored as valid with what it carried; one for a role
-  // nobody asked for is stored too; one without a role id is dropped.
+  // A reply cut off after its name is refused and stores nothing; one without a role id is
+  // dropped.
   Answer(Reply("500", "Cid"), 8 + 2 + 3);  // RoleID, then RoleName with its length
   const auto cut = Roles().GetInfo("500");
-  EXPECT_TRUE(cut->IsValid());
-  EXPECT_EQ(cut->role_name, "Cid");
-  EXPECT_EQ(cut->GetBindName(), 0);
-  EXPECT_EQ(cut->GetBaseLevel(), "") << "no base level came";
-  EXPECT_FALSE(cut->HaveTeam());
+  EXPECT_FALSE(cut->IsValid());
+  EXPECT_EQ(cut->role_name, "");
+  EXPECT_TRUE(eng_.console().HasPart("refuses the incomplete CProtoS2CQuerryRoleListInfoResp"));
   eng_.console().Clear();
   Answer(CProtoS2CQuerryRoleListInfoResp{});
   EXPECT_TRUE(eng_.console().HasPart("a role reply without a role id is dropped"));

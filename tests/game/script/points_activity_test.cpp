@@ -222,7 +222,50 @@ TEST_F(PointsActivities, IncompleteRecordsAreRefusedAndLeaveTheActivitiesAsTheyW
   EXPECT_EQ(Activity(kEvent).times.EndTime.value_or(0), kNow + 3600);
   EXPECT_EQ(RaisedCount(EVTID::POINTSACT_INFO_REFRESH), 0);
   EXPECT_THAT(eng_.console().Lines(),
-              Contains("CPointsActivityManager_HandleActivityRefresh: the record is incomplete; it is refused"));
+              Contains(::testing::HasSubstr("CPointsActivityManager::HandleRefresh refuses the incomplete")));
+}
+
+// Phases past their thresholds or below 1, ranks below 1 (the other rank of a row below 0) and
+// reward counts below zero are refused with a line naming the record and the field; the activity
+// keeps what it showed.
+TEST_F(PointsActivities, FiguresOutOfRangeAreRefusedAndTheActivityStays) {
+  Enter({Times(kEvent, kNow, kNow + 3600)});
+  InfoArrives({Info(kEvent, 101, 350, {100, 300, 600})});
+  const auto ranked = [](int rank, int last) {
+    CProtoS2CActivityInfo info = Info(kEvent, 102, 5, {10, 20});
+    CProtoActivityRankingPlayer& row = info.ActivityRankingPlayer.emplace_back();
+    row.Rank = rank;
+    row.LastRank = last;
+    row.RoleId = "2002";
+    return info;
+  };
+  CProtoS2CActivityInfo phase_low = Info(kEvent, 102, 5, {10, 20});
+  phase_low.ActivityPhase[0].Phase = -1;
+  CProtoS2CActivityInfo phase_past = Info(kEvent, 102, 5, {10, 20});
+  phase_past.ActivityPhase[1].Phase = 3;
+  CProtoS2CActivityInfo count_low = Info(kEvent, 102, 5, {10, 20});
+  count_low.ActivityPhase[0].AbstractItemArray.AbstractItem[0].Num = "-9223372036854775808";
+  const struct {
+    const char* what;
+    CProtoS2CActivityInfo info;
+    const char* line;
+  } cases[] = {
+      {"a phase below 1", phase_low, "CProtoActivityPhase.Phase -1 is out of range (1..2); refused"},
+      {"a phase past the thresholds", phase_past, "CProtoActivityPhase.Phase 3 is out of range (1..2); refused"},
+      {"a count below zero", count_low, "CProtoAbstractItem.Num -9223372036854775808 is out of range (0..); refused"},
+      {"a rank below 1", ranked(-1, 2147483647), "CProtoActivityRankingPlayer.Rank -1 is out of range (1..); refused"},
+      {"the other rank below 0", ranked(5, -4), "CProtoActivityRankingPlayer.LastRank -4 is out of range (0..); refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng_.console().Clear();
+    InfoArrives({c.info});
+    EXPECT_TRUE(eng_.console().Has(std::string("CPointsActivity::TakeInfo: ") + c.line));
+    EXPECT_EQ(Activity(kEvent).activity_group_id, 101);
+    EXPECT_EQ(Activity(kEvent).GetPhaseList().size(), 3u);
+  }
+  InfoArrives({ranked(1, 1)});
+  EXPECT_EQ(Activity(kEvent).activity_group_id, 102) << "a sound one is taken";
 }
 
 TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity) {

@@ -206,7 +206,7 @@ TEST_F(PurchaseMgrTest, ARejectedOrIncompletePayResultGrantsNothing) {
 
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_NOTIFY_PAY_RESULT, PayResult(0, 1), true);
-  EXPECT_TRUE(eng_.console().Has("S2C_NOTIFY_PAY_RESULT: the pay result is incomplete, refused"));
+  EXPECT_TRUE(eng_.console().HasPart("CPurchaseMgr::HandleServerPayResultResp refuses the incomplete"));
   EXPECT_EQ(RaisedCount(EVTID::PURCHASE_FINALLY_SUCCEEDED), 0);
   EXPECT_EQ(RaisedCount(EVTID::PURCHASE_FINALLY_ERROR), 0);
   EXPECT_THAT(Tooltips(), IsEmpty());

@@ -86,14 +86,15 @@ void CPrefabGui::BindControl(engine::Control*& field, ctl::Kind kind, int id, st
     field = nullptr;
     return;
   }
-  g_fnDebugAssert(c != nullptr,
-                  fmt::format("{}: no control {} ({}) in {}", prefab_name, id, field_name, WhereBound()));
+  // The messages are made only for a failure: every row a list inserts binds its controls here.
+  if (!c) g_fnDebugAssert(false, fmt::format("{}: no control {} ({}) in {}", prefab_name, id, field_name, WhereBound()));
   const bool fits = kind.rule == Rule::Any || kind.rule == Rule::Maybe || c->kind == kind.kind ||
                     (kind.rule == Rule::AnyButton &&
                      (c->kind == engine::ControlKind::Button || c->kind == engine::ControlKind::ExButton));
-  g_fnDebugAssert(fits, fmt::format("{}: control {} ({}) in {} is of kind {}, not {}", prefab_name, id, field_name,
-                                    WhereBound(), engine::ControlKindName(c->kind),
-                                    kind.rule == Rule::AnyButton ? "button" : engine::ControlKindName(kind.kind)));
+  if (!fits)
+    g_fnDebugAssert(false, fmt::format("{}: control {} ({}) in {} is of kind {}, not {}", prefab_name, id, field_name,
+                                       WhereBound(), engine::ControlKindName(c->kind),
+                                       kind.rule == Rule::AnyButton ? "button" : engine::ControlKindName(kind.kind)));
   field = c;
 }
 

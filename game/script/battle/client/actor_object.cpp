@@ -124,7 +124,7 @@ bool CActorObject::NameLevelShown() const { return name_level_ && name_level_->I
 
 std::string CActorObject::NameLevelText() const {
   if (!name_level_) return "";
-  const auto text = [](const engine::Control* c) { return c ? c->text : std::string(); };
+  const auto text = [](const engine::Control* c) { return c ? std::string(c->text) : std::string(); };
   return text(name_level_->lb_name) + " " + text(name_level_->lb_level);
 }
 

@@ -53,10 +53,6 @@ std::tuple<bool, double, double> CCustomFormationGenerator::End() {
   return {r.success, r.x, r.y};
 }
 
-std::string CCustomFormationGenerator::GetSerializedData() const {
-  return engine::battle::CustomFormationToText(generator_.GetSerializedData());
-}
-
 const std::array<int, 111>& g_developer_pve_difficulty_table() {
   static const std::array<int, 111> table = [] {
     std::array<int, 111> t{};

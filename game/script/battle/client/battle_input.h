@@ -23,8 +23,9 @@ class CCustomFormationGenerator {
   std::tuple<bool, double, double> End();
   void Cancel() { generator_.Cancel(); }
   const std::optional<engine::battle::FormationParam>& GetData() const { return generator_.GetData(); }
-  // The last formation as storable text; "" without one.
-  std::string GetSerializedData() const;
+  // The last formation in its byte form, "" without one; the CustomFormation instruction keeps
+  // it as text.
+  std::string GetSerializedData() const { return generator_.GetSerializedData(); }
 
  private:
   engine::battle::CustomFormationGenerator generator_;

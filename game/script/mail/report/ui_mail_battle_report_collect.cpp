@@ -71,25 +71,43 @@ void CMailBattleReportTransportPrefab::VirtualRefresh() {
                                                          report ? report->GetResTitle() : "");
 }
 
+namespace {
+
+using ViewMaker = std::unique_ptr<CMailNormalBgPrefab> (*)(engine::Scene*, CMailMsg*);
+
+template <class View>
+std::unique_ptr<CMailNormalBgPrefab> Make(engine::Scene* scene, CMailMsg* mail) {
+  return std::make_unique<View>(scene, mail);
+}
+
+// The view of each report kind that has one.
+ViewMaker ViewOf(EnumReportMailType kind) {
+  switch (kind) {
+    case EnumReportMailType::Reprt_Collection: return &Make<CMailBattleReportCollectPrefab>;
+    case EnumReportMailType::Report_Transport: return &Make<CMailBattleReportTransportPrefab>;
+    case EnumReportMailType::Reprt_SpyPlyer: return &Make<CMailBattleReportScoutPrefab>;
+    case EnumReportMailType::Reprt_SpyRes: return &Make<CMailBattleReportScoutResPrefab>;
+    case EnumReportMailType::Reprt_SpyAllianceCollection: return &Make<CMailBattleReportScoutAllianceCollectionPrefab>;
+    case EnumReportMailType::Reprt_BattleResult:
+    case EnumReportMailType::Reprt_DefenceResult: return &Make<CMailBattleReportNormalBattlePrefab>;
+    case EnumReportMailType::Reprt_RallyBattleResult:
+    case EnumReportMailType::Reprt_RallyDefenceResult: return &Make<CMailBattleReportCorpsBattlePrefab>;
+    case EnumReportMailType::Reprt_Normal: return &Make<CMailBattleReportNormalPrefab>;
+    case EnumReportMailType::Report_BattleResultAA: return &Make<CMailBattleReportPlunderBattlePrefab>;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<CMailNormalBgPrefab> g_fnMakeReportView(engine::Scene* scene, CMailMsg* mail) {
   const auto* report = dynamic_cast<const CReportMailMsg*>(mail);
   const auto kind = report ? report->GetReportType() : std::nullopt;
-  if (!kind) return nullptr;
-  switch (*kind) {
-    case EnumReportMailType::Reprt_Collection: return std::make_unique<CMailBattleReportCollectPrefab>(scene, mail);
-    case EnumReportMailType::Report_Transport: return std::make_unique<CMailBattleReportTransportPrefab>(scene, mail);
-    case EnumReportMailType::Reprt_SpyPlyer: return std::make_unique<CMailBattleReportScoutPrefab>(scene, mail);
-    case EnumReportMailType::Reprt_SpyRes: return std::make_unique<CMailBattleReportScoutResPrefab>(scene, mail);
-    case EnumReportMailType::Reprt_SpyAllianceCollection:
-      return std::make_unique<CMailBattleReportScoutAllianceCollectionPrefab>(scene, mail);
-    case EnumReportMailType::Reprt_BattleResult:
-    case EnumReportMailType::Reprt_DefenceResult: return std::make_unique<CMailBattleReportNormalBattlePrefab>(scene, mail);
-    case EnumReportMailType::Reprt_RallyBattleResult:
-    case EnumReportMailType::Reprt_RallyDefenceResult: return std::make_unique<CMailBattleReportCorpsBattlePrefab>(scene, mail);
-    case EnumReportMailType::Reprt_Normal: return std::make_unique<CMailBattleReportNormalPrefab>(scene, mail);
-    case EnumReportMailType::Report_BattleResultAA: return std::make_unique<CMailBattleReportPlunderBattlePrefab>(scene, mail);
-    default: return nullptr;
-  }
+  const ViewMaker make = kind ? ViewOf(*kind) : nullptr;
+  if (!make) return nullptr;
+  // A report whose document does not read says so, in place of a view of empty parts.
+  if (report->IsUnreadable()) return std::make_unique<CMailBattleReportUnreadablePrefab>(scene, mail);
+  return make(scene, mail);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The view of a plain report: its title, subject and sentence only.
+// The view of a plain report: its title, subject and sentence only; and the view of a report
+// whose document cannot be read: its title and the sentence that says so.
 #pragma once
 #include "game/script/mail/ui_mail_battle_report.h"
 
@@ -8,6 +9,18 @@ class CMailBattleReportNormalPrefab : public CMailBattleReportPrefab {
  public:
   static constexpr const char* kTypeName = "CMailBattleReportNormalPrefab";
   CMailBattleReportNormalPrefab(engine::Scene* scene, CMailMsg* mail) : CMailBattleReportPrefab(kTypeName, scene, mail) {
+    Refresh();
+  }
+
+ protected:
+  void VirtualInit() override;
+};
+
+class CMailBattleReportUnreadablePrefab : public CMailBattleReportPrefab {
+ public:
+  static constexpr const char* kTypeName = "CMailBattleReportUnreadablePrefab";
+  CMailBattleReportUnreadablePrefab(engine::Scene* scene, CMailMsg* mail)
+      : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();
   }
 

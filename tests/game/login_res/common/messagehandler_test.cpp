@@ -109,7 +109,7 @@ class MessageDispatchTest : public ::testing::Test {
 TEST_F(MessageDispatchTest, PersistentEntryTakesEveryArrivalWithItsRecord) {
   RecordingHandler h;
   std::vector<Seen> seen;
-  h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, Keep(seen));
+  h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, "TestHandler", Keep(seen), game::Refuse::Incomplete);
   EXPECT_TRUE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
 
   Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(7), [&] { return seen.size() == 1; });
@@ -123,7 +123,7 @@ TEST_F(MessageDispatchTest, NonPersistentEntryIsReachedOnlyThroughAWaitOnce) {
   CMessageHandler h;
   std::vector<Seen> seen;
   const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
-  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, Keep<CProtoS2CCheckPlayerNameResp>(seen), false);
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", Keep<CProtoS2CCheckPlayerNameResp>(seen), game::Refuse::Incomplete, false);
   EXPECT_FALSE(eng_.net().HasMsgCallback(reply));
 
   PushAndSettle(reply, N32Bytes(1));
@@ -139,8 +139,8 @@ TEST_F(MessageDispatchTest, ALaterRegistrationReplacesTheEarlierAndOneUnregRemov
   CMessageHandler h;
   std::vector<Seen> first, second;
   const int id = MSGID::S2C_ARMY_TAG_RESP;
-  h.Reg<CProtoMessageN32>(id, Keep(first));
-  h.Reg<CProtoMessageN32>(id, Keep(second));
+  h.Reg<CProtoMessageN32>(id, "TestHandler", Keep(first), game::Refuse::Incomplete);
+  h.Reg<CProtoMessageN32>(id, "TestHandler", Keep(second), game::Refuse::Incomplete);
   Push(id, N32Bytes(5), [&] { return second.size() == 1; });
   EXPECT_THAT(first, IsEmpty());
 
@@ -173,7 +173,7 @@ TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
     }
   } owner;
   RecordingHandler h;
-  h.Reg(MSGID::S2C_ARMY_TAG_RESP, &owner, &Owner::On);
+  h.Reg<&Owner::On>(MSGID::S2C_ARMY_TAG_RESP, &owner, game::Refuse::Incomplete);
   Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(4), [&] { return owner.seen.size() == 1; });
   h.Run(nullptr, MSGID::S2C_ARMY_TAG_RESP);
   EXPECT_THAT(owner.seen,
@@ -183,31 +183,97 @@ TEST_F(MessageDispatchTest, OwnerMemberFunctionsAndCallsWithoutAReader) {
   EXPECT_EQ(h.finished[1], nullptr);
 }
 
-TEST_F(MessageDispatchTest, AnIncompleteRecordIsHandedOnMarkedAndNamed) {
-  CMessageHandler h;
-  std::optional<game::CProtoLogic2ClientAskServerTimeResp> got;
-  bool complete = true;
+// A manager-like owner whose member functions are registered by name.
+struct Owner {
+  void Handle(const game::CProtoLogic2ClientAskServerTimeResp*, int) { ++handled; }
+  void Cut(const game::CProtoLogic2ClientAskServerTimeResp* rec, int) {
+    cut_result = rec ? rec->Result.value_or(0) : 0;
+    cut_time_set = rec && rec->Time.has_value();
+  }
+  int handled = 0;
+  std::optional<int> cut_result;
+  bool cut_time_set = true;
+};
+
+TEST_F(MessageDispatchTest, AnIncompleteRecordIsRefusedWithLinesNamingTheRecordAndTheHandler) {
+  RecordingHandler h;
+  Owner owner;
   const int id = MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP;
-  h.Reg<game::CProtoLogic2ClientAskServerTimeResp>(id, [&](const game::CProtoLogic2ClientAskServerTimeResp* rec, int) {
-    got = *rec;
-    complete = h.RecordComplete();
-  });
-  Push(id, N32Bytes(-5) + "\x01", [&] { return got.has_value(); });
-  EXPECT_FALSE(complete);
-  EXPECT_EQ(got->Result.value_or(0), -5);
-  EXPECT_FALSE(got->Time.has_value());
-  EXPECT_TRUE(eng_.console().HasPart(std::to_string(id) +
-                                     "\tLOGIC_2_CLIENT_ASK_SERVER_TIME_RESP\tCProtoLogic2ClientAskServerTimeResp"));
-  EXPECT_TRUE(h.RecordComplete());
+  h.Reg<&Owner::Handle>(id, &owner, game::Refuse::Incomplete);
+  // Result -5, then one byte of the 4 that Time needs.
+  PushAndSettle(id, N32Bytes(-5) + "\x01");
+  EXPECT_EQ(owner.handled, 0);
+  EXPECT_TRUE(h.finished.empty()) << "no handler ran, so no finish hook";
+  EXPECT_TRUE(eng_.console().Has("Recv incomplete record\t" + std::to_string(id) +
+                                 "\tLOGIC_2_CLIENT_ASK_SERVER_TIME_RESP\tCProtoLogic2ClientAskServerTimeResp"));
+  EXPECT_TRUE(eng_.console().Has("Owner::Handle refuses the incomplete CProtoLogic2ClientAskServerTimeResp of "
+                                 "LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP: nothing changes"));
+  // A whole one reaches the handler.
+  engine::StreamWriter whole;
+  whole.WriteInt(engine::WireKind::N32, 0);
+  whole.WriteInt(engine::WireKind::U32, 1700000000);
+  Push(id, whole.bytes(), [&] { return owner.handled == 1; });
+  EXPECT_EQ(h.finished.size(), 1u);
+}
+
+TEST_F(MessageDispatchTest, AnOnIncompleteFunctionIsHandedTheFieldsReadSoFar) {
+  CMessageHandler h;
+  Owner owner;
+  const int id = MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP;
+  h.Reg<&Owner::Handle>(id, &owner, &Owner::Cut);
+  Push(id, N32Bytes(-5) + "\x01", [&] { return owner.cut_result.has_value(); });
+  EXPECT_EQ(owner.handled, 0);
+  EXPECT_EQ(owner.cut_result, -5);
+  EXPECT_FALSE(owner.cut_time_set);
+  EXPECT_FALSE(eng_.console().HasPart("refuses the incomplete")) << "the function says what it does itself";
+  EXPECT_EQ(game::HandlerName<&Owner::Cut>(), "Owner::Cut");
+}
+
+// What a dispatcher's owner has told follows a refused awaited reply and a masked wait that runs
+// out without a handler of its own; a push refused, an unmasked wait and a wait with its own
+// handler tell nothing.
+TEST_F(MessageDispatchTest, ARefusedAwaitedReplyAndAWaitThatRunsOutAreTold) {
+  CMessageHandler h;
+  std::vector<std::string> told;
+  h.SetAwaitedReplyRefused([&](int id) { told.push_back("refused " + std::to_string(id)); });
+  h.SetWaitTimedOut([&](int id) { told.push_back("timed out " + std::to_string(id)); });
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  const int push = MSGID::S2C_ARMY_TAG_RESP;
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "Reply", [](const CProtoS2CCheckPlayerNameResp*, int) {},
+                                      game::Refuse::Incomplete, false);
+  h.Reg<CProtoMessageN32>(push, "Push", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete);
+  PushAndSettle(push, "\x01");
+  EXPECT_THAT(told, IsEmpty()) << "a push is not awaited";
+  h.Wait(-1, reply);
+  PushAndSettle(reply, "\x01");
+  EXPECT_THAT(told, ElementsAre("refused " + std::to_string(reply)));
+
+  told.clear();
+  eng_.net().SetWaitTimeout(0.05);
+  game::CProtoC2SCheckPlayerName check;
+  check.Name = "Ann";
+  bool own = false;
+  ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check));
+  ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, [&] { own = true; }));
+  ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0, {}, false}));
+  // The server answers something else meanwhile, so the waits end by their time-out alone.
+  const std::size_t before = eng_.console().Count();
+  peer_.SendFrame(static_cast<uint32_t>(push), N32Bytes(1));
+  EXPECT_TRUE(peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }));
+  eng_.Advance(0.1);
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  EXPECT_THAT(told, ElementsAre("timed out " + std::to_string(reply)));
+  EXPECT_TRUE(own);
+  EXPECT_TRUE(eng_.net().IsConnected());
 }
 
 TEST_F(MessageDispatchTest, AHandlerMayDeleteItsOwnDispatcher) {
   auto h = std::make_unique<RecordingHandler>();
   int calls = 0;
-  h->Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [&](const CProtoMessageN32*, int) {
+  h->Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, "TestHandler", [&](const CProtoMessageN32*, int) {
     ++calls;
     h.reset();
-  });
+  }, game::Refuse::Incomplete);
   Push(MSGID::S2C_ARMY_TAG_RESP, N32Bytes(1), [&] { return calls == 1; });
   EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
 }
@@ -215,9 +281,9 @@ TEST_F(MessageDispatchTest, AHandlerMayDeleteItsOwnDispatcher) {
 TEST_F(MessageDispatchTest, DestroyingTheDispatcherCancelsItsCallbacksAndWaits) {
   {
     CMessageHandler h;
-    h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, [](const CProtoMessageN32*, int) {});
-    h.Reg<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP,
-                                        [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+    h.Reg<CProtoMessageN32>(MSGID::S2C_ARMY_TAG_RESP, "TestHandler", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete);
+    h.Reg<CProtoS2CCheckPlayerNameResp>(MSGID::S2C_CHECK_PLAYER_NAME_RESP, "TestHandler",
+                                        [](const CProtoS2CCheckPlayerNameResp*, int) {}, game::Refuse::Incomplete, false);
     h.Wait(-1, MSGID::S2C_CHECK_PLAYER_NAME_RESP);
   }
   EXPECT_FALSE(eng_.net().HasMsgCallback(MSGID::S2C_ARMY_TAG_RESP));
@@ -231,13 +297,13 @@ TEST_F(MessageDispatchTest, DestroyingTheDispatcherEndsItsOwnWaitsOnlyButForEver
   const int push = MSGID::S2C_ARMY_TAG_RESP;
   const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
   CMessageHandler other;
-  other.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+  other.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", [](const CProtoS2CCheckPlayerNameResp*, int) {}, game::Refuse::Incomplete, false);
   other.Wait(0, push);
   other.Wait(0, reply);
   {
     CMessageHandler h;
-    h.Reg<CProtoMessageN32>(push, [](const CProtoMessageN32*, int) {});
-    h.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+    h.Reg<CProtoMessageN32>(push, "TestHandler", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete);
+    h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", [](const CProtoS2CCheckPlayerNameResp*, int) {}, game::Refuse::Incomplete, false);
     h.Wait(-1, push);
     h.Wait(-1, reply);
     h.Wait(-1, MSGID::S2C_EVENT_TRACKER);  // an id without an entry
@@ -268,7 +334,7 @@ TEST_F(MessageDispatchTest, ARequestWaitsForTheReplyItsBindingNamesBeforeItIsSen
   CMessageHandler h;
   std::vector<Seen> seen;
   const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
-  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, Keep<CProtoS2CCheckPlayerNameResp>(seen), false);
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", Keep<CProtoS2CCheckPlayerNameResp>(seen), game::Refuse::Incomplete, false);
   const game::MsgBinding* binding = game::g_fnFindMsgBinding(MSGID::C2S_CHECK_PLAYER_NAME);
   ASSERT_NE(binding, nullptr);
   ASSERT_EQ(binding->reply_id, reply);
@@ -303,9 +369,9 @@ TEST_F(MessageDispatchTest, PersistenceFollowsTheRegistrationWithTheBindingAsDef
     SCOPED_TRACE(testing::Message() << c.id << " " << (c.persistent ? (*c.persistent ? "true" : "false") : "none"));
     CMessageHandler h;
     if (c.id == push)
-      h.Reg<CProtoMessageN32>(c.id, [](const CProtoMessageN32*, int) {}, c.persistent);
+      h.Reg<CProtoMessageN32>(c.id, "TestHandler", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete, c.persistent);
     else
-      h.Reg<CProtoS2CCheckPlayerNameResp>(c.id, [](const CProtoS2CCheckPlayerNameResp*, int) {}, c.persistent);
+      h.Reg<CProtoS2CCheckPlayerNameResp>(c.id, "TestHandler", [](const CProtoS2CCheckPlayerNameResp*, int) {}, game::Refuse::Incomplete, c.persistent);
     EXPECT_EQ(h.IsPersistent(c.id), c.registered_with_engine);
     EXPECT_EQ(eng_.net().HasMsgCallback(c.id), c.registered_with_engine);
   }
@@ -313,7 +379,7 @@ TEST_F(MessageDispatchTest, PersistenceFollowsTheRegistrationWithTheBindingAsDef
   // The push's wait-only entry: an arrival without a wait is not dispatched, the awaited one is.
   CMessageHandler h;
   std::vector<Seen> seen;
-  h.Reg<CProtoMessageN32>(push, Keep(seen), false);
+  h.Reg<CProtoMessageN32>(push, "TestHandler", Keep(seen), game::Refuse::Incomplete, false);
   PushAndSettle(push, N32Bytes(3));
   EXPECT_THAT(seen, IsEmpty());
   h.Wait(0, push);
@@ -331,10 +397,10 @@ TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
   };
   const std::vector<Case> cases = {
       {"wrong record class",
-       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::S2C_EVENT_TRACKER, [](const CProtoMessageN32*, int) {}); },
+       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::S2C_EVENT_TRACKER, "TestHandler", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete); },
        {"S2C_EVENT_TRACKER", "CProtoS2CEventTracker", "CProtoMessageN32"}},
       {"handler of a request id",
-       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::C2S_ARMY_TAG, [](const CProtoMessageN32*, int) {}); },
+       [](CMessageHandler& h) { h.Reg<CProtoMessageN32>(MSGID::C2S_ARMY_TAG, "TestHandler", [](const CProtoMessageN32*, int) {}, game::Refuse::Incomplete); },
        {"C2S_ARMY_TAG", "to the server"}},
       {"send with the wrong record",
        [](CMessageHandler& h) { h.Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoMessageN32{}); },
@@ -369,7 +435,7 @@ TEST_F(MessageDispatchTest, ARefusedRequestEndsItsOwnWaitAtOnceAndNoOther) {
   const std::string cancel_line = "WaitCancel---------\t" + r + "\tS2C_CHECK_PLAYER_NAME_RESP";
   eng_.net().Disconnect();
   CMessageHandler h, other;
-  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, [](const CProtoS2CCheckPlayerNameResp*, int) {}, false);
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", [](const CProtoS2CCheckPlayerNameResp*, int) {}, game::Refuse::Incomplete, false);
   const auto refused = [&] { return h.Send(MSGID::C2S_CHECK_PLAYER_NAME, game::CProtoC2SCheckPlayerName{}); };
   eng_.console().Clear();
   eng_.net().ClearCalls();
@@ -453,9 +519,14 @@ TEST_F(MessageDispatchTest, ResultCheckerShowsTheMemberTextForAFailureCode) {
   EXPECT_FALSE(check(2, 9));
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_THAT(tips[0].texts, ElementsAre("No ranking of type 9"));
+  // A code no member has, and one whose key has no text, say their code in a sentence.
+  eng_.dictionary().LoadBytes("net", "<dictionary><text key=\"net_result_code\"><EN>Refused ({1})</EN></text></dictionary>",
+                              "EN", false);
   EXPECT_FALSE(check(7));
-  ASSERT_EQ(tips.size(), 2u);
-  EXPECT_THAT(tips[1].texts, ElementsAre(""));
+  EXPECT_FALSE(check(1));
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_THAT(tips[1].texts, ElementsAre("Refused (7)"));
+  EXPECT_THAT(tips[2].texts, ElementsAre("Refused (1)"));
   EXPECT_EQ(check.Key(1), "ERankingListErr.PlayerErr");
 }
 

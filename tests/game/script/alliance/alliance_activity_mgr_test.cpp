@@ -159,9 +159,9 @@ TEST_F(AllianceFestival, AnIncompleteRecordIsRefusedWithALineAndChangesNothing) 
   Arrive(MSGID::S2C_UPDATE_FEST_CUR_TASK, push, /*cut=*/true);
   EXPECT_FALSE(Mgr().CheckHasTask());
   EXPECT_THAT(eng_.console().Lines(),
-              testing::Contains(HasSubstr("CAllianceActivityMgr_HandleGetBaseInfo: the record is incomplete")));
+              testing::Contains(HasSubstr("Recv incomplete record\t" + std::to_string(MSGID::S2C_GET_FEST_BASE_INFO_RESP))));
   EXPECT_THAT(eng_.console().Lines(),
-              testing::Contains(HasSubstr("CAllianceActivityMgr_HandleUpdateCurTask: the record is incomplete")));
+              testing::Contains(HasSubstr("CAllianceActivityMgr::HandleUpdateCurTask refuses the incomplete")));
 }
 
 TEST_F(AllianceFestival, StageCountdownsMoveTheStageOnByOneStepACall) {

@@ -211,9 +211,15 @@ TEST_F(AllianceMembers, RepliesCloseRefetchOrKeepAsTheirCodesSay) {
   for (const Case& c : cases) {
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();
-    CProtoS2CAllianceLeaveResp reply;  // every one of these replies is one N32 Result first
-    reply.Result = c.code;
-    Arrive(c.id, reply);
+    // Every one of these replies is one N32 Result first; zeros fill the rest of each whole, so
+    // that none is cut (a cut one is refused).
+    engine::StreamWriter w;
+    w.WriteInt(engine::WireKind::N32, c.code);
+    const std::string bytes = w.bytes() + std::string(64, '\0');
+    eng_.Call("message", [&] {
+      engine::StreamReader r(bytes);
+      g_game_client->handle_msg->Run(&r, c.id);
+    });
     if (c.closes) {
       EXPECT_EQ(RaisedCount(c.closes), 1) << c.id;
     }

@@ -69,7 +69,10 @@ TEST_F(AllianceMgr, ResultCodesShowTheirKeysAndTheAllianceGoneCodesOpenTheDialog
     Call([&] { passed = g_fnCheckAllianceMsgResultSucessed(c.code); });
     EXPECT_EQ(passed, c.code == 0) << c.code;
     if (c.code != 0) {
-      EXPECT_THAT(Tooltips(), ElementsAre(std::string(*c.key ? g_fnStringFormat(c.key) : ""))) << c.code;
+      // A code without a key says its code.
+      EXPECT_THAT(Tooltips(), ElementsAre(std::string(*c.key ? g_fnStringFormat(c.key)
+                                                              : "The server refused the request (code " +
+                                                                    std::to_string(c.code) + ")."))) << c.code;
     }
     const std::size_t before = Dialogs();
     bool stopped = false;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/gui/rich_markup.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -196,6 +197,42 @@ TEST_F(AllianceScreens, AnotherAlliancesPageOffersTheRelationButtonsOnlyWithDipl
   EXPECT_EQ(At(std::string(kOther) + "CAllianceMainOpItemPrefab_1/9")->text,
             g_fnStringFormat("ralation_menu_cancel_friendly"));
   EXPECT_EQ(At(std::string(kOther) + "120")->text, g_fnStringFormat("alliance_relation_friendly") + "\n\nTraders.");
+}
+
+// An introduction is the players' text: markup in it shows as plain text on the own and on another
+// alliance's page, no link to tap, and bytes that are not UTF-8 never reach the label.
+TEST_F(AllianceScreens, AnIntroductionShowsAsPlainTextOnBothPages) {
+  constexpr const char* kMarkup = "Join /l:us/dg'https://example.org'</i:/image/x.png<now /c#FF#FF#00#00red\xC3";
+  constexpr const char* kPlain = "Join us/image/x.pngnow #FF#FF#00#00red\xEF\xBF\xBD";
+  Player().alliance_uid = "5001";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
+  Detail("5001", "Iron Wolves", 1, kMarkup);
+  EXPECT_EQ(At(std::string(kInfo) + "120")->text, kPlain);
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, "3001"));
+  Detail("3001", "Wolves", 0, kMarkup);
+  EXPECT_EQ(At(std::string(kOther) + "120")->text, kPlain);
+  EXPECT_TRUE(engine::RichLinks(At(std::string(kOther) + "120")->text).empty());
+}
+
+// A member count past the alliance's limit, or below zero, is refused and the held page stays.
+TEST_F(AllianceScreens, AMemberCountOutOfRangeIsRefusedAndThePageStays) {
+  Player().alliance_uid = "5001";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
+  Detail("5001", "Iron Wolves", 1);
+  ASSERT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
+  for (int members : {-5, 51}) {
+    CProtoS2CQueryAllianceDetailResp reply;
+    reply.Result = 0;
+    reply.AllianceDetailData.AllianceBaseData.AllianceUid = "5001";
+    reply.AllianceDetailData.AllianceBaseData.Name = "Renamed";
+    reply.AllianceDetailData.AllianceBaseData.MemberNum = members;
+    Arrive(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, reply);
+    EXPECT_TRUE(eng_.console().Has("CAllianceDataMgr::SetDataFromMsg: CProtoAllianceBaseData.MemberNum " +
+                                   std::to_string(members) + " is out of range (0..50); refused"));
+    EXPECT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
+    EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Iron Wolves");
+  }
 }
 
 TEST_F(AllianceScreens, ASecondTranslateTapShowsTheWrittenDescriptionWithoutARequest) {

@@ -116,6 +116,12 @@ TEST_F(AllianceWar, PushesAddReplaceAndRemoveAndTheListReplyRefillsBothSides) {
   EXPECT_FALSE(Entry("11")) << "a side that is none is ignored";
   Notify(0, Rally("12", 0, "3001", "2005"), true);
   EXPECT_FALSE(Entry("12")) << "an incomplete push is refused";
+  CProtoRallyInfo negative = Rally("13", 0, "3001", "2005");
+  negative.LimitCount = -5;
+  Notify(0, negative);
+  EXPECT_FALSE(Entry("13")) << "a troop limit below zero is refused";
+  EXPECT_TRUE(eng_.console().Has(
+      "CAllianceWarMgr::CreateRallyEntry: CProtoRallyInfo.LimitCount -5 is out of range (0..); refused"));
   Notify(5, Rally("10", 1, "3001", "2005"));
   EXPECT_TRUE(Entry("10")) << "another update type changes nothing";
   EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_WAR_UPDATE), 1);

@@ -113,7 +113,7 @@ TEST_F(ArmyInfoMgrTest, PushesReplaceOnlyTheArmiesTheyName) {
   Push({ArmyRec(1, {}, 1), ArmyRec(2, {}, 2), ArmyRec(3, {}, 3)}, 0, true);
   EXPECT_EQ(Armies().GetArmyInfoById(1)->battle_point, 1) << "the army read whole is applied";
   EXPECT_EQ(Armies().GetArmyInfoById(3), nullptr) << "the army cut off is not";
-  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the push is incomplete")));
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the push is cut")));
 }
 
 TEST_F(ArmyInfoMgrTest, EmptyArmiesSortingAndStatuses) {
@@ -134,7 +134,7 @@ TEST_F(ArmyInfoMgrTest, EmptyArmiesSortingAndStatuses) {
   cut.ArmyStatus.ArmyStatus = 2;
   Arrive(MSGID::S2C_ARMY_STATUS_NOTIFY, cut, true);
   EXPECT_FALSE(Armies().CheckArmyIsMarching(4)) << "a status cut short is refused";
-  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("the status push is incomplete; refused")));
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Contains(::testing::HasSubstr("CArmyInfoMgr::HandleArmyStatus refuses the incomplete")));
   EXPECT_TRUE(Armies().CheckArmyIsEmpty(3));
   EXPECT_TRUE(Armies().CheckHasArmy());
 }
@@ -289,7 +289,8 @@ TEST_F(ArmyInfoMgrTest, TheSoundKindIsAKindThatGainedSoldiersOrAnyWithAutoSupply
   CProtoS2CArmyEditResp refused;
   refused.Result = 5;
   Arrive(MSGID::S2C_ARMY_EDIT_RESP, refused);
-  EXPECT_THAT(Tooltips(), ElementsAre("EMapArmyStatusErr.ResNotEnough"));
+  // This game loads no text for the key: the code is said.
+  EXPECT_THAT(Tooltips(), ElementsAre("The server refused the request (code 5)."));
   EXPECT_EQ(CloseSound(), 0);
   EXPECT_EQ(Armies().GetArmyHeroInfoBySlotAndArmy(1, 2)->hero_id, 0) << "the server's armies stay";
   EXPECT_EQ(Armies().GetAdjustArmyInfoById(1), nullptr);

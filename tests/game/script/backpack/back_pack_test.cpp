@@ -116,7 +116,7 @@ TEST_F(BackPackTest, APushCutPartWayAppliesTheEntriesReadWhole) {
   EXPECT_EQ(Pack().GetItemCountById(2002), 0);
   EXPECT_THAT(eng_.console().Lines(),
               ::testing::Contains(
-                  "CBackPack_MessageUpdateItem: the push is incomplete; the entries read whole are applied, the rest skipped"));
+                  "CBackPack::MessageUpdateItem: the push is cut; the entries read whole are applied, the rest skipped"));
 }
 
 TEST_F(BackPackTest, LookupsAndOrderedLists) {

@@ -109,7 +109,7 @@ TEST_F(BuffMgrTest, APushCutPartWayAppliesTheEntriesReadWhole) {
   EXPECT_EQ(Status(2001), kDelete);
   EXPECT_THAT(eng_.console().Lines(),
               ::testing::Contains(
-                  "CBuffMgr_HandleSynBuffList: the push is incomplete; the entries read whole are applied, the rest skipped"));
+                  "CBuffMgr::HandleSynBuffList: the push is cut; the entries read whole are applied, the rest skipped"));
 }
 
 TEST_F(BuffMgrTest, ItemUseRepliesShowSuccessTheWarFeverTipOrTheError) {

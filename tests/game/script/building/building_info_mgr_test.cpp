@@ -243,7 +243,7 @@ TEST_F(BuildingInfoMgrTest, APushCutShortOrNamingNoBuildingOfTheCityIsRefused) {
     bool cut;
     const char* line;
   } cases[] = {
-      {"cut", BuildingRec(2204, 0, 0), true, "CBuildingInfoMgr_HandleSynChanged: the push is incomplete; refused"},
+      {"cut", BuildingRec(2204, 0, 0), true, "CBuildingInfoMgr::HandleSynChanged refuses the incomplete"},
       {"unknown kind", BuildingRec(4501, 0, 0), false, "building 4501 in slot 0 is no building of the city; refused"},
       {"slot out of range", BuildingRec(3101, 0, 7), false, "building 3101 in slot 7 is no building of the city; refused"},
       {"slot below range", BuildingRec(3101, 0, -1), false, "building 3101 in slot -1 is no building of the city; refused"},

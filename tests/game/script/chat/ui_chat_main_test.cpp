@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "engine/gui/rich_markup.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
@@ -203,6 +204,18 @@ TEST_F(ChatScreens, TheEleventhEmoticonIsRefusedAndAGmLineNeverReachesChat) {
   }
   for (const std::string& call : eng_.net().Calls())
     EXPECT_THAT(call, Not(HasSubstr("Send " + std::to_string(MSGID::C2S_PLAYER_CHAT))));
+}
+
+// An emoticon goes after whole characters: an opening text cut inside its last character has that
+// character replaced before the code, and the input shows UTF-8 only.
+TEST_F(ChatScreens, AnEmoticonIsAddedOnlyAfterAWholeCharacter) {
+  Raise(EVTID::CHAT_MAIN_OPEN, engine::Args(0, "caf\xC3"));
+  eng_.Advance(0);
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "caf\xEF\xBF\xBD");
+  Raise(EVTID::CHAT_EDIT_EXPRESSION, engine::Args(1, "3"));
+  eng_.Advance(0);
+  EXPECT_EQ(Panel().last_content, "caf\xEF\xBF\xBD/e01");
+  EXPECT_TRUE(engine::IsValidUtf8(ui_touch::Lookup(kDown + "1")->text));
 }
 
 TEST_F(ChatScreens, ARoleLinkOpensTheActionMenuAndAPlayersMarkupShowsAsText) {

@@ -115,7 +115,7 @@ TEST_F(FriendMgrTest, TheFriendPushAddsRemovesAndRebuildsAndACutOneIsRefused) {
 
   FriendPush(1, FriendRecord("2005", 1, 1), true);
   EXPECT_EQ(Friends().GetFriendInfo("2005"), nullptr);
-  EXPECT_TRUE(ConsoleHas("the friend push is incomplete"));
+  EXPECT_TRUE(ConsoleHas("CFriendMgr::HandleFriendNotify refuses the incomplete"));
   EXPECT_EQ(RaisedCount(EVTID::FRIEND_UPDATE), 4);
 }
 
@@ -153,8 +153,9 @@ TEST_F(FriendMgrTest, AnApplicationGoesOutOnlyFromAPlayerPastLevelOneToAPlayerPa
     reply.Result = code;
     Arrive(MSGID::S2C_SEND_FRIEND_APPLY_RESP, reply);
   }
-  EXPECT_THAT(Tooltips(), ElementsAre("Friend request sent", "You have already sent this player a request.", ""))
-      << "2 is no member of its enumeration";
+  EXPECT_THAT(Tooltips(), ElementsAre("Friend request sent", "You have already sent this player a request.",
+                                      "The server refused the request (code 2)."))
+      << "2 is no member of its enumeration: its code is said";
 }
 
 TEST_F(FriendMgrTest, DeletingSendsOnlyForAListedFriendWhoIsNoInvitee) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/battle/custom_formation_generator.h"
+#include "engine/battle/logic_scene.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/guide_function.h"
@@ -163,6 +165,7 @@ TEST_F(TutorialBattle, TheArmyLandsThroughTheStartScreenWithoutAiAndTheCameraZoo
   const auto [sx, sy] = RoadPoint(guide_battle::kSendArmyPoint);
   EXPECT_THAT(RaisedLines(EVTID::GUIDE_HAND_OPEN), ElementsAre("4 guide_battle_send_army 240,720"));
   EXPECT_EQ(sx, 240);
+  const double zoom_before = g_fnGetBattleCamera()->GetZoom();
   CLogicTeam* team = Deploy();
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_PLAYER_TEAM_CREATED), 1);
@@ -171,8 +174,11 @@ TEST_F(TutorialBattle, TheArmyLandsThroughTheStartScreenWithoutAiAndTheCameraZoo
     EXPECT_EQ(actor->GetStateMachine(), nullptr);
     EXPECT_EQ(actor->GetActionStateType(), engine::battle::ActionState::Nothing);
   }
+  // Towards 2.0, as far as the level's camera goes: there the whole field stays in view.
   for (int i = 0; i < 40; ++i) eng_.Advance(0.05);
-  EXPECT_DOUBLE_EQ(g_fnGetBattleCamera()->GetZoom(), 2.0);
+  const CMainCamera& camera = *g_fnGetBattleCamera();
+  EXPECT_GT(camera.GetZoom(), zoom_before);
+  EXPECT_DOUBLE_EQ(camera.GetZoom(), std::min(2.0, camera.GetZoomMax()));
   // The towers stand without AI too.
   const auto* tower = dynamic_cast<CLogicFacility*>(Field().GetObjectByIndex(1500));
   ASSERT_NE(tower, nullptr);
@@ -225,7 +231,8 @@ struct Trace {
 
 TEST_F(TutorialBattle, ATraceWithinFiveHundredUnitsGivesTheLinesOwnFormationAndOneSampleBeyondFailsIt) {
   Start();
-  ASSERT_NE(Deploy(), nullptr);
+  CLogicTeam* team = Deploy();
+  ASSERT_NE(team, nullptr);
   eng_.events().ClearHistory();
   eng_.Call("step", [&] { Mgr().Format(); });
   EXPECT_EQ(Mgr().input_mode(), Mode::Formating);
@@ -233,18 +240,14 @@ TEST_F(TutorialBattle, ATraceWithinFiveHundredUnitsGivesTheLinesOwnFormationAndO
   std::string points;
   for (const auto& [x, y] : line) points += (points.empty() ? "" : ",") + std::to_string(int(x)) + "," + std::to_string(int(y));
   EXPECT_THAT(RaisedLines(EVTID::GUIDE_HAND_OPEN), ElementsAre("2 guide_tip_please_format " + points));
-  // The formation the line's own points make, whatever is traced (the record keeps its text as
-  // two hex digits a character).
+  // The formation the line's own points make, whatever is traced (the record keeps its bytes as
+  // text).
   CCustomFormationGenerator expected;
   expected.Start();
   for (const auto& [x, y] : line) expected.AppendPoint(x, y);
   ASSERT_TRUE(std::get<0>(expected.End()));
-  std::string expected_data;
-  for (unsigned char c : expected.GetSerializedData()) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", c);
-    expected_data += pair;
-  }
+  const std::string expected_data = engine::battle::CustomFormationToText(expected.GetSerializedData());
+  eng_.console().Clear();
 
   const Trace traces[] = {
       {"all within", 499, -499, 499, true},
@@ -275,6 +278,12 @@ TEST_F(TutorialBattle, ATraceWithinFiveHundredUnitsGivesTheLinesOwnFormationAndO
       EXPECT_EQ(std::get<std::string>(r.fields.at("data")), expected_data);
     }
   }
+  // The team took that formation.
+  const engine::battle::Team* logic_team = Field().logic().FindTeam(*team->GetHandle());
+  ASSERT_NE(logic_team, nullptr);
+  EXPECT_EQ(logic_team->formation.kind, engine::battle::FormationKind::Custom);
+  EXPECT_EQ(logic_team->formation.custom, expected.GetData()->custom);
+  EXPECT_THAT(eng_.console().Lines(), ::testing::Not(::testing::Contains(::testing::HasSubstr("could not be read"))));
 }
 
 TEST_F(TutorialBattle, TheSegmentDistanceIsToTheNearestPointOfTheSegment) {

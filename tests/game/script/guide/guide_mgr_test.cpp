@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/guide/guide_file.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
@@ -43,6 +48,15 @@ class GuideTest : public test_support::WorldMapRoad {
     WorldMapRoad::TearDown();
   }
   CGuideMgr& Mgr() { return *g_game_client->mgr_guide; }
+  // The step file the client ships, read against the registry.
+  std::optional<engine::GuideFile> ShippedStepFile() {
+    const auto text = eng_.ReadResource("/guide.xml");
+    if (!text) return std::nullopt;
+    std::string error;
+    auto file = engine::ParseGuideFile(*text, g_guideRegistry(), eng_.events(), &error);
+    EXPECT_TRUE(file) << error;
+    return file;
+  }
   // Loads a step file of the text and the given progress, as the entry does.
   void Load(const std::string& xml, const std::string& progress = "") {
     engine::GuideRunner& r = eng_.guide();
@@ -65,15 +79,53 @@ class GuideTest : public test_support::WorldMapRoad {
 };
 
 TEST_F(GuideTest, TheSampleStepFileNamesOnlyRegisteredFunctionsAndEndsWithGuide180) {
-  auto text = eng_.ReadResource("/guide.xml");
-  ASSERT_TRUE(text);
-  std::string error;
-  auto file = engine::ParseGuideFile(*text, g_guideRegistry(), eng_.events(), &error);
-  ASSERT_TRUE(file) << error;
+  const std::optional<engine::GuideFile> file = ShippedStepFile();
+  ASSERT_TRUE(file);
   std::vector<int> ids;
   for (const auto& g : file->guides) ids.push_back(g.id);
   EXPECT_THAT(ids, ::testing::Contains(180));
   for (int id = 404; id <= 411; ++id) EXPECT_THAT(ids, ::testing::Contains(id));
+}
+
+// The registry's functions that no step of the shipped step file names, each with why our guides
+// have no place for it.
+TEST_F(GuideTest, TheSampleStepFileNamesEveryRegistryFunctionButTheListedOnes) {
+  const std::optional<engine::GuideFile> file = ShippedStepFile();
+  ASSERT_TRUE(file);
+  std::set<std::string> named;
+  const auto name = [&](const engine::GuideCall& call) {
+    named.insert(call.name);
+    for (const auto& arg : call.args) {
+      if (!arg) continue;
+      for (std::string_view mark : engine::GuideRegistry::ValueMarks(arg->text)) named.emplace(mark);
+      for (const auto& field : arg->table)
+        for (std::string_view mark : engine::GuideRegistry::ValueMarks(field.second)) named.emplace(mark);
+    }
+  };
+  for (const engine::GuideInfo& g : file->guides) {
+    for (const engine::GuideCall& c : g.conditions) name(c);
+    for (const engine::GuideAction& a : g.actions) {
+      if (a.call) name(*a.call);
+      for (const engine::GuideCall& c : a.until) name(c);
+    }
+  }
+  std::vector<std::string> unnamed;
+  for (const std::string& fn : g_guideRegistry().Names())
+    if (!named.count(fn)) unnamed.push_back(fn);
+  EXPECT_THAT(unnamed, ::testing::UnorderedElementsAre(
+                           // No task of ours leads to building a resource building.
+                           "g_guideFuncCheckHaveNoResBuilding", "g_guideFuncCheckHaveResBuilding",
+                           "g_guideFuncMaskConstructResBuilding", "g_guideFuncMaskMainBaseResBuilding",
+                           // Nor to the buff list.
+                           "g_guideFuncMaskMapBuff100001",
+                           // Only a "there is none" answer: a step cannot take another road on it.
+                           "g_guideFuncCheckNoNearestBase", "g_guideFuncCheckNoNearestResPoint",
+                           // The main screen's own gates, which no step waits on.
+                           "g_guideFuncCheckShowActivity", "g_guideFuncCheckShowRank",
+                           // The hero button's flight goes to the centre; no step flies by an offset.
+                           "g_guideFuncFlyGui",
+                           // The first stage's preparation hides its controls itself.
+                           "g_guideFuncHideUIControll"));
 }
 
 TEST_F(GuideTest, StartsAndFinishesAreReportedAndSent) {

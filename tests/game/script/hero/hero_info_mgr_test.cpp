@@ -95,7 +95,7 @@ TEST_F(HeroInfoMgrTest, APushCutShortAppliesTheHeroesReadWhole) {
   EXPECT_LT(held, 4);
   for (const auto& [id, hero] : Heroes().arr_hero_have_got) EXPECT_EQ(hero->GetQuality(), 2) << "hero " << id;
   EXPECT_THAT(eng_.console().Lines(),
-              ::testing::Contains(::testing::HasSubstr("CHeroInfoMgr_HandleSynChanged: the hero list is incomplete")));
+              ::testing::Contains(::testing::HasSubstr("CHeroInfoMgr::HandleSynChanged: the hero list is cut")));
 }
 
 TEST_F(HeroInfoMgrTest, GroupSkillsBySizeOfEachGroup) {
@@ -196,7 +196,7 @@ TEST_F(HeroInfoMgrTest, AMarchingHeroIsNotDevelopedAndAHomeHeroIs) {
   refused.Result = 7, refused.HeroId = 2;
   Arrive(MSGID::S2C_HERO_QUALITY_UPGRADE_RESP, refused);
   EXPECT_EQ(Heroes().GetHeroInfoHaveGotById(2)->GetQuality(), 1);
-  EXPECT_EQ(Tooltips().back(), "EHeroErr.LackItem");
+  EXPECT_EQ(Tooltips().back(), "The server refused the request (code 7).") << "no text is loaded for its key";
   ASSERT_TRUE(Heroes().SendQualityUpgrade(2));
   CProtoS2CHeroQualityUpgradeResp taken;
   taken.Result = 0, taken.HeroId = 2;
@@ -228,7 +228,7 @@ TEST_F(HeroInfoMgrTest, RankAndItemRepliesChangeTheRecordOnlyOnSuccess) {
   Arrive(MSGID::S2C_HERO_SRENGTHEN_RESP, rank);
   EXPECT_EQ(hero.GetStrengthenLv(), 1) << "refused";
   EXPECT_EQ(hero.GetStrengthenItem().size(), 2u);
-  EXPECT_EQ(Tooltips().back(), "EHeroErr.StrengthenLackItem");
+  EXPECT_EQ(Tooltips().back(), "The server refused the request (code 10).");
   ASSERT_TRUE(Heroes().SendStrengthenUpgrade(3));
   rank.Result = 0;
   eng_.events().ClearHistory();

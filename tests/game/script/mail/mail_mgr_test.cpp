@@ -319,7 +319,7 @@ TEST_F(MailBox, IncompleteRecordsAreRefusedWhole) {
   EXPECT_EQ(RaisedCount(EVTID::MAIL_LIST_CONTENT_UPDATE), 0);
   const auto lines = eng_.console().Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.find("CMailMsgMgr_HandleSynNewMail: the record is incomplete") != std::string::npos;
+    return l.find("CMailMsgMgr::HandleSynNewMail refuses the incomplete") != std::string::npos;
   }));
 }
 

@@ -160,11 +160,11 @@ TEST_F(BattleReportViews, ADefencePutsTheReadersArmyLeftAndAnAttackWithoutDefend
   EXPECT_TRUE(Shown(pairs[0], 111));
   EXPECT_TRUE(RowsOf<CCMailBattleReportBattlePlaybackPrefab>(view).empty());
 
-  // A document that does not parse: title, content, result and resources only.
+  // A document that does not parse: the view that says so.
   File("3", 20005, "{not json");
-  view = dynamic_cast<CMailBattleReportNormalBattlePrefab*>(Show("3"));
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->GetScrollListItemCount(view->scl_content), 4);
+  auto* unreadable = dynamic_cast<CMailBattleReportUnreadablePrefab*>(Show("3"));
+  ASSERT_NE(unreadable, nullptr);
+  EXPECT_EQ(unreadable->GetScrollListItemCount(unreadable->scl_content), 2);
 }
 
 TEST_F(BattleReportViews, TheArmyDialogShowsHeroBarsLossesAndDamageShares) {
@@ -460,6 +460,37 @@ TEST_F(BattleReportViews, ANormalReportShowsOnlyItsTitleAndContentRows) {
   auto* view = dynamic_cast<CMailBattleReportNormalPrefab*>(Show("1"));
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->GetScrollListItemCount(view->scl_content), 2);
+}
+
+// A report whose document does not parse says so in one line and in its view, whatever its kind,
+// in place of a view of empty parts.
+TEST_F(BattleReportViews, AReportWhoseDocumentDoesNotParseShowsThatItCannotBeRead) {
+  const std::string too_large = "{\"a\": \"" + std::string(engine::wire_limits::kMaxBigStrBytes, 'x') + "\"}";
+  const struct {
+    const char* what;
+    int kind;
+    std::string content;
+  } cases[] = {
+      {"cut", 20001, R"({"BattleResult": 0, "Army": [{"Rid": 1)"},
+      {"not UTF-8", 20007, "{\"NameParam\": [{\"LanguageKey\": \"\xC3\x28\"}]}"},
+      {"too large", 20011, too_large},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = std::to_string(++n);
+    eng_.console().Clear();
+    File(id.c_str(), c.kind, c.content);
+    auto* view = dynamic_cast<CMailBattleReportUnreadablePrefab*>(Show(id.c_str()));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetScrollListItemCount(view->scl_content), 2);
+    EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 0), 0), "Report");
+    EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 1), 1), "This report cannot be read");
+    int lines = 0;
+    for (const std::string& line : eng_.console().Lines())
+      lines += line.rfind("CReportMailMsg: the report of mail " + id + " cannot be read: ", 0) == 0;
+    EXPECT_EQ(lines, 1);
+  }
 }
 
 TEST_F(BattleReportViews, TheWindowKeepsTheViewsScrollWhileCovered) {

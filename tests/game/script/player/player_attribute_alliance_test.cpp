@@ -121,7 +121,7 @@ TEST_F(PlayerAlliance, AMembershipCutOffPartWayIsRefused) {
   EXPECT_EQ(player_->GetAllianceUid(), "5001");
   EXPECT_EQ(player_->GetAllianceTeamUid(), "77");
   EXPECT_EQ(RaisedCount(EVTID::PLAYER_ALLIANCE_UPDATE), 0);
-  EXPECT_TRUE(eng_.console().HasPart("CPlayerAttribute_SynAlliance: the record is incomplete and changes nothing"));
+  EXPECT_TRUE(eng_.console().HasPart("CPlayerAttribute::SynAlliance refuses the incomplete"));
 }
 
 TEST_F(PlayerAlliance, RelationsFollowTheirRulesInOrder) {

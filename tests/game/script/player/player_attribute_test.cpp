@@ -298,7 +298,7 @@ TEST_F(PlayerStateRoad, TheAttributePushRaisesItsUpdateAndACutOneChangesNothing)
   EXPECT_EQ(player.GetGold(), 500);
   EXPECT_EQ(player.res_2, 1234567890123);
   EXPECT_EQ(RaisedCount(EVTID::PLAYER_ATTRIBUTE_UPDATE), 0);
-  EXPECT_TRUE(eng_.console().HasPart("CPlayerAttribute_HandleSynAttribute: the record is incomplete and changes nothing"));
+  EXPECT_TRUE(eng_.console().HasPart("CPlayerAttribute::HandleSynAttribute refuses the incomplete"));
 }
 
 TEST_F(PlayerStateRoad, TheIntroductionPushReplacesTheIntroduction) {

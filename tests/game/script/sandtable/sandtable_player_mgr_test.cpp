@@ -295,7 +295,7 @@ TEST_F(SandtablePlayerMgrTest, MarchPushesKeepTheMarchesAndSoundByKindAndState) 
   push.MarchDetails = March("64", EMapMarchType::Attack);
   Arrive(MSGID::S2C_MARCH_NOTIFY, push, /*cut=*/true);
   EXPECT_FALSE(Mgr().GetMarchInfoById("64"));
-  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CSandtablePlayerMgr_HandleMarchNotify: the record is incomplete")));
+  EXPECT_THAT(eng_.console().Lines(), Contains(HasSubstr("CSandtablePlayerMgr::HandleMarchNotify refuses the incomplete")));
 }
 
 TEST_F(SandtablePlayerMgrTest, GatheringAndWarningPushesAndTheirKeys) {

@@ -219,6 +219,51 @@ TEST_F(ShopTest, TheBuyDialogCountsWhatTheBalancePaysForAndSendsOnlyACount) {
   EXPECT_FALSE(Window().IsShowing());
 }
 
+// A buy reply that cannot be shown as it stands changes nothing: one cut off part-way, one whose
+// count is not a purchase, one naming no item; a refusal code without a text says its code.
+TEST_F(ShopTest, ABuyReplyThatCannotBeShownChangesNothingAndSaysWhy) {
+  Raise(EVTID::SHOP_MAIN_OPEN, engine::Args(11));
+  Touch(List().btn_buy);
+  ASSERT_TRUE(Dialog().GetVisible());
+  const auto reply = [](int32_t item, int32_t count) {
+    CProtoS2CBuyItemFromShopResp r;
+    r.Result = 0;
+    r.ItemTid = item;
+    r.Count = count;
+    return r;
+  };
+  const struct {
+    const char* what;
+    CProtoS2CBuyItemFromShopResp reply;
+    bool cut;
+    const char* line;
+  } cases[] = {
+      {"cut", reply(11, 2), true,
+       "CShopMgr::HandleBuyItem refuses the incomplete CProtoS2CBuyItemFromShopResp of S2C_BUY_ITEM_FORM_SHOP_RESP: "
+       "nothing changes"},
+      {"a count below one", reply(11, -2), false,
+       "CShopMgr::HandleBuyItem: CProtoS2CBuyItemFromShopResp.Count -2 is out of range (1..); refused"},
+      {"no count", reply(11, 0), false,
+       "CShopMgr::HandleBuyItem: CProtoS2CBuyItemFromShopResp.Count 0 is out of range (1..); refused"},
+      {"no item", reply(4242, 2), false, "CShopMgr::HandleBuyItem: ItemTid 4242 names no item; refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng_.console().Clear();
+    eng_.events().ClearHistory();
+    Arrive(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, c.reply, c.cut);
+    EXPECT_TRUE(eng_.console().Has(c.line));
+    EXPECT_THAT(Tooltips(), IsEmpty());
+    EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_COMPLETED), 0);
+    EXPECT_TRUE(Dialog().GetVisible());
+  }
+  CProtoS2CBuyItemFromShopResp odd;
+  odd.Result = 977;
+  Arrive(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP, odd);
+  EXPECT_THAT(Tooltips(), ElementsAre("The server refused the request (code 977)."));
+  EXPECT_TRUE(Dialog().GetVisible());
+}
+
 TEST_F(ShopTest, TheOwnedCountFollowsTheBackpacksPushWhileTheShopShows) {
   CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
   Raise(EVTID::SHOP_MAIN_OPEN);

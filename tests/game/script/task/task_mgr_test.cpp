@@ -137,7 +137,7 @@ TEST_F(TaskMgrTest, AProgressPushSetsProgressAloneAndACutListIsRefusedWhole) {
   EXPECT_THAT(Ids(Tasks().GetTaskList().second), ElementsAre(102));
   EXPECT_EQ(RaisedCount(EVTID::TASK_LIST_UPDATE), 0);
   EXPECT_THAT(eng_.console().Lines(),
-              ::testing::Contains(::testing::HasSubstr("CTaskList_HandleSynList: the task list is incomplete; refused")));
+              ::testing::Contains(::testing::HasSubstr("CTaskList::HandleSynList refuses the incomplete")));
 
   Arrive(MSGID::S2C_SYN_TASK_LIST, push);
   EXPECT_THAT(Ids(Tasks().GetTaskList().first[1]), ElementsAre(201, 202, 203));

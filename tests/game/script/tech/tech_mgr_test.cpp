@@ -163,13 +163,13 @@ TEST_F(TechMgrTest, APushCutShortOrNamingNoTechnologyChangesNothing) {
   const int supplies = Supplies();
   eng_.events().ClearHistory();
   Syn({}, 200302, 0, true);
-  EXPECT_TRUE(eng_.console().HasPart("CTechMgr_HandleSyn: the push is incomplete; refused"));
+  EXPECT_TRUE(eng_.console().HasPart("CTechMgr::HandleSyn refuses the incomplete"));
   Syn({}, 424201, 0);
   EXPECT_TRUE(eng_.console().HasPart("CTechMgr_HandleSyn: key 424201 names no technology; ignored"));
   CProtoS2CSynTechTreeAll all;
   all.TechTreeList = List({}, {{200302, 0}, {200003, 0}});
   Arrive(MSGID::S2C_TECH_TREE_SYN_ALL, all, true);
-  EXPECT_TRUE(eng_.console().HasPart("CTechMgr_HandleSynAll: the push is incomplete; refused"));
+  EXPECT_TRUE(eng_.console().HasPart("CTechMgr::HandleSynAll refuses the incomplete"));
   EXPECT_EQ(Tech(2000).GetLevel(), 0);
   EXPECT_THAT(eng_.events().History(), IsEmpty());
   EXPECT_EQ(Tech(2003).GetLevel(), 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/battle/logic_scene.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/instruction/instruction_manager.h"
@@ -122,6 +123,11 @@ TEST_F(BattleInputTest, ADragDrawsAFormationAndCleanOrASecondFingerAbandonsIt) {
   Send(kUp, 600, 700);
   EXPECT_THAT(Queued(), ElementsAre("_CInstructionContainerMarkTarget", "_CInstructionTeamCustomFormation"));
   EXPECT_FALSE(std::get<std::string>(Field("data")).empty());
+  // The team takes the drawn line: a custom formation of one place per cell it passes.
+  const engine::battle::Team* drawn = fi.field().logic().FindTeam(*team->GetHandle());
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->formation.kind, engine::battle::FormationKind::Custom);
+  EXPECT_GE(drawn->formation.custom.size(), 2u);
 
   Send(kDown, 600, 300);
   Send(kMove, 600, 600);

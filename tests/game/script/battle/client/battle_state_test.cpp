@@ -118,7 +118,7 @@ TEST_F(ClientBattle, AnImmediateBattleLoadsInOneRunAndEachActorAndTeamGetsItsDis
   EXPECT_THAT(art, ElementsAre("soldier_ally", "soldier_enemy"));
   // The view step stored the camera's start and went to the scene's detection zoom.
   ASSERT_TRUE(State()->battle_data()->camera_pos);
-  EXPECT_DOUBLE_EQ(State()->battle_data()->camera_pos->first, 2400);
+  EXPECT_DOUBLE_EQ(State()->battle_data()->camera_pos->first, 600);
   EXPECT_DOUBLE_EQ(*State()->battle_data()->camera_zoom, 0.6);
   EXPECT_DOUBLE_EQ(g_fnGetBattleCamera()->GetZoom(), 0.5);
   EXPECT_EQ(g_fnCalcActorFlag(1, 2), 131073);

@@ -1,0 +1,227 @@
+// A role that has just finished the main tutorial plays its first campaign battles over TCP with
+// the local server (first_campaign.json), and the step file teaches the abilities it held back:
+// the formation, the target and the hold in the first battle (guide 30), the heal in the next
+// (60), the soldier supply once the army has lost soldiers (550), the sub army in the preparation
+// after that (551). Each ability is refused before its guide's point and taken from it on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/front_end.h"
+#include "game/login_res/common/guide_function.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_skill_data.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/battle/logic_team.h"
+#include "game/script/game_client.h"
+#include "game/script/game_event.h"
+#include "game/script/guide/guide_mgr.h"
+#include "game/script/main_camera.h"
+#include "game/script/pve/pve_battle_mgr.h"
+#include "support/loopback_road.h"
+#include "support/shown.h"
+
+namespace {
+
+using namespace game;
+using A = EAbility;
+
+class AbilityGuidesRoad : public test_support::LoopbackRoad {
+ protected:
+  AbilityGuidesRoad() : LoopbackRoad("UTC") { eng_.device().guide_enabled = true; }
+
+  bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
+  bool Tap(const std::string& path) { return front_->Run("tap " + path); }
+  // The running guide and its action, as "30:5"; "-1" when none runs.
+  std::string At() {
+    const engine::GuideRunner& r = eng_.guide();
+    return r.CurrentId() < 0 ? "-1" : std::to_string(r.CurrentId()) + ":" + std::to_string(r.CurrentActionIndex());
+  }
+  bool WhenAt(const std::string& where, double seconds = 5) {
+    return Within(seconds, [&] { return At() == where; });
+  }
+  static std::vector<bool> Open(std::initializer_list<A> abilities) {
+    std::vector<bool> out;
+    for (A a : abilities) out.push_back(g_fnAbilityEnabled(a));
+    return out;
+  }
+  CBattleFieldInstance& Field() { return *g_fnGetBattleFieldInstance(); }
+  static std::string Screen(double wx, double wy) {
+    const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
+    return std::to_string(std::lround(sx)) + " " + std::to_string(std::lround(sy));
+  }
+  // The dialogue's lines, one touch each, until its action ends.
+  void TalkThrough() {
+    ASSERT_TRUE(Within(3, [&] { return Showing("CGuideTalkUI"); })) << At();
+    const std::string talking = At();
+    for (int i = 0; i < 5 && At() == talking; ++i) {
+      ASSERT_TRUE(Tap("CGuideTalkUI/CGuideTalkLeftPrefab/5"));
+      Within(0.1, [] { return false; });
+    }
+    EXPECT_NE(At(), talking);
+  }
+  // From the campaign map's node n to its prepare screen.
+  void Prepare(int node) {
+    ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+    ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
+    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/" + std::to_string(10 * (node - 1) + 6)));
+    ASSERT_TRUE(Within(5, [&] { return Showing("CPveMissionUI"); })) << Ids();
+    ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
+    ASSERT_TRUE(Within(10, [&] { return Showing("CBattlePrepareUI"); })) << Ids();
+  }
+  void Fire() {
+    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
+    ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && Field().IsBattleStarted(); })) << Ids();
+  }
+  // The main army lands through the overlay's selected hero item.
+  void Land() {
+    ASSERT_TRUE(Within(3, [&] { return Showing("CBattleStartPveUI"); }));
+    ASSERT_TRUE(front_->Run("touch " + Screen(480, 480)));
+    ASSERT_TRUE(Within(3, [&] { return Field().GetPlayerTeamByIndex(1) != nullptr; }));
+    Within(0.3, [] { return false; });
+  }
+  // Every enemy falls; the result screen leads back out of the battle.
+  void Win() {
+    eng_.Call("enemies fall", [&] {
+      for (const engine::battle::Handle h : Field().logic().LiveActors())
+        if (CLogicActor* actor = CLogicActor::GetActor(h); actor && actor->GetCampId() != 1) actor->Dead();
+    });
+    ASSERT_TRUE(Within(20, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+    ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }));
+    ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+    ASSERT_TRUE(Within(10, [&] { return eng_.states().Current() != static_cast<int>(EGameState::Battle); })) << Ids();
+    Settle();
+  }
+
+  std::optional<app::FrontEnd> front_;
+  std::vector<std::string> out_;
+};
+
+TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoint) {
+  StartServer(Account("first_campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  ASSERT_TRUE(g_game_client->mgr_guide->IsAllGuideInfoFinished()) << "the main tutorial is done";
+  const std::initializer_list<A> all = {A::Formating, A::FocusTarget, A::HoldingArmy, A::Heal, A::SupplyArmy,
+                                        A::SubArmy, A::QuickCancelSubArmy};
+  EXPECT_THAT(Open(all), ::testing::Each(false)) << "every ability waits for its guide";
+
+  // Guide 30. The first mission's preparation shows the first hero slot alone, highlighted.
+  Prepare(1);
+  ASSERT_TRUE(WhenAt("30:0")) << At();
+  EXPECT_TRUE(Showing("CGuideIndicatorUI"));
+  EXPECT_FALSE(test_support::ControlShows("CBattlePrepareUI/CBattlePrepareExitPrefab/1")) << "no way out";
+  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
+  ASSERT_TRUE(WhenAt("30:1")) << At();
+  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+  // The fight button is highlighted next, then the army lands.
+  ASSERT_TRUE(WhenAt("30:3")) << At();
+  Fire();
+  ASSERT_TRUE(WhenAt("30:4")) << At();
+  EXPECT_THAT(Open({A::Formating, A::FocusTarget}), ::testing::ElementsAre(false, false));
+  Land();
+  ASSERT_TRUE(WhenAt("30:7")) << At();
+  EXPECT_THAT(Open({A::Formating, A::FocusTarget, A::HoldingArmy}), ::testing::ElementsAre(true, false, false));
+  // A drag now draws a formation.
+  const int64_t team = Field().GetPlayerTeamByIndex(1)->GetTeamId();
+  ASSERT_TRUE(front_->Run("drag " + Screen(400, 400) + " " + Screen(400, 640)));
+  ASSERT_TRUE(Within(1, [&] {
+    for (const SInstructionRecord& r : Field().mgr_instruction->GetRecord())
+      if (r.type_name == "_CInstructionTeamCustomFormation" && std::get<int64_t>(r.fields.at("team_id")) == team)
+        return true;
+    return false;
+  }));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:9")) << At();
+  EXPECT_THAT(Open({A::FocusTarget, A::HoldingArmy}), ::testing::ElementsAre(true, false));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:12", 5)) << At();
+  EXPECT_FALSE(g_fnAbilityEnabled(A::HoldingArmy)) << "until the guide ends";
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_TRUE(eng_.guide().IsFinished(30));
+  EXPECT_THAT(Open({A::Formating, A::FocusTarget, A::HoldingArmy, A::Heal}), ::testing::ElementsAre(true, true, true, false));
+  Win();
+
+  // Guide 60, in the next mission: once a soldier is down to 60 percent.
+  Prepare(2);
+  Fire();
+  Land();
+  ASSERT_TRUE(WhenAt("60:0")) << At();
+  CLogicActor* hurt = Field().GetPlayerTeamByIndex(1)->GetActorArray().front();
+  eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() / 2); });
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("60:13")) << At();
+  EXPECT_FALSE(g_fnAbilityEnabled(A::Heal));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("60:15")) << At();
+  EXPECT_TRUE(g_fnAbilityEnabled(A::Heal));
+  // The heal's button, then the army, each highlighted in turn.
+  eng_.Call("energy", [&] { Field().mgr_fieldskill->AddEnergy(1000); });
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/CBattleSkillItemPvePrefab/1"));
+  ASSERT_TRUE(WhenAt("60:16")) << At();
+  ASSERT_TRUE(Within(1, [&] { return Showing("CGuideHandUI") && Showing("CGuideIndicatorUI"); }));
+  const auto [tx, ty, tz] = Field().GetPlayerTeamByIndex(1)->GetPosition();
+  (void)tz;
+  ASSERT_TRUE(front_->Run("touch " + Screen(tx, ty)));
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_PVE_CAST_SKILL_SUCCESS), 1);
+
+  // Guide 550, once the army has lost an eighth of its soldiers: the supply is taken from its
+  // action 1 on, through the highlighted hero.
+  EXPECT_FALSE(g_fnAbilityEnabled(A::SupplyArmy));
+  const std::vector<CLogicActor*> soldiers = Field().GetPlayerTeamByIndex(1)->GetActorArray();
+  eng_.Call("losses", [&] {
+    soldiers[1]->Dead();
+    soldiers[2]->Dead();
+  });
+  ASSERT_TRUE(Within(3, [&] { return eng_.guide().CurrentId() == 550; })) << At();
+  EXPECT_FALSE(g_fnAbilityEnabled(A::SupplyArmy)) << At();
+  ASSERT_TRUE(WhenAt("550:3")) << At();
+  EXPECT_TRUE(g_fnAbilityEnabled(A::SupplyArmy));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("550:4")) << At();
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroMainItemPrefab/1"));
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_SUPPLYED), 1);
+  Win();
+
+  // Guide 551, in the next preparation: the second slot is revealed and takes a hero.
+  EXPECT_FALSE(g_fnAbilityEnabled(A::SubArmy));
+  Prepare(3);
+  ASSERT_TRUE(Within(3, [&] { return eng_.guide().CurrentId() == 551; })) << At();
+  EXPECT_FALSE(g_fnAbilityEnabled(A::SubArmy));
+  ASSERT_TRUE(WhenAt("551:1")) << At();
+  EXPECT_TRUE(g_fnAbilityEnabled(A::SubArmy));
+  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_2/1"));
+  ASSERT_TRUE(WhenAt("551:3")) << At();
+  EXPECT_TRUE(Showing("CGuideIndicatorUI")) << "a hero free for the sub army";
+  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[1]/10"));
+  ASSERT_TRUE(WhenAt("551:5")) << At();
+  EXPECT_EQ(g_game_client->pve_battle_mgr->GetSelectedHeroId(2), 2);
+  Fire();
+  Land();
+  ASSERT_TRUE(WhenAt("551:6")) << At();
+  EXPECT_FALSE(g_fnAbilityEnabled(A::QuickCancelSubArmy)) << "until the guide ends";
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroSubItemPrefab/1"));
+  ASSERT_TRUE(WhenAt("551:7")) << At();
+  ASSERT_TRUE(Within(1, [&] { return Showing("CGuideHandUI"); }));
+  const auto [mx, my, mz] = Field().GetPlayerTeamByIndex(1)->GetPosition();
+  (void)mz;
+  ASSERT_TRUE(front_->Run("hold " + Screen(mx, my) + " 0.5"));
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_THAT(Open(all), ::testing::Each(true));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+}  // namespace

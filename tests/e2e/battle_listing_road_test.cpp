@@ -1,0 +1,115 @@
+// The terminal's listing of a running battle over TCP with the local server (campaign.json): both
+// sides, every team and actor with its hit points at the screen point a touch reaches it at, all
+// on the 1280 x 720 screen; a touch at a listed enemy's point marks that enemy.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/front_end.h"
+#include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/client/battle_client.h"
+#include "game/script/battle/instruction/instruction_manager.h"
+#include "game/script/battle/logic_actor.h"
+#include "game/script/main_camera.h"
+#include "support/loopback_road.h"
+#include "support/shown.h"
+
+namespace {
+
+using namespace game;
+
+class BattleListingRoad : public test_support::LoopbackRoad {
+ protected:
+  BattleListingRoad() : LoopbackRoad("UTC") {}
+  bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
+  bool Run(const std::string& command) { return front_->Run(command); }
+  std::vector<std::string> Listing() {
+    out_.clear();
+    EXPECT_TRUE(Run("screens"));
+    return out_;
+  }
+
+  std::optional<app::FrontEnd> front_;
+  std::vector<std::string> out_;
+};
+
+TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointMarksIt) {
+  StartServer(Account("campaign.json"));
+  EnterTheGame();
+  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  ASSERT_TRUE(Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMissionUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMissionUI/CPveMissionPrefab/6"));
+  ASSERT_TRUE(Within(10, [&] { return Showing("CBattlePrepareUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
+  CBattleFieldInstance* field = nullptr;
+  ASSERT_TRUE(Within(10, [&] { return (field = g_fnGetBattleFieldInstance()) && field->IsBattleStarted(); })) << Ids();
+  // The start camera eases to its place before the player lands.
+  Within(3, [] { return false; });
+
+  // Before the landing the enemy side alone; its actors lie on the screen.
+  const std::regex side(R"(  side (.+) camp (-?\d+))");
+  const std::regex actor(R"(      actor (\d+) (\d+)/(\d+) at (-?\d+),(-?\d+))");
+  const std::regex team(R"(    team \d+( unit \d+)?( index \d+)?: (\d+) actors, (\d+) hit points, at (-?\d+),(-?\d+))");
+  struct Listed {
+    int camp;
+    int64_t handle;
+    int x, y;
+  };
+  const auto listed = [&] {
+    std::vector<Listed> out;
+    int camp = 0;
+    for (const std::string& l : Listing()) {
+      std::smatch m;
+      if (std::regex_match(l, m, side)) camp = std::stoi(m[2].str());
+      if (std::regex_match(l, m, actor)) out.push_back({camp, std::stoll(m[1].str()), std::stoi(m[4].str()), std::stoi(m[5].str())});
+      if (std::regex_match(l, m, team)) {
+        const int x = std::stoi(m[5].str()), y = std::stoi(m[6].str());
+        EXPECT_TRUE(x >= 0 && x <= 1280 && y >= 0 && y <= 720) << l;
+      }
+    }
+    return out;
+  };
+  std::vector<Listed> before = listed();
+  ASSERT_FALSE(before.empty());
+  for (const Listed& a : before) EXPECT_EQ(a.camp, -1);
+
+  // The army lands on the landing ground; both sides are listed.
+  const auto [lx, ly] = g_fnGetBattleCamera()->WorldToScreenPos(480, 480);
+  ASSERT_TRUE(Run("touch " + std::to_string(std::lround(lx)) + " " + std::to_string(std::lround(ly))));
+  ASSERT_TRUE(Within(3, [&] { return field->GetPlayerTeamByIndex(1) != nullptr; }));
+  Within(0.2, [] { return false; });
+  const std::vector<Listed> both = listed();
+  int mine = 0, theirs = 0;
+  for (const Listed& a : both) {
+    (a.camp == 1 ? mine : theirs) += 1;
+    EXPECT_TRUE(a.x >= 0 && a.x <= 1280 && a.y >= 0 && a.y <= 720) << a.handle << " at " << a.x << "," << a.y;
+  }
+  EXPECT_EQ(mine, 10);
+  EXPECT_GT(theirs, 0);
+  EXPECT_THAT(Listing(), ::testing::Contains(::testing::HasSubstr("  side 1001 camp 1")));
+
+  // A touch at an enemy's listed point marks that enemy as the army's target.
+  const auto enemy = std::find_if(both.begin(), both.end(), [](const Listed& a) { return a.camp == -1; });
+  ASSERT_NE(enemy, both.end());
+  const int64_t guid = CLogicActor::GetActor(enemy->handle)->GetGuid();
+  ASSERT_TRUE(Run("touch " + std::to_string(enemy->x) + " " + std::to_string(enemy->y)));
+  ASSERT_TRUE(Within(1, [&] {
+    for (const SInstructionRecord& r : field->mgr_instruction->GetRecord())
+      if (r.type_name == "_CInstructionContainerMarkTarget" && std::get<int64_t>(r.fields.at("target_actor_id")) == guid)
+        return true;
+    return false;
+  })) << "the listed enemy is marked";
+}
+
+}  // namespace
