@@ -1160,11 +1160,14 @@ TEST_F(AppClientProgram, TheServerClosesTheConnectionWhenItsStopNoticeRunsOut) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-// Choosing Portuguese on the language screen translates the screens at once, and the next start
-// is in Portuguese from its login screen.
+// Choosing Portuguese on the language screen translates the screens at once, those made before
+// the change among them, and the next start is in Portuguese from its login screen.
 TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
   EnterGame("existing_role.json");
   Until("loading [##############################] 100%");
+  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
+  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"New mail\"");
+  child_->Write("raise MAIL_MAIN_CLOSE\n");
   child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/6\n"
                 "wait screen CSettingLanguageUI\nscreens\n");
   std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1 button \"Português\"");
@@ -1174,7 +1177,9 @@ TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
   Until("dialog \"Change language\" \"Switch the game to Português?\"");
   child_->Write("tap dialog/ok\n");
   Until("CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Aliança\"");
-  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
+  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
+  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"Novo correio\"");
+  child_->Write("raise MAIL_MAIN_CLOSE\nraise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
   lines = LastListing();
   EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/6 button \"Português\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("label \"Configurações\"")));

@@ -89,6 +89,8 @@ void CLanguageMgr::Reload() {
 bool CLanguageMgr::ChangeLang(std::string_view lang) {
   lang_ = std::string(lang);
   Reload();
+  // What the layouts wrote shows in the new language too; the screens' own texts follow their refresh.
+  Eng().gui().RetranslateLayoutTexts();
   if (callback_) callback_();
   return true;
 }

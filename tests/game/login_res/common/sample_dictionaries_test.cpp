@@ -94,6 +94,29 @@ TEST(SampleDictionaries, PortugueseHoldsEveryEnglishKeyOnceWithItsPlaceholders) 
   EXPECT_TRUE(Dictionary::Covers(kLanguages / "lang_main.xml", "PT", "EN"));
 }
 
+// A layout's text is a dictionary key, so that it shows in the player's language: every text of
+// a sample layout that holds a letter is a key with an English text.
+TEST(SampleDictionaries, EveryLayoutTextIsAKeyWithAnEnglishText) {
+  std::set<std::string> english;
+  for (const auto& item : fs::directory_iterator(kLanguages)) {
+    if (item.path().extension() != ".xml") continue;
+    for (const Dictionary::Entry& e : Dictionary::Parse(Read(item.path())).value_or(Dictionary::Source{}))
+      if (TextOf(e, "EN")) english.insert(e.key);
+  }
+  static const std::regex text(R"re(\btext="([^"]*[A-Za-z][^"]*)")re");
+  std::vector<std::string> faults;
+  int layouts = 0;
+  for (const auto& item : fs::recursive_directory_iterator(CLIENT_ASSETS_DIR)) {
+    if (item.path().extension() != ".gui") continue;
+    ++layouts;
+    const std::string bytes = Read(item.path());
+    for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), text); it != std::sregex_iterator(); ++it)
+      if (!english.count((*it)[1])) faults.push_back(item.path().filename().string() + ": \"" + (*it)[1].str() + "\"");
+  }
+  EXPECT_GT(layouts, 100);
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+}
+
 TEST(SampleDictionaries, TheComparisonNamesEachFaultOfALanguage) {
   test_support::TempDir dir;
   std::filesystem::create_directories(dir / "PT");
