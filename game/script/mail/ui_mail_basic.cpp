@@ -263,7 +263,6 @@ void CMailBatchProcessPrefab::Get() {
 CMailBasicMainPrefab::CMailBasicMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout, std::string(kTypeName));
   scl_mail_title->list()->SetTemplate(0, CMailTitleItemPrefab::kLayout);
-  btn_write_mail->text = g_fnStringFormat("mail_edit");
   SetButton(btn_write_mail, [](const engine::ControlInput&) { Raise(EVTID::MAIL_EDIT_OPEN); }, EBtnSoundType::Normal);
   SetButton(btn_batch_process, [](const engine::ControlInput&) { Raise(EVTID::MAIL_BATCH_PROCESS_ALL); },
             EBtnSoundType::Normal);

@@ -221,7 +221,7 @@ TEST_F(AllianceMembers, TheMemberTabGroupsRowsFoldsTeamsAndOffersDetailsToOthers
   EXPECT_THAT(RowNames(kMembers, 2), ElementsAre("CAllianceMemberItemPrefab_1001")) << "no titles";
   eng_.net().ClearCalls();
   eng_.Advance(0.1);
-  EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ROLE_LIST_INFO), 1) << "the rows ask the role cache";
+  EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ROLE_LIST_INFO), 0) << "the own row is the player's, not asked of the server";
   EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_1001/10")) << "the own Chairman row";
 
   MemberList({Member("1001", EAlliancePosition::Chairman, "0", true), Member("2001", EAlliancePosition::Captain, "11", false),

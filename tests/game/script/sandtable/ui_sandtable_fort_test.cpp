@@ -26,6 +26,7 @@ namespace {
 using namespace game;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 constexpr const char* kFort = "CSandtableFortUI/CSandtableFortPrefab/";
 constexpr const char* kCentral = "CSandtableFortUI/CSandtableCentralFortPrefab/";
@@ -93,7 +94,7 @@ TEST_F(FortScreensTest, TheCentralFortShowsTwoSoldierLinesAndItsRowLeadsToNotice
   Checked("9001", 1000, "5001", "1001");
   eng_.Advance(0.02);
   EXPECT_THAT(Sent(), Contains(SendOf(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE)));
-  EXPECT_THAT(Sent(), Contains(SendOf(MSGID::C2S_QUERY_ROLE_LIST_INFO)));
+  EXPECT_THAT(Sent(), Not(Contains(SendOf(MSGID::C2S_QUERY_ROLE_LIST_INFO)))) << "the lord is the player";
   EXPECT_FALSE(Has(std::string(kCentral) + "6")) << "the occupant block waits for the alliance's record";
   CProtoS2CQueryBatchAllianceBaseResp alliance;
   alliance.BatchAllianceBase.Uid = "5001";
