@@ -1204,8 +1204,8 @@ TEST_F(AppClientProgram, TheServerClosesTheConnectionWhenItsStopNoticeRunsOut) {
   }
   dir.Write("existing_role.json", account);
   EnterGame((dir / "existing_role.json").string(), {"--filter", "game state", "--filter", "closed by the server"});
-  Until("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1 button");
-  child_->Write("tap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\n");
+  Until("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set button");
+  child_->Write("tap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set\n");
   Until("screen CStopServerMainUI");
   std::vector<std::string> lines = Until("dialog \"Connection\" \"The connection to the server was lost\"");
   EXPECT_THAT(lines, Contains("devserver: client connection closed by the server"));
@@ -1220,27 +1220,27 @@ TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
   EnterGame("existing_role.json");
   Until("loading [##############################] 100%");
   child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"New mail\"");
+  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"New mail\"");
   child_->Write("raise MAIL_MAIN_CLOSE\n");
-  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/6\n"
+  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/btn_language\n"
                 "wait screen CSettingLanguageUI\nscreens\n");
-  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1 button \"Português\"");
-  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/1 scroll_list (2 rows)"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/1[0]/1 button \"English\"")));
-  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1\nwait dialog\n");
+  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name button \"Português\"");
+  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/scl_language scroll_list (2 rows)"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_EN/btn_name button \"English\"")));
+  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name\nwait dialog\n");
   Until("dialog \"Change language\" \"Switch the game to Português?\"");
   child_->Write("tap dialog/ok\n");
-  Until("CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Aliança\"");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/alliance/lb_name label \"Aliança\"");
   child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"Novo correio\"");
+  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"Novo correio\"");
   child_->Write("raise MAIL_MAIN_CLOSE\nraise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
   lines = LastListing();
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/6 button \"Português\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/btn_language button \"Português\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("label \"Configurações\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 
   Start({}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Jogar como convidado\"");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Jogar como convidado\"");
   child_->Write("quit\n");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
