@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "game/corner_rules.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
@@ -330,7 +331,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
-    {"script/corner_mgr", &corner_mgr::Init},
+    {"script/corner_mgr", &corner_rules::Init, &corner_rules::Reset},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
     {"script/ui_player_tili", &ui_player_tili::Init},

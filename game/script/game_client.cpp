@@ -19,14 +19,8 @@
 #include "game/script/game_state_main.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/game_state_battle.h"
-#include "game/script/pve/pve_battle_mgr.h"
-#include "game/script/pve/pve_mgr.h"
-#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/player/events_logger.h"
-#include "game/script/player/player_attribute.h"
-#include "game/script/player/shut_down.h"
 #include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 #include "game/script/ui_register.h"
 
 namespace game {
