@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "game/corner_rules.h"
+#include "game/game_states.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
@@ -29,7 +30,7 @@
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
 #include "game/script/common/control_fly_mgr.h"
-#include "game/script/common/common_interaction.h"
+#include "game/script/common_interaction.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
@@ -327,7 +328,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_transport_route", &NothingToSetUp},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game", &game_client::Init, &game_client::Reset},
+    {"script/client_game", &game_states::InitClient, &game_client::Reset},
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},

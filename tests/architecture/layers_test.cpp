@@ -281,13 +281,28 @@ std::vector<std::string> AgainstTheRank(const Rank& rank, const IncludeLists& in
   return bad;
 }
 
+// The includes among the files of the features layer: a header of a lower layer is the layer
+// test's to check, and it includes nothing of the features back.
+IncludeLists FeatureIncludes(const LayerMap& layers, const std::vector<std::string>& files) {
+  IncludeLists out;
+  const auto in_features = [&](const std::string& path) { return LayerOf(layers, path) == "features"; };
+  for (const std::string& file : files) {
+    if (!in_features(file)) continue;
+    std::vector<std::string>& headers = out[file];
+    for (const std::string& header : QuotedIncludesOf(file))
+      if (in_features(header)) headers.push_back(header);
+  }
+  return out;
+}
+
 class RankTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<std::string> faults;
     rank_ = ParseRank(test_support::ReadFileText(fs::path(CLIENT_SOURCE_DIR) / "docs" / "rank.md"), &faults);
     ASSERT_THAT(faults, IsEmpty());
-    for (const std::string& file : SourcesUnder("game/script")) includes_[file] = QuotedIncludesOf(file);
+    const LayerMap layers = ReadLayerMap();
+    includes_ = FeatureIncludes(layers, SourcesUnder("game/script"));
     ASSERT_FALSE(includes_.empty());
   }
 
@@ -307,7 +322,7 @@ TEST_F(RankTest, EveryIncludeOfTheFeatureFoldersRunsDownTheRank) {
 }
 
 // The check over the real rank and includes with one planted include: up the floors it is
-// refused, down or inside a room or to a header outside game/script it passes.
+// refused, down or inside a room it passes; a header of a lower layer never reaches the check.
 TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
   struct Case {
     const char* file;
@@ -315,12 +330,11 @@ TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {"game/script/game_event.cpp", "game/script/pve/pve_mgr.h", true},
-      {"game/script/game_enum.cpp", "game/script/ui_main_base_info.h", true},
-      {"game/script/utils/utils_gui.cpp", "game/script/game_client_enter.cpp", true},
-      {"game/script/ui_main_base_info.cpp", "game/script/game_event.h", false},
+      {"game/script/game_client.cpp", "game/script/pve/pve_mgr.h", true},
+      {"game/script/player/player_attribute.cpp", "game/script/ui_main_base_info.h", true},
+      {"game/script/corner_mgr.cpp", "game/script/game_client_enter.cpp", true},
+      {"game/script/ui_main_base_info.cpp", "game/script/player/player_attribute.h", false},
       {"game/script/pve/pve_mgr.cpp", "game/script/pve/pve_battle_mgr.h", false},
-      {"game/script/game_event.cpp", "game/login_res/common/uimanage.h", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.header);
@@ -333,13 +347,20 @@ TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
     }
   }
   // A new folder no floor names is refused, and so is a listed pair that includes one way only.
+  // A file of a lower layer is left out, and so is a lower layer's header in a feature file.
+  const IncludeLists two = FeatureIncludes(ReadLayerMap(), {"game/script/battle/logic_actor.cpp",
+                                                            "game/script/game_client.cpp"});
+  EXPECT_EQ(two.count("game/script/battle/logic_actor.cpp"), 0u);
+  ASSERT_EQ(two.count("game/script/game_client.cpp"), 1u);
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/ui_register.h"));
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Not(::testing::Contains("game/script/game_event.h")));
   IncludeLists planted = includes_;
-  planted["game/script/new_folder/new_thing.cpp"] = {"game/script/game_event.h"};
+  planted["game/script/new_folder/new_thing.cpp"] = {"game/script/game_client.h"};
   EXPECT_THAT(AgainstTheRank(rank_, planted), ::testing::ElementsAre("room new_folder stands on no floor of the rank"));
   Rank more = rank_;
-  more.both_ways.insert(Ordered("game_event", "ui_main_base_info"));
+  more.both_ways.insert(Ordered("game_client", "ui_main_base_info"));
   EXPECT_THAT(AgainstTheRank(more, includes_),
-              ::testing::ElementsAre("the pair game_event ui_main_base_info includes one way only: it needs no exception"));
+              ::testing::ElementsAre("the pair game_client ui_main_base_info includes one way only: it needs no exception"));
 }
 
 TEST(RankText, ReadsFloorsAndPairsAndRefusesABrokenOne) {
