@@ -29,10 +29,6 @@ constexpr int64_t kStripImageSize = 100;
 
 }  // namespace
 
-std::string g_fnChannelShortName(int channel) {
-  return channel >= 0 && channel < static_cast<int>(std::size(g_arr_channel_name)) ? g_arr_channel_name[channel] : "";
-}
-
 std::string g_fnStripSystemRow(const CChatMsg& message) {
   const std::string text = message.GetSystemContentWithoutLine();
   std::string cut = g_fnTruncationName(":" + text, kStripSystemWidth);

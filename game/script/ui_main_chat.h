@@ -11,10 +11,6 @@ namespace game {
 
 class CChatMsg;
 
-// The dictionary keys of the channels' short names, by channel number ("" for System).
-inline constexpr const char* g_arr_channel_name[] = {"", "channel_world_1", "channel_alliance_1", "channel_team_1"};
-std::string g_fnChannelShortName(int channel);
-
 // The strip's widths, in display units.
 inline constexpr int kStripSystemWidth = 45;
 inline constexpr int kStripNormalBudget = 46;

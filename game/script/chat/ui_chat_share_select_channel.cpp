@@ -11,7 +11,6 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/sandtable_map_mgr.h"
-#include "game/script/ui_main_chat.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/chat_msg_mgr.h"
-#include "game/script/common/common_interaction.h"
+#include "game/script/utils/gui_layout.h"
 
 namespace game {
 

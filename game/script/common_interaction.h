@@ -18,6 +18,7 @@
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/other_role_info.h"
+#include "game/script/utils/gui_layout.h"
 
 namespace game {
 
@@ -58,16 +59,6 @@ class IInteractiveMenuItem {
   bool HoldsPower(EAlliancePowerID power) const;
   bool SameAlliance() const;
   bool SameTeam() const;
-};
-
-// The base sizes of a menu of rows (its panel, row list and two backgrounds), read when its
-// layout loads; Fit grows them to n rows and keeps the panel inside the design screen, the far
-// edge winning over the near one.
-struct CMenuPanelSizes {
-  double gui_w = 0, gui_h = 0, scl_w = 0, scl_h = 0, bg1_w = 0, bg1_h = 0, bg2_w = 0, bg2_h = 0;
-  void Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2);
-  void Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2, double original_x,
-           double original_y) const;
 };
 
 // A row of the menu, holding its entry.
