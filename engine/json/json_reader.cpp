@@ -42,26 +42,40 @@ using json_detail::Node;
 using json_detail::Tree;
 
 // The deepest nesting of arrays and objects, strings skipped; stops counting past the limit.
+// It hops from mark to mark: the next place of each byte that counts is found with memchr, and
+// found again only once the scan has passed it.
 bool WithinDepth(std::string_view text) {
-  std::size_t depth = 0;
-  bool in_string = false, escaped = false;
-  for (char c : text) {
-    if (in_string) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        in_string = false;
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
+  constexpr char kMarks[] = {'"', '\\', '[', '{', ']', '}'};
+  constexpr std::size_t kCount = sizeof kMarks;
+  const std::size_t n = text.size();
+  std::size_t next[kCount];
+  const auto find = [&](std::size_t k, std::size_t from) {
+    const void* at = from < n ? std::memchr(text.data() + from, kMarks[k], n - from) : nullptr;
+    next[k] = at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : n;
+  };
+  for (std::size_t k = 0; k < kCount; ++k) find(k, 0);
+  std::size_t depth = 0, at = 0;
+  bool in_string = false;
+  for (;;) {
+    // In a string only quotes and backslashes count, outside it no backslash does.
+    std::size_t mark = kCount;
+    for (std::size_t k = 0; k < (in_string ? 2 : kCount); ++k) {
+      if (k == 1 && !in_string) continue;
+      if (next[k] < at) find(k, at);
+      if (mark == kCount || next[k] < next[mark]) mark = k;
+    }
+    if (next[mark] >= n) return true;
+    at = next[mark] + 1;
+    if (mark == 0) {
+      in_string = !in_string;
+    } else if (mark == 1) {
+      ++at;  // the escaped byte
+    } else if (mark <= 3) {
       if (++depth > kMaxJsonDepth) return false;
-    } else if ((c == ']' || c == '}') && depth > 0) {
+    } else if (depth > 0) {
       --depth;
     }
   }
-  return true;
 }
 
 // Whether the text, past a byte order mark and white space, starts as a JSON value can: plain
