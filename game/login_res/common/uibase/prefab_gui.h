@@ -49,7 +49,7 @@ inline constexpr Kind Any{Kind::Rule::Any};
 inline constexpr Kind Maybe{Kind::Rule::Maybe};
 }  // namespace ctl
 
-class CPrefabGui {
+class CPrefabGui : public engine::ContainerBinding {
  public:
   // The drag state of one draggable button.
   struct DragContext {
@@ -81,7 +81,7 @@ class CPrefabGui {
 
   // type_name is the class's type name, the piece's first name.
   explicit CPrefabGui(std::string_view type_name);
-  virtual ~CPrefabGui();
+  ~CPrefabGui() override;
   CPrefabGui(const CPrefabGui&) = delete;
   CPrefabGui& operator=(const CPrefabGui&) = delete;
 
@@ -193,6 +193,11 @@ class CPrefabGui {
 
   // The first row at any depth named so, or null.
   CPrefabGui* FindPrefab(std::string_view name);
+  // The field a declared control is bound to: "btn_close", or "btn_face[2]" for the third of an
+  // array; none for a control without a field.
+  std::optional<std::string> DeclaredName(int id) const;
+  // The control bound to the field named so (in the same form); null when there is none.
+  engine::Control* DeclaredControl(std::string_view name);
 
   // The tutorial hands the controls that stay hidden here.
   void GuideHideControll(std::optional<std::vector<int>> ids) { VirtualGuideHideControll(std::move(ids)); }
@@ -222,7 +227,8 @@ class CPrefabGui {
  protected:
   // Binds one declared control: the control of that id in the bound layout or row, which must be
   // there and of that kind (the assertion names the piece, the id, the field and the layout).
-  void BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name);
+  // index is the control's place in an array field, -1 for a single one.
+  void BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name, int index = -1);
   virtual bool VirtualRefreshScrollItem(std::span<const Value> args);
   virtual void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y);
   virtual void VirtualShowed() {}
@@ -257,9 +263,17 @@ class CPrefabGui {
     };
   }
 
+  // A declared control's field; the name is the declaration's literal.
+  struct DeclaredField {
+    int id = 0;
+    std::string_view field;
+    int index = -1;
+  };
+
   std::string type_name_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   ControlDeclaration* declarations_ = nullptr;
+  std::vector<DeclaredField> declared_;  // in the order bound: base classes first
 };
 
 // A piece's controls, declared once in a list named after the class (one macro, its lines joined
@@ -286,7 +300,7 @@ constexpr int Stride(int stride = 1) { return stride; }
 #define PREFAB_CONTROL_ARRAY_BIND_(field, kind, first, count, ...)                                     \
   for (int i_ = 0; i_ < static_cast<int>(count); ++i_)                                                \
     self.BindControl(self.field[static_cast<std::size_t>(i_)], ::game::ctl::kind,                     \
-                     (first) + i_ * ::game::ctl::Stride(__VA_ARGS__), #field);
+                     (first) + i_ * ::game::ctl::Stride(__VA_ARGS__), #field, i_);
 #define PREFAB_CONTROLS(LIST)                                  \
   LIST(PREFAB_CONTROL_FIELD_, PREFAB_CONTROL_ARRAY_FIELD_)     \
   ::game::CPrefabGui::ControlDeclaration prefab_controls_{     \
