@@ -74,12 +74,10 @@ struct CMenuPanelSizes {
 #define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
   ONE(btn_item, AnyButton, 0)
 class CInteractiveMenuItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuItemPrefab";
+  PREFAB_PIECE(CInteractiveMenuItemPrefab)
   explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
 
   IInteractiveMenuItem* interaction = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -90,15 +88,12 @@ class CInteractiveMenuItemPrefab : public CPrefabGui {
   ONE(img_bg1, Image, 1)                                   \
   ONE(img_bg2, Image, 2)
 class CInteractiveMenuPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  PREFAB_PIECE(CInteractiveMenuPrefab, "/gui/chat_hu_dong.gui")
   static constexpr const char* kItemLayout = "/gui/chat_hu_dong_item.gui";
 
   CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info);
   ~CInteractiveMenuPrefab() override;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuPrefab)
   double original_x = 0, original_y = 0;
   COtherPlayerRoleInfo other_role_info;
   CMenuPanelSizes base_sizes;
@@ -114,8 +109,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuUI";
+  PREFAB_TYPE(CInteractiveMenuUI)
 
   explicit CInteractiveMenuUI(std::string name);
   ~CInteractiveMenuUI() override;
@@ -139,9 +133,6 @@ class CInteractiveMenuUI final : public CUIBaseController {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-namespace common_interaction {
-// The module's load: registers CInteractiveMenuUI.
-void Init();
-}  // namespace common_interaction
+SCREEN_MODULE(common_interaction)
 
 }  // namespace game
