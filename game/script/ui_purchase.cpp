@@ -244,9 +244,7 @@ void CVipPrefab::OnIcon(int slot, const engine::ControlInput& input) {
 }
 
 CPurchaseUI::CPurchaseUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
              .back_shown = BackButton::WhileReturnable});
   purchase_page = CreatePrefab<CPurchasePrefab>(gui_scene);
   vip_page = CreatePrefab<CVipPrefab>(gui_scene);

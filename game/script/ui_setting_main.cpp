@@ -154,8 +154,7 @@ void CSettingMainPrefab::UpdateOthersUI() {
 }
 
 CSettingMainUI::CSettingMainUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = Raising(EVTID::SETTING_MAIN_CLOSE),
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::SETTING_MAIN_CLOSE),
              .title = "setting_ui_title"});
   ui_main = CreateFramed<CSettingMainPrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_MAIN_OPEN, [this](const engine::EventArgs&) { Init(); });
@@ -212,9 +211,7 @@ void CSettingLanguagePrefab::Update() {
 }
 
 CSettingLanguageUI::CSettingLanguageUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = Raising(EVTID::SETTING_LANGUAGE_CLOSE),
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = Raising(EVTID::SETTING_LANGUAGE_CLOSE),
              .title = "setting_ui_language_title"});
   ui_main = CreateFramed<CSettingLanguagePrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_LANGUAGE_OPEN, [this](const engine::EventArgs&) { Init(); });

@@ -53,11 +53,8 @@ void CSettingNotifyPrefab::Update() {
 }
 
 CSettingNotifyUI::CSettingNotifyUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::Always,
-             .title = "setting_notify"});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::Always, .title = "setting_notify"});
   ui_main = CreateFramed<CSettingNotifyPrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_NOTIFY_DATA_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_NOTIFY_DATA_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

@@ -113,10 +113,7 @@ std::optional<double> CRechargeActivityPrefab::ScrollPosition() const { return s
 
 CRechargeActivityUI::CRechargeActivityUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::RECHARGE_ACTIVITY_CLOSE); };
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = close,
-             .back = close,
-             .back_shown = BackButton::WhileReturnable,
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::WhileReturnable,
              .title = "activity_title_giftpack"});
   // One page for every offer row that has a page class, in row order.
   const int rows = wov_recharge_activity ? wov_recharge_activity->GetRowCount().value_or(0) : 0;

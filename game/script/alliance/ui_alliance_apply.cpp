@@ -67,11 +67,8 @@ void CAllianceApplyListPrefab::Build() {
 }
 
 CAllianceApplyListUI::CAllianceApplyListUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::WhileReturnable,
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .hidden = true});
   ui_main = CreateFramed<CAllianceApplyListPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_APPLY_LIST_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("alliance_apply_list_title"));

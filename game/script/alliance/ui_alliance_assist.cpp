@@ -129,11 +129,8 @@ void CAllianceAssistPrefab::Fill() {
 }
 
 CAllianceAssistUI::CAllianceAssistUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::WhileReturnable,
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .hidden = true});
   ui_main = CreateFramed<CAllianceAssistPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_ASSIST_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("alliance_assist"));

@@ -261,12 +261,8 @@ void CAllianceChangeInfoPrefab::Done() {
 }
 
 CAllianceChangeInfoUI::CAllianceChangeInfoUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::WhileReturnable,
-             .title = "alliance_title",
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "alliance_title", .hidden = true});
   ui_main = CreateFramed<CAllianceChangeInfoPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_CHANGE_INFO_OPEN, [this](const engine::EventArgs& args) {
     ui_main->Open(args.i);
@@ -314,12 +310,8 @@ void CAllianceLanguagePrefab::VirtualShowed() {
 
 CAllianceLanguageUI::CAllianceLanguageUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::ALLIANCE_LANGUAGE_CLOSE); };
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = close,
-             .back = close,
-             .back_shown = BackButton::Always,
-             .title = "alliance_language_title",
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::Always,
+             .title = "alliance_language_title", .hidden = true});
   ui_main = CreateFramed<CAllianceLanguagePrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_LANGUAGE_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_LANGUAGE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

@@ -62,12 +62,8 @@ void CAllianceFlagPrefab::VirtualShowed() {
 
 CAllianceFlagUI::CAllianceFlagUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::ALLIANCE_FLAG_CLOSE); };
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = close,
-             .back = close,
-             .back_shown = BackButton::Always,
-             .title = "alliance_flag_title",
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::Always,
+             .title = "alliance_flag_title", .hidden = true});
   ui_main = CreateFramed<CAllianceFlagPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_FLAG_OPEN, [this](const engine::EventArgs& args) {
     ui_main->SetFlag(args.i);

@@ -136,11 +136,8 @@ void CAllianceGiftMainPrefab::RefreshTimeLeft() {
 }
 
 CAllianceGiftUI::CAllianceGiftUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = Raising(EVTID::ALLIANCE_GIFT_CLOSE),
-             .back_shown = BackButton::Always,
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = Raising(EVTID::ALLIANCE_GIFT_CLOSE),
+             .back_shown = BackButton::Always, .hidden = true});
   ui_main = CreateFramed<CAllianceGiftMainPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_GIFT_OPEN, [this](const engine::EventArgs&) {
     ui_main->InitContent();

@@ -88,9 +88,7 @@ void CAllianceListPrefab::VirtualShowed() {
 }
 
 CAllianceListUI::CAllianceListUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = Raising(EVTID::ALLIANCE_LIST_CLOSE),
-             .title = "alliance_title",
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::ALLIANCE_LIST_CLOSE), .title = "alliance_title",
              .hidden = true});
   ui_main = CreateFramed<CAllianceListPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_LIST_OPEN, [this](const engine::EventArgs&) { Init(); });

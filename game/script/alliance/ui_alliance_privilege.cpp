@@ -104,12 +104,9 @@ void CAlliancePrivilegePrefab::VirtualShowed() {
 }
 
 CAlliancePrivilegeUI::CAlliancePrivilegeUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = Raising(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE),
-             .back_shown = BackButton::Always,
-             .title = "alliance_title",
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(),
+             .back = Raising(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE), .back_shown = BackButton::Always,
+             .title = "alliance_title", .hidden = true});
   ui_main = CreateFramed<CAlliancePrivilegePrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_PRIVILEGE_UI_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

@@ -155,10 +155,7 @@ void CAllianceTerritoryPrefab::Update(double pos) {
 }
 
 CAllianceTerritoryUI::CAllianceTerritoryUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::Always,
+  MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .back = ReturnBack(), .back_shown = BackButton::Always,
              .hidden = true});
   ui_main = CreateFramed<CAllianceTerritoryPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_TERRITORY_OPEN, [this](const engine::EventArgs&) {

@@ -243,9 +243,7 @@ CEarlyWarningReportUI::CEarlyWarningReportUI(std::string name) : CFramedScreen(s
     if (auto details = marches ? marches->GetEarlyWarningDetails(a.Text(2)) : nullptr) ui_main->Update(details);
     Init();
   });
-  MakeFrame({.kind = EBgPrefabType::Big,
-             .close = Raising(EVTID::EARLY_WARNING_REPORT_CLOSE),
-             .title = "tech_name_2011",
+  MakeFrame({.kind = EBgPrefabType::Big, .close = Raising(EVTID::EARLY_WARNING_REPORT_CLOSE), .title = "tech_name_2011",
              .hidden = true});
   SetEventCallback(EVTID::EARLY_WARNING_REPORT_OPEN_BG, [this](const engine::EventArgs&) { framed = true; });
   SetEventCallback(EVTID::EARLY_WARNING_REPORT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

@@ -182,11 +182,8 @@ void CBuffMainPrefab::RefreshRows() {
 
 CBuffMainUI::CBuffMainUI(std::string name) : CFramedScreen(std::move(name)) {
   ui_main = CreateFramed<CBuffMainPrefab>(gui_scene);
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::WhileReturnable,
-             .title = "buff"});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "buff"});
   SetEventCallback(EVTID::BUFF_LIST_OPEN, [this](const engine::EventArgs& args) {
     focus_ = args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt;
     // Shown already: the list is built again at the focus, and the screen is not stacked twice.

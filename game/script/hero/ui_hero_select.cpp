@@ -92,12 +92,8 @@ void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional
 }
 
 CHeroSelectUI::CHeroSelectUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big,
-             .close = CloseStack(),
-             .back = Raising(EVTID::HERO_SELECT_CLOSE),
-             .back_shown = BackButton::WhileReturnable,
-             .title = "hero_select",
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .back = Raising(EVTID::HERO_SELECT_CLOSE),
+             .back_shown = BackButton::WhileReturnable, .title = "hero_select", .hidden = true});
   select_main = CreateFramed<CHeroSelectMainPrefab>(gui_scene);
   SetEventCallback(EVTID::HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
     select_main->UpdateAll(args.i, std::nullopt, true);

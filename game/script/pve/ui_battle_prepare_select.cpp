@@ -118,8 +118,7 @@ void CBattlePrepareSelectPrefab::Init(int slot) {
 }
 
 CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = Raising(EVTID::BATTLE_PREPARE_SELECT_CLOSE),
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::BATTLE_PREPARE_SELECT_CLOSE),
              .title = "battle_select_hero"});
   ui_main = CreateFramed<CBattlePrepareSelectPrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_PREPARE_SELECT_OPEN, [this](const engine::EventArgs& args) {

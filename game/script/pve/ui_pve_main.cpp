@@ -174,11 +174,8 @@ void CPveMainPrefab::OnDiffClicked() {
 // ---- the screen
 
 CPveMainUI::CPveMainUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = ReturnBack(),
-             .back_shown = BackButton::WhileReturnable,
-             .title = "pve_title"});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "pve_title"});
   pve_main = CreateFramed<CPveMainPrefab>(gui_scene);
   SetEventCallback(EVTID::PVE_MAIN_OPEN, [this](const engine::EventArgs& args) {
     if (args.i == 0)

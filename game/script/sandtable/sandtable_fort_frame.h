@@ -20,10 +20,8 @@ class CSandtableFortFramedUI : public CFramedScreen {
   CSandtableFortFramedUI(std::string name, int close_event, bool close_raises = false,
                          EBgPrefabType kind = EBgPrefabType::Big_NoTab)
       : CFramedScreen(std::move(name)) {
-    MakeFrame({.kind = kind,
-               .close = close_raises ? Raising(close_event) : CloseStack(),
-               .back = close_raises ? ActionFn{} : Raising(close_event),
-               .hidden = true});
+    MakeFrame({.kind = kind, .close = close_raises ? Raising(close_event) : CloseStack(),
+               .back = close_raises ? ActionFn{} : Raising(close_event), .hidden = true});
     SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
   }
   // The page in use.

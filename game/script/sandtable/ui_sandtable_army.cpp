@@ -344,9 +344,7 @@ void CSandtableArmyNestPrefab::VirtualOnMarch() {
 // ---- The screen ----
 
 CSandtableArmyUI::CSandtableArmyUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = Raising(EVTID::SANDTABLE_ARMY_CLOSE),
-             .title = "sandtable_army",
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::SANDTABLE_ARMY_CLOSE), .title = "sandtable_army",
              .hidden = true});
   ui_main[EHexaObjectType::CollectionPoint] = CreatePrefab<CSandtableArmyResourcePrefab>(gui_scene);
   ui_main[EHexaObjectType::MainBase] = CreatePrefab<CSandtableArmyBasePrefab>(gui_scene);

@@ -105,10 +105,8 @@ void CSandtablePositionFavoredPrefab::UpdateList() {
 }
 
 CSandtablePositionFavoredUI::CSandtablePositionFavoredUI(std::string name) : CFramedScreen(std::move(name)) {
-  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
-             .close = CloseStack(),
-             .back = Raising(EVTID::SANDTABLE_POSITION_FAVORED_CLOSE),
-             .hidden = true});
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(),
+             .back = Raising(EVTID::SANDTABLE_POSITION_FAVORED_CLOSE), .hidden = true});
   ui_sandtable_favored = CreateFramed<CSandtablePositionFavoredPrefab>(gui_scene);
   SetEventCallback(EVTID::SANDTABLE_POSITION_FAVORED_OPEN, [this](const engine::EventArgs& args) {
     ui_bg->SetTitle(g_fnStringFormat("santable_position_favored"));
