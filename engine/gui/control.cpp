@@ -75,7 +75,10 @@ bool ScrollList::Rearrange(const std::vector<int>& order) {
 
 Control::Control(ControlContainer& owner, const ControlDef& def)
     : id(def.id), kind(def.kind), name(def.name), owner_(owner) {
-  text = def.text;
+  // A layout's text is a dictionary key, shown in the language of the moment the control is made.
+  text = def.text.empty() || !Engine::Exists() ? def.text : Engine::Get().dictionary().Translate(def.text);
+  layout_key_ = def.text;
+  layout_shown_ = text;
   image = def.image;
   visible = def.visible;
   enabled = def.enabled;
@@ -87,6 +90,12 @@ Control::Control(ControlContainer& owner, const ControlDef& def)
   line_spacing = def.line_spacing;
   tag = def.tag;
   if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, def.templates);
+}
+
+void Control::RetranslateLayoutText() {
+  if (layout_key_.empty() || text != layout_shown_) return;
+  text = owner_.gui().engine().dictionary().Translate(layout_key_);
+  layout_shown_ = text;
 }
 
 Control::~Control() {

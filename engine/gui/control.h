@@ -185,6 +185,10 @@ class Control {
   ScrollList* list() { return list_.get(); }
   const ScrollList* list() const { return list_.get(); }
 
+  // A text its layout gave shows again in the dictionary's current language, unless the code
+  // has set another text since.
+  void RetranslateLayoutText();
+
   // Shown when it, its container and everything holding that container are visible, and no
   // clipping of its container leaves it out.
   bool IsShown() const;
@@ -198,6 +202,8 @@ class Control {
   bool keeps_end_ = false;
   TimerId curve_timer_ = 0;
   std::unique_ptr<ScrollList> list_;
+  std::string layout_key_;    // the layout's text, a dictionary key
+  std::string layout_shown_;  // what that key last showed
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

@@ -564,6 +564,11 @@ uint64_t Gui::AddContainer(ControlContainer* container) {
 
 void Gui::RemoveContainer(uint64_t handle) { containers_.erase(handle); }
 
+void Gui::RetranslateLayoutTexts() {
+  for (const auto& [handle, container] : containers_)
+    for (const auto& control : container->all()) control->RetranslateLayoutText();
+}
+
 ControlContainer* Gui::FindContainer(uint64_t handle) {
   auto it = containers_.find(handle);
   return it == containers_.end() ? nullptr : it->second;

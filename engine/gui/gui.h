@@ -305,6 +305,10 @@ class Gui {
   // holds a "/" cannot be named so.
   Control* FindByPath(std::string_view path);
 
+  // Every control of every layout and row shows its layout's text in the dictionary's current
+  // language, where the code has set no other (after a change of language).
+  void RetranslateLayoutTexts();
+
   // Containers register their handles here.
   uint64_t AddContainer(ControlContainer* container);
   void RemoveContainer(uint64_t handle);

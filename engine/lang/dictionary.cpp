@@ -2,6 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -28,15 +31,18 @@ std::optional<Dictionary::Source> Dictionary::Parse(std::string_view bytes, std:
 }
 
 bool Dictionary::Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
-                       std::string_view key_suffix) {
+                       std::string_view key_suffix, const Source* beside) {
   if (lang.empty()) return false;
   std::vector<std::pair<std::string, const std::string*>> found;
-  for (const Entry& e : source)
-    for (const auto& [text_lang, text] : e.texts)
-      if (text_lang == lang) {
-        found.emplace_back(e.key, &text);
-        break;
-      }
+  for (const Source* from : {&source, beside}) {
+    if (!from) continue;
+    for (const Entry& e : *from)
+      for (const auto& [text_lang, text] : e.texts)
+        if (text_lang == lang) {
+          found.emplace_back(e.key, &text);
+          break;
+        }
+  }
   if (found.empty() && !safe)
     engine_.console().Line("dictionary \"" + std::string(source_name) + "\" holds no text for " + std::string(lang));
   for (auto& [key, text] : found) {
@@ -57,25 +63,84 @@ bool Dictionary::LoadBytes(std::string_view source_name, std::string_view bytes,
   return Apply(source_name, *source, lang, safe, {});
 }
 
-bool Dictionary::LoadRead(std::string_view name, const FileRead& read, std::string_view lang, bool safe) {
+namespace {
+// A language code names a folder beside the dictionary only when it is letters, digits, "-" and "_".
+bool PlainCode(std::string_view lang) {
+  return !lang.empty() && std::all_of(lang.begin(), lang.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+  });
+}
+
+// The language's own file beside a dictionary, read by read(path); nothing for a code that is not plain.
+template <class Read>
+FileRead ReadBeside(std::string_view path, std::string_view lang, Read read) {
+  return PlainCode(lang) ? read(Dictionary::BesidePath(path, lang)) : FileRead{};
+}
+}  // namespace
+
+std::string Dictionary::BesidePath(std::string_view path, std::string_view lang) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(path.substr(0, name)) + std::string(lang) + "/" + std::string(path.substr(name));
+}
+
+bool Dictionary::Covers(const std::filesystem::path& file, std::string_view lang, std::string_view base) {
+  const FileRead read = ReadFileBounded(file, kMaxFileBytes);
+  auto source = read.ok() ? Parse(read.bytes) : std::nullopt;
+  if (!source) return false;
+  const FileRead beside =
+      ReadBeside(file.string(), lang, [](const std::string& p) { return ReadFileBounded(p, kMaxFileBytes); });
+  auto own = beside.ok() ? Parse(beside.bytes) : std::nullopt;
+  std::unordered_set<std::string_view> held;
+  for (const Source* from : {&*source, own ? &*own : nullptr}) {
+    if (!from) continue;
+    for (const Entry& e : *from)
+      for (const auto& text : e.texts)
+        if (text.first == lang) held.insert(e.key);
+  }
+  for (const Entry& e : *source)
+    for (const auto& text : e.texts)
+      if (text.first == base && !held.count(e.key)) return false;
+  return true;
+}
+
+bool Dictionary::LoadRead(std::string_view name, const FileRead& read, const FileRead& beside, std::string_view lang,
+                          bool safe) {
   loads_.push_back({std::string(name), std::string(lang), safe});
   if (!read.ok()) {
     engine_.console().Line("dictionary \"" + std::string(name) + "\" " + NotReadText(read));
     return false;
   }
-  return LoadBytes(name, read.bytes, lang, safe);
+  std::string error;
+  auto source = Parse(read.bytes, &error);
+  if (!source) {
+    engine_.console().Line("dictionary \"" + std::string(name) + "\" is not a well-formed dictionary: " + error);
+    return false;
+  }
+  // A language's own file beside the dictionary adds its texts; a missing one adds none.
+  std::optional<Source> own;
+  if (beside.ok()) {
+    own = Parse(beside.bytes, &error);
+    if (!own)
+      engine_.console().Line("dictionary \"" + BesidePath(name, lang) + "\" is not a well-formed dictionary: " + error);
+  } else if (beside.status != FileRead::Status::Missing) {
+    engine_.console().Line("dictionary \"" + BesidePath(name, lang) + "\" " + NotReadText(beside));
+  }
+  return Apply(name, *source, lang, safe, {}, own ? &*own : nullptr);
 }
 
-bool Dictionary::Load(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes), lang, false);
+bool Dictionary::LoadResource(std::string_view path, std::string_view lang, bool safe) {
+  auto read = [this](std::string_view p) { return engine_.ReadResourceFile(p, kMaxFileBytes); };
+  return LoadRead(path, read(path), ReadBeside(path, lang, read), lang, safe);
 }
 
-bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) {
-  return LoadRead(path, engine_.ReadResourceFile(path, kMaxFileBytes), lang, true);
-}
+bool Dictionary::Load(std::string_view path, std::string_view lang) { return LoadResource(path, lang, false); }
+
+bool Dictionary::LoadSafe(std::string_view path, std::string_view lang) { return LoadResource(path, lang, true); }
 
 bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe) {
-  return LoadRead(file.string(), ReadFileBounded(file, kMaxFileBytes), lang, safe);
+  auto read = [](const std::filesystem::path& p) { return ReadFileBounded(p, kMaxFileBytes); };
+  return LoadRead(file.string(), read(file), ReadBeside(file.string(), lang, read), lang, safe);
 }
 
 std::string Dictionary::Translate(std::string_view key) const {

@@ -1,6 +1,6 @@
-// Language dictionaries: XML files holding each key's text in several languages (format in
-// docs/formats.md). A load adds one language's texts; a later load lays its texts over the
-// earlier ones. Also the device language tag, the content server's address and the download of
+// Language dictionaries: XML files holding each key's text in several languages, and for a
+// language the texts of its own file beside them (format in docs/formats.md). A load adds one
+// language's texts; a later load lays its texts over the earlier ones. Also the device language tag, the content server's address and the download of
 // one dictionary file from it.
 #pragma once
 #include <filesystem>
@@ -40,6 +40,14 @@ class Dictionary {
   bool LoadSafe(std::string_view path, std::string_view lang);
   // The same from a full file path.
   bool LoadFile(const std::filesystem::path& file, std::string_view lang, bool safe);
+  // Where a language's own texts of a dictionary stand: the folder named by its code beside
+  // the dictionary ("/language/PT/lang_mail.xml" for "/language/lang_mail.xml"). A load for that
+  // language lays them over the dictionary's own texts of it; a code that is not letters, digits,
+  // "-" and "_" (one that could leave the folder) has no such file.
+  static std::string BesidePath(std::string_view path, std::string_view lang);
+  // Whether every key of the dictionary file with a text of base has a text of lang too, in the
+  // file or in lang's own file beside it. False when the dictionary cannot be read.
+  static bool Covers(const std::filesystem::path& file, std::string_view lang, std::string_view base);
   // Parses a dictionary from bytes (also the fuzzer's entry).
   bool LoadBytes(std::string_view source_name, std::string_view bytes, std::string_view lang, bool safe);
 
@@ -89,9 +97,11 @@ class Dictionary {
   const std::vector<LoadRecord>& loads() const { return loads_; }
 
  private:
+  // beside: the texts of the language's own file beside the source, laid over the source's.
   bool Apply(std::string_view source_name, const Source& source, std::string_view lang, bool safe,
-             std::string_view key_suffix);
-  bool LoadRead(std::string_view name, const FileRead& read, std::string_view lang, bool safe);
+             std::string_view key_suffix, const Source* beside = nullptr);
+  bool LoadResource(std::string_view path, std::string_view lang, bool safe);
+  bool LoadRead(std::string_view name, const FileRead& read, const FileRead& beside, std::string_view lang, bool safe);
 
   Engine& engine_;
   std::unordered_map<std::string, std::string> texts_;

@@ -55,8 +55,27 @@ std::shared_ptr<COtherPlayerRoleInfo> COtherPlayerRoleInfoMgr::MakePlaceholder(c
 void COtherPlayerRoleInfoMgr::SendQuery(const std::vector<std::string>& ids) {
   CProtoC2SQuerryRoleListInfo request;
   request.RoleID.reserve(ids.size());
-  for (const std::string& id : ids) request.AddRoleID().Value = id;
-  game_client::Client().SendNetMessage(MSGID::C2S_QUERY_ROLE_LIST_INFO, request);
+  for (const std::string& id : ids)
+    if (!StoreOwnRole(id)) request.AddRoleID().Value = id;
+  if (!request.RoleID.empty()) game_client::Client().SendNetMessage(MSGID::C2S_QUERY_ROLE_LIST_INFO, request);
+}
+
+// The player's own role is answered from the player's attribute: the server is never asked for it.
+bool COtherPlayerRoleInfoMgr::StoreOwnRole(const std::string& id) {
+  CPlayerAttribute* player = g_game_client ? g_game_client->player_attribute.get() : nullptr;
+  if (!player || player->GetRoleIdString() != id) return false;
+  const auto [x, y] = player->GetBaseGrid();
+  const std::string spot = x && y ? std::to_string((int64_t{*x} + 10000) * 100000 + (*y + 10000)) : "0";
+  auto entry = std::make_shared<COtherPlayerRoleInfo>(
+      id, player->GetName(), player->GetBindName(), player->GetVipLevel(), true,
+      player->GetAllianceUid().value_or("0"), player->GetFaceId(), std::to_string(player->GetKillEnemyCount()),
+      std::to_string(player->GetDevelopmentVal()), std::to_string(player->GetPowerVal()), 0,
+      player->GetAlliancePosition(), spot, true, player->GetLevel(),
+      player->GetAllianceTeamUid().value_or("0"));
+  entry->data_timestamp = ServerNow();
+  Store(id, std::move(entry));
+  Arrived(id);
+  return true;
 }
 
 // A reply cut off part-way is still stored, with what it carried, as a valid entry.

@@ -108,6 +108,8 @@ class COtherPlayerRoleInfoMgr final : public CReadThroughCache<COtherPlayerRoleI
   bool IsFresh(const COtherPlayerRoleInfo& entry) const override { return !entry.IsExpired(); }
   std::shared_ptr<COtherPlayerRoleInfo> MakePlaceholder(const std::string& id) const override;
   void SendQuery(const std::vector<std::string>& ids) override;
+  // Fills the entry of the player's own role from the player's attribute; false for another id.
+  bool StoreOwnRole(const std::string& id);
 };
 
 namespace other_role_info {

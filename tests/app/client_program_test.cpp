@@ -836,6 +836,7 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   nlohmann::json account = nlohmann::json::parse(in);
   account["pushes"][0]["after"] = 1;
   test_support::TempDir dir;
+  std::filesystem::copy(std::string(DEVSERVER_ACCOUNTS_DIR) + "/shared", dir / "shared");
   std::ofstream(dir.path() / "existing_role.json") << account.dump();
   EnterGame((dir.path() / "existing_role.json").string());
   std::vector<std::string> lines = Until("CGetHeroCommonUI/CGetHeroCommonPrefab/2 label \"Eve\"");
@@ -1131,5 +1132,62 @@ TEST_F(AppClientProgram, APersonReadsTheArmyPairsOfAnAllianceBattle) {
   const std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/106 label \"3,000\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/209 label \"60.0%\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// The stop notice ends as the server stops: existing_role.json's server closes the connection
+// at its close time (here 3 s after entry) and the player meets the server window.
+TEST_F(AppClientProgram, TheServerClosesTheConnectionWhenItsStopNoticeRunsOut) {
+  test_support::TempDir dir;
+  std::filesystem::copy(std::string(DEVSERVER_ACCOUNTS_DIR) + "/shared", dir / "shared");
+  std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");
+  std::string account((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{R"("CloseTime": {"now": 600})", R"("CloseTime": {"now": 3})"},
+                                 {R"({"close": true, "after": 601})", R"({"close": true, "after": 4})"}}) {
+    const std::size_t at = account.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    account.replace(at, from.size(), to);
+  }
+  dir.Write("existing_role.json", account);
+  EnterGame((dir / "existing_role.json").string(), {"--filter", "game state", "--filter", "closed by the server"});
+  Until("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1 button");
+  child_->Write("tap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\n");
+  Until("screen CStopServerMainUI");
+  std::vector<std::string> lines = Until("dialog \"Connection\" \"The connection to the server was lost\"");
+  EXPECT_THAT(lines, Contains("devserver: client connection closed by the server"));
+  child_->Write("tap dialog/ok\nwait state Login 30\nquit\n");
+  EXPECT_THAT(Rest(), Contains(HasSubstr("game state entered: 2 (Login)")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+// Choosing Portuguese on the language screen translates the screens at once, those made before
+// the change among them, and the next start is in Portuguese from its login screen.
+TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
+  EnterGame("existing_role.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
+  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"New mail\"");
+  child_->Write("raise MAIL_MAIN_CLOSE\n");
+  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/6\n"
+                "wait screen CSettingLanguageUI\nscreens\n");
+  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1 button \"Português\"");
+  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/1 scroll_list (2 rows)"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/1[0]/1 button \"English\"")));
+  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1\nwait dialog\n");
+  Until("dialog \"Change language\" \"Switch the game to Português?\"");
+  child_->Write("tap dialog/ok\n");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Aliança\"");
+  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
+  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"Novo correio\"");
+  child_->Write("raise MAIL_MAIN_CLOSE\nraise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
+  lines = LastListing();
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/6 button \"Português\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("label \"Configurações\"")));
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+
+  Start({}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Jogar como convidado\"");
+  child_->Write("quit\n");
+  Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }

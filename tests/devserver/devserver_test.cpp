@@ -616,6 +616,72 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
 }
 
+// An awaited request that no rule takes gets one log line; a request that awaits nothing, none.
+// A close message ends the client's connection when it is due.
+TEST_F(DevServerRoad, NamesAnAwaitedRequestWithoutARuleAndClosesTheConnectionWhenAsked) {
+  Start(Parsed(R"({
+    "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+    "rules": [{"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]},
+              {"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Known"}, "send": [{"record": {"Result": 0}}]}],
+    "pushes": [{"close": true, "after": 3}]
+  })"));
+  CProtoC2SCheckPlayerName check;
+  check.Name = "Other";
+  client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
+  client_->Send(MSGID::C2S_QUERY_ROLE_LIST_INFO, CProtoC2SQuerryRoleListInfo{});
+  client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+  ASSERT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIC_2_CLIENT_ENTER_RESP));
+  const auto unanswered = [&] {
+    std::vector<std::string> lines;
+    for (const std::string& line : server_->log())
+      if (line.find("no rule") != std::string::npos) lines.push_back(line);
+    return lines;
+  };
+  EXPECT_THAT(unanswered(), ElementsAre("C2S_CHECK_PLAYER_NAME awaits S2C_CHECK_PLAYER_NAME_RESP, but no rule answers it"))
+      << "the role lookup awaits nothing";
+  clock_ = 2.9;
+  client_->Next(1, std::chrono::milliseconds(50));
+  EXPECT_TRUE(server_->HasClient());
+  clock_ = 3;
+  ASSERT_TRUE(client_->Pump([&] { return !server_->HasClient(); }));
+  EXPECT_THAT(server_->log(), ::testing::Contains("client connection closed by the server"));
+}
+
+// Included files add rules after the description's own and summaries it lacks.
+TEST_F(DevServerRoad, AnIncludedFileAnswersWhatTheDescriptionLeavesAndItsOwnRulesComeFirst) {
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir / "shared");
+  dir.Write("shared/world.json", R"({
+    "players": {"2001": {"RoleName": "Shared Archer"}, "2005": {"RoleName": "Warden"}},
+    "rules": [{"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": 4}}]},
+              {"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
+               "send": [{"id": "S2C_QUERY_ROLE_LIST_INFO_RESP"}]}]
+  })");
+  std::string error;
+  auto account = devserver::ParseAccount(R"({
+    "include": ["shared/world.json"],
+    "players": {"2001": {"RoleName": "Archer"}},
+    "rules": [{"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Known"}, "send": [{"record": {"Result": 0}}]}]
+  })", dir.path(), &error);
+  ASSERT_TRUE(account) << error;
+  Start(std::move(*account));
+  for (const char* name : {"Known", "Other"}) {
+    CProtoC2SCheckPlayerName check;
+    check.Name = name;
+    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, check);
+  }
+  ASSERT_THAT(client_->Next(2), ElementsAre(MSGID::S2C_CHECK_PLAYER_NAME_RESP, MSGID::S2C_CHECK_PLAYER_NAME_RESP));
+  EXPECT_EQ(client_->Read<CProtoS2CCheckPlayerNameResp>(client_->taken()[0]).Result.value(), 0);
+  EXPECT_EQ(client_->Read<CProtoS2CCheckPlayerNameResp>(client_->taken()[1]).Result.value(), 4);
+  CProtoC2SQuerryRoleListInfo roles;
+  for (const char* id : {"2001", "2005"}) roles.AddRoleID().Value = id;
+  client_->Send(MSGID::C2S_QUERY_ROLE_LIST_INFO, roles);
+  ASSERT_THAT(client_->Next(2), ElementsAre(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP));
+  EXPECT_EQ(client_->Read<CProtoS2CQuerryRoleListInfoResp>(client_->taken()[2]).RoleName.value(), "Archer")
+      << "the description's own summary";
+  EXPECT_EQ(client_->Read<CProtoS2CQuerryRoleListInfoResp>(client_->taken()[3]).RoleName.value(), "Warden");
+}
+
 // A message without "id" goes out as the reply its request's binding awaits.
 TEST_F(DevServerRoad, AnOmittedIdIsTheReplyTheBindingAwaits) {
   static constexpr MsgBinding kConnect{MSGID::CLIENT_2_LOGIN_CONNECT, "CProtoClient2LoginConnect", MsgDir::ToServer,
@@ -921,6 +987,9 @@ TEST(DevServerAccount, AFileBehindALinkOutOfTheFolderAndDeepNestingAreRefused) {
 TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   test_support::TempDir dir;
   { std::ofstream(dir / "table.wov") << "wov 1\nend\n"; }
+  dir.Write("list.json", "[]");
+  dir.Write("pushes.json", R"({"pushes": []})");
+  dir.Write("bad_rule.json", R"({"rules": [{"send": []}]})");
   struct Case {
     const char* json;
     const char* reason;
@@ -1077,6 +1146,18 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
        R"("pushes[0].record.Name.file": "missing.txt" cannot be read below)"},
       {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"record": {"x": {"file": 3}}}]}]})",
        R"("rules[0].send[0].record.x.file" is not a text)"},
+      // Closing messages hold their time alone.
+      {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"close": true, "id": "S2C_EVENT_TRACKER"}]}]})",
+       R"("rules[0].send[0].id" is not a key of the description)"},
+      {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"close": 1}]}]})", R"("rules[0].send[0].close" is not true)"},
+      // Included files below the description's folder, of rules and summaries only, named in the reasons.
+      {R"({"include": "shared.json"})", R"("include" is not a list of files)"},
+      {R"({"include": [3]})", R"("include[0]" is not a file path)"},
+      {R"({"include": ["../shared.json"]})", R"("include[0]": "../shared.json" cannot be read below the description's folder)"},
+      {R"({"include": ["table.wov"]})", R"("include[0]": syntax error at line 1)"},
+      {R"({"include": ["list.json"]})", R"("include[0]": "list.json" holds no JSON object)"},
+      {R"({"include": ["pushes.json"]})", R"("include[0].pushes" is not a key of the description)"},
+      {R"({"include": ["bad_rule.json"]})", R"("include[0].rules[0]" has no "on")"},
   };
   for (const Case& c : cases) {
     std::string error;

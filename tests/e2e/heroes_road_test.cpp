@@ -27,7 +27,7 @@ class HeroesEndToEnd : public test_support::LoopbackRoad {
     StartServer(Account("existing_role.json", [&](nlohmann::json& d) {
       if (!push_soon) return;
       for (nlohmann::json& push : d["pushes"])
-        if (push["id"] == "LOGIC_2_CLIENT_SYN_HERO_LIST") push["after"] = 0;
+        if (push.value("id", "") == "LOGIC_2_CLIENT_SYN_HERO_LIST") push["after"] = 0;
     }));
     EnterTheGame();
   }

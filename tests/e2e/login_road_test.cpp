@@ -307,11 +307,11 @@ TEST_F(LoginRoadEndToEnd, TheCachesAskTheServerInOneQueryPerFrameAndShowItsSumma
   EXPECT_TRUE(AnyLineHas("4242 has no summary in \"players\""));
 
   // The interaction menu of a role asked for the first time opens on the server's answer.
-  eng_.events().Raise(EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, "100", "100", "2003"));
+  eng_.events().Raise(EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, "100", "100", "4343"));
   ASSERT_TRUE(frames_until([&] { return server_->CountOf(MSGID::C2S_QUERY_ROLE_LIST_INFO) == 2; }));
   Settle();
   eng_.Advance(1);
-  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CInteractiveMenuUI")->IsShowing()) << "2003 is unknown";
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CInteractiveMenuUI")->IsShowing()) << "4343 is unknown";
   eng_.events().Raise(EVTID::INTERACTIVE_MENU_OPEN, engine::Args(0, "100", "100", "2001"));
   ASSERT_TRUE(frames_until([] { return CUIManage::Singleton().GetUIController("CInteractiveMenuUI")->IsShowing(); }));
   EXPECT_TRUE(server_->failures().empty());

@@ -26,7 +26,7 @@ class StopNoticeRoad : public test_support::LoopbackRoad {
   void SetUp() override {
     StartServer(Account("existing_role.json", [](nlohmann::json& d) {
       for (auto& push : d["pushes"])
-        if (push["id"] == "S2C_SHUTDOWN_MSG_SYN") push["after"] = 0;
+        if (push.value("id", "") == "S2C_SHUTDOWN_MSG_SYN") push["after"] = 0;
     }));
     EnterTheGame();
     ASSERT_TRUE(Pump([] { return g_game_client->mgr_shutdown->GetStopServerTime() != "0"; }));

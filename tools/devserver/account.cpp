@@ -182,8 +182,22 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
                                  int64_t now, std::string* error, BindingLookup lookup,
                                  const json* request_defaults = nullptr) {
   if (!m.is_object()) return Refuse(error, Quoted(path) + " is not an object");
-  if (!OnlyKeys(m, path, {"id", "record", "after", "cut_after"}, error)) return std::nullopt;
   Message msg;
+  if (m.contains("close")) {
+    // The connection closes when it is due, as a server that stops closes it.
+    if (!OnlyKeys(m, path, {"close", "after"}, error)) return std::nullopt;
+    if (m["close"] != true) return Refuse(error, Quoted(Key(path, "close")) + " is not true");
+    msg.close = true;
+  } else if (!OnlyKeys(m, path, {"id", "record", "after", "cut_after"}, error)) {
+    return std::nullopt;
+  }
+  auto after = Get(m, path, "after", &json::is_number, "a number of seconds", error);
+  if (!after) return std::nullopt;
+  if (*after) {
+    msg.after = (*after)->get<double>();
+    if (!(msg.after >= 0)) return Refuse(error, Quoted(Key(path, "after")) + " is below 0");
+  }
+  if (msg.close) return msg;
   const game::MsgBinding* binding = nullptr;
   auto id = Get(m, path, "id", &json::is_string, "a message name", error);
   if (!id) return std::nullopt;
@@ -203,9 +217,8 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   msg.record_class = std::string(binding->record);
   if (!IsRecordClass(msg.record_class)) return Refuse(error, Quoted(path) + ": no record class " + msg.record_class);
   auto record = Get(m, path, "record", &json::is_object, "an object", error);
-  auto after = Get(m, path, "after", &json::is_number, "a number of seconds", error);
   auto cut = Get(m, path, "cut_after", &json::is_string, "a field name", error);
-  if (!record || !after || !cut) return std::nullopt;
+  if (!record || !cut) return std::nullopt;
   if (*record) {
     msg.record = **record;
     // A copied field is checked with the request's empty value in its place.
@@ -213,10 +226,6 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
     if (!CopyFromRequest(checked, request_defaults, Key(path, "record"), &msg.copies_request, error))
       return std::nullopt;
     if (!NormalFields(msg.record_class, {&checked, Key(path, "record")}, now, error)) return std::nullopt;
-  }
-  if (*after) {
-    msg.after = (*after)->get<double>();
-    if (!(msg.after >= 0)) return Refuse(error, Quoted(Key(path, "after")) + " is below 0");
   }
   if (*cut) {
     msg.cut_after = (*cut)->get<std::string>();
@@ -757,7 +766,8 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   if (!InlineFiles(root, "", base_dir, error)) return std::nullopt;
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "",
-                {"server_id", "server_time", "enter", "rules", "pushes", "gate", "players", "alliances", "map", "store"},
+                {"server_id", "server_time", "enter", "rules", "include", "pushes", "gate", "players", "alliances", "map",
+                 "store"},
                 error))
     return std::nullopt;
   Account a;
@@ -781,6 +791,36 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   const int64_t now = a.server_time;
   if (!EnterOf(root, base_dir, now, &a, error, lookup)) return std::nullopt;
 
+  // What several descriptions share: its summaries join the description's where it has none of
+  // that id, and its rules follow the description's own, file by file.
+  std::vector<json> shared;
+  auto includes = Get(root, "", "include", &json::is_array, "a list of files", error);
+  if (!includes) return std::nullopt;
+  if (*includes)
+    for (std::size_t i = 0; i < (*includes)->size(); ++i) {
+      const std::string path = At("include", i);
+      const json& name = (**includes)[i];
+      if (!name.is_string()) return Refuse(error, Quoted(path) + " is not a file path");
+      auto full = Under(base_dir, name.get<std::string>());
+      auto bytes = full ? ReadBytes(*full) : std::nullopt;
+      if (!bytes) return Refuse(error, Quoted(path) + ": " + ShownValue(name) + " cannot be read below the description's folder");
+      std::optional<json> file = ParseStrictJson(*bytes, &why);
+      if (!file) return Refuse(error, Quoted(path) + ": " + why);
+      if (!file->is_object()) return Refuse(error, Quoted(path) + ": " + ShownValue(name) + " holds no JSON object");
+      if (!OnlyKeys(*file, path, {"rules", "players", "alliances"}, error) || !InlineFiles(*file, path, base_dir, error))
+        return std::nullopt;
+      for (std::string_view collection : kCollections) {
+        auto summaries = Get(*file, path, collection, &json::is_object, "an object of summaries by id", error);
+        if (!summaries) return std::nullopt;
+        if (!*summaries) continue;
+        auto own = Get(root, "", collection, &json::is_object, "an object of summaries by id", error);
+        if (!own) return std::nullopt;
+        json& into = root[std::string(collection)];
+        for (const auto& [id, summary] : (*summaries)->items())
+          if (!into.contains(id)) into[id] = summary;
+      }
+      shared.push_back(std::move(*file));
+    }
   Collections collections;
   for (std::string_view name : kCollections) {
     auto summaries = Get(root, "", name, &json::is_object, "an object of summaries by id", error);
@@ -795,6 +835,17 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
       if (!rule) return std::nullopt;
       a.rules.push_back(std::move(*rule));
     }
+  for (std::size_t i = 0; i < shared.size(); ++i) {
+    const std::string path = Key(At("include", i), "rules");
+    auto shared_rules = Get(shared[i], At("include", i), "rules", &json::is_array, "a list", error);
+    if (!shared_rules) return std::nullopt;
+    if (*shared_rules)
+      for (std::size_t j = 0; j < (*shared_rules)->size(); ++j) {
+        auto rule = RuleOf((**shared_rules)[j], At(path, j), now, &collections, error, lookup);
+        if (!rule) return std::nullopt;
+        a.rules.push_back(std::move(*rule));
+      }
+  }
   for (const auto& [name, c] : collections)
     if (c.summaries && !c.summaries->empty() && !c.used)
       return Refuse(error, Quoted(name) + " is answered from by no rule's \"each\"");

@@ -19,7 +19,7 @@
 namespace devserver {
 
 // One message the server sends: its id, the class of its record, the fields laid over it and
-// when it goes.
+// when it goes; or, with close, the end of the client's connection at that time.
 struct Message {
   int id = 0;
   std::string record_class;
@@ -27,6 +27,7 @@ struct Message {
   double after = 0;       // seconds on the server's clock
   std::string cut_after;  // the record ends after this top-level field; "" whole
   bool copies_request = false;  // the record holds {"from_request": path} values
+  bool close = false;           // sends nothing: closes the client's connection when due
 };
 
 // A rule's answer to each id of a request's list: each message of the rule goes once for every

@@ -218,6 +218,10 @@ void DevServer::SendDue() {
 
 // Builds the record when it goes, so that {"now": s} is the time of sending.
 void DevServer::Deliver(const Message& message) {
+  if (message.close) {
+    if (HasClient()) CloseClient();
+    return;
+  }
   std::vector<RecordLayer> layers;
   if (message.id == account_.enter_id) {
     layers.push_back({&EnterReplyDefaults(), "enter reply"});
@@ -333,12 +337,14 @@ void DevServer::Handle(int id, const std::string& payload) {
       }
       break;
     }
-    if (!taken && account_.map) AnswerMap(id, fields);
+    if (!taken && !(account_.map && AnswerMap(id, fields)) && binding && binding->dir == game::MsgDir::ToServer &&
+        binding->reply_id)
+      Log(r.name + " awaits " + g_fnMsgID2Str(binding->reply_id) + ", but no rule answers it");
   }
   SendDue();
 }
 
-void DevServer::AnswerMap(int id, const json& fields) {
+bool DevServer::AnswerMap(int id, const json& fields) {
   const MapSection& map = *account_.map;
   if (map.fixed.on && id == map.fixed.on) {
     left_map_ = false;
@@ -357,7 +363,10 @@ void DevServer::AnswerMap(int id, const json& fields) {
   } else if (map.exit_on && id == map.exit_on) {
     Log(g_fnMsgID2Str(id) + ": the client left the map");
     left_map_ = true;
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace devserver

@@ -95,8 +95,8 @@ class DevServer {
   // A message of the map: its spot push and its replies, held back once the client left it.
   bool IsMapPush(int id) const;
   // Answers a map request from the description's map: the fixed buildings, the blocks around an
-  // enter-map request's grid, and the exit logged.
-  void AnswerMap(int id, const nlohmann::json& fields);
+  // enter-map request's grid, and the exit logged. False when the map takes no such request.
+  bool AnswerMap(int id, const nlohmann::json& fields);
   void CheckExpected(const Rule& rule, const nlohmann::json& fields, bool complete);
   void Queue(const Message& message, double from);
   void SendDue();

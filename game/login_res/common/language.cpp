@@ -89,6 +89,8 @@ void CLanguageMgr::Reload() {
 bool CLanguageMgr::ChangeLang(std::string_view lang) {
   lang_ = std::string(lang);
   Reload();
+  // What the layouts wrote shows in the new language too; the screens' own texts follow their refresh.
+  Eng().gui().RetranslateLayoutTexts();
   if (callback_) callback_();
   return true;
 }
@@ -113,6 +115,13 @@ std::vector<WovRecordPtr> CLanguageMgr::GetAllLang() const {
   for (int row = 1; row <= count; ++row)
     if (auto record = wov_language->GetRowDataSafe(row)) rows.push_back(std::move(record));
   return rows;
+}
+
+bool CLanguageMgr::IsWhole(std::string_view lang) const {
+  if (lang == kEnglish) return true;
+  for (const std::string& file : files_)
+    if (!engine::Dictionary::Covers(file, lang, kEnglish)) return false;
+  return true;
 }
 
 std::pair<std::optional<std::string>, std::optional<std::string>> CLanguageMgr::GetLangNames(const CWovRecord* row) {

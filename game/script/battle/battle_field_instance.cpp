@@ -641,7 +641,8 @@ void CBattleFieldInstance::InitLevelSignalObject() {
     return CLogicObject::New<CGameTimer>(p);
   };
   if (d.can_timeout_end) battle_timer_ = clock(SIGNAL::TIMER_SETTLE, d.time_init.value_or(0), 1);
-  if (d.time_init) clock(SIGNAL::TIMER_BATTLE_DISPLAY, 1, static_cast<int64_t>(*d.time_init));
+  // A battle time of 0 (the tutorial battle's) has no second to count: no display timer.
+  if (d.time_init.value_or(0) > 0) clock(SIGNAL::TIMER_BATTLE_DISPLAY, 1, static_cast<int64_t>(*d.time_init));
 }
 
 void CBattleFieldInstance::LoadTimingFunc() {

@@ -530,6 +530,27 @@ TEST_F(GuiModelTest, ShownTextListsWhatVisibleLayoutsShow) {
                           "s/panel/6: 0.25"));
 }
 
+TEST_F(GuiModelTest, ALanguageChangeShowsLayoutTextsAnewButKeepsWhatTheCodeSet) {
+  const char* dictionary = "<dictionary><text key=\"title\"><EN>Title</EN><PT>Título</PT></text>"
+                           "<text key=\"row\"><EN>Row</EN><PT>Linha</PT></text></dictionary>";
+  List().Insert(0, 0);
+  List().Insert(1, 0);
+  ASSERT_EQ(C(1).text, "title") << "made before any dictionary";
+  ASSERT_TRUE(eng_.dictionary().LoadBytes("d", dictionary, "EN", false));
+  eng_.gui().RetranslateLayoutTexts();
+  EXPECT_EQ(C(1).text, "Title");
+  EXPECT_THAT(RowTexts(), ElementsAre("Row", "Row"));
+
+  List().Get(1)->Find(1)->text = "Mine";
+  C(2).text = "Set";
+  ASSERT_TRUE(eng_.dictionary().LoadBytes("d", dictionary, "PT", true));
+  eng_.gui().RetranslateLayoutTexts();
+  EXPECT_EQ(C(1).text, "Título");
+  EXPECT_THAT(RowTexts(), ElementsAre("Linha", "Mine"));
+  EXPECT_EQ(C(2).text, "Set") << "a control without a layout text keeps the code's";
+  EXPECT_EQ(C(3).text, "");
+}
+
 TEST_F(GuiModelTest, PathsOfShownTextNameTheirControls) {
   List().Insert(0, 0);
   List().Insert(1, 1);

@@ -69,6 +69,43 @@ TEST(EngineDictionary, FullFilePathsAndTheDeviceTag) {
   }
 }
 
+// A language's own file in the folder named after it lays its texts over the dictionary's; the
+// English load never reads it, a missing one adds nothing, a broken one is named.
+TEST(EngineDictionary, ALanguagesOwnFileBesideTheDictionaryAddsItsTexts) {
+  engine::Engine eng({});
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir / "PT");
+  std::filesystem::create_directories(dir / "DE");
+  dir.Write("d.xml", kBase);
+  dir.Write("PT/d.xml", "<dictionary><text key=\"b\"><PT>Bê</PT></text><text key=\"a\"><PT>Ah</PT></text></dictionary>");
+  dir.Write("DE/d.xml", "<dictionary>");
+  EXPECT_EQ(Dictionary::BesidePath("/language/lang_mail.xml", "PT"), "/language/PT/lang_mail.xml");
+  EXPECT_EQ(Dictionary::BesidePath("d.xml", "PT"), "PT/d.xml");
+
+  ASSERT_TRUE(eng.dictionary().LoadFile(dir / "d.xml", "EN", false));
+  EXPECT_EQ(eng.dictionary().Translate("b"), "B");
+  ASSERT_TRUE(eng.dictionary().LoadFile(dir / "d.xml", "PT", true));
+  EXPECT_EQ(eng.dictionary().Translate("b"), "Bê");
+  EXPECT_EQ(eng.dictionary().Translate("a"), "Ah") << "the own file's text over the row's";
+  const std::size_t before = eng.console().Lines().size();
+  EXPECT_TRUE(eng.dictionary().LoadFile(dir / "d.xml", "FR", true));
+  EXPECT_EQ(eng.console().Lines().size(), before) << "no file of its own: silent";
+  EXPECT_TRUE(eng.dictionary().LoadFile(dir / "d.xml", "DE", true));
+  EXPECT_TRUE(eng.console().HasPart("dictionary \"" + (dir / "DE/d.xml").string() + "\" is not a well-formed dictionary"));
+  EXPECT_EQ(eng.dictionary().Translate("b"), "Bê") << "nothing of the broken file is laid over";
+
+  // A code that would name a folder elsewhere reads no file of its own: the broken one there is
+  // never met.
+  std::filesystem::create_directories(dir / "x");
+  dir.Write("x/d.xml", "<dictionary>");
+  EXPECT_TRUE(eng.dictionary().LoadFile(dir / "PT" / "d.xml", "../x", true));
+  EXPECT_FALSE(eng.console().HasPart("x/d.xml"));
+
+  EXPECT_TRUE(Dictionary::Covers(dir / "d.xml", "PT", "EN"));
+  EXPECT_FALSE(Dictionary::Covers(dir / "d.xml", "FR", "EN"));
+  EXPECT_FALSE(Dictionary::Covers(dir / "none.xml", "EN", "EN"));
+}
+
 TEST(EngineDictionary, PendingSourcesLoadUnderTheirLanguageKeys) {
   engine::Engine eng({});
   auto& d = eng.dictionary();

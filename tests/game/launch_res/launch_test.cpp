@@ -51,6 +51,8 @@ class LaunchTest : public ::testing::Test {
 
 TEST_F(LaunchTest, DeviceLanguageGoesThroughTheMapWholeCodeThenPrefix) {
   assets_.Write("/wov/lang_map.wov", "wov 1\nId:INT\tLang:STRING\tCodeName:STRING\n1\tpt\tPT\nend\n");
+  // Portuguese without its own file of the launch texts: only the rows' texts lay over English.
+  assets_.Remove("/language/PT/lang_launch.xml");
   eng_.device().language = "pt_BR";
   Boot();
   EXPECT_EQ(game::g_fnGetLaunchLanguage(), "PT");

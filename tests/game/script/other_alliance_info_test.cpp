@@ -81,7 +81,7 @@ TEST_F(AllianceCacheTest, AReplyFillsTheHeldEntryInPlaceAndIsAnnouncedOnce) {
   EXPECT_EQ(held->GetDevelopVal(), 9007199254740993);
   EXPECT_EQ(held->GetAtkPower(), 800);
   EXPECT_EQ(held->GetKillVal(), 12);
-  EXPECT_EQ(held->GetAllianceLanguage(), "lang_name_en");
+  EXPECT_EQ(held->GetAllianceLanguage(), "English");
   NextFrame();
   EXPECT_EQ(Raised(game::EVTID::ALLIANCE_BASE_INFO_UPDATE), 1);
   EXPECT_TRUE(Alliances().IsAllianceNew("8"));

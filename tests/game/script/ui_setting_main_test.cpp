@@ -1,7 +1,10 @@
-// The main settings screen's music and sound buttons, and the language screen's confirmed choice,
-// driven by their events and touches.
+// The main settings screen's music and sound buttons, and the language screen's languages and
+// confirmed choice, driven by their events and touches.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
 
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/language.h"
@@ -11,6 +14,7 @@
 #include "game/script/game_event.h"
 #include "game/script/ui_setting_main.h"
 #include "support/game_road.h"
+#include "support/temp_assets.h"
 
 namespace {
 
@@ -20,6 +24,8 @@ constexpr const char* kMain = "CSettingMainUI/CSettingMainPrefab/";
 
 class SettingScreensTest : public test_support::GameRoad {
  protected:
+  SettingScreensTest() = default;
+  explicit SettingScreensTest(const std::filesystem::path& assets) : GameRoad("Asia/Shanghai", assets) {}
   void SetUp() override {
     BootToLogin();
     LoadGame();
@@ -77,6 +83,52 @@ TEST_F(SettingScreensTest, ConfirmingTheLanguageInUseReloadsTheDictionariesAndCl
   EXPECT_EQ(RaisedCount(EVTID::GAME_LANGUAGE_CHANGED), 1);
   EXPECT_FALSE(Showing(CSettingLanguageUI::kTypeName));
   EXPECT_EQ(eng_.settings().GetString("user_lang", ""), "EN");
+}
+
+// The language screen lists the languages whose dictionaries are whole, by their names as the
+// table stores them; choosing Portuguese translates the screens anew and keeps the choice.
+TEST_F(SettingScreensTest, OffersTheWholeLanguagesByNameAndAChoiceOfPortugueseTranslatesTheScreens) {
+  Raise(EVTID::SETTING_MAIN_OPEN);
+  EXPECT_EQ(ui_touch::Lookup(std::string(kMain) + "6")->text, "English");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kMain) + "6"));
+  const std::string rows = "CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_";
+  for (const auto& [code, name] : {std::pair{"EN", "English"}, std::pair{"PT", "Português"}}) {
+    ASSERT_NE(ui_touch::Lookup(rows + code + "/1"), nullptr) << code;
+    EXPECT_EQ(ui_touch::Lookup(rows + code + "/1")->text, name);
+  }
+  for (const char* partial : {"DE", "FR", "CN", "TW"})
+    EXPECT_EQ(ui_touch::Lookup(rows + partial + "/1"), nullptr) << partial << " lacks most texts";
+
+  ASSERT_TRUE(ui_touch::Touch(rows + "PT/1"));
+  eng_.Advance(0);
+  ASSERT_NE(eng_.dialogs().Shown(), nullptr);
+  EXPECT_EQ(eng_.dialogs().Shown()->text, "Switch the game to Português?");
+  ASSERT_TRUE(eng_.dialogs().TapOk());
+  eng_.Advance(0);
+  EXPECT_EQ(CLanguageMgr::Get().GetCurrLang(), "PT");
+  EXPECT_EQ(eng_.settings().GetString("user_lang", ""), "PT");
+  Raise(EVTID::SETTING_MAIN_OPEN);
+  EXPECT_EQ(ui_touch::Lookup(std::string(kMain) + "6")->text, "Português");
+  EXPECT_EQ(eng_.dictionary().Translate("setting_ui_title"), "Configurações") << "from Portuguese's own file";
+  EXPECT_EQ(eng_.dictionary().Translate("common_tip"), "Dica") << "from the row of the dictionary";
+  EXPECT_EQ(eng_.dictionary().Translate("alliance"), "Aliança") << "a dictionary added later is reloaded too";
+}
+
+class PartialLanguageTest : public SettingScreensTest {
+ protected:
+  PartialLanguageTest() : SettingScreensTest(Assets()) {}
+  static const std::filesystem::path& Assets() {
+    static test_support::TempAssets assets;
+    assets.Remove("/language/PT/lang_login.xml");
+    return assets.root();
+  }
+};
+
+TEST_F(PartialLanguageTest, ALanguageThatLacksTextsOfALoadedDictionaryIsNotOffered) {
+  Raise(EVTID::SETTING_LANGUAGE_OPEN);
+  const std::string rows = "CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_";
+  EXPECT_NE(ui_touch::Lookup(rows + "EN/1"), nullptr);
+  EXPECT_EQ(ui_touch::Lookup(rows + "PT/1"), nullptr);
 }
 
 }  // namespace

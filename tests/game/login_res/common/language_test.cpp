@@ -183,7 +183,7 @@ TEST_F(LanguageTest, AnswersFromTheLanguageTable) {
   auto rows = mgr().GetAllLang();
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(CLanguageMgr::GetLangNames(rows[1].get()),
-            std::make_pair(std::optional<std::string>("PT"), std::optional<std::string>("lang_name_pt")));
+            std::make_pair(std::optional<std::string>("PT"), std::optional<std::string>("Português")));
   EXPECT_EQ(CLanguageMgr::GetLangNames(nullptr), std::make_pair(std::optional<std::string>(),
                                                                 std::optional<std::string>()));
   EXPECT_EQ(mgr().GetCurrLangID(), std::nullopt);  // "CH" has no row

@@ -267,7 +267,7 @@ TEST_F(MailTextDownloadTest, PresentTextsNeedNoDownload) {
   EXPECT_EQ(game::g_fnStringFormat("mail_2"), "Your reward");  // the language key mail_2_EN
   mgr().ChangeLang("PT");
   EXPECT_EQ(game::g_fnStringFormat("mail_2"), "Sua recompensa");
-  EXPECT_EQ(game::g_fnStringFormat("mail_title_system"), "System mail");
+  EXPECT_EQ(game::g_fnStringFormat("mail_title_system"), "Correio do sistema");
   EXPECT_FALSE(scf::MailDownloadInFlight());
   EXPECT_TRUE(Paths().empty());
 }

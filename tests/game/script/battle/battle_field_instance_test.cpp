@@ -25,6 +25,7 @@ using test_support::Soldier;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class BattleFieldInstanceTest : public ::testing::Test {
  protected:
@@ -207,6 +208,16 @@ TEST(BattleFieldInstanceCasesTest, ClocksRunFromTheStartWithoutPreparationElseFr
       EXPECT_FALSE(f.field().prepare_timer()->IsActive() && c.running);
     }
   }
+}
+
+// The tutorial battle's battle time is 0: it has no second to count and no display timer, and
+// the start leaves no console line.
+TEST_F(BattleFieldInstanceTest, ABattleTimeOfZeroMakesNoDisplayTimer) {
+  fi.init().time_init = 0;
+  fi.Load();
+  fi.Steps(2);
+  EXPECT_EQ(field().GetObjectByIndex(SIGNAL::TIMER_BATTLE_DISPLAY), nullptr);
+  EXPECT_THAT(fi.Lines(), Not(Contains(HasSubstr("has no frame timer"))));
 }
 
 TEST_F(BattleFieldInstanceTest, LosingTeamsBeforeAnyWasSentDoesNotEndAnAllDeadBattle) {

@@ -93,7 +93,7 @@ TEST_F(HeroGroupTest, TheInfoButtonGivesTheTipTheOwnedCountAndTheListScrollsToTh
   EXPECT_THAT(lines[0], ::testing::EndsWith(" 3 3")) << "group 3, three members owned";
   ASSERT_TRUE(Screen<CHeroGroupTipUI>().IsShowing());
   EXPECT_EQ(ui_touch::Lookup(std::string(kTip) + "1")->text, "Wanderers");
-  EXPECT_THAT(TipRows(), ElementsAre("on 2/5 Group skill", "on 3/5 Gathering +2.5% ({2})", "off 5/5 Attack +0.5"))
+  EXPECT_THAT(TipRows(), ElementsAre("on 2/5 Group skill", "on 3/5 Gathering +2.5% (group bonus)", "off 5/5 Attack +0.5"))
       << "skill 301 has no action: its layout text stays";
 }
 
