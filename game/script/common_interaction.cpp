@@ -384,8 +384,6 @@ CPrefabGui* CInteractiveMenuUI::VirtualFindPrefab(std::string_view name) {
   return nullptr;
 }
 
-namespace common_interaction {
-void Init() { g_fnCheckCallUI<CInteractiveMenuUI>(); }
-}  // namespace common_interaction
+SCREEN_MODULE_SETUP(common_interaction, CInteractiveMenuUI)
 
 }  // namespace game

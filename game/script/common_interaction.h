@@ -65,12 +65,10 @@ class IInteractiveMenuItem {
 #define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
   ONE(btn_item, AnyButton, 0)
 class CInteractiveMenuItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuItemPrefab";
+  PREFAB_PIECE(CInteractiveMenuItemPrefab)
   explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
 
   IInteractiveMenuItem* interaction = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -81,15 +79,12 @@ class CInteractiveMenuItemPrefab : public CPrefabGui {
   ONE(img_bg1, Image, 1)                                   \
   ONE(img_bg2, Image, 2)
 class CInteractiveMenuPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  PREFAB_PIECE(CInteractiveMenuPrefab, "/gui/chat_hu_dong.gui")
   static constexpr const char* kItemLayout = "/gui/chat_hu_dong_item.gui";
 
   CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info);
   ~CInteractiveMenuPrefab() override;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuPrefab)
   double original_x = 0, original_y = 0;
   COtherPlayerRoleInfo other_role_info;
   CMenuPanelSizes base_sizes;
@@ -105,8 +100,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuUI";
+  PREFAB_TYPE(CInteractiveMenuUI)
 
   explicit CInteractiveMenuUI(std::string name);
   ~CInteractiveMenuUI() override;
@@ -130,9 +124,6 @@ class CInteractiveMenuUI final : public CUIBaseController {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-namespace common_interaction {
-// The module's load: registers CInteractiveMenuUI.
-void Init();
-}  // namespace common_interaction
+SCREEN_MODULE(common_interaction)
 
 }  // namespace game

@@ -184,8 +184,6 @@ void CMainChatUI::VirtualHide() {
   ui_chat_channel_select_main->Visible(false);
 }
 
-namespace ui_main_chat {
-void Init() { g_fnCheckCallUI<CMainChatUI>(); }
-}  // namespace ui_main_chat
+SCREEN_MODULE_SETUP(ui_main_chat, CMainChatUI)
 
 }  // namespace game

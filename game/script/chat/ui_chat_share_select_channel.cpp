@@ -105,8 +105,6 @@ CPrefabGui* CShareSelectChannelUI::VirtualFindPrefab(std::string_view name) {
   return nullptr;
 }
 
-namespace ui_chat_share_select_channel {
-void Init() { g_fnCheckCallUI<CShareSelectChannelUI>(); }
-}  // namespace ui_chat_share_select_channel
+SCREEN_MODULE_SETUP(ui_chat_share_select_channel, CShareSelectChannelUI)
 
 }  // namespace game

@@ -306,4 +306,31 @@ constexpr int Stride(int stride = 1) { return stride; }
   ::game::CPrefabGui::ControlDeclaration prefab_controls_{     \
       this, [](auto& self) { LIST(PREFAB_CONTROL_BIND_, PREFAB_CONTROL_ARRAY_BIND_) }};
 
+// A class declared by its name, first in its body (the declaration opens its public part):
+//   PREFAB_TYPE(Class)    kTypeName, the class's name;
+//   PREFAB_PIECE(Class)   that and the controls of its list PREFAB_CONTROLS_Class;
+//   PREFAB_SCREEN(Class)  a screen's type name and its constructor from the name the registry
+//                         gives it (Class(std::string name)).
+// A piece loaded from its own layout names it after the class: PREFAB_PIECE(Class, "/gui/x.gui")
+// (or PREFAB_TYPE) makes kLayout too. A hand-written kTypeName is only for a type name that is
+// not its class's name.
+#define PREFAB_TYPE(Class, ...) \
+ public:                        \
+  static constexpr const char* kTypeName = #Class; __VA_OPT__(static constexpr const char* kLayout = __VA_ARGS__;)
+#define PREFAB_PIECE(Class, ...) PREFAB_TYPE(Class __VA_OPT__(, ) __VA_ARGS__) PREFAB_CONTROLS(PREFAB_CONTROLS_##Class)
+#define PREFAB_SCREEN(Class) \
+  PREFAB_TYPE(Class)         \
+  explicit Class(std::string name);
+// A screen module's set-up pair: SCREEN_MODULE(ui_x) in its header declares ui_x::Init, the
+// module's load; SCREEN_MODULE_SETUP(ui_x, CScreenA, CScreenB) in its source defines it as the
+// registration of those screens, in that order (g_fnCheckCallUI of uimanage.h).
+#define SCREEN_MODULE(module) \
+  namespace module {          \
+  void Init();                \
+  }
+#define SCREEN_MODULE_SETUP(module, ...)                                 \
+  namespace module {                                                     \
+  void Init() { ::game::g_fnRegisterScreens<__VA_ARGS__>(); }             \
+  }
+
 }  // namespace game
