@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -306,6 +307,13 @@ TEST(DocsMap, TheFolderTreeNamesEveryFolderOfTheEngineAndTheGame) {
   for (const char* top : {"engine", "game"})
     for (const std::string& f : Entries(top, "", false, true)) folders.insert(f);
   EXPECT_THAT(FolderTreeFaults(map, folders, {"engine/", "game/"}), IsEmpty());
+}
+
+// The map stays one that is read whole: what grows beyond it belongs in an area's page.
+TEST(DocsMap, TheMapHoldsAtMostFourHundredLines) {
+  const std::string map = TheMap();
+  ASSERT_FALSE(map.empty());
+  EXPECT_LE(std::count(map.begin(), map.end(), '\n'), 400) << "docs/architecture.md";
 }
 
 TEST(DocsMap, TheFixtureMapNamesEveryFileOfTestsSupport) {
