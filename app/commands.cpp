@@ -282,15 +282,15 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
   std::string_view rest = line;
   const std::string_view name = Word(rest);
   if (name.empty() || name.front() == '#') return std::nullopt;
-  const auto spec = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                 [&](const CommandSpec& c) { return c.name == name; });
-  if (spec == std::end(kCommands)) {
+  const auto entry = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const CommandSpec& c) { return c.name == name; });
+  if (entry == std::end(kCommands)) {
     *error = "unknown command \"" + std::string(name) + "\"";
     return std::nullopt;
   }
   Command cmd;
-  cmd.kind = spec->kind;
-  if (!spec->parse(name, rest, cmd, error)) return std::nullopt;
+  cmd.kind = entry->kind;
+  if (!entry->parse(name, rest, cmd, error)) return std::nullopt;
   return cmd;
 }
 
