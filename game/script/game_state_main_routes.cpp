@@ -11,6 +11,7 @@
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/world_record_value.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
@@ -19,8 +20,6 @@
 namespace game {
 
 namespace {
-
-CSandtablePlayerMgr* Marches() { return g_game_client ? g_game_client->mgr_sandtable_player.get() : nullptr; }
 
 std::string Id(const msgproto::Scalar<engine::WireKind::U64>& id) { return std::string(world_record::U64Text(id)); }
 
@@ -124,7 +123,7 @@ void CGameStateMain::HandleMapMarchUpdate(const CProtoS2CMapMarchUpdate* push, i
 }
 
 void CGameStateMain::OwnRoutesTick() {
-  CSandtablePlayerMgr* marches = Marches();
+  CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
   if (!marches || !hexa_map) return;
   const bool in_main = g_fnCurrentGameState() == EGameState::Main;
 
@@ -207,7 +206,7 @@ void CGameStateMain::OwnRoutesTick() {
 void CGameStateMain::RoutePass(const std::array<int, 4>& rect) {
   const std::optional<double> t = GetMapTime();
   if (!t) return;
-  const CSandtablePlayerMgr* marches = Marches();
+  const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
   // A route crosses several blocks: the pass number meets each once.
   const int64_t pass = ++route_pass_number;
   std::vector<CHexaMarchRouteBase*> shown, may;

@@ -41,7 +41,6 @@ int64_t IntroMaxWidth() {
   return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_PLAYER_INTRO_MAX_SIZE, 0).AsInt();
 }
 
-void Tip(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 void TipIntroTooLong() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(kIntroTooLong, IntroMaxWidth())); }
 
 void UnknownCode(std::string_view who, int32_t code) {
@@ -60,7 +59,7 @@ void ShowResult(const Rec* reply, std::string_view who, std::optional<std::strin
   const int32_t code = reply->Result.value();
   const std::optional<std::string_view> key = key_of(code);
   if (!key) return UnknownCode(who, code);
-  Tip(*key);
+  Tip(g_fnStringFormat(*key));
   if (code != 0) return;
   Raise(close_event);
   Raise(EVTID::PLAYER_ATTRIBUTE_UPDATE);
@@ -142,13 +141,13 @@ void CPlayerInfoMgr::SendName(std::string_view name) {
   } else if (code == EPlayerChangeNameErr::DiamondErr) {
     Raise(EVTID::GET_DIAMOND_TIP_OPEN);
   } else {
-    Tip(*g_fnPlayerChangeNameKey(static_cast<int32_t>(code)));
+    Tip(g_fnStringFormat(*g_fnPlayerChangeNameKey(static_cast<int32_t>(code))));
   }
 }
 
 void CPlayerInfoMgr::SendFaceId(int64_t face_id) {
   if (CheckHead(face_id) != EPlayerChangeHeadErr::NoErr) {
-    Tip(*g_fnPlayerChangeHeadKey(static_cast<int32_t>(EPlayerChangeHeadErr::HeroErr)));
+    Tip(g_fnStringFormat(*g_fnPlayerChangeHeadKey(static_cast<int32_t>(EPlayerChangeHeadErr::HeroErr))));
     return;
   }
   CProtoC2SPlayerChangeHead request;
@@ -165,12 +164,13 @@ void CPlayerInfoMgr::SendIntro(std::string_view intro) {
   } else if (code == EPlayerChangeIntroErr::LengthErr) {
     TipIntroTooLong();
   } else {
-    Tip(*g_fnPlayerChangeIntroKey(static_cast<int32_t>(code)));
+    Tip(g_fnStringFormat(*g_fnPlayerChangeIntroKey(static_cast<int32_t>(code))));
   }
 }
 
 void CPlayerInfoMgr::GetNameToolTip(EPlayerChangeNameErr code) const {
-  if (code == EPlayerChangeNameErr::ValueErr) Tip(*g_fnPlayerChangeNameKey(static_cast<int32_t>(code)));
+  if (code == EPlayerChangeNameErr::ValueErr)
+    Tip(g_fnStringFormat(*g_fnPlayerChangeNameKey(static_cast<int32_t>(code))));
 }
 
 void CPlayerInfoMgr::HandleName(const CProtoS2CPlayerChangeNameResp* reply, int) {

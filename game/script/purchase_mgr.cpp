@@ -25,8 +25,6 @@ int64_t RowInt(const WovRecordPtr& row, std::string_view column) {
   return row ? row->GetInt(column).value_or(0) : 0;
 }
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
-
 void Line(const std::string& text) { Eng().console().Line("\r\n" + text + "\r\n"); }
 
 }  // namespace

@@ -10,14 +10,13 @@
 #include "game/script/common/setting.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/main_overlay.h"
 
 namespace game {
 
 namespace {
-
-CChatMsgMgr* Chat() { return g_game_client ? g_game_client->mgr_chat.get() : nullptr; }
 
 bool SavedFlag(const std::string& key) {
   if (!g_game_client || !g_game_client->setting || key.empty()) return true;
@@ -84,7 +83,7 @@ CMainChatPrefab::~CMainChatPrefab() { ClearScrollList(chat_scl); }
 
 void CMainChatPrefab::ShowChatBreviary() {
   ClearScrollList(chat_scl);
-  const CChatMsgMgr* chat = Chat();
+  const CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
   if (!chat) return;
   const CChatMsgMgr::MsgList all = chat->GetMsgList();
   CChatMsgMgr::MsgList picked;
@@ -118,7 +117,7 @@ void CChatChannelItemPrefab::UpdateChannelButton() {
 }
 
 void CChatChannelItemPrefab::ClickChannelButton() {
-  if (CChatMsgMgr* chat = Chat()) chat->ChangeDownChatChannel(channel);
+  if (CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat)) chat->ChangeDownChatChannel(channel);
   UpdateChannelButton();
   Raise(EVTID::CHAT_CHANNEL_SETTING_CHANGE);
 }

@@ -10,14 +10,11 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 
 namespace game {
-
-namespace {
-CChatMsgMgr* Chat() { return g_game_client ? g_game_client->mgr_chat.get() : nullptr; }
-}  // namespace
 
 // ---------------------------------------------------------------- banner
 
@@ -31,7 +28,7 @@ CMainCityMsgTopPrefab::CMainCityMsgTopPrefab(engine::Scene* scene) : CPrefabGui(
 void CMainCityMsgTopPrefab::VirtualShowed() { RefreshData(); }
 
 void CMainCityMsgTopPrefab::RefreshData() {
-  CChatMsgMgr* chat = Chat();
+  CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
   const bool any = chat && !chat->GetBroadcastMsgList().empty();
   if (any) RollMsg(chat->GetBroadcastMsgList().front().content);
   img_bg->visible = img_left->visible = img_right->visible = any;
@@ -61,7 +58,7 @@ void CMainCityMsgTopPrefab::RollMsg(const std::string& content) {
 
 void CMainCityMsgTopPrefab::HandleStopMove() {
   rolling = false;
-  if (CChatMsgMgr* chat = Chat()) chat->RemoveBroadcastMsg(1);
+  if (CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat)) chat->RemoveBroadcastMsg(1);
   RefreshData();
 }
 

@@ -103,8 +103,6 @@ void KeyedRowUpdate(CPrefabGui& owner, engine::Control* list, std::vector<Entry>
   previous = std::move(unique);
 }
 
-CPlayerAttribute* Player() { return game_client::Find(&CGameClient::player_attribute); }
-
 std::string HeroName(const std::map<int, CArmyHeroInfo>& heroes) {
   const CHeroInfoMgr* mgr = game_client::Find(&CGameClient::mgr_hero_info);
   if (!mgr) return "";
@@ -145,8 +143,8 @@ CRealtimeArmyEntry RallyWaitingEntry(const CAllianceWarEntry& r, const CPlayerAt
 
 std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
   std::vector<CRealtimeCountdownEntry> out;
-  if (const CAllianceFortMgr* forts = g_fnFortMgr()) {
-    const CPlayerAttribute* player = Player();
+  if (const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort)) {
+    const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
     const auto [x, y] = player ? player->GetBaseGrid() : std::pair<std::optional<int32_t>, std::optional<int32_t>>{};
     const auto zone = x && y ? forts->GetPositionRing(*x, *y) : std::nullopt;
     const auto [end, fort_id] = forts->GetBattleEndTime();
@@ -185,7 +183,7 @@ std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
   if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity)) {
     // Reading the time left drops an expired task.
     fest->GetTaskingLeftTime();
-    const CPlayerAttribute* player = Player();
+    const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
     if (!fest->GetCurTask().Empty() && player && player->HasInAlliance())
       out.push_back({ECountdownType::AllianceActivity, fest->GetCurTask().task_id, CRealtimeCountdownParam{}});
   }
@@ -198,7 +196,7 @@ std::vector<CRealtimeCountdownEntry> g_fnRealtimeCountdownList() {
 std::vector<CRealtimeArmyEntry> g_fnRealtimeArmyList() {
   std::vector<CRealtimeArmyEntry> march_warnings, rally_warnings, rallies, moves;
   CSandtablePlayerMgr* map = game_client::Find(&CGameClient::mgr_sandtable_player);
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (map) {
     for (const auto& [key, w] : map->GetEarlyWarningInfoTable()) {
       const auto [name, id] = w->GetSponsorNameId();

@@ -33,8 +33,6 @@ namespace game {
 
 namespace {
 
-CSandtablePlayerMgr* Map() { return game_client::Find(&CGameClient::mgr_sandtable_player); }
-
 bool InAlliance() {
   const CPlayerAttribute* p = game_client::Find(&CGameClient::player_attribute);
   return p && p->HasInAlliance();
@@ -141,7 +139,7 @@ void CMainRealtimeInfoItemPrefab_March::VirtualOnBtnSelectClicked() {
 
 void CMainRealtimeInfoItemPrefab_CollectionArmy::VirtualOnBtnSelectClicked() {
   g_fnMainOverlayOnMap([id = uid] {
-    const CSandtablePlayerMgr* map = Map();
+    const CSandtablePlayerMgr* map = game_client::Find(&CGameClient::mgr_sandtable_player);
     const auto army = map ? map->GetCollectionInfoById(id) : nullptr;
     if (!army) return;
     const auto [x, y] = army->GetGridPosition();
@@ -156,7 +154,8 @@ CMainRealtimeInfoItemPrefab_EarlyWarning::CMainRealtimeInfoItemPrefab_EarlyWarni
                                                                                    std::string text)
     : CMainRealtimeInfoItemPrefab_Army("CMainRealtimeInfoItemPrefab_EarlyWarning", std::move(id), left, total, icon,
                                        progress, std::move(text)) {
-  if (const CSandtablePlayerMgr* map = Map()) early_warning = map->GetEarlyWarningInfo(uid);
+  if (const CSandtablePlayerMgr* map = game_client::Find(&CGameClient::mgr_sandtable_player))
+    early_warning = map->GetEarlyWarningInfo(uid);
 }
 
 bool CMainRealtimeInfoItemPrefab_EarlyWarning::IsRally() const {
@@ -175,7 +174,7 @@ void CMainRealtimeInfoItemPrefab_EarlyWarning::Update(int64_t left, int64_t tota
 }
 
 void CMainRealtimeInfoItemPrefab_EarlyWarning::VirtualOnBtnSelectClicked() {
-  CSandtablePlayerMgr* map = Map();
+  CSandtablePlayerMgr* map = game_client::Find(&CGameClient::mgr_sandtable_player);
   if (!map) return;
   if (!map->MyEarlyWarningUnlock())
     return g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("lookup_early_warning_need_unlock_tech"));
@@ -412,13 +411,13 @@ void CMainRealtimeInfoItemPrefab_Countdown_AllianceAct::VirtualOnBtnSelectClicke
 void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualCountdownInitWidgets() {
   ShowIcon(EIconType::Fort);
   btn_aux->visible = false;
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   if (const CAllianceFortInfo* fort = forts ? forts->GetFortInfo(param.fort_id) : nullptr)
     lb_desc->text = fort->GetFortName();
 }
 
 void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualCountdownUpdate() {
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   if (!forts) return;
   // No length: a full bar beside the time left of the battle.
   ShowBar(std::max<int64_t>(forts->GetBattleEndTime().first - Eng().server_clock().Now(), 0), 0);
@@ -426,7 +425,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualCountdownUpdate() {
 
 void CMainRealtimeInfoItemPrefab_Countdown_Fort::VirtualOnBtnSelectClicked() {
   g_fnMainOverlayOnMap([id = param.fort_id] {
-    const CAllianceFortMgr* forts = g_fnFortMgr();
+    const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
     const CAllianceFortInfo* fort = forts ? forts->GetFortInfo(id) : nullptr;
     if (!fort) return;
     if (const auto at = fort->GetPosition()) MoveCameraTo(at->first, at->second);
@@ -441,7 +440,7 @@ void CMainRealtimeInfoItemPrefab_Countdown_FortCd::VirtualCountdownInitWidgets()
 }
 
 void CMainRealtimeInfoItemPrefab_Countdown_FortCd::VirtualCountdownUpdate() {
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   if (!forts) return;
   const SFortCd cd = forts->GetCd();
   ShowBar(cd.left, cd.total);

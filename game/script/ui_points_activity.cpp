@@ -24,9 +24,6 @@ namespace {
 constexpr int kFestival = static_cast<int>(EMapActivity::AllianceActivity);
 constexpr int kFort = static_cast<int>(EMapActivity::FortActivity);
 
-CPointsActivityManager* Mgr() { return game_client::Find(&CGameClient::mgr_points_activity); }
-CAllianceActivityMgr* Fest() { return game_client::Find(&CGameClient::mgr_alliance_activity); }
-
 void AskRoleNames(const std::vector<std::string>& role_ids) {
   if (role_ids.empty()) return;
   if (COtherPlayerRoleInfoMgr* cache = game_client::Find(&CGameClient::mgr_other_role_info)) cache->GetInfoArray(role_ids);
@@ -48,8 +45,9 @@ void CCPointsActItemPrefab::VirtualScrollListInitFinish() {
   lb_name->text = activity->GetName();
   UpdateSelected(selected_);
   SetButton(btn_select, [id = activity->GetId()](const engine::ControlInput&) {
-    if (CPointsActivityManager* mgr = Mgr()) mgr->RefreshActivityInfo(id);
-    if (CAllianceActivityMgr* fest = Fest()) fest->SendGetBaseInfo();
+    if (CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity))
+      mgr->RefreshActivityInfo(id);
+    if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity)) fest->SendGetBaseInfo();
     Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, id);
   });
 }
@@ -80,7 +78,7 @@ void CCPointsActInfoDescItemPrefab::VirtualScrollListInitFinish() {
 
 void CCPointsActInfoDescItemPrefab::Countdown() {
   if (activity->GetId() == kFort) {
-    const CAllianceFortMgr* forts = g_fnFortMgr();
+    const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
     const int64_t left = (forts ? forts->GetFortWarEndTime() : 0) - Eng().server_clock().Now();
     lb_countdown->text = g_convert_time_to_str(static_cast<double>(left));
     return;
@@ -184,7 +182,7 @@ void CActivityPrefab::OnSelectedAct(CPointsActivity* activity) {
 
 void CActivityPrefab::UpdateActivityScroll() {
   ClearScrollList(scl_activity);
-  CPointsActivityManager* mgr = Mgr();
+  CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity);
   if (!mgr) return;
   for (CPointsActivity* a : mgr->GetCurrentActivities())
     AddScrollListNode<CCPointsActItemPrefab>(scl_activity, 0, a, selected_act);
@@ -252,7 +250,7 @@ void CAlliacneActivityPrefab::OnRefresh(std::optional<int> shown_tab) {
 
 void CAlliacneActivityPrefab::BuildMain() {
   AddScrollListNode<CAlliacneActivityMainPrefab>(scl_activity_info, 0);
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   switch (fest->GetStatus()) {
     case EAllianceFestTimeStage::CloseDelay: AddScrollListNode<CAlliacneActivityFinishPrefab>(scl_activity_info, 3); return;
@@ -281,7 +279,7 @@ void CAlliacneActivityPrefab::BuildMain() {
 
 void CAlliacneActivityPrefab::BuildRewards() {
   AddScrollListNode<CAllianceActRewardPrefab>(scl_activity_info, 1);
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest || fest->GetRewardList().empty()) return;
   bool added = false;
   for (const CAllianceActivityReward& r : fest->GetRewardList())
@@ -295,7 +293,7 @@ void CAlliacneActivityPrefab::BuildRewards() {
 
 void CAlliacneActivityPrefab::BuildRanking() {
   AddScrollListNode<CAllianceActRankPrefab>(scl_activity_info, 2);
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   std::vector<std::string> ids;
   const auto& rows = fest->GetRank().first;
@@ -331,12 +329,14 @@ CPointsActivityUI::CPointsActivityUI(std::string name) : CUIBaseController(std::
                    [this](const engine::EventArgs&) { ui_main->VirtualCActivityPrefabOnRefresh(); }, false);
   SetEventCallback(EVTID::POINTSACT_START_NEW_ONE, [this](const engine::EventArgs& args) {
     if (ui_main->GetVisible())
-      if (CPointsActivityManager* mgr = Mgr()) mgr->RefreshActivityInfo(args.i);
+      if (CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity))
+        mgr->RefreshActivityInfo(args.i);
   }, false);
   SetEventCallback(EVTID::POINTSACT_STOP_ONE, [this](const engine::EventArgs& args) {
     if (!ui_main->GetVisible()) return;
     ui_main->OnActivityStop(args.i);
-    if (CPointsActivityManager* mgr = Mgr()) mgr->RefreshActivityInfo(args.i);
+    if (CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity))
+      mgr->RefreshActivityInfo(args.i);
   }, false);
   SetEventCallback(EVTID::POINTSACT_REFRESH_PHASE, [this](const engine::EventArgs& args) {
     if (ui_main->GetVisible()) ui_main->OnPhaseRefresh(args.i);
@@ -355,17 +355,17 @@ CPointsActivityUI::CPointsActivityUI(std::string name) : CUIBaseController(std::
 
 void CPointsActivityUI::OnOpen(std::optional<int32_t> id) {
   if (id) select = *id;
-  if (CPointsActivityManager* mgr = Mgr()) {
+  if (CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity)) {
     mgr->RefreshActivityInfo();
     mgr->SendGetTermPoints();
   }
-  if (CAllianceActivityMgr* fest = Fest()) fest->SendGetBaseInfo();
+  if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity)) fest->SendGetBaseInfo();
   Init();
 }
 
 void CPointsActivityUI::OnActivityInfoRefresh() {
   ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  CPointsActivityManager* mgr = Mgr();
+  CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity);
   const std::vector<CPointsActivity*> current = mgr ? mgr->GetCurrentActivities() : std::vector<CPointsActivity*>{};
   if (current.empty()) {
     ui_main->Visible(false);
@@ -388,7 +388,7 @@ void CPointsActivityUI::OnActivityInfoRefresh() {
 
 void CPointsActivityUI::OnRefreshSelected(int32_t id) {
   if (!ui_bg->GetVisible()) return;
-  CPointsActivityManager* mgr = Mgr();
+  CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity);
   CPointsActivity* activity = mgr ? mgr->Find(id) : nullptr;
   if (!activity) return;
   if (Badge(activity) == ECorner::New)

@@ -24,8 +24,6 @@ namespace {
 
 using K = EbstractItemType;
 
-CPlayerAttribute* Player() { return game_client::Find(&CGameClient::player_attribute); }
-
 int64_t RowInt(const WovRecordPtr& row, std::string_view column) {
   return row ? row->GetInt(column).value_or(0) : 0;
 }
@@ -60,13 +58,13 @@ Product ProductOf(int32_t id) {
 std::string VipText(int64_t level) { return "VIP" + std::to_string(level); }
 
 std::vector<CAbstractItem> RewardsOf(int64_t level) {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   std::optional<CPlayerAttribute::VipRewards> r = player ? player->GetRewardsByVipLevel(level) : std::nullopt;
   return r ? r->rewards : std::vector<CAbstractItem>{};
 }
 
 bool Claimable(int64_t level, int64_t own) {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   std::optional<CPlayerAttribute::VipRewards> r = player ? player->GetRewardsByVipLevel(level) : std::nullopt;
   return r && !r->rewards.empty() && level <= own && !r->taken;
 }
@@ -80,7 +78,7 @@ std::string_view PurchaseUIBgTitle(EPurchaseUIPage page) {
 }
 
 void CPurchaseVipHeader::RefreshHeader() {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (!player) return;
   const int64_t points = player->GetVipExp();
   const int64_t up = player->GetVipLevelUpPoints().value_or(0);
@@ -164,7 +162,7 @@ void CVipPrefab::RefreshHeader() {
 }
 
 void CVipPrefab::RefreshReward(int64_t level) {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   const int64_t own = player ? player->GetVipLevel() : 0;
   const auto [low, high] = player ? player->GetMinMaxVipLevel()
                                   : std::pair<std::optional<int64_t>, std::optional<int64_t>>{};
@@ -222,7 +220,7 @@ void CVipPrefab::RefreshReward(int64_t level) {
 }
 
 void CVipPrefab::OnClaim() {
-  CPlayerAttribute* player = Player();
+  CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (!player) return;
   if (shown_level <= player->GetVipLevel()) {
     player->ReceiveVipReward(shown_level);
@@ -252,7 +250,8 @@ CPurchaseUI::CPurchaseUI(std::string name) : CUIBaseController(std::move(name)) 
   prefab_page = {{EPurchaseUIPage::Purchase, purchase_page}, {EPurchaseUIPage::VIP, vip_page}};
   purchase_page->Visible(false);
   vip_page->Visible(false);
-  if (const CPlayerAttribute* player = Player()) cur_lv = player->GetVipLevel();
+  if (const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute))
+    cur_lv = player->GetVipLevel();
   SetEventCallback(EVTID::PURCHASE_OPEN, [this](const engine::EventArgs& args) {
     std::optional<int64_t> level;
     if (args.HasText(1)) level = WholeNumber(args.Text(1));
@@ -285,7 +284,8 @@ void CPurchaseUI::OnOpen(int page, std::optional<int64_t> level) {
     VirtualShow();
     return;
   }
-  if (const CPlayerAttribute* player = Player()) cur_lv = player->GetVipLevel();
+  if (const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute))
+    cur_lv = player->GetVipLevel();
   Init(UIContext::Make({{"type", page}}));
   if (!level) return;
   cur_lv = *level;

@@ -13,10 +13,8 @@ namespace game {
 
 namespace {
 
-const CShutDown* ShutDown() { return g_game_client ? g_game_client->mgr_shutdown.get() : nullptr; }
-
 int64_t CloseTime() {
-  const CShutDown* shut_down = ShutDown();
+  const CShutDown* shut_down = game_client::Find(&CGameClient::mgr_shutdown);
   return shut_down ? shut_down->GetStopServerSeconds() : 0;
 }
 
@@ -36,7 +34,7 @@ CStopServerMainPrefab::CStopServerMainPrefab(engine::Scene* scene) : CPrefabGui(
 }
 
 void CStopServerMainPrefab::Refresh() {
-  const CShutDown* shut_down = ShutDown();
+  const CShutDown* shut_down = game_client::Find(&CGameClient::mgr_shutdown);
   if (!shut_down || !g_game_client->player_attribute) return;
   const std::string name = g_game_client->player_attribute->GetRoleName();
   if (auto text = shut_down->NoticeText(name, Eng().server_clock().Now())) rlb_text->text = std::move(*text);

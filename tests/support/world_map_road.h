@@ -14,14 +14,13 @@
 #include "game/login_res/common/msgprotoclass/world_view.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 #include "support/loopback_peer.h"
 
 namespace test_support {
 
-class WorldMapRoad : public GameRoad {
+class WorldMapRoad : public PlayerInGame {
  protected:
-  static constexpr int64_t kNow = 1700000000;
   static constexpr int kBaseX = 12;
   static constexpr int kBaseY = -30;
 

@@ -101,25 +101,23 @@ class CMessageHandler {
 
   // Sends a request. When its binding awaits a reply, the wait for it, in the binding's wait
   // mode, starts first, and ends at once when the engine refuses the send. False when refused.
+  // Each form looks the binding up once.
   template <class Rec>
   bool Send(int id, const Rec& record) {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    return Send(id, record, SendWait{binding.reply_id, binding.wait_mode});
+    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode});
   }
   // The binding's wait, with a handler for its time-out.
   template <class Rec>
   bool Send(int id, const Rec& record, std::function<void()> on_timeout) {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    return Send(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
+    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
   }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
   bool Send(int id, const Rec& record, SendWait wait) {
-    const NetWaitTicket ticket =
-        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout), wait.masked) : 0;
-    if (send_net_msg(id, record)) return true;
-    if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
-    return false;
+    g_fnCheckSendBinding(id, Rec::kName);
+    return SendBound(id, record, std::move(wait));
   }
 
   bool Has(int id) const { return table_.count(id) != 0; }
@@ -154,6 +152,15 @@ class CMessageHandler {
   template <class Rec>
   void Store(int id, std::string_view handler_name, Handler<Rec> handler, Handler<Rec> on_incomplete,
              std::optional<bool> persistent);
+  // Send once the id's binding has been checked.
+  template <class Rec>
+  bool SendBound(int id, const Rec& record, SendWait wait) {
+    const NetWaitTicket ticket =
+        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout), wait.masked) : 0;
+    if (net_detail::SendRecord(id, record)) return true;
+    if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
+    return false;
+  }
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   // The refusal line of an incomplete record, and what follows a refused awaited reply.

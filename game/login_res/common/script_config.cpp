@@ -4,6 +4,7 @@
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_event.h"
 
 namespace game {
@@ -60,6 +61,8 @@ void g_fnToolTipTitle(double /*time*/, std::string_view text, std::string_view /
   if (colour) args.texts.push_back(NumberText(static_cast<int64_t>(*colour)));
   Raise(EVTID::TOOLTIP_ADD_MSG, std::move(args));
 }
+
+void Tip(std::string_view text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 void g_fnToopTipTitleConfirm(int mode, std::string_view text, std::optional<std::string> title, DialogCallback ok,
                              std::optional<std::string> ok_text, engine::TextAlign align) {

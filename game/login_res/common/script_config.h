@@ -57,6 +57,8 @@ std::string g_fnMakeTitle(std::string_view text);
 // The time and the title are not used: the tooltip screen decides how long a line stays.
 void g_fnToolTipTitle(double time, std::string_view text, std::string_view title = {},
                       std::optional<EToolTipColorType> colour = std::nullopt);
+// The one floating tooltip line of a ready text that features show, for the usual time.
+void Tip(std::string_view text);
 
 using DialogCallback = std::function<void()>;
 

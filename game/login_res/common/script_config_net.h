@@ -64,17 +64,25 @@ void EndUnsentWait(NetWaitTicket ticket, int reply_id);
 void Reset();
 }  // namespace net_detail
 
+namespace net_detail {
+// send_net_msg once the id's binding has been checked.
+template <class Rec>
+bool SendRecord(int id, const Rec& record) {
+  LogSend(id);
+  engine::StreamWriter writer;
+  writer.ReserveFrameHeader();
+  record.Write(writer);
+  return Send(id, std::move(writer));
+}
+}  // namespace net_detail
+
 // Writes the record (fields of the wrong type are reported and writing goes on) and sends it;
 // false when the engine refuses the send. The id's binding must name the record's class
 // (assertion).
 template <class Rec>
 bool send_net_msg(int id, const Rec& record) {
   g_fnCheckSendBinding(id, Rec::kName);
-  net_detail::LogSend(id);
-  engine::StreamWriter writer;
-  writer.ReserveFrameHeader();
-  record.Write(writer);
-  return net_detail::Send(id, std::move(writer));
+  return net_detail::SendRecord(id, record);
 }
 
 // A new record read from the bytes, whatever the read reports.

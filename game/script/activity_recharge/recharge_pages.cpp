@@ -32,8 +32,6 @@ namespace game {
 
 namespace {
 
-CRechargeActivityManager* Mgr() { return game_client::Find(&CGameClient::mgr_recharge_activity); }
-
 std::string Number(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
 
 int64_t WholeOrZero(const std::string& text) { return WholeNumber(text).value_or(0); }
@@ -120,7 +118,8 @@ void CDevelopFundItemPrefab::OnPick() {
   }
   const CDevelopItemFund* item = selected_act->GetDevelopFundItemInfo(level);
   if (!item || !item->HasReached() || item->HasGot()) return;
-  if (CRechargeActivityManager* mgr = Mgr()) mgr->SendGetDevelopFund(level);
+  if (CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity))
+    mgr->SendGetDevelopFund(level);
 }
 
 CDevelopFundPrefab::CDevelopFundPrefab(engine::Scene* scene, int32_t k) : CFundGiftPagePrefab(kTypeName, scene, k) {
@@ -194,7 +193,7 @@ CRechargeFundActivityPrefab::CRechargeFundActivityPrefab(engine::Scene* scene, i
 }
 
 void CRechargeFundActivityPrefab::VirtualCActivityPrefabOnRefresh() {
-  CRechargeActivityManager* mgr = Mgr();
+  CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   if (!mgr) return;
   for (int c = 1; c <= 3; ++c) {
     const size_t i = static_cast<size_t>(c - 1);
@@ -230,7 +229,7 @@ void CRechargeFundActivityPrefab::VirtualCActivityPrefabOnRefresh() {
 }
 
 void CRechargeFundActivityPrefab::VirtualCActivityPrefabOnRefreshTime() {
-  CRechargeActivityManager* mgr = Mgr();
+  CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   if (!mgr || !selected_act) return;
   for (int c = 1; c <= 3; ++c) {
     const size_t i = static_cast<size_t>(c - 1);
@@ -241,7 +240,7 @@ void CRechargeFundActivityPrefab::VirtualCActivityPrefabOnRefreshTime() {
 }
 
 void CRechargeFundActivityPrefab::OnClickBuy(int cycle_id) {
-  CRechargeActivityManager* mgr = Mgr();
+  CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   if (!mgr || cycle_id < 1 || cycle_id > 3) return;
   const CRechargeFund& fund = mgr->GetAllRechargeCycleInfoArr().at(cycle_id);
   if (fund.HasBought() && fund.HasGot()) return;

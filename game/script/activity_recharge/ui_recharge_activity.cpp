@@ -22,10 +22,8 @@ namespace {
 
 using A = ERechargeActivity;
 
-CRechargeActivityManager* Mgr() { return game_client::Find(&CGameClient::mgr_recharge_activity); }
-
 std::vector<CRechargeActivity*> Live() {
-  const CRechargeActivityManager* mgr = Mgr();
+  const CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   return mgr ? mgr->GetCurrentRechargeActivities() : std::vector<CRechargeActivity*>{};
 }
 
@@ -36,12 +34,10 @@ ECorner Badge(const CRechargeActivity* offer) {
 
 bool IsLive(std::optional<int32_t> kind) {
   if (!kind) return false;
-  const CRechargeActivityManager* mgr = Mgr();
+  const CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   const CRechargeActivity* offer = mgr ? mgr->GetActivityInfo(*kind) : nullptr;
   return offer && offer->IsStart();
 }
-
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 int64_t Diamonds() {
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
@@ -51,7 +47,7 @@ int64_t Diamonds() {
 }  // namespace
 
 void g_fnRechargeActivityBuyWithDiamonds(const CRechargeActivity& offer) {
-  CRechargeActivityManager* mgr = Mgr();
+  CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   if (!mgr) return;
   const int64_t price = offer.RechargePriceValue().value_or(0);
   if (mgr->IsShowDiamondTip()) {
@@ -64,7 +60,7 @@ void g_fnRechargeActivityBuyWithDiamonds(const CRechargeActivity& offer) {
 }
 
 void g_fnRechargeActivityOrderFund(int32_t recharge_id) {
-  const CRechargeActivityManager* mgr = Mgr();
+  const CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   if (mgr) {
     auto it = mgr->wait_pay_success.find(recharge_id);
     if (it != mgr->wait_pay_success.end() && it->second == 1) {
@@ -170,7 +166,7 @@ void CRechargeActivityUI::OnActivityInfoRefresh() {
 }
 
 CRechargeActivityPrefab* CRechargeActivityUI::RefreshUI(int32_t kind) {
-  const CRechargeActivityManager* mgr = Mgr();
+  const CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   const CRechargeActivity* offer = mgr ? mgr->GetActivityInfo(kind) : nullptr;
   int32_t page_kind = kind;
   if (offer && (kind == static_cast<int32_t>(A::HeroMediumBuy) || kind == static_cast<int32_t>(A::HeroBigBuy))) {
@@ -189,7 +185,7 @@ void CRechargeActivityUI::OnRefreshSelected(int32_t kind) {
     ui_main->Visible(false);
   }
   select = kind;
-  CRechargeActivityManager* mgr = Mgr();
+  CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   CRechargeActivity* offer = mgr ? mgr->GetActivityInfo(kind) : nullptr;
   if (offer && Badge(offer) == ECorner::New)
     if (CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner))
@@ -217,7 +213,8 @@ void CRechargeActivityUI::RechargeRefresh(int status, const std::string& product
   for (int row = 1; row <= rows; ++row) {
     const WovRecordPtr data = wov_recharge->GetRowDataSafe(row);
     if (!data || data->GetString("ProductID").value_or("") != product_id) continue;
-    if (CRechargeActivityManager* mgr = Mgr()) mgr->wait_pay_success[data->GetInt("ID").value_or(0)] = 1;
+    if (CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity))
+      mgr->wait_pay_success[data->GetInt("ID").value_or(0)] = 1;
     return;
   }
 }
@@ -258,7 +255,7 @@ void CRechargeActivityDiamondTipnPrefab::Init(int32_t kind, int32_t chest, int64
   tid = kind;
   chest_id = chest;
   diamond_num = price;
-  const CRechargeActivityManager* mgr = Mgr();
+  const CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity);
   select = mgr ? mgr->IsShowDiamondTip() : true;
   btn_confirm->text = g_fnStringFormat("confirm");
   btn_cancel->text = g_fnStringFormat("cancel");
@@ -271,7 +268,7 @@ void CRechargeActivityDiamondTipnPrefab::Init(int32_t kind, int32_t chest, int64
 void CRechargeActivityDiamondTipnPrefab::Refresh() { btn_toggle->image = select ? kOn : kOff; }
 
 void CRechargeActivityDiamondTipnPrefab::OnConfirm() {
-  if (CRechargeActivityManager* mgr = Mgr()) {
+  if (CRechargeActivityManager* mgr = game_client::Find(&CGameClient::mgr_recharge_activity)) {
     mgr->ChangeDiamondTipSetting(select);
     if (diamond_num <= Diamonds()) mgr->SendBuyHeroGift(tid, chest_id);
     else Raise(EVTID::GET_DIAMOND_TIP_OPEN);

@@ -41,7 +41,6 @@ std::vector<WovRecordPtr> RewardRows() {
   return rows;
 }
 
-CPlayerAttribute* Player() { return game_client::Find(&CGameClient::player_attribute); }
 
 alliance_value::FestDurations Lengths(const WovRecordPtr& row) {
   if (!row) return {};
@@ -251,7 +250,7 @@ std::optional<int64_t> CAllianceActivityMgr::GetDevPoint(int32_t stage) const {
 }
 
 std::pair<const std::vector<CAllianceActivityRankRow>&, int32_t> CAllianceActivityMgr::GetRank() const {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   int32_t mine = 0;
   if (player)
     for (std::size_t i = 0; i < rank.size(); ++i)
@@ -269,14 +268,14 @@ std::optional<int32_t> CAllianceActivityMgr::GetActivityGroupId() const {
 
 bool CAllianceActivityMgr::CheckCanShow() const {
   if (cur_time_stage == EAllianceFestTimeStage::OpenDelay) return true;
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (!player || !player->HasInAlliance() || open_time == 0 || cur_time_stage == EAllianceFestTimeStage::Close)
     return false;
   return open_time + Lengths(wov).open_delay > player->GetAllianceJoinTime().value_or(0);
 }
 
 bool CAllianceActivityMgr::CheckCanJoin() const {
-  CPlayerAttribute* player = Player();
+  CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   return player && player->HasInAlliance() &&
          player->GetLevel() >= Param(ZParameterIndex::VANO_PARM_ID_ALLIANCE_FEST_BASE_NEED);
 }

@@ -26,8 +26,6 @@ using game_client::Player;
 
 namespace {
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
-
 // A reply without its result is taken as no answer: a console line, nothing applied.
 template <class Rec>
 std::optional<int32_t> ResultOf(const Rec* reply, std::string_view who) {

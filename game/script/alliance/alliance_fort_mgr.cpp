@@ -385,7 +385,6 @@ void CAllianceFortMgr::HandleNoticeEdit(const CProtoS2CFortressNoticeEditResp* r
   Raise(EVTID::SANDTABLE_FORT_NOTICE_REFRESH);
 }
 
-CAllianceFortMgr* g_fnFortMgr() { return Find(&CGameClient::mgr_alliance_fort); }
 
 namespace alliance_fort_mgr {
 void Init() {

@@ -162,9 +162,6 @@ class CAllianceFortMgr {
   CErrCheckFunc lord_check_;
 };
 
-// The fortress manager of the game client, or null.
-CAllianceFortMgr* g_fnFortMgr();
-
 namespace alliance_fort_mgr {
 // The module load: puts the fortress manager on the game client.
 void Init();

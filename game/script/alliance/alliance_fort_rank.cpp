@@ -12,9 +12,6 @@
 
 namespace game {
 
-namespace {
-}  // namespace
-
 CAllianceFortRank::CAllianceFortRank() {
   if (g_game_client)
     g_game_client->RegNetMessage<&CAllianceFortRank::HandleRank>(MSGID::S2C_FORTRESS_RANK_RESP, this,
@@ -29,7 +26,7 @@ void CAllianceFortRank::SendQueryFortWarRank(const std::string& fortress_id, EFo
 }
 
 std::string CAllianceFortRank::GetFortName() const {
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   const CAllianceFortInfo* info = forts && map_building_id ? forts->GetFortInfo(*map_building_id) : nullptr;
   return info ? info->GetFortName() : "";
 }

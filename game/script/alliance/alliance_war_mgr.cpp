@@ -32,13 +32,10 @@ using game_client::Find;
 namespace {
 
 int64_t Now() { return Eng().server_clock().Now(); }
-CAllianceWarMgr* War() { return Find(&CGameClient::alliance_war_mgr); }
-const CPlayerAttribute* Player() { return Find(&CGameClient::player_attribute); }
 std::string OwnRoleId() {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   return player ? player->GetRoleIdString() : std::string();
 }
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 bool SameId(const std::string& a, const std::string& b) {
   return g_fnIsU64Id(a) && g_fnIsU64Id(b) && msgproto::ParseDecimalU64(a) == msgproto::ParseDecimalU64(b);
 }
@@ -106,7 +103,7 @@ std::optional<std::pair<int, int>> CRallyMember::VirtualGetTargetGridPosition() 
 }
 
 double CRallyMember::VirtualGetTargetDistance() const {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   if (!player || !target_grid_x || !target_grid_y) return 0;
   const auto [bx, by] = player->GetBaseGrid();
   if (!bx || !by) return 0;
@@ -114,7 +111,7 @@ double CRallyMember::VirtualGetTargetDistance() const {
 }
 
 int64_t CRallyMember::VirtualGetMarchTime() const {
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   const double speed = player ? player->GetPropertiesDisplayValById(ZPlayerPropertiesDisplay::march_speed) : 0;
   if (!(speed > 0) || !std::isfinite(speed)) return 0;
   const double time = std::floor(VirtualGetTargetDistance() / speed);
@@ -137,9 +134,9 @@ void CRallySponsor::VirtualCancelOperation() {
 
 bool CRallySponsor::SponsorEnemyPlayer(ERallyTargetType target_type) {
   VirtualCancelOperation();
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   if (!player || !player->HasInAlliance()) {
-    Tip("jijie_sponsor_no_alliance");
+    Tip(g_fnStringFormat("jijie_sponsor_no_alliance"));
     return false;
   }
   const CGameStateMain* main = g_fnGetMainState();
@@ -176,7 +173,7 @@ void CRallySponsor::ConfirmOperation(int64_t time, int64_t power, int32_t hostil
   power_limit = power;
   hostility = hostile;
   troop_count = 1;
-  const CPlayerAttribute* player = Player();
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   troop_limit = player ? player->GetPropertiesValById(ZPlayerProperties::group_scale) : 0;
 }
 
@@ -507,7 +504,7 @@ void CAllianceWarMgr::HandleSpyReportResp(const CProtoS2CRallyLookupSpyReportRes
 }
 
 bool CRallySponsor_SponsorEnemyPlayer(ERallyTargetType target_type) {
-  CAllianceWarMgr* war = War();
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   return war && war->rally_sponsor->SponsorEnemyPlayer(target_type);
 }
 

@@ -27,8 +27,6 @@ namespace {
 
 using Stage = EAllianceFestTimeStage;
 
-CAllianceActivityMgr* Fest() { return game_client::Find(&CGameClient::mgr_alliance_activity); }
-
 std::string Number(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
 
 std::string Slash(int64_t a, int64_t b) { return Number(a) + g_fnStringFormat("lang_common_slash") + Number(b); }
@@ -58,7 +56,7 @@ void DescTip(const engine::ControlInput& input, const char* key) {
 
 // Asks again what the tab shows, then moves the host to it.
 void ToTab(int tab) {
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (fest && tab == 3) fest->SendQueryRankInfo();
   if (fest && tab == 2) fest->SendQueryRewardInfo();
   if (fest) fest->SendGetBaseInfo();
@@ -68,7 +66,7 @@ void ToTab(int tab) {
 }  // namespace
 
 void CAllianceActPagePrefab::DrawCompleted(engine::Control* label, engine::Control* mark) {
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   const auto [done, limit] = fest ? fest->GetCompleteNum() : std::pair<int32_t, int64_t>{0, 0};
   label->text = Slash(done, limit);
   mark->visible = done >= limit;
@@ -83,7 +81,7 @@ void CAlliacneActivityMainPrefab::VirtualScrollListInitFinish() {
   SetButton(btn_help, [](const engine::ControlInput&) { Raise(EVTID::ALLIANCE_ACT_TIP_OPEN); });
   const auto tab_button = [](int tab) {
     return [tab](const engine::ControlInput&) {
-      CAllianceActivityMgr* fest = Fest();
+      CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
       if (!fest) return;
       if (fest->GetStatus() == Stage::OpenDelay) return NotInStageTip();
       if (tab == 3) fest->SendQueryRankInfo();
@@ -99,7 +97,7 @@ void CAlliacneActivityMainPrefab::VirtualScrollListInitFinish() {
 }
 
 void CAlliacneActivityMainPrefab::Refresh() {
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   const CAllianceActivityPhase reached = fest->GetPhase();
   int64_t points = reached.points;
@@ -136,7 +134,7 @@ void CAlliacneActivityFinishPrefab::Draw() { lb_text->text = g_fnStringFormat("a
 
 void CAlliacneActivityTaskSelectPrefab::Draw() {
   DrawCompleted(lb_complete, img_complete);
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   lb_refresh->text = g_fnStringFormat("refresh_in", fest ? fest->GetRefreshLeftTime() : std::string());
 }
 
@@ -150,7 +148,7 @@ void CAlliacneActivityTaskItemPrefab::VirtualScrollListInitFinish() {
   lb_taken->visible = taken;
   btn_select->enabled = !taken;
   SetButton(btn_select, [index = task.GetId()](const engine::ControlInput&) {
-    CAllianceActivityMgr* fest = Fest();
+    CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
     if (!fest) return;
     if (!fest->CheckCanJoin())
       return g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("EAllianceFestErr.BaseLv"));
@@ -180,18 +178,18 @@ void CAlliacneActivityTaskingPrefab::VirtualScrollListInitFinish() {
   btn_finish->text = g_fnStringFormat("alliance_act_finish");
   btn_abort->text = g_fnStringFormat("alliance_act_abort");
   SetButton(btn_finish, [](const engine::ControlInput&) {
-    if (CAllianceActivityMgr* fest = Fest(); fest && fest->CheckHasTask())
-      fest->SendFinishTask(fest->GetCurTask().task_index);
+    CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+    if (fest && fest->CheckHasTask()) fest->SendFinishTask(fest->GetCurTask().task_index);
   });
   SetButton(btn_abort, [](const engine::ControlInput&) {
-    if (CAllianceActivityMgr* fest = Fest(); fest && fest->CheckHasTask())
-      Raise(EVTID::ALLIANCE_ACT_ABORT_CONFIRM_OPEN, fest->GetCurTask().task_index);
+    CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+    if (fest && fest->CheckHasTask()) Raise(EVTID::ALLIANCE_ACT_ABORT_CONFIRM_OPEN, fest->GetCurTask().task_index);
   });
   Draw();
 }
 
 void CAlliacneActivityTaskingPrefab::Draw() {
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   DrawCompleted(lb_complete, img_complete);
   const int64_t left = fest->GetTaskingLeftTime();
@@ -231,7 +229,7 @@ void CAllianceActRankPrefab::VirtualScrollListInitFinish() {
 }
 
 void CAllianceActRankPrefab::Draw() {
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   lb_my_point->text = Number(fest->GetMyPoint());
   const int32_t mine = fest->GetRank().second;
@@ -249,7 +247,7 @@ void CAllianceActRankItemPrefab::VirtualScrollListInitFinish() {
 }
 
 void CAllianceActRankItemPrefab::Draw() {
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   lb_index->text = std::to_string(index);
   lb_points->text = Number(rank.point);
   lb_complete->text = Slash(rank.completed, fest ? fest->GetCompleteNum().second : 0);
@@ -287,13 +285,14 @@ void CAllianceActRewardPhasePrefab::VirtualScrollListInitFinish() {
   }
   SetButton(btn_pick, [stage = reward.GetPhaseId()](const engine::ControlInput&) {
     g_audio.fnPlaySfx("/sound/additem.wav");
-    if (CAllianceActivityMgr* fest = Fest()) fest->SendPickReward(stage);
+    if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity))
+      fest->SendPickReward(stage);
   });
   Draw();
 }
 
 void CAllianceActRewardPhasePrefab::Draw() {
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   if (!fest) return;
   const int64_t need = reward.GetNeedPoint();
   const CAllianceActivityPhase current = fest->GetPhase();
@@ -343,7 +342,7 @@ void CAllianceActTipPrefab::Shown() {
 CAllianceActPickConfirmPrefab::CAllianceActPickConfirmPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   SetButton(btn_confirm, [this](const engine::ControlInput&) {
-    if (CAllianceActivityMgr* fest = Fest()) fest->SendPickTask(id);
+    if (CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity)) fest->SendPickTask(id);
     Raise(kCloseEvent);
   });
   SetButton(btn_cancel, [](const engine::ControlInput&) { Raise(kCloseEvent); });
@@ -351,7 +350,7 @@ CAllianceActPickConfirmPrefab::CAllianceActPickConfirmPrefab(engine::Scene* scen
 
 void CAllianceActPickConfirmPrefab::Init(int32_t index) {
   id = index;
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   const CAllianceActivity* task = fest ? fest->GetTaskById(index) : nullptr;
   lb_title->text = g_fnStringFormat("alliance_act_start_task");
   lb_text->text = g_fnStringFormat("alliance_act_start_task_confirm");
@@ -376,13 +375,13 @@ void CAllianceActAbortConfirmPrefab::Init(int32_t index) {
   btn_cancel->text = g_fnStringFormat("cancel");
   lb_title->text = g_fnStringFormat("alliance_act_abort_quest");
   lb_bottom->text = g_fnStringFormat("alliance_act_abort_continue");
-  const CAllianceActivityMgr* fest = Fest();
+  const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   const auto [number, price] = fest ? fest->GetAbortCount() : std::pair<int32_t, int64_t>{1, 0};
   rlb_desc->text = g_fnStringFormat("alliance_act_abort_gold", number, Number(price));
 }
 
 void CAllianceActAbortConfirmPrefab::Confirm() {
-  CAllianceActivityMgr* fest = Fest();
+  CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   if (!fest || !player) return;
   const int64_t price = fest->GetAbortCount().second;
@@ -393,7 +392,8 @@ void CAllianceActAbortConfirmPrefab::Confirm() {
     return;
   }
   g_fnOpenGoldTip(price - gold, [index = id](int64_t diamonds) {
-    if (CAllianceActivityMgr* f = Fest()) f->SendAbortTask(index, diamonds);
+    if (CAllianceActivityMgr* f = game_client::Find(&CGameClient::mgr_alliance_activity))
+      f->SendAbortTask(index, diamonds);
     Raise(kCloseEvent);
   });
 }

@@ -35,7 +35,6 @@ constexpr int kEdit = static_cast<int>(EAllianceChangInfoShowType::Edit);
 
 int64_t Param(int64_t id) { return g_fnGetParameterValue(id, 0).AsInt(); }
 int64_t DescLimit() { return Param(ZParameterIndex::VANO_PARM_ID_ALLIANCE_DESC_LIMIT_SIZE); }
-void Tip(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 
 EPlayerChangeNameErr CheckName(const std::string& name) {
   const CPlayerInfoMgr* names = Find(&CGameClient::mgr_player_infor);
@@ -92,7 +91,7 @@ CAllianceChangeInfoPrefab::CAllianceChangeInfoPrefab(engine::Scene* scene) : CPr
     if (in.event != engine::GuiEvent::EditEnd) return;
     const std::string trimmed = g_fnStrTrim(edt_req->text);
     if (!g_fnAllianceRequirementValid(trimmed)) {
-      Tip("please_enter_a_valid_number");
+      Tip(g_fnStringFormat("please_enter_a_valid_number"));
       edt_req->text = "0";
       return;
     }
@@ -183,7 +182,7 @@ void CAllianceChangeInfoPrefab::ShowNameMark() {
 void CAllianceChangeInfoPrefab::OnNameVerdict(int32_t result) {
   const bool value_error = CheckName(cur_name) == EPlayerChangeNameErr::ValueErr;
   name_is_vaild = result == 0 && !value_error;
-  if (result == 0 && value_error) Tip("player_detail_change_name_ret2");
+  if (result == 0 && value_error) Tip(g_fnStringFormat("player_detail_change_name_ret2"));
   ShowNameMark();
 }
 
@@ -235,7 +234,7 @@ void CAllianceChangeInfoPrefab::SetLanguage(int32_t lang_id) {
 }
 
 void CAllianceChangeInfoPrefab::Create() {
-  if (!name_is_vaild) return Tip("alliance_name_is_invaild");
+  if (!name_is_vaild) return Tip(g_fnStringFormat("alliance_name_is_invaild"));
   const int64_t cost = Param(ZParameterIndex::VANO_PARM_ID_CREATE_ALLIANCE_NEED_GOLD);
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   const int64_t gold = player ? player->GetGold() : 0;
@@ -254,7 +253,7 @@ void CAllianceChangeInfoPrefab::Create() {
 }
 
 void CAllianceChangeInfoPrefab::Done() {
-  if (g_fnGetStrlengthInTextbox(cur_desc) > DescLimit()) return Tip("EAllianceError_DescErr");
+  if (g_fnGetStrlengthInTextbox(cur_desc) > DescLimit()) return Tip(g_fnStringFormat("EAllianceError_DescErr"));
   if (!g_fnAllianceCheckCommon(static_cast<int>(EAlliancePowerID::Setting), EVTID::ALLIANCE_CHANGE_INFO_CLOSE)) return;
   if (CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance))
     data->SendModifyAlliance(cur_desc, cur_flag_id, cur_lang_id, cur_join_type, cur_req_type, cur_req_val);

@@ -24,7 +24,6 @@ using game_client::Find;
 
 namespace {
 
-CAllianceGiftMgr* Gifts() { return Find(&CGameClient::mgr_alliance_gift); }
 int64_t Param(int64_t id) { return g_fnGetParameterValue(id, 0).AsInt(); }
 int64_t VipLimit() { return Param(ZParameterIndex::VANO_PARM_ID_ALLIANCE_PICK_ALL_VIP_LIMIT); }
 int64_t Vip() {
@@ -38,7 +37,7 @@ const std::string kSlash() { return g_fnStringFormat("lang_common_slash"); }
 
 void CAllianceGiftItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(idx));
-  const CAllianceGiftMgr* gifts = Gifts();
+  const CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift);
   auto it = gifts ? gifts->arr_alliance_gift.find(idx) : decltype(gifts->arr_alliance_gift)::const_iterator{};
   if (!gifts || it == gifts->arr_alliance_gift.end()) return;
   const CAllianceGift& gift = *it->second;
@@ -56,7 +55,7 @@ void CAllianceGiftItemPrefab::VirtualScrollListInitFinish() {
   }
   SetButton(btn_get, [idx = idx](const engine::ControlInput&) {
     if (!g_fnCheckHasAllianceUI()) return;
-    if (CAllianceGiftMgr* mgr = Gifts()) mgr->SendPickAllianceGiftInfo(idx);
+    if (CAllianceGiftMgr* mgr = Find(&CGameClient::mgr_alliance_gift)) mgr->SendPickAllianceGiftInfo(idx);
   });
 }
 
@@ -93,12 +92,12 @@ void CAllianceGiftMainPrefab::PickAll() {
     g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_not_gift_to_get"));
     return;
   }
-  if (CAllianceGiftMgr* gifts = Gifts()) gifts->SendPickAllianceGiftInfo(-1);
+  if (CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift)) gifts->SendPickAllianceGiftInfo(-1);
 }
 
 void CAllianceGiftMainPrefab::Refresh() {
   ClearScrollList(scl_gifts);
-  const CAllianceGiftMgr* gifts = Gifts();
+  const CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift);
   if (!gifts) return;
   const auto list = gifts->GetGiftList();
   for (const CAllianceGift* gift : list) AddScrollListNode<CAllianceGiftItemPrefab>(scl_gifts, 0, gift->GetIdx());
@@ -109,7 +108,7 @@ void CAllianceGiftMainPrefab::Refresh() {
 }
 
 void CAllianceGiftMainPrefab::RefreshBox() {
-  const CAllianceGiftMgr* gifts = Gifts();
+  const CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift);
   if (!gifts) return;
   const auto [exp, lv] = gifts->GetCurGiftExpAndLevelAndNextExp();
   level = lv;
@@ -144,7 +143,7 @@ CAllianceGiftUI::CAllianceGiftUI(std::string name) : CUIBaseController(std::move
   ui_main->Visible(false);
   SetEventCallback(EVTID::ALLIANCE_GIFT_OPEN, [this](const engine::EventArgs&) {
     ui_main->InitContent();
-    if (CAllianceGiftMgr* gifts = Gifts()) gifts->SendGetAllianceGiftInfo();
+    if (CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift)) gifts->SendGetAllianceGiftInfo();
     Init();
     ui_bg->SetTitle(g_fnStringFormat("alliance_gift"));
   });
@@ -192,7 +191,7 @@ CAllianceGiftDetailsPrefab::CAllianceGiftDetailsPrefab(engine::Scene* scene) : C
 void CAllianceGiftDetailsPrefab::Fill(int32_t level) {
   lb_desc->text = g_fnStringFormat("alliance_gift_can_get_desc");
   ClearScrollList(scl_list);
-  const CAllianceGiftMgr* gifts = Gifts();
+  const CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift);
   const CGiftBoxLvInfo* info = gifts ? gifts->GetCurGiftLevelInfo(level) : nullptr;
   double rows = 0;
   int row = 0;
@@ -221,7 +220,7 @@ CAllianceGiftDetailsTipPrefab::CAllianceGiftDetailsTipPrefab(engine::Scene* scen
 }
 
 void CAllianceGiftDetailsTipPrefab::Refresh() {
-  const CAllianceGiftMgr* gifts = Gifts();
+  const CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift);
   const double seconds = gifts ? static_cast<double>(gifts->GetBoxAccumulateTime()) : 0;
   lb_time->text = g_fnStringFormat("alliance_gift_desc_extend", g_convert_time_to_all_str_time_multilingual(seconds));
 }

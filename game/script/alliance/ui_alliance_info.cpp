@@ -29,11 +29,8 @@ using game_client::Find;
 
 namespace {
 
-const CAllianceDataMgr* Data() { return Find(&CGameClient::mgr_alliance); }
-CAllianceDataMgr* MutableData() { return Find(&CGameClient::mgr_alliance); }
-
 bool OperatorHolds(EAlliancePowerID power) {
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
   return data && privileges && data->GetOperatorPosition() &&
          privileges->GetPrivilege(power, *data->GetOperatorPosition());
@@ -64,7 +61,7 @@ bool Always() { return true; }
 bool ShowEdit() { return OperatorHolds(EAlliancePowerID::Setting); }
 bool ShowRecruit() { return OperatorHolds(EAlliancePowerID::InviteAd); }
 bool ShowApplications() {
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   return OperatorHolds(EAlliancePowerID::AuditApplyList) && data && data->GetApplyNum().value_or(0) > 0;
 }
 bool ShowDiplomacy() { return PlayerHolds(EAlliancePowerID::Diplomacy); }
@@ -97,7 +94,7 @@ constexpr AllianceOpEntry kOwnOps[] = {
     {2, "/image/gui_2/lm_2.png", &Always, [](const std::string&) { Raise(EVTID::ALLIANCE_GIFT_OPEN); }, &GiftCorner},
     {1, "/image/gui_2/lm_1.png", &Always,
      [](const std::string&) {
-       if (CAllianceDataMgr* data = MutableData()) data->SendAssistList();
+       if (CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance)) data->SendAssistList();
        Raise(EVTID::ALLIANCE_ASSIST_OPEN);
      },
      &AssistCorner},
@@ -129,7 +126,7 @@ static_assert(std::is_sorted(std::begin(kOwnOps), std::end(kOwnOps),
                              [](const AllianceOpEntry& a, const AllianceOpEntry& b) { return a.sort > b.sort; }));
 
 bool HeldIsOwn() {
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   return data && data->GetAllianceBase() && player && player->GetAllianceUid() &&
          alliance_value::IdNumber(*player->GetAllianceUid()) ==
@@ -178,7 +175,7 @@ CAllianceInfoPrefab::CAllianceInfoPrefab(engine::Scene* scene, const char* layou
   anchor_attack = img_attack->x;
   anchor_development = img_development->x;
   SetButton(btn_translate, [](const engine::ControlInput&) {
-    CAllianceDataMgr* data = MutableData();
+    CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
     if (!data) return;
     if (data->IsTranslate()) {
       data->CancelTranslate();
@@ -188,7 +185,7 @@ CAllianceInfoPrefab::CAllianceInfoPrefab(engine::Scene* scene, const char* layou
     }
   });
   SetButton(btn_join, [](const engine::ControlInput&) {
-    const CAllianceDataMgr* data = Data();
+    const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
     CAllianceListMgr* list = Find(&CGameClient::mgr_alliance_list);
     if (!data || !data->GetAllianceBase() || !list) return;
     list->SendJoinAlliance(data->GetAllianceBase()->GetAllianceUid());
@@ -212,7 +209,7 @@ void CAllianceInfoPrefab::Update() {
 }
 
 void CAllianceInfoPrefab::UpdateBaseInfo() {
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   const CAllianceBaseData* base = data ? data->GetAllianceBase() : nullptr;
   if (!base) return;
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
@@ -258,7 +255,7 @@ void CAllianceInfoPrefab::UpdateBaseInfo() {
 
 void CAllianceInfoPrefab::UpdateGrid() {
   ClearScrollList(scl_ops);
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   const CAllianceBaseData* base = data ? data->GetAllianceBase() : nullptr;
   if (!base) return;
   const std::string uid = base->GetAllianceUid();
@@ -278,7 +275,7 @@ void CAllianceInfoPrefab::UpdateGrid() {
 }
 
 void CAllianceInfoPrefab::RefreshChairman() {
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   COtherPlayerRoleInfoMgr* roles = Find(&CGameClient::mgr_other_role_info);
   if (!data || !roles || !data->GetChairmanRoleId()) return;
   if (const auto info = roles->GetInfo(*data->GetChairmanRoleId())) lb_chairman->text = info->GetRoleName();
@@ -286,7 +283,7 @@ void CAllianceInfoPrefab::RefreshChairman() {
 
 void CAllianceInfoPrefab_Other::Update() {
   CAllianceInfoPrefab::Update();
-  const CAllianceDataMgr* data = Data();
+  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   if (!data || !data->GetAllianceBase()) return;
   switch (RelationWith(data->GetAllianceBase()->GetAllianceUid())) {
     case EAllianceRelation::Friendly:
@@ -320,7 +317,8 @@ CAllianceInfoUI::CAllianceInfoUI(std::string name) : CUIBaseController(std::move
 
 void CAllianceInfoUI::Open(const std::optional<std::string>&) {
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
-  if (CAllianceDataMgr* data = MutableData()) data->SendQueryDetail(player ? player->GetAllianceUid().value_or("0") : "0");
+  if (CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance))
+    data->SendQueryDetail(player ? player->GetAllianceUid().value_or("0") : "0");
   Init();
 }
 
@@ -340,7 +338,7 @@ CAllianceOtherInfoUI::CAllianceOtherInfoUI(std::string name) : CUIBaseController
 }
 
 void CAllianceOtherInfoUI::Open(const std::optional<std::string>& uid) {
-  if (CAllianceDataMgr* data = MutableData()) data->SendQueryDetail(uid.value_or("0"));
+  if (CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance)) data->SendQueryDetail(uid.value_or("0"));
   Init();
 }
 

@@ -24,7 +24,6 @@ constexpr const char* kTitleRow = "/gui/alliance_chengyuan_item2.gui";
 constexpr const char* kMemberRow = "/gui/alliance_chengyuan_item1.gui";
 constexpr const char* kPositionRow = "/gui/alliance_renming_tip_item.gui";
 
-const CAllianceMemberListMgr* Members() { return Find(&CGameClient::mgr_alliance_members); }
 std::string OwnRoleId() {
   const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
   return player ? player->GetRoleIdString() : std::string();
@@ -49,7 +48,7 @@ void CAllianceTeamTitlePrefab::VirtualScrollListInitFinish() {
 }
 
 void CAllianceTeamTitlePrefab::Draw() {
-  const CAllianceMemberListMgr* members = Members();
+  const CAllianceMemberListMgr* members = Find(&CGameClient::mgr_alliance_members);
   lb_name->visible = team_id != 0;
   lb_name->text = members && team_id != 0 ? members->GetTeamName(std::to_string(team_id)) : "";
   img_open->visible = state == kTeamOpen;
@@ -93,7 +92,7 @@ void CAllianceMemberItemPrefab::Draw() {
   img_face->image = info->GetFaceIcon();
   img_overlay->visible = false;
   lb_position->text = g_fnGetPostionStr(position);
-  const CAllianceMemberListMgr* members = Members();
+  const CAllianceMemberListMgr* members = Find(&CGameClient::mgr_alliance_members);
   const bool own_chairman = role_id == OwnRoleId() && members &&
                             members->GetMemberPosition(role_id) == static_cast<int32_t>(EAlliancePosition::Chairman);
   btn_details->visible = btn_details->enabled = !own_chairman;
@@ -121,7 +120,7 @@ CAllianceMemberListPrefab::CAllianceMemberListPrefab(engine::Scene* scene) : CPr
 }
 
 void CAllianceMemberListPrefab::Build() {
-  if (const CAllianceMemberListMgr* members = Members())
+  if (const CAllianceMemberListMgr* members = Find(&CGameClient::mgr_alliance_members))
     for (const CAllianceTeam& team : members->GetTeams()) team_status.try_emplace(Number(team.team_id), kTeamOpen);
   team_status.try_emplace(0, kTeamOpen);
   BuildList();
@@ -130,7 +129,7 @@ void CAllianceMemberListPrefab::Build() {
 void CAllianceMemberListPrefab::BuildList() {
   const double offset = scl_list->list()->offset;
   ClearScrollList(scl_list);
-  const CAllianceMemberListMgr* members = Members();
+  const CAllianceMemberListMgr* members = Find(&CGameClient::mgr_alliance_members);
   if (members) {
     const auto add = [this](const MemberList& list) {
       for (const MemberPtr& m : list) AddScrollListNode<CAllianceMemberItemPrefab>(scl_list, 1, *m);

@@ -39,8 +39,6 @@ bool MayDiplomacy() {
   return player && privileges && privileges->GetPrivilege(EAlliancePowerID::Diplomacy, player->GetAlliancePosition());
 }
 
-CAllianceRelationMgr* Relations() { return Find(&CGameClient::mgr_alliance_relation); }
-
 EAllianceRelation Other(EAllianceRelation kind) {
   return kind == EAllianceRelation::Friendly ? EAllianceRelation::Hatred : EAllianceRelation::Friendly;
 }
@@ -56,8 +54,6 @@ double Coordinate(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(v) ? v : 0;
 }
-
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 
 }  // namespace
 
@@ -143,7 +139,7 @@ void CAllianceRelationMainPrefab::RebuildList() {
     g_fnUtilsGuiSetButtonEnable(on ? EColorType::YELLOW1 : EColorType::GRAY2, tab);
     tab->enabled = true;
   }
-  if (CAllianceRelationMgr* relations = Relations())
+  if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation))
     for (const auto& alliance : relations->GetAllianceArr(selected_tab))
       if (alliance) AddScrollListNode<CAllianceRelationItemPrefab>(scl_list, 0, alliance->GetAllianceUid());
   const EAllianceRelation other = Other(selected_tab);
@@ -160,28 +156,29 @@ void CAllianceRelationMainPrefab::RebuildList() {
 void CAllianceRelationMainPrefab::Select(EAllianceRelation kind) {
   if (kind == selected_tab) return;
   selected_tab = kind;
-  if (CAllianceRelationMgr* relations = Relations()) relations->SendReadTime(kind);
+  if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation)) relations->SendReadTime(kind);
   RebuildList();
 }
 
 void CAllianceRelationMainPrefab::Search() {
   if (is_null) {
-    Tip("alliance_please_enter_search_key");
+    Tip(g_fnStringFormat("alliance_please_enter_search_key"));
     return;
   }
   const std::string key = g_fnStrTrim(edt_key->text);
   const std::string refusal = g_fnAllianceSearchKeyError(key);
   if (!refusal.empty()) {
-    Tip(refusal.c_str());
+    Tip(g_fnStringFormat(refusal.c_str()));
     return;
   }
-  if (CAllianceRelationMgr* relations = Relations()) relations->SendSearchAlliance(key);
+  if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation)) relations->SendSearchAlliance(key);
 }
 
 void CAllianceRelationMainPrefab::VirtualHided() {
   if (!shown) return;
   shown = false;
-  if (CAllianceRelationMgr* relations = Relations()) relations->SendReadTime(selected_tab);
+  if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation))
+    relations->SendReadTime(selected_tab);
 }
 
 CAllianceSearchPrefab::CAllianceSearchPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -191,7 +188,7 @@ CAllianceSearchPrefab::CAllianceSearchPrefab(engine::Scene* scene) : CPrefabGui(
 
 void CAllianceSearchPrefab::Fill() {
   ClearScrollList(scl_list);
-  if (const CAllianceRelationMgr* relations = Relations())
+  if (const CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation))
     for (const std::string& id : relations->GetSearchAllianceArr())
       AddScrollListNode<CAllianceRelationItemPrefab>(scl_list, 0, id);
 }
@@ -206,7 +203,7 @@ CAllianceRelationUI::CAllianceRelationUI(std::string name) : CUIBaseController(s
   SetEventCallback(EVTID::ALLIANCE_BASE_INFO_UPDATE, [this](const engine::EventArgs&) {
     if (ui_main->GetVisible()) {
       const COtherAllianceBaseMgr* cache = Find(&CGameClient::mgr_other_alliance_info);
-      const CAllianceRelationMgr* relations = Relations();
+      const CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation);
       if (!cache || !relations) return;
       for (const std::string& id : cache->GetNewAllianceIdTable())
         if (relations->GetAllianceInfo(id) == ui_main->selected_tab) {
@@ -226,7 +223,8 @@ CAllianceRelationUI::CAllianceRelationUI(std::string name) : CUIBaseController(s
     ui_main->shown = true;
     ui_main->Visible(true, true);
     ui_search->Visible(false);
-    if (CAllianceRelationMgr* relations = Relations()) relations->ClearSearchAllianceArr();
+    if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation))
+      relations->ClearSearchAllianceArr();
   }, false);
 }
 
@@ -241,7 +239,7 @@ void CAllianceRelationUI::VirtualShow() {
 void CAllianceRelationUI::VirtualHide() {
   ui_main->Visible(false);
   ui_search->Visible(false);
-  if (CAllianceRelationMgr* relations = Relations()) relations->ClearSearchAllianceArr();
+  if (CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation)) relations->ClearSearchAllianceArr();
 }
 
 // ---------------------------------------------------------------- the option menu
@@ -268,7 +266,7 @@ namespace {
 // The friendship or hostility entry: cancel a mark of the kind, else set it below the maximum.
 std::function<void()> MarkAction(const std::string& id, EAllianceRelation kind) {
   return [id, kind] {
-    CAllianceRelationMgr* relations = Relations();
+    CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation);
     if (!relations) return;
     if (relations->GetAllianceInfo(id) == kind) {
       relations->SendSetAllianceRelation(id, EAllianceRelation::None);
@@ -278,7 +276,7 @@ std::function<void()> MarkAction(const std::string& id, EAllianceRelation kind) 
     for (const auto& [uid, relation] : relations->arr_alliance_relation) count += relation == kind;
     // At or above the maximum: a maximum lowered below the held count refuses too.
     if (static_cast<int64_t>(count) >= relations->GetRelationMaxNum()) {
-      Tip("ESetAllianceRelationErr.RelationMax");
+      Tip(g_fnStringFormat("ESetAllianceRelationErr.RelationMax"));
       return;
     }
     relations->SendSetAllianceRelation(id, kind);
@@ -290,7 +288,7 @@ void CAllianceRelationOptionMainPrefab::VirtualShowed() {
   back_btn->EnableThis();
   Place();
   ClearScrollList(scl_list);
-  const CAllianceRelationMgr* relations = Relations();
+  const CAllianceRelationMgr* relations = Find(&CGameClient::mgr_alliance_relation);
   const EAllianceRelation now = relations ? relations->GetAllianceInfo(alliance_id) : EAllianceRelation::None;
   const std::string id = alliance_id;
   AddScrollListNode<CAllianceRelationOptionItemPrefab>(scl_list, 0, 1, "ralation_menu_alliance_info", [id] {

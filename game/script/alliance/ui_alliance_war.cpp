@@ -40,7 +40,6 @@ const std::array<double, 4> kTabOn = {240 / 255.0, 218 / 255.0, 60 / 255.0, 1};
 const std::array<double, 4> kTabOff = {168 / 255.0, 192 / 255.0, 195 / 255.0, 1};
 
 int64_t Now() { return Eng().server_clock().Now(); }
-CAllianceWarMgr* War() { return Find(&CGameClient::alliance_war_mgr); }
 std::string T(const char* key) { return g_fnStringFormat(key); }
 std::string Slash() { return g_fnStringFormat("lang_common_slash"); }
 
@@ -308,7 +307,7 @@ void CAllianceWarItemPrefab::RefreshRoleAlliance() {
 
 void CAllianceWarItemPrefab::RefreshFunction() {
   const std::shared_ptr<CAllianceWarEntry> entry = entry_info;
-  CAllianceWarMgr* war = War();
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   const int32_t status = entry->status;
   const ERallyRoleType role = entry->role_type;
   const bool waiting_response = status == static_cast<int32_t>(ERallyStatus::WaitResponse);
@@ -324,19 +323,22 @@ void CAllianceWarItemPrefab::RefreshFunction() {
     if (role == ERallyRoleType::Sponsor && waiting_response)
       b2 = RowButton{"alliance_war_rally_dismiss", [entry] {
                        g_fnTooltipTitleOkCancel(0, g_fnStringFormat("alliance_war_rally_dismiss_confirm"), [entry] {
-                         if (CAllianceWarMgr* w = War()) w->rally_sponsor->VirtualDismissOperation(entry->rally_id);
+                         if (CAllianceWarMgr* w = Find(&CGameClient::alliance_war_mgr))
+                           w->rally_sponsor->VirtualDismissOperation(entry->rally_id);
                          UpdateRequest();
                        });
                      }};
     else if (role == ERallyRoleType::Responder && before_march && entry->AmIMarching())
       b2 = RowButton{"alliance_war_rally_recall", [own_march] {
-                       if (CAllianceWarMgr* w = War()) w->rally_responder->VirtualDismissOperation(own_march);
+                       if (CAllianceWarMgr* w = Find(&CGameClient::alliance_war_mgr))
+                         w->rally_responder->VirtualDismissOperation(own_march);
                        UpdateRequest();
                      }};
     else if (role == ERallyRoleType::NotInvolved && waiting_response)
       b2 = RowButton{"alliance_war_rally_respond", [entry, sponsor = sponsor_info.role_info] {
                        auto respond = [entry, sponsor] {
-                         if (CAllianceWarMgr* w = War()) w->rally_responder->ConfirmOperation(*entry, sponsor);
+                         if (CAllianceWarMgr* w = Find(&CGameClient::alliance_war_mgr))
+                           w->rally_responder->ConfirmOperation(*entry, sponsor);
                          Raise(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, 1);
                        };
                        if (entry->hostility == 1) g_fnSheildDialog(respond);
@@ -350,14 +352,16 @@ void CAllianceWarItemPrefab::RefreshFunction() {
                      }};
     if (role == ERallyRoleType::Responder && before_attack && entry->AmIMarching())
       b2 = RowButton{"alliance_war_rally_recall", [own_march] {
-                       if (CAllianceWarMgr* w = War()) w->rally_support->VirtualDismissOperation(own_march);
+                       if (CAllianceWarMgr* w = Find(&CGameClient::alliance_war_mgr))
+                         w->rally_support->VirtualDismissOperation(own_march);
                        UpdateRequest();
                      }};
     else if (role == ERallyRoleType::NotInvolved && before_attack) {
       const auto [arrived, limit] = entry->GetTroopCountArrived();
       if (arrived < limit)
         b2 = RowButton{"alliance_war_rally_support", [entry, target = target_info.role_info] {
-                         if (CAllianceWarMgr* w = War()) w->rally_support->ConfirmOperation(*entry, target);
+                         if (CAllianceWarMgr* w = Find(&CGameClient::alliance_war_mgr))
+                           w->rally_support->ConfirmOperation(*entry, target);
                          Raise(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, 2);
                        }};
     }
@@ -438,7 +442,7 @@ void CAllianceWarPrefab::RefreshListContent(bool request) {
   img_attack_new->visible = !attack && Corner(ECornerType::WarAttack) == ECorner::New;
   img_defence_new->visible = attack && Corner(ECornerType::WarDefense) == ECorner::New;
 
-  CAllianceWarMgr* war = War();
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   if (request) {
     if (war) war->RequestRallyInfo(static_cast<int32_t>(selected_tab), !countdown_refresh);
     countdown_refresh = false;

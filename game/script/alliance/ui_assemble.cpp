@@ -29,8 +29,6 @@ namespace {
 // The role the troop selection works for, shared by the screen and its page.
 CRallyMember* war_member_type = nullptr;
 
-CAllianceWarMgr* War() { return Find(&CGameClient::alliance_war_mgr); }
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 // The parameter rows of the four waiting times; they have no key.
 constexpr int64_t kTimeRows[] = {711, 712, 713, 714};
 
@@ -71,7 +69,7 @@ void CAssemblePrefab::RefreshInfo() {
     time_limit_rank[static_cast<std::size_t>(i - 1)] = g_fnGetParameterValue(kTimeRows[i - 1], 0).AsInt();
   }
   CheckTimeLimit(1);
-  const CAllianceWarMgr* war = War();
+  const CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   if (!war) return;
   const CRallySponsor& sponsor = *war->rally_sponsor;
   const auto name = sponsor.VirtualGetTargetName();
@@ -101,7 +99,7 @@ void CAssemblePrefab::OnConfirmNumericInput(int64_t value) {
 }
 
 void CAssemblePrefab::OnConfirm() {
-  CAllianceWarMgr* war = War();
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   if (!war) return;
   CRallySponsor& sponsor = *war->rally_sponsor;
   int32_t hostility = 1;
@@ -116,7 +114,8 @@ CAssembleUI::CAssembleUI(std::string name) : CUIBaseController(std::move(name)) 
   ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
                                             CVanoCommonBgPrefab::TabSelectedFn{}, [] {
                                               Raise(EVTID::ASSEMBLE_CLOSE);
-                                              if (CAllianceWarMgr* war = War()) war->rally_sponsor->VirtualCancelOperation();
+                                              if (CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr))
+                                                war->rally_sponsor->VirtualCancelOperation();
                                             });
   ui_bg->Visible(false);
   ui_main = CreatePrefab<CAssemblePrefab>(gui_scene);
@@ -162,7 +161,7 @@ void CSelectTroopPrefab::VirtualUpdateRight(int64_t army_id) {
   CRallyMember* role = war_member_type;
   if (!role) return;
   namespace P_ = ZPlayerProperties;
-  const CAllianceWarMgr* war = War();
+  const CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   const bool supporter = war && role == war->rally_support.get();
   const bool sponsor = war && role == war->rally_sponsor.get();
   AddRight(g_fnStringFormat("jun_dui_gui_mo"),
@@ -194,17 +193,17 @@ void CSelectTroopPrefab::VirtualUpdateRight(int64_t army_id) {
 
 void CSelectTroopPrefab::OnConfirm() {
   CRallyMember* role = war_member_type;
-  if (!army_info || !role) return Tip("select_army");
+  if (!army_info || !role) return Tip(g_fnStringFormat("select_army"));
   const int64_t id = army_info->army_id;
-  if (game_client::Armies().CheckSoldierIsEmpty(id)) return Tip("empty_army");
-  CAllianceWarMgr* war = War();
+  if (game_client::Armies().CheckSoldierIsEmpty(id)) return Tip(g_fnStringFormat("empty_army"));
+  CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
   if (!war) return;
   const auto commit = [role, id] {
     role->VirtualTroopSelected(id);
     CUIManage::Singleton().CloseStack();
   };
   if (role == war->rally_responder.get() && role->power_limit.value_or(0) > army_info->battle_point)
-    return Tip("EAssembleErr.LimitPowerErr");
+    return Tip(g_fnStringFormat("EAssembleErr.LimitPowerErr"));
   if (role != war->rally_sponsor.get()) return commit();
   if (role->type == ERallyTargetType::Player) return g_fnSheildDialog(commit);
   const CGameStateMain* main = g_fnGetMainState();
@@ -229,7 +228,7 @@ CAssembleSelectTroopUI::CAssembleSelectTroopUI(std::string name) : CUIBaseContro
   ui_main = CreatePrefab<CSelectTroopPrefab>(gui_scene);
   ui_main->Visible(false);
   SetEventCallback(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, [this](const engine::EventArgs& a) {
-    CAllianceWarMgr* war = War();
+    CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
     war_member_type = nullptr;
     if (war && a.i == 0) war_member_type = war->rally_sponsor.get();
     if (war && a.i == 1) war_member_type = war->rally_responder.get();

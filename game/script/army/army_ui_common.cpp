@@ -50,6 +50,4 @@ void OpenResearch(int32_t tech_id) {
   Raise(EVTID::TECH_TREE_OPEN, engine::Args(tech->GetCategoryId(), std::to_string(tech_id), "1"));
 }
 
-void Tip(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
 }  // namespace game::army_ui

@@ -29,6 +29,5 @@ std::optional<std::pair<int64_t, int>> SlotOf(const engine::EventArgs& args);
 int64_t ReserveCap();
 // Opens the research tree at the technology; nothing when the tree lacks it.
 void OpenResearch(int32_t tech_id);
-void Tip(std::string_view key);
 
 }  // namespace game::army_ui

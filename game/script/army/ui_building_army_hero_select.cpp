@@ -20,7 +20,6 @@ namespace game {
 
 using game_client::Armies;
 using game_client::Heroes;
-using army_ui::Tip;
 
 CBuildingArmyHeroSelectPrefab::CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero,
                                                              bool selected)
@@ -151,7 +150,7 @@ void CBuildingArmyHeroSelectMainPrefab::InitHeroList(int64_t hero, int64_t army,
   } else if (!first_chosen) {
     ClearScl();
     ControlHeroShow(false);
-    Tip("building_please_select_hero");
+    Tip(g_fnStringFormat("building_please_select_hero"));
   }
 }
 
@@ -217,7 +216,7 @@ bool CBuildingArmyHeroSelectMainPrefab::IsHaveBattle(int64_t hero) const {
 void CBuildingArmyHeroSelectMainPrefab::ChangeHero() {
   if (hero_id == 0) return;
   if (IsHaveBattle(hero_id)) {
-    Tip("hero_have_went_to_battle");
+    Tip(g_fnStringFormat("hero_have_went_to_battle"));
     return;
   }
   Armies().ChangeAdjustArmyInfo(army_id, slot, hero_id);
@@ -228,11 +227,11 @@ void CBuildingArmyHeroSelectMainPrefab::ChangeHero() {
 void CBuildingArmyHeroSelectMainPrefab::Outgoing() {
   const CArmyHeroSlotInfo* place = hero_id != 0 ? Armies().GetAdjustHeroSlotInfoById(hero_id) : nullptr;
   if (!place) {
-    Tip("no_battle_hero");
+    Tip(g_fnStringFormat("no_battle_hero"));
     return;
   }
   if (Armies().CheckArmyIsMarching(place->army_id)) {
-    Tip("hero_have_went_to_battle");
+    Tip(g_fnStringFormat("hero_have_went_to_battle"));
     return;
   }
   const CArmyHeroSlotInfo where = *place;

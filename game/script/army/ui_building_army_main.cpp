@@ -26,7 +26,6 @@ namespace game {
 using game_client::Armies;
 using game_client::Player;
 using army_ui::ReserveCap;
-using army_ui::Tip;
 
 namespace {
 
@@ -159,7 +158,7 @@ void CBuildingArmyMainRowItemPrefab::UpdateScrollList() {
 void CBuildingArmyMainRowItemPrefab::OnClick() {
   const int64_t id = army_info ? army_info->army_id : empty_index;
   if (army_info && Armies().CheckArmyIsMarching(id)) {
-    Tip("stronghold_army_in_move");
+    Tip(g_fnStringFormat("stronghold_army_in_move"));
     return;
   }
   Armies().CreatAdjustArmyInfo();
@@ -220,7 +219,7 @@ void CBuildingArmyMainPrefab::UpdateScrollList() {
 void CBuildingArmyMainPrefab::ReserveAdd() {
   const int64_t reserve = Reserve(), cap = ReserveCap();
   if (cap <= reserve) {
-    Tip("common_reserve_max");
+    Tip(g_fnStringFormat("common_reserve_max"));
     return;
   }
   Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN,

@@ -29,7 +29,6 @@ namespace game {
 
 using game_client::Armies;
 using game_client::Player;
-using army_ui::Tip;
 
 namespace {
 
@@ -261,7 +260,7 @@ void CArmyManageMainPrefab::OpenFormation() {
   const bool any = army && std::any_of(army->army_hero.begin(), army->army_hero.end(),
                                        [](const auto& slot) { return slot.second.hero_id > 0; });
   if (!any) {
-    Tip("format_army_with_no_hero");
+    Tip(g_fnStringFormat("format_army_with_no_hero"));
     return;
   }
   if (CPvpFormationMgr* formation = game_client::Find(&CGameClient::pvp_formation_mgr)) formation->StartSetting(army_id);

@@ -28,8 +28,6 @@ namespace game {
 
 namespace {
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
-
 void RaiseUpdate(int32_t id) { Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
 
 bool WarFever() {

@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 void RaiseKindSlot(int id, const CBuildingInfo& b) {
   Raise(id, engine::Args(b.GetId(), std::to_string(b.GetPosition())));
 }
@@ -70,7 +69,7 @@ void CBuildingNeedBuildingPrefab::VirtualScrollListInitFinish() {
 void CBuildingNeedBuildingPrefab::CBuildingNeedBuildingPrefab_EnterBuilding() {
   const int32_t kind = need_building_id / 100;
   if (g_fnIsResourceBuildingKind(kind) && building_position == 0) {
-    Tip("building_not_build");
+    Tip(g_fnStringFormat("building_not_build"));
     return;
   }
   Raise(EVTID::BUILDING_UPGRADE_OPEN, engine::Args(kind, std::to_string(building_position)));
@@ -141,7 +140,7 @@ CBuildingComUpgradePrefab::CBuildingComUpgradePrefab(engine::Scene* scene) : CPr
 
 bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_BuildiingLevelMaxToClose() {
   if (!building_info || !building_info->IsMaxLevel()) return false;
-  Tip("building_lv_max");
+  Tip(g_fnStringFormat("building_lv_max"));
   Raise(EVTID::BUILDING_UPGRADE_CLOSE,
         engine::Args(0, std::to_string(building_info->GetId()), std::to_string(building_info->GetPosition())));
   return true;
@@ -264,7 +263,7 @@ std::optional<int64_t> CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_GetJ
 bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory() const {
   for (const CNeedBuildingInfo& need : building_info->GetNeedBuilding())
     if (!need.IsMet()) {
-      Tip("preconditions_not_fulfilled");
+      Tip(g_fnStringFormat("preconditions_not_fulfilled"));
       return true;
     }
   return false;
@@ -273,7 +272,7 @@ bool CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_IsPreconditionUnsatisf
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_Upgrade() {
   if (!building_info) return;
   if (game_client::Buildings().GetExpediteBuilding()) {
-    Tip("building_build_has_full");
+    Tip(g_fnStringFormat("building_build_has_full"));
     return;
   }
   if (CBuildingComUpgradePrefab_IsPreconditionUnsatisfactory()) return;
@@ -281,7 +280,7 @@ void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_Upgrade() {
   if (std::all_of(s.begin(), s.end(), [](int64_t v) { return v == 0; }))
     game_client::Buildings().SendBuildingUpgrade(building_info->GetLevelId(), building_info->GetPosition());
   else
-    Tip("resource_not_enough");
+    Tip(g_fnStringFormat("resource_not_enough"));
 }
 
 void CBuildingComUpgradePrefab::CBuildingComUpgradePrefab_UpgradeImmediately() {

@@ -23,6 +23,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 
@@ -38,7 +39,6 @@ constexpr int kTalkChannels[] = {kWorld, kAlliance, kTeam};
 
 int64_t Now() { return Eng().server_clock().Now(); }
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 const CErrCheckFunc& ErrCheck() {
   static const CErrCheckFunc check = g_fnCreateErrCheckFunc("EChatErr", EChatErr_members);
@@ -76,7 +76,6 @@ std::optional<std::string> ExpressionOf(std::string_view piece) {
   return code;
 }
 
-const CChatTypeMgr* TypeMgr() { return g_game_client ? g_game_client->mgr_chat_type.get() : nullptr; }
 
 template <class S>
 std::string Text(const S& v) {
@@ -236,12 +235,12 @@ bool CChatMsg::IsSystemChannelByArr(const std::map<int, bool>& flags) const {
 }
 
 std::string CChatMsg::GetSystemContent() const {
-  const CChatTypeMgr* maker = TypeMgr();
+  const CChatTypeMgr* maker = game_client::Find(&CGameClient::mgr_chat_type);
   return IsSystemMsg() && maker ? maker->MakeSystemChatContent(GetSystemChatTid(), GetSystemChatParmList(), true) : "";
 }
 
 std::string CChatMsg::GetSystemContentWithoutLine() const {
-  const CChatTypeMgr* maker = TypeMgr();
+  const CChatTypeMgr* maker = game_client::Find(&CGameClient::mgr_chat_type);
   return IsSystemMsg() && maker ? maker->MakeSystemChatContent(GetSystemChatTid(), GetSystemChatParmList(), false)
                                 : "";
 }
@@ -290,7 +289,7 @@ std::string g_fnMakeContent(std::string_view content, const CChatMsg* message, b
   if (!message || message->IsSystemMsg()) return std::string(content);
   const bool links = !plain;
   if (message->logic_type == static_cast<int>(EChatLogicType::Share)) {
-    const CChatTypeMgr* maker = TypeMgr();
+    const CChatTypeMgr* maker = game_client::Find(&CGameClient::mgr_chat_type);
     if (!maker) return g_fnRichTextPlain(content);
     if (message->GetSystemChatTid() == 0)
       return g_fnRichTextPlain(content) + maker->MakeChatTypeContent(message->GetSystemChatParmList(), links);

@@ -20,6 +20,7 @@
 #include "game/script/common/setting.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_function.h"
 #include "game/script/hyperlink_processer.h"
@@ -45,11 +46,14 @@ constexpr ChannelRow kChannels[] = {
     {kTeam, "/image/gui_2/chat_button_duiwu01.png", "/image/gui_2/chat_button_duiwu02.png", "channel_team"},
 };
 
-CChatMsgMgr* Chat() { return g_game_client ? g_game_client->mgr_chat.get() : nullptr; }
-const CPlayerAttribute* Player() { return g_game_client ? g_game_client->player_attribute.get() : nullptr; }
-bool InAlliance() { return Player() && Player()->HasInAlliance(); }
-bool HaveTeam() { return Player() && Player()->HaveTeam(); }
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
+bool InAlliance() {
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  return player && player->HasInAlliance();
+}
+bool HaveTeam() {
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  return player && player->HaveTeam();
+}
 
 bool ChatShow() {
   if (!g_game_client || !g_game_client->setting) return true;
@@ -196,7 +200,7 @@ void CChatMainPrefab::VirtualShowed() { InitAll(); }
 
 void CChatMainPrefab::InitAll() {
   // A line the server never confirmed comes back into an empty chat box.
-  if (CChatMsgMgr* chat = Chat(); chat && last_content.empty())
+  if (CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat); chat && last_content.empty())
     if (std::optional<std::string> unsent = chat->TakeUnsentLines()) {
       last_content = std::move(*unsent);
       down->elb_input->text = CExpressionMgr::ReplaceExpression(last_content).first;
@@ -231,7 +235,7 @@ void CChatMainPrefab::RefreshMiddle(int) {
   ClearScrollList(scl_msg);
   const bool hints = cur_channel == kAlliance && !InAlliance();
   lb_alliance_explain_1->visible = lb_alliance_explain_2->visible = btn_alliance->visible = hints;
-  if (CChatMsgMgr* chat = Chat())
+  if (CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat))
     for (CChatMsg* m : chat->GetOneMsgList(cur_channel)) RefreshMsgItem(cur_channel, m);
   ScrollToEnd();
   refresh_scl = false;
@@ -246,7 +250,7 @@ void CChatMainPrefab::RefreshMsgItem(int channel, CChatMsg* message) {
 }
 
 void CChatMainPrefab::SynChatOnMiddle(int channel, int64_t index) {
-  CChatMsgMgr* chat = Chat();
+  CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
   CChatMsg* message = chat ? chat->GetMsgByIndex(index, channel) : nullptr;
   if (!message) return;
   refresh_scl = true;
@@ -344,7 +348,7 @@ void CChatMainPrefab::SendMsg() {
     Tip(g_fnStringFormat("please_add_alliance_to_use_channel"));
     return;
   }
-  CChatMsgMgr* chat = Chat();
+  CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
   if (chat && chat->CheckAndSendChatInfo(cur_channel, last_content)) {
     last_content.clear();
     down->elb_input->text.clear();

@@ -34,8 +34,6 @@ std::optional<std::pair<int, int>> MapRange(int axis) {
   return std::pair{*lo, *hi};
 }
 
-void Notice(std::string_view key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
 }  // namespace
 
 CNumericKeyboardPrefab::CNumericKeyboardPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -109,11 +107,11 @@ void CNumericKeyboardPrefab::ClampToMap() {
   if (!range) return;  // no world map loaded: nothing to keep the number inside
   if (number > range->second) {
     number = range->second;
-    Notice("map_coordinate_to_max");
+    Tip(g_fnStringFormat("map_coordinate_to_max"));
   }
   if (number < range->first) {
     number = range->first;
-    Notice("map_coordinate_to_min");
+    Tip(g_fnStringFormat("map_coordinate_to_min"));
   }
 }
 

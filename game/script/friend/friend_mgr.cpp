@@ -61,8 +61,6 @@ std::vector<const T*> OrderedByFriendKeys(const std::map<std::string, T>& items,
   return out;
 }
 
-void Tooltip(const std::string& key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
 }  // namespace
 
 CFriend::CFriend(const CProtoFriendInfo& record, bool facebook)
@@ -213,7 +211,7 @@ void CFriendMgr::SendFriendApply(const std::string& role_id) {
         if (game_client::Player().GetLevel() == 1) {
           Raise(EVTID::FRIEND_APPLY_TIP_OPEN);
         } else if (info.base_level == 1) {
-          Tooltip("EFriendAddErr.ObjIsNovice");
+          Tip(g_fnStringFormat("EFriendAddErr.ObjIsNovice"));
         } else {
           SendOneField(MSGID::C2S_SEND_FRIEND_APPLY, &CProtoC2SSendFriendApply::FriendId, role_id);
         }
@@ -275,7 +273,7 @@ void CFriendMgr::HandleSendFriendApply(const CProtoS2CSendFriendApplyResp* reply
   if (!reply) return;
   const int32_t code = reply->Result.value_or(-1);
   if (code == 0)
-    Tooltip("have_friend_apply");
+    Tip(g_fnStringFormat("have_friend_apply"));
   else
     add_check_(code);
 }
@@ -284,7 +282,7 @@ void CFriendMgr::HandleDelFriend(const CProtoS2CDelFriendResp* reply, int) {
   if (!reply) return;
   const int32_t code = reply->Result.value_or(-1);
   if (code == 0)
-    Tooltip("del_friend_success");
+    Tip(g_fnStringFormat("del_friend_success"));
   else
     del_check_(code);
 }
@@ -296,7 +294,7 @@ void CFriendMgr::HandleProcessFriendApply(const CProtoS2CProcessFriendApplyResp*
     apply_check_(code);
     return;
   }
-  if (reply->Flag.value_or(0) == 1) Tooltip("add_friend_success");
+  if (reply->Flag.value_or(0) == 1) Tip(g_fnStringFormat("add_friend_success"));
 }
 
 void CFriendMgr::HandleInviteesList(const CProtoS2CGetInviteesListResp* reply, int) {
@@ -320,7 +318,7 @@ void CFriendMgr::HandleReceiveInvitees(const CProtoS2CReceiveInviteesResp* reply
   const std::string asked = std::exchange(pending_income, std::string());
   // A refusal restores the row it was asked for, with a tooltip, rather than passing in silence.
   if (!reply || reply->Result.value_or(-1) != 0) {
-    Tooltip("friend_income_failed");
+    Tip(g_fnStringFormat("friend_income_failed"));
     Raise(EVTID::FRIEND_INCOME_REFRESH, engine::Args(0, asked));
     return;
   }

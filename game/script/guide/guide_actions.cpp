@@ -30,8 +30,6 @@ struct State {
 };
 State g_actions;
 
-CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
-
 CPrefabGui* PieceAt(std::string_view path) {
   return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
 }
@@ -90,27 +88,30 @@ void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag) {
 }
 
 void g_guideFuncMaskGuiControll(std::string path) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoByUIPath(std::move(path));
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoByUIPath(std::move(path));
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskMainBaseResBuilding(int slot) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfResBuilding(slot);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideMaskInfoOfResBuilding(slot);
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskMainBaseBuilding(int kind, int slot) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfBuilding(kind, slot);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideMaskInfoOfBuilding(kind, slot);
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskNearestOtherBase() {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestOtherbase());
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestOtherbase());
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
 void g_guideFuncMaskNearestResPoint() {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestResPoint());
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoOfHexaObject(guide->GetNearestResPoint());
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 
@@ -124,11 +125,11 @@ void g_guideFuncMoveCameraToMainBaseBuilding(int kind, int slot) {
 }
 
 void g_guideFuncMoveNearestOtherBase(std::optional<double> ease) {
-  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestOtherbase(), ease);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) MoveTo(guide->GetNearestOtherbase(), ease);
 }
 
 void g_guideFuncMoveNearestResPoint(std::optional<double> ease) {
-  if (CGuideMgr* guide = GuideMgr()) MoveTo(guide->GetNearestResPoint(), ease);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) MoveTo(guide->GetNearestResPoint(), ease);
 }
 
 void g_guideFuncLockMainStateCameraDrag() {
@@ -158,7 +159,7 @@ void g_guideFuncEnterGameState(EGameState state) {
 }
 
 void g_guideFuncWaitTimer(double seconds) {
-  if (CGuideMgr* guide = GuideMgr()) guide->Wait(seconds);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->Wait(seconds);
 }
 
 void g_guideFuncDisableGuiInput() { g_fnGetBattleDisplay().SetInputCaptured(true); }
@@ -174,11 +175,11 @@ void g_guideFuncUnlockInputOnToggleState() {
 }
 
 void g_guideFuncClearTalk() {
-  if (CGuideMgr* guide = GuideMgr()) guide->ClearGuideTalk();
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->ClearGuideTalk();
 }
 
 void g_guideFuncAddTalk(CGuideTalkInfo info) {
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideTalkInfo(std::move(info));
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->PushbackGuideTalkInfo(std::move(info));
 }
 
 void g_guideFuncShowTalk(std::optional<double> alpha) {
@@ -197,7 +198,7 @@ void g_guideFuncEnableHealSkill() {
 void g_guideFuncEnableSubArmy() { Raise(EVTID::PVE_ENABLE_SUB_ARMY); }
 
 void g_guideFuncMonitorPveHpWarn() {
-  CGuideMgr* guide = GuideMgr();
+  CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   if (!guide || !g_fnGetBattleFieldInstance()) return;
   if (g_actions.hp_watch) guide->DestroyTimer(*g_actions.hp_watch);
   g_actions.hp_watch = guide->CreateTimer(
@@ -210,7 +211,8 @@ void g_guideFuncMonitorPveHpWarn() {
           const int64_t max = actor ? actor->GetMaxHP() : 0;
           if (max <= 0 || actor->GetHP() * 10 > max * 6) continue;
           Raise(EVTID::MONITOR_PVE_HP_WARN);
-          if (CGuideMgr* g = GuideMgr(); g && g_actions.hp_watch) g->DestroyTimer(*g_actions.hp_watch);
+          if (CGuideMgr* g = game_client::Find(&CGameClient::mgr_guide); g && g_actions.hp_watch)
+            g->DestroyTimer(*g_actions.hp_watch);
           g_actions.hp_watch.reset();
           return;
         }
@@ -242,7 +244,8 @@ void g_guideFuncPointPveTeam() {
   const auto at = FirstTeamPosition();
   if (!at) return;
   OpenHandAtFirstTeam(guide_battle::kHandClickScene, "guide_battle_cast_heal");
-  if (CGuideMgr* guide = GuideMgr()) guide->PushbackGuideMaskInfoOfBattleArea(at->first, at->second, 420, 420);
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide))
+    guide->PushbackGuideMaskInfoOfBattleArea(at->first, at->second, 420, 420);
   Raise(EVTID::GUIDE_INDICATOR_OPEN);
 }
 

@@ -26,8 +26,6 @@ constexpr int kCommandPost = 11;  // CommandPost of EBuildingType
 constexpr int kActivityLevelRow = 5031, kRankLevelRow = 5032;
 constexpr int kGuideCategory = 1;  // Guide of ETaskCategory
 
-const CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
-
 // The open tutorial-category task of that id, or the finished one waiting for its reward.
 TaskPtr GuideTask(int64_t id) {
   const CTaskMgr* tasks = game_client::Find(&CGameClient::mgr_task);
@@ -62,7 +60,7 @@ bool g_guideFuncCheckShowRank() {
 }
 
 bool g_guideFuncCheckShowHero() {
-  const CGuideMgr* guide = GuideMgr();
+  const CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   return !g_fnIsGuideEnable() || (guide && guide->IsAllGuideInfoFinished());
 }
 
@@ -105,17 +103,17 @@ bool g_guideFuncCheckHasMission(std::optional<int64_t> task, std::optional<std::
 }
 
 bool g_guideFuncCheckRecommendTask(std::optional<int64_t> task) {
-  const CGuideMgr* guide = GuideMgr();
+  const CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   return task && guide && guide->CheckRecommendTask(*task);
 }
 
 bool g_guideFuncCheckNoNearestBase() {
-  const CGuideMgr* guide = GuideMgr();
+  const CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   return !guide || !guide->GetNearestOtherbase();
 }
 
 bool g_guideFuncCheckNoNearestResPoint() {
-  const CGuideMgr* guide = GuideMgr();
+  const CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   return !guide || !guide->GetNearestResPoint();
 }
 

@@ -21,8 +21,6 @@ constexpr const char* kCornerCurves[] = {
     "/curve_anim/yindao_jiaobiao_zuoshang.ca", "/curve_anim/yindao_jiaobiao_youshang.ca",
     "/curve_anim/yindao_jiaobiao_zuoxia.ca", "/curve_anim/yindao_jiaobiao_youxia.ca"};
 
-CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
-
 // The screen centre of a control, in a row or not.
 std::pair<double, double> ScreenCentre(const engine::Control& control) {
   const GuiScreenRect r = g_fnGetControlScreenRect(control);
@@ -66,7 +64,7 @@ void CGuideIndicatorPrefab::Layout() {
     mask->foreground = engine::Color{0, 0, 0, 0};
   for (engine::Control* p : {par_lt, par_rt, par_lb, par_rb}) p->visible = true;
   if (!showing) {
-    CGuideMgr* guide = GuideMgr();
+    CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
     mask_info = guide ? guide->PopupGuideMaskInfo() : std::nullopt;
   }
   if (mask_info && !img_corner_lt->playing_curve()) {

@@ -18,8 +18,6 @@ namespace {
 constexpr double kFade = 0.15;
 constexpr double kFrame = 1.0 / 60;
 
-CGuideMgr* GuideMgr() { return game_client::Find(&CGameClient::mgr_guide); }
-
 void FadeOutBox(CPrefabGui& box) { box.Visible(false, std::nullopt, true, -1, kFade); }
 
 }  // namespace
@@ -137,7 +135,7 @@ CGuideTalkUI::CGuideTalkUI(std::string name) : CUIBaseController(std::move(name)
 }
 
 void CGuideTalkUI::NextTalkShow() {
-  CGuideMgr* guide = GuideMgr();
+  CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
   std::optional<CGuideTalkInfo> info = guide ? guide->PopupGuideTalkInfo() : std::nullopt;
   if (!info) {
     Raise(EVTID::GUIDE_TALK_CLOSE);

@@ -28,7 +28,6 @@ namespace game {
 
 namespace {
 
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
 std::string Slash(int64_t n) { return g_fnStringFormat("lang_common_slash") + g_fnConvertUnitByDigit(n, 6); }
 void Fire(engine::Control* particle) {
   particle->fired = false;
@@ -294,7 +293,9 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_Init(HeroPtr record, std::optional<i
   Hold(std::move(record));
   if (hero_info->GetShowSign()) {
     btn_get->text = g_fnStringFormat("already_get_hero");
-    SetButton(btn_get, [](const engine::ControlInput&) { Tip("already_gotten_hero"); }, EBtnSoundType::Normal);
+    SetButton(
+        btn_get, [](const engine::ControlInput&) { Tip(g_fnStringFormat("already_gotten_hero")); },
+        EBtnSoundType::Normal);
   } else {
     btn_get->text = g_fnStringFormat("how_to_get_hero");
     const int id = static_cast<int>(hero_info->GetId());
@@ -488,7 +489,7 @@ void CHeroDevelopPrefab::CHeroDevelopPrefab_CheckEquip(int slot) {
 void CHeroDevelopPrefab::CHeroDevelopPrefab_StrengthenLvUp() {
   if (!hero_info || hero_info->GetStrengthenLv() >= kHeroMaxStrengthenLv) return;
   if (ShownMarks() < 6) {
-    Tip("please_put_all_equip");
+    Tip(g_fnStringFormat("please_put_all_equip"));
     return;
   }
   game_client::Heroes().SendStrengthenUpgrade(hero_info->GetId());

@@ -29,8 +29,6 @@ namespace game {
 
 namespace {
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
-
 constexpr int32_t kFirstRecharge = 1000;
 constexpr int64_t kActivityHeroLevelParameter = 5031;
 

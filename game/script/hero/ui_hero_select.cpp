@@ -18,12 +18,6 @@
 
 namespace game {
 
-namespace {
-
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
-}  // namespace
-
 CHeroSelectItemPrefab::CHeroSelectItemPrefab(const CHeroInfo* hero, int32_t item)
     : CPrefabGui(kTypeName), hero_id(hero->GetId()), item_id(item), hero_(hero) {
   SetName(std::string(kTypeName) + "_" + std::to_string(hero_id));
@@ -48,9 +42,9 @@ void CHeroSelectItemPrefab::OnSelect() {
   const CHeroInfo* hero = heroes ? heroes->GetHeroInfoHaveGotById(hero_id) : nullptr;
   if (!hero) return;
   const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-  if (hero->IsMarching()) return Tip("hero_is_maeching_can_develop");
-  if (hero->GetLevel() >= kHeroMaxLevel) return Tip("hero_lv_max");
-  if (!pack || pack->GetItemCountById(item_id) <= 0) return Tip("hero_exp_item_not_enough");
+  if (hero->IsMarching()) return Tip(g_fnStringFormat("hero_is_maeching_can_develop"));
+  if (hero->GetLevel() >= kHeroMaxLevel) return Tip(g_fnStringFormat("hero_lv_max"));
+  if (!pack || pack->GetItemCountById(item_id) <= 0) return Tip(g_fnStringFormat("hero_exp_item_not_enough"));
   if (g_fnHeroRoomIsFull(*hero)) return g_fnHeroOpenCommandPostTip();
   Raise(EVTID::HERO_USE_EXP_OPEN, engine::Args(static_cast<int>(hero_id), std::to_string(item_id)));
 }

@@ -33,7 +33,6 @@ const CErrCheckFunc& ErrCheck() {
   return check;
 }
 
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 
 template <class Rec>

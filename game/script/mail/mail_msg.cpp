@@ -23,6 +23,7 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
@@ -106,8 +107,6 @@ int64_t Now() { return Eng().server_clock().Now(); }
 
 std::string PassTime(int64_t time) { return g_convert_time_to_max_unit_str_time_ago(static_cast<double>(std::max<int64_t>(0, Now() - time))); }
 
-const CPlayerAttribute* Me() { return g_game_client ? g_game_client->player_attribute.get() : nullptr; }
-
 std::string Format(const std::string& key, const std::vector<std::string>& params) {
   std::vector<FormatArg> args(params.begin(), params.end());
   return g_fnStringFormat(key, std::span<const FormatArg>(args));
@@ -173,7 +172,10 @@ CMailMsg::CMailMsg(const CProtoMailInfo& r)
 
 CMailMsg::~CMailMsg() = default;
 
-bool CMailMsg::SenderIsMe() const { return Me() && sender_role_id == Me()->GetRoleIdString(); }
+bool CMailMsg::SenderIsMe() const {
+  const CPlayerAttribute* me = game_client::Find(&CGameClient::player_attribute);
+  return me && sender_role_id == me->GetRoleIdString();
+}
 
 void CMailMsg::UpdateRead() {
   is_read = 1;
@@ -257,7 +259,10 @@ void CMailMsg::TranslateContent() {
 std::string CMailMsg::GetSenderRoleName() const { return g_fnMakeRoleName(sender_role_name, sender_bind_name); }
 
 std::string CMailMsg::GetSpeakerInfo() const {
-  if (IsMyMail()) return Me() ? Me()->GetRoleName() : std::string();
+  if (IsMyMail()) {
+    const CPlayerAttribute* me = game_client::Find(&CGameClient::player_attribute);
+    return me ? me->GetRoleName() : std::string();
+  }
   return GetSenderRoleName();
 }
 

@@ -24,8 +24,6 @@ int MailLimit() {
   return static_cast<int>(g_fnGetParameterValue(static_cast<int64_t>(1000), WovNumber(int64_t{1000})).AsInt());
 }
 
-void Tip(const std::string& key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
 std::optional<std::string> TextOf(const engine::EventArgs& a, int n) {
   if (static_cast<int>(a.texts.size()) < n) return std::nullopt;
   return a.Text(n);
@@ -85,11 +83,11 @@ void CMailEditMainPrefab::VirtualShowed() {
 
 void CMailEditMainPrefab::SendMail() {
   if (!role_id || role_id->empty()) {
-    Tip("mail_select_contact");
+    Tip(g_fnStringFormat("mail_select_contact"));
     return;
   }
   if (g_chat_mask_word.IsContainIllegal(last_content)) {
-    Tip("content_illegal_char");
+    Tip(g_fnStringFormat("content_illegal_char"));
     return;
   }
   CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);

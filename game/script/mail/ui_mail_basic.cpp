@@ -20,8 +20,6 @@ constexpr int kPerson = static_cast<int>(EMailType::Person);
 constexpr int kFavored = static_cast<int>(EMailType::Favored);
 constexpr double kRowHeight = 100;
 
-CMailMsgMgr* Box() { return game_client::Find(&CGameClient::mgr_mail); }
-
 ECorner MailCorner(int tab, const CMailMsg* mail, const CPersonMailMsgListData* conversation) {
   CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
   if (!corners) return ECorner::None;
@@ -54,11 +52,13 @@ CMailNormalBgPrefab::CMailNormalBgPrefab(std::string_view type_name, engine::Sce
 }
 
 void CMailNormalBgPrefab::ClickYes() {
-  if (CMailMsgMgr* box = Box()) box->SendProcessMail(mail_data->GetMailId(), static_cast<int>(EChoiceMailType::Yes));
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail))
+    box->SendProcessMail(mail_data->GetMailId(), static_cast<int>(EChoiceMailType::Yes));
 }
 
 void CMailNormalBgPrefab::ClickNo() {
-  if (CMailMsgMgr* box = Box()) box->SendProcessMail(mail_data->GetMailId(), static_cast<int>(EChoiceMailType::No));
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail))
+    box->SendProcessMail(mail_data->GetMailId(), static_cast<int>(EChoiceMailType::No));
 }
 
 void CMailNormalBgPrefab::Send() {
@@ -68,16 +68,17 @@ void CMailNormalBgPrefab::Send() {
 
 void CMailNormalBgPrefab::Get() {
   if (!mail_data->IsCanGetReward()) return;
-  if (CMailMsgMgr* box = Box()) box->SendGetMailReward({mail_data});
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->SendGetMailReward({mail_data});
 }
 
 void CMailNormalBgPrefab::Delete() {
-  if (CMailMsgMgr* box = Box()) box->SendDelMail({mail_data->GetMailId()});
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->SendDelMail({mail_data->GetMailId()});
 }
 
 void CMailNormalBgPrefab::Favour() {
   const auto op = mail_data->IsFavored() ? EFavourMailType::Cancel : EFavourMailType::Favour;
-  if (CMailMsgMgr* box = Box()) box->SendFavourMail(mail_data->GetMailId(), static_cast<int>(op));
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail))
+    box->SendFavourMail(mail_data->GetMailId(), static_cast<int>(op));
 }
 
 void CMailNormalBgPrefab::ChangeIndex() {
@@ -103,7 +104,7 @@ void CMailTitleItemPrefab::VirtualScrollListInitFinish() {
   img_select->visible = false;
   SetButton(btn_select, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
   SetButton(btn_batch, [this](const engine::ControlInput&) { UpdateBatchSelect(); }, EBtnSoundType::Normal);
-  const CMailMsgMgr* box = Box();
+  const CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   is_batch_select = box && box->GetBatchMailData(Key()).has_value();
   ShowCorner();
   if (Selected) {
@@ -156,7 +157,7 @@ void CMailTitleItemPrefab::UpdateBatchShow(bool flag) {
 }
 
 void CMailTitleItemPrefab::RefreshBatchSelect() {
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box) return;
   if (!is_batch_select) {
     box->CancelBatchMailId(Key());
@@ -173,7 +174,7 @@ void CMailTitleItemPrefab::RefreshBatchSelectShow() {
 }
 
 void CMailTitleItemPrefab::OnRead(bool force) {
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   const bool marked = box && box->GetBatchMailData(Key()).has_value();
   if (person_mail_data) {
     if (!person_mail_data->IsRead() && (marked || force)) {
@@ -239,7 +240,7 @@ CMailBatchProcessPrefab::CMailBatchProcessPrefab(engine::Scene* scene) : CPrefab
 void CMailBatchProcessPrefab::Read() { Raise(EVTID::MAIL_BATCH_PROCESS_READ); }
 
 void CMailBatchProcessPrefab::Delete() {
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box) return;
   // The keys are collected before any is cancelled, so the walk never sees the set change.
   std::vector<std::string> keys;
@@ -252,7 +253,7 @@ void CMailBatchProcessPrefab::Delete() {
 }
 
 void CMailBatchProcessPrefab::Get() {
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box || box->IsPerson()) return;
   std::vector<CMailMsg*> mails;
   for (const auto& [key, object] : box->GetBatchMailIdArr())
@@ -314,7 +315,7 @@ void FillRows(CMailBasicMainPrefab& list, const std::vector<Entry*>& shown, std:
 void CMailBasicMainPrefab::RefreshTitleList(int type, bool opening) {
   lb_desc->text = g_fnStringFormat("mail_not_select");
   ClearRows();
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box) return;
   std::vector<CMailMsg*> shown;
   for (CMailMsg* mail : box->GetMailListByType(type))
@@ -330,7 +331,7 @@ void CMailBasicMainPrefab::RefreshTitleList(int type, bool opening) {
 void CMailBasicMainPrefab::RefreshPersonMailTitleList(bool opening) {
   lb_desc->text = g_fnStringFormat("mail_not_select");
   ClearRows();
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box) return;
   const std::vector<CPersonMailMsgListData*> shown = box->GetPersonMailList();
   std::string remembered = select_person_id.value_or("");
@@ -344,7 +345,7 @@ void CMailBasicMainPrefab::RefreshPersonMailTitleList(bool opening) {
 }
 
 void CMailBasicMainPrefab::ResfreshScl(std::optional<EMailBatchType> batch) {
-  const CMailMsgMgr* box = Box();
+  const CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   const bool all = box && RowCount() > box->GetBatchMailNum();
   for (int i = 0; i < RowCount(); ++i)
     if (CMailTitleItemPrefab* row = Row(i)) row->Refresh(batch, all);

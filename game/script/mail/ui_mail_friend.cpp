@@ -24,10 +24,15 @@ namespace {
 constexpr int kAllianceList = 3;
 constexpr int kTeamList = 4;
 
-const CPlayerAttribute* Player() { return Find(&CGameClient::player_attribute); }
 bool Always() { return true; }
-bool InAlliance() { return Player() && Player()->HasInAlliance(); }
-bool InTeam() { return Player() && Player()->HaveTeam(); }
+bool InAlliance() {
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
+  return player && player->HasInAlliance();
+}
+bool InTeam() {
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
+  return player && player->HaveTeam();
+}
 
 void Pick(const std::string& role_id, const std::string& name, int send_type) {
   Raise(EVTID::MAIL_EDIT_RECIPIENTS_UPDATE, engine::Args(0, role_id, name, std::to_string(send_type)));
@@ -130,7 +135,8 @@ void CMailFriendPrefab::OnUpdateScl() {
   ClearScrollList(scl_list);
   const CMailFriendMgr* contacts = Find(&CGameClient::mgr_mail_friend);
   if (!contacts) return;
-  const int32_t position = Player() ? Player()->GetAlliancePosition() : 0;
+  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
+  const int32_t position = player ? player->GetAlliancePosition() : 0;
   const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
   for (MailFriendList& list : lists) {
     if (!list.fn_show_status()) continue;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kPerson = static_cast<int>(EMailType::Person);
 
-CMailMsgMgr* Box() { return game_client::Find(&CGameClient::mgr_mail); }
-
 ECorner BucketCorner(EMailType bucket) {
   CCornerMgr* corners = game_client::Find(&CGameClient::mgr_corner);
   if (!corners) return ECorner::None;
@@ -89,7 +87,7 @@ CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) 
   mail_bg = CreatePrefab<CVanoCommonBgPrefab>(
       gui_scene, EBgPrefabType::Big, std::nullopt, [this](const ValueKey& key) { OnTab(static_cast<int>(key.AsInt())); },
       [] {
-        if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+        if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
         Raise(EVTID::MAIL_MAIN_CLOSE);
       },
       [] { CUIManage::Singleton().Return(); });
@@ -124,7 +122,7 @@ void CMailMainUI::OnOpen() {
 }
 
 void CMailMainUI::OnTab(int tab) {
-  if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
   if (tab == tab_sel || tab < 1 || tab > 5) return;
   CloseCurType();
   tab_sel = tab;
@@ -143,14 +141,14 @@ void CMailMainUI::VirtualShow() {
 void CMailMainUI::VirtualHide() {
   mail_bg->Visible(false);
   CloseCurType();
-  if (CMailMsgMgr* box = Box()) box->ClearBatchMailIdArr();
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
 }
 
 void CMailMainUI::VirtualManagerReturnableStateChanged(bool returnable) { mail_bg->SetBackBtnVisible(returnable); }
 
 void CMailMainUI::OpenCurType() {
   mail_bg->SetTitle(g_fnStringFormat(kTabs[tab_sel - 1].title_key));
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   mail_frame->Visible(true, true);
   if (cur_type == kPerson) {
     if (box) box->SetIsPerson();
@@ -163,7 +161,7 @@ void CMailMainUI::OpenCurType() {
 
 void CMailMainUI::CloseCurType() {
   if (cur_type == kPerson)
-    if (CMailMsgMgr* box = Box()) box->SetNotIsPerson();
+    if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->SetNotIsPerson();
   mail_frame->Visible(false);
   if (mail_info_frame) mail_info_frame->Visible(false);
   if (person_view) person_view->Visible(false);
@@ -200,7 +198,7 @@ void CMailMainUI::OnMailSelected(int bucket, const std::string& mail_id, const s
     person_view = std::make_unique<CMailPersonPrefab>(gui_scene, role_id);
     return;
   }
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   CMailMsg* mail = box ? box->GetOneMailDataByMailId(mail_id, cur_type) : nullptr;
   if (mail) {
     mail_frame->SetSelectMailId(mail_id, cur_type);

@@ -10,6 +10,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/expression/expression_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/mail_msg.h"
@@ -22,8 +23,6 @@ namespace {
 int64_t MailLimit() {
   return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_MAX_MAIL_CONTENT_LEN, WovNumber(int64_t{1000})).AsInt();
 }
-
-CMailMsgMgr* Box() { return g_game_client ? g_game_client->mgr_mail.get() : nullptr; }
 
 }  // namespace
 
@@ -109,7 +108,8 @@ CMailPersonPrefab::CMailPersonPrefab(engine::Scene* scene, std::string role) : C
       EBtnSoundType::Normal);
   SetButton(btn_delete, [this](const engine::ControlInput&) { Delete(); }, EBtnSoundType::Normal);
   lb_desc->visible = false;
-  if (CMailMsgMgr* box = Box()) box->AddSendResultListener(alive_, [this](int result) { OnSendResult(result); });
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail))
+    box->AddSendResultListener(alive_, [this](int result) { OnSendResult(result); });
   UpdateAll();
 }
 
@@ -119,7 +119,7 @@ void CMailPersonPrefab::UpdateAll() {
   lb_send->text = g_fnStringFormat("mail_send");
   if (!GetVisible()) Visible(true, true);
   ClearScrollList(scl_msg);
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   CPersonMailMsgListData* conversation = box ? box->GetPersonMailDataList(role_id) : nullptr;
   if (conversation)
     for (const auto& mail : conversation->GetMailArr())
@@ -164,7 +164,7 @@ void CMailPersonPrefab::Send() {
     g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("content_illegal_char"));
     return;
   }
-  CMailMsgMgr* box = Box();
+  CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   const int normal = static_cast<int>(EMailSendType::Normal);
   if (!box || !box->CheckMail(normal, last_content)) return;
   // The reply stays until the server accepts it: a refusal keeps it for another try.
@@ -181,7 +181,7 @@ void CMailPersonPrefab::OnSendResult(int result) {
 
 void CMailPersonPrefab::Delete() {
   if (role_id.empty()) return;
-  if (CMailMsgMgr* box = Box()) box->SendDelPersonMail({role_id});
+  if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->SendDelPersonMail({role_id});
   last_content.clear();
   elb_input->text.clear();
 }

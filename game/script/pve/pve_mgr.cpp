@@ -35,7 +35,6 @@ std::string TextOf(const WovRecordPtr& row, const char* column) {
   return text ? std::string(*text) : std::string();
 }
 
-CPveMgr* Mgr() { return game_client::Find(&CGameClient::mgr_pve); }
 
 int64_t Param(const char* key) { return game_client::Client().parameter[key].AsInt(); }
 
@@ -62,7 +61,7 @@ int32_t CPveMission::GetStageId() const { return static_cast<int32_t>(IntOf(row_
 int32_t CPveMission::GetNum() const { return static_cast<int32_t>(IntOf(row_, "Num")); }
 
 CPveStage* CPveMission::GetStage() const {
-  const CPveMgr* mgr = Mgr();
+  const CPveMgr* mgr = game_client::Find(&CGameClient::mgr_pve);
   return mgr ? mgr->GetStage(GetDifficultyStageId()) : nullptr;
 }
 
@@ -81,17 +80,17 @@ CBonus* CPveMission::GetBonus() const {
 }
 
 bool CPveMission::IsPassed() const {
-  const CPveMgr* mgr = Mgr();
+  const CPveMgr* mgr = game_client::Find(&CGameClient::mgr_pve);
   return mgr && id_ <= mgr->GetLatestPassedMissionId();
 }
 
 CPveMission* CPveMission::GetLastMission() const {
-  const CPveMgr* mgr = Mgr();
+  const CPveMgr* mgr = game_client::Find(&CGameClient::mgr_pve);
   return mgr && last_id_ ? mgr->GetMission(*last_id_) : nullptr;
 }
 
 CPveMission* CPveMission::GetNextMission() const {
-  const CPveMgr* mgr = Mgr();
+  const CPveMgr* mgr = game_client::Find(&CGameClient::mgr_pve);
   return mgr && next_id_ ? mgr->GetMission(*next_id_) : nullptr;
 }
 
@@ -107,7 +106,7 @@ bool CPveMission::CheckCanEnter(int64_t times) const {
       g_fnToolTipTitle(2, g_fnStringFormat("EMissionErr.LeftTimesNotEnough"));
     } else {
       auto text = [] {
-        const CPveMgr* mgr = Mgr();
+        const CPveMgr* mgr = game_client::Find(&CGameClient::mgr_pve);
         const int64_t left = mgr ? mgr->GetSweepTimeRecoverLeft() : 0;
         return g_fnStringFormat("pve_sweep_fail_context", g_convert_time_to_str(static_cast<double>(left)));
       };

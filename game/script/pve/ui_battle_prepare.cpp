@@ -23,23 +23,19 @@ namespace game {
 
 namespace {
 
-CPveBattleMgr* Battles() { return game_client::Find(&CGameClient::pve_battle_mgr); }
-
 const CPveMission* Mission(int id) {
   const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   return pve ? pve->GetMission(id) : nullptr;
 }
-
-void Tip(const char* key) { g_fnToolTipTitle(2, g_fnStringFormat(key)); }
 
 }  // namespace
 
 CBattlePrepareFirePrefab::CBattlePrepareFirePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   SetButton(btn_start, [](const engine::ControlInput&) {
-    const CPveBattleMgr* battles = Battles();
+    const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
     if (!battles || !battles->GetSelectedHeroId(1)) {
-      Tip("need_to_select_main_army");
+      Tip(g_fnStringFormat("need_to_select_main_army"));
       return;
     }
     if (CGameStateBattle* state = g_fnGetBattleState()) state->ManualStartBattleRequest();
@@ -65,10 +61,10 @@ void CBattlePrepareHeroItemPrefab::Refresh() {
 void CBattlePrepareHeroItemPrefab::VirtualOnClick() {
   const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   if (!heroes || heroes->GetMyAllHeroHaveGot().empty()) {
-    Tip("no_hero_to_battle_in_pve");
+    Tip(g_fnStringFormat("no_hero_to_battle_in_pve"));
     return;
   }
-  const CPveBattleMgr* battles = Battles();
+  const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
   const std::optional<int64_t> id = battles ? battles->GetSelectedHeroId(index) : std::nullopt;
   Raise(EVTID::BATTLE_PREPARE_SELECT_OPEN, engine::EventArgs{index, 0, {std::to_string(id.value_or(-1))}});
 }

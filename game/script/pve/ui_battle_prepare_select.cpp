@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-CPveBattleMgr* Battles() { return game_client::Find(&CGameClient::pve_battle_mgr); }
-
 const CHeroInfo* Hero(int64_t id) {
   const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes ? heroes->GetHeroInfoHaveGotById(id) : nullptr;
@@ -43,23 +41,25 @@ void CBattlePrepareSelectHeroItemPrefab::VirtualScrollListInitFinish() {
       lb_name->background = Rgb(colour->background[0], colour->background[1], colour->background[2]);
   }
   SetButton(btn_click, [this](const engine::ControlInput&) { OnPress(); }, EBtnSoundType::Normal);
-  if (const CPveBattleMgr* battles = Battles(); battles && battles->GetSelectedHeroId(slot) == hero_id) OnSelected();
+  const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
+  if (battles && battles->GetSelectedHeroId(slot) == hero_id) OnSelected();
   Refresh();
 }
 
 void CBattlePrepareSelectHeroItemPrefab::VirtualOnSelected() {
-  if (CPveBattleMgr* battles = Battles()) battles->SetSelectedHeroId(slot, hero_id);
+  if (CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr))
+    battles->SetSelectedHeroId(slot, hero_id);
   Refresh();
 }
 
 void CBattlePrepareSelectHeroItemPrefab::VirtualOnUnSelected() {
-  if (CPveBattleMgr* battles = Battles(); battles && battles->GetSelectedHeroId(slot) == hero_id)
-    battles->SetSelectedHeroId(slot, std::nullopt);
+  CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
+  if (battles && battles->GetSelectedHeroId(slot) == hero_id) battles->SetSelectedHeroId(slot, std::nullopt);
   Refresh();
 }
 
 void CBattlePrepareSelectHeroItemPrefab::Refresh() {
-  const CPveBattleMgr* battles = Battles();
+  const CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
   const std::optional<int> in = battles ? battles->GetSlotByHeroId(hero_id) : std::nullopt;
   img_mask->visible = lb_state->visible = in.has_value();
   if (in == 1) {
@@ -74,7 +74,7 @@ void CBattlePrepareSelectHeroItemPrefab::Refresh() {
 }
 
 void CBattlePrepareSelectHeroItemPrefab::OnPress() {
-  CPveBattleMgr* battles = Battles();
+  CPveBattleMgr* battles = game_client::Find(&CGameClient::pve_battle_mgr);
   if (!battles) return;
   if (battles->GetSelectedHeroId(slot) == hero_id) {
     if (slot == 1) return;

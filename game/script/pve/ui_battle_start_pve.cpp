@@ -32,7 +32,6 @@ namespace game {
 
 namespace {
 
-void Tip(const char* key) { g_fnToolTipTitle(2, g_fnStringFormat(key)); }
 CBattleFieldInstance* Field() { return g_fnGetBattleFieldInstance(); }
 double GuiNow() { return Eng().clock().Now(); }
 bool SupplyEnabled() { return g_fnAbilityEnabled(EAbility::SupplyArmy); }
@@ -83,7 +82,7 @@ void CBattleHeroMainItemPrefab::VirtualHeroOnSelected() {
       const auto [wx, wy] = camera->ScreenToWorldPos(x, y);
       if (!field->mgr_forbidden.CheckSendArmyPosValide(wx, wy, 0)) {
         field->glue().PlaySfx("/sound/button_4.wav");
-        Tip("send_main_army_area_failed");
+        Tip(g_fnStringFormat("send_main_army_area_failed"));
         return true;
       }
       field->mgr_instruction->AddInstruction(EInstructionType::CreatePlayerTeam,
@@ -105,17 +104,17 @@ void CBattleHeroMainItemPrefab::Supply() {
   if (!field || !unit || !field->mgr_fieldskill || !SupplyEnabled()) return;
   CBattleSkillDataMgr& skills = *field->mgr_fieldskill;
   if (!skills.CheckNeedAddSoldier()) {
-    Tip("battle_add_soldier_full");
+    Tip(g_fnStringFormat("battle_add_soldier_full"));
     return;
   }
   if (!skills.CheckAddSoldierEnergy()) {
-    Tip("battle_energy_lack");
+    Tip(g_fnStringFormat("battle_energy_lack"));
     par_energy->visible = true;
     par_energy->fired = true;
     return;
   }
   if (supply_time && GuiNow() - *supply_time < ZBattleParameter().VANO_PARM_ID_SKILL_ADD_SOLDIER_CD) {
-    Tip("supplying_army_cooldown");
+    Tip(g_fnStringFormat("supplying_army_cooldown"));
     return;
   }
   if (!HasLiveTeam(*field)) return;

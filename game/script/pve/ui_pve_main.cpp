@@ -19,10 +19,6 @@ namespace {
 constexpr engine::Color kUnlockedBg{5 / 255.0, 51 / 255.0, 63 / 255.0, 1};
 constexpr engine::Color kLockedBg{47 / 255.0, 47 / 255.0, 47 / 255.0, 1};
 
-CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }
-
-void Tip(const char* key) { g_fnToolTipTitle(2, g_fnStringFormat(key)); }
-
 std::optional<int> IntOf(const Value& v) {
   if (const auto i = v.AsInt()) return static_cast<int>(*i);
   return std::nullopt;
@@ -54,7 +50,7 @@ void CPveStagePrefab::InitStage(int stage_id) {
     line_w_ = img_line_across[0]->height;
     dot_w_ = img_dot_start[0]->width, dot_h_ = img_dot_start[0]->height;
   }
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveStage* stage = pve ? pve->GetStage(stage_id) : nullptr;
   for (std::size_t i = 0; i < kNodes; ++i) {
     const CPveMission* mission = stage ? stage->GetMissionAt(static_cast<int>(i) + 1) : nullptr;
@@ -139,7 +135,7 @@ CPveMainPrefab::CPveMainPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
 
 void CPveMainPrefab::Refresh(std::optional<int> stage, std::optional<int> mission, std::optional<int> focus,
                              std::optional<double> scroll) {
-  CPveMgr* pve = Pve();
+  CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   if (stage && mission) {
     stage_id = *stage;
     if (const CPveStage* s = pve ? pve->GetStage(*stage) : nullptr) difficulty = static_cast<int>(s->GetDifficulty());
@@ -164,7 +160,7 @@ void CPveMainPrefab::Refresh(std::optional<int> stage, std::optional<int> missio
 }
 
 void CPveMainPrefab::OnDiffClicked() {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   int unlocked = 0;
   if (pve)
     for (const auto& [d, diff] : pve->GetMapDifficulty()) unlocked += diff->IsUnlocked() ? 1 : 0;
@@ -207,7 +203,7 @@ CPveMainUI::CPveMainUI(std::string name) : CUIBaseController(std::move(name)) {
 }
 
 void CPveMainUI::Open() {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   if (!pve) return;
   const CPveMission* latest = pve->GetMission(pve->GetLatestUnlockedMissionId());
   if (!latest) return;
@@ -219,15 +215,15 @@ void CPveMainUI::Open() {
 }
 
 void CPveMainUI::OnOpen(int mission_id) {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   if (!mission || !mission->IsUnlocked()) {
-    Tip("pve_mission_locked");
+    Tip(g_fnStringFormat("pve_mission_locked"));
     return;
   }
   const CPveStage* stage = mission->GetStage();
   if (!stage || !stage->IsUnlocked()) {
-    Tip("pve_stage_locked");
+    Tip(g_fnStringFormat("pve_stage_locked"));
     return;
   }
   Init(UIContext::Make({{"stage_id", static_cast<int64_t>(stage->GetId())},
@@ -243,7 +239,7 @@ UIContextPtr CPveMainUI::GetContext() {
 void CPveMainUI::VirtualShow() {
   ValueTable& c = table_context->values;
   if (new_mission) {
-    if (const CPveMgr* pve = Pve())
+    if (const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve))
       if (const CPveMission* latest = pve->GetMission(pve->GetLatestUnlockedMissionId())) {
         c.Set("stage_id", static_cast<int64_t>(latest->GetDifficultyStageId()));
         c.Set("mission_id", static_cast<int64_t>(latest->GetId()));
@@ -274,10 +270,10 @@ void CPveMainUI::VirtualHide() {
 void CPveMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
 void CPveMainUI::OnSelectStage(int stage_id) {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveStage* stage = pve ? pve->GetStage(stage_id) : nullptr;
   if (!stage || !stage->IsUnlocked()) {
-    Tip("pve_stage_locked");
+    Tip(g_fnStringFormat("pve_stage_locked"));
     return;
   }
   if (IntOf(table_context->values.Get("stage_id")) == stage_id) return;
@@ -286,9 +282,9 @@ void CPveMainUI::OnSelectStage(int stage_id) {
 }
 
 void CPveMainUI::OnSelectDifficulty(int difficulty) {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   if (!pve || !pve->GetDifficultyUnlocked(difficulty)) {
-    Tip("pve_difficulty_locked");
+    Tip(g_fnStringFormat("pve_difficulty_locked"));
     return;
   }
   ValueTable& c = table_context->values;

@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 
-CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }
-
 constexpr double kDesignWidth = 1280, kDesignHeight = 720;
 
 }  // namespace
@@ -67,7 +65,7 @@ void g_fnPveShowBonusSlots(CPrefabGui& piece, CBonus* bonus, std::span<engine::C
 CPveMissionPrefab::CPveMissionPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   SetButton(btn_enter, [this](const engine::ControlInput&) {
-    const CPveMgr* pve = Pve();
+    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
     const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
     if (mission && mission->CheckCanEnter()) Raise(EVTID::PVE_MISSION_ENTER, mission_id);
   }, EBtnSoundType::Normal);
@@ -86,7 +84,7 @@ void CPveMissionPrefab::Init(int id) {
 }
 
 void CPveMissionPrefab::Refresh() {
-  CPveMgr* pve = Pve();
+  CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   if (!mission) return;
   img_icon->image = mission->GetIcon();
@@ -106,7 +104,7 @@ void CPveMissionPrefab::Refresh() {
 CPveMissionUI::CPveMissionUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::PVE_MISSION_CLOSE) {
   ui_mission = CreatePopupPiece<CPveMissionPrefab>();
   SetEventCallback(EVTID::PVE_MISSION_OPEN, [this](const engine::EventArgs& args) {
-    const CPveMgr* pve = Pve();
+    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
     const CPveMission* mission = pve ? pve->GetMission(args.i) : nullptr;
     if (!mission || !mission->IsUnlocked()) {
       g_fnToolTipTitle(2, g_fnStringFormat("pve_mission_locked"));
@@ -132,7 +130,7 @@ void CPveMissionUI::VirtualShow() {
   const double x = std::clamp(c.Get("x").AsNumber().value_or(0), 0.0, std::max(0.0, kDesignWidth - w));
   const double y = std::clamp(c.Get("y").AsNumber().value_or(0) - h / 2, 0.0, std::max(0.0, kDesignHeight - h));
   ui_mission->SetPosition(x, y);
-  if (CPveMgr* pve = Pve())
+  if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve))
     if (const CPveMission* mission = pve->GetMission(id)) pve->SendRequestMissionDetail(*mission);
   CCommonPopupUI::VirtualShow();
 }

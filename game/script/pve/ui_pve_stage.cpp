@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }
-
 engine::Color Rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0, 1}; }
 
 CPveStageItemPrefab::Choice Chooser(int choice_event, const char* locked_key) {
@@ -60,7 +58,7 @@ void CPveSelectListPrefab::Fit() {
 
 void CPveSelectStagePrefab::UpdateScroll(int stage_id, int difficulty) {
   ClearScrollList(scl_list);
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   if (pve) {
     const auto choose = Chooser(EVTID::PVE_MAIN_SELECT_STAGE, "pve_stage_locked");
     for (const CPveStage* stage : pve->GetUnlockedStage(difficulty))
@@ -76,7 +74,7 @@ void CPveSelectStagePrefab::UpdateScroll(int stage_id, int difficulty) {
 void CPveSelectDifficultyPrefab::Init(int difficulty) {
   ClearScrollList(scl_list);
   select = difficulty;
-  if (const CPveMgr* pve = Pve()) {
+  if (const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve)) {
     const auto choose = Chooser(EVTID::PVE_MAIN_SELECT_DIFFICULTY, "pve_difficulty_locked");
     for (const auto& [d, diff] : pve->GetMapDifficulty()) {
       if (!diff->IsUnlocked()) break;

@@ -17,12 +17,6 @@
 
 namespace game {
 
-namespace {
-
-CPveMgr* Pve() { return game_client::Find(&CGameClient::mgr_pve); }
-
-}  // namespace
-
 // ---- the sweep panel
 
 CPveSweepPrefab::CPveSweepPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -34,7 +28,7 @@ CPveSweepPrefab::CPveSweepPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
 }
 
 CPveMission* CPveSweepPrefab::Mission() const {
-  CPveMgr* pve = Pve();
+  CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   return pve ? pve->GetMission(mission_id) : nullptr;
 }
 
@@ -71,13 +65,14 @@ void CPveSweepPrefab::Refresh() {
 void CPveSweepPrefab::Sweep(int64_t times) {
   CPveMission* mission = Mission();
   if (!mission || !mission->CheckCanEnter(times)) return;
-  if (CPveMgr* pve = Pve()) pve->SendSweepMission(*mission, static_cast<int32_t>(times));
+  if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve))
+    pve->SendSweepMission(*mission, static_cast<int32_t>(times));
 }
 
 CPveSweepUI::CPveSweepUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::PVE_SWEEP_CLOSE) {
   ui_main = CreatePopupPiece<CPveSweepPrefab>();
   SetEventCallback(EVTID::PVE_SWEEP_OPEN, [this](const engine::EventArgs& args) {
-    const CPveMgr* pve = Pve();
+    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
     const CPveMission* mission = pve ? pve->GetMission(args.i) : nullptr;
     if (!mission || !mission->IsPassed()) {
       g_fnToolTipTitle(2, g_fnStringFormat("EMissionErr.MissionNotUnlock"));
@@ -97,7 +92,7 @@ CPveSweepUI::CPveSweepUI(std::string name) : CCommonPopupUI(std::move(name), EVT
 // ---- the sweep rewards
 
 void CPveSweepRewardItemPropPrefab::VirtualScrollListInitFinish() {
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   if (!mission || sweep > mission->GetLastSweepBonusTimes()) return;
   const CBonusReward reward = *mission->GetLastSweepBonus(sweep);
@@ -124,7 +119,7 @@ void CPveSweepRewardItemPrefab::VirtualShowed() {
 
 void CPveSweepRewardItemPrefab::UpdateScroll() {
   ClearScrollList(scl_strip);
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   if (!mission || idx > mission->GetLastSweepBonusTimes()) return;
   const int n = mission->GetLastSweepBonus(idx)->GetCount();
@@ -146,7 +141,7 @@ void CPveSweepRewardPrefab::Init(int mission_id) {
   lb_title->text = g_fnStringFormat("pve_sweep_reward_title");
   btn_ok->text = g_fnStringFormat("pve_sweep_reward_ok");
   ClearScrollList(scl_rows);
-  const CPveMgr* pve = Pve();
+  const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
   const CPveMission* mission = pve ? pve->GetMission(mission_id) : nullptr;
   const int sweeps = mission ? mission->GetLastSweepBonusTimes() : 0;
   for (int i = 1; i <= sweeps; ++i) AddScrollListNode<CPveSweepRewardItemPrefab>(scl_rows, 0, mission_id, i);
@@ -156,7 +151,7 @@ CPveSweepRewardUI::CPveSweepRewardUI(std::string name)
     : CCommonPopupUI(std::move(name), EVTID::PVE_SWEEP_REWARD_CLOSE) {
   ui_sweep = CreatePopupPiece<CPveSweepRewardPrefab>();
   SetEventCallback(EVTID::PVE_SWEEP_REWARD_OPEN, [this](const engine::EventArgs& args) {
-    const CPveMgr* pve = Pve();
+    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
     const CPveMission* mission = pve ? pve->GetMission(args.i) : nullptr;
     if (!mission || mission->GetLastSweepBonusTimes() == 0) return;
     ui_sweep->Init(args.i);

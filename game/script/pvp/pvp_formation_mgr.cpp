@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kNationWar = "/scene_config/nation_war.xml";
 
-CPvpFormationMgr* Mgr() { return game_client::Find(&CGameClient::pvp_formation_mgr); }
-
 std::string RoleId() {
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   return player ? player->GetRoleIdString() : std::string("0");
@@ -120,14 +118,14 @@ BattleContextPtr CPvpFormationMgr::MakeContext() const {
   }
   // The manager is looked up at each call: the battle may outlive a game load.
   context->func_load_callback = [] {
-    if (CPvpFormationMgr* mgr = Mgr()) mgr->CreateTroops();
+    if (CPvpFormationMgr* mgr = game_client::Find(&CGameClient::pvp_formation_mgr)) mgr->CreateTroops();
   };
   context->actor_creating_callback = [](CActorObject& object) {
     if (CLogicActor* actor = object.GetLogicActor())
       actor->SetFaceOrientation(static_cast<int>(engine::battle::Orientation::Right));
   };
   context->logic_input_callback = [](int kind, int action, int button, double x, double y) {
-    CPvpFormationMgr* mgr = Mgr();
+    CPvpFormationMgr* mgr = game_client::Find(&CGameClient::pvp_formation_mgr);
     return mgr && mgr->HandleInput(kind, action, button, x, y);
   };
   return context;

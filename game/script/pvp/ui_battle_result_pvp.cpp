@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-CPvpMgr* Pvp() { return game_client::Find(&CGameClient::mgr_pvp); }
-
-}  // namespace
-
 CBattleResultPvpPrefab::CBattleResultPvpPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   // Each choice closes the curtain first.
@@ -32,13 +26,13 @@ CBattleResultPvpPrefab::CBattleResultPvpPrefab(engine::Scene* scene) : CPrefabGu
         EBtnSoundType::Normal);
   };
   bind(btn_replay, [] {
-    if (CPvpMgr* pvp = Pvp()) pvp->RestartCurrent();
+    if (CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp)) pvp->RestartCurrent();
   });
   bind(btn_next, [] {
-    if (CPvpMgr* pvp = Pvp()) pvp->TryStartNext();
+    if (CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp)) pvp->TryStartNext();
   });
   bind(btn_previous, [] {
-    if (CPvpMgr* pvp = Pvp()) pvp->TryStartPrev();
+    if (CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp)) pvp->TryStartPrev();
   });
   bind(btn_return, [] { game_client::Client().ReturnLastGameState(); });
   Visible(false);
@@ -48,7 +42,7 @@ void CBattleResultPvpPrefab::VirtualShowed() {
   btn_next->text = g_fnStringFormat("next_battle");
   btn_previous->text = g_fnStringFormat("last_battle");
   btn_return->text = g_fnStringFormat("battle_return");
-  const CPvpMgr* pvp = Pvp();
+  const CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp);
   btn_next->visible = pvp && pvp->HasNext();
   btn_previous->visible = pvp && pvp->HasPrev();
 }

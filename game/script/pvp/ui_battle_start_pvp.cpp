@@ -27,7 +27,6 @@ namespace {
 constexpr double kConfirmWindow = 5;
 
 double Now() { return Eng().clock().Now(); }
-const CPvpMgr* Pvp() { return game_client::Find(&CGameClient::mgr_pvp); }
 CHeroInfo* HeroOf(int64_t hero_id) {
   const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes ? heroes->GetHeroMaxInfoById(hero_id) : nullptr;
@@ -53,7 +52,8 @@ void CBattlePvpRolePrefab::Refresh() {
 }
 
 void CBattlePvpRolePrefab::SetPower() {
-  lb_power->text = g_fnConvertUnitByDigit(Pvp() ? Pvp()->GetRolePower(role_id) : int64_t{0}, 10);
+  const CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp);
+  lb_power->text = g_fnConvertUnitByDigit(pvp ? pvp->GetRolePower(role_id) : int64_t{0}, 10);
 }
 
 void CBattlePvpRolePrefab::RefreshInfo() {
@@ -64,7 +64,8 @@ void CBattlePvpRolePrefab::RefreshInfo() {
   const CHeroInfo* hero = units.empty() ? nullptr : HeroOf(units.front()->GetHeroId());
   lb_hero_name->text = hero ? hero->GetName() : "";
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
-  if (const CVideoBattlePlayerInfo* info = Pvp() ? Pvp()->GetCurBattleVideoPlayerInfo(role_id) : nullptr) {
+  const CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp);
+  if (const CVideoBattlePlayerInfo* info = pvp ? pvp->GetCurBattleVideoPlayerInfo(role_id) : nullptr) {
     lb_name->text = info->name;
     lb_level->text = info->level;
     UpdateFlag(info->alliance_id);
@@ -218,7 +219,8 @@ CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CUIBaseController(std::
     if (args.i != static_cast<int>(EBattleType::Pvp)) return;
     const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
     roles_ = field ? field->GetRoles() : std::vector<std::string>{};
-    const std::optional<int64_t> duration = Pvp() ? Pvp()->GetDuration() : std::nullopt;
+    const CPvpMgr* pvp = game_client::Find(&CGameClient::mgr_pvp);
+    const std::optional<int64_t> duration = pvp ? pvp->GetDuration() : std::nullopt;
     duration_ = duration && *duration != 0 ? duration : std::nullopt;
     Init();
   });

@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-
-CPvpFormationMgr* Editor() { return game_client::Find(&CGameClient::pvp_formation_mgr); }
-
-}  // namespace
-
 CPvpFormationArmyItemPrefab::CPvpFormationArmyItemPrefab(CGameRadioBoxManager* group, const CArmyHeroInfo& troop)
     : CGameRadioBox(kTypeName, group), hero_id(troop.GetHeroId()), soldier_num(troop.GetMaxSoldierNum()) {}
 
@@ -35,11 +29,11 @@ void CPvpFormationArmyItemPrefab::VirtualScrollListInitFinish() {
 
 void CPvpFormationArmyItemPrefab::VirtualOnSelected() {
   img_selected->visible = true;
-  if (CPvpFormationMgr* editor = Editor()) editor->SetFocusTeam(hero_id);
+  if (CPvpFormationMgr* editor = game_client::Find(&CGameClient::pvp_formation_mgr)) editor->SetFocusTeam(hero_id);
 }
 
 void CPvpFormationArmyItemPrefab::VirtualOnUnSelected() {
-  if (CPvpFormationMgr* editor = Editor()) editor->SetFocusTeam(std::nullopt);
+  if (CPvpFormationMgr* editor = game_client::Find(&CGameClient::pvp_formation_mgr)) editor->SetFocusTeam(std::nullopt);
   img_selected->visible = false;
 }
 
@@ -54,7 +48,7 @@ CPvpFormationArmyPrefab::CPvpFormationArmyPrefab(engine::Scene* scene) : CPrefab
 
 void CPvpFormationArmyPrefab::Init() {
   ClearScrollList(scl_army);
-  const CPvpFormationMgr* editor = Editor();
+  const CPvpFormationMgr* editor = game_client::Find(&CGameClient::pvp_formation_mgr);
   if (const SAdjustArmy* army = editor ? editor->GetArmyInfo() : nullptr)
     for (const auto& [slot, troop] : army->army_hero)
       if (troop.HaveHero() && troop.GetSoldierInfo())
@@ -66,7 +60,7 @@ CPvpFormationExitPrafab::CPvpFormationExitPrafab(engine::Scene* scene) : CPrefab
   Load(scene, kLayout);
   const auto exit = [](bool save) {
     return [save](const engine::ControlInput&) {
-      if (CPvpFormationMgr* editor = Editor()) editor->Exit(save);
+      if (CPvpFormationMgr* editor = game_client::Find(&CGameClient::pvp_formation_mgr)) editor->Exit(save);
     };
   };
   SetButton(btn_save_exit, exit(true), EBtnSoundType::Normal);

@@ -37,10 +37,6 @@ double FitLabelWidth(engine::Control* label) {
   return label->width;
 }
 
-COtherPlayerRoleInfoMgr* Roles() { return game_client::Find(&CGameClient::mgr_other_role_info); }
-COtherAllianceBaseMgr* Alliances() { return game_client::Find(&CGameClient::mgr_other_alliance_info); }
-const CAllianceFlagMgr* Flags() { return game_client::Find(&CGameClient::mgr_alliance_flag); }
-
 std::string OwnRoleId() {
   const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
   return player ? player->GetRoleIdString() : "";
@@ -49,7 +45,7 @@ std::string OwnRoleId() {
 // A role value of the other-player cache, final once the record is valid.
 PopupTextFn RoleValue(std::string role_id, int64_t (COtherPlayerRoleInfo::*value)() const) {
   return [role_id = std::move(role_id), value]() -> std::pair<std::string, bool> {
-    COtherPlayerRoleInfoMgr* roles = Roles();
+    COtherPlayerRoleInfoMgr* roles = game_client::Find(&CGameClient::mgr_other_role_info);
     if (!roles) return {"", false};
     const auto info = roles->GetInfo(role_id);
     if (!info) return {"", false};
@@ -91,7 +87,7 @@ void CPopupItemLabelFlag::Resize() {
 }
 
 void CPopupItemLabelFlag::InitFlag(int64_t flag_id) {
-  if (const CAllianceFlagMgr* flags = Flags())
+  if (const CAllianceFlagMgr* flags = game_client::Find(&CGameClient::mgr_alliance_flag))
     flags->SetFlagImgByFlagId(img_flag_bottom, img_flag_middle, img_flag_top, flag_id);
 }
 
@@ -139,7 +135,7 @@ void CPopupItem_RoleName::UpdateName() {
             engine::Args(0, g_fnConvertUnitByDigit(x), g_fnConvertUnitByDigit(y), role_id));
     }, EBtnSoundType::Normal);
   }
-  COtherPlayerRoleInfoMgr* roles = Roles();
+  COtherPlayerRoleInfoMgr* roles = game_client::Find(&CGameClient::mgr_other_role_info);
   const auto info = roles ? roles->GetInfo(role_id) : nullptr;
   if (info && info->IsValid()) {
     lb_name->text = info->GetRoleName();
@@ -153,7 +149,7 @@ void CPopupItem_RoleName::UpdateFlag() {
     flag_done = true;
     return;
   }
-  COtherAllianceBaseMgr* alliances = Alliances();
+  COtherAllianceBaseMgr* alliances = game_client::Find(&CGameClient::mgr_other_alliance_info);
   const auto info = alliances ? alliances->GetInfo(alliance_id) : nullptr;
   if (!info) return;
   InitFlag(info->GetAllianceFlagId());
@@ -193,7 +189,7 @@ void CPopupItem_AllianceName::Update() {
     done = true;
     return;
   }
-  COtherAllianceBaseMgr* alliances = Alliances();
+  COtherAllianceBaseMgr* alliances = game_client::Find(&CGameClient::mgr_other_alliance_info);
   const auto info = alliances ? alliances->GetInfo(alliance_id) : nullptr;
   if (!info) return;
   lb_name->text = info->GetAllianceName();

@@ -20,12 +20,8 @@ namespace game {
 
 namespace {
 
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
-CSandtablePlayerMgr* Marches() { return game_client::Find(&CGameClient::mgr_sandtable_player); }
-
 bool IsNovice(const std::string& uid) {
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   return mgr && mgr->TargetIsNovice(uid);
 }
 
@@ -58,7 +54,7 @@ void CPopupItemBtn::VirtualOnBtnClicked() {
 
 bool CPopupItemBtn::RefusedOutOfRange() const {
   if (in_range) return false;
-  Tip("out_of_range");
+  Tip(g_fnStringFormat("out_of_range"));
   return true;
 }
 
@@ -69,28 +65,28 @@ void CPopupItemBtnEnterBase::VirtualOnBtnClicked() {
 
 void CPopupItemBtnScout::VirtualOnBtnClicked() {
   if (RefusedOutOfRange()) return;
-  if (IsNovice(function_id)) return Tip("spy_obj_is_novice");
-  const CSandtablePlayerMgr* mgr = Marches();
-  if (mgr && !mgr->ScoutAvailable()) return Tip("is_scouting");
+  if (IsNovice(function_id)) return Tip(g_fnStringFormat("spy_obj_is_novice"));
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
+  if (mgr && !mgr->ScoutAvailable()) return Tip(g_fnStringFormat("is_scouting"));
   Raise(EVTID::SANDTABLE_SPY_OPEN, engine::Args(static_cast<int>(kind), Num(x), Num(y), role_id, alliance_id, function_id));
 }
 
 void CPopupItemBtnAttack::VirtualOnBtnClicked() {
   if (RefusedOutOfRange()) return;
-  if (IsNovice(role_id)) return Tip("attack_obj_is_novice");
+  if (IsNovice(role_id)) return Tip(g_fnStringFormat("attack_obj_is_novice"));
   Raise(EVTID::SANDTABLE_ARMY_OPEN, engine::Args(static_cast<int>(kind), Num(x), Num(y), role_id, "1"));
 }
 
 void CPopupItemBtnTransport::VirtualOnBtnClicked() {
   if (RefusedOutOfRange()) return;
-  const CSandtablePlayerMgr* mgr = Marches();
-  if (mgr && !mgr->TransportAvailable()) return Tip("transport_is_transporting");
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
+  if (mgr && !mgr->TransportAvailable()) return Tip(g_fnStringFormat("transport_is_transporting"));
   Raise(EVTID::SANDTABLE_TRANSPORT_OPEN, engine::Args(0, role_id, Num(x), Num(y)));
 }
 
 void CPopupItemBtnRally::VirtualOnBtnClicked() {
   if (RefusedOutOfRange()) return;
-  if (role_id && IsNovice(*role_id)) return Tip("EAssembleErr.ObjIsNovice");
+  if (role_id && IsNovice(*role_id)) return Tip(g_fnStringFormat("EAssembleErr.ObjIsNovice"));
   if (CRallySponsor_SponsorEnemyPlayer(target)) ClosePopups();
 }
 
@@ -101,12 +97,13 @@ void CPopupItemBtnCollect::VirtualOnBtnClicked() {
 }
 
 void CPopupItemBtnRecall::VirtualOnBtnClicked() {
-  if (CSandtablePlayerMgr* mgr = Marches()) mgr->SendStopCollection(point_id);
+  if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
+    mgr->SendStopCollection(point_id);
   ClosePopups();
 }
 
 void CPopupItemBtnMarchRecall::VirtualOnBtnClicked() {
-  if (CSandtablePlayerMgr* mgr = Marches()) mgr->SendMarchRecall(march_id);
+  if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player)) mgr->SendMarchRecall(march_id);
   ClosePopups();
 }
 
@@ -121,7 +118,7 @@ void CPopupItemBtnMarchAcc::VirtualOnBtnClicked() { Raise(EVTID::SANDTABLE_MARCH
 void CPopupItemBtnArmy::VirtualOnBtnClicked() { CSandtableArmyInfoUI::OpenWithArmyInfo(heroes); }
 
 void CPopupItemBtnTeleport::VirtualOnBtnClicked() {
-  CSandtablePlayerMgr* mgr = Marches();
+  CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   if (!mgr) return;
   CSandtablePlayerMgr::SDeliveryCheck check = mgr->CheckDelivery(CItemOne::Teleporter);
   if (check.code == EDeliveryErr::NoErr) {
@@ -137,7 +134,7 @@ void CPopupItemBtnTeleport::VirtualOnBtnClicked() {
 
 void CPopupItemBtnOccupy::VirtualOnBtnClicked() {
   constexpr int64_t kShieldBuff = 2001;
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   if (!forts) return;
   const SFortCd cd = forts->GetCd();
   const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
@@ -162,12 +159,12 @@ void CPopupItemBtnOccupy::VirtualOnBtnClicked() {
   const int tx = x, ty = y;
   if (shield && shield->GetStatus() == static_cast<int>(EBuffStatus::Add)) {
     g_fnTooltipTitleOkCancel(0, g_fnStringFormat("occupy_sheild"), [tx, ty] {
-      if (CAllianceFortMgr* m = g_fnFortMgr()) m->SendFortOccupy(tx, ty);
+      if (CAllianceFortMgr* m = game_client::Find(&CGameClient::mgr_alliance_fort)) m->SendFortOccupy(tx, ty);
     },
                              std::string("occupy_sheild_tip"));
     return;
   }
-  if (cd.running) return Tip(forts->CheckPlayerAtRestrictedZone() ? "fort_move_cd" : "fort_join_cd");
+  if (cd.running) return Tip(g_fnStringFormat(forts->CheckPlayerAtRestrictedZone() ? "fort_move_cd" : "fort_join_cd"));
   forts->SendFortOccupy(tx, ty);
 }
 

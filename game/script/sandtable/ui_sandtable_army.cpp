@@ -58,10 +58,6 @@ int64_t ShownTime(int64_t t, int64_t group_percent) {
 
 namespace {
 
-void Tip(const char* key) { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat(key)); }
-
-CSandtablePlayerMgr* Marches() { return game_client::Find(&CGameClient::mgr_sandtable_player); }
-
 std::string Big(int64_t v) { return g_fnConvertUnitByDigit(v, 10); }
 
 }  // namespace
@@ -88,7 +84,9 @@ void CSandtableArmyLeftPrefab::VirtualScrollListInitFinish() {
   if (IsMarching()) {
     lb_marching->visible = true;
     btn_adjust->visible = false;
-    SetButton(btn_row, [](const engine::ControlInput&) { Tip("sandtable_army_in_move"); }, EBtnSoundType::Normal);
+    SetButton(
+        btn_row, [](const engine::ControlInput&) { Tip(g_fnStringFormat("sandtable_army_in_move")); },
+        EBtnSoundType::Normal);
   } else {
     SetButton(btn_row, [this](const engine::ControlInput&) { OnSelected(); }, EBtnSoundType::Normal);
   }
@@ -261,15 +259,15 @@ void CSandtableArmyPrefab::AddMarchRows(int64_t march_time, bool collection, boo
 }
 
 void CSandtableArmyPrefab::OnMarch() {
-  if (!army_info) return Tip("select_army");
-  if (kept_weight <= 0) return Tip("empty_army");
+  if (!army_info) return Tip(g_fnStringFormat("select_army"));
+  if (kept_weight <= 0) return Tip(g_fnStringFormat("empty_army"));
   VirtualOnMarch();
 }
 
 // ---- The kinds ----
 
 void CSandtableArmyResourcePrefab::VirtualInitInfo() {
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   check_collection = mgr ? mgr->GetCheckCollection() : nullptr;
 }
 
@@ -293,7 +291,8 @@ void CSandtableArmyResourcePrefab::VirtualOnMarch() {
   const uint64_t point = check_collection->GetUid();
   const int64_t army = army_info->army_id;
   auto send = [this, point, army] {
-    if (CSandtablePlayerMgr* mgr = Marches()) mgr->SendStartCollection(point, static_cast<int32_t>(army), hostility);
+    if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
+      mgr->SendStartCollection(point, static_cast<int32_t>(army), hostility);
     CUIManage::Singleton().CloseStack();
   };
   if (relation == ERoleRelation::None || relation == ERoleRelation::Self || relation == ERoleRelation::SameAlliance) {
@@ -314,27 +313,28 @@ void CSandtableArmyBasePrefab::VirtualUpdateRight(int64_t army_id) {
   const auto info = roles ? roles->GetInfo(function_id) : nullptr;
   SetDestination(info ? info->GetRoleName() : "");
   if (army_id == 0) return;
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   AddMarchRows(mgr ? mgr->GetMarchTime(EMapMarchType::Attack, grid_x, grid_y) : 0, false, true);
 }
 
 void CSandtableArmyBasePrefab::VirtualOnMarch() {
   const int64_t army = army_info->army_id;
   g_fnSheildDialog([this, army] {
-    if (CSandtablePlayerMgr* mgr = Marches()) mgr->SendStartBaseBattle(function_id, grid_x, grid_y, static_cast<int32_t>(army));
+    if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
+      mgr->SendStartBaseBattle(function_id, grid_x, grid_y, static_cast<int32_t>(army));
     CUIManage::Singleton().CloseStack();
   });
 }
 
 void CSandtableArmyNestPrefab::VirtualUpdateRight(int64_t army_id) {
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   SetDestination(mgr && mgr->GetNestInfo() ? mgr->GetNestInfo()->GetName() : "");
   if (army_id == 0) return;
   AddMarchRows(mgr ? mgr->GetMarchTime(EMapMarchType::Attack, grid_x, grid_y) : 0, false, false);
 }
 
 void CSandtableArmyNestPrefab::VirtualOnMarch() {
-  if (CSandtablePlayerMgr* mgr = Marches())
+  if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
     mgr->SendAttackNest(static_cast<int32_t>(army_info->army_id), static_cast<int32_t>(WholeNumber(function_id).value_or(0)),
                         grid_x, grid_y);
   Raise(EVTID::SANDTABLE_POPUP_CLOSE);

@@ -54,7 +54,7 @@ void CSandtableFortPrefab::PrepareData(int64_t building_id) {
 }
 
 void CSandtableFortPrefab::Init() {
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   const CAllianceFortInfo* info = forts ? forts->GetFortInfo(map_building_id) : nullptr;
   lb_no_alliance->text = g_fnStringFormat("fort_no_alliance");
   SetButton(btn_help, [](const engine::ControlInput&) { Raise(EVTID::SANDTABLE_FORT_RANK_RULE_OPEN); },
@@ -130,7 +130,7 @@ void CSandtableFortPrefab::FillBuff(const CAllianceFortInfo& info) {
 }
 
 void CSandtableFortPrefab::Share(const engine::ControlInput& input) {
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   const CAllianceFortInfo* info = forts ? forts->GetFortInfo(map_building_id) : nullptr;
   if (!info) return;
   SShareChat share;
@@ -146,7 +146,7 @@ void CSandtableFortPrefab::Share(const engine::ControlInput& input) {
 
 void CSandtableFortPrefab::UpdateTimer() {
   if (!GetVisible()) return;
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   const CAllianceFortInfo* info = forts ? forts->GetFortInfo(map_building_id) : nullptr;
   lb_countdown->text = g_convert_time_to_str(static_cast<double>(info ? info->GetCountdown() : 0));
 }
@@ -162,7 +162,7 @@ void CSandtableCentralFortItemPrefab::VirtualScrollListInitFinish() {
   btn_rank->text = g_fnStringFormat("fort_contribution_rank");
   const int64_t building = map_building_id;
   SetButton(btn_notice, [building](const engine::ControlInput&) {
-    if (CAllianceFortMgr* forts = g_fnFortMgr()) forts->QueryFortNotice();
+    if (CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort)) forts->QueryFortNotice();
     Raise(EVTID::SANDTABLE_FORT_NOTICE_OPEN, static_cast<int>(building));
   }, EBtnSoundType::Normal);
   SetButton(btn_title, [](const engine::ControlInput&) { Raise(EVTID::SANDTABLE_FORT_TITLE_OPEN); },
@@ -185,7 +185,7 @@ CSandtableFortUI::CSandtableFortUI(std::string name)
     if (fort) Open(fort->GetBuildingId(), args.Text(1), fort->GetFortType());
   });
   SetEventCallback(EVTID::SANDTABLE_FORT_OPEN, [this](const engine::EventArgs& args) {
-    CAllianceFortMgr* forts = g_fnFortMgr();
+    CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
     const CAllianceFortInfo* info = forts ? forts->GetFortInfo(args.i) : nullptr;
     if (!info) {
       Eng().console().Line("CSandtableFortUI: no fort " + std::to_string(args.i) + " is on the map");
@@ -197,7 +197,7 @@ CSandtableFortUI::CSandtableFortUI(std::string name)
 }
 
 void CSandtableFortUI::Open(int64_t building_id, const std::string& fortress_id, EFortType type) {
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   if (!forts) return;
   if (forts->GetFortWarStatus() != EFortWarStatus::Close) {
     forts->rank->SendQueryFortWarRank(fortress_id, type, building_id);

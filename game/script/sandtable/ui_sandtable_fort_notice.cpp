@@ -14,7 +14,7 @@ namespace {
 
 int64_t Limit() { return g_fnGetParameterValue(ZParameterIndex::VANO_PARM_ID_FORTRESS_NOTICE_LIMIT_NUM, 0).AsInt(); }
 std::string Notice() {
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   return forts ? forts->GetNotice() : "";
 }
 void CloseNotice(const engine::ControlInput&) { Raise(EVTID::SANDTABLE_FORT_NOTICE_CLOSE); }
@@ -84,7 +84,7 @@ void CSandtableFortNoticeEditPrefab::Update() {
 void CSandtableFortNoticeEditPrefab::Confirm() {
   const std::string text = empty ? "" : ed_notice->text;
   if (text == content) return;
-  if (CAllianceFortMgr* forts = g_fnFortMgr()) forts->EditNotice(text);
+  if (CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort)) forts->EditNotice(text);
 }
 
 CSandtableFortNoticeUI::CSandtableFortNoticeUI(std::string name)
@@ -95,7 +95,7 @@ CSandtableFortNoticeUI::CSandtableFortNoticeUI(std::string name)
   ui_read->Visible(false);
   ui_edit->Visible(false);
   SetEventCallback(EVTID::SANDTABLE_FORT_NOTICE_OPEN, [this](const engine::EventArgs& args) {
-    const CAllianceFortMgr* forts = g_fnFortMgr();
+    const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
     const CAllianceFortInfo* info = forts ? forts->GetFortInfo(args.i) : nullptr;
     const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
     // Only which page is offered; the server decides whether an edit is allowed.

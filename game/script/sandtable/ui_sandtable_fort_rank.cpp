@@ -20,7 +20,7 @@ using game_client::Find;
 namespace {
 
 CAllianceFortRank* Rank() {
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   return forts ? forts->rank.get() : nullptr;
 }
 
@@ -64,7 +64,7 @@ CSandtableFortRankPrefab::CSandtableFortRankPrefab(engine::Scene* scene) : CPref
 }
 
 void CSandtableFortRankPrefab::Setup() {
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   img_status->image = forts ? forts->GetStatusIcon().value_or("") : "";
   lb_title->text = g_fnStringFormat("fort_rank_title");
   const char* columns[] = {"fort_rank_count_row", "fort_rank_alliance_row", "fort_rank_score_row"};
@@ -96,7 +96,7 @@ void CSandtableFortRankPrefab::FillRows() {
 
 void CSandtableFortRankPrefab::FillStatus() {
   const CAllianceFortRank* rank = Rank();
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   if (!rank || !rank->GetStatus()) return;
   switch (*rank->GetStatus()) {
     case EFortStatus::Close: lb_status->text = g_fnStringFormat("fort_close_status"); break;
@@ -290,7 +290,7 @@ CSandtableFortDedicationRankUI::CSandtableFortDedicationRankUI(std::string name)
     ui_bg->SetTitle(g_fnStringFormat("fort_contribution_rank"));
     const std::weak_ptr<const int> life = life_;
     if (args.i == 2) {
-      CAllianceFortMgr* forts = g_fnFortMgr();
+      CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
       int64_t building = 0;
       const std::string text = args.Text(1);
       const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), building);

@@ -16,7 +16,7 @@ using game_client::Find;
 namespace {
 
 CAllianceFortTitle* Titles() {
-  CAllianceFortMgr* forts = g_fnFortMgr();
+  CAllianceFortMgr* forts = Find(&CGameClient::mgr_alliance_fort);
   return forts ? forts->title.get() : nullptr;
 }
 

@@ -25,8 +25,6 @@ namespace {
 constexpr double kFollow = 1.0 / 30;
 constexpr double kGap = 250;
 
-CSandtablePlayerMgr* Marches() { return game_client::Find(&CGameClient::mgr_sandtable_player); }
-
 CGameStateMain::RoutePtr Route(const std::string& id) {
   const CGameStateMain* main = g_fnGetMainState();
   return main ? main->GetMarchInfo(id) : nullptr;
@@ -34,7 +32,7 @@ CGameStateMain::RoutePtr Route(const std::string& id) {
 
 // Seconds left and in all of the march: the own record, else the map's route; none for neither.
 std::optional<std::pair<double, double>> MarchTimes(const std::string& id) {
-  if (const CSandtablePlayerMgr* mgr = Marches())
+  if (const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
     if (const auto own = mgr->GetMarchInfoById(id)) return std::pair{own->GetLeftTime().first, own->GetTotalTime()};
   const auto route = std::dynamic_pointer_cast<CHexaNormalMarchRoute>(Route(id));
   if (route) return std::pair{route->GetLeftTime(), route->GetTotalTime()};
@@ -77,7 +75,7 @@ void CSandtableMarchPrefab::Init(const std::string& id, int type, const std::str
   march_appeared = true;
   const auto kind = static_cast<EMapMarchType>(type);
   const CPlayerAttribute& player = game_client::Player();
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   const auto own = mgr ? mgr->GetMarchInfoById(id) : nullptr;
   if (role == player.GetRoleIdString() && own) {
     AddItem<CPopupItem_TitleRoleName>(scl_title, role, alliance);
@@ -135,7 +133,7 @@ CSandtableMarchUI::CSandtableMarchUI(std::string name) : CUIBaseController(std::
 }
 
 void CSandtableMarchUI::OpenFromRealtime(const std::string& march_id) {
-  CSandtablePlayerMgr* mgr = Marches();
+  CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   const auto march = mgr ? mgr->GetMarchInfoByIdFromAll(march_id) : nullptr;
   if (!march) return;
   const auto scout = std::dynamic_pointer_cast<CSandtableScoutInfo>(march);
@@ -201,7 +199,7 @@ CSandtableMarchAccPrefab::CSandtableMarchAccPrefab(engine::Scene* scene) : CPref
 
 void CSandtableMarchAccPrefab::Init(const std::string& id) {
   march_id = id;
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   march_info = mgr ? mgr->GetMarchInfoById(id) : nullptr;
   lb_title->text = g_fnStringFormat("march_accelerate");
   lb_block_name->text.clear();
@@ -235,7 +233,8 @@ void CSandtableMarchAccPrefab::UpdateItem() {
       lb_btn[i]->text = g_fnStringFormat("confirm");
       btn_use[i]->image = btn_use[i]->pressed_image = "/image/gui_2/button_02_lan.png";
       SetButton(btn_use[i], [this, id](const engine::ControlInput&) {
-        if (CSandtablePlayerMgr* mgr = Marches()) mgr->SendMarchAccelerate(march_id, id);
+        if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
+          mgr->SendMarchAccelerate(march_id, id);
         Raise(EVTID::SANDTABLE_MARCH_ACC_CLOSE);
       }, EBtnSoundType::Normal);
     }

@@ -147,7 +147,7 @@ void CSandtableRestrictedZonePrefab::Update() {
   Clean();
   AddItem<CPopupItem_Title>(scl_title, g_fnStringFormat(name_key));
   AddItem<CPopupItemGridCoor>(scl_bottom, x, y, name_link);
-  const CAllianceFortMgr* forts = g_fnFortMgr();
+  const CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort);
   const int64_t points = forts ? forts->GetRestrictedZonePoint(x, y) : 0;
   if (forts && forts->GetFortWarStatus() == EFortWarStatus::Open) {
     AddItem<CPopupItem_Label>(scl_middle, g_fnStringFormat("restricted_zone_point", std::to_string(points)));

@@ -15,10 +15,9 @@ namespace game {
 
 namespace {
 
-CSandtableMapMgr* Bookmarks() { return game_client::Find(&CGameClient::mgr_sandtable_map); }
-
 void Operate(ECoordinateOperation operation, const std::string& id) {
-  if (CSandtableMapMgr* mgr = Bookmarks()) mgr->SendCoordinateOperation(operation, id);
+  if (CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map))
+    mgr->SendCoordinateOperation(operation, id);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ void CSandtablePositionFavoredPrefab::VirtualShowed() { btn_delete_all->text = g
 
 void CSandtablePositionFavoredPrefab::UpdateList() {
   ClearScrollList(scl_list);
-  if (const CSandtableMapMgr* mgr = Bookmarks())
+  if (const CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map))
     for (const CSandtableMapMgr::EntryPtr& entry : mgr->GetFavoredCoordinateArr())
       AddScrollListNode<CSandtablePositionFavoredItemPrefab>(scl_list, 0, entry);
 }
@@ -115,7 +114,7 @@ CSandtablePositionFavoredUI::CSandtablePositionFavoredUI(std::string name) : CUI
   SetEventCallback(EVTID::SANDTABLE_POSITION_FAVORED_OPEN, [this](const engine::EventArgs& args) {
     ui_bg->SetTitle(g_fnStringFormat("santable_position_favored"));
     ui_bg->ShowBackClick(args.HasText(1));
-    if (CSandtableMapMgr* mgr = Bookmarks()) mgr->SendCoordinateList();
+    if (CSandtableMapMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_map)) mgr->SendCoordinateList();
     Init();
   });
   SetEventCallback(EVTID::SANDTABLE_POSITION_FAVORED_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);

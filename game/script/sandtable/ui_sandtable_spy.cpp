@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-CSandtablePlayerMgr* Marches() { return game_client::Find(&CGameClient::mgr_sandtable_player); }
-
 int64_t Parameter(int id) { return g_fnGetParameterValue(id, 0).AsInt(); }
 
 }  // namespace
@@ -46,7 +44,7 @@ void CSandtableSpyAvailablePrefab::Prepare(int x, int y, std::string function, E
 }
 
 void CSandtableSpyAvailablePrefab::Update() {
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   const int64_t seconds = mgr ? mgr->GetMarchTime(EMapMarchType::Scout, grid_x, grid_y) : 0;
   rlb_time->text = g_convert_time_to_str(static_cast<double>(seconds));
   const double width = Eng().gui().metrics().TextWidth(rlb_time->text);
@@ -54,7 +52,7 @@ void CSandtableSpyAvailablePrefab::Update() {
 }
 
 void CSandtableSpyAvailablePrefab::Confirm() {
-  if (CSandtablePlayerMgr* mgr = Marches())
+  if (CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player))
     mgr->SendPlayerSpy(static_cast<int32_t>(des_type), function_id, grid_x, grid_y);
   Raise(EVTID::SANDTABLE_POPUP_CLOSE);
   CUIManage::Singleton().CloseStack();
@@ -62,7 +60,7 @@ void CSandtableSpyAvailablePrefab::Confirm() {
 
 CSandtableSpyUI::CSandtableSpyUI(std::string name) : CSandtableFramedUI(std::move(name), EVTID::SANDTABLE_SPY_CLOSE) {
   SetEventCallback(EVTID::SANDTABLE_SPY_OPEN, [this](const engine::EventArgs& args) {
-    const CSandtablePlayerMgr* mgr = Marches();
+    const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
     if (mgr && !mgr->CanScoutRole(args.Text(3))) {
       g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("spy_object_cd_err"));
       return;
@@ -94,7 +92,7 @@ void CSandtableNestPrefab::VirtualShowed() {
 void CSandtableNestPrefab::VirtualHided() { back_btn->DisableThis(); }
 
 void CSandtableNestPrefab::Init() {
-  const CSandtablePlayerMgr* mgr = Marches();
+  const CSandtablePlayerMgr* mgr = game_client::Find(&CGameClient::mgr_sandtable_player);
   const std::shared_ptr<CNestInfo> nest = mgr ? mgr->GetNestInfo() : nullptr;
   if (!nest) return;
   tid = nest->GetTid();

@@ -33,7 +33,6 @@ int64_t CentreLevel() {
   const BuildingPtr centre = Centre();
   return centre ? centre->GetLevel() : 0;
 }
-void Tip(const std::string& text) { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 void DrawIcons(const CTechItem& tech, engine::Control* bg, engine::Control* fg) {
   const auto [back, front] = tech.GetBgAndFgIcon();

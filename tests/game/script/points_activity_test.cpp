@@ -10,7 +10,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/points_activity.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 constexpr int kEvent = static_cast<int>(EMapActivity::EventActivity);
 constexpr int kFort = static_cast<int>(EMapActivity::FortActivity);
 
@@ -51,10 +51,10 @@ CProtoS2CActivityInfo Info(int id, int group, int points, std::vector<int> thres
   return info;
 }
 
-class PointsActivities : public test_support::GameRoad {
+class PointsActivities : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_activity.xml"});
+    EnterGame({"/language/lang_activity.xml"});
     eng_.events().ClearHistory();
   }
   CPointsActivityManager& Mgr() { return *g_game_client->mgr_points_activity; }
@@ -68,10 +68,6 @@ class PointsActivities : public test_support::GameRoad {
     CProtoS2CActivityRefreshResp reply;
     for (auto& i : infos) reply.S2CActivityInfo.push_back(i);
     Arrive(MSGID::S2C_ACTIVITY_REFRESH_RESP, reply);
-  }
-  template <class F>
-  void Call(F fn) {
-    eng_.Call("test", fn);
   }
 };
 

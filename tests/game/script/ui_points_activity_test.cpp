@@ -13,7 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 constexpr const char* kPage = "CPointsActivityUI/CPointsActivityPrefab";
 
 CProtoAbstractItemArray Gold(int count) {
@@ -64,10 +64,10 @@ CProtoS2CActivityInfo Info(int id, int group) {
   return info;
 }
 
-class PointsActivityWindow : public test_support::GameRoad {
+class PointsActivityWindow : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_activity.xml", "/language/lang_common_messagebox.xml"});
+    EnterGame({"/language/lang_activity.xml", "/language/lang_common_messagebox.xml"});
     CProtoActivityList list;
     for (int id : {1001, 1002}) {
       CProtoActivityItem& item = list.ActivityItem.emplace_back();

@@ -10,6 +10,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/object_base/object_attached_ui.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
@@ -204,7 +205,8 @@ ERoleRelation CHexaMainBaseObject::VirtualGetRelation() const { return RoleRelat
 CHexaSpectacleObject::CHexaSpectacleObject(engine::SceneObject& object, const SHexaObjectParam& param)
     : CHexaAllianceObject(object, param),
       fort_type_(param.tid == kCentralFortTid ? EFortType::CentralFort : EFortType::Fort) {
-  if (CAllianceFortMgr* forts = g_fnFortMgr()) forts->InitFort(param.tid, param.uid, fort_type_);
+  if (CAllianceFortMgr* forts = game_client::Find(&CGameClient::mgr_alliance_fort))
+    forts->InitFort(param.tid, param.uid, fort_type_);
 }
 
 // ---------------------------------------------------------------- alliance resource point

@@ -408,6 +408,14 @@ TEST_F(MessageDispatchTest, AUseThatDisagreesWithTheBindingFailsNamingBoth) {
       {"send of a reply id",
        [](CMessageHandler& h) { h.Send(MSGID::S2C_ARMY_TAG_RESP, CProtoMessageN32{}); },
        {"S2C_ARMY_TAG_RESP", "from the server"}},
+      {"send with a time-out handler and the wrong record",
+       [](CMessageHandler& h) { h.Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoMessageN32{}, [] {}); },
+       {"C2S_CHECK_PLAYER_NAME", "CProtoC2SCheckPlayerName", "CProtoMessageN32"}},
+      {"send with a wait of its own and the wrong record",
+       [](CMessageHandler& h) {
+         h.Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoMessageN32{}, game::SendWait{MSGID::S2C_CHECK_PLAYER_NAME_RESP, 1});
+       },
+       {"C2S_CHECK_PLAYER_NAME", "CProtoC2SCheckPlayerName", "CProtoMessageN32"}},
       {"plain send with the wrong record",
        [](CMessageHandler&) { game::send_net_msg(MSGID::C2S_ARMY_TAG, game::CProtoC2SCheckPlayerName{}); },
        {"C2S_ARMY_TAG", "CProtoMessageN32", "CProtoC2SCheckPlayerName"}},

@@ -13,7 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Stage = EAllianceFestTimeStage;
 
-constexpr int64_t kNow = 1'700'000'000;
+constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 // The festival row of the sample activity list: OpenDelay 3600, Last 172800, CloseDelay 86400.
 constexpr int64_t kOpenDelay = 3600, kLast = 172800, kCloseDelay = 86400;
 
@@ -63,26 +63,14 @@ CProtoS2CGetFestBaseInfoResp BaseInfo(int stage, int64_t open_time) {
   return r;
 }
 
-class AllianceFestival : public test_support::GameRoad {
+class AllianceFestival : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_activity.xml"});
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
+    EnterGame({"/language/lang_activity.xml"});
+    ClearHistories();
   }
   CAllianceActivityMgr& Mgr() { return *g_game_client->mgr_alliance_activity; }
-  template <class F>
-  auto Call(F fn) {
-    decltype(fn()) out{};
-    eng_.Call("test", [&] { out = fn(); });
-    return out;
-  }
-  void CallVoid(const std::function<void()>& fn) { eng_.Call("test", fn); }
-  int BaseInfoRequests() {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(MSGID::C2S_GET_FEST_BASE_INFO);
-    return n;
-  }
+  int BaseInfoRequests() { return SentCount(MSGID::C2S_GET_FEST_BASE_INFO); }
 };
 
 TEST_F(AllianceFestival, ACurrentTaskNeedsBothItsIndexAndItsEndTime) {
@@ -92,7 +80,7 @@ TEST_F(AllianceFestival, ACurrentTaskNeedsBothItsIndexAndItsEndTime) {
     bool has_task;
   };
   for (const Case& c : {Case{0, kNow + 60, false}, Case{2, 0, false}, Case{2, kNow + 60, true}}) {
-    CallVoid([&] { Mgr().InitFromGameMessage(CurTask(c.index, 3, c.over_time)); });
+    Call([&] { Mgr().InitFromGameMessage(CurTask(c.index, 3, c.over_time)); });
     EXPECT_EQ(Mgr().CheckHasTask(), c.has_task) << c.index << " " << c.over_time;
     EXPECT_EQ(Mgr().GetCurTask().Empty(), !c.has_task);
   }
@@ -101,7 +89,7 @@ TEST_F(AllianceFestival, ACurrentTaskNeedsBothItsIndexAndItsEndTime) {
 }
 
 TEST_F(AllianceFestival, AnExpiredTaskGoesOneSecondAfterItsEndAndAsksTheBaseInformationOnce) {
-  CallVoid([&] { Mgr().InitFromGameMessage(CurTask(1, 1, kNow)); });
+  Call([&] { Mgr().InitFromGameMessage(CurTask(1, 1, kNow)); });
   EXPECT_EQ(Call([&] { return Mgr().GetTaskingLeftTime(); }), 0);
   EXPECT_TRUE(Mgr().CheckHasTask()) << "exactly at its end the task stays";
   EXPECT_EQ(BaseInfoRequests(), 0);
@@ -110,13 +98,13 @@ TEST_F(AllianceFestival, AnExpiredTaskGoesOneSecondAfterItsEndAndAsksTheBaseInfo
   EXPECT_FALSE(Mgr().CheckHasTask());
   EXPECT_EQ(BaseInfoRequests(), 1) << "queried holds back every later read";
   // A new game entry forgets the unanswered request.
-  CallVoid([&] { Mgr().InitFromGameMessage(CurTask(0, 0, 0)); });
-  CallVoid([&] { Mgr().SendGetBaseInfo(); });
+  Call([&] { Mgr().InitFromGameMessage(CurTask(0, 0, 0)); });
+  Call([&] { Mgr().SendGetBaseInfo(); });
   EXPECT_EQ(BaseInfoRequests(), 2);
 }
 
 TEST_F(AllianceFestival, TheBaseInformationFillsTheFestivalAndClearsTheQuery) {
-  CallVoid([&] { Mgr().SendGetBaseInfo(); });
+  Call([&] { Mgr().SendGetBaseInfo(); });
   EXPECT_TRUE(Mgr().queried);
   eng_.events().ClearHistory();
   CProtoS2CGetFestBaseInfoResp info = BaseInfo(2, kNow - kOpenDelay - 10);
@@ -140,7 +128,7 @@ TEST_F(AllianceFestival, TheBaseInformationFillsTheFestivalAndClearsTheQuery) {
   EXPECT_EQ(Mgr().GetRefreshLeftTime(), "00:00:00");
 
   // A refused reply changes nothing, silently, and still frees the next request.
-  CallVoid([&] { Mgr().SendGetBaseInfo(); });
+  Call([&] { Mgr().SendGetBaseInfo(); });
   CProtoS2CGetFestBaseInfoResp refused = BaseInfo(4, 0);
   refused.Result = 8;
   eng_.events().ClearHistory();
@@ -325,7 +313,7 @@ TEST_F(AllianceFestival, PickedRewardsAreMarkedByPositionAndAPickQueuesTheReward
   EXPECT_EQ(Mgr().GetRewardList()[1].GetNeedPoint(), 200);
   EXPECT_EQ(Mgr().GetRewardList()[1].GetPhaseBarImage(), "/image/gui_2/tiao_02.png");
 
-  CallVoid([&] { Mgr().SendPickReward(2); });
+  Call([&] { Mgr().SendPickReward(2); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PICK_FEST_REWARD)));
   eng_.events().ClearHistory();
   eng_.net().ClearCalls();
@@ -335,12 +323,12 @@ TEST_F(AllianceFestival, PickedRewardsAreMarkedByPositionAndAPickQueuesTheReward
   EXPECT_EQ(RaisedCount(EVTID::TIP_GET_REWARD_OPEN), 1);
   CTipGetRewardMgr& tip = *g_game_client->mgr_tip_get_reward;
   ASSERT_TRUE(tip.callback);
-  CallVoid([&] { tip.callback(); });
+  Call([&] { tip.callback(); });
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_QUERY_FEST_REWARD)));
 }
 
 TEST_F(AllianceFestival, TaskRepliesAskAgainOnSuccessAndARefusedFinishKeepsTheTask) {
-  CallVoid([&] { Mgr().InitFromGameMessage(CurTask(1, 1, kNow + 500, "50000")); });
+  Call([&] { Mgr().InitFromGameMessage(CurTask(1, 1, kNow + 500, "50000")); });
   Mgr().points = 10;
   CProtoS2CFinishFestTaskResp finish;
   finish.Result = 19;

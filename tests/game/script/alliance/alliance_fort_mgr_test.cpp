@@ -19,7 +19,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -27,18 +27,15 @@ using namespace game;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
 
-class FortMgrTest : public test_support::GameRoad {
+class FortMgrTest : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_map.xml"});
-    Player().role_id = "1001";
-    Player().alliance_uid = "5001";
+    EnterGame({"/language/lang_map.xml"});
+    JoinAlliance();
     Player().base_grid_x = 500;
     Player().base_grid_y = 500;
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
+    ClearHistories();
   }
   CAllianceFortMgr& Forts() { return *g_game_client->mgr_alliance_fort; }
   // The parameter table with one row's value changed, as the server may send it.

@@ -19,8 +19,7 @@
 #include "game/script/corner_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "support/alliance_powers.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
 constexpr const char* kMembers = "CAllianceMemberListUI/CAllianceMemberListPrefab/";
 constexpr const char* kAppoint = "CAllianceAppointUI/CAllianceAppointPrefab/";
 constexpr const char* kApply = "CAllianceApplyListUI/CAllianceApplyListPrefab/";
@@ -73,12 +71,11 @@ CProtoAllianceAssistData Request(const char* uid, const char* launcher, int type
   return r;
 }
 
-class AllianceMembers : public test_support::GameRoad {
+class AllianceMembers : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_alliance.xml", "/language/lang_common_messagebox.xml"});
-    Player().role_id = "1001";
-    Player().alliance_uid = "5001";
+    EnterGame({"/language/lang_alliance.xml", "/language/lang_common_messagebox.xml"});
+    JoinAlliance();
     Player().SetAlliancePosition(static_cast<int32_t>(EAlliancePosition::Chairman));
     g_game_client->mgr_corner->InitFromGameMessage({});
     Grant({{static_cast<int>(EAlliancePowerID::AuditApplyList), {1}},
@@ -86,23 +83,9 @@ class AllianceMembers : public test_support::GameRoad {
            {static_cast<int>(EAlliancePowerID::Diplomacy), {1}},
            {static_cast<int>(EAlliancePowerID::InviteAd), {1}},
            {static_cast<int>(EAlliancePowerID::AbandonTerritory), {1}}});
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
+    ClearHistories();
   }
   CAllianceMemberListMgr& Members() { return *g_game_client->mgr_alliance_members; }
-  static bool Shown(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
-  }
-  void Grant(std::initializer_list<std::pair<int, std::vector<int>>> grants) {
-    const CProtoAlliancePowerList list = test_support::PowerList(grants);
-    g_game_client->mgr_alliance_privilege->InitFromMsg(&list);
-  }
-  int SentCount(int id) {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(id);
-    return n;
-  }
   void MemberList(std::vector<CProtoAllianceMember> members, std::vector<CProtoAllianceTeam> teams = {},
                   bool cut = false) {
     CProtoS2CGetAllianceMemberListResp reply;
@@ -239,7 +222,7 @@ TEST_F(AllianceMembers, TheMemberTabGroupsRowsFoldsTeamsAndOffersDetailsToOthers
   eng_.net().ClearCalls();
   eng_.Advance(0.1);
   EXPECT_EQ(SentCount(MSGID::C2S_QUERY_ROLE_LIST_INFO), 0) << "the own row is the player's, not asked of the server";
-  EXPECT_FALSE(Shown(std::string(kMembers) + "CAllianceMemberItemPrefab_1001/10")) << "the own Chairman row";
+  EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_1001/10")) << "the own Chairman row";
 
   MemberList({Member("1001", EAlliancePosition::Chairman, "0", true), Member("2001", EAlliancePosition::Captain, "11", false),
               Member("2002", EAlliancePosition::TeamMember, "11", true), Member("2003", EAlliancePosition::Member, "0", false)},
@@ -248,11 +231,11 @@ TEST_F(AllianceMembers, TheMemberTabGroupsRowsFoldsTeamsAndOffersDetailsToOthers
               ElementsAre("CAllianceMemberItemPrefab_1001", "CAllianceTeamTitlePrefab_11", "CAllianceMemberItemPrefab_2001",
                           "CAllianceMemberItemPrefab_2002", "CAllianceTeamTitlePrefab_0", "CAllianceMemberItemPrefab_2003"));
   EXPECT_EQ(At(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/2")->text, "Van");
-  EXPECT_FALSE(Shown(std::string(kMembers) + "CAllianceTeamTitlePrefab_0/2"));
-  EXPECT_FALSE(Shown(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/11")) << "the Chairman is not its Captain";
-  EXPECT_TRUE(Shown(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/10"));
-  EXPECT_TRUE(Shown(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103")) << "offline: the time since";
-  EXPECT_TRUE(Shown(std::string(kMembers) + "CAllianceMemberItemPrefab_2002/102"));
+  EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceTeamTitlePrefab_0/2"));
+  EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/11")) << "the Chairman is not its Captain";
+  EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/10"));
+  EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103")) << "offline: the time since";
+  EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2002/102"));
 
   ASSERT_TRUE(ui_touch::Touch(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/10"));
   EXPECT_THAT(RowNames(kMembers, 2), ElementsAre("CAllianceMemberItemPrefab_1001", "CAllianceTeamTitlePrefab_11",
@@ -298,8 +281,8 @@ TEST_F(AllianceMembers, ApplicationsRebuildNewestFirstCloseWhenNoneIsLeftAndNeed
   ASSERT_EQ(Top(), "CAllianceApplyListUI");
   EXPECT_THAT(RowNames(kApply, 2), ElementsAre("CAllianceApplyListItemPrefab_3102", "CAllianceApplyListItemPrefab_3103",
                                                "CAllianceApplyListItemPrefab_3101"));
-  EXPECT_TRUE(Shown(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/300"));
-  EXPECT_TRUE(Shown(std::string(kApply) + "CAllianceApplyListItemPrefab_3103/301"));
+  EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/300"));
+  EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3103/301"));
 
   ASSERT_TRUE(ui_touch::Touch(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/2"));
   EXPECT_EQ(SentCount(MSGID::C2S_AUDIT_ALLIANCE_APPLICANT), 1);
@@ -400,7 +383,7 @@ TEST_F(AllianceMembers, TheDiplomacySearchRefusesBadKeysAndTheMenuHoldsTheMaximu
   for (const Case& c : cases) EXPECT_EQ(g_fnAllianceSearchKeyError(g_fnStrTrim(c.key)), c.refusal) << c.key;
 
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(4));
-  ASSERT_TRUE(Shown(std::string(kRelation) + "5"));
+  ASSERT_TRUE(Has(std::string(kRelation) + "5"));
   eng_.net().ClearCalls();
   ASSERT_TRUE(ui_touch::Touch(std::string(kRelation) + "5"));
   EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("alliance_please_enter_search_key")));
@@ -432,7 +415,7 @@ TEST_F(AllianceMembers, TheDiplomacySearchRefusesBadKeysAndTheMenuHoldsTheMaximu
 
 TEST_F(AllianceMembers, TheAdvertGoesOutOnEachPressAndNeedsThePower) {
   Raise(EVTID::ALLIANCE_RECRUIT_UI_OPEN);
-  ASSERT_TRUE(Shown(std::string(kRecruit) + "6"));
+  ASSERT_TRUE(Has(std::string(kRecruit) + "6"));
   ASSERT_TRUE(ui_touch::Touch(std::string(kRecruit) + "3"));
   EXPECT_EQ(At(std::string(kRecruit) + "3")->image, "/image/gui_2/xuanzhong_001.png");
   ASSERT_TRUE(ui_touch::Touch(std::string(kRecruit) + "6"));
@@ -463,13 +446,13 @@ TEST_F(AllianceMembers, TerritoriesListOwnAndRecommendedRowsAndAbandonAsksThenCh
   EXPECT_THAT(RowNames(kTerritory, 2), ElementsAre("CAllianceTerritoryTitlePrefab_1", "CAllianceTerritoryItemPrefab_1",
                                                    "CAllianceTerritoryItemPrefab_2"));
   EXPECT_EQ(At(std::string(kTerritory) + "CAllianceTerritoryTitlePrefab_1/6")->text, g_fnStringFormat("terriory_recommend"));
-  EXPECT_TRUE(Shown(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/300"));
-  EXPECT_TRUE(Shown(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_2/301"));
+  EXPECT_TRUE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/300"));
+  EXPECT_TRUE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_2/301"));
   EXPECT_EQ(At(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/108")->text, g_fnStringFormat("territory_nobody"));
-  EXPECT_FALSE(Shown(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/6"));
+  EXPECT_FALSE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/6"));
   eng_.Advance(0.1);
   EXPECT_EQ(SentCount(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE), 1) << "only the real holder is asked for";
-  EXPECT_FALSE(Shown(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
+  EXPECT_FALSE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
 
   CProtoTerritoryInfo& own = reply.TerritoryInfo.emplace_back();
   own.TerritoryId = "8001";
@@ -478,7 +461,7 @@ TEST_F(AllianceMembers, TerritoriesListOwnAndRecommendedRowsAndAbandonAsksThenCh
   Arrive(MSGID::S2C_ALLIANCE_TERRITORY_CHECK_RESP, reply);
   EXPECT_EQ(At(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/107")->text,
             g_fnStringFormat("lang_common_brace_hourly", g_fnConvertUnitByDigit(int64_t{1500000}, 6)));
-  ASSERT_TRUE(Shown(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
+  ASSERT_TRUE(Has(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
   eng_.net().ClearCalls();
   ASSERT_TRUE(ui_touch::Touch(std::string(kTerritory) + "CAllianceTerritoryItemPrefab_1/102"));
   EXPECT_THAT(Sent(), IsEmpty()) << "the question comes first";

@@ -18,7 +18,7 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "support/alliance_powers.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -27,18 +27,12 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
 
-class AllianceMgr : public test_support::GameRoad {
+class AllianceMgr : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_alliance.xml"});
-    Player().role_id = "1001";
+    EnterGame({"/language/lang_alliance.xml"});
     eng_.events().ClearHistory();
-  }
-  template <class F>
-  void Call(F fn) {
-    eng_.Call("test", fn);
   }
   static CProtoAllianceGiftData Gift(int idx, int type, int count, uint32_t time, int sub_type = 0) {
     CProtoAllianceGiftData g;

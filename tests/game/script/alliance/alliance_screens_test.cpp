@@ -20,8 +20,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/chat/translate_mgr.h"
-#include "support/alliance_powers.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
 constexpr const char* kInfo = "CAllianceInfoUI/CAllianceInfoPrefab_Self/";
 constexpr const char* kOther = "CAllianceOtherInfoUI/CAllianceInfoPrefab_Other/";
 constexpr const char* kChange = "CAllianceChangeInfoUI/CAllianceChangeInfoPrefab/";
@@ -38,14 +36,12 @@ constexpr const char* kFlag = "CAllianceFlagUI/CAllianceFlagPrefab/";
 constexpr const char* kPowers = "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/";
 constexpr const char* kGift = "CAllianceGiftUI/CAllianceGiftMainPrefab/";
 
-class AllianceScreens : public test_support::GameRoad {
+class AllianceScreens : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_alliance.xml", "/language/lang_common_messagebox.xml"});
-    Player().role_id = "1001";
+    EnterGame({"/language/lang_alliance.xml", "/language/lang_common_messagebox.xml"});
     Player().name = "Knight";
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
+    ClearHistories();
   }
   // A detail reply of the alliance, as the server sends it, with the player's position there.
   void Detail(const char* uid, const char* name, int position, const char* intro = "Hold the river.",
@@ -67,15 +63,6 @@ class AllianceScreens : public test_support::GameRoad {
     reply.AllianceDetailData.OperatorPosition = position;
     reply.AllianceDetailData.ApplyNum = applications;
     Arrive(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, reply);
-  }
-  void Grant(std::initializer_list<std::pair<int, std::vector<int>>> grants) {
-    const CProtoAlliancePowerList list = test_support::PowerList(grants);
-    g_game_client->mgr_alliance_privilege->InitFromMsg(&list);
-  }
-  int SentCount(int id) {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(id);
-    return n;
   }
 };
 

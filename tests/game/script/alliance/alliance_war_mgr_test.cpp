@@ -42,9 +42,8 @@ class AllianceWar : public test_support::WorldMapRoad {
   void SetUp() override {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_alliance.xml");
-    CPlayerAttribute& player = *g_game_client->player_attribute;
-    player.role_id = "1001";
-    player.alliance_uid = "5001";
+    Player().role_id = kRoleId;
+    JoinAlliance();
     eng_.events().ClearHistory();
   }
   CAllianceWarMgr& War() { return *g_game_client->alliance_war_mgr; }

@@ -15,7 +15,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
 #include "game/script/ui_points_activity.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -25,20 +25,16 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-constexpr int64_t kNow = 1'700'000'000;
 constexpr const char* kHost = "CPointsActivityUI/CAlliacneActivityPrefab/";
 
-class FestivalPages : public test_support::GameRoad {
+class FestivalPages : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_activity.xml", "/language/lang_common_messagebox.xml",
-                      "/language/lang_login.xml"});
-    CPlayerAttribute& player = *g_game_client->player_attribute;
-    player.alliance_uid = "5001";
-    player.SetAllianceJoinTime(kNow - 1000000);
-    player.role_id = "1001";
-    player.level = 9;
-    player.gold = 1000;
+    EnterGame({"/language/lang_activity.xml", "/language/lang_common_messagebox.xml", "/language/lang_login.xml"});
+    JoinAlliance();
+    Player().SetAllianceJoinTime(kNow - 1000000);
+    Player().level = 9;
+    Player().gold = 1000;
   }
   CAllianceActivityMgr& Fest() { return *g_game_client->mgr_alliance_activity; }
   // The base information of a festival in the stage, with tasks 1..n on the board.
@@ -75,12 +71,7 @@ class FestivalPages : public test_support::GameRoad {
   }
   void OpenFestival() {
     Raise(EVTID::POINTSACT_OPEN, engine::Args(1003));
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
-  }
-  static bool Visible(const std::string& path) {
-    const engine::Control* c = ui_touch::Lookup(path);
-    return c && c->visible;
+    ClearHistories();
   }
   static CPointsActivityUI* Window() {
     return dynamic_cast<CPointsActivityUI*>(CUIManage::Singleton().GetUIController("CPointsActivityUI"));
@@ -132,7 +123,7 @@ TEST_F(FestivalPages, TheMainTabFollowsTheStage) {
   BaseInfo(1, {});
   OpenFestival();
   EXPECT_THAT(Rows(), ElementsAre("CAlliacneActivityMainPrefab", "CAlliacneActivityRulesPrefab"));
-  EXPECT_FALSE(Visible(std::string(kHost) + "1[0]/7")) << "no help before the start";
+  EXPECT_FALSE(Has(std::string(kHost) + "1[0]/7")) << "no help before the start";
   EXPECT_TRUE(ui_touch::Touch(std::string(kHost) + "1[0]/11"));
   EXPECT_THAT(Tooltips(), ElementsAre("The festival has not reached this stage yet."));
   EXPECT_THAT(Sent(), IsEmpty());
@@ -150,8 +141,8 @@ TEST_F(FestivalPages, TheMainTabFollowsTheStage) {
                                   "CAlliacneActivityTaskLinePrefab"));
   EXPECT_EQ(Text(std::string(kHost) + "1[4]/1[0]/1"), "Train 20 soldiers");
   EXPECT_EQ(ui_touch::Lookup(std::string(kHost) + "1[4]/1[1]/1"), nullptr);
-  EXPECT_TRUE(Visible(std::string(kHost) + "1[2]/1[1]/5")) << "task 2 is taken";
-  EXPECT_FALSE(Visible(std::string(kHost) + "1[2]/1[0]/5"));
+  EXPECT_TRUE(Has(std::string(kHost) + "1[2]/1[1]/5")) << "task 2 is taken";
+  EXPECT_FALSE(Has(std::string(kHost) + "1[2]/1[0]/5"));
   EXPECT_EQ(Text(std::string(kHost) + "1[1]/3"), "New tasks in 00:10:00");
   BaseInfo(2, {1, 2, 4});
   EXPECT_EQ(Rows().size(), 3u);
@@ -194,10 +185,10 @@ TEST_F(FestivalPages, AFreeTaskIsPickedOnlyAfterItsConfirmation) {
   // The server's base information then shows the running task.
   CurTask("50000");
   EXPECT_THAT(Rows(), ElementsAre("CAlliacneActivityMainPrefab", "CAlliacneActivityTaskingPrefab"));
-  EXPECT_TRUE(Visible(std::string(kHost) + "1[1]/8")) << "the requirement is reached";
+  EXPECT_TRUE(Has(std::string(kHost) + "1[1]/8")) << "the requirement is reached";
   EXPECT_THAT(Text(std::string(kHost) + "1[1]/6"), HasSubstr("/c#FF#B7#EA#08<"));
   CurTask("49999");
-  EXPECT_FALSE(Visible(std::string(kHost) + "1[1]/8"));
+  EXPECT_FALSE(Has(std::string(kHost) + "1[1]/8"));
   EXPECT_THAT(Text(std::string(kHost) + "1[1]/6"), HasSubstr("/c#FF#FF#00#00<"));
 }
 
@@ -249,11 +240,11 @@ TEST_F(FestivalPages, PhaseRowsOfferThePickByTheAlliancesPhaseAndTheLastRowNames
   Raise(EVTID::ALLIANCE_ACT_SELECT, engine::Args(2));
   EXPECT_THAT(Rows(), ElementsAre("CAllianceActRewardPrefab", "CAllianceActRewardPhasePrefab",
                                   "CAllianceActRewardPhasePrefab", "CAllianceActRewardPhasePrefab"));
-  EXPECT_TRUE(Visible(std::string(kHost) + "1[1]/3"));
-  EXPECT_TRUE(Visible(std::string(kHost) + "1[2]/3"));
-  EXPECT_FALSE(Visible(std::string(kHost) + "1[3]/3"));
+  EXPECT_TRUE(Has(std::string(kHost) + "1[1]/3"));
+  EXPECT_TRUE(Has(std::string(kHost) + "1[2]/3"));
+  EXPECT_FALSE(Has(std::string(kHost) + "1[3]/3"));
   EXPECT_EQ(Text(std::string(kHost) + "1[3]/5"), "150/300");
-  EXPECT_TRUE(Visible(std::string(kHost) + "1[3]/5"));
+  EXPECT_TRUE(Has(std::string(kHost) + "1[3]/5"));
   EXPECT_EQ(Text(std::string(kHost) + "1[1]/7[0]/2"), "x3") << "an item without an id is a plain count";
 
   EXPECT_TRUE(ui_touch::Touch(std::string(kHost) + "1[2]/3"));
@@ -262,7 +253,7 @@ TEST_F(FestivalPages, PhaseRowsOfferThePickByTheAlliancesPhaseAndTheLastRowNames
 
   rewards(3, {1, 2, 3});
   EXPECT_THAT(Rows(), ElementsAre("CAllianceActRewardPrefab", "CAllianceActRewardFinishPrefab"));
-  EXPECT_FALSE(Visible(std::string(kHost) + "1[1]/1")) << "past the last phase: no development";
+  EXPECT_FALSE(Has(std::string(kHost) + "1[1]/1")) << "past the last phase: no development";
   EXPECT_EQ(Text(std::string(kHost) + "1[1]/2"), "All rewards picked");
   rewards(2, {1, 2});
   EXPECT_EQ(Text(std::string(kHost) + "1[1]/1"), "Phase 3 unlocks at 2,000 development");

@@ -54,9 +54,8 @@ class AllianceBattleLogScreens : public test_support::WorldMapRoad {
     WorldMapRoad::SetUp();
     for (const char* path : {"/language/lang_alliance.xml", "/language/lang_mail.xml", "/language/lang_chat.xml"})
       CLanguageMgr::Get().AddFileByResource(path);
-    CPlayerAttribute& player = *g_game_client->player_attribute;
-    player.role_id = "1001";
-    player.alliance_uid = "5001";
+    Player().role_id = kRoleId;
+    JoinAlliance();
     CProtoS2CAllianceBattleReportCheckResp list;
     for (const char* id : {"9010", "9011"}) {
       CProtoBattleReportInfo& info = list.BattleReportInfo.emplace_back();

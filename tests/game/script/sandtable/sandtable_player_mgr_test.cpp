@@ -75,7 +75,6 @@ class SandtablePlayerMgrTest : public test_support::WorldMapRoad {
     Arrive(MSGID::S2C_MARCH_NOTIFY, push);
   }
   std::vector<std::string> Played() { return test_support::PlayedSounds(eng_); }
-  void Call(const std::function<void()>& fn) { eng_.Call("test", fn); }
 };
 
 TEST_F(SandtablePlayerMgrTest, AGatheringCountsThousandthsAsIntegersAndAZeroSpeedHasNoTime) {

@@ -19,7 +19,7 @@
 #include "game/script/sandtable/ui_sandtable_fort_notice.h"
 #include "game/script/sandtable/ui_sandtable_fort_rank.h"
 #include "game/script/sandtable/ui_sandtable_fort_title.h"
-#include "support/game_road.h"
+#include "support/player_in_game.h"
 
 namespace {
 
@@ -28,16 +28,14 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-constexpr int64_t kNow = 1'700'000'000;
 constexpr const char* kFort = "CSandtableFortUI/CSandtableFortPrefab/";
 constexpr const char* kCentral = "CSandtableFortUI/CSandtableCentralFortPrefab/";
 
-class FortScreensTest : public test_support::GameRoad {
+class FortScreensTest : public test_support::PlayerInGame {
  protected:
   void SetUp() override {
-    LoadGameAt(kNow, {"/language/lang_map.xml", "/language/lang_buff.xml"});
-    Player().role_id = "1001";
-    Player().alliance_uid = "5001";
+    EnterGame({"/language/lang_map.xml", "/language/lang_buff.xml"});
+    JoinAlliance();
     // The property table, as game entry reads it: a buff's effects are scaled by their units.
     Player().GetPlayerPropertiesWOV();
     CProtoLogic2ClientPickRoleEnterGameResp enter;
@@ -45,14 +43,9 @@ class FortScreensTest : public test_support::GameRoad {
     Forts().InitFromGameMessage(enter);
     Forts().InitFort(1000, "9001", EFortType::CentralFort);
     Forts().InitFort(1001, "9002", EFortType::Fort);
-    eng_.events().ClearHistory();
-    eng_.net().ClearCalls();
+    ClearHistories();
   }
   CAllianceFortMgr& Forts() { return *g_game_client->mgr_alliance_fort; }
-  static bool Shows(const std::string& path) {
-    const engine::Control* c = At(path);
-    return c && c->visible;
-  }
   template <class T>
   static T& Screen() {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(T::kTypeName));
@@ -73,13 +66,13 @@ TEST_F(FortScreensTest, APlainFortWithoutAnOccupantShowsNoAllianceThreeSoldierLi
   Raise(EVTID::SANDTABLE_FORT_OPEN, engine::Args(1001));
   EXPECT_EQ(Top(), CSandtableFortUI::kTypeName);
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_CHECK_FORTRESS)));
-  EXPECT_TRUE(Shows(std::string(kFort) + "26")) << "the occupant block is hidden until the check";
+  EXPECT_TRUE(Has(std::string(kFort) + "26")) << "the occupant block is hidden until the check";
   Checked("9002", 1001, "0", "0");
   EXPECT_EQ(At(std::string(kFort) + "26")->text, g_fnStringFormat("fort_no_alliance"));
-  EXPECT_TRUE(Shows(std::string(kFort) + "26"));
-  EXPECT_FALSE(Shows(std::string(kFort) + "5"));
-  EXPECT_FALSE(Shows(std::string(kFort) + "20"));
-  EXPECT_FALSE(Shows(std::string(kFort) + "23"));
+  EXPECT_TRUE(Has(std::string(kFort) + "26"));
+  EXPECT_FALSE(Has(std::string(kFort) + "5"));
+  EXPECT_FALSE(Has(std::string(kFort) + "20"));
+  EXPECT_FALSE(Has(std::string(kFort) + "23"));
   EXPECT_EQ(At(std::string(kFort) + "7")->text, "X:100 Y:100");
   EXPECT_EQ(At(std::string(kFort) + "2")->text, g_fnStringFormat("fort_peace_status"));
   EXPECT_EQ(At(std::string(kFort) + "1")->image, "/image/gui_2/yaosai_heping.png");
@@ -88,9 +81,9 @@ TEST_F(FortScreensTest, APlainFortWithoutAnOccupantShowsNoAllianceThreeSoldierLi
   EXPECT_EQ(At(std::string(kFort) + "29")->text, g_fnStringFormat("fort_trooper_atk", 5));
   EXPECT_EQ(At(std::string(kFort) + "11")->text, g_fnStringFormat("fort_resource_1_production_addition", 10));
   EXPECT_EQ(At(std::string(kFort) + "11")->text, "Crystal production +10%");
-  EXPECT_TRUE(Shows(std::string(kFort) + "29"));
-  EXPECT_TRUE(Shows(std::string(kFort) + "18"));
-  EXPECT_FALSE(Shows(std::string(kFort) + "14"));
+  EXPECT_TRUE(Has(std::string(kFort) + "29"));
+  EXPECT_TRUE(Has(std::string(kFort) + "18"));
+  EXPECT_FALSE(Has(std::string(kFort) + "14"));
   EXPECT_EQ(At(std::string(kFort) + "18")->image, CAllianceFortInfo::GetBuffSoldierIcon(3011));
   eng_.Advance(1.0 / 30 + 0.001);
   EXPECT_EQ(At(std::string(kFort) + "3")->text, g_convert_time_to_str(65));
@@ -102,19 +95,19 @@ TEST_F(FortScreensTest, TheCentralFortShowsTwoSoldierLinesAndItsRowLeadsToNotice
   eng_.Advance(0.02);
   EXPECT_THAT(Sent(), Contains(SendOf(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE)));
   EXPECT_THAT(Sent(), Not(Contains(SendOf(MSGID::C2S_QUERY_ROLE_LIST_INFO)))) << "the lord is the player";
-  EXPECT_FALSE(Shows(std::string(kCentral) + "6")) << "the occupant block waits for the alliance's record";
+  EXPECT_FALSE(Has(std::string(kCentral) + "6")) << "the occupant block waits for the alliance's record";
   CProtoS2CQueryBatchAllianceBaseResp alliance;
   alliance.BatchAllianceBase.Uid = "5001";
   alliance.BatchAllianceBase.Name = "Iron Wolves";
   alliance.BatchAllianceBase.FlagId = 12;
   Arrive(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, alliance);
-  EXPECT_TRUE(Shows(std::string(kCentral) + "6"));
+  EXPECT_TRUE(Has(std::string(kCentral) + "6"));
   EXPECT_EQ(At(std::string(kCentral) + "6")->text, "Iron Wolves");
-  EXPECT_FALSE(Shows(std::string(kCentral) + "26"));
-  EXPECT_FALSE(Shows(std::string(kCentral) + "18")) << "no soldier icons";
-  EXPECT_FALSE(Shows(std::string(kCentral) + "29"));
-  EXPECT_TRUE(Shows(std::string(kCentral) + "14"));
-  EXPECT_TRUE(Shows(std::string(kCentral) + "16"));
+  EXPECT_FALSE(Has(std::string(kCentral) + "26"));
+  EXPECT_FALSE(Has(std::string(kCentral) + "18")) << "no soldier icons";
+  EXPECT_FALSE(Has(std::string(kCentral) + "29"));
+  EXPECT_TRUE(Has(std::string(kCentral) + "14"));
+  EXPECT_TRUE(Has(std::string(kCentral) + "16"));
   EXPECT_EQ(At(std::string(kCentral) + "15")->text, g_fnStringFormat("fort_units_atk", 10));
   EXPECT_EQ(At(std::string(kCentral) + "11")->text, "Crystal production +20%");
   EXPECT_EQ(At(std::string(kCentral) + "12")->text, "Gas production +20%");
@@ -137,7 +130,7 @@ TEST_F(FortScreensTest, WhileTheWarIsOnAFortOpensTheWarRankWhoseRowsFillOnceThei
   EXPECT_EQ(Top(), CSandtableFortRankUI::kTypeName);
   EXPECT_FALSE(Screen<CSandtableFortUI>().IsShowing());
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_FORTRESS_RANK)));
-  EXPECT_FALSE(Shows("CSandtableFortRankUI/CVanoCommonBgPrefab/93")) << "opened with an integer: no back";
+  EXPECT_FALSE(Has("CSandtableFortRankUI/CVanoCommonBgPrefab/93")) << "opened with an integer: no back";
   CProtoS2CFortressRankResp reply;
   reply.Status = 1;
   reply.EndTime = static_cast<uint32_t>(kNow + 90);
@@ -193,11 +186,11 @@ TEST_F(FortScreensTest, TheChairmanSeesAssignButtonsAndAppointsAfterTheDialog) {
   Arrive(MSGID::S2C_FORTRESS_TITLE_LIST_RESP, reply);
   const std::string page = "CSandtableFortTitleUI/CSandtableFortTitlePrefab/";
   EXPECT_EQ(At(page + "3")->text, g_fnStringFormat("alliance_title_desc_1"));
-  EXPECT_TRUE(Shows(page + "1")) << "the chairman apart";
-  EXPECT_TRUE(Shows(page + "CSandtableFortTitleItemPrefab_2/2"));
-  EXPECT_FALSE(Shows(page + "CSandtableFortTitleItemPrefab_2/1")) << "a vacant title shows no holder";
-  EXPECT_FALSE(Shows(page + "CSandtableFortTitleItemPrefab_2/302"));
-  EXPECT_TRUE(Shows(page + "CSandtableFortTitleItemPrefab_3/5"));
+  EXPECT_TRUE(Has(page + "1")) << "the chairman apart";
+  EXPECT_TRUE(Has(page + "CSandtableFortTitleItemPrefab_2/2"));
+  EXPECT_FALSE(Has(page + "CSandtableFortTitleItemPrefab_2/1")) << "a vacant title shows no holder";
+  EXPECT_FALSE(Has(page + "CSandtableFortTitleItemPrefab_2/302"));
+  EXPECT_TRUE(Has(page + "CSandtableFortTitleItemPrefab_3/5"));
   eng_.events().ClearHistory();
   ASSERT_TRUE(ui_touch::Touch(page + "CSandtableFortTitleItemPrefab_3/1"));
   EXPECT_EQ(RaisedCount(EVTID::INTERACTIVE_MENU_OPEN), 1) << "a holder's name opens the menu";
@@ -212,7 +205,7 @@ TEST_F(FortScreensTest, TheChairmanSeesAssignButtonsAndAppointsAfterTheDialog) {
   Arrive(MSGID::S2C_FORTRESS_APPOINT_TITLE_LIST_RESP, candidates);
   const std::string row = "CSandtableFortTitleAssignUI/CSandtableFortTitleAssignPrefab/CSandtableFortTitleAssignItemPrefab_2003/";
   EXPECT_EQ(At(row + "7")->text, g_fnConvertUnitByDigit(int64_t{12345}, 10));
-  EXPECT_TRUE(Shows(row + "11")) << "the candidate holds title 3";
+  EXPECT_TRUE(Has(row + "11")) << "the candidate holds title 3";
   EXPECT_EQ(At(row + "11")->text, g_fnStringFormat("alliance_title_name_3"));
   eng_.net().ClearCalls();
   ASSERT_TRUE(ui_touch::Touch(row + "2"));
@@ -227,7 +220,7 @@ TEST_F(FortScreensTest, TheChairmanSeesAssignButtonsAndAppointsAfterTheDialog) {
 
   Player().role_id = "2003";
   Arrive(MSGID::S2C_FORTRESS_TITLE_LIST_RESP, reply);
-  EXPECT_FALSE(Shows(page + "CSandtableFortTitleItemPrefab_3/2")) << "nobody else sees assign buttons";
+  EXPECT_FALSE(Has(page + "CSandtableFortTitleItemPrefab_3/2")) << "nobody else sees assign buttons";
 }
 
 TEST_F(FortScreensTest, TheDedicationRankAsksTheFortActivitysRankingAndOpensWithItsReply) {

@@ -29,8 +29,8 @@ class MarchPopupTest : public test_support::WorldMapRoad {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
     CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    g_game_client->player_attribute->role_id = "1001";
-    g_game_client->player_attribute->alliance_uid = "5001";
+    Player().role_id = kRoleId;
+    JoinAlliance();
     Enter(EGameState::Main);
     MapListArrives();
     Tick(0.2);

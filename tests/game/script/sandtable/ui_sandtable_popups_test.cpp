@@ -34,9 +34,9 @@ class TilePopupsTest : public test_support::WorldMapRoad {
   void SetUp() override {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
-    CPlayerAttribute& player = *g_game_client->player_attribute;
-    player.role_id = "1001";
-    player.alliance_uid = "5001";
+    Player().role_id = kRoleId;
+    JoinAlliance();
+    CPlayerAttribute& player = Player();
     player.development_val = 15400;
     player.power_val = 98765;
     player.kill_enemy_count = 320;

@@ -29,7 +29,7 @@ class SpyNestTransportTest : public test_support::WorldMapRoad {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
     eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
-    g_game_client->player_attribute->role_id = "1001";
+    Player().role_id = kRoleId;
     g_game_client->player_attribute->base_grid_x = kBaseX;
     g_game_client->player_attribute->base_grid_y = kBaseY;
     Enter(EGameState::Main);
