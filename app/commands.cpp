@@ -73,10 +73,207 @@ std::optional<double> Number(std::string_view word) {
   return v;
 }
 
-std::optional<Command> Fail(std::string* error, std::string message) {
+bool Fail(std::string* error, std::string message) {
   *error = std::move(message);
-  return std::nullopt;
+  return false;
 }
+
+// Each command's words after its name into cmd; false with error set when they do not fit.
+using ParseFn = bool (*)(std::string_view name, std::string_view rest, Command& cmd, std::string* error);
+
+bool ParseTapOrType(std::string_view name, std::string_view rest, Command& cmd, std::string* error) {
+  cmd.path = std::string(Word(rest));
+  if (cmd.path.empty()) return Fail(error, std::string(name) + " needs the path of a control");
+  if (cmd.kind == CommandKind::Tap) return Trim(rest).empty() || Fail(error, "tap takes only a path");
+  auto text = Text(rest, error);
+  if (!text) return false;
+  cmd.text = std::move(*text);
+  return true;
+}
+
+bool ParseLink(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  cmd.path = std::string(Word(rest));
+  const std::optional<double> n = Number(Word(rest));
+  if (cmd.path.empty() || !n || *n < 1 || *n != std::floor(*n) || *n > 1000 || !Trim(rest).empty())
+    return Fail(error, "link takes the path of a rich label and a link number N (1 for the first)");
+  cmd.integer = static_cast<int>(*n);
+  return true;
+}
+
+bool ParseTouch(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+  if (!x || !y || !Trim(rest).empty()) return Fail(error, "touch takes a screen point: two numbers X Y");
+  cmd.x = *x, cmd.y = *y;
+  return true;
+}
+
+bool ParseDrag(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+  const std::optional<double> x2 = Number(Word(rest)), y2 = Number(Word(rest));
+  if (!x || !y || !x2 || !y2 || !Trim(rest).empty())
+    return Fail(error, "drag takes two screen points: four numbers X1 Y1 X2 Y2");
+  cmd.x = *x, cmd.y = *y, cmd.x2 = *x2, cmd.y2 = *y2;
+  return true;
+}
+
+bool ParseHold(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest)), t = Number(Word(rest));
+  if (!x || !y || !t || !Trim(rest).empty() || !(*t > 0) || *t > kMaxWaitSeconds)
+    return Fail(error, "hold takes a screen point and a time: X Y SECONDS, more than 0 and at most 3600");
+  cmd.x = *x, cmd.y = *y, cmd.seconds = *t;
+  return true;
+}
+
+bool ParsePinch(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+  const std::optional<double> from = Number(Word(rest)), to = Number(Word(rest));
+  if (!x || !y || !from || !to || !Trim(rest).empty() || !(*from > 0) || !(*to > 0))
+    return Fail(error, "pinch takes a centre and two distances greater than 0: four numbers X Y FROM TO");
+  cmd.x = *x, cmd.y = *y, cmd.x2 = *from, cmd.y2 = *to;
+  return true;
+}
+
+bool ParseGoto(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
+  const auto whole = [](std::optional<double> v) { return v && *v == std::floor(*v) && std::fabs(*v) < 1e6; };
+  if (!whole(x) || !whole(y) || !Trim(rest).empty())
+    return Fail(error, "goto takes a grid of the world map: two whole numbers X Y");
+  cmd.grid_x = static_cast<int>(*x), cmd.grid_y = static_cast<int>(*y);
+  return true;
+}
+
+bool ParseState(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  cmd.text = std::string(Word(rest));
+  return (!cmd.text.empty() && Trim(rest).empty()) || Fail(error, "state takes the name of a game state");
+}
+
+// A time-out of 0 to kMaxWaitSeconds, kDefaultWaitTimeout when the word is empty.
+std::optional<double> Timeout(std::string_view word) {
+  return word.empty() ? std::optional<double>(kDefaultWaitTimeout) : Seconds(word);
+}
+
+// wait dialog: any dialog, or one whose text or title holds TEXT; a lone number is the time-out.
+bool ParseWaitDialog(std::string_view rest, Command& cmd, std::string* error) {
+  const std::string usage = "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds";
+  rest = Trim(rest);
+  std::string_view timeout;
+  if (!rest.empty() && rest.front() == '"') {
+    auto text = QuotedText(rest, error);
+    if (!text) return false;
+    cmd.text = std::move(*text);
+    timeout = Word(rest);
+  } else {
+    const std::string_view first = Word(rest);
+    const std::string_view second = Word(rest);
+    if (second.empty() && Seconds(first)) {
+      timeout = first;
+    } else {
+      cmd.text = std::string(first);
+      timeout = second;
+    }
+  }
+  const std::optional<double> seconds = Timeout(timeout);
+  if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
+  cmd.seconds = *seconds;
+  return true;
+}
+
+bool ParseWait(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::string_view what = Word(rest);
+  const std::pair<std::string_view, WaitFor> conditions[] = {
+      {"state", WaitFor::State}, {"screen", WaitFor::Screen}, {"line", WaitFor::Line}, {"dialog", WaitFor::Dialog}};
+  const auto condition =
+      std::find_if(std::begin(conditions), std::end(conditions), [&](const auto& c) { return c.first == what; });
+  if (condition == std::end(conditions)) {
+    const std::optional<double> seconds = Seconds(what);
+    if (!seconds || !Trim(rest).empty())
+      return Fail(error,
+                  "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME, line TEXT or dialog [TEXT]");
+    cmd.seconds = *seconds;
+    return true;
+  }
+  cmd.wait = condition->second;
+  if (cmd.wait == WaitFor::Dialog) return ParseWaitDialog(rest, cmd, error);
+  const std::string usage = "wait " + std::string(what) +
+                            (cmd.wait == WaitFor::Line ? " takes a word or a quoted text" : " takes a name") +
+                            ", then at most a time-out of 0 to 3600 seconds";
+  rest = Trim(rest);
+  if (cmd.wait == WaitFor::Line && !rest.empty() && rest.front() == '"') {
+    auto text = QuotedText(rest, error);
+    if (!text) return false;
+    cmd.text = std::move(*text);
+  } else {
+    cmd.text = std::string(Word(rest));
+  }
+  if (cmd.text.empty()) return Fail(error, usage);
+  const std::optional<double> seconds = Timeout(Word(rest));
+  if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
+  cmd.seconds = *seconds;
+  return true;
+}
+
+bool ParseRaise(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  const std::string usage = "raise takes an event name, then at most an integer and five texts";
+  cmd.path = std::string(Word(rest));
+  if (cmd.path.empty()) return Fail(error, usage);
+  const std::string_view integer = Word(rest);
+  if (!integer.empty()) {
+    auto [p, ec] = std::from_chars(integer.data(), integer.data() + integer.size(), cmd.integer);
+    if (ec != std::errc() || p != integer.data() + integer.size())
+      return Fail(error, "raise: \"" + std::string(integer) + "\" is no integer");
+  }
+  for (rest = Trim(rest); !rest.empty(); rest = Trim(rest)) {
+    if (cmd.texts.size() == kMaxEventTexts) return Fail(error, usage);
+    if (rest.front() == '"') {
+      auto text = QuotedText(rest, error);
+      if (!text) return false;
+      cmd.texts.push_back(std::move(*text));
+    } else {
+      cmd.texts.emplace_back(Word(rest));
+    }
+  }
+  return true;
+}
+
+bool ParseReplay(std::string_view, std::string_view rest, Command& cmd, std::string* error) {
+  for (std::string_view word = Word(rest); !word.empty(); word = Word(rest)) {
+    const bool digits = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || word.size() > 20) return Fail(error, "replay: \"" + std::string(word) + "\" is no battle id");
+    cmd.texts.emplace_back(word);
+  }
+  if (cmd.texts.empty()) return Fail(error, "replay takes battle ids, then at most the position of the one to watch");
+  cmd.integer = 1;
+  // A last number no greater than the ids before it is the position among them.
+  if (cmd.texts.size() >= 2 && cmd.texts.back().size() <= 3) {
+    const int position = std::stoi(cmd.texts.back());
+    if (position >= 1 && position <= static_cast<int>(cmd.texts.size()) - 1) {
+      cmd.integer = position;
+      cmd.texts.pop_back();
+    }
+  }
+  return true;
+}
+
+bool ParseNothingMore(std::string_view name, std::string_view rest, Command&, std::string* error) {
+  return Trim(rest).empty() || Fail(error, std::string(name) + " takes nothing more");
+}
+
+struct CommandSpec {
+  std::string_view name;
+  CommandKind kind;
+  ParseFn parse;
+};
+
+// Every command, in the order the error line of an unknown one names them.
+constexpr CommandSpec kCommands[] = {
+    {"tap", CommandKind::Tap, ParseTapOrType},       {"type", CommandKind::Type, ParseTapOrType},
+    {"link", CommandKind::Link, ParseLink},          {"touch", CommandKind::Touch, ParseTouch},
+    {"drag", CommandKind::Drag, ParseDrag},          {"hold", CommandKind::Hold, ParseHold},
+    {"pinch", CommandKind::Pinch, ParsePinch},       {"goto", CommandKind::Goto, ParseGoto},
+    {"state", CommandKind::State, ParseState},       {"raise", CommandKind::Raise, ParseRaise},
+    {"wait", CommandKind::Wait, ParseWait},          {"replay", CommandKind::Replay, ParseReplay},
+    {"screens", CommandKind::Screens, ParseNothingMore}, {"quit", CommandKind::Quit, ParseNothingMore},
+};
 
 }  // namespace
 
@@ -85,176 +282,22 @@ std::optional<Command> ParseCommand(std::string_view line, std::string* error) {
   std::string_view rest = line;
   const std::string_view name = Word(rest);
   if (name.empty() || name.front() == '#') return std::nullopt;
+  const auto spec = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&](const CommandSpec& c) { return c.name == name; });
+  if (spec == std::end(kCommands)) {
+    *error = "unknown command \"" + std::string(name) + "\"";
+    return std::nullopt;
+  }
   Command cmd;
-  if (name == "tap" || name == "type") {
-    cmd.kind = name == "tap" ? CommandKind::Tap : CommandKind::Type;
-    cmd.path = std::string(Word(rest));
-    if (cmd.path.empty()) return Fail(error, std::string(name) + " needs the path of a control");
-    if (cmd.kind == CommandKind::Tap) {
-      if (!Trim(rest).empty()) return Fail(error, "tap takes only a path");
-      return cmd;
-    }
-    auto text = Text(rest, error);
-    if (!text) return std::nullopt;
-    cmd.text = std::move(*text);
-    return cmd;
-  }
-  if (name == "link") {
-    cmd.kind = CommandKind::Link;
-    cmd.path = std::string(Word(rest));
-    const std::optional<double> n = Number(Word(rest));
-    if (cmd.path.empty() || !n || *n < 1 || *n != std::floor(*n) || *n > 1000 || !Trim(rest).empty())
-      return Fail(error, "link takes the path of a rich label and a link number N (1 for the first)");
-    cmd.integer = static_cast<int>(*n);
-    return cmd;
-  }
-  if (name == "touch") {
-    cmd.kind = CommandKind::Touch;
-    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
-    if (!x || !y || !Trim(rest).empty()) return Fail(error, "touch takes a screen point: two numbers X Y");
-    cmd.x = *x, cmd.y = *y;
-    return cmd;
-  }
-  if (name == "hold") {
-    cmd.kind = CommandKind::Hold;
-    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest)), t = Number(Word(rest));
-    if (!x || !y || !t || !Trim(rest).empty() || !(*t > 0) || *t > kMaxWaitSeconds)
-      return Fail(error, "hold takes a screen point and a time: X Y SECONDS, more than 0 and at most 3600");
-    cmd.x = *x, cmd.y = *y, cmd.seconds = *t;
-    return cmd;
-  }
-  if (name == "drag") {
-    cmd.kind = CommandKind::Drag;
-    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
-    const std::optional<double> x2 = Number(Word(rest)), y2 = Number(Word(rest));
-    if (!x || !y || !x2 || !y2 || !Trim(rest).empty())
-      return Fail(error, "drag takes two screen points: four numbers X1 Y1 X2 Y2");
-    cmd.x = *x, cmd.y = *y, cmd.x2 = *x2, cmd.y2 = *y2;
-    return cmd;
-  }
-  if (name == "pinch") {
-    cmd.kind = CommandKind::Pinch;
-    const std::optional<double> x = Number(Word(rest)), y = Number(Word(rest));
-    const std::optional<double> from = Number(Word(rest)), to = Number(Word(rest));
-    if (!x || !y || !from || !to || !Trim(rest).empty() || !(*from > 0) || !(*to > 0))
-      return Fail(error, "pinch takes a centre and two distances greater than 0: four numbers X Y FROM TO");
-    cmd.x = *x, cmd.y = *y, cmd.x2 = *from, cmd.y2 = *to;
-    return cmd;
-  }
-  if (name == "state") {
-    cmd.kind = CommandKind::State;
-    cmd.text = std::string(Word(rest));
-    if (cmd.text.empty() || !Trim(rest).empty()) return Fail(error, "state takes the name of a game state");
-    return cmd;
-  }
-  if (name == "wait") {
-    cmd.kind = CommandKind::Wait;
-    const std::string_view what = Word(rest);
-    const std::pair<std::string_view, WaitFor> conditions[] = {
-        {"state", WaitFor::State}, {"screen", WaitFor::Screen}, {"line", WaitFor::Line}, {"dialog", WaitFor::Dialog}};
-    const auto condition = std::find_if(std::begin(conditions), std::end(conditions),
-                                        [&](const auto& c) { return c.first == what; });
-    if (condition == std::end(conditions)) {
-      const std::optional<double> seconds = Seconds(what);
-      if (!seconds || !Trim(rest).empty())
-        return Fail(error,
-                    "wait takes a number of seconds from 0 to 3600, or state NAME, screen NAME, line TEXT or dialog [TEXT]");
-      cmd.seconds = *seconds;
-      return cmd;
-    }
-    cmd.wait = condition->second;
-    if (cmd.wait == WaitFor::Dialog) {
-      // Any dialog, or one whose text or title holds TEXT; a lone number is the time-out.
-      const std::string usage = "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds";
-      rest = Trim(rest);
-      std::string_view timeout;
-      if (!rest.empty() && rest.front() == '"') {
-        auto text = QuotedText(rest, error);
-        if (!text) return std::nullopt;
-        cmd.text = std::move(*text);
-        timeout = Word(rest);
-      } else {
-        const std::string_view first = Word(rest);
-        const std::string_view second = Word(rest);
-        if (second.empty() && Seconds(first)) {
-          timeout = first;
-        } else {
-          cmd.text = std::string(first);
-          timeout = second;
-        }
-      }
-      const std::optional<double> seconds = timeout.empty() ? kDefaultWaitTimeout : Seconds(timeout);
-      if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
-      cmd.seconds = *seconds;
-      return cmd;
-    }
-    const std::string usage = "wait " + std::string(what) +
-                              (cmd.wait == WaitFor::Line ? " takes a word or a quoted text" : " takes a name") +
-                              ", then at most a time-out of 0 to 3600 seconds";
-    rest = Trim(rest);
-    if (cmd.wait == WaitFor::Line && !rest.empty() && rest.front() == '"') {
-      auto text = QuotedText(rest, error);
-      if (!text) return std::nullopt;
-      cmd.text = std::move(*text);
-    } else {
-      cmd.text = std::string(Word(rest));
-    }
-    if (cmd.text.empty()) return Fail(error, usage);
-    const std::string_view timeout = Word(rest);
-    const std::optional<double> seconds = timeout.empty() ? kDefaultWaitTimeout : Seconds(timeout);
-    if (!seconds || !Trim(rest).empty()) return Fail(error, usage);
-    cmd.seconds = *seconds;
-    return cmd;
-  }
-  if (name == "raise") {
-    cmd.kind = CommandKind::Raise;
-    const std::string usage = "raise takes an event name, then at most an integer and five texts";
-    cmd.path = std::string(Word(rest));
-    if (cmd.path.empty()) return Fail(error, usage);
-    const std::string_view integer = Word(rest);
-    if (!integer.empty()) {
-      auto [p, ec] = std::from_chars(integer.data(), integer.data() + integer.size(), cmd.integer);
-      if (ec != std::errc() || p != integer.data() + integer.size())
-        return Fail(error, "raise: \"" + std::string(integer) + "\" is no integer");
-    }
-    for (rest = Trim(rest); !rest.empty(); rest = Trim(rest)) {
-      if (cmd.texts.size() == kMaxEventTexts) return Fail(error, usage);
-      if (rest.front() == '"') {
-        auto text = QuotedText(rest, error);
-        if (!text) return std::nullopt;
-        cmd.texts.push_back(std::move(*text));
-      } else {
-        cmd.texts.emplace_back(Word(rest));
-      }
-    }
-    return cmd;
-  }
-  if (name == "replay") {
-    cmd.kind = CommandKind::Replay;
-    const std::string usage = "replay takes battle ids, then at most the position of the one to watch";
-    for (std::string_view word = Word(rest); !word.empty(); word = Word(rest)) {
-      const bool digits = std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-      if (!digits || word.size() > 20) return Fail(error, "replay: \"" + std::string(word) + "\" is no battle id");
-      cmd.texts.emplace_back(word);
-    }
-    if (cmd.texts.empty()) return Fail(error, usage);
-    cmd.integer = 1;
-    // A last number no greater than the ids before it is the position among them.
-    if (cmd.texts.size() >= 2 && cmd.texts.back().size() <= 3) {
-      const int position = std::stoi(cmd.texts.back());
-      if (position >= 1 && position <= static_cast<int>(cmd.texts.size()) - 1) {
-        cmd.integer = position;
-        cmd.texts.pop_back();
-      }
-    }
-    return cmd;
-  }
-  if (name == "screens" || name == "quit") {
-    if (!Trim(rest).empty()) return Fail(error, std::string(name) + " takes nothing more");
-    cmd.kind = name == "screens" ? CommandKind::Screens : CommandKind::Quit;
-    return cmd;
-  }
-  return Fail(error, "unknown command \"" + std::string(name) + "\"");
+  cmd.kind = spec->kind;
+  if (!spec->parse(name, rest, cmd, error)) return std::nullopt;
+  return cmd;
+}
+
+std::string CommandNames() {
+  std::string names;
+  for (const CommandSpec& c : kCommands) names += (names.empty() ? "" : ", ") + std::string(c.name);
+  return names;
 }
 
 std::string_view CommandHelp() {
@@ -271,6 +314,8 @@ std::string_view CommandHelp() {
          "  hold X Y S        press at the screen point (X, Y), keep it S seconds, then release\n"
          "  pinch X Y FROM TO two pointers FROM apart across (X, Y) move to TO apart and lift:\n"
          "                    zooms the camera by TO / FROM about that point, within its limits\n"
+         "  goto X Y          move the world map's camera to the grid (X, Y), entering the map\n"
+         "                    from another state, so that what lies there can be touched\n"
          "  state NAME        enter the game state NAME (Main, MainBase ...)\n"
          "  raise NAME [INTEGER [TEXT ...]]\n"
          "                    raise the game event NAME (ALLIANCE_MAIN_OPEN, PLAYER_STATISTIC_TIP_OPEN\n"
@@ -298,10 +343,12 @@ std::string_view CommandHelp() {
          "                    watch the PvP battle ID again, as a battle report's replay list\n"
          "                    starts it; with several ids, the one at POSITION (first = 1, 1 when\n"
          "                    left out), and the result curtain moves between them\n"
-         "  screens           list every shown screen with its pieces and controls, and the\n"
-         "                    scene's objects with their kind, art, city kind and slot and screen\n"
-         "                    point; in a battle also its clock and each side's teams, actors and\n"
-         "                    hit points\n"
+         "  screens           list every shown screen with its pieces and controls, each by the\n"
+         "                    path a tap takes, what it shows and its state; on the world map and\n"
+         "                    in the city each object on the screen with the point a touch opens\n"
+         "                    it at; in a battle its clock, its camera and each side's teams,\n"
+         "                    actors, towers and other facilities with their hit points and the\n"
+         "                    point a touch reaches them at\n"
          "  quit              leave the client\n";
 }
 

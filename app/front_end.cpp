@@ -1,6 +1,7 @@
 #include "app/front_end.h"
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -10,6 +11,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/common/game_state.h"
 #include "game/script/game_client.h"
+#include "game/script/game_state_main.h"
 #include "game/script/pvp/pvp_mgr.h"
 
 namespace app {
@@ -43,6 +45,13 @@ FrontEnd::FrontEnd(engine::Engine& eng, const Options& options, Out out)
   eng_.console().SetEcho(false);
   eng_.console().SetListener([this, options](const std::string& line) {
     if (Passes(options, line)) out_(line);
+    // The game logs each request it sends and each message it receives: a request is answered
+    // once a message came after it.
+    if (line.rfind(kSentLine, 0) == 0) {
+      if (!unanswered_since_) unanswered_since_ = eng_.clock().Now();
+    } else if (line.rfind(kReceivedLine, 0) == 0 || line.rfind(kUnhandledLine, 0) == 0) {
+      unanswered_since_.reset();
+    }
     heard_.push_back(line);
     if (heard_.size() > kMaxHeardLines) heard_.pop_front();
   });
@@ -57,11 +66,98 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::AfterFrame() {
   bars_.Preload();
-  std::vector<std::string> shown = DescribeScreens(eng_, true);
-  if (printed_once_ && shown == shown_) return;
-  printed_once_ = true;
-  shown_ = std::move(shown);
-  PrintScreens(shown_);
+  std::vector<ShownEntry> shown = DescribeShown(eng_, true);
+  if (!printed_once_ || shown != shown_) {
+    if (printed_once_) {
+      PrintChanges(shown_, shown);
+    } else {
+      std::vector<std::string> lines;
+      for (const ShownEntry& entry : shown) lines.insert(lines.end(), entry.lines.begin(), entry.lines.end());
+      PrintScreens(lines);
+    }
+    printed_once_ = true;
+    shown_ = std::move(shown);
+  }
+  Settle(false);
+}
+
+namespace {
+
+// The entries of each screen in listing order, keyed (a key met again gets its count added).
+struct ScreenEntries {
+  std::vector<const ShownEntry*> entries;
+  std::map<std::string, const ShownEntry*> by_key;
+};
+
+std::map<std::string, ScreenEntries> ByScreen(const std::vector<ShownEntry>& entries,
+                                              std::vector<std::string>* order) {
+  std::map<std::string, ScreenEntries> screens;
+  for (const ShownEntry& entry : entries) {
+    auto [it, fresh] = screens.try_emplace(entry.screen);
+    if (fresh && order) order->push_back(entry.screen);
+    it->second.entries.push_back(&entry);
+    std::string key = entry.key;
+    for (int n = 2; it->second.by_key.count(key); ++n) key = entry.key + "#" + std::to_string(n);
+    it->second.by_key.emplace(std::move(key), &entry);
+  }
+  return screens;
+}
+
+std::string Indent(const std::string& line) { return line.substr(0, line.find_first_not_of(' ')); }
+
+}  // namespace
+
+void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now) {
+  std::vector<std::string> old_order, new_order;
+  const auto old_screens = ByScreen(before, &old_order);
+  const auto new_screens = ByScreen(now, &new_order);
+  for (const std::string& screen : old_order)
+    if (!new_screens.count(screen)) out_(screen == "dialog" ? "dialog closed" : "screen " + screen + " closed");
+  const auto print = [this](const ShownEntry& entry) {
+    for (const std::string& line : entry.lines) out_(line);
+  };
+  for (const std::string& screen : new_order) {
+    const ScreenEntries& fresh = new_screens.at(screen);
+    const auto was = old_screens.find(screen);
+    if (was == old_screens.end()) {
+      for (const ShownEntry* entry : fresh.entries) print(*entry);
+      continue;
+    }
+    std::set<const ShownEntry*> changed, gone;
+    for (const auto& [key, entry] : fresh.by_key) {
+      const auto it = was->second.by_key.find(key);
+      if (it == was->second.by_key.end() || it->second->lines != entry->lines) changed.insert(entry);
+    }
+    for (const auto& [key, entry] : was->second.by_key)
+      if (!fresh.by_key.count(key)) gone.insert(entry);
+    if (changed.empty() && gone.empty()) continue;
+    if (changed.size() + gone.size() > fresh.entries.size() - changed.size()) {
+      for (const ShownEntry* entry : fresh.entries) print(*entry);
+      continue;
+    }
+    // In listing order.
+    for (const ShownEntry* entry : fresh.entries)
+      if (changed.count(entry)) print(*entry);
+    // What went with its piece goes without a line of its own; what went with its row goes
+    // as the row's one line.
+    std::set<std::string> rows_now, rows_told;
+    for (const ShownEntry* entry : fresh.entries) rows_now.insert(entry->rows.begin(), entry->rows.end());
+    for (const ShownEntry* entry : was->second.entries) {
+      if (!gone.count(entry)) continue;
+      if (!entry->piece.empty() && !fresh.by_key.count(entry->piece)) continue;
+      const std::string& line = entry->lines.front();
+      const std::string indent = Indent(line);
+      const auto row = std::find_if(entry->rows.begin(), entry->rows.end(),
+                                    [&](const std::string& r) { return !rows_now.count(r); });
+      if (row != entry->rows.end()) {
+        if (rows_told.insert(*row).second)
+          out_(indent.substr(0, indent.size() - 2 * (entry->rows.end() - row)) + *row + " gone");
+        continue;
+      }
+      const bool heading = entry->key.rfind("piece ", 0) == 0;
+      out_(indent + (heading ? line.substr(indent.size()) : entry->key) + " gone");
+    }
+  }
 }
 
 void FrontEnd::PrintScreens(const std::vector<std::string>& lines) {
@@ -78,7 +174,7 @@ bool FrontEnd::Run(std::string_view line) {
   std::optional<Command> command = ParseCommand(line, &error);
   if (!command) {
     if (error.empty()) return true;
-    Error(error + " (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)");
+    Error(error + " (commands: " + CommandNames() + ")");
     return false;
   }
   return Execute(*command) == Outcome::Done;
@@ -113,6 +209,20 @@ FrontEnd::Outcome FrontEnd::EnterState(const std::string& name) {
     return Outcome::Failed;
   }
   eng_.Call("state", [&] { game::g_game_client->state_mgr->EnterState(static_cast<game::EGameState>(*state)); });
+  return Outcome::Done;
+}
+
+FrontEnd::Outcome FrontEnd::Goto(int x, int y) {
+  game::CGameStateMain* map = game::g_game_client ? game::g_fnGetMainState() : nullptr;
+  if (!map) {
+    Error("the world map comes with the game: sign in first");
+    return Outcome::Failed;
+  }
+  if (map->hexa_map && !map->hexa_map->InMap(x, y)) {
+    Error("the grid " + std::to_string(x) + "," + std::to_string(y) + " is not on the map");
+    return Outcome::Failed;
+  }
+  eng_.Call("goto", [&] { map->MoveMainCamera(x, y); });
   return Outcome::Done;
 }
 
@@ -215,10 +325,12 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
   if (command.kind == CommandKind::Tap || command.kind == CommandKind::Link || command.kind == CommandKind::Type ||
       command.kind == CommandKind::Raise || command.kind == CommandKind::Touch || command.kind == CommandKind::Drag ||
       command.kind == CommandKind::Hold ||
-      command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay) {
-    // What a later wait looks for comes from here on.
+      command.kind == CommandKind::Pinch || command.kind == CommandKind::State || command.kind == CommandKind::Replay ||
+      command.kind == CommandKind::Goto) {
+    // What a later wait looks for comes from here on; what the last act awaited is told first.
     heard_.clear();
     entered_.clear();
+    Settle(true);
   }
   switch (command.kind) {
     case CommandKind::Tap:
@@ -236,6 +348,8 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       return Pinch(command.x, command.y, command.x2, command.y2);
     case CommandKind::State:
       return EnterState(command.text);
+    case CommandKind::Goto:
+      return Goto(command.grid_x, command.grid_y);
     case CommandKind::Raise:
       return SayIfNoScreen("raise " + command.path, [&] { return Raise(command); });
     case CommandKind::Wait:
@@ -245,7 +359,7 @@ FrontEnd::Outcome FrontEnd::Execute(const Command& command, bool report_not_read
       if (!label) return NotReady(report_not_ready, "no control at \"" + command.path + "\"");
       if (!game::ui_touch::TapLink(command.path, command.integer))
         return NotReady(report_not_ready, "\"" + command.path + "\" has no link " + std::to_string(command.integer) +
-                                              " that takes a tap now");
+                                              " that takes a tap now" + Refused(""));
       return Outcome::Done;
     }
     case CommandKind::Replay:
@@ -275,17 +389,63 @@ FrontEnd::Outcome FrontEnd::SayIfNoScreen(const std::string& what, const std::fu
   if (outcome != Outcome::Done) return outcome;
   // A screen that opened or closed tells what the act did.
   if (ShownScenes() != before) return outcome;
+  report_ = Report{what, before, raised_before, std::nullopt};
+  if (!Awaiting()) Tell(false);
+  return outcome;
+}
+
+bool FrontEnd::Awaiting() const {
+  if (eng_.net().IsConnecting()) return true;
+  if (unanswered_since_ && eng_.clock().Now() - *unanswered_since_ < kAnswerSeconds) return true;
+  const auto waits = eng_.net().PendingWaits();
+  return std::any_of(waits.begin(), waits.end(), [](const engine::Network::PendingWait& w) { return w.masked; });
+}
+
+void FrontEnd::Settle(bool cut) {
+  if (!report_) return;
+  if (ShownScenes() != report_->before) {
+    report_.reset();
+    return;
+  }
+  if (!cut) {
+    // Told once nothing has been awaited for a while: the answer's handling has run its course.
+    if (Awaiting()) {
+      report_->quiet_since.reset();
+      return;
+    }
+    const double now = eng_.clock().Now();
+    if (!report_->quiet_since) report_->quiet_since = now;
+    if (now - *report_->quiet_since < kQuietSeconds) return;
+  }
+  Tell(cut);
+}
+
+void FrontEnd::Tell(bool cut) {
   const auto& history = eng_.events().History();
   std::vector<std::string> names;
-  for (std::size_t i = std::min(raised_before, history.size()); i < history.size(); ++i) {
+  for (std::size_t i = std::min(report_->raised_before, history.size()); i < history.size(); ++i) {
     std::string name = eng_.events().NameOf(history[i].id).value_or(std::to_string(history[i].id));
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
   }
-  std::string line = what + " opened no screen; it raised ";
+  std::string line = report_->what + " opened no screen";
+  if (cut && Awaiting()) {
+    const std::vector<std::string> waits = InputWaits(eng_);
+    line += " before the next command";
+    for (std::size_t i = 0; i < waits.size(); ++i) line += (i ? ", " : " while waiting for ") + waits[i];
+  }
+  line += "; it raised ";
   if (names.empty()) line += "no event";
   for (std::size_t i = 0; i < names.size(); ++i) line += (i ? ", " : "") + names[i];
+  report_.reset();
   out_(line);
-  return outcome;
+}
+
+std::string FrontEnd::Refused(std::string_view otherwise) const {
+  const std::vector<std::string> waits = InputWaits(eng_);
+  if (waits.empty()) return std::string(otherwise);
+  std::string out = ": waiting for ";
+  for (std::size_t i = 0; i < waits.size(); ++i) out += (i ? ", " : "") + waits[i];
+  return out;
 }
 
 FrontEnd::Outcome FrontEnd::NotReady(bool report, std::string_view message) {
@@ -307,8 +467,7 @@ FrontEnd::Outcome FrontEnd::Tap(const std::string& path, bool report_not_ready) 
   engine::Control* control = game::ui_touch::Lookup(path);
   if (!control) return NotReady(report_not_ready, "no control at \"" + path + "\"");
   if (!eng_.gui().Touch(*control))
-    return NotReady(report_not_ready,
-                    "\"" + path + "\" takes no touch now (hidden, disabled or behind a waiting mask)");
+    return NotReady(report_not_ready, "\"" + path + "\" takes no touch now" + Refused(" (hidden or disabled)"));
   return Outcome::Done;
 }
 
@@ -349,8 +508,7 @@ FrontEnd::Outcome FrontEnd::Type(const std::string& path, const std::string& tex
     return Outcome::Failed;
   }
   if (!eng_.gui().TypeText(*control, text))
-    return NotReady(report_not_ready,
-                    "\"" + path + "\" takes no typing now (hidden, disabled or behind a waiting mask)");
+    return NotReady(report_not_ready, "\"" + path + "\" takes no typing now" + Refused(" (hidden or disabled)"));
   return Outcome::Done;
 }
 

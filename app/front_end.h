@@ -14,6 +14,7 @@
 #include "app/commands.h"
 #include "app/loading_bar.h"
 #include "app/options.h"
+#include "app/screen_view.h"
 #include "engine/core/engine.h"
 
 namespace app {
@@ -30,7 +31,10 @@ class FrontEnd {
   FrontEnd(const FrontEnd&) = delete;
   FrontEnd& operator=(const FrontEnd&) = delete;
 
-  // After every frame: the bars, then the screens when what they show has changed.
+  // After every frame: the bars, then what changed on the screens since the last frame: a
+  // screen that opened whole, one that closed as one line, and of the others the lines that
+  // changed, came or went (the whole screen when more of it changed than stayed). The first
+  // frame prints the whole listing.
   void AfterFrame();
   // How a command went. NotReady: its control or dialog is not there, or takes no input now; a
   // script waits for it a while before it counts as failed.
@@ -48,6 +52,10 @@ class FrontEnd {
   // The engine clock's time at which the wait in progress runs out; none without one.
   std::optional<double> WaitDeadline() const;
   bool quit() const { return quit_; }
+  // A tap or raise that opened no screen but left a request awaiting its answer (or a connection
+  // being made) has its "opened no screen" line told only once that is over and nothing opened:
+  // true until then. A script holds its next command meanwhile.
+  bool Reporting() const { return report_.has_value(); }
 
   // Prints an error line.
   void Error(std::string_view message);
@@ -67,17 +75,31 @@ class FrontEnd {
   // Presses now and releases after the time, as the clock runs.
   Outcome Hold(double x, double y, double seconds);
   Outcome Pinch(double x, double y, double from, double to);
+  // Moves the world map's camera to the grid, as a shared location's link does.
+  Outcome Goto(int x, int y);
   // Asks the game's state manager for the state.
   Outcome EnterState(const std::string& name);
   // The id of a game state's name; none with an error line naming the states.
   std::optional<int> StateId(const std::string& name);
   Outcome NotReady(bool report, std::string_view message);
+  // Why a control refused input: ": waiting for" what holds the input (InputWaits), else
+  // otherwise.
+  std::string Refused(std::string_view otherwise) const;
   // The scenes that show, with the native dialogs' as one.
   std::set<std::string> ShownScenes() const;
   // Runs act; when it is done and no screen opened or closed, prints one line naming what raised
-  // which events.
+  // which events, once what it awaits is over (Reporting).
   Outcome SayIfNoScreen(const std::string& what, const std::function<Outcome()>& act);
+  // A masked wait pending, a connection being made, or a request sent kAnswerSeconds ago at most
+  // with no message received since.
+  bool Awaiting() const;
+  // Tells the pending report's line when it is due (cut: now, before the next command acts); drops
+  // it once a screen opened or closed.
+  void Settle(bool cut);
+  // Prints the pending report's line and drops it.
+  void Tell(bool cut);
   void PrintScreens(const std::vector<std::string>& lines);
+  void PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now);
   Outcome StartWait(const Command& command);
   bool Holds() const;
 
@@ -90,9 +112,26 @@ class FrontEnd {
   engine::Engine& eng_;
   Out out_;
   LoadingBars bars_;
-  std::vector<std::string> shown_;
+  std::vector<ShownEntry> shown_;
   bool printed_once_ = false;
   std::optional<ActiveWait> wait_;
+  // What "opened no screen" waits to tell about.
+  struct Report {
+    std::string what;
+    std::set<std::string> before;   // the scenes shown before the act
+    std::size_t raised_before = 0;  // the events raised before it
+    std::optional<double> quiet_since;  // engine clock: the first frame since when nothing is awaited
+  };
+  // How long nothing may be awaited before the report is told, in seconds from that frame.
+  static constexpr double kQuietSeconds = 0.25;
+  std::optional<Report> report_;
+  // The console lines the game writes for a request sent, a message received and one without a
+  // handler; since when (engine clock) the last request has had no message after it.
+  static constexpr std::string_view kSentLine = "Send---------------";
+  static constexpr std::string_view kReceivedLine = "Recv---------------";
+  static constexpr std::string_view kUnhandledLine = "ErrorHandler:------";
+  static constexpr double kAnswerSeconds = 3;
+  std::optional<double> unanswered_since_;
   // What happened since the last tap, type or raise: the console lines printed (the newest
   // kMaxHeardLines) and the game states entered.
   std::deque<std::string> heard_;

@@ -37,6 +37,8 @@ namespace {
 constexpr double kLongestSleep = 1.0;
 // How long a script's tap or type waits for its control.
 constexpr double kScriptPatience = 10;
+// How often a told-later "opened no screen" line is checked, in seconds.
+constexpr double kReportCheck = 0.05;
 
 void Print(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -153,6 +155,7 @@ void SleepUntilDue(engine::Engine& eng, const devserver::DevServer* server, cons
   if (server) server->AddWaits(wait);
   const double now = eng.clock().Now();
   if (const auto end = front.WaitDeadline()) wait.WakeWithin(*end - now);
+  if (front.Reporting()) wait.WakeWithin(kReportCheck);
   if (until) wait.WakeWithin(*until - now);
   for (const app::LineInput* input : inputs)
     if (input) input->AddWaits(wait);
@@ -237,7 +240,9 @@ int main(int argc, char** argv) {
       break;
     }
     script_waits = false;
-    if (pending) {
+    if (front.Reporting() && (pending || (script && !script->Done()))) {
+      // The script goes on once its last act's outcome is told.
+    } else if (pending) {
       const bool last_try = eng.clock().Now() - pending_since >= kScriptPatience;
       const auto outcome = front.Execute(*pending, last_try);
       if (outcome == app::FrontEnd::Outcome::Done) {
@@ -276,7 +281,7 @@ int main(int argc, char** argv) {
       break;
     }
     // The script is read on only once its command is done.
-    app::LineInput* script_input = script && !pending && !script->Done() ? &*script : nullptr;
+    app::LineInput* script_input = script && !pending && !script->Done() && !front.Reporting() ? &*script : nullptr;
     SleepUntilDue(eng, server.get(), front, {&input, script_input},
                   pending ? std::optional<double>(pending_since + kScriptPatience) : std::nullopt);
   }

@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "game/launch_res/preload/launch_preload.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
 #include "game/script/battle/battle_field_instance.h"
@@ -19,10 +23,13 @@
 #include "game/script/battle/logic_facility.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
+#include "game/script/chat/chat_type_mgr.h"
+#include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_base/main_base_object.h"
+#include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
 namespace app {
 
@@ -32,8 +39,70 @@ bool DrawnAsBar(std::string_view scene) {
   return scene == game::launch_preload::kSceneName || scene == game::CLoadingUI::kTypeName;
 }
 
-// What a control shows: its text, its image, or its progress.
-std::string Shows(const engine::Control& c) {
+bool IsButton(engine::ControlKind kind) {
+  return kind == engine::ControlKind::Button || kind == engine::ControlKind::ExButton;
+}
+
+// What a player reads of a label, an edit or a rich text.
+std::string TextOf(const engine::Control& c) {
+  switch (c.kind) {
+    case engine::ControlKind::RichLabel:
+    case engine::ControlKind::RichEdit:
+      return RichPlain(c.text);
+    case engine::ControlKind::Edit:
+      return c.text;
+    default:
+      return engine::TextMetrics::PlainText(c.text);
+  }
+}
+
+bool IsText(engine::ControlKind kind) {
+  return kind == engine::ControlKind::Label || kind == engine::ControlKind::ExLabel ||
+         kind == engine::ControlKind::RichLabel;
+}
+
+bool Holds(const engine::Control& c, double x, double y) {
+  return x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+}
+
+// The texts that lie on the buttons of a container without a text of their own: a shown label
+// with a size belongs to the smallest shown button that holds its centre, and is listed as the
+// button's text (an empty one not at all). A button that covers its whole layout is a backdrop
+// and takes none; one that covers its row is the row's button.
+struct Captions {
+  std::map<const engine::Control*, std::string> text;  // by button
+  std::set<const engine::Control*> labels;             // the labels a button shows
+};
+
+Captions CaptionsOf(const engine::ControlContainer& container) {
+  Captions captions;
+  std::vector<const engine::Control*> buttons;
+  const bool layout = dynamic_cast<const engine::Layout*>(&container) != nullptr;
+  for (const auto& c : container.all())
+    if (IsButton(c->kind) && c->visible && c->width > 0 && c->height > 0 &&
+        (!layout || c->width < container.width() || c->height < container.height()))
+      buttons.push_back(c.get());
+  if (buttons.empty()) return captions;
+  for (const auto& c : container.all()) {
+    if (!IsText(c->kind) || !c->visible || c->width <= 0 || c->height <= 0) continue;
+    const double x = c->x + c->width / 2, y = c->y + c->height / 2;
+    const engine::Control* on = nullptr;
+    for (const engine::Control* b : buttons)
+      if (Holds(*b, x, y) && (!on || b->width * b->height < on->width * on->height)) on = b;
+    if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
+    // An empty label on a button shows nothing of its own.
+    captions.labels.insert(c.get());
+    const std::string text = TextOf(*c);
+    if (text.empty()) continue;
+    std::string& caption = captions.text[on];
+    caption += (caption.empty() ? "" : " / ") + text;
+  }
+  return captions;
+}
+
+// What a control shows: its text, its image, its progress or its rows; a button without a text
+// of its own the labels on it, else its image.
+std::string Shows(const engine::Control& c, const Captions& captions) {
   switch (c.kind) {
     case engine::ControlKind::Image:
       return c.image.empty() ? "" : " " + Quoted(c.image);
@@ -44,8 +113,16 @@ std::string Shows(const engine::Control& c) {
       const int n = c.list()->Count();
       return " (" + std::to_string(n) + (n == 1 ? " row)" : " rows)");
     }
+    case engine::ControlKind::Button:
+    case engine::ControlKind::ExButton: {
+      std::string text = engine::TextMetrics::PlainText(c.text);
+      if (text.empty())
+        if (const auto it = captions.text.find(&c); it != captions.text.end()) text = it->second;
+      if (text.empty() && !c.image.empty()) return " [image " + ImageName(c.image) + "]";
+      return " " + Quoted(text);
+    }
     default:
-      return " " + Quoted(c.text);
+      return " " + Quoted(TextOf(c));
   }
 }
 
@@ -82,35 +159,144 @@ std::string MemberName(const game::EnumMember (&members)[N], int value) {
   return std::to_string(value);
 }
 
-// The world map while the Main state shows it: the camera's grid, each object in view (uid, kind,
-// table id, grid, relation to the player), each route shown (uid, kind, ends, the troop's grid)
-// and the selections.
-void DescribeMap(engine::Engine& eng, std::vector<std::string>& out) {
+bool OnScreen(engine::Engine& eng, double x, double y) {
+  return x >= 0 && y >= 0 && x < eng.gui().DesignWidth() && y < eng.gui().DesignHeight();
+}
+
+std::string Point(double x, double y) {
+  return std::to_string(static_cast<long long>(std::lround(x))) + "," +
+         std::to_string(static_cast<long long>(std::lround(y)));
+}
+
+// What the layouts attached to a scene object show over it (a base's owner, a level), quoted.
+std::string Plates(const engine::SceneObject* o) {
+  std::string out;
+  if (!o) return out;
+  for (const auto& [key, attached] : o->attached()) {
+    if (!attached.sprite || !attached.sprite->visible()) continue;
+    for (const auto& c : attached.sprite->all()) {
+      if (!c->visible || !IsText(c->kind)) continue;
+      const std::string text = TextOf(*c);
+      if (!text.empty()) out += (out.empty() ? "" : ", ") + Quoted(text);
+    }
+  }
+  return out;
+}
+
+// The world map while the Main state shows it: the camera's grid; each map object on the screen
+// with its uid, kind, name (as the game names it in a shared link), the screen point a touch
+// opens it at, its grid, its relation to the player and what its plates show; each route shown
+// (uid, kind, ends, where its troop is) and the selections. listed takes the scene objects named.
+void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<engine::ObjectHandle>& listed) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Main)) return;
   game::CGameStateMain* state = game::g_fnGetMainState();
   if (!state || !state->loaded || !state->main_camera || !state->hexa_map) return;
+  const game::CHexagonMap& map = *state->hexa_map;
+  const engine::MainCamera& camera = eng.camera();
   const auto [wx, wy] = state->main_camera->GetPosition();
-  const auto [cx, cy] = state->hexa_map->WorldToOffset(wx, wy);
-  out.push_back("world map at grid " + std::to_string(cx) + "," + std::to_string(cy));
-  for (const auto& [uid, object] : state->GetObjectInCamera()) {
-    const auto [x, y] = object->GetGrid();
-    out.push_back("  map object " + uid + " " + MemberName(game::EHexaObjectType_members, int(object->GetType())) +
-                  " tid " + std::to_string(object->GetTid()) + " at " + std::to_string(x) + "," + std::to_string(y) +
-                  " " + MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation())));
-  }
+  const auto [cx, cy] = map.WorldToOffset(wx, wy);
   auto grid = [](std::pair<int, int> g) { return std::to_string(g.first) + "," + std::to_string(g.second); };
+  out.push_back("world map at grid " + grid({cx, cy}));
+  // The grids under the screen's corners bound what it shows.
+  int x1 = cx, y1 = cy, x2 = cx, y2 = cy;
+  for (const auto& [sx, sy] : {std::pair{0.0, 0.0}, {eng.gui().DesignWidth(), 0.0}, {0.0, eng.gui().DesignHeight()},
+                               {eng.gui().DesignWidth(), eng.gui().DesignHeight()}}) {
+    const auto [px, py] = camera.ScreenToWorld(sx, sy);
+    const auto [gx, gy] = map.WorldToOffset(px, py);
+    x1 = std::min(x1, gx), y1 = std::min(y1, gy), x2 = std::max(x2, gx), y2 = std::max(y2, gy);
+  }
+  const game::CChatTypeMgr* names = game::g_game_client ? game::g_game_client->mgr_chat_type.get() : nullptr;
+  for (game::CHexaObject* object : state->GetObjectsInGridRange(x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
+    if (!object->IsValid()) continue;
+    // A touch picks among the objects of its grid those drawn highest: the object's first grid on
+    // the screen where none stands above it.
+    std::optional<std::pair<double, double>> at;
+    bool seen = false;
+    for (const auto& [gx, gy] : object->GetOccupiedGridArray()) {
+      const auto [ox, oy] = map.OffsetToWorld(gx, gy);
+      const auto [sx, sy] = camera.WorldToScreen(ox, oy);
+      if (!OnScreen(eng, sx, sy)) continue;
+      seen = true;
+      const std::vector<game::CHexaObject*>* here = state->GetObjectsInGrid(gx, gy);
+      const bool covered = here && std::any_of(here->begin(), here->end(), [&](const game::CHexaObject* other) {
+                             return other->IsValid() && other->GetDepth() > object->GetDepth();
+                           });
+      if (!covered) {
+        at = {sx, sy};
+        break;
+      }
+    }
+    if (!seen) continue;
+    listed.insert(object->GetHandle());
+    // A nest's and a territory's own name, else the text of the link a share of it makes (a link
+    // the game cannot make stays its markup, and names nothing).
+    std::string name;
+    if (const auto* nest = dynamic_cast<const game::CHexaNestObject*>(object))
+      name = nest->GetNestName();
+    else if (const auto* territory = dynamic_cast<const game::CHexaTerritoryObject*>(object))
+      name = territory->GetName();
+    else if (names)
+      name = names->MakeChatFunctionEx(object->GetShareLinkName(), false);
+    if (name.rfind(">/", 0) == 0) name.clear();
+    std::string line = "  map object " + object->GetUid() + " " +
+                       MemberName(game::EHexaObjectType_members, int(object->GetType())) +
+                       (name.empty() ? "" : " " + Quoted(name)) +
+                       (at ? " at " + Point(at->first, at->second) : std::string(" under another")) + " grid " +
+                       grid(object->GetGrid()) + " " +
+                       MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation()));
+    if (const std::string plates = Plates(eng.scene().Find(object->GetHandle())); !plates.empty())
+      line += ", shows " + plates;
+    out.push_back(std::move(line));
+  }
   for (const auto& [uid, entry] : state->table_march_info) {
     const game::CHexaMarchRouteBase& route = *entry.march_route;
     if (!route.IsActived()) continue;
     const auto [fx, fy, tx, ty] = route.GetEndPoints();
     const auto [px, py] = route.GetMarchPosition();
-    out.push_back("  march route " + uid + " " + MemberName(game::EMapMarchType_members, int(route.march_type)) +
-                  " from " + grid({fx, fy}) + " to " + grid({tx, ty}) + " troop at " +
-                  grid(state->hexa_map->WorldToOffset(px, py)));
+    const auto [sx, sy] = camera.WorldToScreen(px, py);
+    std::string line = "  march route " + uid + " " + MemberName(game::EMapMarchType_members, int(route.march_type)) +
+                       " from " + grid({fx, fy}) + " to " + grid({tx, ty}) + ", troop at grid " +
+                       grid(map.WorldToOffset(px, py));
+    if (OnScreen(eng, sx, sy)) line += " and " + Point(sx, sy);
+    if (route.actor) listed.insert(route.actor->GetHandle());
+    out.push_back(std::move(line));
   }
   const std::shared_ptr<game::CHexaObject> selected = state->selected_hexa_object.lock();
   out.push_back("  selected " + (selected ? selected->GetUid() : std::string("none")));
   if (const auto route = state->selected_march_route.lock()) out.push_back("  selected route " + route->GetUid());
+}
+
+// The city while the MainBase state shows it: each of its objects on the screen with its handle,
+// kind, slot, the building's name and level, and the screen point a touch selects it at (the
+// middle of its pick rectangle), or that it takes no tap.
+void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<engine::ObjectHandle>& listed) {
+  if (eng.states().Current() != static_cast<int>(game::EGameState::MainBase)) return;
+  engine::SceneObjects& scene = eng.scene();
+  bool first = true;
+  for (const engine::ObjectHandle handle : scene.Handles()) {
+    const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle));
+    const engine::SceneObject* o = scene.Find(handle);
+    if (!city || !o || !o->active()) continue;
+    double x = o->position.x, y = o->position.y;
+    if (const std::optional<engine::PickRect> box = o->PickBox())
+      x += (box->min_x + box->max_x) / 2, y += (box->min_y + box->max_y) / 2;
+    const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
+    listed.insert(handle);
+    if (!OnScreen(eng, sx, sy)) continue;
+    if (first) out.push_back("city");
+    first = false;
+    std::string line = "  city object " + std::to_string(handle) + " " +
+                       MemberName(game::EMainBaseObjectType_members, int(city->GetType())) + " slot " +
+                       std::to_string(city->GetSlot());
+    if (const game::BuildingPtr building = game::g_fnGetMainBaseBuildingInfo(city->GetType(), city->GetSlot()))
+      line += " " + Quoted(building->GetName()) + " level " + std::to_string(building->GetLevel());
+    else if (city->GetType() == game::EMainBaseObjectType::Resource)
+      line += " empty";
+    line += " at " + Point(sx, sy);
+    // Only buildings are picked by a tap.
+    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable) line += " (takes no tap)";
+    out.push_back(std::move(line));
+  }
 }
 
 // The running battle: its clock and camera, then per side (the roles in the order the battle met
@@ -124,7 +310,7 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
   engine::battle::LogicScene& logic = field->logic();
   const auto point = [&eng](double x, double y) {
     const auto [sx, sy] = eng.camera().WorldToScreen(x, y);
-    return std::to_string(std::lround(sx)) + "," + std::to_string(std::lround(sy));
+    return Point(sx, sy);
   };
   const engine::Vec3 camera = eng.camera().Position();
   out.push_back(fmt::format("battle {} at {:.1f} s{}, camera at {},{} zoom {:.2f}",
@@ -234,64 +420,169 @@ void DescribeGuide(std::vector<std::string>& out) {
   out.push_back(std::move(line));
 }
 
-// The scene's objects in handle order: kind, art, a city object's kind and slot, and where the
-// screen shows them.
-void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out) {
+// The scene's objects in handle order that the lines before did not name: kind, art, a city
+// object's kind and slot, and where the screen shows them; on the map and in the city only those
+// on the screen.
+void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out, const std::set<engine::ObjectHandle>& listed) {
   engine::SceneObjects& scene = eng.scene();
   if (scene.Count() == 0) return;
+  const int state = eng.states().Current();
+  const bool on_screen_only = state == static_cast<int>(game::EGameState::Main) ||
+                              state == static_cast<int>(game::EGameState::MainBase);
   out.push_back(fmt::format("scene objects, camera zoom {:.2f}", eng.camera().Zoom()));
   for (const engine::ObjectHandle handle : scene.Handles()) {
+    if (listed.count(handle)) continue;
     const engine::SceneObject& o = *scene.Find(handle);
     const auto [x, y] = eng.camera().WorldToScreen(o.position.x, o.position.y);
+    if (on_screen_only && !OnScreen(eng, x, y)) continue;
     std::string line = "  object " + std::to_string(handle) + " " + engine::ObjectKindName(o.kind());
     if (o.kind() == engine::ObjectKind::Animated) line += " art " + std::to_string(o.art_id());
-    if (const auto city = std::dynamic_pointer_cast<game::CMainBaseObject>(game::CGameObject::FindByHandle(handle)))
-      line += " " + MemberName(game::EMainBaseObjectType_members, int(city->GetType())) + " slot " + std::to_string(city->GetSlot());
-    line += " at " + std::to_string(static_cast<long long>(std::lround(x))) + "," +
-            std::to_string(static_cast<long long>(std::lround(y)));
+    line += " at " + Point(x, y);
     if (!o.active()) line += " (inactive)";
     out.push_back(std::move(line));
   }
 }
 }  // namespace
 
-std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
-  std::vector<std::string> out;
+namespace {
+
+// The controls of one screen's layouts, row by row.
+class ScreenWalk {
+ public:
+  ScreenWalk(std::vector<ShownEntry>& out, std::string screen) : out_(out), screen_(std::move(screen)) {}
+
+  void Piece(const engine::Layout& layout, bool controls) {
+    piece_ = "piece " + screen_ + "/" + layout.name();
+    out_.push_back({screen_, "", piece_, {}, {"  piece " + layout.name()}});
+    if (controls) Container(layout, screen_ + "/" + layout.name(), nullptr, false);
+  }
+
+ private:
+  // nearest: the piece nearest on the path above (a row without a piece goes by it).
+  void Container(const engine::ControlContainer& container, const std::string& prefix, game::CPrefabGui* nearest,
+                 bool clipped) {
+    const std::size_t rows = rows_.size();
+    game::CPrefabGui* own = game::ui_touch::PieceOf(container);
+    if (own) nearest = own;
+    const auto* box = dynamic_cast<const game::CGameRadioBox*>(own);
+    const bool selected = box && box->IsSelected();
+    const Captions captions = CaptionsOf(container);
+    for (const auto& owned : container.all()) {
+      const engine::Control& c = *owned;
+      if (!c.visible || c.kind == engine::ControlKind::Particle || captions.labels.count(&c)) continue;
+      const bool out = clipped || container.ClipsOut(c);
+      const std::string path = prefix + "/" + game::ui_touch::ControlPart(container, c);
+      std::vector<std::string_view> states;
+      if (!c.enabled) states.push_back("disabled");
+      if (c.grey) states.push_back("grey");
+      if (selected && IsButton(c.kind)) states.push_back("selected");
+      if (out) states.push_back("clipped");
+      std::string line(4 + 2 * rows, ' ');
+      line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c, captions);
+      for (std::size_t i = 0; i < states.size(); ++i) line += (i ? ", " : " (") + std::string(states[i]);
+      if (!states.empty()) line += ")";
+      ShownEntry entry{screen_, piece_, path, rows_, {std::move(line)}};
+      if (c.kind == engine::ControlKind::RichLabel || c.kind == engine::ControlKind::RichEdit) {
+        int n = 0;
+        for (const engine::RichLink& link : engine::RichLinks(c.text))
+          entry.lines.push_back(std::string(6 + 2 * rows, ' ') + "link " + std::to_string(++n) + " " +
+                                Quoted(link.shown) + " " + Quoted(link.payload));
+      }
+      out_.push_back(std::move(entry));
+      const engine::ScrollList* list = c.list();
+      if (!list) continue;
+      for (int i = 0; i < list->Count(); ++i) {
+        const engine::ListItem* row = list->Get(i);
+        if (!row->visible()) continue;
+        const std::string at = prefix + "/" + game::ui_touch::RowPart(nearest, c, i);
+        rows_.push_back(at);
+        Container(*row, at, nearest, out || list->ClipsOut(*row));
+        rows_.pop_back();
+      }
+    }
+  }
+
+  std::vector<ShownEntry>& out_;
+  std::string screen_;
+  std::string piece_;
+  std::vector<std::string> rows_;  // the rows that hold what is walked now
+};
+
+void Add(std::vector<ShownEntry>& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out.push_back({"", "", line, {}, {line}});
+}
+
+}  // namespace
+
+std::string RichPlain(std::string_view markup) {
+  std::string out;
+  for (const engine::RichSection& section : engine::RichSections(markup))
+    out += section.type == engine::RichSectionType::Image ? "[image " + ImageName(section.image) + "]" : section.shown;
+  return out;
+}
+
+std::string ImageName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == 0 || dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
+  std::vector<ShownEntry> out;
   engine::Gui& gui = eng.gui();
   for (const std::string& name : gui.SceneNames()) {
     if (name == engine::NativeDialogs::kScene) continue;
     const engine::Scene* scene = gui.FindScene(name);
     if (!scene || !scene->IsShown()) continue;
-    out.push_back("screen " + name);
-    for (const auto& layout : scene->layouts()) {
-      if (!layout->visible()) continue;
-      out.push_back("  piece " + layout->name());
-      if (brief && DrawnAsBar(name)) continue;
-      engine::VisitVisible(*layout, name + "/" + layout->name(),
-                           [&](const engine::Control& c, const std::string& path, int rows) {
-                             if (c.kind == engine::ControlKind::Particle) return;
-                             std::string line(4 + 2 * rows, ' ');
-                             line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c);
-                             if (!c.enabled) line += " (disabled)";
-                             out.push_back(std::move(line));
-                             if (c.kind == engine::ControlKind::RichLabel || c.kind == engine::ControlKind::RichEdit) {
-                               int n = 0;
-                               for (const engine::RichLink& link : engine::RichLinks(c.text))
-                                 out.push_back(std::string(6 + 2 * rows, ' ') + "link " + std::to_string(++n) + " " +
-                                               Quoted(link.shown) + " " + Quoted(link.payload));
-                             }
-                           });
+    out.push_back({name, "", "screen " + name, {}, {"screen " + name}});
+    ScreenWalk walk(out, name);
+    for (const auto& layout : scene->layouts())
+      if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
+  }
+  if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) {
+    std::vector<std::string> lines;
+    DescribeDialog(*dialog, lines, eng.dialogs().EditText());
+    for (std::string& line : lines) {
+      const std::size_t start = line.find_first_not_of(' ');
+      std::string key = line.substr(start, line.find(' ', start) - start);
+      out.push_back({"dialog", "", std::move(key), {}, {std::move(line)}});
     }
   }
-  if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) DescribeDialog(*dialog, out, eng.dialogs().EditText());
   if (!brief) {
-    DescribeGuide(out);
-    DescribeMap(eng, out);
+    std::vector<std::string> lines;
+    for (const std::string& wait : InputWaits(eng)) lines.push_back("waiting for " + wait);
+    DescribeGuide(lines);
+    std::set<engine::ObjectHandle> listed;
+    DescribeMap(eng, lines, listed);
+    DescribeCity(eng, lines, listed);
     if (eng.states().Current() == static_cast<int>(game::EGameState::Battle))
-      DescribeBattle(eng, out);
+      DescribeBattle(eng, lines);
     else
-      DescribeObjects(eng, out);
+      DescribeObjects(eng, lines, listed);
+    Add(out, lines);
   }
+  return out;
+}
+
+std::vector<std::string> InputWaits(engine::Engine& eng) {
+  std::vector<std::string> out;
+  const double now = eng.clock().Now();
+  for (const engine::Network::PendingWait& wait : eng.net().PendingWaits()) {
+    if (!wait.masked) continue;
+    std::string line = game::g_fnMsgID2Str(wait.reply_id);
+    if (wait.timeout > 0)
+      line += fmt::format(" ({:.1f} s of {} s)", std::max(0.0, wait.timeout - (wait.deadline - now)), wait.timeout);
+    out.push_back(std::move(line));
+  }
+  if (out.empty() && eng.net().IsInputBlocked()) out.push_back("a waiting mask");
+  return out;
+}
+
+std::vector<std::string> DescribeScreens(engine::Engine& eng, bool brief) {
+  std::vector<std::string> out;
+  for (ShownEntry& entry : DescribeShown(eng, brief))
+    for (std::string& line : entry.lines) out.push_back(std::move(line));
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/game_states.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_client.h"
@@ -30,7 +31,7 @@ struct World {
   engine::Engine eng{{.manual_clock = true}};
   World() {
     eng.server_clock().Set(1700000000);
-    game::g_game_client = std::make_unique<game::CGameClient>();
+    game::g_game_client = std::make_unique<game::CGameClient>(game::game_states::Make());
     game::other_role_info::Init();
   }
   ~World() { game::g_game_client.reset(); }

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "game/corner_rules.h"
+#include "game/game_states.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
@@ -28,7 +30,7 @@
 #include "game/login_res/login_load_wov.h"
 #include "game/script/common/command.h"
 #include "game/script/common/control_fly_mgr.h"
-#include "game/script/common/common_interaction.h"
+#include "game/script/common_interaction.h"
 #include "game/script/common/common_dialog.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/load_resource.h"
@@ -326,11 +328,11 @@ constexpr ScriptModule kGameStage[] = {
     {"script/scene/hexagon_map_content/hexa_spy_route", &NothingToSetUp},
     {"script/scene/hexagon_map_content/hexa_transport_route", &NothingToSetUp},
     // The feature modules, each once and after what its set-up uses.
-    {"script/client_game", &game_client::Init, &game_client::Reset},
+    {"script/client_game", &game_states::InitClient, &game_client::Reset},
     {"script/player/player_attribute", &player_attribute::Init},
     {"script/player/events_logger", &events_logger::Init},
     {"script/player/shut_down", &shut_down::Init},
-    {"script/corner_mgr", &corner_mgr::Init},
+    {"script/corner_mgr", &corner_rules::Init, &corner_rules::Reset},
     {"script/player/player_statistic", &player_statistic::Init},
     {"script/player/ui_player_statistic_tip", &ui_player_statistic_tip::Init},
     {"script/ui_player_tili", &ui_player_tili::Init},

@@ -207,6 +207,13 @@ class Control {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
+// What the code binds to a container (a screen's piece), read back by whoever lists or drives
+// the screens.
+class ContainerBinding {
+ public:
+  virtual ~ContainerBinding() = default;
+};
+
 // Controls by numeric id, in file order: a loaded layout or one row of a scroll list. Each has
 // an engine handle by which UI dramas address it.
 class ControlContainer {
@@ -247,6 +254,12 @@ class ControlContainer {
   void SetClip(std::optional<ClipRect> clip) { clip_ = clip; }
   const std::optional<ClipRect>& clip() const { return clip_; }
   bool ClipsOut(const Control& control) const;
+  // The latest binding, while alive has not expired; null otherwise.
+  void Bind(ContainerBinding* binding, std::weak_ptr<const int> alive) {
+    binding_ = binding;
+    binding_alive_ = std::move(alive);
+  }
+  ContainerBinding* binding() const { return binding_alive_.expired() ? nullptr : binding_; }
 
  protected:
   double x_ = 0, y_ = 0;
@@ -256,6 +269,8 @@ class ControlContainer {
   std::optional<ClipRect> clip_;
 
  private:
+  ContainerBinding* binding_ = nullptr;
+  std::weak_ptr<const int> binding_alive_;
   Gui& gui_;
   uint64_t handle_;
   std::vector<std::unique_ptr<Control>> controls_;

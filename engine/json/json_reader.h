@@ -1,7 +1,8 @@
 // The JSON reader: parses a text into a document (or fails) and reads members by name as
 // object, array, 32-bit or 64-bit integer or text, and array elements by 0-based position. A text
-// longer than a BIGSTR field or nested deeper than kMaxJsonDepth is refused; 64-bit integers are
-// read exactly, never through a double.
+// longer than a BIGSTR field, nested deeper than kMaxJsonDepth, with invalid UTF-8 or a number out
+// of a double's range is refused; 64-bit integers are read exactly, never through a double. Of a
+// member given twice, the last is read.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +11,18 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
 
 inline constexpr std::size_t kMaxJsonDepth = 64;
 
+namespace json_detail {
+struct Tree;
+}
+
 // A value inside a document; valid while the document lives.
 class JsonValue {
  public:
-  explicit JsonValue(const nlohmann::json* value) : value_(value) {}
+  JsonValue(const json_detail::Tree* tree, uint32_t node) : tree_(tree), node_(node) {}
 
   bool IsObject() const;
   bool IsArray() const;
@@ -38,8 +41,10 @@ class JsonValue {
   std::optional<std::string> AsText() const;
 
  private:
-  const nlohmann::json* Member(std::string_view name) const;
-  const nlohmann::json* value_;
+  // The member's node, or none.
+  std::optional<uint32_t> Member(std::string_view name) const;
+  const json_detail::Tree* tree_;
+  uint32_t node_;
 };
 
 class JsonDocument {
@@ -51,7 +56,7 @@ class JsonDocument {
 
  private:
   JsonDocument();
-  std::unique_ptr<nlohmann::json> root_;
+  std::unique_ptr<json_detail::Tree> tree_;
 };
 
 }  // namespace engine

@@ -27,23 +27,18 @@ namespace game {
   ONE(lbl_current_name, Label, 13)                       \
   ONE(lbl_current_level, Label, 14)
 class CWarnOverWritePrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CWarnOverWritePrefab";
-  static constexpr std::string_view kLayout = "/gui/login_4.gui";
+  PREFAB_PIECE(CWarnOverWritePrefab, "/gui/login_4.gui")
 
   explicit CWarnOverWritePrefab(engine::Scene* scene);
   // The account on the device: its server text, role name and level text.
   void Refresh(std::string_view server, std::string_view name, std::string_view level);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CWarnOverWritePrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CWarnOverwriteAccountUI final : public CUIBaseController {
- public:
-  static constexpr std::string_view kTypeName = "CWarnOverwriteAccountUI";
+  PREFAB_TYPE(CWarnOverwriteAccountUI)
   static constexpr std::string_view kBackgroundLayout = "/gui/login_4_bg.gui";
   using Action = std::function<void()>;
 

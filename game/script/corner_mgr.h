@@ -1,5 +1,6 @@
 // The badges: the one manager every red dot and new mark asks. It keeps the states the server
-// sends per badge kind and computes the other kinds from their features' data on every question.
+// sends per badge kind; the rules that compute the other kinds from their features' data on every
+// question are handed down from above (game/corner_rules).
 #pragma once
 #include <cstdint>
 #include <map>
@@ -37,6 +38,15 @@ struct CCornerArgs {
 
 class CCornerMgr {
  public:
+  // A badge kind's state as the server sent it, and when the player last read the kind.
+  struct Stored {
+    int32_t state = 0;
+    uint32_t last_read = 0;
+  };
+  // The rules a shown badge follows, asked only while the badges and the kind are on.
+  using Rules = ECorner (*)(const CCornerMgr& corners, ECornerType type, const CCornerArgs& args);
+  static void SetRules(Rules rules);
+
   // Registers the badge push and hears the tutorial's hide-all switch. Every kind is off until
   // the enter-game fill.
   CCornerMgr();
@@ -58,24 +68,13 @@ class CCornerMgr {
   // The kind's switch, or the global one without a kind; raises CORNER_UPDATE.
   void SetCornerOpen(bool on, std::optional<ECornerType> type = std::nullopt);
   bool GetCornerOpen(std::optional<ECornerType> type = std::nullopt) const;
-
- private:
-  struct Stored {
-    int32_t state = 0;
-    uint32_t last_read = 0;
-  };
-  void Store(const CProtoCornerData& record);
+  // What is stored for the kind; null when nothing is.
   const Stored* Find(ECornerType type) const;
   // The stored state; None when nothing is stored or the value is no mark.
   ECorner StoredState(ECornerType type) const;
-  ECorner Rule(ECornerType type, const CCornerArgs& args) const;
-  ECorner TaskRule(const CCornerArgs& args) const;
-  ECorner HeroRule(const CCornerArgs& args) const;
-  ECorner MailRule(const CCornerArgs& args) const;
-  ECorner VipRule() const;
-  ECorner AllianceRule(const CCornerArgs& args) const;
-  ECorner RechargeRule(const CCornerArgs& args) const;
-  ECorner PointsRule(const CCornerArgs& args) const;
+
+ private:
+  void Store(const CProtoCornerData& record);
 
   std::map<int32_t, Stored> stored_;
   bool open_ = true;

@@ -16,17 +16,8 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_event.h"
-#include "game/script/game_state_main.h"
-#include "game/script/main_base/game_state_main_base.h"
-#include "game/script/game_state_battle.h"
-#include "game/script/pve/pve_battle_mgr.h"
-#include "game/script/pve/pve_mgr.h"
-#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/player/events_logger.h"
-#include "game/script/player/player_attribute.h"
-#include "game/script/player/shut_down.h"
 #include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 #include "game/script/ui_register.h"
 
 namespace game {
@@ -61,7 +52,8 @@ int32_t g_fnTimezoneOffset(int64_t t) {
   return static_cast<int32_t>(static_cast<int64_t>(now) - static_cast<int64_t>(as_local));
 }
 
-CGameClient::CGameClient() : handle_msg(std::make_unique<CMessageHandler>()) {
+CGameClient::CGameClient(std::vector<std::unique_ptr<CGameState>> states)
+    : handle_msg(std::make_unique<CMessageHandler>()) {
   RegNetMessage<&CGameClient::HandleMessageEnter>(MSGID::LOGIC_2_CLIENT_ENTER_RESP, this,
                                                   &CGameClient::HandleMessageEnterCut);
   RegNetMessage<&CGameClient::HandleRegisterResp>(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, this,
@@ -73,7 +65,7 @@ CGameClient::CGameClient() : handle_msg(std::make_unique<CMessageHandler>()) {
   // refused as incomplete; the mask lifts with the wait.
   handle_msg->SetWaitTimedOut([](int) { g_fnTipNoAnswer(); });
   handle_msg->SetAwaitedReplyRefused([](int) { g_fnTipUnreadableReply(); });
-  state_mgr = std::make_unique<CGameStateMgr>(game_client::MakeGameStates());
+  state_mgr = std::make_unique<CGameStateMgr>(std::move(states));
 }
 
 CGameClient::~CGameClient() {
@@ -263,24 +255,10 @@ void CGameClient::SendSetNoticeTimezone() {
 
 namespace game_client {
 
-std::vector<std::unique_ptr<CGameState>> MakeGameStates() {
-  std::vector<std::unique_ptr<CGameState>> states;
-  states.push_back(std::make_unique<CGameStateMain>());
-  states.push_back(std::make_unique<CGameStateBattle>());
-  states.push_back(std::make_unique<CGameStateMainBase>());
-  // Every state closes the screen stack when it is left.
-  for (auto& state : states) state->SetLeaveStep(&uimanage::CloseStackOnLeave);
-  return states;
-}
-
-}  // namespace game_client
-
-namespace game_client {
-
-void Init() {
+void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)()) {
   // A new game load starts from a new client.
   g_game_client.reset();
-  g_game_client = std::make_unique<CGameClient>();
+  g_game_client = std::make_unique<CGameClient>(make_states());
   g_game_client->setting = setting::MakeGameSetting();
   g_game_client->mgr_tip_get_reward.reset(std::make_unique<CTipGetRewardMgr>());
   g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());

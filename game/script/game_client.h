@@ -105,7 +105,9 @@ GAME_CLIENT_ATTACHED_MANAGERS(GAME_CLIENT_FORWARD_)
 
 class CGameClient {
  public:
-  CGameClient();
+  // The state manager holds the states (the world map, the battle and the city view), made above
+  // every feature (game/game_states) and handed down.
+  explicit CGameClient(std::vector<std::unique_ptr<CGameState>> states);
   // Deletes the state manager, the declared managers in order (the heartbeat timer between
   // pve_battle_mgr and login_facebook), the attached managers, and the dispatcher with every
   // registration it made.
@@ -211,11 +213,6 @@ inline constexpr std::string_view kInvitationCodeAlphabet = "123456789ABCDEFGHJK
 int32_t g_fnTimezoneOffset(int64_t t);
 
 namespace game_client {
-// The state objects of the world map, the battle and the city view, as the state manager holds them.
-std::vector<std::unique_ptr<CGameState>> MakeGameStates();
-}  // namespace game_client
-
-namespace game_client {
 // One row of the enter-game fan-out: the game client's field, the operation, and what runs (none
 // for a manager whose feature is not built yet).
 struct FanOutEntry {
@@ -229,9 +226,9 @@ std::span<const FanOutEntry> EnterGameFanOut();
 }  // namespace game_client
 
 namespace game_client {
-// The game client's module load: makes g_game_client, hands the loader its enter steps, and
-// deletes the client on the exit event (one exit handler, whatever the number of loads).
-void Init();
+// The game client's module load: makes g_game_client with the states, hands the loader its enter
+// steps, and deletes the client on the exit event (one exit handler, whatever the number of loads).
+void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)());
 // Deletes the client and takes its enter steps back from the loader.
 void Reset();
 }  // namespace game_client

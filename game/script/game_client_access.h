@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "game/launch_res/debug/launch_debug.h"
-#include "game/script/common/owned.h"
 #include "game/script/game_client.h"
 
 namespace game::game_client {

@@ -11,10 +11,9 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/rich_text.h"
-#include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
-#include "game/script/mail/mail_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_battle_log.h"
@@ -76,7 +75,8 @@ const std::map<std::string, LinkFunction, std::less<>>& Table() {
       {"g_open_play_battle_video_list",
        [](const Args& a, ELinkOrigin) {
          if (g_fnIsDigitsId(Arg(a, 0)) && g_game_client && g_game_client->mgr_mail)
-           g_game_client->mgr_mail->SendGetMailInfo(Arg(a, 0));
+           game_client::SendOneField(MSGID::C2S_LOOKUP_BATTLE_REPORT_MAIL, &CProtoC2SLookupBattleReportMail::MailId,
+                                     Arg(a, 0));
        }},
       {"g_open_play_alliance_battle_video_list",
        [](const Args& a, ELinkOrigin) {

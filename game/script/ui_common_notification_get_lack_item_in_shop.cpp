@@ -77,8 +77,6 @@ void CCommonNotificationGetLackItemInShopUI::VirtualShow() { notice->Visible(tru
 
 void CCommonNotificationGetLackItemInShopUI::VirtualHide() { notice->Visible(false); }
 
-namespace ui_common_notification_get_lack_item_in_shop {
-void Init() { g_fnCheckCallUI<CCommonNotificationGetLackItemInShopUI>(); }
-}  // namespace ui_common_notification_get_lack_item_in_shop
+SCREEN_MODULE_SETUP(ui_common_notification_get_lack_item_in_shop, CCommonNotificationGetLackItemInShopUI)
 
 }  // namespace game

@@ -15,14 +15,12 @@ namespace game {
   ONE(btn_icon, Button, 1)                                                       \
   ONE(lb_num, Label, 2)
 class CCommonNotificationGetLackItemInShopItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCommonNotificationGetLackItemInShopItemPrefab";
+  PREFAB_PIECE(CCommonNotificationGetLackItemInShopItemPrefab)
   CCommonNotificationGetLackItemInShopItemPrefab(int32_t item, int64_t lack)
       : CPrefabGui(kTypeName), item_id(item), lack_num(lack) {}
 
   int32_t item_id;
   int64_t lack_num;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonNotificationGetLackItemInShopItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -34,16 +32,13 @@ class CCommonNotificationGetLackItemInShopItemPrefab : public CPrefabGui {
   ONE(btn_ok, Button, 3)                                                     \
   ONE(btn_cancel, Button, 4)
 class CCommonNotificationGetLackItemInShopPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCommonNotificationGetLackItemInShopPrefab";
-  static constexpr const char* kLayout = "/gui/t_tongyong_tip01.gui";
+  PREFAB_PIECE(CCommonNotificationGetLackItemInShopPrefab, "/gui/t_tongyong_tip01.gui")
   static constexpr const char* kItemLayout = "/gui/t_tongyong_tip01_item.gui";
   explicit CCommonNotificationGetLackItemInShopPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
   int64_t lack_num = 0;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonNotificationGetLackItemInShopPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -51,9 +46,7 @@ class CCommonNotificationGetLackItemInShopPrefab : public CPrefabGui {
 };
 
 class CCommonNotificationGetLackItemInShopUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CCommonNotificationGetLackItemInShopUI";
-  explicit CCommonNotificationGetLackItemInShopUI(std::string name);
+  PREFAB_SCREEN(CCommonNotificationGetLackItemInShopUI)
 
   CCommonNotificationGetLackItemInShopPrefab* notice = nullptr;
 
@@ -62,9 +55,6 @@ class CCommonNotificationGetLackItemInShopUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_common_notification_get_lack_item_in_shop {
-// The module load: registers the notice.
-void Init();
-}  // namespace ui_common_notification_get_lack_item_in_shop
+SCREEN_MODULE(ui_common_notification_get_lack_item_in_shop)
 
 }  // namespace game

@@ -197,8 +197,6 @@ void CControlFlyUI::Free(int index) {
   if (stable) stable->Visible(false);
 }
 
-namespace ui_control_fly {
-void Init() { g_fnCheckCallUI<CControlFlyUI>(); }
-}  // namespace ui_control_fly
+SCREEN_MODULE_SETUP(ui_control_fly, CControlFlyUI)
 
 }  // namespace game

@@ -37,17 +37,14 @@ struct CFlyPiece {
 
 // The start burst.
 class CUIFlyStartPosPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CUIFlyStartPosPrefab";
-  static constexpr const char* kLayout = "/gui/fly_ui.gui";
+  PREFAB_TYPE(CUIFlyStartPosPrefab, "/gui/fly_ui.gui")
   CUIFlyStartPosPrefab(engine::Scene* scene, double x, double y);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CUIFlyPosPrefab)
 };
 
 // One flying piece.
 class CUIFlyPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CUIFlyPrefab";
+  PREFAB_TYPE(CUIFlyPrefab)
   using EndFn = std::function<void(const std::string& end_text)>;
   CUIFlyPrefab(engine::Scene* scene, int index);
   void InitData(const CFlyPiece& piece, EndFn end);
@@ -74,8 +71,7 @@ class CUIFlyPrefab final : public CPrefabGui {
 };
 
 class CControlFlyUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CControlFlyUI";
+  PREFAB_TYPE(CControlFlyUI)
   static constexpr double kLandsAt = 0.98;
   static constexpr double kTick = 0.016;
   static constexpr double kSoundGap = 0.03;
@@ -107,9 +103,6 @@ class CControlFlyUI final : public CUIBaseController {
   std::unique_ptr<CUIFlyStartPosPrefab> burst_;
 };
 
-namespace ui_control_fly {
-// The module load: registers the screen.
-void Init();
-}  // namespace ui_control_fly
+SCREEN_MODULE(ui_control_fly)
 
 }  // namespace game

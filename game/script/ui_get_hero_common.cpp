@@ -160,8 +160,6 @@ void CGetHeroCommonUI::VirtualShow() {
 
 void CGetHeroCommonUI::VirtualHide() { hero_prefab->Visible(false); }
 
-namespace ui_get_hero_common {
-void Init() { g_fnCheckCallUI<CGetHeroCommonUI>(); }
-}  // namespace ui_get_hero_common
+SCREEN_MODULE_SETUP(ui_get_hero_common, CGetHeroCommonUI)
 
 }  // namespace game

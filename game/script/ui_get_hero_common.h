@@ -33,9 +33,7 @@ void g_fnOpenGetHeroArrays(const std::vector<int64_t>& hero_ids);
   ONE(par_hero_3, Particle, 10)                                         \
   ONE(lb_title, Label, 11)
 class CDiscoveryResultLeaderBigIconPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CDiscoveryResultLeaderBigIconPrefab";
-  static constexpr const char* kLayout = "/gui/hero_composing_result_hero.gui";
+  PREFAB_PIECE(CDiscoveryResultLeaderBigIconPrefab, "/gui/hero_composing_result_hero.gui")
   static constexpr const char* kSoundStart = "/sound/gethero_bgl.wav";
   static constexpr const char* kSoundName = "/sound/gethero_showname.wav";
 
@@ -45,7 +43,6 @@ class CDiscoveryResultLeaderBigIconPrefab : public CPrefabGui {
   void StartDisplay();
 
   int64_t hero_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CDiscoveryResultLeaderBigIconPrefab)
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
  protected:
@@ -66,9 +63,7 @@ class CGetHeroCommonPrefab final : public CDiscoveryResultLeaderBigIconPrefab {
 };
 
 class CGetHeroCommonUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CGetHeroCommonUI";
-  explicit CGetHeroCommonUI(std::string name);
+  PREFAB_SCREEN(CGetHeroCommonUI)
 
   std::deque<HeroPtr> arr_hero;
   bool playing = false;
@@ -84,9 +79,6 @@ class CGetHeroCommonUI final : public CUIBaseController {
   void Next();
 };
 
-namespace ui_get_hero_common {
-// The module's load: registers CGetHeroCommonUI.
-void Init();
-}  // namespace ui_get_hero_common
+SCREEN_MODULE(ui_get_hero_common)
 
 }  // namespace game

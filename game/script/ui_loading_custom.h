@@ -53,9 +53,7 @@ class CCustomLoadingPrefab : public CLoadingPieceGui {
   ARRAY(img_door_left, Image, 10, 9)                   \
   ARRAY(img_door_right, Image, 20, 6)
 class CLoadingGatePrefab : public CCustomLoadingPrefab {
- public:
-  static constexpr std::string_view kTypeName = "CLoadingGatePrefab";
-  static constexpr std::string_view kLayout = "/gui/loading_battle.gui";
+  PREFAB_PIECE(CLoadingGatePrefab, "/gui/loading_battle.gui")
   static constexpr const char* kLeftDoorCurve = "/curve_anim/damen_zuo.ca;1";
   static constexpr const char* kRightDoorCurve = "/curve_anim/damen_you.ca;1";
 
@@ -64,8 +62,6 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   // What moves with each door: thirteen controls on the left, seven on the right.
   std::vector<engine::Control*> LeftDoor() const;
   std::vector<engine::Control*> RightDoor() const;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingGatePrefab)
 
  protected:
   void VirtualShowed() override;
@@ -86,9 +82,7 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   ONE(img_radar, Image, 7)                                  \
   ONE(img_frame, Image, 8)
 class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
- public:
-  static constexpr std::string_view kTypeName = "CBattleMapLoadingPrefab";
-  static constexpr std::string_view kLayout = "/gui/loding_ready.gui";
+  PREFAB_PIECE(CBattleMapLoadingPrefab, "/gui/loding_ready.gui")
   static constexpr int kDefaultTipCount = 2;
 
   explicit CBattleMapLoadingPrefab(engine::Scene* scene);
@@ -98,8 +92,6 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   void RefreshTips();
   // The percentage of a progress: its whole per cent rounded up ("1%" for 0.001).
   static std::string PercentText(double progress);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleMapLoadingPrefab)
 
  protected:
   // Resets, behind the loading screen's other layouts.
@@ -116,9 +108,7 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   ONE(par_burst_1, Particle, 5)                               \
   ONE(par_burst_2, Particle, 6)
 class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
- public:
-  static constexpr std::string_view kTypeName = "CLoadingBattleStartPrefab";
-  static constexpr std::string_view kLayout = "/gui/pve_start.gui";
+  PREFAB_PIECE(CLoadingBattleStartPrefab, "/gui/pve_start.gui")
   static constexpr const char* kFadeInCurve = "/curve_anim/fadein_15.ca;1";
   static constexpr const char* kLeftGunCurve = "/curve_anim/pve_start_left.ca;1";
   static constexpr const char* kRightGunCurve = "/curve_anim/pve_start_right.ca;1";
@@ -129,7 +119,6 @@ class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
 
   bool is_start = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingBattleStartPrefab)
 
  protected:
   bool MovesDisplay() const override { return false; }

@@ -141,8 +141,6 @@ void CMainBaseInfoUI::VirtualTimer(engine::TimerId timer_id, double, double, dou
   stop_server_fun->RefreshTimer();
 }
 
-namespace ui_main_base_info {
-void Init() { g_fnCheckCallUI<CMainBaseInfoUI>(); }
-}  // namespace ui_main_base_info
+SCREEN_MODULE_SETUP(ui_main_base_info, CMainBaseInfoUI)
 
 }  // namespace game

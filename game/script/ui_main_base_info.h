@@ -31,35 +31,25 @@ namespace game {
   ONE(img_chongzhi_redpoint, Image, 607)                \
   ONE(par_vip, Particle, 701)
 class CMainBaseInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainBaseInfoPrefab";
-  static constexpr const char* kLayout = "/gui/main_base_info.gui";
+  PREFAB_PIECE(CMainBaseInfoPrefab, "/gui/main_base_info.gui")
   explicit CMainBaseInfoPrefab(engine::Scene* scene);
 
   // Nothing while hidden.
   void Update();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainBaseInfoPrefab)
 };
 
 #define PREFAB_CONTROLS_CMainStopServerTimeFunPrefab(ONE, ARRAY) \
   ONE(btn_set, Button, 1)                                        \
   ONE(lb_time, Label, 2)
 class CMainStopServerTimeFunPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainStopServerTimeFunPrefab";
-  static constexpr const char* kLayout = "/gui/tingfu_main.gui";
+  PREFAB_PIECE(CMainStopServerTimeFunPrefab, "/gui/tingfu_main.gui")
   explicit CMainStopServerTimeFunPrefab(engine::Scene* scene);
 
   void RefreshTimer();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainStopServerTimeFunPrefab)
 };
 
 class CMainBaseInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainBaseInfoUI";
-  explicit CMainBaseInfoUI(std::string name);
+  PREFAB_SCREEN(CMainBaseInfoUI)
 
   CMainBaseInfoPrefab* main_base_info = nullptr;
   CMainStopServerTimeFunPrefab* stop_server_fun = nullptr;
@@ -71,9 +61,6 @@ class CMainBaseInfoUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_main_base_info {
-// The module load: registers the panel.
-void Init();
-}  // namespace ui_main_base_info
+SCREEN_MODULE(ui_main_base_info)
 
 }  // namespace game

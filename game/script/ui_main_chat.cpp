@@ -29,10 +29,6 @@ constexpr int64_t kStripImageSize = 100;
 
 }  // namespace
 
-std::string g_fnChannelShortName(int channel) {
-  return channel >= 0 && channel < static_cast<int>(std::size(g_arr_channel_name)) ? g_arr_channel_name[channel] : "";
-}
-
 std::string g_fnStripSystemRow(const CChatMsg& message) {
   const std::string text = message.GetSystemContentWithoutLine();
   std::string cut = g_fnTruncationName(":" + text, kStripSystemWidth);
@@ -188,8 +184,6 @@ void CMainChatUI::VirtualHide() {
   ui_chat_channel_select_main->Visible(false);
 }
 
-namespace ui_main_chat {
-void Init() { g_fnCheckCallUI<CMainChatUI>(); }
-}  // namespace ui_main_chat
+SCREEN_MODULE_SETUP(ui_main_chat, CMainChatUI)
 
 }  // namespace game

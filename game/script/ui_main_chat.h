@@ -11,10 +11,6 @@ namespace game {
 
 class CChatMsg;
 
-// The dictionary keys of the channels' short names, by channel number ("" for System).
-inline constexpr const char* g_arr_channel_name[] = {"", "channel_world_1", "channel_alliance_1", "channel_team_1"};
-std::string g_fnChannelShortName(int channel);
-
 // The strip's widths, in display units.
 inline constexpr int kStripSystemWidth = 45;
 inline constexpr int kStripNormalBudget = 46;
@@ -25,12 +21,9 @@ std::string g_fnStripNormalRow(const CChatMsg& message);
 
 #define PREFAB_CONTROLS_CChatBreviaryPrefab(ONE, ARRAY) ONE(message_rlb, RichLabel, 1)
 class CChatBreviaryPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatBreviaryPrefab";
-  static constexpr const char* kLayout = "/gui/main_chat_fun_item.gui";
+  PREFAB_PIECE(CChatBreviaryPrefab, "/gui/main_chat_fun_item.gui")
   explicit CChatBreviaryPrefab(const CChatMsg* message) : CPrefabGui(kTypeName), chat_info(message) {}
   const CChatMsg* chat_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatBreviaryPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -43,28 +36,22 @@ class CChatBreviaryPrefab : public CPrefabGui {
   ONE(btn_chat, Button, 4)                          \
   ONE(btn_setting, Button, 5)
 class CMainChatPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainChatPrefab";
-  static constexpr const char* kLayout = "/gui/main_chat_fun.gui";
+  PREFAB_PIECE(CMainChatPrefab, "/gui/main_chat_fun.gui")
   explicit CMainChatPrefab(engine::Scene* scene);
   ~CMainChatPrefab() override;
   void ShowChatBreviary();
   void UpdateShow();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainChatPrefab)
 };
 
 #define PREFAB_CONTROLS_CChatChannelItemPrefab(ONE, ARRAY) \
   ONE(btn_channel, Button, 1)                              \
   ONE(lb_channel_name, Label, 2)
 class CChatChannelItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatChannelItemPrefab";
-  static constexpr const char* kLayout = "/gui/main_chat_setting01.gui";
+  PREFAB_PIECE(CChatChannelItemPrefab, "/gui/main_chat_setting01.gui")
   explicit CChatChannelItemPrefab(int c) : CPrefabGui(kTypeName), channel(c) {}
   int channel;
   void UpdateChannelButton();
   void ClickChannelButton();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatChannelItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -74,21 +61,16 @@ class CChatChannelItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 1)                                    \
   ONE(channel_scl, ScrollList, 2)
 class CChatChannelMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatChannelMainPrefab";
-  static constexpr const char* kLayout = "/gui/main_chat_setting.gui";
+  PREFAB_PIECE(CChatChannelMainPrefab, "/gui/main_chat_setting.gui")
   explicit CChatChannelMainPrefab(engine::Scene* scene);
   ~CChatChannelMainPrefab() override;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatChannelMainPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CMainChatUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainChatUI";
-  explicit CMainChatUI(std::string name);
+  PREFAB_SCREEN(CMainChatUI)
 
   void RefreshChatBreviary();
   void ChannelSettingUIOpen();
@@ -106,9 +88,6 @@ class CMainChatUI final : public CUIBaseController {
   void OnStateEnter(EGameState state);
 };
 
-namespace ui_main_chat {
-// The module load: registers the strip.
-void Init();
-}  // namespace ui_main_chat
+SCREEN_MODULE(ui_main_chat)
 
 }  // namespace game

@@ -128,11 +128,6 @@ void CMainCoordinateUI::VirtualTimer(engine::TimerId timer_id, double, double, d
   if (timer && timer_id == *timer && prefab->GetVisible()) prefab->Update();
 }
 
-namespace ui_main_city_msg_top {
-void Init() {
-  g_fnCheckCallUI<CMainCityMsgTopUI>();
-  g_fnCheckCallUI<CMainCoordinateUI>();
-}
-}  // namespace ui_main_city_msg_top
+SCREEN_MODULE_SETUP(ui_main_city_msg_top, CMainCityMsgTopUI, CMainCoordinateUI)
 
 }  // namespace game

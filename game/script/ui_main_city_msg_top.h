@@ -22,9 +22,7 @@ inline constexpr double kBannerSpeed = 59.5;
   ONE(rlb_msg, RichLabel, 4)                              \
   ONE(btn_block, Button, 5)
 class CMainCityMsgTopPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainCityMsgTopPrefab";
-  static constexpr const char* kLayout = "/gui/maincity_msg_top.gui";
+  PREFAB_PIECE(CMainCityMsgTopPrefab, "/gui/maincity_msg_top.gui")
   explicit CMainCityMsgTopPrefab(engine::Scene* scene);
 
   void RefreshData();
@@ -35,7 +33,6 @@ class CMainCityMsgTopPrefab : public CPrefabGui {
 
   double old_x = 0, old_y = 0;
   bool rolling = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainCityMsgTopPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -47,9 +44,7 @@ class CMainCityMsgTopPrefab : public CPrefabGui {
 };
 
 class CMainCityMsgTopUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainCityMsgTopUI";
-  explicit CMainCityMsgTopUI(std::string name);
+  PREFAB_SCREEN(CMainCityMsgTopUI)
   CMainCityMsgTopPrefab* maincity_msg_top = nullptr;
 
  protected:
@@ -65,21 +60,17 @@ class CMainCityMsgTopUI final : public CUIBaseController {
   ONE(btn_position, Button, 5)                            \
   ONE(lb_position, Label, 6)
 class CMainCoordinatePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainCoordinatePrefab";
-  static constexpr const char* kLayout = "/gui/main_coordinate.gui";
+  PREFAB_PIECE(CMainCoordinatePrefab, "/gui/main_coordinate.gui")
   explicit CMainCoordinatePrefab(engine::Scene* scene);
   void Update();
   int grid_x = 0, grid_y = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainCoordinatePrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CMainCoordinateUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainCoordinateUI";
+  PREFAB_TYPE(CMainCoordinateUI)
   static constexpr double kRefreshSeconds = 0.033;
   explicit CMainCoordinateUI(std::string name);
   CMainCoordinatePrefab* prefab = nullptr;
@@ -91,9 +82,6 @@ class CMainCoordinateUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_main_city_msg_top {
-// The module load: registers the banner and the coordinate box.
-void Init();
-}  // namespace ui_main_city_msg_top
+SCREEN_MODULE(ui_main_city_msg_top)
 
 }  // namespace game

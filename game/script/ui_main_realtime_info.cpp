@@ -500,8 +500,6 @@ void CMainRealtimeInfoUI::VirtualTimer(engine::TimerId timer_id, double, double,
   else prefab_shrinked->UpdateHint();
 }
 
-namespace ui_main_realtime_info {
-void Init() { g_fnCheckCallUI<CMainRealtimeInfoUI>(); }
-}  // namespace ui_main_realtime_info
+SCREEN_MODULE_SETUP(ui_main_realtime_info, CMainRealtimeInfoUI)
 
 }  // namespace game

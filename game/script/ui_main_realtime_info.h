@@ -55,15 +55,13 @@ std::pair<int, int> g_fnRealtimeCounts();
   ONE(btn_tag, Button, 1)                                      \
   ONE(lb_tag, Label, 2)
 class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainRealtimeInfoTagPrefab";
+  PREFAB_PIECE(CMainRealtimeInfoTagPrefab)
   CMainRealtimeInfoTagPrefab(ERealtimeInfoTag state, std::string label_text)
       : CPrefabGui(kTypeName), state(state), label_text(std::move(label_text)) {}
   void SetActive(bool on);
   ERealtimeInfoTag state;
   std::string label_text;
   std::optional<bool> active;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoTagPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -75,9 +73,7 @@ class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
   ONE(btn_shrink, Button, 3)                                \
   ONE(img_bg, Image, 4)
 class CMainRealtimeInfoPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainRealtimeInfoPrefab";
-  static constexpr const char* kLayout = "/gui/main_realtime_info.gui";
+  PREFAB_PIECE(CMainRealtimeInfoPrefab, "/gui/main_realtime_info.gui")
   static constexpr const char* kRowLayout = "/gui/main_left_fun_item.gui";
   static constexpr const char* kTagLayout = "/gui/main_realtime_info_tag_item.gui";
   explicit CMainRealtimeInfoPrefab(engine::Scene* scene);
@@ -95,7 +91,6 @@ class CMainRealtimeInfoPrefab final : public CPrefabGui {
   std::vector<CRealtimeTagEntry> array_tag;
   std::vector<CRealtimeCountdownEntry> array_countdown_data;
   std::vector<CRealtimeArmyEntry> array_army_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoPrefab)
 
  private:
   void UpdateTags(int armies, int countdowns);
@@ -110,19 +105,14 @@ class CMainRealtimeInfoPrefab final : public CPrefabGui {
   ONE(btn_expand, Button, 1)                                        \
   ONE(par_hint, Particle, 2)
 class CMainRealtimeInfoShrinkedPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainRealtimeInfoShrinkedPrefab";
-  static constexpr const char* kLayout = "/gui/main_realtime_info_shrinked.gui";
+  PREFAB_PIECE(CMainRealtimeInfoShrinkedPrefab, "/gui/main_realtime_info_shrinked.gui")
   explicit CMainRealtimeInfoShrinkedPrefab(engine::Scene* scene);
   // Fires the hint while research or construction stands idle, stops it when both are busy.
   void UpdateHint();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainRealtimeInfoShrinkedPrefab)
 };
 
 class CMainRealtimeInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainRealtimeInfoUI";
-  explicit CMainRealtimeInfoUI(std::string name);
+  PREFAB_SCREEN(CMainRealtimeInfoUI)
 
   CMainRealtimeInfoPrefab* prefab_expanded = nullptr;
   CMainRealtimeInfoShrinkedPrefab* prefab_shrinked = nullptr;
@@ -138,9 +128,6 @@ class CMainRealtimeInfoUI final : public CUIBaseController {
   void ShowPart();
 };
 
-namespace ui_main_realtime_info {
-// The module's load: registers CMainRealtimeInfoUI.
-void Init();
-}  // namespace ui_main_realtime_info
+SCREEN_MODULE(ui_main_realtime_info)
 
 }  // namespace game

@@ -208,8 +208,6 @@ void CMainRightDownFunUI::OnGuideUpdate() {
   main_down->BtnUpdateShow();
 }
 
-namespace ui_main_right_down_fun {
-void Init() { g_fnCheckCallUI<CMainRightDownFunUI>(); }
-}  // namespace ui_main_right_down_fun
+SCREEN_MODULE_SETUP(ui_main_right_down_fun, CMainRightDownFunUI)
 
 }  // namespace game

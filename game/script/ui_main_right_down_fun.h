@@ -29,14 +29,12 @@ struct CMainFunButton {
   ONE(img_new, Image, 3)                                  \
   ONE(par_border, Particle, 4)
 class CMainScrollItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainScrollItemPrefab";
+  PREFAB_PIECE(CMainScrollItemPrefab)
   explicit CMainScrollItemPrefab(CMainFunButton entry);
 
   void Refresh();
 
   CMainFunButton entry;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainScrollItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -49,9 +47,7 @@ class CMainScrollItemPrefab : public CPrefabGui {
   ONE(btn_shrink, Button, 10)                          \
   ONE(btn_assist, Button, 11)
 class CMainDownFunPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainDownFunPrefab";
-  static constexpr const char* kLayout = "/gui/main_down_fun.gui";
+  PREFAB_PIECE(CMainDownFunPrefab, "/gui/main_down_fun.gui")
   static constexpr const char* kItemLayout = "/gui/main_down_item.gui";
   explicit CMainDownFunPrefab(engine::Scene* scene);
 
@@ -71,7 +67,6 @@ class CMainDownFunPrefab : public CPrefabGui {
   static constexpr engine::ClipRect kUpperClip{0, 0, 636, 120};
   std::optional<std::set<std::string>> arr_guide_show_btn;
   std::vector<CMainFunButton> arr_btn_down, arr_btn_up, arr_btn_top;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainDownFunPrefab)
 
  protected:
   void VirtualShowed() override { Init(); }
@@ -82,9 +77,7 @@ class CMainDownFunPrefab : public CPrefabGui {
 };
 
 class CMainRightDownFunUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainRightDownFunUI";
-  explicit CMainRightDownFunUI(std::string name);
+  PREFAB_SCREEN(CMainRightDownFunUI)
 
   void OnGuideUpdate();
 
@@ -98,9 +91,6 @@ class CMainRightDownFunUI final : public CUIBaseController {
 // The friends badge: FriendReward unless None, else FriendApply unless None, else FriendInvitee.
 ECorner g_fnMainFriendCorner(ECorner reward, ECorner apply, ECorner invitee);
 
-namespace ui_main_right_down_fun {
-// The module load: registers the bar.
-void Init();
-}  // namespace ui_main_right_down_fun
+SCREEN_MODULE(ui_main_right_down_fun)
 
 }  // namespace game

@@ -151,8 +151,6 @@ void CMainRightUpFunUI::DestroyTimer() {
   Drop(delay_enable_click_timer);
 }
 
-namespace ui_main_right_up_fun {
-void Init() { g_fnCheckCallUI<CMainRightUpFunUI>(); }
-}  // namespace ui_main_right_up_fun
+SCREEN_MODULE_SETUP(ui_main_right_up_fun, CMainRightUpFunUI)
 
 }  // namespace game

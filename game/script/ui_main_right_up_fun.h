@@ -16,15 +16,11 @@ namespace game {
   ONE(img_corner, Image, 2)                           \
   ONE(img_bg, Image, 3)
 class CMainMapFunPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainMapFunPrefab";
-  static constexpr const char* kLayout = "/gui/main_map_fun.gui";
+  PREFAB_PIECE(CMainMapFunPrefab, "/gui/main_map_fun.gui")
   explicit CMainMapFunPrefab(engine::Scene* scene);
 
   void ToggleBtnImage(EGameState state);
   void EnableClick();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainMapFunPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -49,22 +45,16 @@ class CMainMapFunPrefab : public CPrefabGui {
   ONE(btn_buff, Button, 41)                             \
   ONE(btn_buff_fake, Button, 42)
 class CMainResourcePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMainResourcePrefab";
-  static constexpr const char* kLayout = "/gui/main_resources.gui";
+  PREFAB_PIECE(CMainResourcePrefab, "/gui/main_resources.gui")
   explicit CMainResourcePrefab(engine::Scene* scene);
 
   // Sets the three icons.
   void Init();
   void Update();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMainResourcePrefab)
 };
 
 class CMainRightUpFunUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMainRightUpFunUI";
-  explicit CMainRightUpFunUI(std::string name);
+  PREFAB_SCREEN(CMainRightUpFunUI)
 
   CMainMapFunPrefab* scene_switch_prefab = nullptr;
   CMainResourcePrefab* main_resource = nullptr;
@@ -84,9 +74,6 @@ class CMainRightUpFunUI final : public CUIBaseController {
   void Drop(std::optional<engine::TimerId>& timer_id);
 };
 
-namespace ui_main_right_up_fun {
-// The module load: registers the switch and the resource bar.
-void Init();
-}  // namespace ui_main_right_up_fun
+SCREEN_MODULE(ui_main_right_up_fun)
 
 }  // namespace game

@@ -305,13 +305,7 @@ void CPlayerDetailChangeIntroUI::VirtualShow() {
   ui_main->Setup();
 }
 
-namespace ui_player_detail {
-void Init() {
-  g_fnCheckCallUI<CPlayerDetailUI>();
-  g_fnCheckCallUI<CPlayerDetailChangeNameUI>();
-  g_fnCheckCallUI<CPlayerDetailChangeFaceIdUI>();
-  g_fnCheckCallUI<CPlayerDetailChangeIntroUI>();
-}
-}  // namespace ui_player_detail
+SCREEN_MODULE_SETUP(ui_player_detail, CPlayerDetailUI, CPlayerDetailChangeNameUI, CPlayerDetailChangeFaceIdUI,
+                    CPlayerDetailChangeIntroUI)
 
 }  // namespace game

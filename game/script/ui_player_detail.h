@@ -36,22 +36,16 @@ namespace game {
   ONE(btn_power_info, Button, 20)                       \
   ONE(btn_kill_info, Button, 21)
 class CPlayerDetailPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailPrefab";
-  static constexpr const char* kLayout = "/gui/player_gerenxinxi.gui";
+  PREFAB_PIECE(CPlayerDetailPrefab, "/gui/player_gerenxinxi.gui")
 
   explicit CPlayerDetailPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailPrefab)
 
   void UpdateDetail();
   void UpdateIntro();
 };
 
 class CPlayerDetailUI final : public CPiecePopupUI<CPlayerDetailPrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailUI";
-  explicit CPlayerDetailUI(std::string name);
+  PREFAB_SCREEN(CPlayerDetailUI)
 
  protected:
   void VirtualShow() override;
@@ -68,22 +62,17 @@ class CPlayerDetailUI final : public CPiecePopupUI<CPlayerDetailPrefab> {
   ONE(lb_cost, Label, 7)                                          \
   ONE(btn_submit, Button, 8)
 class CPlayerDetailChangeNamePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeNamePrefab";
-  static constexpr const char* kLayout = "/gui/player_genghuanmingzi.gui";
+  PREFAB_PIECE(CPlayerDetailChangeNamePrefab, "/gui/player_genghuanmingzi.gui")
 
   explicit CPlayerDetailChangeNamePrefab(engine::Scene* scene);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeNamePrefab)
   int type = 0;
 
   void Setup();
 };
 
 class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChangeNamePrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeNameUI";
-  explicit CPlayerDetailChangeNameUI(std::string name);
+  PREFAB_SCREEN(CPlayerDetailChangeNameUI)
 
  protected:
   void VirtualShow() override;
@@ -95,12 +84,10 @@ class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChange
   ONE(btn_face, Button, 1)                                        \
   ONE(img_select, Image, 2)
 class CPlayerDetailFaceIdItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailFaceIdItemPrefab";
+  PREFAB_PIECE(CPlayerDetailFaceIdItemPrefab)
   explicit CPlayerDetailFaceIdItemPrefab(int64_t face) : CPrefabGui(kTypeName), face(face) {}
 
   const int64_t face;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailFaceIdItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -109,15 +96,13 @@ class CPlayerDetailFaceIdItemPrefab : public CPrefabGui {
 // One row of up to four portraits.
 #define PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab(ONE, ARRAY) ONE(scl_faces, ScrollList, 1)
 class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailFaceIdListPrefab";
+  PREFAB_PIECE(CPlayerDetailFaceIdListPrefab)
   static constexpr const char* kItemLayout = "/gui/player_genghuantouxiang_item.gui";
   static constexpr int kPerRow = 4;
   explicit CPlayerDetailFaceIdListPrefab(std::vector<int64_t> faces);
 
   std::vector<int64_t> faces;
   std::vector<CPlayerDetailFaceIdItemPrefab*> items;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -129,14 +114,11 @@ class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 3)                                      \
   ONE(btn_submit, Button, 4)
 class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeFaceIdPrefab";
-  static constexpr const char* kLayout = "/gui/player_genghuantouxiang.gui";
+  PREFAB_PIECE(CPlayerDetailChangeFaceIdPrefab, "/gui/player_genghuantouxiang.gui")
   static constexpr const char* kRowLayout = "/gui/player_genghuantouxiang_list.gui";
 
   explicit CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeFaceIdPrefab)
   int64_t face_id = 0;                    // the choice so far
 
   // 0, -1, the usable owned heroes, then the others, in the hero manager's order.
@@ -150,9 +132,7 @@ class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
 };
 
 class CPlayerDetailChangeFaceIdUI final : public CPiecePopupUI<CPlayerDetailChangeFaceIdPrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeFaceIdUI";
-  explicit CPlayerDetailChangeFaceIdUI(std::string name);
+  PREFAB_SCREEN(CPlayerDetailChangeFaceIdUI)
 
  protected:
   void VirtualShow() override;
@@ -166,13 +146,9 @@ class CPlayerDetailChangeFaceIdUI final : public CPiecePopupUI<CPlayerDetailChan
   ONE(lb_count, Label, 5)                                          \
   ONE(btn_submit, Button, 6)
 class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeIntroPrefab";
-  static constexpr const char* kLayout = "/gui/player_jianjie.gui";
+  PREFAB_PIECE(CPlayerDetailChangeIntroPrefab, "/gui/player_jianjie.gui")
 
   explicit CPlayerDetailChangeIntroPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerDetailChangeIntroPrefab)
 
   // The box shows the stored introduction, its limit the maximum width.
   void Setup();
@@ -181,17 +157,12 @@ class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
 };
 
 class CPlayerDetailChangeIntroUI final : public CPiecePopupUI<CPlayerDetailChangeIntroPrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerDetailChangeIntroUI";
-  explicit CPlayerDetailChangeIntroUI(std::string name);
+  PREFAB_SCREEN(CPlayerDetailChangeIntroUI)
 
  protected:
   void VirtualShow() override;
 };
 
-namespace ui_player_detail {
-// The module's load: registers the card and its editors.
-void Init();
-}  // namespace ui_player_detail
+SCREEN_MODULE(ui_player_detail)
 
 }  // namespace game

@@ -148,11 +148,6 @@ CTiliBuyUI::CTiliBuyUI(std::string name) : CTiliScreenBase(std::move(name)) {
   SetEventCallback(EVTID::PLAYER_TILI_BUY_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); }, false);
 }
 
-namespace ui_player_tili {
-void Init() {
-  g_fnCheckCallUI<CPlayerTiliUI>();
-  g_fnCheckCallUI<CTiliBuyUI>();
-}
-}  // namespace ui_player_tili
+SCREEN_MODULE_SETUP(ui_player_tili, CPlayerTiliUI, CTiliBuyUI)
 
 }  // namespace game

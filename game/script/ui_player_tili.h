@@ -22,16 +22,12 @@ namespace game {
   ONE(btn_buy, Button, 9)                             \
   ONE(btn_vip, Button, 10)
 class CPlayerTiliPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerTiliPrefab";
-  static constexpr const char* kLayout = "/gui/power_tili_03_tip.gui";
+  PREFAB_PIECE(CPlayerTiliPrefab, "/gui/power_tili_03_tip.gui")
   explicit CPlayerTiliPrefab(engine::Scene* scene);
 
   // The countdowns, the purchases left and the buy button's look.
   void Update();
   void SetTexts();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerTiliPrefab)
 };
 
 #define PREFAB_CONTROLS_CTiliBuyPrefab(ONE, ARRAY) \
@@ -42,15 +38,11 @@ class CPlayerTiliPrefab : public CPrefabGui {
   ONE(btn_buy, Button, 5)                          \
   ONE(btn_close, Button, 6)
 class CTiliBuyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTiliBuyPrefab";
-  static constexpr const char* kLayout = "/gui/power_tili_02_tip.gui";
+  PREFAB_PIECE(CTiliBuyPrefab, "/gui/power_tili_02_tip.gui")
   explicit CTiliBuyPrefab(engine::Scene* scene);
 
   void Update();
   void SetTexts();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTiliBuyPrefab)
 };
 
 // A screen with the common window frame of kind None and a one-second refresh while shown.
@@ -69,25 +61,18 @@ class CTiliScreenBase : public CUIBaseController {
 };
 
 class CPlayerTiliUI final : public CTiliScreenBase<CPlayerTiliPrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerTiliUI";
-  explicit CPlayerTiliUI(std::string name);
+  PREFAB_SCREEN(CPlayerTiliUI)
   // The daily-limit dialog, its countdown to the daily reset evaluated every second.
   static void OnBuyLimit();
 };
 
 class CTiliBuyUI final : public CTiliScreenBase<CTiliBuyPrefab> {
- public:
-  static constexpr const char* kTypeName = "CTiliBuyUI";
-  explicit CTiliBuyUI(std::string name);
+  PREFAB_SCREEN(CTiliBuyUI)
 };
 
 // The text of a countdown: the time left, or "" while no time reaches the target.
 std::string g_fnTiliCountdownText(std::optional<int64_t> seconds);
 
-namespace ui_player_tili {
-// The module's load: registers both screens.
-void Init();
-}  // namespace ui_player_tili
+SCREEN_MODULE(ui_player_tili)
 
 }  // namespace game

@@ -430,8 +430,6 @@ void CPointsActivityUI::VirtualTimer(engine::TimerId timer_id, double, double, d
 
 void CPointsActivityUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
-namespace ui_points_activity {
-void Init() { g_fnCheckCallUI<CPointsActivityUI>(); }
-}  // namespace ui_points_activity
+SCREEN_MODULE_SETUP(ui_points_activity, CPointsActivityUI)
 
 }  // namespace game

@@ -25,13 +25,11 @@ class CPointsActivityRankingPlayer;
   ONE(img_new, Image, 4)                                  \
   ONE(img_red, Image, 5)
 class CCPointsActItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsActItemPrefab";
+  PREFAB_PIECE(CCPointsActItemPrefab)
   CCPointsActItemPrefab(CPointsActivity* activity, const CPointsActivity* selected);
   void UpdateSelected(const CPointsActivity* selected);
 
   CPointsActivity* activity;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -42,11 +40,9 @@ class CCPointsActItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CCPointsActInfoTitleItemPrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CCPointsActInfoTitleItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsActInfoTitleItemPrefab";
+  PREFAB_PIECE(CCPointsActInfoTitleItemPrefab)
   explicit CCPointsActInfoTitleItemPrefab(CPointsActivity* activity) : CPrefabGui(kTypeName), activity(activity) {}
   CPointsActivity* activity;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoTitleItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -59,12 +55,10 @@ class CCPointsActInfoTitleItemPrefab : public CPrefabGui {
   ONE(img_countdown, Image, 4)                                    \
   ONE(img_below, Image, 5)
 class CCPointsActInfoDescItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsActInfoDescItemPrefab";
+  PREFAB_PIECE(CCPointsActInfoDescItemPrefab)
   explicit CCPointsActInfoDescItemPrefab(CPointsActivity* activity) : CPrefabGui(kTypeName), activity(activity) {}
   void Countdown();
   CPointsActivity* activity;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoDescItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -75,11 +69,9 @@ class CCPointsActInfoDescItemPrefab : public CPrefabGui {
   ONE(lb_count, Label, 2)                                       \
   ONE(lb_mark, Label, 3)
 class CCPointsAbstractItemsPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsAbstractItemsPrefab";
+  PREFAB_PIECE(CCPointsAbstractItemsPrefab)
   explicit CCPointsAbstractItemsPrefab(CAbstractItem item) : CPrefabGui(kTypeName), abstract_item(std::move(item)) {}
   CAbstractItem abstract_item;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsAbstractItemsPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -88,13 +80,11 @@ class CCPointsAbstractItemsPrefab : public CPrefabGui {
 // A line of up to four reward icons.
 #define PREFAB_CONTROLS_CCPointsAbstractLinePrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 1)
 class CCPointsAbstractLinePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsAbstractLinePrefab";
+  PREFAB_PIECE(CCPointsAbstractLinePrefab)
   static constexpr const char* kItemLayout = "/gui/activity_jifen_item04_2.gui";
   static constexpr double kHeight = 110;
   CCPointsAbstractLinePrefab() : CPrefabGui(kTypeName) {}
   void Add(const CAbstractItem& item) { AddScrollListNode<CCPointsAbstractItemsPrefab>(scl_items, 0, item); }
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsAbstractLinePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -111,14 +101,12 @@ class CCPointsAbstractLinePrefab : public CPrefabGui {
   ONE(img_bg, Image, 8)
 // A phase row, or a ranking band on the same layout.
 class CCPointsActInfoPhaseItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsActInfoPhaseItemPrefab";
+  PREFAB_PIECE(CCPointsActInfoPhaseItemPrefab)
   static constexpr const char* kLineLayout = "/gui/activity_jifen_item04_1.gui";
   CCPointsActInfoPhaseItemPrefab(const CPointsActivityPhase* phase, bool is_show)
       : CPrefabGui(kTypeName), phase(phase), is_show(is_show) {}
   const CPointsActivityPhase* phase;
   bool is_show;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActInfoPhaseItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -127,8 +115,7 @@ class CCPointsActInfoPhaseItemPrefab : public CPrefabGui {
 };
 
 class CCPointsActInfoRankItemPrefab : public CCPointsActInfoPhaseItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CCPointsActInfoRankItemPrefab";
+  PREFAB_TYPE(CCPointsActInfoRankItemPrefab)
   explicit CCPointsActInfoRankItemPrefab(const CPointsActivityRankingPlayer* band)
       : CCPointsActInfoPhaseItemPrefab(nullptr, false), ranking_player(band) {}
   const CPointsActivityRankingPlayer* ranking_player;
@@ -139,10 +126,8 @@ class CCPointsActInfoRankItemPrefab : public CCPointsActInfoPhaseItemPrefab {
 
 #define PREFAB_CONTROLS_CCPointsActFortRankPrefab(ONE, ARRAY) ONE(btn_rank, Button, 302)
 class CCPointsActFortRankPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCPointsActFortRankPrefab";
+  PREFAB_PIECE(CCPointsActFortRankPrefab)
   CCPointsActFortRankPrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCPointsActFortRankPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -165,8 +150,7 @@ class CActivityPrefab : public CPrefabGui {
 };
 
 class CPointsActivityPrefab final : public CActivityPrefab {
- public:
-  static constexpr const char* kTypeName = "CPointsActivityPrefab";
+  PREFAB_TYPE(CPointsActivityPrefab)
   static constexpr const char* template2 = "/gui/activity_jifen_item02.gui";
   static constexpr const char* template3 = "/gui/activity_jifen_item03.gui";
   static constexpr const char* template4 = "/gui/activity_jifen_item04.gui";
@@ -181,8 +165,7 @@ class CPointsActivityPrefab final : public CActivityPrefab {
 // The festival host: the festival's tab 1 (main), 2 (phase rewards) or 3 (member ranking), kept
 // across selections and closing.
 class CAlliacneActivityPrefab final : public CActivityPrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityPrefab";
+  PREFAB_TYPE(CAlliacneActivityPrefab)
   explicit CAlliacneActivityPrefab(engine::Scene* scene);
   void VirtualCActivityPrefabOnRefresh() override { OnRefresh(std::nullopt); }
   void OnRefresh(std::optional<int> shown_tab);
@@ -197,9 +180,7 @@ class CAlliacneActivityPrefab final : public CActivityPrefab {
 };
 
 class CPointsActivityUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CPointsActivityUI";
-  explicit CPointsActivityUI(std::string name);
+  PREFAB_SCREEN(CPointsActivityUI)
 
   void OnOpen(std::optional<int32_t> id);
   void OnActivityInfoRefresh();
@@ -218,9 +199,6 @@ class CPointsActivityUI final : public CUIBaseController {
   void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
-namespace ui_points_activity {
-// The module's load: registers CPointsActivityUI.
-void Init();
-}  // namespace ui_points_activity
+SCREEN_MODULE(ui_points_activity)
 
 }  // namespace game

@@ -241,10 +241,9 @@ void CVipPrefab::OnIcon(int slot, const engine::ControlInput& input) {
   g_fnOptenItemTip(r.Type, r.TableId, input.x, input.y);
 }
 
-CPurchaseUI::CPurchaseUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+CPurchaseUI::CPurchaseUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable});
   purchase_page = CreatePrefab<CPurchasePrefab>(gui_scene);
   vip_page = CreatePrefab<CVipPrefab>(gui_scene);
   prefab_page = {{EPurchaseUIPage::Purchase, purchase_page}, {EPurchaseUIPage::VIP, vip_page}};
@@ -299,8 +298,7 @@ EPurchaseUIPage CPurchaseUI::RequestedPage() const {
 
 void CPurchaseUI::VirtualShow() {
   current_page = RequestedPage();
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
+  ShowFrame();
   ui_bg->SetTitle(g_fnStringFormat(PurchaseUIBgTitle(current_page)));
   if (current_page == EPurchaseUIPage::Purchase) {
     purchase_page->Visible(true, true);
@@ -312,15 +310,11 @@ void CPurchaseUI::VirtualShow() {
 }
 
 void CPurchaseUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   purchase_page->Visible(false);
   vip_page->Visible(false);
 }
 
-void CPurchaseUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
-namespace ui_purchase {
-void Init() { g_fnCheckCallUI<CPurchaseUI>(); }
-}  // namespace ui_purchase
+SCREEN_MODULE_SETUP(ui_purchase, CPurchaseUI)
 
 }  // namespace game

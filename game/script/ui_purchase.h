@@ -40,9 +40,7 @@ class CPurchaseVipHeader : public CPrefabGui {
   ARRAY(img_gift, Image, 71, 6)                     \
   ARRAY(lb_gift, Label, 81, 6)
 class CPurchasePrefab final : public CPurchaseVipHeader {
- public:
-  static constexpr const char* kTypeName = "CPurchasePrefab";
-  static constexpr const char* kLayout = "/gui/recharge_main.gui";
+  PREFAB_PIECE(CPurchasePrefab, "/gui/recharge_main.gui")
   static constexpr int kSlots = 6;
   explicit CPurchasePrefab(engine::Scene* scene);
   // Header, then the product slots.
@@ -51,7 +49,6 @@ class CPurchasePrefab final : public CPurchaseVipHeader {
   void RefreshProducts();
   // Shows the product's diamonds as one diamond reward in the reward popup.
   static void RewardTip(int32_t product_id);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPurchasePrefab)
 };
 
 #define PREFAB_CONTROLS_CVipPrefab(ONE, ARRAY) \
@@ -71,9 +68,7 @@ class CPurchasePrefab final : public CPurchaseVipHeader {
   ONE(par_left, Particle, 51)                  \
   ONE(par_right, Particle, 52)
 class CVipPrefab final : public CPurchaseVipHeader {
- public:
-  static constexpr const char* kTypeName = "CVipPrefab";
-  static constexpr const char* kLayout = "/gui/recharge_tequan.gui";
+  PREFAB_PIECE(CVipPrefab, "/gui/recharge_tequan.gui")
   static constexpr int kSlots = 5;
   explicit CVipPrefab(engine::Scene* scene);
   void Init(int64_t level);
@@ -83,21 +78,17 @@ class CVipPrefab final : public CPurchaseVipHeader {
   // The level the page shows (the number in the title) and the arrows' levels.
   int64_t shown_level = 0;
   std::optional<int64_t> prev_level, next_level;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CVipPrefab)
 
  private:
   void OnClaim();
   void OnIcon(int place, const engine::ControlInput& input);
 };
 
-class CPurchaseUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CPurchaseUI";
-  explicit CPurchaseUI(std::string name);
+class CPurchaseUI final : public CFramedScreen {
+  PREFAB_SCREEN(CPurchaseUI)
 
   void OnOpen(int page, std::optional<int64_t> level);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CPurchasePrefab* purchase_page = nullptr;
   CVipPrefab* vip_page = nullptr;
   std::map<EPurchaseUIPage, CPurchaseVipHeader*> prefab_page;
@@ -107,16 +98,12 @@ class CPurchaseUI final : public CUIBaseController {
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   // The page the context asks for; anything but 0 and 1 means Purchase.
   EPurchaseUIPage RequestedPage() const;
 };
 
-namespace ui_purchase {
-// The module load: registers the window.
-void Init();
-}  // namespace ui_purchase
+SCREEN_MODULE(ui_purchase)
 
 }  // namespace game

@@ -90,8 +90,6 @@ void CQueryPlayerInfoUI::VirtualShow() {
   ui_main->Refresh(game_client::Need(game_client::Client().other_info, "other_info"));
 }
 
-namespace ui_query_player_info {
-void Init() { g_fnCheckCallUI<CQueryPlayerInfoUI>(); }
-}  // namespace ui_query_player_info
+SCREEN_MODULE_SETUP(ui_query_player_info, CQueryPlayerInfoUI)
 
 }  // namespace game

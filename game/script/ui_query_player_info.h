@@ -29,15 +29,11 @@ class COtherPlayerInfo;
   ONE(rlb_intro, RichLabel, 15)                            \
   ONE(btn_translate, Button, 16)
 class CQueryPlayerInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CQueryPlayerInfoPrefab";
-  static constexpr const char* kLayout = "/gui/player_tarenxinxi.gui";
+  PREFAB_PIECE(CQueryPlayerInfoPrefab, "/gui/player_tarenxinxi.gui")
   static constexpr const char* kTranslateShown = "/image/gui_2/news_fanyi01.png";
   static constexpr const char* kTranslateHidden = "/image/gui_2/news_fanyi02.png";
 
   explicit CQueryPlayerInfoPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CQueryPlayerInfoPrefab)
 
   // The whole card from the record; the name and the introduction go in as text only.
   void Refresh(const COtherPlayerInfo& info);
@@ -46,8 +42,7 @@ class CQueryPlayerInfoPrefab : public CPrefabGui {
 };
 
 class CQueryPlayerInfoUI final : public CPiecePopupUI<CQueryPlayerInfoPrefab> {
- public:
-  static constexpr const char* kTypeName = "CQueryPlayerInfoUI";
+  PREFAB_TYPE(CQueryPlayerInfoUI)
 
   explicit CQueryPlayerInfoUI(std::string name);
 
@@ -55,9 +50,6 @@ class CQueryPlayerInfoUI final : public CPiecePopupUI<CQueryPlayerInfoPrefab> {
   void VirtualShow() override;
 };
 
-namespace ui_query_player_info {
-// The module's load: registers CQueryPlayerInfoUI.
-void Init();
-}  // namespace ui_query_player_info
+SCREEN_MODULE(ui_query_player_info)
 
 }  // namespace game

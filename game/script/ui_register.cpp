@@ -292,13 +292,6 @@ void CRegisterTipUI_OnOpen(std::string_view text, std::function<void()> action) 
   if (CRegisterTipUI* tip = Registered<CRegisterTipUI>()) tip->OnOpen(text, std::move(action));
 }
 
-namespace ui_register {
-
-void Init() {
-  g_fnCheckCallUI<CRegisterUI>();
-  g_fnCheckCallUI<CRegisterTipUI>();
-}
-
-}  // namespace ui_register
+SCREEN_MODULE_SETUP(ui_register, CRegisterUI, CRegisterTipUI)
 
 }  // namespace game

@@ -25,9 +25,7 @@ inline constexpr std::string_view kRedSpanClose = "/c#FF#FF#00#00<";
   ONE(lb_code_hint, Label, 6)                          \
   ONE(btn_back, Button, 7)
 class CInvitedCodePrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CInvitedCodePrefab";
-  static constexpr std::string_view kLayout = "/login_res/login/denglu_2c_item2.gui";
+  PREFAB_PIECE(CInvitedCodePrefab, "/login_res/login/denglu_2c_item2.gui")
   static constexpr int kMaxCodeChars = 14;
 
   explicit CInvitedCodePrefab(engine::Scene* scene);
@@ -36,8 +34,6 @@ class CInvitedCodePrefab final : public CPrefabGui {
   bool NumberCheck();
   // The field's code in upper case.
   std::string Code();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedCodePrefab)
 
  protected:
   void VirtualShowed() override;
@@ -52,9 +48,7 @@ class CInvitedCodePrefab final : public CPrefabGui {
   ONE(rlb_invite_link, RichLabel, 6)                \
   ONE(btn_confirm, Button, 7)
 class CRegisterPrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CRegisterPrefab";
-  static constexpr std::string_view kLayout = "/login_res/login/denglu_2_item2.gui";
+  PREFAB_PIECE(CRegisterPrefab, "/login_res/login/denglu_2_item2.gui")
   static constexpr int kMaxNameChars = 99;
   static constexpr int kMaxNameWidth = 12;
 
@@ -75,8 +69,6 @@ class CRegisterPrefab final : public CPrefabGui {
   // The name in the field, trimmed, without the red span and without any markup opener.
   std::string CleanName();
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRegisterPrefab)
-
  protected:
   void VirtualShowed() override { Refresh(); }
 
@@ -88,9 +80,7 @@ class CRegisterPrefab final : public CPrefabGui {
 };
 
 class CRegisterUI final : public CUIBaseController {
- public:
-  static constexpr std::string_view kTypeName = "CRegisterUI";
-  explicit CRegisterUI(std::string name);
+  PREFAB_SCREEN(CRegisterUI)
 
   CInvitedCodePrefab* invited = nullptr;
   CRegisterPrefab* panel = nullptr;
@@ -114,19 +104,14 @@ class CRegisterUI final : public CUIBaseController {
   ONE(btn_confirm, Button, 2)                          \
   ONE(btn_cancel, Button, 3)
 class CRegisterTipPrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CRegisterTipPrefab";
-  static constexpr std::string_view kLayout = "/login_res/login/denglu_3_item2.gui";
+  PREFAB_PIECE(CRegisterTipPrefab, "/login_res/login/denglu_3_item2.gui")
 
   explicit CRegisterTipPrefab(engine::Scene* scene);
   std::function<void()> confirm_action;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRegisterTipPrefab)
 };
 
 class CRegisterTipUI final : public CCommonPopupUI {
- public:
-  static constexpr std::string_view kTypeName = "CRegisterTipUI";
-  explicit CRegisterTipUI(std::string name);
+  PREFAB_SCREEN(CRegisterTipUI)
 
   CRegisterTipPrefab* tip = nullptr;
 
@@ -144,9 +129,6 @@ bool CRegisterUI_OnClose();
 // The tip screen, looked up by name.
 void CRegisterTipUI_OnOpen(std::string_view text, std::function<void()> action);
 
-namespace ui_register {
-// The module's set-up: registers the role creation screen and its tip.
-void Init();
-}  // namespace ui_register
+SCREEN_MODULE(ui_register)
 
 }  // namespace game

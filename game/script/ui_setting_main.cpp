@@ -153,11 +153,10 @@ void CSettingMainPrefab::UpdateOthersUI() {
   btn_help->text = g_fnStringFormat("setting_ui_help_and_support");
 }
 
-CSettingMainUI::CSettingMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::SETTING_MAIN_CLOSE); });
-  ui_main = CreatePrefab<CSettingMainPrefab>(gui_scene);
+CSettingMainUI::CSettingMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::SETTING_MAIN_CLOSE),
+             .title = "setting_ui_title"});
+  ui_main = CreateFramed<CSettingMainPrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_MAIN_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   const auto refresh = [this](const engine::EventArgs&) { ui_main->UpdateAll(); };
@@ -168,15 +167,8 @@ CSettingMainUI::CSettingMainUI(std::string name) : CUIBaseController(std::move(n
 }
 
 void CSettingMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_bg->SetTitle(g_fnStringFormat("setting_ui_title"));
-  ui_main->Visible(true, true);
+  ShowFrame();
   ui_main->UpdateAll();
-}
-
-void CSettingMainUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
 }
 
 CSettingLanguageItemPrefab::CSettingLanguageItemPrefab(WovRecordPtr row)
@@ -224,26 +216,17 @@ void CSettingLanguagePrefab::Update() {
   for (CSettingLanguageItemPrefab* item : arr_item) item->Update();
 }
 
-CSettingLanguageUI::CSettingLanguageUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); },
-                                            [] { Raise(EVTID::SETTING_LANGUAGE_CLOSE); });
-  ui_main = CreatePrefab<CSettingLanguagePrefab>(gui_scene);
+CSettingLanguageUI::CSettingLanguageUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = Raising(EVTID::SETTING_LANGUAGE_CLOSE),
+             .title = "setting_ui_language_title"});
+  ui_main = CreateFramed<CSettingLanguagePrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_LANGUAGE_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_LANGUAGE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 void CSettingLanguageUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_bg->SetTitle(g_fnStringFormat("setting_ui_language_title"));
-  ui_main->Visible(true, true);
+  ShowFrame();
   ui_main->Update();
-}
-
-void CSettingLanguageUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
 }
 
 namespace ui_setting_main {

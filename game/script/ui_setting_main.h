@@ -7,10 +7,10 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/common/wov_accessor.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CSettingMainPrefab(ONE, ARRAY) \
   ONE(lb_music, Label, 1)                              \
@@ -33,9 +33,7 @@ class CVanoCommonBgPrefab;
   ONE(btn_help, Button, 18)                            \
   ONE(lb_prompt, Label, 19)
 class CSettingMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSettingMainPrefab";
-  static constexpr const char* kLayout = "/gui/setting_main_setting.gui";
+  PREFAB_PIECE(CSettingMainPrefab, "/gui/setting_main_setting.gui")
   explicit CSettingMainPrefab(engine::Scene* scene);
 
   void UpdateAll();
@@ -47,35 +45,27 @@ class CSettingMainPrefab : public CPrefabGui {
   void OnMusicBtnClick();
   void OnSoundEffectBtnClick();
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingMainPrefab)
-
  private:
   bool account_actions_set_ = false;
 };
 
-class CSettingMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSettingMainUI";
-  explicit CSettingMainUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CSettingMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSettingMainUI)
   CSettingMainPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 #define PREFAB_CONTROLS_CSettingLanguageItemPrefab(ONE, ARRAY) \
   ONE(btn_name, Button, 1)                                     \
   ONE(img_sel, Image, 2)
 class CSettingLanguageItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSettingLanguageItemPrefab";
+  PREFAB_PIECE(CSettingLanguageItemPrefab)
   explicit CSettingLanguageItemPrefab(WovRecordPtr row);
   void Update();
   void OnLanguageBtnClick();
   WovRecordPtr language_wov;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingLanguageItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -83,26 +73,19 @@ class CSettingLanguageItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSettingLanguagePrefab(ONE, ARRAY) ONE(scl_language, ScrollList, 1)
 class CSettingLanguagePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSettingLanguagePrefab";
-  static constexpr const char* kLayout = "/gui/setting_main_language.gui";
+  PREFAB_PIECE(CSettingLanguagePrefab, "/gui/setting_main_language.gui")
   static constexpr const char* kItemLayout = "/gui/setting_main_item3.gui";
   explicit CSettingLanguagePrefab(engine::Scene* scene);
   void Update();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingLanguagePrefab)
   std::vector<CSettingLanguageItemPrefab*> arr_item;
 };
 
-class CSettingLanguageUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSettingLanguageUI";
-  explicit CSettingLanguageUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CSettingLanguageUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSettingLanguageUI)
   CSettingLanguagePrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_setting_main {

@@ -52,28 +52,18 @@ void CSettingNotifyPrefab::Update() {
     SetLook(btn_arr[static_cast<std::size_t>(m.value - 1)], notify && notify->GetIsOpen(m.value));
 }
 
-CSettingNotifyUI::CSettingNotifyUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); },
-                                            [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CSettingNotifyPrefab>(gui_scene);
+CSettingNotifyUI::CSettingNotifyUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::Always, .title = "setting_notify"});
+  ui_main = CreateFramed<CSettingNotifyPrefab>(gui_scene);
   SetEventCallback(EVTID::SETTING_NOTIFY_DATA_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::SETTING_NOTIFY_DATA_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::SETTING_NOTIFY_DATA_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); }, false);
 }
 
 void CSettingNotifyUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_bg->SetTitle(g_fnStringFormat("setting_notify"));
-  ui_bg->ShowBackClick(true);
-  ui_main->Visible(true, true);
+  ShowFrame();
   ui_main->Init();
-}
-
-void CSettingNotifyUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
 }
 
 namespace ui_setting_notify {

@@ -5,10 +5,10 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 // Category n (1 to kCategoryCount, an ENotifyType) has label 10 + n and button 20 + n.
 #define PREFAB_CONTROLS_CSettingNotifyPrefab(ONE, ARRAY) \
@@ -16,9 +16,7 @@ class CVanoCommonBgPrefab;
   ARRAY(lb_arr, Label, 11, kCategoryCount)               \
   ARRAY(btn_arr, Button, 21, kCategoryCount)
 class CSettingNotifyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSettingNotifyPrefab";
-  static constexpr const char* kLayout = "/gui/setting_main_tuisong.gui";
+  PREFAB_TYPE(CSettingNotifyPrefab, "/gui/setting_main_tuisong.gui")
   static constexpr int kCategoryCount = 6;
   explicit CSettingNotifyPrefab(engine::Scene* scene);
 
@@ -30,17 +28,13 @@ class CSettingNotifyPrefab : public CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CSettingNotifyPrefab)
 };
 
-class CSettingNotifyUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSettingNotifyUI";
-  explicit CSettingNotifyUI(std::string name);
+class CSettingNotifyUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSettingNotifyUI)
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CSettingNotifyPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_setting_notify {

@@ -75,8 +75,6 @@ void CStopServerMainUI::VirtualTimer(engine::TimerId timer_id, double, double, d
   if (timer_id == timer) stop_server_main->Refresh();
 }
 
-namespace ui_stop_server_main {
-void Init() { g_fnCheckCallUI<CStopServerMainUI>(); }
-}  // namespace ui_stop_server_main
+SCREEN_MODULE_SETUP(ui_stop_server_main, CStopServerMainUI)
 
 }  // namespace game

@@ -15,15 +15,12 @@ namespace game {
   ONE(img_text_bg, Image, 2)                              \
   ONE(img_bg, Image, 3)
 class CStopServerMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CStopServerMainPrefab";
-  static constexpr const char* kLayout = "/gui/tingfu_tanchu.gui";
+  PREFAB_PIECE(CStopServerMainPrefab, "/gui/tingfu_tanchu.gui")
 
   explicit CStopServerMainPrefab(engine::Scene* scene);
   // The text anew: "update_notice" until the reopening, then what it last showed.
   void Refresh();
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CStopServerMainPrefab)
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
 
  protected:
@@ -33,9 +30,7 @@ class CStopServerMainPrefab : public CPrefabGui {
 };
 
 class CStopServerMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CStopServerMainUI";
-  explicit CStopServerMainUI(std::string name);
+  PREFAB_SCREEN(CStopServerMainUI)
 
   CStopServerMainPrefab* stop_server_main = nullptr;
   engine::TimerId timer = -1;
@@ -48,9 +43,6 @@ class CStopServerMainUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double v1, double elapsed, double v3, double v4) override;
 };
 
-namespace ui_stop_server_main {
-// The module's load: registers CStopServerMainUI.
-void Init();
-}  // namespace ui_stop_server_main
+SCREEN_MODULE(ui_stop_server_main)
 
 }  // namespace game

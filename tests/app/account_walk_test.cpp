@@ -109,12 +109,21 @@ std::string Unquoted(const std::string& quoted) {
 }
 
 std::vector<Shown> ShownIn(const std::string& line) {
-  static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: \(disabled\))?$)re");
+  static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: \([a-z, ]+\))?$)re");
   static const std::regex dialog(R"re(^dialog "((?:[^"\\]|\\.)*)" "((?:[^"\\]|\\.)*)"$)re");
   std::smatch m;
   if (std::regex_match(line, m, dialog)) return {{"dialog", "title", Unquoted(m[1])}, {"dialog", "text", Unquoted(m[2])}};
-  if (std::regex_match(line, m, control)) return {{m[1], m[2], Unquoted(m[3])}};
-  return {};
+  if (!std::regex_match(line, m, control)) return {};
+  // A button without a text of its own shows the labels on it, joined by " / ": each is a text.
+  const std::string kind = m[2], text = Unquoted(m[3]);
+  if (kind != "button" && kind != "ex_button") return {{m[1], kind, text}};
+  std::vector<Shown> out;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find(" / ", at);
+    out.push_back({m[1], kind, text.substr(at, end - at)});
+    if (end == std::string::npos) return out;
+    at = end + 3;
+  }
 }
 
 // One listing: its scenes in order, the buttons each shows (enabled ones), and the points of the
@@ -127,7 +136,8 @@ struct Listing {
 
 Listing Parse(const std::vector<std::string>& lines) {
   static const std::regex button(R"(^\s*(\S+) (button|ex_button) )");
-  static const std::regex object(R"(^  object (\d+) .* at (-?\d+),(-?\d+)(?: \(inactive\))?$)");
+  // A scene object, a world-map object or a city object on the screen, at the point a touch reaches it.
+  static const std::regex object(R"(^  ((?:map |city )?object \S+) .*? at (-?\d+),(-?\d+)(?: grid .*| \(inactive\)| \(takes no tap\))?$)");
   static const std::regex rich(R"(^\s*(\S+) rich_label )");
   static const std::regex link(R"(^\s*link (\d+) ")");
   Listing l;
@@ -145,9 +155,11 @@ Listing Parse(const std::vector<std::string>& lines) {
     } else if (line.rfind("dialog ", 0) == 0) {
       scene = "dialog";
       l.scenes.push_back(scene);
-    } else if (std::regex_search(line, m, button) && !line.ends_with("(disabled)")) {
-      l.buttons.emplace_back(scene, m[1]);
-    } else if (std::regex_match(line, m, object) && !line.ends_with("(inactive)")) {
+    } else if (std::regex_search(line, m, button)) {
+      // A disabled button or one outside its list's clip takes no tap.
+      static const std::regex refuses(R"( \([a-z, ]*(disabled|clipped)[a-z, ]*\)$)");
+      if (!std::regex_search(line, refuses)) l.buttons.emplace_back(scene, m[1]);
+    } else if (std::regex_match(line, m, object) && !line.ends_with("(inactive)") && !line.ends_with("(takes no tap)")) {
       const int x = std::stoi(m[2]), y = std::stoi(m[3]);
       if (x >= 0 && x < 1280 && y >= 0 && y < 720) l.objects.push_back({m[1], {x, y}});
     }
@@ -156,7 +168,7 @@ Listing Parse(const std::vector<std::string>& lines) {
 }
 
 bool Closes(const std::string& path) {
-  static const std::regex closer(R"((CVanoCommonBgPrefab/(0|93|94)|CPimBackBtnPrefab/0)$)");
+  static const std::regex closer(R"((CVanoCommonBgPrefab/(btn_close_bg|btn_back|btn_close)|CPimBackBtnPrefab/btn_bg)$)");
   return std::regex_search(path, closer);
 }
 
@@ -204,7 +216,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   // The key under which a button counts as tapped: a list row beyond the first few of a screen
   // the walk opened stands for all of them; the tabs and the main overlay keep their rows.
   std::string TapKey(const std::string& path) const {
-    static const std::regex tab(R"(/92\[\d+\]/0$)");
+    static const std::regex tab(R"(/common_side_tab_item_\d+/btn_type$)");
     const std::size_t from = path.rfind("link ", 0) == 0 ? 5 : 0;  // a link's label path follows the word
     const std::string scene = path.substr(from, path.find('/') - from);
     if (overlay_.count(scene) || std::regex_search(path, tab)) return path;
@@ -288,13 +300,13 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
 
 TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend) {
   bool found = false;
-  child_->ReadUntil("CLoginMainUI/CLoginMainPrefab/1", kTimeout, &found);
+  child_->ReadUntil("CLoginMainUI/CLoginMainPrefab/btn_enter", kTimeout, &found);
   ASSERT_TRUE(found) << "no login screen";
-  std::string enter = "tap CLoginMainUI/CLoginMainPrefab/1\n";
+  std::string enter = "tap CLoginMainUI/CLoginMainPrefab/btn_enter\n";
   if (GetParam() == "new_role")
-    enter += "wait screen CRegisterUI 30\ntype CRegisterUI/CRegisterPrefab/3 Ann\nwait 0.5\n"
-             "type CRegisterUI/CRegisterPrefab/3 Ann\nwait 0.5\ntap CRegisterUI/CRegisterPrefab/7\nwait 0.5\n"
-             "tap CRegisterUI/CRegisterPrefab/7\n";
+    enter += "wait screen CRegisterUI 30\ntype CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\n"
+             "type CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n"
+             "wait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n";
   const auto [entry, first] = Do(enter + "wait state Main 30\nwait line \"loading complete\" 30\nwait 1");
   ASSERT_FALSE(lost_);
   ASSERT_FALSE(first.scenes.empty()) << "no screen shows in the Main state";
@@ -333,6 +345,10 @@ TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
       {R"(    CTipDialogUI/CTipDialogPrefab/3 button "common_ok")", true},  // a key whose row was not loaded
       {R"(    CMailMainUI/CMailBasicMainPrefab/4[7]/1 label "Report from /l:Baron/dg_other_role_info('2002', 'QmFyb24=')<")", true},
       {R"(    CMailMainUI/CMailSystemPrefab/1[1]/1 rich_label "Meet /l:Baron/dg_other_role_info('2002', 'QmFyb24=')<")", false},
+      // A button showing the labels on it: each is a text of its own; its state follows.
+      {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / mail_0" (selected))", true},
+      {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / 10min ago" (disabled, grey))", false},
+      {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Report from {1}" (grey))", true},
   };
   for (const Case& c : cases) {
     bool any = false;

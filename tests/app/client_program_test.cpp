@@ -45,13 +45,26 @@ class AppClientProgram : public ::testing::Test {
     EXPECT_TRUE(found) << "no line with \"" << part << "\"; last: " << (lines.empty() ? "" : lines.back());
     return lines;
   }
+  // Lines up to the one by which every part has come, in any order: what changed in one frame
+  // prints in listing order.
+  std::vector<std::string> UntilAll(std::vector<std::string> parts) {
+    std::vector<std::string> lines;
+    while (!parts.empty()) {
+      const std::optional<std::string> line = child_->ReadLine(kTimeout);
+      if (!line) break;
+      lines.push_back(*line);
+      std::erase_if(parts, [&](const std::string& part) { return line->find(part) != std::string::npos; });
+    }
+    for (const std::string& part : parts) ADD_FAILURE() << "no line with \"" << part << "\"";
+    return lines;
+  }
   // Starts the client against the sample account (a path under the accounts folder, or a file),
   // taps the login screen's enter button and waits for the Main state.
   void EnterGame(const std::string& account, std::vector<std::string> args = {"--filter", "game state"}) {
     const std::string path = account.front() == '/' ? account : std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account;
     Start(std::move(args), {"CLIENT_DEVSERVER_ACCOUNT=" + path});
-    Until("CLoginMainUI/CLoginMainPrefab/1");
-    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+    Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+    child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
     Until("game state entered: 4 (Main)");
   }
   // Every line to the end of the output.
@@ -111,7 +124,7 @@ TEST_F(AppClientProgram, ShowsScreensAndTakesCommandsOnItsInput) {
   Start({});
   std::vector<std::string> boot = Until("screen CLoginMainUI");
   EXPECT_THAT(boot, Contains(HasSubstr("preload [##############################] 100%")));
-  EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
+  EXPECT_THAT(Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Play as guest\""), Contains("  piece CLoginMainPrefab"));
   // The listing on demand shows only what shows: the preload screen went with the Preloading state.
   child_->Write("screens\n");
   EXPECT_THAT(Until("---"), Not(Contains(HasSubstr("preload/launch_preload"))));
@@ -175,21 +188,25 @@ const std::string kNewRole = std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVE
 
 TEST_F(AppClientProgram, APersonTapsThroughTheWayIntoTheGameAndReadsTheScreens) {
   Start({"--filter", "game state"}, {kNewRole});
-  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\"");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Play as guest\"");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
   // The load stops for the role creation screen, with the device account's code in place.
-  std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/6 rich_label \"Invitation code entered\"");
+  std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/rlb_invite_link rich_label \"Invitation code entered\"");
   EXPECT_THAT(lines, Contains(HasSubstr("loading [")));
   EXPECT_THAT(lines, Contains("screen CLoadingUI"));
-  child_->Write("type CRegisterUI/CRegisterPrefab/3 Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is already taken\"");
-  child_->Write("type CRegisterUI/CRegisterPrefab/3 Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is available\"");
-  child_->Write("tap CRegisterUI/CRegisterPrefab/7\n");
-  Until("CRegisterUI/CRegisterPrefab/4 label \"This name is already taken\"");
-  child_->Write("tap CRegisterUI/CRegisterPrefab/7\n");
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the enter button opened the load";
+  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
+  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"");
+  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
+  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"");
+  // The first registration is refused: its line is told after the answer, which opened nothing.
+  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
+  lines = Until("tap CRegisterUI/CRegisterPrefab/btn_confirm opened no screen");
+  EXPECT_THAT(lines, Contains("    CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\""));
+  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
   lines = Until("game state entered: 4 (Main)");
   EXPECT_THAT(lines, Not(Contains("screen CRegisterUI"))) << "the screen closed on the second answer";
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the second registration closed the screen";
   Until("loading [##############################] 100%");
   child_->Write("quit\n");
   lines = Rest();
@@ -220,18 +237,18 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
   EXPECT_NE(bars.front(), bars.back());
   EXPECT_EQ(bars.back(), "loading [##############################] 100%");
   // It ends on the main screen with the role's values, then the task window with its tasks.
-  const long panel = index("CMainBaseInfoUI/CMainBaseInfoPrefab/101 label \"Knight\"");
+  const long panel = index("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_player_name label \"Knight\"");
   EXPECT_GT(panel, main);
-  for (const char* shown : {"CMainBaseInfoUI/CMainBaseInfoPrefab/102 ex_label \"2\"",
-                            "CMainBaseInfoUI/CMainBaseInfoPrefab/201 label \"60/120\"",
-                            "CMainBaseInfoUI/CMainBaseInfoPrefab/403 label \"1.25M\"",
-                            "CMainBaseInfoUI/CMainBaseInfoPrefab/503 label \"100\"", "screen CMainRightUpFunUI",
+  for (const char* shown : {"CMainBaseInfoUI/CMainBaseInfoPrefab/lbe_vip_level ex_label \"2\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/btn_tili button \"60/120\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/lb_coin label \"1.25M\"",
+                            "CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond label \"100\"", "screen CMainRightUpFunUI",
                             // The opening guide shows the task button alone, then the whole bar,
                             // rebuilt while the main tutorial (which the hero button waits for) still runs.
-                            "CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Tasks\"",
-                            "CMainRightDownFunUI/CMainDownFunPrefab/1[2]/1 label \"Tasks\""})
+                            "CMainRightDownFunUI/CMainDownFunPrefab/task/lb_name label \"Tasks\"",
+                            "CMainRightDownFunUI/CMainDownFunPrefab/scl_down scroll_list (3 rows)"})
     EXPECT_GT(index(shown), main) << shown;
-  EXPECT_GT(index("CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Gather 12,000 resources\""), panel);
+  EXPECT_GT(index("/lb_title label \"Gather 12,000 resources\""), panel);
   for (const std::string& l : lines) {
     EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
     EXPECT_EQ(l.find("script error"), std::string::npos) << l;
@@ -250,14 +267,14 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
     if (line == "wait screen CGuideIndicatorUI 20") break;
   }
   ASSERT_THAT(road, HasSubstr("wait screen CGuideIndicatorUI 20\n"));
-  road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/105\ntouch 640 360\n"
-          "tap CMainRightDownFunUI/CMainDownFunPrefab/task/0\nwait screen CTaskMainUI\nquit\n";
+  road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_player_potrait\ntouch 640 360\n"
+          "tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon\nwait screen CTaskMainUI\nquit\n";
   std::ofstream(data_ / "road.txt") << road;
   Start({"--script", (data_ / "road.txt").string(), "--filter", "tutorial"}, {kNewRole});
   const std::vector<std::string> lines = Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
   const auto listed = std::find(lines.begin(), lines.end(), "> screens");
-  const auto beside = std::find(lines.begin(), lines.end(), "> tap CMainBaseInfoUI/CMainBaseInfoPrefab/105");
+  const auto beside = std::find(lines.begin(), lines.end(), "> tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_player_potrait");
   ASSERT_NE(beside, lines.end());
   const std::regex highlight(R"(guide highlight at (\d+),(\d+) size (\d+)x(\d+), centre \d+,\d+)");
   std::smatch shown;
@@ -270,7 +287,7 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   });
   ASSERT_NE(caught, lines.end()) << "the caught tap prints its line";
   EXPECT_THAT(*caught, HasSubstr("outside " + rectangle));
-  const auto task = std::find(beside, lines.end(), "> tap CMainRightDownFunUI/CMainDownFunPrefab/task/0");
+  const auto task = std::find(beside, lines.end(), "> tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon");
   EXPECT_LT(caught, task);
   EXPECT_THAT(std::vector<std::string>(beside, task), Not(Contains("screen CPlayerDetailUI"))) << "the avatar is not reached";
   // A touch of the map beside it is caught too: no popup of the open ground opens.
@@ -399,8 +416,8 @@ TEST_F(AppClientProgram, TheTutorialResumesOnlyWhereItStoppedAndOnlyWhenSwitched
     std::vector<std::string> env = c.env;
     env.push_back(std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/" + c.account);
     Start({"--filter", "game state", "--filter", "C2S_SET_GUIDE"}, env);
-    Until("CLoginMainUI/CLoginMainPrefab/1");
-    child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\nwait state Main 20\nwait 1\nquit\n");
+    Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+    child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\nwait state Main 20\nwait 1\nquit\n");
     const std::vector<std::string> lines = Rest();
     EXPECT_EQ(child_->Wait(kTimeout), 0);
     EXPECT_THAT(lines, Contains("game state entered: 4 (Main)"));
@@ -472,8 +489,8 @@ TEST_F(AppClientProgram, ASecondRunSignsInWithTheSavedAccountAndEntersTheRoleThe
   // The server now plays the account with its role named.
   Start(filters, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json",
                   "CLIENT_DATA_DIR=" + data.string()});
-  std::vector<std::string> second = Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  std::vector<std::string> second = Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
   for (const std::string& l : Until("game state entered: 4 (Main)")) second.push_back(l);
   child_->Write("quit\n");
   for (const std::string& l : Rest()) second.push_back(l);
@@ -491,11 +508,11 @@ TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) 
   child_->Write("raise PLAYER_NO_SUCH_EVENT\n");
   Until("error: no game event is named \"PLAYER_NO_SUCH_EVENT\"");
   child_->Write("raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n");
-  std::vector<std::string> lines = Until("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[7]/2 label \"12,345\"");
+  std::vector<std::string> lines = Until("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[7]/lb_value label \"12,345\"");
   EXPECT_THAT(lines, Contains("screen CPlayerStatisticTipUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[0]/1 label \"Battle\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/1[1]/2 label \"98,765\"")));
-  child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/2\nscreens\nquit\n");
+  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[0]/lb_title label \"Battle\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[1]/lb_value label \"98,765\"")));
+  child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/btn_close\nscreens\nquit\n");
   lines = LastListing();
   EXPECT_THAT(lines, Not(Contains("screen CPlayerStatisticTipUI"))) << "closed by its button";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -507,9 +524,9 @@ TEST_F(AppClientProgram, APersonOpensTheCentralFortAndItsNotice) {
   EnterGame("alliance_fort.json");
   Until("loading [##############################] 100%");
   child_->Write("wait 2\nraise SANDTABLE_FORT_OPEN 1000\nwait screen CSandtableFortUI\nwait 2\nscreens\n");
-  std::vector<std::string> lines = Until("CSandtableFortUI/CSandtableCentralFortPrefab/6 label \"Iron Wolves\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortUI/CSandtableCentralFortPrefab/7 label \"X:0 Y:0\"")));
-  child_->Write("tap CSandtableFortUI/CSandtableCentralFortPrefab/8[0]/1\nwait screen CSandtableFortNoticeUI\nwait 2\nscreens\n");
+  std::vector<std::string> lines = Until("CSandtableFortUI/CSandtableCentralFortPrefab/lb_alliance label \"Iron Wolves\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortUI/CSandtableCentralFortPrefab/lb_position label \"X:0 Y:0\"")));
+  child_->Write("tap CSandtableFortUI/CSandtableCentralFortPrefab/scl_list[0]/btn_notice\nwait screen CSandtableFortNoticeUI\nwait 2\nscreens\n");
   lines = Until("\"Hold the centre.\"");
   EXPECT_THAT(lines, Contains("screen CSandtableFortNoticeUI"));
   child_->Write("quit\n");
@@ -522,7 +539,7 @@ TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
   EnterGame("campaign.json");
   Until("loading [##############################] 100%");
   child_->Write("raise PVE_MAIN_OPEN 0\nwait screen CPveMainUI\nscreens\n");
-  std::vector<std::string> lines = Until("CPveMainUI/CPveMainPrefab/1 label \"Stage 1\"");
+  std::vector<std::string> lines = Until("CPveMainUI/CPveMainPrefab/btn_stage_bg button \"Stage 1\"");
   EXPECT_THAT(lines, Contains("screen CPveMainUI"));
   child_->Write("quit\n");
   Rest();
@@ -532,12 +549,12 @@ TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
 // The reports sample: a rally report's view from the mail window, then its replay list.
 TEST_F(AppClientProgram, APersonReadsARallyReportAndOpensItsReplayList) {
   EnterGame("reports.json");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0\nwait screen CMailMainUI\n");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait screen CMailMainUI\n");
   child_->Write("raise MAIL_SHOW_CONTENT 2 9206\nscreens\n");
-  std::vector<std::string> lines = Until("CMailMainUI/CMailBattleReportCorpsBattlePrefab/1[4]/0 label \"Both sides\"");
+  std::vector<std::string> lines = Until("CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[4]/lb_title label \"Both sides\"");
   EXPECT_THAT(lines, Contains(HasSubstr("piece CMailBattleReportCorpsBattlePrefab")));
-  child_->Write("tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/1[8]/0\nwait screen CMailBattleReportCorpsReplayUI\nscreens\n");
-  lines = Until("CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/0[2]/0 label \"Battle 3\"");
+  child_->Write("tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play\nwait screen CMailBattleReportCorpsReplayUI\nscreens\n");
+  lines = Until("CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[2]/lb_title label \"Battle 3\"");
   child_->Write("quit\n");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -549,11 +566,11 @@ TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList)
   EnterGame("activities.json");
   Until("loading [##############################] 100%");
   child_->Write("raise POINTSACT_OPEN\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CPointsActivityUI/CPointsActivityPrefab/1[2]/1 label \"Phase 1\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/1[0]/1 label \"Builders' Week\"")));
-  child_->Write("tap CPointsActivityUI/CPointsActivityPrefab/1[2]/2\nwait 1\nscreens\nquit\n");
+  std::vector<std::string> lines = Until("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/lb_stage label \"Phase 1\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[0]/lb_title label \"Builders' Week\"")));
+  child_->Write("tap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/btn_receive\nwait 1\nscreens\nquit\n");
   lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/1[2]/1 label \"Phase 2\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/lb_stage label \"Phase 2\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -563,11 +580,11 @@ TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
   EnterGame("activities.json");
   Until("loading [##############################] 100%");
   child_->Write("wait 2\nraise POINTSACT_OPEN 1003\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
-  Until("CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/1 label \"Gather 50,000 food\"");
-  child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/1[2]/1[0]/7\nwait screen CAllianceActPickConfirmUI\n"
-                "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/7\nwait 1\nscreens\nquit\n");
+  Until("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select button \"Gather 50,000 food / ");
+  child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select\nwait screen CAllianceActPickConfirmUI\n"
+                "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/btn_confirm\nwait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/1[1]/4 label \"Current task\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[1]/lb_tasking label \"Current task\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -577,8 +594,8 @@ TEST_F(AppClientProgram, APersonExpandsTheSidePanelAndSeesTheDailyTask) {
   Until("loading [##############################] 100%");
   child_->Write("raise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1["),
-                                    HasSubstr("label \"Patrol the walls\""))));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows["),
+                                    HasSubstr("button \"Patrol the walls"))));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -588,10 +605,10 @@ TEST_F(AppClientProgram, APersonSeesTheFortressBattleInTheSidePanelAndOpensItsRa
   EnterGame("fort_battle.json");
   Until("loading [##############################] 100%");
   child_->Write("wait 2\nraise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\n");
-  Until("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/3 label \"Fort\"");
-  child_->Write("tap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/1[0]/6\nwait screen CSandtableFortRankUI\nwait 2\nscreens\nquit\n");
+  Until("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select button \"Fort / ");
+  child_->Write("tap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select\nwait screen CSandtableFortRankUI\nwait 2\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortRankUI/CSandtableFortRankPrefab/200[0]/2 label \"Wolves\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortRankUI/CSandtableFortRankPrefab/CSandtableFortRankItemPrefab_1/lb_name label \"Wolves\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -600,8 +617,8 @@ TEST_F(AppClientProgram, APersonSeesTheFortressBattleInTheSidePanelAndOpensItsRa
 TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
   EnterGame("existing_role.json");
   Until("loading [##############################] 100%");
-  child_->Write("wait 2\ntap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\nwait screen CStopServerMainUI\n"
-                "screens\nwait 2\nscreens\ntap CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/0\n"
+  child_->Write("wait 2\ntap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set\nwait screen CStopServerMainUI\n"
+                "screens\nwait 2\nscreens\ntap CStopServerMainUI/CStopServerMainPrefab_CPimBackBtnPrefab/btn_bg\n"
                 "wait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
   const std::regex notice("Dear Knight, the server stops in (0\\d:\\d\\d) and opens again in (01:5\\d:\\d\\d)");
@@ -617,21 +634,45 @@ TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
+// A minute idle on the main screen, every console line printed: each tick of the stop notice's
+// countdown and each change of the resource bar print their one line, the screens nothing more.
+TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
+  test_support::TempDir dir;
+  std::ofstream(dir / "idle.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\nwait state Main 30\n"
+                                     "wait line \"loading complete\" 30\nwait 60\nquit\n";
+  Start({"--script", (dir / "idle.txt").string()},
+        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
+  Until("> wait 60");
+  bool quit = false;
+  const std::vector<std::string> idle = child_->ReadUntil("> quit", 90, &quit);
+  ASSERT_TRUE(quit);
+  EXPECT_LT(idle.size(), 100u);
+  const auto count = [&](std::string_view part) {
+    return std::count_if(idle.begin(), idle.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/lb_time label \"09:"), 55) << "a line a second";
+  EXPECT_EQ(count("screen CMainBaseInfoUI"), 0) << "no screen printed whole";
+  EXPECT_EQ(count("CMainBaseInfoUI/CMainBaseInfoPrefab/"), 0) << "the unchanged panel beside the countdown";
+  Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
   child_->Write("state MainBase\n");
   Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ntouch 84 784\n"
+  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ndrag 640 600 640 300\nscreens\n"
                 "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  // The city's objects with their kinds and slots; slot 3 of the sample city is empty.
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6520 Resource slot 3 at 84,784")));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6511 Headquarter slot 0 at ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 6531 Army slot 1 at ")));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, touch, drag, hold, pinch, "
-                              "state, raise, wait, replay, screens, quit)"));
+  // The city's objects on the screen with their kinds, slots, buildings and points; the empty
+  // slot 3 of the sample city comes into view with the drag, the barracks' army takes no tap.
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Headquarter slot 0 \"Command Post\" level 5 at "))));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Resource slot 3 empty at 84,"))));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr(" at 84,784"))));
+  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, link, touch, drag, hold, "
+                              "pinch, goto, state, raise, wait, replay, screens, quit)"));
   EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
   // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
   EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
@@ -644,34 +685,36 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
   Until("loading [##############################] 100%");
-  // In the city, a touch on the empty slot 3 (where `screens` lists its object) opens the menu.
-  child_->Write("state MainBase\nwait state MainBase 10\nscreens\n");
-  // Handles count on from the world map's objects.
-  Until("animated art 6520 Resource slot 3 at 84,784");
-  child_->Write("touch 84 784\n");
-  std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[2]/4 label \"Crystal Drill\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[0]/4 label \"Metal Mine\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[1]/4 label \"Oil Well\"")));
-  child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/3[1]/2\n");
-  Until("CTipUpgradeUI/TipUpgrade_1/1 label \"Oil Well Lv.2\"");
+  // In the city, a touch on the empty slot 3 (where `screens` lists it, once a drag brought it
+  // into view) opens the menu.
+  child_->Write("state MainBase\nwait state MainBase 10\ndrag 640 600 640 300\nscreens\n");
+  const std::string slot = Until(" Resource slot 3 empty at ").back();
+  std::string point = slot.substr(slot.rfind(' ') + 1);  // X,Y
+  point[point.find(',')] = ' ';
+  child_->Write("touch " + point + "\n");
+  std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_33_3/btn_build button \"Crystal Drill / ");
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine / ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Oil Well / ")));
+  child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n");
+  Until("CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.2\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("animated art 3201 Resource slot 3 at 84,784"))) << "the slot shows the oil well";
+  EXPECT_THAT(lines, Contains(HasSubstr(" Resource slot 3 \"Oil Well\" level "))) << "the slot shows the oil well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFiguresOnTheHeadquarters) {
   EnterGame("existing_role.json");
   child_->Write("raise MAIN_BASE_BUILDING_SELECTED 1\n");
-  Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/11[2]/3 label \"(1,800/h)\"");
+  Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/scl_Headquarter[2]/lb_product label \"(1,800/h)\"");
   child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4\n");
-  Until("CBuildingResourceMainUI/CVanoCommonBgPrefab/95 label \"Oil Well\"");
-  child_->Write("tap CBuildingResourceMainUI/CBuildingResourceMainPrefab/13\n");
+  Until("CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Oil Well\"");
+  child_->Write("tap CBuildingResourceMainUI/CBuildingResourceMainPrefab/btn_pull_down\n");
   Until("dialog \"Demolish the building\"");
   child_->Write("tap dialog/ok\nwait 1\nraise MAIN_BASE_BUILDING_SELECTED 1\n");
-  std::vector<std::string> lines = Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/11[2]/3 label \"(1,300/h)\"");
+  std::vector<std::string> lines = Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/scl_Headquarter[2]/lb_product label \"(1,300/h)\"");
   EXPECT_THAT(lines, Contains(HasSubstr("/70,000\"")));
   child_->Write("screens\nquit\n");
   lines = Rest();
@@ -682,12 +725,12 @@ TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFigures
 TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
   EnterGame("existing_role.json");
   child_->Write("raise BUFF_LIST_OPEN\n");
-  Until("CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/5 label \"Not active\"");
-  child_->Write("tap CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/2\n");
-  Until("CItemUseTipUI/CItemUseTipPrefab/2[0]/4 label \"Attack boost (1h)  (owned 2)\"");
-  child_->Write("tap CItemUseTipUI/CItemUseTipPrefab/2[0]/3\n");
-  std::vector<std::string> lines = Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"Attack +10% active for 01h 00m 00s\"");
-  for (const std::string& l : Until("CBuffMainUI/CBuffMainPrefab/1[1]/2[0]/5 label \"59:")) lines.push_back(l);
+  Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"Not active\"");
+  child_->Write("tap CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/btn_action\n");
+  Until("CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/lb_name label \"Attack boost (1h)  (owned 2)\"");
+  child_->Write("tap CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/btn_use\n");
+  std::vector<std::string> lines = Until("CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"Attack +10% active for 01h 00m 00s\"");
+  for (const std::string& l : Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"59:")) lines.push_back(l);
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CItemUseTipUI"))) << "closed once the item was sent";
@@ -699,13 +742,13 @@ TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheSer
     const char* account;
     const char* after_pick;
     bool popup;
-  } cases[] = {{"existing_role.json", "CTaskMainUI/CTaskPrefab/1[0]/3[0]/5 label \"Raise Metal Mine to level 5\"", true},
-               {"task_refused.json", "CTooltipUI/CTooltipTextPrefab1/0 rich_label \"The task is not finished yet\"", false}};
+  } cases[] = {{"existing_role.json", "/lb_title label \"Raise Metal Mine to level 5\"", true},
+               {"task_refused.json", "CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"The task is not finished yet\"", false}};
   for (const Case& c : cases) {
     EnterGame(c.account);
-    child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/0\n");
-    Until("CTaskMainUI/CTaskPrefab/1[0]/3[0]/6 button \"Claim\"");
-    child_->Write("tap CTaskMainUI/CTaskPrefab/1[0]/3[0]/6\n");
+    child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon\n");
+    Until("CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get button \"Claim\"");
+    child_->Write("tap CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get\n");
     Until(c.after_pick);
     child_->Write("screens\nquit\n");
     const std::vector<std::string> lines = Rest();
@@ -717,31 +760,31 @@ TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheSer
 TEST_F(AppClientProgram, APersonSwitchesADailyReminderOffFromTheSettings) {
   Start({"--filter", "NOTIFICATION_SWITCH"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
-  Until("CMainRightDownFunUI/CMainDownFunPrefab/10");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/10\n");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/settings/0\n");
-  Until("CSettingMainUI/CSettingMainPrefab/7");
-  child_->Write("tap CSettingMainUI/CSettingMainPrefab/7\n");
-  Until("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"On\"");
-  child_->Write("tap CSettingNotifyUI/CSettingNotifyPrefab/24\n");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/settings/btn_icon\n");
+  Until("CSettingMainUI/CSettingMainPrefab/btn_notify");
+  child_->Write("tap CSettingMainUI/CSettingMainPrefab/btn_notify\n");
+  Until("CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3] button \"On\"");
+  child_->Write("tap CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3]\n");
   const std::vector<std::string> lines = Until("S2C_SET_NOTIFICATION_SWITCH_RESP");
   EXPECT_THAT(lines, Contains(HasSubstr("C2S_SET_NOTIFICATION_SWITCH")));
   child_->Write("screens\nquit\n");
-  EXPECT_THAT(Rest(), Contains(HasSubstr("CSettingNotifyUI/CSettingNotifyPrefab/24 button \"Off\"")));
+  EXPECT_THAT(Rest(), Contains(HasSubstr("CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3] button \"Off\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
   EnterGame("existing_role.json");
   child_->Write("raise PLAYER_TILI_OPEN\n");
-  Until("CPlayerTiliUI/CPlayerTiliPrefab/8 rich_label \"/l:6/c#FF#2E#FF#00</8\"");
-  child_->Write("tap CPlayerTiliUI/CPlayerTiliPrefab/9\n");
-  Until("CTiliBuyUI/CTiliBuyPrefab/4 label \"50\"");
-  child_->Write("tap CTiliBuyUI/CTiliBuyPrefab/5\n");
-  Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"Stamina bought\"");
-  Until("CPlayerTiliUI/CPlayerTiliPrefab/4 label \"Full\"");
+  Until("CPlayerTiliUI/CPlayerTiliPrefab/rlb_count rich_label \"6/8\"");
+  child_->Write("tap CPlayerTiliUI/CPlayerTiliPrefab/btn_buy\n");
+  Until("CTiliBuyUI/CTiliBuyPrefab/lb_price label \"50\"");
+  child_->Write("tap CTiliBuyUI/CTiliBuyPrefab/btn_buy\n");
+  UntilAll({"CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"Stamina bought\"",
+            "CPlayerTiliUI/CPlayerTiliPrefab/lb_one_time label \"Full\""});
   child_->Write("screens\nquit\n");
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CTiliBuyUI"))) << "closed once the push had filled stamina";
@@ -752,15 +795,15 @@ TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
 TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
   EnterGame("existing_role.json");
   child_->Write("raise TECH_OPEN\n");
-  Until("CTechMainUI/CTechMainPrefab/17 label \"Lv.2 Drill Tactics\"");
-  child_->Write("tap CTechMainUI/CTechMainPrefab/11[0]/1[0]/1\n");
-  Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/15 label \"2/5\"");
-  child_->Write("tap CTechTreeUI/CTechTreePrefab/1[0]/2[0]/13\n");
-  Until("CTechUpgradeUI1/CTechUpgradePrefab/21[3]/1 rich_label \"Drill Tactics Lv.2 upgrading: ");
-  child_->Write("tap CTechUpgradeUI1/CTechUpgradePrefab/2\n");
-  Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/16 image \"/image/gui_2/kjs_yanjiu_01.png\"");
+  Until("CTechMainUI/CTechMainPrefab/lb_research_name label \"Lv.2 Drill Tactics\"");
+  child_->Write("tap CTechMainUI/CTechMainPrefab/scl_category[0]/scl_items[0]/btn_icon\n");
+  Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2] button \"Field Command / 2/5\"");
+  child_->Write("tap CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2]\n");
+  Until("CTechUpgradeUI1/CTechUpgradePrefab/scl_condition[3]/rlb_text rich_label \"Drill Tactics Lv.2 upgrading: ");
+  child_->Write("tap CTechUpgradeUI1/CTechUpgradePrefab/btn_upgrade\n");
+  Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[5] image \"/image/gui_2/kjs_yanjiu_01.png\"");
   child_->Write("screens\n");
-  std::vector<std::string> lines = Until("CTechTreeUI/CTechTreePrefab/1[0]/2[0]/15 label \"3/5\"");
+  std::vector<std::string> lines = Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2] button \"Field Command / 3/5\"");
   EXPECT_THAT(lines, Contains("screen CTechTreeUI"));
   EXPECT_THAT(lines, Not(Contains("screen CTechUpgradeUI1"))) << "closed once its research ran";
   child_->Write("quit\n");
@@ -771,16 +814,15 @@ TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
 TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
   EnterGame("existing_role.json");
   child_->Write("raise PLAYER_DETAIL_OPEN\n");
-  Until("CPlayerDetailUI/CPlayerDetailPrefab/3 label \"Knight\"");
-  child_->Write("tap CPlayerDetailUI/CPlayerDetailPrefab/16\n");
-  Until("CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/7 label \"50\"");
-  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/3 Baron\n"
-                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/8\n");
-  Until("CTooltipUI/CTooltipTextPrefab1/0 rich_label \"This name is already taken\"");
-  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/3 Paladin\n"
-                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/8\n");
-  Until("rich_label \"Profile changed\"");
-  Until("CPlayerDetailUI/CPlayerDetailPrefab/3 label \"Paladin\"");
+  Until("CPlayerDetailUI/CPlayerDetailPrefab/lb_name label \"Knight\"");
+  child_->Write("tap CPlayerDetailUI/CPlayerDetailPrefab/btn_change_name\n");
+  Until("CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit button \"50\"");
+  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/edt_name Baron\n"
+                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit\n");
+  Until("CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"This name is already taken\"");
+  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/edt_name Paladin\n"
+                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit\n");
+  UntilAll({"rich_label \"Profile changed\"", "CPlayerDetailUI/CPlayerDetailPrefab/lb_name label \"Paladin\""});
   child_->Write("screens\nquit\n");
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CPlayerDetailChangeNameUI"))) << "closed once the name was taken";
@@ -792,37 +834,35 @@ TEST_F(AppClientProgram, APersonUsesAndSellsItemsFromTheBag) {
   Start({"--filter", "game state"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
   const std::string details = "CBackPackOtherMainUI/CBackPackMainPrefab/";
-  const std::string tab = "CBackPackMainUI/CVanoCommonBgPrefab/92";
+  const std::string tab = "CBackPackMainUI/CVanoCommonBgPrefab/";
   const std::string sell = "CBackPackSellItemUI/CBackPackSellItemPrefab/";
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
   Until("game state entered: 4 (Main)");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/10\n"
-                "tap CMainRightDownFunUI/CMainDownFunPrefab/backpack/0\n");
-  Until(tab + " scroll_list (5 rows)");
-  Until(details + "3 label \"Shield (8h)\"");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n"
+                "tap CMainRightDownFunUI/CMainDownFunPrefab/backpack/btn_icon\n");
+  Until(tab + "scl_tab scroll_list (5 rows)");
+  Until(details + "lb_name label \"Shield (8h)\"");
   // The speed-ups' tab: one used, and the server's push leaves five.
-  child_->Write("tap " + tab + "[2]/0\n");
-  Until(details + "3 label \"Speed-up (5m)\"");
-  child_->Write("tap " + details + "7\n");
-  Until("rich_label \"Used Speed-up (5m)\"");
-  Until(details + "5 label \"Owned: 5\"");
+  child_->Write("tap " + tab + "common_side_tab_item_3/btn_type\n");
+  Until(details + "lb_name label \"Speed-up (5m)\"");
+  child_->Write("tap " + details + "btn_use\n");
+  UntilAll({"rich_label \"Used Speed-up (5m)\"", details + "lb_num label \"Owned: 5\""});
   // The one special item used up: its tab goes and the first tab opens again.
-  child_->Write("tap " + tab + "[3]/0\n");
-  Until(details + "3 label \"VIP points\"");
-  child_->Write("tap " + details + "7\n");
-  Until(tab + " scroll_list (4 rows)");
-  Until(details + "3 label \"Shield (8h)\"");
+  child_->Write("tap " + tab + "common_side_tab_item_4/btn_type\n");
+  Until(details + "lb_name label \"VIP points\"");
+  child_->Write("tap " + details + "btn_use\n");
+  Until(tab + "scl_tab scroll_list (4 rows)");
+  Until(details + "lb_name label \"Shield (8h)\"");
   // Three crystal packs sold from the materials' tab.
-  child_->Write("tap " + tab + "[1]/0\n");
-  Until(details + "3 label \"Crystal pack\"");
-  child_->Write("tap " + details + "8\n");
-  Until(sell + "12 label \"1/10\"");
-  child_->Write("tap " + sell + "11\ntap " + sell + "11\n");
-  Until(sell + "12 label \"3/10\"");
-  child_->Write("tap " + sell + "13\n");
-  Until("rich_label \"Sold Crystal pack x3 for 11 gold\"");
-  Until(details + "5 label \"Owned: 7\"");
+  child_->Write("tap " + tab + "common_side_tab_item_2/btn_type\n");
+  Until(details + "lb_name label \"Crystal pack\"");
+  child_->Write("tap " + details + "btn_sell\n");
+  Until(sell + "lb_num label \"1/10\"");
+  child_->Write("tap " + sell + "btn_add\ntap " + sell + "btn_add\n");
+  Until(sell + "lb_num label \"3/10\"");
+  child_->Write("tap " + sell + "btn_yes\n");
+  UntilAll({"rich_label \"Sold Crystal pack x3 for 11 gold\"", details + "lb_num label \"Owned: 7\""});
   child_->Write("screens\nquit\n");
   std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBackPackSellItemUI"))) << "closed by the server's answer";
@@ -839,10 +879,10 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   std::filesystem::copy(std::string(DEVSERVER_ACCOUNTS_DIR) + "/shared", dir / "shared");
   std::ofstream(dir.path() / "existing_role.json") << account.dump();
   EnterGame((dir.path() / "existing_role.json").string());
-  std::vector<std::string> lines = Until("CGetHeroCommonUI/CGetHeroCommonPrefab/2 label \"Eve\"");
+  std::vector<std::string> lines = Until("CGetHeroCommonUI/CGetHeroCommonPrefab/lb_name label \"Eve\"");
   EXPECT_THAT(lines, Contains("screen CGetHeroCommonUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0 button")));
-  child_->Write("tap CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0\nwait 1\nscreens\nquit\n");
+  EXPECT_THAT(lines, Contains(HasSubstr("CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/btn_bg button")));
+  child_->Write("tap CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/btn_bg\nwait 1\nscreens\nquit\n");
   lines = LastListing();
   EXPECT_THAT(lines, Not(Contains("screen CGetHeroCommonUI"))) << "dismissed by the touch";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -852,19 +892,19 @@ TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHe
   EnterGame("existing_role.json");
   // The cards show once their fly-in has run; the best hero first, five heroes in rows of four.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/1[0]/1[0]/3 label \"Gus\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CHeroMainUI/CVanoCommonBgPrefab/95 label \"Heroes\"")));
-  child_->Write("tap CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0\n");
-  Until("CHeroGroupUI/CHeroGroupMainPrefab/1[0]/3 label \"Vanguard\"");
+  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
+  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_75/btn_details button \"Gus / Lv.10\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CHeroMainUI/CVanoCommonBgPrefab/lb_title label \"Heroes\"")));
+  child_->Write("tap CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type\n");
+  Until("CHeroGroupUI/CHeroGroupMainPrefab/CHeroGroupPrefab_1/lb_name label \"Vanguard\"");
   child_->Write("raise HERO_EXPEDITE_ITEM_OPEN\n");
-  Until("CHeroExpItemUI/CHeroExpUseMainPrefab/1[0]/2 label \"Small hero experience  (owned 12)\"");
-  child_->Write("tap CHeroExpItemUI/CHeroExpUseMainPrefab/1[0]/4\n");
-  Until("CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/7 label \"120/1100\"");
-  child_->Write("tap CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/8\n");
-  Until("CHeroUseExpItemUI/CHeroExpTipPrefab/16 label \"9/10\"");
-  child_->Write("tap CHeroUseExpItemUI/CHeroExpTipPrefab/2\n");
-  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/1[0]/1[1]/7 label \"1020/1100\"");
+  Until("CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/lb_name label \"Small hero experience  (owned 12)\"");
+  child_->Write("tap CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/btn_use\n");
+  Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 120/1100\"");
+  child_->Write("tap CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select\n");
+  Until("CHeroUseExpItemUI/CHeroExpTipPrefab/lb_count label \"9/10\"");
+  child_->Write("tap CHeroUseExpItemUI/CHeroExpTipPrefab/btn_confirm\n");
+  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 1020/1100\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CHeroUseExpItemUI"))) << "the tip closed on confirm";
@@ -876,18 +916,18 @@ TEST_F(AppClientProgram, APersonLevelsAHeroFromTheListInOneTapAndRaisesAnothersQ
   EnterGame("existing_role.json");
   // Dax (hero 4) from the hero list: one tap levels him up and the bar laps.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/3 label \"Dax\"");
-  child_->Write("tap CHeroListUI/CHeroListMainPrefab/1[1]/1[0]/8\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.6\"");
-  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/50\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/2 label \"Lv.7\"");
+  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
+  child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.6\"");
+  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_exp\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.7\"");
   // Ada (hero 1) from the list again: her medals raise her quality.
   child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/1[0]/1[1]/3 label \"Ada\"");
-  child_->Write("tap CHeroListUI/CHeroListMainPrefab/1[0]/1[1]/8\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/41 label \"20/20\"");
-  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/43\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/41 label \"0/30\"");
+  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details button \"Ada / Lv.12\"");
+  child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_medal label \"20/20\"");
+  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_medal\n");
+  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_medal label \"0/30\"");
   child_->Write("screens\nquit\n");
   const std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains("screen CHeroDetailsMainUI"));
@@ -913,8 +953,8 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
   EXPECT_EQ(child_->Wait(kTimeout), 1);
 
   Start({"--server", "127.0.0.1:" + port, "--filter", "game state"}, {"CLIENT_VERIFY_KEY=" + key});
-  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Play as guest\"");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Play as guest\"");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
   Until("game state entered: 4 (Main)");
   child_->Write("quit\n");
   Rest();
@@ -937,7 +977,7 @@ TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndRe
   const std::string port = started.back().substr(started.back().rfind(':') + 1);
   test_support::TempDir dir;
   {
-    std::ofstream(dir / "lost.txt") << "tap CLoginMainUI/CLoginMainPrefab/1\n"
+    std::ofstream(dir / "lost.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\n"
                                        "wait state Main 30\n"
                                        "wait dialog Connection 30\n"
                                        "tap dialog/ok\n"
@@ -959,19 +999,19 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   EnterGame("existing_role.json", {"--filter", "game state", "--filter", "S2C_ARMY_EDIT_RESP"});
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
   // Army 1 at home, army 2 out marching, the free place 3.
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/4 label \"Marching\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[1]/6\n");
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open button \"2,600 / Marching\"");
+  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open\n");
   Until("rich_label \"This army is out on the map\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/6\n");
+  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n");
   // Slot 3 of the three unlocked is empty; of the two free heroes the second, Bo, is chosen for it.
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1 button");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/1\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/18[0]/1[1]/4 button");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/18[0]/1[1]/4\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/11 label \"Bo\"");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/2\n");
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/28[4]/6 label \"250/250\"");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/23\n");
+  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero button");
+  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero\n");
+  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select button");
+  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select\n");
+  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/lb_name label \"Bo\"");
+  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/btn_confirm\n");
+  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/lb_count label \"250/250\"");
+  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_confirm\n");
   // The reply closes the army screen and the barracks opened from outside with it.
   Until("S2C_ARMY_EDIT_RESP");
   child_->Write("screens\n");
@@ -980,7 +1020,7 @@ TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
   EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
   EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyMainUI"))));
   child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/13[0]/1 label \"7,900\"");
+  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open button \"7,900\"");
   child_->Write("quit\n");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -992,27 +1032,38 @@ TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWit
   Start({"--filter", "game state", "--filter", "S2C_MAP_LIST_RESP", "--filter", "loading complete", "--filter",
          "spot 2002"},
         {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/world_map.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/1");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/1\n");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
+  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
   Until("game state entered: 4 (Main)");
   // The entry's loading ends with the first map list reply.
   std::vector<std::string> lines = Until("loading complete");
   EXPECT_THAT(lines, Contains(HasSubstr("Recv---------------\t1241\tS2C_MAP_LIST_RESP")));
+  // On the screen: the own base under the camera; goto brings the others into view, each at the
+  // middle of the screen.
   child_->Write("screens\n");
   lines = Until("  selected none");
   EXPECT_THAT(lines, Contains("world map at grid 120,88"));
-  for (const char* spot : {"1001 MainBase tid 1 at 120,88 Self", "2003 MainBase tid 1 at 126,90 SameAlliance",
-                           "7001 CollectionPoint tid 1001 at 117,92 Self", "7002 CollectionPoint tid 2003 at 123,95 None",
-                           "d6 Decoration tid 8400 at 114,78 None"})
-    EXPECT_THAT(lines, Contains("  map object " + std::string(spot)));
+  EXPECT_THAT(lines, Contains("  map object 1001 MainBase \"Base\" at 640,360 grid 120,88 Self, shows \"Knight\""));
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2003"))));
+  const std::pair<const char*, const char*> spots[] = {
+      {"goto 126 90", "  map object 2003 MainBase \"Base\" at 640,360 grid 126,90 SameAlliance"},
+      {"goto 117 92", "  map object 7001 CollectionPoint "},
+      {"goto 123 95", "  map object 7002 CollectionPoint "},
+      {"goto 114 78", "  map object d6 Decoration \"Woods\" at 640,360 grid 114,78 None"},
+  };
+  for (const auto& [go, spot] : spots) {
+    child_->Write(std::string(go) + "\nwait 1\nscreens\n");
+    lines = Until("  selected ");
+    EXPECT_THAT(lines, Contains(HasSubstr(spot))) << go;
+  }
   EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2002"))));
 
   // The push moves base 2002 to a block out of view; a drag takes the camera there.
   Until("spot 2002 now at 100,40");
-  child_->Write("drag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
-  lines = Until("  selected none");
+  child_->Write("goto 120 88\ndrag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
+  lines = Until("  selected ");
   EXPECT_THAT(lines, Contains("world map at grid 100,40"));
-  EXPECT_THAT(lines, Contains("  map object 2002 MainBase tid 1 at 100,40 NoAlliance"));
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  map object 2002 MainBase \"Base\" at "), HasSubstr(" grid 100,40 NoAlliance"))));
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
@@ -1024,16 +1075,16 @@ TEST_F(AppClientProgram, APersonTouchesTheOwnBaseOnTheMapAndItsPopupOpens) {
   child_->Write("wait 0.5\ntouch 640 360\nwait 0.5\nscreens\nquit\n");
   const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CSandtableMainBaseUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableMainBaseUI/CSandtableMainBasePrefab/3[0]/3 label \"X:120 Y:88\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableMainBaseUI/CSandtableMainBasePrefab/scl_bottom[0]/lb_coor label \"X:120 Y:88\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTab) {
   EnterGame("alliance_join.json");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/0\n");
-  Until("CAllianceListUI/CAllianceListPrefab/200[1]/100 label \"Falcons\"");
-  child_->Write("tap CAllianceListUI/CAllianceListPrefab/200[1]/2\n");
-  Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/100 label \"Falcons\"");
+  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/btn_icon\n");
+  Until("CAllianceListUI/CAllianceListPrefab/CAllianceListItemPrefab_2/btn_detail_row button \"Falcons / ");
+  child_->Write("tap CAllianceListUI/CAllianceListPrefab/CAllianceListItemPrefab_2/btn_join\n");
+  Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/lb_name label \"Falcons\"");
   // The membership push opens the window before the join's reply closes the list: the screens
   // are read once the reply is in, from the last listing.
   child_->Write("wait 0.5\nscreens\nquit\n");
@@ -1045,15 +1096,15 @@ TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTa
 
 TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAndTapped) {
   EnterGame("mailbox.json", {"--filter", "game state", "--filter", "S2C_PROCESS_MAIL_RESP"});
-  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0\nwait 0.5\n"
-                "tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/0\nwait 0.5\nscreens\n");
+  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait 0.5\n"
+                "tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type\nwait 0.5\nscreens\n");
   // The newest unread system mail is the alliance invitation: its two links are listed.
   std::vector<std::string> lines = Until("link 2");
   EXPECT_THAT(lines, Contains(HasSubstr("link 1 \"Archer\" \"g_other_role_info('2001', 'QXJjaGVy')\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("link 2 \"Falcons\" \"g_show_league_detail('3001')\"")));
-  child_->Write("tap CMailMainUI/CMailSystemPrefab/10\n");
+  child_->Write("tap CMailMainUI/CMailSystemPrefab/btn_yes\n");
   Until("S2C_PROCESS_MAIL_RESP");
-  child_->Write("link CMailMainUI/CMailSystemPrefab/1[1]/1 1\nwait screen CQueryPlayerInfoUI\nscreens\nquit\n");
+  child_->Write("link CMailMainUI/CMailSystemPrefab/scl_content[1]/rlb_content 1\nwait screen CQueryPlayerInfoUI\nscreens\nquit\n");
   lines = Until("screen CQueryPlayerInfoUI");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
@@ -1061,30 +1112,30 @@ TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAnd
 
 TEST_F(AppClientProgram, ChatIsPlayedFromTheStripThroughTheChatScreen) {
   EnterGame("chat.json", {"--filter", "game state", "--filter", "S2C_N_PLAYER_SYN_CHAT"});
-  child_->Write("wait screen CMainChatUI\ntap CMainChatUI/CMainChatPrefab/3\nwait screen CChatMainUI\n"
-                "type CChatMainUI/CChatMainDownPrefab/1 \"Hello all\"\ntap CChatMainUI/CChatMainDownPrefab/2\n");
+  child_->Write("wait screen CMainChatUI\ntap CMainChatUI/CMainChatPrefab/btn_chat_scl\nwait screen CChatMainUI\n"
+                "type CChatMainUI/CChatMainDownPrefab/elb_input \"Hello all\"\ntap CChatMainUI/CChatMainDownPrefab/btn_send\n");
   Until("S2C_N_PLAYER_SYN_CHAT");
   child_->Write("wait 0.5\nscreens\nquit\n");
   // Read the listing only once the echo is in.
   const std::vector<std::string> lines = Rest();
   EXPECT_THAT(lines, Contains(HasSubstr("rich_label \"Hello all\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("/l:Knight/c#FF#FF#F7#00<:Hello all")))
+  EXPECT_THAT(lines, Contains(HasSubstr("Knight:Hello all\"")))
       << "the strip shows the echoed line";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
 TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
   EnterGame("friends.json", {"--filter", "game state", "--filter", "S2C_FRIEND_NOTIFY"});
-  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/10\n"
-                "tap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/0\nwait 0.5\n"
-                "tap CFriendMainUI/CFriendMainPrefab/10\nwait 0.5\n"
-                "tap CFriendApplyMainUI/CFriendApplyMainPrefab/CFriendApplyItemPrefab_2003/6\n");
+  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n"
+                "tap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/btn_icon\nwait 0.5\n"
+                "tap CFriendMainUI/CFriendMainPrefab/btn_apply\nwait 0.5\n"
+                "tap CFriendApplyMainUI/CFriendApplyMainPrefab/CFriendApplyItemPrefab_2003/btn_accept\n");
   Until("S2C_FRIEND_NOTIFY");
-  child_->Write("wait 0.5\ntap CFriendApplyMainUI/CVanoCommonBgPrefab/94\nraise RANKING_LIST_MAIN_OPEN\n"
+  child_->Write("wait 0.5\ntap CFriendApplyMainUI/CVanoCommonBgPrefab/btn_close\nraise RANKING_LIST_MAIN_OPEN\n"
                 "wait 0.5\nscreens\nquit\n");
   const std::vector<std::string> lines = LastListing();
   EXPECT_THAT(lines, Contains("screen CRankingListMainUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/201[0]/1 label \"2\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/scl_self[0]/btn_row button \"2 / ")));
   EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
@@ -1095,7 +1146,7 @@ TEST_F(AppClientProgram, AnOfficerReadsTheMemberTabAndTheTerritories) {
   EnterGame("alliance_officer.json");
   Until("loading [##############################] 100%");
   child_->Write("raise ALLIANCE_MAIN_OPEN 2\nwait screen CAllianceMemberListUI\nwait 1\nscreens\n");
-  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/2[1]/2 label \"Vanguard\"");
+  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\"");
   child_->Write("raise ALLIANCE_MAIN_CLOSE\nraise ALLIANCE_TERRITORY_OPEN\nwait screen CAllianceTerritoryUI\n"
                 "wait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
@@ -1109,14 +1160,17 @@ TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
   EnterGame("alliance_war.json");
   Until("loading [##############################] 100%");
   child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CAllianceWarUI/CAllianceWarPrefab/4[0]/103 button \"Join\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/101 label \"1/5\"")));
-  child_->Write("tap CAllianceWarUI/CAllianceWarPrefab/4[0]/103\nwait screen CAssembleSelectTroopUI\n"
-                "tap CAssembleSelectTroopUI/CSelectTroopPrefab/1\nwait 1\n"
+  std::vector<std::string> lines = Until("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2 button \"Join\"");
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \""),
+                                    HasSubstr("1/5 / Waiting for members / "))));
+  child_->Write("tap CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2\nwait screen CAssembleSelectTroopUI\n"
+                "tap CAssembleSelectTroopUI/CSelectTroopPrefab/btn_march\nwait 1\n"
                 "raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\nquit\n");
   lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/101 label \"2/5\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/4[0]/12 label \"Archer\"")));
+  // The row's button holds what the row shows: the sponsor, the troops, the state, the time, the
+  // power limit and the target.
+  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \"Lancer / 2/5 / "),
+                                    HasSubstr(" / Archer\""))));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -1124,14 +1178,14 @@ TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
 TEST_F(AppClientProgram, APersonReadsTheArmyPairsOfAnAllianceBattle) {
   EnterGame("alliance_war.json");
   Until("loading [##############################] 100%");
-  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\ntap CAllianceWarUI/CAllianceWarPrefab/10\n"
+  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\ntap CAllianceWarUI/CAllianceWarPrefab/btn_battle_log\n"
                 "wait screen CAllianceBattleLogUI\nwait 1\nscreens\n");
-  Until("CAllianceBattleLogUI/CAllianceBattleLogPrefab/2[0]/104 image");
-  child_->Write("tap CAllianceBattleLogUI/CAllianceBattleLogPrefab/2[0]/104\nwait screen CAllianceBattleLogDetailUI\n"
+  Until("CAllianceBattleLogUI/CAllianceBattleLogPrefab/CAllianceBattleLogItemPrefab_9010/img_bg image");
+  child_->Write("tap CAllianceBattleLogUI/CAllianceBattleLogPrefab/CAllianceBattleLogItemPrefab_9010/img_bg\nwait screen CAllianceBattleLogDetailUI\n"
                 "wait 1\nscreens\nquit\n");
   const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/106 label \"3,000\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/2[3]/209 label \"60.0%\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/scl_list[3]/lb_power[0] label \"3,000\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/scl_list[3]/lb_damage_suffered[1] label \"60.0%\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -1150,8 +1204,8 @@ TEST_F(AppClientProgram, TheServerClosesTheConnectionWhenItsStopNoticeRunsOut) {
   }
   dir.Write("existing_role.json", account);
   EnterGame((dir / "existing_role.json").string(), {"--filter", "game state", "--filter", "closed by the server"});
-  Until("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1 button");
-  child_->Write("tap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/1\n");
+  Until("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set button");
+  child_->Write("tap CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set\n");
   Until("screen CStopServerMainUI");
   std::vector<std::string> lines = Until("dialog \"Connection\" \"The connection to the server was lost\"");
   EXPECT_THAT(lines, Contains("devserver: client connection closed by the server"));
@@ -1166,27 +1220,27 @@ TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
   EnterGame("existing_role.json");
   Until("loading [##############################] 100%");
   child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"New mail\"");
+  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"New mail\"");
   child_->Write("raise MAIL_MAIN_CLOSE\n");
-  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/6\n"
+  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/btn_language\n"
                 "wait screen CSettingLanguageUI\nscreens\n");
-  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1 button \"Português\"");
-  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/1 scroll_list (2 rows)"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/1[0]/1 button \"English\"")));
-  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1\nwait dialog\n");
+  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name button \"Português\"");
+  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/scl_language scroll_list (2 rows)"));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_EN/btn_name button \"English\"")));
+  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name\nwait dialog\n");
   Until("dialog \"Change language\" \"Switch the game to Português?\"");
   child_->Write("tap dialog/ok\n");
-  Until("CMainRightDownFunUI/CMainDownFunPrefab/1[0]/1 label \"Aliança\"");
+  Until("CMainRightDownFunUI/CMainDownFunPrefab/alliance/lb_name label \"Aliança\"");
   child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/2 button \"Novo correio\"");
+  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"Novo correio\"");
   child_->Write("raise MAIL_MAIN_CLOSE\nraise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
   lines = LastListing();
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/6 button \"Português\"")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/btn_language button \"Português\"")));
   EXPECT_THAT(lines, Contains(HasSubstr("label \"Configurações\"")));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 
   Start({}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/2 label \"Jogar como convidado\"");
+  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Jogar como convidado\"");
   child_->Write("quit\n");
   Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);

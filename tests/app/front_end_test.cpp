@@ -6,9 +6,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "app/options.h"
 #include "app/screen_view.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uibase/radio_box.h"
+#include "game/script/utils/utils_gui.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "support/game_road.h"
 #include "support/ui_fixture.h"
@@ -69,6 +74,13 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
     EXPECT_EQ(cmd->seconds, c.seconds) << c.line;
     EXPECT_EQ(cmd->wait, c.wait) << c.line;
   }
+  for (const auto& [line, x, y] : {std::tuple{"goto 12 7", 12, 7}, {"  goto -3 0 ", -3, 0}}) {
+    std::string error;
+    auto cmd = app::ParseCommand(line, &error);
+    ASSERT_TRUE(cmd.has_value()) << line << ": " << error;
+    EXPECT_EQ(cmd->kind, app::CommandKind::Goto) << line;
+    EXPECT_EQ(std::pair(cmd->grid_x, cmd->grid_y), std::pair(x, y)) << line;
+  }
   for (const char* skipped : {"", "   ", "# a comment", "  #tap x"}) {
     std::string error = "x";
     EXPECT_FALSE(app::ParseCommand(skipped, &error).has_value()) << skipped;
@@ -100,6 +112,12 @@ TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
       {"wait dialog a b c", "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
       {"wait dialog Connection 3601",
        "wait dialog takes at most a word or a quoted text, then a time-out of 0 to 3600 seconds"},
+      {"goto", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 7.5", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 7 1", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto x 7", "goto takes a grid of the world map: two whole numbers X Y"},
+      {"goto 12 1e9", "goto takes a grid of the world map: two whole numbers X Y"},
       {"screens all", "screens takes nothing more"},
       {"quit now", "quit takes nothing more"},
   };
@@ -308,6 +326,9 @@ TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
   list->list()->Insert(0, 0);
   list->list()->Insert(1, 1);
   list->list()->Get(0)->Find(1)->text = "row \"one\"";
+  engine::ScrollList& inner = *list->list()->Get(0)->Find(3)->list();
+  inner.Insert(0, 0);
+  inner.Get(0)->Find(1)->text = "inner";
   panel->GetControl(2)->enabled = false;
   panel->GetControl(6)->image = "/image/a.png";
   panel->GetControl(8)->visible = false;
@@ -315,7 +336,8 @@ TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
               ElementsAre("screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"",
                           "    CAUI/CAUIPanel/2 button \"\" (disabled)", "    CAUI/CAUIPanel/3 edit \"\"",
                           "    CAUI/CAUIPanel/4 scroll_list (2 rows)", "      CAUI/CAUIPanel/4[0]/1 label \"row \\\"one\\\"\"",
-                          "      CAUI/CAUIPanel/4[0]/2 button \"\"", "      CAUI/CAUIPanel/4[0]/3 scroll_list (0 rows)",
+                          "      CAUI/CAUIPanel/4[0]/2 button \"\"", "      CAUI/CAUIPanel/4[0]/3 scroll_list (1 row)",
+                          "        CAUI/CAUIPanel/4[0]/3[0]/1 label \"inner\"",
                           "      CAUI/CAUIPanel/4[1]/5 image", "    CAUI/CAUIPanel/5 rich_label \"\"",
                           "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button \"\""));
   eng_->dialogs().OkCancel(0, "Leave?", "Tip", "OK", "Back", 0, 0, 0, engine::TextAlign::Center);
@@ -334,8 +356,8 @@ TEST_F(AppFrontEnd, ScreensPrintOnceForEveryChange) {
   Open();
   front->AfterFrame();
   std::vector<std::string> out = TakeOut();
-  ASSERT_GE(out.size(), 4u);
-  EXPECT_EQ(out[1], "screen CAUI");
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(out[0], "screen CAUI");
   front->AfterFrame();
   EXPECT_THAT(TakeOut(), IsEmpty());
   screen_->panel->GetControl(1)->text = "changed";
@@ -344,6 +366,186 @@ TEST_F(AppFrontEnd, ScreensPrintOnceForEveryChange) {
   // The screens command prints even when nothing changed.
   EXPECT_TRUE(front->Run("screens"));
   EXPECT_THAT(TakeOut(), testing::Contains("screen CAUI"));
+}
+
+// A screen as a player meets it: buttons with a text, with a label on them, with an image only,
+// disabled and grey; a backdrop; a rich label with an image and links; a list of selectable rows
+// that clips its third.
+#define PREFAB_CONTROLS_CListingRowPrefab(ONE, ARRAY) ONE(btn_pick, Button, 1) ONE(lb_name, Label, 2)
+class CListingRowPrefab final : public game::CGameRadioBox {
+ public:
+  CListingRowPrefab(game::CGameRadioBoxManager* group, std::string text)
+      : CGameRadioBox("CListingRowPrefab", group), text_(std::move(text)) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CListingRowPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override { lb_name->text = text_; }
+  void VirtualOnSelected() override {}
+  void VirtualOnUnSelected() override {}
+
+ private:
+  std::string text_;
+};
+
+#define PREFAB_CONTROLS_CListingPrefab(ONE, ARRAY) \
+  ONE(btn_buy, Button, 1)                          \
+  ONE(btn_enter, Button, 2)                        \
+  ONE(lb_enter, Label, 3)                          \
+  ONE(btn_close, Button, 4)                        \
+  ONE(btn_backdrop, Button, 5)                     \
+  ONE(lb_title, Label, 6)                          \
+  ONE(rlb_text, RichLabel, 7)                      \
+  ONE(scl_rows, ScrollList, 8)                     \
+  ONE(btn_grey, Button, 9)
+class CListingPrefab final : public game::CPrefabGui {
+ public:
+  explicit CListingPrefab(engine::Scene* scene) : CPrefabGui("CListingPrefab") { Load(scene, "/gui/test_listing.gui"); }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CListingPrefab)
+  game::CGameRadioBoxManager group;
+};
+
+class CListUI final : public game::CUIBaseController {
+ public:
+  explicit CListUI(std::string name) : CUIBaseController(std::move(name)) {
+    unique_no_manage = true;  // stays beside the screens opened after it
+    panel = CreatePrefab<CListingPrefab>(gui_scene);
+  }
+  CListingPrefab* panel = nullptr;
+
+ protected:
+  void VirtualShow() override { panel->Visible(true); }
+  void VirtualHide() override { panel->Visible(false); }
+};
+
+class AppListing : public AppFrontEnd {
+ protected:
+  AppListing() {
+    assets_.Write("/gui/test_listing.gui",
+                  "<layout width=\"600\" height=\"400\">"
+                  "<control id=\"1\" kind=\"button\" text=\"Buy\" x=\"0\" y=\"0\" width=\"100\" height=\"40\"/>"
+                  "<control id=\"2\" kind=\"button\" x=\"0\" y=\"50\" width=\"100\" height=\"40\"/>"
+                  "<control id=\"3\" kind=\"label\" text=\"Enter\" x=\"10\" y=\"60\" width=\"80\" height=\"20\"/>"
+                  "<control id=\"4\" kind=\"button\" image=\"/image/gui_2/btn_close.png\" x=\"560\" y=\"0\" "
+                  "width=\"40\" height=\"40\"/>"
+                  "<control id=\"5\" kind=\"button\" x=\"0\" y=\"0\" width=\"600\" height=\"400\"/>"
+                  "<control id=\"6\" kind=\"label\" text=\"Shop\" x=\"200\" y=\"10\" width=\"100\" height=\"20\"/>"
+                  "<control id=\"7\" kind=\"rich_label\" x=\"200\" y=\"100\" width=\"300\" height=\"60\"/>"
+                  "<control id=\"8\" kind=\"scroll_list\" x=\"0\" y=\"200\" width=\"600\" height=\"100\">"
+                  // A row that is one button, a tab's or a cell's, shows its labels.
+                  "  <template number=\"0\" width=\"100\" height=\"40\">"
+                  "    <control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"100\" height=\"40\"/>"
+                  "    <control id=\"2\" kind=\"label\" x=\"10\" y=\"10\" width=\"80\" height=\"20\"/>"
+                  "  </template>"
+                  "</control>"
+                  "<control id=\"9\" kind=\"button\" text=\"Sell\" x=\"0\" y=\"100\" width=\"100\" height=\"40\"/>"
+                  "<control id=\"10\" kind=\"image\" image=\"/image/a.png\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+                  // An empty label on the close button: nothing of its own to list.
+                  "<control id=\"11\" kind=\"label\" x=\"565\" y=\"10\" width=\"30\" height=\"20\"/>"
+                  "</layout>");
+    list_ui_ = static_cast<CListUI*>(game::CUIManage::Singleton().CheckUI(
+        "CListUI", [](std::string name) { return std::make_unique<CListUI>(std::move(name)); }));
+    CListingPrefab& p = *list_ui_->panel;
+    p.btn_enter->enabled = false;
+    game::g_fnUtilsGuiSetButtonDisable(game::EColorType::GRAY1, p.btn_grey);
+    p.rlb_text->text = "Meet /i:/image/emoticon/e01.png/!s< at /l:X:12 Y:7/dgoto 12 7/c#FF#FF#00#00< tonight/l:!/c#FF#FF#00#00<";
+    const char* names[] = {"Metal", "Gas", "Crystal"};
+    for (int i = 0; i < 3; ++i) {
+      rows_[i] = p.AddScrollListNode<CListingRowPrefab>(p.scl_rows, 0, &p.group, names[i]);
+      rows_[i]->ctrl_list->SetPosition(0, 60 * i);
+    }
+    rows_[1]->SetName("row_gas");
+    p.scl_rows->list()->SetClip(true);
+    p.group.Select(1);
+    list_ui_->Init();
+  }
+
+  CListUI* list_ui_ = nullptr;
+  CListingRowPrefab* rows_[3] = {};
+};
+
+TEST_F(AppListing, ControlsListByWhatAPlayerSeesUnderTheirFieldNamesWithTheirState) {
+  const std::vector<std::string> listed = app::DescribeScreens(*eng_, true);
+  EXPECT_THAT(listed,
+              ElementsAre("screen CListUI", "  piece CListingPrefab",
+                          "    CListUI/CListingPrefab/btn_buy button \"Buy\"",
+                          // The label on a button is the button's text.
+                          "    CListUI/CListingPrefab/btn_enter button \"Enter\" (disabled)",
+                          "    CListUI/CListingPrefab/btn_close button [image btn_close]",
+                          // A backdrop takes no label.
+                          "    CListUI/CListingPrefab/btn_backdrop button \"\"",
+                          "    CListUI/CListingPrefab/lb_title label \"Shop\"",
+                          "    CListUI/CListingPrefab/rlb_text rich_label \"Meet [image e01] at X:12 Y:7 tonight!\"",
+                          "      link 1 \"X:12 Y:7\" \"goto 12 7\"",
+                          "    CListUI/CListingPrefab/scl_rows scroll_list (3 rows)",
+                          "      CListUI/CListingPrefab/scl_rows[0]/btn_pick button \"Metal\" (selected)",
+                          "      CListUI/CListingPrefab/row_gas/btn_pick button \"Gas\"",
+                          "      CListUI/CListingPrefab/scl_rows[2]/btn_pick button \"Crystal\" (clipped)",
+                          "    CListUI/CListingPrefab/btn_grey button \"Sell\" (grey)",
+                          "    CListUI/CListingPrefab/10 image \"/image/a.png\""));
+  // Every listed path leads to the control it lists.
+  for (const app::ShownEntry& entry : app::DescribeShown(*eng_, true)) {
+    if (entry.key.rfind("screen ", 0) == 0 || entry.key.rfind("piece ", 0) == 0) continue;
+    engine::Control* control = game::ui_touch::Lookup(entry.key);
+    ASSERT_NE(control, nullptr) << entry.key;
+    EXPECT_THAT(entry.lines.front(), HasSubstr(entry.key + " " + std::string(engine::ControlKindName(control->kind))));
+  }
+  auto front = Make({.quiet = true});
+  EXPECT_FALSE(front->Run("tap CListUI/CListingPrefab/scl_rows[2]/btn_pick"));  // clipped: no touch
+  EXPECT_TRUE(front->Run("tap CListUI/CListingPrefab/row_gas/btn_pick"));
+  EXPECT_TRUE(front->Run("link CListUI/CListingPrefab/rlb_text 1"));
+  EXPECT_FALSE(front->Run("link CListUI/CListingPrefab/rlb_text 2"));  // a coloured span is no link
+}
+
+TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
+  auto front = Make({.quiet = true});
+  front->AfterFrame();
+  std::vector<std::string> out = TakeOut();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.front(), "--- screens");
+  EXPECT_EQ(out.back(), "---");
+  CListingPrefab& p = *list_ui_->panel;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> printed;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}, {}},
+      {"a countdown's tick", [&] { p.lb_title->text = "09:59"; }, {"    CListUI/CListingPrefab/lb_title label \"09:59\""}},
+      {"the label on a button", [&] { rows_[1]->lb_name->text = "Oil"; },
+       {"      CListUI/CListingPrefab/row_gas/btn_pick button \"Oil\""}},
+      {"a state", [&] { p.btn_buy->grey = true; }, {"    CListUI/CListingPrefab/btn_buy button \"Buy\" (grey)"}},
+      // The label it held shows as itself.
+      {"a hidden control", [&] { p.btn_close->visible = false; },
+       {"    CListUI/CListingPrefab/11 label \"\"", "    CListUI/CListingPrefab/btn_close gone"}},
+      {"another screen", [&] { Open(); },
+       {"screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"", "    CAUI/CAUIPanel/2 button \"\"",
+        "    CAUI/CAUIPanel/3 edit \"\"", "    CAUI/CAUIPanel/4 scroll_list (0 rows)",
+        "    CAUI/CAUIPanel/5 rich_label \"\"", "    CAUI/CAUIPanel/6 image", "    CAUI/CAUIPanel/7 button \"\"",
+        "    CAUI/CAUIPanel/8 image"}},
+      {"the other screen closed", [&] { screen_->Close(); }, {"screen CAUI closed"}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    front->AfterFrame();
+    EXPECT_EQ(TakeOut(), step.printed) << step.what;
+  }
+  // A screen that changed more than it stayed is printed whole.
+  p.ClearScrollList(p.scl_rows);
+  p.lb_title->text = "Closed";
+  p.btn_buy->text = "Sold";
+  p.btn_enter->enabled = true;
+  p.rlb_text->text = "Closed for today";
+  front->AfterFrame();
+  out = TakeOut();
+  EXPECT_THAT(out, ElementsAre("screen CListUI", "  piece CListingPrefab", HasSubstr("btn_buy button \"Sold\""),
+                               HasSubstr("btn_enter button \"Enter\""), HasSubstr("btn_backdrop"),
+                               HasSubstr("lb_title label \"Closed\""), HasSubstr("rlb_text rich_label \"Closed for today\""),
+                               HasSubstr("scl_rows scroll_list (0 rows)"), HasSubstr("btn_grey"), HasSubstr("/10 image"),
+                               HasSubstr("/11 label")));
+  // The screens command still lists everything.
+  EXPECT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), testing::Contains("    CListUI/CListingPrefab/lb_title label \"Closed\""));
 }
 
 TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
@@ -356,14 +558,14 @@ TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
   EXPECT_THAT(TakeOut(), IsEmpty());
 
   const std::pair<const char*, const char*> failing[] = {
-      {"tap CAUI/CAUIPanel/2", "error: \"CAUI/CAUIPanel/2\" takes no touch now (hidden, disabled or behind a waiting mask)"},
+      {"tap CAUI/CAUIPanel/2", "error: \"CAUI/CAUIPanel/2\" takes no touch now (hidden or disabled)"},
       {"tap CAUI/CAUIPanel/42", "error: no control at \"CAUI/CAUIPanel/42\""},
       {"type CAUI/CAUIPanel/1 x", "error: \"CAUI/CAUIPanel/1\" is no edit"},
-      {"type CAUI/CAUIPanel/3 x", "error: \"CAUI/CAUIPanel/3\" takes no typing now (hidden, disabled or behind a waiting mask)"},
+      {"type CAUI/CAUIPanel/3 x", "error: \"CAUI/CAUIPanel/3\" takes no typing now (hidden or disabled)"},
       {"tap dialog/ok", "error: no dialog button at \"dialog/ok\""},
       {"tap dialog/yes", "error: no dialog button at \"dialog/yes\""},
       {"type dialog/edit x", "error: no dialog with an edit field shows"},
-      {"hop", "error: unknown command \"hop\" (commands: tap, type, touch, drag, hold, pinch, state, raise, wait, replay, screens, quit)"},
+      {"hop", "error: unknown command \"hop\" (commands: tap, type, link, touch, drag, hold, pinch, goto, state, raise, wait, replay, screens, quit)"},
   };
   for (const auto& [line, message] : failing) {
     EXPECT_FALSE(front->Run(line)) << line;
@@ -422,6 +624,8 @@ TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   // Without a game client there is no state manager to ask.
   EXPECT_FALSE(front->Run("state Main"));
   EXPECT_THAT(TakeOut(), ElementsAre("error: the game states come with the game: sign in first"));
+  EXPECT_FALSE(front->Run("goto 120 88"));
+  EXPECT_THAT(TakeOut(), ElementsAre("error: the world map comes with the game: sign in first"));
   EXPECT_FALSE(front->Run("state Mian"));
   EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("error: no game state \"Mian\" (the states: ")));
 }
@@ -580,6 +784,98 @@ TEST_F(AppFrontEnd, LinesAndStatesCountFromTheLastTapOrType) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_THAT(out[0], HasSubstr("error: no game state \"Mian\" (the states: None, Splash, Preloading, Login"));
   EXPECT_EQ(front->Wait(), Outcome::Done);
+}
+
+// A masked wait: screens says what it waits for and how long it has waited, a tap it refuses
+// says so, and "opened no screen" is told only once the wait is over and nothing opened.
+TEST_F(AppFrontEnd, AWaitForAReplyShowsAndTheNoScreenLineWaitsForItsEnd) {
+  using ::testing::Contains;
+  using ::testing::Not;
+  const int reply = game::MSGID::LOGIC_2_CLIENT_ENTER_RESP;
+  auto front = Make({.quiet = true});
+  Open();
+  eng_->events().Define(90003, "CAUI_ASK");
+  eng_->events().Register(90003, [&](int, const engine::EventArgs&) {
+    eng_->net().Wait(0, reply, [](engine::StreamReader*, int) {});
+  });
+  const auto told = [&] {
+    std::vector<std::string> lines;
+    for (const std::string& l : TakeOut())
+      if (l.find("opened no screen") != std::string::npos) lines.push_back(l);
+    return lines;
+  };
+  front->AfterFrame();
+  TakeOut();
+
+  // Asked, the line waits: nothing is told while the reply is awaited.
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->Advance(2);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting());
+  EXPECT_THAT(told(), IsEmpty());
+  ASSERT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Contains("waiting for LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s)"));
+  // A tap under the wait: the pending line is told first, as it stands, then the refusal.
+  EXPECT_FALSE(front->Run("tap CAUI/CAUIPanel/2"));
+  EXPECT_THAT(TakeOut(), ElementsAre("raise CAUI_ASK opened no screen before the next command while waiting for "
+                                     "LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s); it raised CAUI_ASK",
+                                     "error: \"CAUI/CAUIPanel/2\" takes no touch now: waiting for "
+                                     "LOGIC_2_CLIENT_ENTER_RESP (2.0 s of 30 s)"));
+  eng_->net().CancelWait(reply);
+  ASSERT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Not(Contains(HasSubstr("waiting for"))));
+
+  // The wait ends and nothing opened: told once the answer's handling had its time.
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->Advance(1);
+  eng_->net().CancelWait(reply);
+  front->AfterFrame();
+  EXPECT_THAT(told(), IsEmpty());
+  eng_->Advance(0.1);
+  front->AfterFrame();
+  EXPECT_THAT(told(), IsEmpty()) << "told a quarter second after the wait's end, not sooner";
+  eng_->Advance(0.5);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_ASK opened no screen; it raised CAUI_ASK"));
+  EXPECT_FALSE(front->Reporting());
+
+  // A request sent without a wait: told once a message came after it, or when none came within
+  // three seconds.
+  eng_->events().Define(90004, "CAUI_SEND");
+  eng_->events().Register(90004, [&](int, const engine::EventArgs&) {
+    eng_->console().Line("Send---------------\t1100\tC2S_X");
+  });
+  ASSERT_TRUE(front->Run("raise CAUI_SEND"));
+  eng_->Advance(1);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting());
+  eng_->console().Line("Recv---------------\t1101\tS2C_X");
+  front->AfterFrame();
+  eng_->Advance(0.3);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_SEND opened no screen; it raised CAUI_SEND"));
+  ASSERT_TRUE(front->Run("raise CAUI_SEND"));
+  eng_->Advance(2.9);
+  front->AfterFrame();
+  EXPECT_TRUE(front->Reporting()) << "an unanswered request is awaited three seconds";
+  eng_->Advance(0.2);
+  front->AfterFrame();
+  eng_->Advance(0.3);
+  front->AfterFrame();
+  EXPECT_THAT(told(), ElementsAre("raise CAUI_SEND opened no screen; it raised CAUI_SEND"));
+
+  // The answer opens a screen: nothing is told.
+  ASSERT_TRUE(front->Run("tap CAUI/CAUIPanel/2"));
+  front->AfterFrame();
+  ASSERT_TRUE(front->Run("raise CAUI_ASK"));
+  eng_->net().CancelWait(reply);
+  Open();
+  for (int i = 0; i < 3; ++i) {
+    eng_->Advance(0.5);
+    front->AfterFrame();
+  }
+  EXPECT_FALSE(front->Reporting());
+  EXPECT_THAT(told(), IsEmpty());
 }
 
 // The front end over the real login stage: an exit starts the game again, and what the front

@@ -1,7 +1,8 @@
 // The layers of the build: every file of the game belongs to one library, and no file includes a
 // header of a layer it does not stand on. The engine stands below everything; the local server
 // sees only the engine and the protocol, and the server host's side of the battle simulation,
-// and links no screen.
+// and links no screen. Inside the features, the rooms of game/script stand on the floors of the
+// rank in docs/rank.md, and no file includes a header of a room above its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,10 +10,14 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <cstdlib>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/source_text.h"
 
 namespace {
 
@@ -169,6 +174,209 @@ TEST_F(Layers, TheCheckRefusesWhatALayerDoesNotStandOn) {
                                  {"game/login_res/common/audio.h", "game/login_res/common/uimanage.h",
                                   "game/login_res/login_load_wov.h"}),
               ::testing::ElementsAre("game/login_res/common/audio.cpp -> game/login_res/common/uimanage.h (screens)"));
+}
+
+// The rank of game/script's rooms: a room is a folder of game/script, or a file directly in it
+// by its name without the extension. The first fenced block of docs/rank.md gives the floors,
+// lowest first, each number followed by its rooms; after "both" come the pairs that include each
+// other both ways ("room: other other;").
+struct Rank {
+  std::map<std::string, int> floor;
+  std::set<std::pair<std::string, std::string>> both_ways;  // each pair in name order
+};
+
+std::pair<std::string, std::string> Ordered(const std::string& a, const std::string& b) {
+  return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+// The room of a file or header of game/script; "" for any other path.
+std::string RoomOf(const std::string& path) {
+  static const std::string kScript = "game/script/";
+  if (path.rfind(kScript, 0) != 0) return "";
+  const std::string rest = path.substr(kScript.size());
+  const std::size_t slash = rest.find('/');
+  if (slash != std::string::npos) return rest.substr(0, slash);
+  return rest.substr(0, rest.find('.'));
+}
+
+Rank ParseRank(const std::string& markdown, std::vector<std::string>* faults) {
+  Rank rank;
+  std::istringstream in(markdown);
+  std::string line;
+  bool in_block = false, pairs = false;
+  int floor = 0;
+  std::string owner;  // the room a pair names before its ":"
+  while (std::getline(in, line)) {
+    if (!in_block) {
+      in_block = line.rfind("```", 0) == 0;
+      continue;
+    }
+    if (line.rfind("```", 0) == 0) break;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+      if (word == "both") {
+        pairs = true;
+        continue;
+      }
+      if (!pairs) {
+        if (word.find_first_not_of("0123456789") == std::string::npos) {
+          const int next = std::atoi(word.c_str());
+          if (next != floor + 1) faults->push_back("floor " + word + " follows floor " + std::to_string(floor));
+          floor = next;
+        } else if (floor == 0) {
+          faults->push_back("room " + word + " stands before the first floor");
+        } else if (!rank.floor.emplace(word, floor).second) {
+          faults->push_back("room " + word + " stands twice in the rank");
+        }
+        continue;
+      }
+      if (word.back() == ';') word.pop_back();
+      if (word.empty()) continue;
+      if (word.back() == ':') owner = word.substr(0, word.size() - 1);
+      else if (!rank.both_ways.insert(Ordered(owner, word)).second)
+        faults->push_back("the pair " + owner + " " + word + " stands twice");
+    }
+  }
+  if (rank.floor.empty()) faults->push_back("no rank in the text");
+  return rank;
+}
+
+// Every include from one room of game/script to another that the rank does not allow, as
+// "file -> header (floor n -> floor m)"; with the rooms the rank lacks and the listed pairs of
+// which no include runs up (an exception no longer needed).
+using IncludeLists = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> AgainstTheRank(const Rank& rank, const IncludeLists& includes) {
+  std::vector<std::string> bad;
+  std::set<std::string> unranked;
+  std::set<std::pair<std::string, std::string>> used;
+  const auto floor_of = [&](const std::string& room) -> std::optional<int> {
+    auto it = rank.floor.find(room);
+    if (it == rank.floor.end()) {
+      unranked.insert(room);
+      return std::nullopt;
+    }
+    return it->second;
+  };
+  for (const auto& [file, headers] : includes) {
+    const std::string room = RoomOf(file);
+    if (room.empty()) continue;
+    const auto floor = floor_of(room);
+    for (const std::string& header : headers) {
+      const std::string other = RoomOf(header);
+      if (other.empty() || other == room) continue;
+      const auto other_floor = floor_of(other);
+      if (!floor || !other_floor || *other_floor < *floor) continue;
+      if (rank.both_ways.count(Ordered(room, other))) {
+        used.insert(Ordered(room, other));
+        continue;
+      }
+      bad.push_back(file + " -> " + header + " (floor " + std::to_string(*floor) + " -> " +
+                    std::to_string(*other_floor) + ")");
+    }
+  }
+  for (const std::string& room : unranked) bad.push_back("room " + room + " stands on no floor of the rank");
+  for (const auto& [a, b] : rank.both_ways)
+    if (!used.count({a, b})) bad.push_back("the pair " + a + " " + b + " includes one way only: it needs no exception");
+  return bad;
+}
+
+// The includes among the files of the features layer: a header of a lower layer is the layer
+// test's to check, and it includes nothing of the features back.
+IncludeLists FeatureIncludes(const LayerMap& layers, const std::vector<std::string>& files) {
+  IncludeLists out;
+  const auto in_features = [&](const std::string& path) { return LayerOf(layers, path) == "features"; };
+  for (const std::string& file : files) {
+    if (!in_features(file)) continue;
+    std::vector<std::string>& headers = out[file];
+    for (const std::string& header : QuotedIncludesOf(file))
+      if (in_features(header)) headers.push_back(header);
+  }
+  return out;
+}
+
+class RankTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::string> faults;
+    rank_ = ParseRank(test_support::ReadFileText(fs::path(CLIENT_SOURCE_DIR) / "docs" / "rank.md"), &faults);
+    ASSERT_THAT(faults, IsEmpty());
+    const LayerMap layers = ReadLayerMap();
+    includes_ = FeatureIncludes(layers, SourcesUnder("game/script"));
+    ASSERT_FALSE(includes_.empty());
+  }
+
+  Rank rank_;
+  IncludeLists includes_;
+};
+
+TEST_F(RankTest, EveryIncludeOfTheFeatureFoldersRunsDownTheRank) {
+  EXPECT_THAT(AgainstTheRank(rank_, includes_), IsEmpty());
+  std::vector<std::string> gone;
+  for (const auto& [room, floor] : rank_.floor) {
+    bool found = false;
+    for (const auto& [file, headers] : includes_) found = found || RoomOf(file) == room;
+    if (!found) gone.push_back(room);
+  }
+  EXPECT_THAT(gone, IsEmpty()) << "rooms of the rank that hold no file";
+}
+
+// The check over the real rank and includes with one planted include: up the floors it is
+// refused, down or inside a room it passes; a header of a lower layer never reaches the check.
+TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
+  struct Case {
+    const char* file;
+    const char* header;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"game/script/game_client.cpp", "game/script/pve/pve_mgr.h", true},
+      {"game/script/player/player_attribute.cpp", "game/script/ui_main_base_info.h", true},
+      {"game/script/corner_mgr.cpp", "game/script/game_client_enter.cpp", true},
+      {"game/script/ui_main_base_info.cpp", "game/script/player/player_attribute.h", false},
+      {"game/script/pve/pve_mgr.cpp", "game/script/pve/pve_battle_mgr.h", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " -> " + c.header);
+    IncludeLists planted = includes_;
+    planted[c.file].push_back(c.header);
+    const auto bad = AgainstTheRank(rank_, planted);
+    EXPECT_EQ(bad.size(), c.refused ? 1u : 0u);
+    if (c.refused && bad.size() == 1) {
+      EXPECT_THAT(bad[0], ::testing::StartsWith(std::string(c.file) + " -> " + c.header));
+    }
+  }
+  // A new folder no floor names is refused, and so is a listed pair that includes one way only.
+  // A file of a lower layer is left out, and so is a lower layer's header in a feature file.
+  const IncludeLists two = FeatureIncludes(ReadLayerMap(), {"game/script/battle/logic_actor.cpp",
+                                                            "game/script/game_client.cpp"});
+  EXPECT_EQ(two.count("game/script/battle/logic_actor.cpp"), 0u);
+  ASSERT_EQ(two.count("game/script/game_client.cpp"), 1u);
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/ui_register.h"));
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Not(::testing::Contains("game/script/game_event.h")));
+  IncludeLists planted = includes_;
+  planted["game/script/new_folder/new_thing.cpp"] = {"game/script/game_client.h"};
+  EXPECT_THAT(AgainstTheRank(rank_, planted), ::testing::ElementsAre("room new_folder stands on no floor of the rank"));
+  Rank more = rank_;
+  more.both_ways.insert(Ordered("game_client", "ui_main_base_info"));
+  EXPECT_THAT(AgainstTheRank(more, includes_),
+              ::testing::ElementsAre("the pair game_client ui_main_base_info includes one way only: it needs no exception"));
+}
+
+TEST(RankText, ReadsFloorsAndPairsAndRefusesABrokenOne) {
+  const std::string text =
+      "# Rank\n\n```\n1 a b 2\nc 3 d\nboth a: c;\n   b: c d\n```\n\n```\n9 z\n```\n";
+  std::vector<std::string> faults;
+  const Rank rank = ParseRank(text, &faults);
+  EXPECT_THAT(faults, IsEmpty());
+  EXPECT_EQ(rank.floor, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 2}, {"d", 3}}));
+  EXPECT_EQ(rank.both_ways, (std::set<std::pair<std::string, std::string>>{{"a", "c"}, {"b", "c"}, {"b", "d"}}));
+  ParseRank("```\nx 1 a 3 a\nboth a: x; x: a\n```\n", &faults);
+  EXPECT_THAT(faults, ::testing::ElementsAre("room x stands before the first floor", "floor 3 follows floor 1",
+                                             "room a stands twice in the rank", "the pair x a stands twice"));
+  faults.clear();
+  ParseRank("# Rank\n\n1 a\n", &faults);
+  EXPECT_THAT(faults, ::testing::ElementsAre("no rank in the text"));
 }
 
 // The server host's side of the battle simulation is the local server's one way past the

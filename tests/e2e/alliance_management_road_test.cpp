@@ -13,7 +13,7 @@
 #include "game/script/alliance/ui_alliance_main.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
-#include "game/script/common/common_interaction.h"
+#include "game/script/common_interaction.h"
 #include "engine/gui/rich_markup.h"
 #include "game/script/game_event.h"
 #include "game/script/hyperlink_processer.h"

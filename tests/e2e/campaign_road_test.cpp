@@ -135,7 +135,7 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(front_->Run("screens"));
   std::string building;
   for (const std::string& line : out_)
-    if (line.find("  object ") == 0 && line.find("VirtualScreen") != std::string::npos) building = line;
+    if (line.find("  city object ") == 0 && line.find(" VirtualScreen ") != std::string::npos) building = line;
   ASSERT_FALSE(building.empty());
   int x = 0, y = 0;
   ASSERT_EQ(std::sscanf(building.c_str() + building.find(" at ") + 4, "%d,%d", &x, &y), 2) << building;

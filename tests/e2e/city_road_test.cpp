@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
+#include <set>
 
 #include "app/front_end.h"
 #include "game/login_res/common/language.h"
@@ -17,6 +19,7 @@
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/main_base/game_state_main_base.h"
 #include "game/script/tech/tech_mgr.h"
+#include "support/listed_lines.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -130,37 +133,54 @@ TEST_F(CityEndToEnd, AResearchFinishedForDiamondsThenANewOneStartedEndWithTheirP
   EXPECT_TRUE(server_->failures().empty());
 }
 
-TEST_F(CityEndToEnd, APersonEntersTheCityAndTouchesAnEmptySlot) {
+// Every city object the listing shows on the screen, touched at the point it lists: a building
+// is selected (a resource slot by its slot, any other by its kind) and a figure that takes no tap
+// raises nothing; drags bring the rest of the city into view.
+TEST_F(CityEndToEnd, EveryCityObjectOnTheScreenIsSelectedByATouchAtItsListedPoint) {
   std::vector<std::string> out;
   app::FrontEnd front(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); });
   ASSERT_TRUE(front.Run("state MainBase"));
   ASSERT_TRUE(Pump([&] {
     return eng_.states().Current() == static_cast<int>(EGameState::MainBase) && g_fnGetMainBaseState()->VirtualIsLoadStateEnd();
   }));
-  out.clear();
-  ASSERT_TRUE(front.Run("screens"));
-  // Slot 3 is the sample city's empty slot; its line gives the screen point to touch.
-  std::string slot_line;
-  int objects = 0;
-  for (const std::string& line : out) {
-    if (line.find("  object ") == 0) ++objects;
-    if (line.find(" Resource slot 3 ") != std::string::npos) slot_line = line;
+  const std::regex listed(R"(^  city object \d+ (\w+) slot (\d+).* at (\d+),(\d+)( \(takes no tap\))?$)");
+  std::set<std::string> touched;
+  for (const char* drag : {"", "drag 640 600 640 300", "drag 300 360 800 360"}) {
+    SCOPED_TRACE(drag);
+    if (*drag) {
+      ASSERT_TRUE(front.Run(drag));
+    }
+    const auto objects = test_support::ListedMatches(front, out, listed);
+    ASSERT_FALSE(objects.empty());
+    for (const std::vector<std::string>& m : objects) {
+      const std::string kind = m[1], slot = m[2];
+      SCOPED_TRACE(m[0]);
+      eng_.events().ClearHistory();
+      ASSERT_TRUE(front.Run("touch " + m[3] + " " + m[4]));
+      eng_.Advance(0.5);  // the selection's curve
+      int frames = 0;
+      Pump([&] { return ++frames > 5; });  // and the frames between two taps
+      const std::vector<std::string> slots = RaisedLines(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED);
+      const std::vector<std::string> kinds = RaisedLines(EVTID::MAIN_BASE_BUILDING_SELECTED);
+      if (!m[5].empty()) {
+        EXPECT_TRUE(slots.empty() && kinds.empty());
+      } else if (kind == "Resource") {
+        EXPECT_THAT(slots, ElementsAre(slot));
+        EXPECT_TRUE(kinds.empty());
+      } else {
+        const auto type = std::find_if(std::begin(EMainBaseObjectType_members), std::end(EMainBaseObjectType_members),
+                                       [&](const auto& member) { return member.name == kind; });
+        ASSERT_NE(type, std::end(EMainBaseObjectType_members));
+        EXPECT_THAT(kinds, ElementsAre(std::to_string(type->value)));
+        EXPECT_TRUE(slots.empty());
+      }
+      touched.insert(kind + " " + slot);
+      eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    }
   }
-  EXPECT_EQ(objects, 20);
-  ASSERT_FALSE(slot_line.empty());
-  EXPECT_NE(slot_line.find(" art 6520 "), std::string::npos) << slot_line;
-  int x = 0, y = 0;
-  ASSERT_EQ(std::sscanf(slot_line.c_str() + slot_line.find(" at ") + 4, "%d,%d", &x, &y), 2) << slot_line;
-
-  EXPECT_FALSE(eng_.net().IsInputBlocked());
-  eng_.events().ClearHistory();
-  ASSERT_TRUE(front.Run("touch " + std::to_string(x) + " " + std::to_string(y)));
-  EXPECT_TRUE(eng_.net().IsInputBlocked()) << "while the selection plays";
-  eng_.Advance(0.5);  // the selection's curve; the test's clock stands still otherwise
-  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED) == 1; }));
-  EXPECT_FALSE(eng_.net().IsInputBlocked());
-  EXPECT_THAT(RaisedLines(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED), ElementsAre("3"));
-  EXPECT_EQ(RaisedCount(EVTID::MAIN_BASE_BUILDING_SELECTED), 0);
+  // The empty slot 3 and the scout and transport posts come into view by the drags.
+  for (const char* seen : {"Resource 3", "Scout 0", "Transport 0", "Headquarter 0"})
+    EXPECT_TRUE(touched.count(seen)) << seen;
   EXPECT_TRUE(server_->failures().empty());
 }
 

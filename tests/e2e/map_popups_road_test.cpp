@@ -2,10 +2,15 @@
 // pick to a gathering whose route the map draws, the route's popup speeds it up with an item, an
 // empty grid's teleport moves the base and the camera, a refused teleport says why, and the
 // allied base is sent resources, an enemy base is scouted, and a spot saved from a popup is
-// listed, pinned and deleted in the favourites.
+// listed, pinned and deleted in the favourites; every object the terminal lists on the screen is
+// selected by a touch at its listed point.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
+#include "app/front_end.h"
 #include "app/screen_view.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/msgid.h"
@@ -22,6 +27,7 @@
 #include "game/script/sandtable/ui_sandtable_popups.h"
 #include "game/script/sandtable/ui_sandtable_position_favored.h"
 #include "game/script/sandtable/ui_sandtable_transport.h"
+#include "support/listed_lines.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -252,6 +258,54 @@ TEST_F(MapPopupsEndToEnd, ASpotSavedFromAPopupIsListedPinnedAndDeletedInTheFavou
   Settle();
   ASSERT_EQ(shares(), 1);
   EXPECT_EQ(Sent<CProtoClient2LogicShare>(MSGID::C2S_PLAYER_SHARE).NClient2LogicChat.Channel.value_or(-1), 1);
+}
+
+// The world map as the terminal lists it: every map object on the screen, touched at the point its
+// line gives, is the one the map selects; goto brings a grid into view.
+TEST_F(MapPopupsEndToEnd, EveryMapObjectOnTheScreenIsSelectedByATouchAtItsListedPoint) {
+  std::vector<std::string> out;
+  app::FrontEnd front{eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); }};
+  const std::regex listed(R"(^  map object (\S+) \w+( "[^"]*")? at (\d+),(\d+) grid (\d+),(\d+) .*$)");
+  std::set<std::string> touched;
+  for (const char* go : {"", "goto 124 88", "goto 123 94", "goto 118 91", "goto 124 85"}) {
+    SCOPED_TRACE(go);
+    if (*go) {
+      ASSERT_TRUE(front.Run(go));
+    }
+    Settle();
+    const auto objects = test_support::ListedMatches(front, out, listed);
+    ASSERT_FALSE(objects.empty());
+    for (const std::vector<std::string>& m : objects) {
+      const std::string uid = m[1];
+      SCOPED_TRACE(m[0]);
+      eng_.events().ClearHistory();
+      ASSERT_TRUE(front.Run("touch " + m[3] + " " + m[4]));
+      int frames = 0;
+      Pump([&] { return ++frames > 5; });  // the frames between two taps
+      const auto selected = g_fnGetMainState()->selected_hexa_object.lock();
+      ASSERT_NE(selected, nullptr);
+      EXPECT_EQ(selected->GetUid(), uid);
+      const std::vector<std::vector<std::string>> raised = [&] {
+        std::vector<std::vector<std::string>> texts;
+        for (const auto& r : eng_.events().History())
+          if (r.id == EVTID::HEXA_OBJECT_SELECTED) texts.push_back(r.args.texts);
+        return texts;
+      }();
+      ASSERT_EQ(raised.size(), 1u);
+      EXPECT_EQ(raised[0].at(0), uid);
+      touched.insert(uid);
+      eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+    }
+  }
+  for (const char* uid : {"1001", "2003", "7001", "7002", "1"}) EXPECT_TRUE(touched.count(uid)) << uid;
+
+  // A grid off the map is refused with its line, and the camera stays.
+  out.clear();
+  const auto before = g_fnGetMainState()->main_camera->GetPosition();
+  EXPECT_FALSE(front.Run("goto 900 900"));
+  EXPECT_THAT(out, ::testing::ElementsAre("error: the grid 900,900 is not on the map"));
+  EXPECT_EQ(g_fnGetMainState()->main_camera->GetPosition(), before);
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace

@@ -49,11 +49,15 @@ TEST_F(MarchesEndToEnd, TheMapDrawsTheRoutesOfTheEnterReplyAndTheNest) {
   EXPECT_EQ(Mgr().GetNestInfo()->GetTid(), 2);
   Settle();
   const std::vector<std::string> lines = Screens();
-  EXPECT_THAT(lines, Contains(HasSubstr("  march route 6001 Attack from 120,88 to 131,80 troop at ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("  march route 6002 Collection from 120,88 to 123,95 troop at ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("  march route 8001 Scout from 120,88 to 110,84 troop at ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("  march route 9001 Transport from 120,88 to 126,90 troop at ")));
-  EXPECT_THAT(lines, Contains("  map object 1 Nest tid 2 at 124,84 None"));
+  EXPECT_THAT(lines, Contains(HasSubstr("  march route 6001 Attack from 120,88 to 131,80, troop at grid ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("  march route 6002 Collection from 120,88 to 123,95, troop at grid ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("  march route 8001 Scout from 120,88 to 110,84, troop at grid ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("  march route 9001 Transport from 120,88 to 126,90, troop at grid ")));
+  // The nest off the screen until the camera goes to its grid.
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("  map object 1 Nest "))));
+  eng_.Call("goto", [] { g_fnGetMainState()->MoveMainCamera(124, 84); });
+  EXPECT_THAT(Screens(), Contains("  map object 1 Nest \"Monster nest Lv.2\" at 640,360 grid 124,84 None"));
+  eng_.Call("goto", [] { g_fnGetMainState()->MoveMainCamera(120, 88); });
 
   // A tap at a troop, as a person touches the screen: its route is selected and named.
   CGameStateMain& map = *g_fnGetMainState();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "game/game_states.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_wov.h"
@@ -24,7 +25,7 @@ class CacheClient : public ::testing::Test {
   CacheClient() : eng_({.manual_clock = true, .resource_root = CLIENT_ASSETS_DIR}) {
     game::net_detail::Reset();
     eng_.server_clock().Set(1700000000);
-    game::g_game_client = std::make_unique<game::CGameClient>();
+    game::g_game_client = std::make_unique<game::CGameClient>(game::game_states::Make());
     game::other_role_info::Init();
     game::other_alliance_info::Init();
     eng_.net().Connect("127.0.0.1", peer_.port());

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "game/game_states.h"
 #include "game/script/game_client.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
@@ -25,7 +26,7 @@ class WidgetClient {
  public:
   WidgetClient() {
     game::g_game_client.reset();
-    game::g_game_client = std::make_unique<game::CGameClient>();
+    game::g_game_client = std::make_unique<game::CGameClient>(game::game_states::Make());
     game::player_attribute::Init();
     game::friend_mgr::Init();
     game::back_pack::Init();

@@ -12,8 +12,7 @@ namespace game {
 // The invisible screen that picks the music by game state and world-map screen and ticks the
 // fades and ambient sounds on a 1/30-second timer.
 class CAudioEffectUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CAudioEffectUI";
+  PREFAB_TYPE(CAudioEffectUI)
   static constexpr double kTickPeriod = 1.0 / 30;
   static constexpr std::string_view kSandtableMapUI = "CSandtableMapUI";
 

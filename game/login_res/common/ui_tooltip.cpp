@@ -100,8 +100,6 @@ void CTooltipUI::DropTimer() {
   timer_id = -1;
 }
 
-namespace ui_tooltip {
-void Init() { g_fnCheckCallUI<CTooltipUI>(); }
-}  // namespace ui_tooltip
+SCREEN_MODULE_SETUP(ui_tooltip, CTooltipUI)
 
 }  // namespace game

@@ -39,8 +39,7 @@ class CTooltipTextPrefab final : public CPrefabGui {
 };
 
 class CTooltipUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CTooltipUI";
+  PREFAB_TYPE(CTooltipUI)
   static constexpr int kSlots = 5;
   static constexpr double kTick = 0.03;
 
@@ -63,9 +62,6 @@ class CTooltipUI final : public CUIHiddenController {
   void DropTimer();
 };
 
-namespace ui_tooltip {
-// The module's load: registers CTooltipUI.
-void Init();
-}  // namespace ui_tooltip
+SCREEN_MODULE(ui_tooltip)
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uimanage.h"
 
 namespace game::ui_touch {
@@ -16,19 +17,85 @@ engine::Gui& Gui() { return Eng().gui(); }
 
 }  // namespace
 
-engine::Control* Lookup(std::string_view path) {
-  std::vector<std::string> parts = g_fnSplitString(path, "/");
-  engine::Control* control = nullptr;
-  if (parts.size() >= 3 && CUIManage::Exists()) {
-    int id = 0;
-    const std::string& last = parts.back();
-    auto [p, ec] = std::from_chars(last.data(), last.data() + last.size(), id);
-    parts.pop_back();
-    if (ec == std::errc() && p == last.data() + last.size())
-      if (CPrefabGui* piece = CUIManage::Singleton().GetPrefabByPath(parts)) control = piece->GetControlSafe(id);
+CPrefabGui* PieceOf(const engine::ControlContainer& container) {
+  return dynamic_cast<CPrefabGui*>(container.binding());
+}
+
+std::string ControlPart(const engine::ControlContainer& container, const engine::Control& control) {
+  if (const CPrefabGui* piece = PieceOf(container))
+    if (std::optional<std::string> name = piece->DeclaredName(control.id)) return std::move(*name);
+  return std::to_string(control.id);
+}
+
+std::string RowPart(CPrefabGui* from, const engine::Control& list, int i) {
+  const engine::ListItem* item = list.list()->Get(i);
+  CPrefabGui* row = item ? PieceOf(*item) : nullptr;
+  if (from && row && row->prefab_name != row->TypeName() && from->FindPrefab(row->prefab_name) == row)
+    return row->prefab_name;
+  return ControlPart(list.owner(), list) + "[" + std::to_string(i) + "]";
+}
+
+namespace {
+
+std::optional<int> Number(std::string_view text) {
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
+  return n;
+}
+
+// Where a path has got to: the container, and the nearest piece on the way (the one bound to the
+// container, or the one above a row without a piece).
+struct Place {
+  engine::ControlContainer* container = nullptr;
+  CPrefabGui* piece = nullptr;
+};
+
+engine::Control* ControlAt(const Place& at, std::string_view part) {
+  if (const std::optional<int> id = Number(part)) return at.container->Find(*id);
+  CPrefabGui* own = PieceOf(*at.container);
+  return own ? own->DeclaredControl(part) : nullptr;
+}
+
+Place Enter(CPrefabGui* piece) {
+  return piece && piece->ctrl_list ? Place{piece->ctrl_list, piece} : Place{};
+}
+
+}  // namespace
+
+namespace {
+
+// The rest of the path from where it starts.
+engine::Control* Walk(Place at, const std::vector<std::string>& parts) {
+  for (std::size_t i = 2; at.container && i + 1 < parts.size(); ++i) {
+    const std::string_view part = parts[i];
+    const std::size_t open = part.find('[');
+    if (open == std::string_view::npos || part.back() != ']') {
+      at = Enter(at.piece ? at.piece->FindPrefab(part) : nullptr);
+      continue;
+    }
+    engine::Control* list = ControlAt(at, part.substr(0, open));
+    const std::optional<int> row = Number(part.substr(open + 1, part.size() - open - 2));
+    engine::ListItem* item = list && list->list() && row ? list->list()->Get(*row) : nullptr;
+    if (!item) return nullptr;
+    CPrefabGui* piece = PieceOf(*item);
+    at = {item, piece ? piece : at.piece};
   }
-  // Else the engine's own path of scene, layout, list rows by index and control id.
-  return control ? control : Gui().FindByPath(path);
+  return at.container ? ControlAt(at, parts.back()) : nullptr;
+}
+
+}  // namespace
+
+engine::Control* Lookup(std::string_view path) {
+  const std::vector<std::string> parts = g_fnSplitString(path, "/");
+  if (parts.size() < 3) return nullptr;
+  // From the screen's piece of that name, else from the scene's layout of that name.
+  if (CUIManage::Exists())
+    if (CUIBaseController* screen = CUIManage::Singleton().GetUIController(parts[0]))
+      if (engine::Control* control = Walk(Enter(screen->FindPrefab(parts[1])), parts)) return control;
+  engine::Scene* scene = Gui().FindScene(parts[0]);
+  engine::Layout* layout = scene ? scene->FindLayout(parts[1]) : nullptr;
+  return layout ? Walk({layout, PieceOf(*layout)}, parts) : nullptr;
 }
 
 engine::Control* Find(std::string_view path) {

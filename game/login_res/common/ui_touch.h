@@ -1,6 +1,8 @@
-// Input by path, as a player gives it: a control is named by its screen, piece, row names and
-// control id joined by "/" ("CMailMainUI/CMailListPrefab/CMailRow_3/2"), or by the GUI's own path
-// of scene, layout, list rows by index and control id ("CMailMainUI/CMailListPrefab/4[2]/2").
+// Input by path, as a player gives it: a control is named by its screen (or scene), its piece (or
+// layout), the rows that hold it and the control, joined by "/". A row is its own name
+// ("CMailRow_3", found at any depth below the part before) or its list and index ("scl_list[2]");
+// a list or a control is its field name ("btn_close"; "btn_face[1]" in an array) or its id:
+// "CMailMainUI/CMailListPrefab/CMailRow_3/btn_read", "CMailMainUI/CMailListPrefab/4[2]/2".
 // Tests and the app use these to drive screens and read what they show.
 #pragma once
 #include <string>
@@ -9,7 +11,20 @@
 
 #include "engine/gui/gui.h"
 
+namespace game {
+class CPrefabGui;
+}
+
 namespace game::ui_touch {
+
+// The piece bound to the container, or null.
+CPrefabGui* PieceOf(const engine::ControlContainer& container);
+// The part of a path that names the control of the container: its field name when the piece bound
+// there declares one, else its id.
+std::string ControlPart(const engine::ControlContainer& container, const engine::Control& control);
+// The part that names row i of the list: the row's own name when it has one (other than its type
+// name) by which a search from `from` finds this very row, else the list's part and "[i]".
+std::string RowPart(CPrefabGui* from, const engine::Control& list, int i);
 
 // The control at the path; null, with a console line, when the path names nothing.
 engine::Control* Find(std::string_view path);

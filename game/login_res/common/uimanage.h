@@ -111,6 +111,12 @@ T* g_fnCheckCallUI() {
       std::string(T::kTypeName), [](std::string name) { return std::make_unique<T>(std::move(name)); }));
 }
 
+// Registers the screen classes in order.
+template <class... T>
+void g_fnRegisterScreens() {
+  ((void)g_fnCheckCallUI<T>(), ...);
+}
+
 // The control's position on the screen through its layout's position and scale; none for no
 // control.
 std::optional<std::pair<double, double>> g_fnGetControlsScreenPosition(engine::Control* control);

@@ -36,9 +36,7 @@ class CLoadingPieceGui : public CPrefabGui {
   ONE(lb_version, Label, 5)                                                                              \
   ARRAY(lb_land_notice, Label, launch_preload::kFirstMainlandLabel, launch_preload::kMainlandLabelCount)
 class CLoadingPrefab final : public CLoadingPieceGui {
- public:
-  static constexpr const char* kTypeName = "CLoadingPrefab";
-  static constexpr const char* kLayout = "/login_res/loading/loading.gui";
+  PREFAB_TYPE(CLoadingPrefab, "/login_res/loading/loading.gui")
   static constexpr double kTipPeriod = 5;
 
   explicit CLoadingPrefab(engine::Scene* scene);
@@ -63,19 +61,15 @@ class CLoadingPrefab final : public CLoadingPieceGui {
 #define PREFAB_CONTROLS_CLoadingBackGroundPrefab(ONE, ARRAY) \
   ONE(img_name, Image, 0)
 class CLoadingBackGroundPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CLoadingBackGroundPrefab";
-  static constexpr const char* kLayout = "/gui/back_ground_loading.gui";
+  PREFAB_PIECE(CLoadingBackGroundPrefab, "/gui/back_ground_loading.gui")
   explicit CLoadingBackGroundPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoadingBackGroundPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CLoadingUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CLoadingUI";
+  PREFAB_TYPE(CLoadingUI)
   static constexpr double kFramePeriod = 1.0 / 60;
 
   using PieceMaker = std::function<std::unique_ptr<CLoadingPieceGui>(engine::Scene* scene)>;

@@ -118,10 +118,6 @@ void CLoginMainUI::EventEscMsg(const engine::EventArgs& args) {
   sdk.PauseTimers();
 }
 
-namespace ui_login_main {
-
-void Init() { g_fnCheckCallUI<CLoginMainUI>(); }
-
-}  // namespace ui_login_main
+SCREEN_MODULE_SETUP(ui_login_main, CLoginMainUI)
 
 }  // namespace game

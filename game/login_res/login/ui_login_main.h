@@ -15,12 +15,8 @@ void g_fnLoginWideScreen(engine::Layout* layout);
 #define PREFAB_CONTROLS_CBackGroundPrefabGui(ONE, ARRAY) \
   ONE(img_logo, Image, 0)
 class CBackGroundPrefabGui final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CBackGroundPrefabGui";
-  static constexpr std::string_view kLayout = "/gui/back_ground_loading.gui";
+  PREFAB_PIECE(CBackGroundPrefabGui, "/gui/back_ground_loading.gui")
   explicit CBackGroundPrefabGui(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackGroundPrefabGui)
 
  protected:
   void VirtualShowed() override;
@@ -33,9 +29,7 @@ class CBackGroundPrefabGui final : public CPrefabGui {
   ONE(lb_3rd, Label, 4)                              \
   ONE(img_3rd_logo, Image, 5)
 class CLoginMainPrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CLoginMainPrefab";
-  static constexpr std::string_view kLayout = "/gui/login_main_1.gui";
+  PREFAB_PIECE(CLoginMainPrefab, "/gui/login_main_1.gui")
   static constexpr const char* kGooglePlayLogo = "/image/gui_2/denglu_button_4_1.png";
   static constexpr const char* kGameCenterLogo = "/image/gui_2/denglu_button_4_2.png";
 
@@ -44,16 +38,12 @@ class CLoginMainPrefab final : public CPrefabGui {
   void EnterGameSever();
   void On3rdLoginClick();
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoginMainPrefab)
-
  protected:
   void VirtualShowed() override { OnRefresh(); }
 };
 
 class CLoginMainUI final : public CUIBaseController {
- public:
-  static constexpr std::string_view kTypeName = "CLoginMainUI";
-  explicit CLoginMainUI(std::string name);
+  PREFAB_SCREEN(CLoginMainUI)
 
   CBackGroundPrefabGui* background = nullptr;
   CLoginMainPrefab* panel = nullptr;
@@ -66,9 +56,6 @@ class CLoginMainUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_login_main {
-// The module's set-up: registers the login screen.
-void Init();
-}  // namespace ui_login_main
+SCREEN_MODULE(ui_login_main)
 
 }  // namespace game

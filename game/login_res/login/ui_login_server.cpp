@@ -115,10 +115,6 @@ CPrefabGui* CLoginServerUI::VirtualFindPrefab(std::string_view name) {
   return panel_ && panel_->GetName() == name ? panel_.get() : nullptr;
 }
 
-namespace ui_login_server {
-
-void Init() { g_fnCheckCallUI<CLoginServerUI>(); }
-
-}  // namespace ui_login_server
+SCREEN_MODULE_SETUP(ui_login_server, CLoginServerUI)
 
 }  // namespace game

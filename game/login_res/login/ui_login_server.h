@@ -49,9 +49,7 @@ class CLoginServerItemPrefab final : public CPrefabGui {
   ONE(lb_new_id, Maybe, 8)                             \
   ONE(lb_new, Maybe, 9)
 class CLoginServerPrefab final : public CPrefabGui {
- public:
-  static constexpr std::string_view kTypeName = "CLoginServerPrefab";
-  static constexpr std::string_view kLayout = "/gui/login_server.gui";
+  PREFAB_PIECE(CLoginServerPrefab, "/gui/login_server.gui")
   static constexpr std::string_view kLayoutWithoutNew = "/gui/login_server02.gui";
   static constexpr std::string_view kItemLayout = "/gui/login_server_item.gui";
 
@@ -59,8 +57,6 @@ class CLoginServerPrefab final : public CPrefabGui {
   void SetRows(std::vector<CServerRecord> rows) { rows_ = std::move(rows); }
   void Refresh();
   bool show_recommended() const { return show_recommended_; }
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CLoginServerPrefab)
 
  protected:
   void VirtualShowed() override { Refresh(); }
@@ -81,9 +77,7 @@ class CLoginServerPrefab final : public CPrefabGui {
 };
 
 class CLoginServerUI final : public CUIBaseController {
- public:
-  static constexpr std::string_view kTypeName = "CLoginServerUI";
-  explicit CLoginServerUI(std::string name);
+  PREFAB_SCREEN(CLoginServerUI)
   ~CLoginServerUI() override;
 
   CLoginServerPrefab* panel() const { return panel_.get(); }
@@ -97,9 +91,6 @@ class CLoginServerUI final : public CUIBaseController {
   std::unique_ptr<CLoginServerPrefab> panel_;
 };
 
-namespace ui_login_server {
-// The module's set-up: registers the server list screen.
-void Init();
-}  // namespace ui_login_server
+SCREEN_MODULE(ui_login_server)
 
 }  // namespace game

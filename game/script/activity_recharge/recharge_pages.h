@@ -22,14 +22,12 @@ void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality);
   ONE(lb_reward, Label, 2)                                 \
   ONE(btn_pick, Button, 3)
 class CDevelopFundItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CDevelopFundItemPrefab";
+  PREFAB_PIECE(CDevelopFundItemPrefab)
   CDevelopFundItemPrefab(int64_t level, CRechargeActivity* offer);
   void Draw();
 
   int64_t level;
   CRechargeActivity* selected_act;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CDevelopFundItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -60,8 +58,7 @@ class CFundGiftPagePrefab : public CRechargeActivityPrefab {
 };
 
 class CDevelopFundPrefab final : public CFundGiftPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CDevelopFundPrefab";
+  PREFAB_TYPE(CDevelopFundPrefab)
   static constexpr const char* kRowLayout = "/gui/activity_chengzhang_item.gui";
   static constexpr int32_t kRechargeId = 10000;
   CDevelopFundPrefab(engine::Scene* scene, int32_t kind);
@@ -90,14 +87,11 @@ class CDevelopFundPrefab final : public CFundGiftPagePrefab {
   ARRAY(lb_left, Label, 81, 3)                                  \
   ARRAY(btn_buy, Button, 91, 3)
 class CRechargeFundActivityPrefab final : public CRechargeActivityPrefab {
- public:
-  static constexpr const char* kTypeName = "CRechargeFundActivityPrefab";
-  static constexpr const char* kLayout = "/gui/recharge_jijin.gui";
+  PREFAB_PIECE(CRechargeFundActivityPrefab, "/gui/recharge_jijin.gui")
   CRechargeFundActivityPrefab(engine::Scene* scene, int32_t kind);
   void VirtualCActivityPrefabOnRefresh() override;
   void VirtualCActivityPrefabOnRefreshTime() override;
   void OnClickBuy(int cycle_id);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeFundActivityPrefab)
 };
 
 // ---------------------------------------------------------------- item gift
@@ -108,12 +102,10 @@ class CRechargeFundActivityPrefab final : public CRechargeActivityPrefab {
   ONE(lb_mark, Label, 3)
 // One reward cell: a bonus slot.
 class CRechargeActivityItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRechargeActivityItemPrefab";
+  PREFAB_PIECE(CRechargeActivityItemPrefab)
   CRechargeActivityItemPrefab(CBonus* bonus, int idx) : CPrefabGui(kTypeName), bonus(bonus), idx(idx) {}
   CBonus* bonus;
   int idx;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -121,11 +113,9 @@ class CRechargeActivityItemPrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CRechargeGiftGroupPrefab(ONE, ARRAY) ONE(lb_name, Label, 1)
 class CRechargeGiftGroupPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRechargeGiftGroupPrefab";
+  PREFAB_PIECE(CRechargeGiftGroupPrefab)
   explicit CRechargeGiftGroupPrefab(std::string name) : CPrefabGui(kTypeName), name(std::move(name)) {}
   std::string name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeGiftGroupPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override { lb_name->text = name; }
@@ -133,23 +123,20 @@ class CRechargeGiftGroupPrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CRechargeGiftLinePrefab(ONE, ARRAY) ONE(scl_cells, ScrollList, 1)
 class CRechargeGiftLinePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRechargeGiftLinePrefab";
+  PREFAB_PIECE(CRechargeGiftLinePrefab)
   static constexpr const char* kCellLayout = "/gui/activity_libao_item02_1.gui";
   using Slots = std::vector<std::pair<int, CBonus*>>;
   explicit CRechargeGiftLinePrefab(Slots slots, const char* cell_layout = kCellLayout)
       : CPrefabGui(kTypeName), slots(std::move(slots)), cell_layout(cell_layout) {}
   Slots slots;
   const char* cell_layout;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeGiftLinePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CRechargeGiftPrefab final : public CFundGiftPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CRechargeGiftPrefab";
+  PREFAB_TYPE(CRechargeGiftPrefab)
   static constexpr const char* kGroupLayout = "/gui/activity_libao_item01.gui";
   static constexpr const char* kLineLayout = "/gui/activity_libao_item01_2.gui";
   static constexpr int kCellsPerLine = 6;
@@ -177,9 +164,7 @@ class CRechargeGiftPrefab final : public CFundGiftPagePrefab {
   ONE(lb_atk, Label, 10)                                        \
   ONE(lb_hp, Label, 11)
 class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroRechargeActivityPrefab";
-  static constexpr const char* kLayout = "/gui/recharge_suipian.gui";
+  PREFAB_PIECE(CHeroRechargeActivityPrefab, "/gui/recharge_suipian.gui")
   static constexpr const char* kRowLayout = "/gui/recharge_suipian_item0.gui";
   static constexpr const char* kCellLayout = "/gui/recharge_suipian_item1.gui";
   static constexpr int kCellsPerRow = 3;
@@ -187,7 +172,6 @@ class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
   void VirtualCActivityPrefabOnRefresh() override;
   void VirtualCActivityPrefabOnRefreshTime() override;
   void VirtualCActivityPrefabOnClickBuy() override;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroRechargeActivityPrefab)
 };
 
 // ---------------------------------------------------------------- first recharge
@@ -199,8 +183,7 @@ class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
   ONE(lb_desc, Label, 4)
 // One skill row of the first-recharge page.
 class CFirstRechargeItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFirstRechargeItemPrefab";
+  PREFAB_PIECE(CFirstRechargeItemPrefab)
   static constexpr double kMinHeight = 87;
   CFirstRechargeItemPrefab(int64_t skill, const CHeroInfo* hero, int index, double offset_x, double offset_y)
       : CPrefabGui(kTypeName), hero_skill(skill), hero_info(hero), index(index), offset_x(offset_x), offset_y(offset_y) {}
@@ -208,7 +191,6 @@ class CFirstRechargeItemPrefab final : public CPrefabGui {
   const CHeroInfo* hero_info;
   int index;
   double offset_x, offset_y;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFirstRechargeItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -231,15 +213,12 @@ class CFirstRechargeItemPrefab final : public CPrefabGui {
   ONE(lb_info, Label, 14)
 // The first-recharge reward, and the hero offers whose first reward is a hero.
 class CFirstRechargeActivityPrefab final : public CRechargeActivityPrefab {
- public:
-  static constexpr const char* kTypeName = "CFirstRechargeActivityPrefab";
-  static constexpr const char* kLayout = "/gui/recharge_shouchong.gui";
+  PREFAB_PIECE(CFirstRechargeActivityPrefab, "/gui/recharge_shouchong.gui")
   static constexpr const char* kSkillLayout = "/gui/recharges_houchong_item2.gui";
   CFirstRechargeActivityPrefab(engine::Scene* scene, int32_t kind);
   void VirtualCActivityPrefabOnRefresh() override;
   void VirtualCActivityPrefabOnRefreshTime() override;
   void VirtualCActivityPrefabOnClickBuy() override;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFirstRechargeActivityPrefab)
 
  private:
   bool HeroBuy() const;

@@ -107,10 +107,10 @@ void CRechargeActivityPrefab::UpdateActivityScroll(std::optional<double> scroll)
 
 std::optional<double> CRechargeActivityPrefab::ScrollPosition() const { return scl_activity->list()->offset; }
 
-CRechargeActivityUI::CRechargeActivityUI(std::string name) : CUIBaseController(std::move(name)) {
+CRechargeActivityUI::CRechargeActivityUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::RECHARGE_ACTIVITY_CLOSE); };
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, close, close);
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::WhileReturnable,
+             .title = "activity_title_giftpack"});
   // One page for every offer row that has a page class, in row order.
   const int rows = wov_recharge_activity ? wov_recharge_activity->GetRowCount().value_or(0) : 0;
   for (int row = 1; row <= rows; ++row) {
@@ -220,15 +220,13 @@ void CRechargeActivityUI::RechargeRefresh(int status, const std::string& product
 }
 
 void CRechargeActivityUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("activity_title_giftpack"));
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
+  ShowFrame();
   OnActivityInfoRefresh();
   if (countdown_timer == -1) countdown_timer = CreateTimer(1.0);
 }
 
 void CRechargeActivityUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   if (ui_main) ui_main->Visible(false);
   if (countdown_timer != -1) DestroyTimer(countdown_timer);
   countdown_timer = -1;
@@ -237,8 +235,6 @@ void CRechargeActivityUI::VirtualHide() {
 void CRechargeActivityUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
   if (timer_id == countdown_timer && ui_main) ui_main->VirtualCActivityPrefabOnRefreshTime();
 }
-
-void CRechargeActivityUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
 CRechargeActivityDiamondTipnPrefab::CRechargeActivityDiamondTipnPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
@@ -276,12 +272,10 @@ void CRechargeActivityDiamondTipnPrefab::OnConfirm() {
   Raise(EVTID::RECHARGE_ACTIVITY_DIAMOND_TIP_CLOSE);
 }
 
-CRechargeActivityDiamondTipUI::CRechargeActivityDiamondTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CRechargeActivityDiamondTipUI::CRechargeActivityDiamondTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::RECHARGE_ACTIVITY_DIAMOND_TIP_CLOSE); });
-  ui_diamond_tip = CreatePrefab<CRechargeActivityDiamondTipnPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::RECHARGE_ACTIVITY_DIAMOND_TIP_CLOSE)});
+  ui_diamond_tip = CreateFramed<CRechargeActivityDiamondTipnPrefab>(gui_scene);
   SetEventCallback(EVTID::RECHARGE_ACTIVITY_DIAMOND_TIP_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> kind = WholeNumber(args.Text(1));
     const std::optional<int64_t> chest = WholeNumber(args.Text(2));
@@ -299,21 +293,6 @@ CRechargeActivityDiamondTipUI::CRechargeActivityDiamondTipUI(std::string name) :
                    [this](const engine::EventArgs&) { ui_diamond_tip->Refresh(); }, false);
 }
 
-void CRechargeActivityDiamondTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_diamond_tip->Visible(true, true);
-}
-
-void CRechargeActivityDiamondTipUI::VirtualHide() {
-  ui_diamond_tip->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_recharge_activity {
-void Init() {
-  g_fnCheckCallUI<CRechargeActivityUI>();
-  g_fnCheckCallUI<CRechargeActivityDiamondTipUI>();
-}
-}  // namespace ui_recharge_activity
+SCREEN_MODULE_SETUP(ui_recharge_activity, CRechargeActivityUI, CRechargeActivityDiamondTipUI)
 
 }  // namespace game

@@ -26,11 +26,9 @@ class CRechargeActivity;
   ONE(img_red, Image, 5)
 // One row of a page's title list.
 class CRechargeActivityTitlePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRechargeActivityTitlePrefab";
+  PREFAB_PIECE(CRechargeActivityTitlePrefab)
   CRechargeActivityTitlePrefab(CRechargeActivity* activity, const CRechargeActivity* selected);
   CRechargeActivity* activity;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -68,10 +66,8 @@ void g_fnRechargeActivityBuyWithDiamonds(const CRechargeActivity& offer);
 // The order rule of a store-bought fund: "wait_pay_check" while its payment awaits the server.
 void g_fnRechargeActivityOrderFund(int32_t recharge_id);
 
-class CRechargeActivityUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CRechargeActivityUI";
-  explicit CRechargeActivityUI(std::string name);
+class CRechargeActivityUI final : public CFramedScreen {
+  PREFAB_SCREEN(CRechargeActivityUI)
 
   void OnRefreshSelected(int32_t kind);
   void OnActivityInfoRefresh();
@@ -80,7 +76,6 @@ class CRechargeActivityUI final : public CUIBaseController {
   void OnUpdate(int parameter);
   void RechargeRefresh(int status, const std::string& product_id);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   std::map<int32_t, CRechargeActivityPrefab*> arr_ui_recharge_main_prefab;
   std::optional<int32_t> select;
   CRechargeActivityPrefab* ui_main = nullptr;
@@ -90,7 +85,6 @@ class CRechargeActivityUI final : public CUIBaseController {
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   void NothingLive();
@@ -103,9 +97,7 @@ class CRechargeActivityUI final : public CUIBaseController {
   ONE(btn_toggle, Button, 4)                                           \
   ONE(lb_toggle, Label, 5)
 class CRechargeActivityDiamondTipnPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRechargeActivityDiamondTipnPrefab";
-  static constexpr const char* kLayout = "/gui/activity_libao_goumai_tip.gui";
+  PREFAB_PIECE(CRechargeActivityDiamondTipnPrefab, "/gui/activity_libao_goumai_tip.gui")
   static constexpr const char* kOn = "/image/gui_2/xuanzhong_002.png";
   static constexpr const char* kOff = "/image/gui_2/xuanzhong_001.png";
   explicit CRechargeActivityDiamondTipnPrefab(engine::Scene* scene);
@@ -115,28 +107,17 @@ class CRechargeActivityDiamondTipnPrefab final : public CPrefabGui {
   int32_t tid = 0, chest_id = 0;
   int64_t diamond_num = 0;
   bool select = true;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRechargeActivityDiamondTipnPrefab)
 
  private:
   void OnConfirm();
 };
 
-class CRechargeActivityDiamondTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CRechargeActivityDiamondTipUI";
-  explicit CRechargeActivityDiamondTipUI(std::string name);
+class CRechargeActivityDiamondTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CRechargeActivityDiamondTipUI)
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CRechargeActivityDiamondTipnPrefab* ui_diamond_tip = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_recharge_activity {
-// The module load: registers the window and the diamond confirmation.
-void Init();
-}  // namespace ui_recharge_activity
+SCREEN_MODULE(ui_recharge_activity)
 
 }  // namespace game

@@ -398,12 +398,6 @@ void CAllianceActAbortConfirmPrefab::Confirm() {
   });
 }
 
-namespace ui_alliance_activity {
-void Init() {
-  g_fnCheckCallUI<CAllianceActTipUI>();
-  g_fnCheckCallUI<CAllianceActPickConfirmUI>();
-  g_fnCheckCallUI<CAllianceActAbortConfirmUI>();
-}
-}  // namespace ui_alliance_activity
+SCREEN_MODULE_SETUP(ui_alliance_activity, CAllianceActTipUI, CAllianceActPickConfirmUI, CAllianceActAbortConfirmUI)
 
 }  // namespace game

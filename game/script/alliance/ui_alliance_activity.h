@@ -47,11 +47,9 @@ class CAllianceActPagePrefab : public CPrefabGui {
   ONE(btn_involved, Button, 12)                                 \
   ONE(btn_my_point, Button, 13)
 class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityMainPrefab";
+  PREFAB_PIECE(CAlliacneActivityMainPrefab)
   CAlliacneActivityMainPrefab() : CAllianceActPagePrefab(kTypeName) {}
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityMainPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -64,10 +62,8 @@ class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
   ONE(img_complete, Image, 3)                                    \
   ONE(lb_text, Label, 4)
 class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityRulesPrefab";
+  PREFAB_PIECE(CAlliacneActivityRulesPrefab)
   CAlliacneActivityRulesPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityRulesPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -76,10 +72,8 @@ class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
 
 #define PREFAB_CONTROLS_CAlliacneActivityFinishPrefab(ONE, ARRAY) ONE(lb_text, Label, 1)
 class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityFinishPrefab";
+  PREFAB_PIECE(CAlliacneActivityFinishPrefab)
   CAlliacneActivityFinishPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityFinishPrefab)
 
  protected:
   void Draw() override;
@@ -90,10 +84,8 @@ class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
   ONE(img_complete, Image, 2)                                         \
   ONE(lb_refresh, Label, 3)
 class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityTaskSelectPrefab";
+  PREFAB_PIECE(CAlliacneActivityTaskSelectPrefab)
   CAlliacneActivityTaskSelectPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityTaskSelectPrefab)
 
  protected:
   void Draw() override;
@@ -108,13 +100,11 @@ class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
   ONE(lb_taken, Label, 6)                                           \
   ONE(btn_select, Button, 7)
 class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityTaskItemPrefab";
+  PREFAB_PIECE(CAlliacneActivityTaskItemPrefab)
   explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task)
       : CAllianceActPagePrefab(kTypeName), task(*task) {}
   // A copy: the board is replaced while the row may still show.
   CAllianceActivity task;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityTaskItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -123,12 +113,10 @@ class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
 
 #define PREFAB_CONTROLS_CAlliacneActivityTaskLinePrefab(ONE, ARRAY) ONE(scl_tasks, ScrollList, 1)
 class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityTaskLinePrefab";
+  PREFAB_PIECE(CAlliacneActivityTaskLinePrefab)
   static constexpr const char* kItemLayout = "/gui/activity_alliance_task_02.gui";
   CAlliacneActivityTaskLinePrefab() : CAllianceActPagePrefab(kTypeName) {}
   void AddNode(const CAllianceActivity* task);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityTaskLinePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -148,12 +136,10 @@ class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
   ONE(lb_end, Label, 10)                                           \
   ONE(img_done, Image, 11)
 class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAlliacneActivityTaskingPrefab";
+  PREFAB_PIECE(CAlliacneActivityTaskingPrefab)
   static constexpr const char* kNotFinished = "#FF#FF#00#00";
   static constexpr const char* kFinished = "#FF#B7#EA#08";
   CAlliacneActivityTaskingPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliacneActivityTaskingPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -171,10 +157,8 @@ class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
   ONE(img_red, Image, 8)                                   \
   ONE(btn_help, Button, 9)
 class CAllianceActRankPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRankPrefab";
+  PREFAB_PIECE(CAllianceActRankPrefab)
   CAllianceActRankPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRankPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -187,13 +171,11 @@ class CAllianceActRankPrefab : public CAllianceActPagePrefab {
   ONE(lb_complete, Label, 3)                                   \
   ONE(btn_name, Button, 4)
 class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRankItemPrefab";
+  PREFAB_PIECE(CAllianceActRankItemPrefab)
   CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position)
       : CAllianceActPagePrefab(kTypeName), rank(std::move(row)), index(position) {}
   CAllianceActivityRankRow rank;
   int32_t index;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRankItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -206,10 +188,8 @@ class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
   ONE(btn_rank, Button, 3)                                   \
   ONE(btn_task, Button, 4)
 class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRewardPrefab";
+  PREFAB_PIECE(CAllianceActRewardPrefab)
   CAllianceActRewardPrefab() : CAllianceActPagePrefab(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRewardPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -221,12 +201,10 @@ class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
   ONE(btn_item, Button, 3)
 // A gold or diamond reward, or an item reward without an item id.
 class CAllianceActRewardItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRewardItemPrefab";
+  PREFAB_PIECE(CAllianceActRewardItemPrefab)
   CAllianceActRewardItemPrefab(int32_t type, int32_t count) : CPrefabGui(kTypeName), type(type), count(count) {}
   int32_t type;
   int32_t count;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRewardItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -240,13 +218,11 @@ class CAllianceActRewardItemPrefab : public CPrefabGui {
   ONE(lb_points, Label, 5)                                        \
   ONE(scl_rewards, ScrollList, 7)
 class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRewardPhasePrefab";
+  PREFAB_PIECE(CAllianceActRewardPhasePrefab)
   static constexpr const char* kItemLayout = "/gui/task_everyday_item03.gui";
   explicit CAllianceActRewardPhasePrefab(const CAllianceActivityReward* reward)
       : CAllianceActPagePrefab(kTypeName), reward(*reward) {}
   CAllianceActivityReward reward;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRewardPhasePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -257,13 +233,11 @@ class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
   ONE(lb_text, Label, 1)                                               \
   ONE(lb_finished, Label, 2)
 class CAllianceActRewardItemUnlockPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRewardItemUnlockPrefab";
+  PREFAB_PIECE(CAllianceActRewardItemUnlockPrefab)
   CAllianceActRewardItemUnlockPrefab(int32_t phase, std::optional<int64_t> dvpt)
       : CAllianceActRewardItemUnlockPrefab(kTypeName, phase, dvpt) {}
   int32_t phase;
   std::optional<int64_t> dvpt;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActRewardItemUnlockPrefab)
 
  protected:
   CAllianceActRewardItemUnlockPrefab(const char* type_name, int32_t phase, std::optional<int64_t> dvpt)
@@ -273,8 +247,7 @@ class CAllianceActRewardItemUnlockPrefab : public CPrefabGui {
 };
 
 class CAllianceActRewardFinishPrefab : public CAllianceActRewardItemUnlockPrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceActRewardFinishPrefab";
+  PREFAB_TYPE(CAllianceActRewardFinishPrefab)
   CAllianceActRewardFinishPrefab(int32_t phase, std::optional<int64_t> dvpt)
       : CAllianceActRewardItemUnlockPrefab(kTypeName, phase, dvpt) {}
 
@@ -316,10 +289,8 @@ class CAllianceActSmallUI : public CUIBaseController {
 
 #define PREFAB_CONTROLS_CAllianceActItemPrefab(ONE, ARRAY) ONE(lb_text, Label, 1)
 class CAllianceActItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActItemPrefab";
+  PREFAB_PIECE(CAllianceActItemPrefab)
   CAllianceActItemPrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -330,16 +301,13 @@ class CAllianceActItemPrefab : public CPrefabGui {
   ONE(scl_text, ScrollList, 2)                            \
   ONE(btn_confirm, Button, 3)
 class CAllianceActTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActTipPrefab";
-  static constexpr const char* kLayout = "/gui/activity_alliance_tip04.gui";
+  PREFAB_PIECE(CAllianceActTipPrefab, "/gui/activity_alliance_tip04.gui")
   static constexpr const char* kRowLayout = "/gui/activity_alliance_tip04_1.gui";
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_TIP_CLOSE;
   explicit CAllianceActTipPrefab(engine::Scene* scene);
   void Init(int32_t) {}
   void Shown();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActTipPrefab)
 };
 
 #define PREFAB_CONTROLS_CAllianceActPickConfirmPrefab(ONE, ARRAY) \
@@ -352,16 +320,13 @@ class CAllianceActTipPrefab : public CPrefabGui {
   ONE(btn_confirm, Button, 7)                                     \
   ONE(btn_cancel, Button, 8)
 class CAllianceActPickConfirmPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActPickConfirmPrefab";
-  static constexpr const char* kLayout = "/gui/activity_alliance_tip01.gui";
+  PREFAB_PIECE(CAllianceActPickConfirmPrefab, "/gui/activity_alliance_tip01.gui")
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_PICK_CONFIRM_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_PICK_CONFIRM_CLOSE;
   explicit CAllianceActPickConfirmPrefab(engine::Scene* scene);
   void Init(int32_t index);
   void Shown() {}
   int32_t id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActPickConfirmPrefab)
 };
 
 #define PREFAB_CONTROLS_CAllianceActAbortConfirmPrefab(ONE, ARRAY) \
@@ -371,40 +336,31 @@ class CAllianceActPickConfirmPrefab : public CPrefabGui {
   ONE(btn_confirm, Button, 4)                                      \
   ONE(btn_cancel, Button, 5)
 class CAllianceActAbortConfirmPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceActAbortConfirmPrefab";
-  static constexpr const char* kLayout = "/gui/activity_alliance_tip03.gui";
+  PREFAB_PIECE(CAllianceActAbortConfirmPrefab, "/gui/activity_alliance_tip03.gui")
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_ABORT_CONFIRM_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_ABORT_CONFIRM_CLOSE;
   explicit CAllianceActAbortConfirmPrefab(engine::Scene* scene);
   void Init(int32_t index);
   void Shown() {}
   int32_t id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceActAbortConfirmPrefab)
 
  private:
   void Confirm();
 };
 
 class CAllianceActTipUI final : public CAllianceActSmallUI<CAllianceActTipPrefab> {
- public:
-  static constexpr const char* kTypeName = "CAllianceActTipUI";
+  PREFAB_TYPE(CAllianceActTipUI)
   using CAllianceActSmallUI::CAllianceActSmallUI;
 };
 class CAllianceActPickConfirmUI final : public CAllianceActSmallUI<CAllianceActPickConfirmPrefab> {
- public:
-  static constexpr const char* kTypeName = "CAllianceActPickConfirmUI";
+  PREFAB_TYPE(CAllianceActPickConfirmUI)
   using CAllianceActSmallUI::CAllianceActSmallUI;
 };
 class CAllianceActAbortConfirmUI final : public CAllianceActSmallUI<CAllianceActAbortConfirmPrefab> {
- public:
-  static constexpr const char* kTypeName = "CAllianceActAbortConfirmUI";
+  PREFAB_TYPE(CAllianceActAbortConfirmUI)
   using CAllianceActSmallUI::CAllianceActSmallUI;
 };
 
-namespace ui_alliance_activity {
-// The module's load: registers the three small screens.
-void Init();
-}  // namespace ui_alliance_activity
+SCREEN_MODULE(ui_alliance_activity)
 
 }  // namespace game

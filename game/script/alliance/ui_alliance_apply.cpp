@@ -66,13 +66,10 @@ void CAllianceApplyListPrefab::Build() {
   for (const CAllianceApplicant& a : list) AddScrollListNode<CAllianceApplyListItemPrefab>(scl_list, 0, ++row, a.GetRoleId());
 }
 
-CAllianceApplyListUI::CAllianceApplyListUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CAllianceApplyListPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceApplyListUI::CAllianceApplyListUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .hidden = true});
+  ui_main = CreateFramed<CAllianceApplyListPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_APPLY_LIST_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("alliance_apply_list_title"));
     Init();
@@ -83,21 +80,6 @@ CAllianceApplyListUI::CAllianceApplyListUI(std::string name) : CUIBaseController
                    false);
 }
 
-void CAllianceApplyListUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
-void CAllianceApplyListUI::VirtualShow() {
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceApplyListUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_apply {
-void Init() { g_fnCheckCallUI<CAllianceApplyListUI>(); }
-}  // namespace ui_alliance_apply
+SCREEN_MODULE_SETUP(ui_alliance_apply, CAllianceApplyListUI)
 
 }  // namespace game

@@ -21,13 +21,11 @@ namespace game {
   ONE(btn_accept, Button, 2)                                     \
   ONE(btn_reject, Button, 1)
 class CAllianceApplyListItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceApplyListItemPrefab";
+  PREFAB_PIECE(CAllianceApplyListItemPrefab)
   CAllianceApplyListItemPrefab(int row, std::string role_id)
       : CPrefabGui(kTypeName), row(row), role_id(std::move(role_id)) {}
   int row;
   std::string role_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceApplyListItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -42,34 +40,20 @@ class CAllianceApplyListItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceApplyListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceApplyListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceApplyListPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_shenqing.gui";
+  PREFAB_PIECE(CAllianceApplyListPrefab, "/gui/alliance_shenqing.gui")
   explicit CAllianceApplyListPrefab(engine::Scene* scene);
   // The manager's list sorted newest first, one row each.
   void Build();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceApplyListPrefab)
 
  protected:
   void VirtualShowed() override { Build(); }
 };
 
-class CAllianceApplyListUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceApplyListUI";
-  explicit CAllianceApplyListUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAllianceApplyListUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceApplyListUI)
   CAllianceApplyListPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_apply {
-// The module load: registers CAllianceApplyListUI.
-void Init();
-}  // namespace ui_alliance_apply
+SCREEN_MODULE(ui_alliance_apply)
 
 }  // namespace game

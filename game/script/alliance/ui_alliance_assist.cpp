@@ -128,13 +128,10 @@ void CAllianceAssistPrefab::Fill() {
     if (entry.progress < most) AddScrollListNode<CAllianceAssistOtherPrefab>(scl_list, 3, entry);
 }
 
-CAllianceAssistUI::CAllianceAssistUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CAllianceAssistPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceAssistUI::CAllianceAssistUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .hidden = true});
+  ui_main = CreateFramed<CAllianceAssistPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_ASSIST_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("alliance_assist"));
     ui_main->Setup();
@@ -148,21 +145,6 @@ CAllianceAssistUI::CAllianceAssistUI(std::string name) : CUIBaseController(std::
   SetEventCallback(EVTID::ROLE_INFO_UPDATE, [this](const engine::EventArgs&) { ui_main->Fill(); }, false);
 }
 
-void CAllianceAssistUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
-void CAllianceAssistUI::VirtualShow() {
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceAssistUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_assist {
-void Init() { g_fnCheckCallUI<CAllianceAssistUI>(); }
-}  // namespace ui_alliance_assist
+SCREEN_MODULE_SETUP(ui_alliance_assist, CAllianceAssistUI)
 
 }  // namespace game

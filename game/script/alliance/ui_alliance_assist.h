@@ -20,19 +20,16 @@ std::string g_fnAllianceAssistItemName(const CAllianceAssistEntry& entry, bool o
   ONE(lb_kind, Label, 4)                                      \
   ONE(lb_progress, Label, 5)
 class CAllianceAssistSelfPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAssistSelfPrefab";
+  PREFAB_PIECE(CAllianceAssistSelfPrefab)
   explicit CAllianceAssistSelfPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
   CAllianceAssistEntry entry;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistSelfPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CAllianceAssistEmptyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAssistEmptyPrefab";
+  PREFAB_TYPE(CAllianceAssistEmptyPrefab)
   CAllianceAssistEmptyPrefab() : CPrefabGui(kTypeName) {}
 
  protected:
@@ -48,11 +45,9 @@ class CAllianceAssistEmptyPrefab : public CPrefabGui {
   ONE(lb_progress, Label, 8)                                   \
   ONE(btn_help, Button, 4)
 class CAllianceAssistOtherPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAssistOtherPrefab";
+  PREFAB_PIECE(CAllianceAssistOtherPrefab)
   explicit CAllianceAssistOtherPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
   CAllianceAssistEntry entry;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistOtherPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -66,34 +61,20 @@ class CAllianceAssistOtherPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 6)                            \
   ONE(lb_gold, Label, 7)
 class CAllianceAssistPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAssistPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_xiezhu.gui";
+  PREFAB_PIECE(CAllianceAssistPrefab, "/gui/alliance_xiezhu.gui")
   explicit CAllianceAssistPrefab(engine::Scene* scene);
   void Setup();
   void Fill();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAssistPrefab)
 
  protected:
   void VirtualShowed() override { Setup(); }
 };
 
-class CAllianceAssistUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceAssistUI";
-  explicit CAllianceAssistUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAllianceAssistUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceAssistUI)
   CAllianceAssistPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_assist {
-// The module load: registers CAllianceAssistUI.
-void Init();
-}  // namespace ui_alliance_assist
+SCREEN_MODULE(ui_alliance_assist)
 
 }  // namespace game

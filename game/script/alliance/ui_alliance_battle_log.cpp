@@ -278,11 +278,6 @@ CAllianceBattleLogDetailUI::CAllianceBattleLogDetailUI(std::string name) : CUIBa
   }, false);
 }
 
-namespace ui_alliance_battle_log {
-void Init() {
-  g_fnCheckCallUI<CAllianceBattleLogUI>();
-  g_fnCheckCallUI<CAllianceBattleLogDetailUI>();
-}
-}  // namespace ui_alliance_battle_log
+SCREEN_MODULE_SETUP(ui_alliance_battle_log, CAllianceBattleLogUI, CAllianceBattleLogDetailUI)
 
 }  // namespace game

@@ -31,11 +31,9 @@ class CReportMailCorpsBattleMsg;
   ONE(img_bg, Image, 104)                                        \
   ONE(lb_time, Label, 105)
 class CAllianceBattleLogItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogItemPrefab";
+  PREFAB_PIECE(CAllianceBattleLogItemPrefab)
   explicit CAllianceBattleLogItemPrefab(std::shared_ptr<const CBattleLogEntry> entry);
   std::shared_ptr<const CBattleLogEntry> entry;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -50,21 +48,16 @@ class CAllianceBattleLogItemPrefab final : public CPrefabGui {
   ONE(lb_enemy_title, Label, 1)                              \
   ONE(scl_list, ScrollList, 2)
 class CAllianceBattleLogPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_war_jilu.gui";
+  PREFAB_PIECE(CAllianceBattleLogPrefab, "/gui/alliance_war_jilu.gui")
   explicit CAllianceBattleLogPrefab(engine::Scene* scene);
   void UpdateData();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CAllianceBattleLogUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogUI";
-  explicit CAllianceBattleLogUI(std::string name);
+  PREFAB_SCREEN(CAllianceBattleLogUI)
   CAllianceBattleLogPrefab* ui_main = nullptr;
 
  protected:
@@ -88,11 +81,9 @@ class CAllianceBattleLogTitlePrefab final : public CMailBattleReportInfoTitlePre
 // The report's sides block under the own and enemy column headings: the own alliance, on the
 // left by the report's attack flag, under the own heading.
 class CAllianceBattleLogCorpsInfoPrefab final : public CMailBattleReportCorpsInfoPrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogCorpsInfoPrefab";
+  PREFAB_PIECE(CAllianceBattleLogCorpsInfoPrefab)
   explicit CAllianceBattleLogCorpsInfoPrefab(std::shared_ptr<CReportMailCorpsBattleMsg> report);
   std::shared_ptr<CReportMailCorpsBattleMsg> report;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogCorpsInfoPrefab)
 
  protected:
   void VirtualInitControll() override;
@@ -103,9 +94,7 @@ class CAllianceBattleLogCorpsInfoPrefab final : public CMailBattleReportCorpsInf
   ONE(btn_share, Button, 1)                                        \
   ONE(scl_list, ScrollList, 2)
 class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButtonPrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogDetailPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_war_xiangqing.gui";
+  PREFAB_PIECE(CAllianceBattleLogDetailPrefab, "/gui/alliance_war_xiangqing.gui")
   explicit CAllianceBattleLogDetailPrefab(engine::Scene* scene);
   void SetLogData(const std::string& report_id);
   void Refresh();
@@ -116,7 +105,6 @@ class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButt
   // The page's report object; the base's mail_data points at it.
   std::shared_ptr<CReportMailCorpsBattleMsg> report;
   std::string name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab)
 
  protected:
   void VirtualShowed() override { Refresh(); }
@@ -126,9 +114,7 @@ class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButt
 };
 
 class CAllianceBattleLogDetailUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceBattleLogDetailUI";
-  explicit CAllianceBattleLogDetailUI(std::string name);
+  PREFAB_SCREEN(CAllianceBattleLogDetailUI)
   CAllianceBattleLogDetailPrefab* ui_main = nullptr;
   std::optional<std::string> request_log_id;
 
@@ -137,9 +123,6 @@ class CAllianceBattleLogDetailUI final : public CUIBaseController {
   void VirtualHide() override { ui_main->Visible(false); }
 };
 
-namespace ui_alliance_battle_log {
-// The module load: registers the list and the detail.
-void Init();
-}  // namespace ui_alliance_battle_log
+SCREEN_MODULE(ui_alliance_battle_log)
 
 }  // namespace game

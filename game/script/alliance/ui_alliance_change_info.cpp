@@ -259,13 +259,10 @@ void CAllianceChangeInfoPrefab::Done() {
     data->SendModifyAlliance(cur_desc, cur_flag_id, cur_lang_id, cur_join_type, cur_req_type, cur_req_val);
 }
 
-CAllianceChangeInfoUI::CAllianceChangeInfoUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CAllianceChangeInfoPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceChangeInfoUI::CAllianceChangeInfoUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "alliance_title", .hidden = true});
+  ui_main = CreateFramed<CAllianceChangeInfoPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_CHANGE_INFO_OPEN, [this](const engine::EventArgs& args) {
     ui_main->Open(args.i);
     Init();
@@ -278,20 +275,6 @@ CAllianceChangeInfoUI::CAllianceChangeInfoUI(std::string name) : CUIBaseControll
   SetEventCallback(EVTID::ALLIANCE_CHANGE_INFO_UPDATE_NAME,
                    [this](const engine::EventArgs& args) { ui_main->OnNameVerdict(args.i); }, false);
 }
-
-void CAllianceChangeInfoUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("alliance_title"));
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceChangeInfoUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-void CAllianceChangeInfoUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
 CAllianceLangItemPrefab::CAllianceLangItemPrefab(int64_t id, std::string name)
     : CPrefabGui(kTypeName), lang_id(id), show_name(std::move(name)) {}
@@ -324,34 +307,15 @@ void CAllianceLanguagePrefab::VirtualShowed() {
                                                languages[i].second);
 }
 
-CAllianceLanguageUI::CAllianceLanguageUI(std::string name) : CUIBaseController(std::move(name)) {
+CAllianceLanguageUI::CAllianceLanguageUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::ALLIANCE_LANGUAGE_CLOSE); };
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, close, close);
-  ui_main = CreatePrefab<CAllianceLanguagePrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::Always,
+             .title = "alliance_language_title", .hidden = true});
+  ui_main = CreateFramed<CAllianceLanguagePrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_LANGUAGE_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_LANGUAGE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CAllianceLanguageUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("alliance_language_title"));
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceLanguageUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_change_info {
-void Init() {
-  g_fnCheckCallUI<CAllianceChangeInfoUI>();
-  g_fnCheckCallUI<CAllianceLanguageUI>();
-}
-}  // namespace ui_alliance_change_info
+SCREEN_MODULE_SETUP(ui_alliance_change_info, CAllianceChangeInfoUI, CAllianceLanguageUI)
 
 }  // namespace game

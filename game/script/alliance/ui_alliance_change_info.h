@@ -53,9 +53,7 @@ bool g_fnAllianceRequirementValid(std::string_view text);
   ONE(btn_dismiss, Button, 8)                                 \
   ONE(btn_create, Button, 9)
 class CAllianceChangeInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceChangeInfoPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_create.gui";
+  PREFAB_PIECE(CAllianceChangeInfoPrefab, "/gui/alliance_create.gui")
   explicit CAllianceChangeInfoPrefab(engine::Scene* scene);
 
   // False (with the console line) for a mode that is neither Create nor Edit.
@@ -77,7 +75,6 @@ class CAllianceChangeInfoPrefab : public CPrefabGui {
   std::string cur_name;
   std::string cur_desc;
   bool name_is_vaild = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceChangeInfoPrefab)
 
  private:
   void RefreshDescCount();
@@ -87,27 +84,17 @@ class CAllianceChangeInfoPrefab : public CPrefabGui {
   std::optional<engine::Color> arrow_foreground_, arrow_effect_;
 };
 
-class CAllianceChangeInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceChangeInfoUI";
-  explicit CAllianceChangeInfoUI(std::string name);
+class CAllianceChangeInfoUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceChangeInfoUI)
   CAllianceChangeInfoPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
 #define PREFAB_CONTROLS_CAllianceLangItemPrefab(ONE, ARRAY) ONE(btn_lang, Button, 0)
 class CAllianceLangItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceLangItemPrefab";
+  PREFAB_PIECE(CAllianceLangItemPrefab)
   CAllianceLangItemPrefab(int64_t id, std::string show_name);
   int64_t lang_id;
   std::string show_name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceLangItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -117,34 +104,21 @@ class CAllianceLangItemPrefab : public CPrefabGui {
   ONE(scl_left, ScrollList, 1)                              \
   ONE(scl_right, ScrollList, 2)
 class CAllianceLanguagePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceLanguagePrefab";
-  static constexpr const char* kLayout = "/gui/alliance_create_language.gui";
+  PREFAB_PIECE(CAllianceLanguagePrefab, "/gui/alliance_create_language.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_create_language_item.gui";
   explicit CAllianceLanguagePrefab(engine::Scene* scene);
   // (Id, ShowName) of every language row, by Id.
   std::vector<std::pair<int64_t, std::string>> languages;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceLanguagePrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
-class CAllianceLanguageUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceLanguageUI";
-  explicit CAllianceLanguageUI(std::string name);
+class CAllianceLanguageUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceLanguageUI)
   CAllianceLanguagePrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_change_info {
-// The module load: registers the create and edit screen and the language picker.
-void Init();
-}  // namespace ui_alliance_change_info
+SCREEN_MODULE(ui_alliance_change_info)
 
 }  // namespace game

@@ -60,13 +60,11 @@ void CAllianceFlagPrefab::VirtualShowed() {
   Draw();
 }
 
-CAllianceFlagUI::CAllianceFlagUI(std::string name) : CUIBaseController(std::move(name)) {
+CAllianceFlagUI::CAllianceFlagUI(std::string name) : CFramedScreen(std::move(name)) {
   const auto close = [] { Raise(EVTID::ALLIANCE_FLAG_CLOSE); };
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, close, close);
-  ui_main = CreatePrefab<CAllianceFlagPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = close, .back = close, .back_shown = BackButton::Always,
+             .title = "alliance_flag_title", .hidden = true});
+  ui_main = CreateFramed<CAllianceFlagPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_FLAG_OPEN, [this](const engine::EventArgs& args) {
     ui_main->SetFlag(args.i);
     Init();
@@ -74,20 +72,6 @@ CAllianceFlagUI::CAllianceFlagUI(std::string name) : CUIBaseController(std::move
   SetEventCallback(EVTID::ALLIANCE_FLAG_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CAllianceFlagUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("alliance_flag_title"));
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceFlagUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_flag {
-void Init() { g_fnCheckCallUI<CAllianceFlagUI>(); }
-}  // namespace ui_alliance_flag
+SCREEN_MODULE_SETUP(ui_alliance_flag, CAllianceFlagUI)
 
 }  // namespace game

@@ -27,9 +27,7 @@ namespace game {
   ONE(btn_bg_next, Button, 9)                           \
   ONE(btn_done, Button, 12)
 class CAllianceFlagPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceFlagPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_create_icon.gui";
+  PREFAB_PIECE(CAllianceFlagPrefab, "/gui/alliance_create_icon.gui")
   explicit CAllianceFlagPrefab(engine::Scene* scene);
 
   void SetFlag(int64_t flag_id);
@@ -38,27 +36,16 @@ class CAllianceFlagPrefab : public CPrefabGui {
   int32_t cur_sy_id = 0;
   int32_t cur_pa_id = 0;
   int32_t cur_bg_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceFlagPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
-class CAllianceFlagUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceFlagUI";
-  explicit CAllianceFlagUI(std::string name);
+class CAllianceFlagUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceFlagUI)
   CAllianceFlagPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_flag {
-// The module load: registers CAllianceFlagUI.
-void Init();
-}  // namespace ui_alliance_flag
+SCREEN_MODULE(ui_alliance_flag)
 
 }  // namespace game

@@ -134,13 +134,10 @@ void CAllianceGiftMainPrefab::RefreshTimeLeft() {
   lb_time_left->text = g_fnStringFormat("alliance_gift_remain_time", g_convert_time_to_str_day_hour(left));
 }
 
-CAllianceGiftUI::CAllianceGiftUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::ALLIANCE_GIFT_CLOSE); });
-  ui_main = CreatePrefab<CAllianceGiftMainPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceGiftUI::CAllianceGiftUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = Raising(EVTID::ALLIANCE_GIFT_CLOSE),
+             .back_shown = BackButton::Always, .hidden = true});
+  ui_main = CreateFramed<CAllianceGiftMainPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_GIFT_OPEN, [this](const engine::EventArgs&) {
     ui_main->InitContent();
     if (CAllianceGiftMgr* gifts = Find(&CGameClient::mgr_alliance_gift)) gifts->SendGetAllianceGiftInfo();
@@ -155,24 +152,19 @@ CAllianceGiftUI::CAllianceGiftUI(std::string name) : CUIBaseController(std::move
 }
 
 void CAllianceGiftUI::VirtualShow() {
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
   if (timer == -1) timer = CreateTimer(1.0);
 }
 
 void CAllianceGiftUI::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 void CAllianceGiftUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
   if (timer_id == timer) ui_main->RefreshTimeLeft();
 }
-
-void CAllianceGiftUI::VirtualManagerReturnableStateChanged(bool) { ui_bg->ShowBackClick(true); }
 
 void CAllianceCanGetGiftItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(row));
@@ -246,12 +238,6 @@ void CAllianceGiftTipUI::VirtualTimer(engine::TimerId timer_id, double, double, 
   if (timer_id == timer && ui_main->GetVisible()) ui_main->Refresh();
 }
 
-namespace ui_alliance_gift {
-void Init() {
-  g_fnCheckCallUI<CAllianceGiftUI>();
-  g_fnCheckCallUI<CAllianceGiftDetailsUI>();
-  g_fnCheckCallUI<CAllianceGiftTipUI>();
-}
-}  // namespace ui_alliance_gift
+SCREEN_MODULE_SETUP(ui_alliance_gift, CAllianceGiftUI, CAllianceGiftDetailsUI, CAllianceGiftTipUI)
 
 }  // namespace game

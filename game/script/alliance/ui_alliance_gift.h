@@ -18,11 +18,9 @@ namespace game {
   ONE(lb_desc, Label, 4)                                    \
   ONE(lb_corner, Label, 7)
 class CAllianceGiftItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftItemPrefab";
+  PREFAB_PIECE(CAllianceGiftItemPrefab)
   explicit CAllianceGiftItemPrefab(int32_t idx) : CPrefabGui(kTypeName), idx(idx) {}
   int32_t idx;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceGiftItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -42,9 +40,7 @@ class CAllianceGiftItemPrefab : public CPrefabGui {
   ONE(scl_gifts, ScrollList, 13)                            \
   ONE(img_top, Image, 50)
 class CAllianceGiftMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftMainPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_gift.gui";
+  PREFAB_PIECE(CAllianceGiftMainPrefab, "/gui/alliance_gift.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_item.gui";
   explicit CAllianceGiftMainPrefab(engine::Scene* scene);
 
@@ -54,38 +50,31 @@ class CAllianceGiftMainPrefab : public CPrefabGui {
   void RefreshTimeLeft();
 
   int32_t level = 1;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceGiftMainPrefab)
 
  private:
   void PickAll();
 };
 
-class CAllianceGiftUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftUI";
-  explicit CAllianceGiftUI(std::string name);
+class CAllianceGiftUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceGiftUI)
   CAllianceGiftMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   engine::TimerId timer = -1;
 
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
 #define PREFAB_CONTROLS_CAllianceCanGetGiftItemPrefab(ONE, ARRAY) \
   ONE(img_icon, Image, 1)                                         \
   ONE(lb_desc, Label, 2)
 class CAllianceCanGetGiftItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceCanGetGiftItemPrefab";
+  PREFAB_PIECE(CAllianceCanGetGiftItemPrefab)
   CAllianceCanGetGiftItemPrefab(int row, std::string icon, std::string desc)
       : CPrefabGui(kTypeName), row(row), icon(std::move(icon)), desc(std::move(desc)) {}
   int row;
   std::string icon, desc;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceCanGetGiftItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -97,39 +86,29 @@ class CAllianceCanGetGiftItemPrefab : public CPrefabGui {
   ONE(img_bg_1, Image, 3)                                      \
   ONE(img_bg_2, Image, 4)
 class CAllianceGiftDetailsPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftDetailsPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_gift_tip02.gui";
+  PREFAB_PIECE(CAllianceGiftDetailsPrefab, "/gui/alliance_gift_tip02.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_tip02_1.gui";
   explicit CAllianceGiftDetailsPrefab(engine::Scene* scene);
   void Fill(int32_t level);
   double layout_list_height = 0, layout_bg_1_height = 0, layout_bg_2_height = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceGiftDetailsPrefab)
 };
 
 class CAllianceGiftDetailsUI final : public CPiecePopupUI<CAllianceGiftDetailsPrefab> {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftDetailsUI";
-  explicit CAllianceGiftDetailsUI(std::string name);
+  PREFAB_SCREEN(CAllianceGiftDetailsUI)
 };
 
 #define PREFAB_CONTROLS_CAllianceGiftDetailsTipPrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
 class CAllianceGiftDetailsTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftDetailsTipPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_gift_tip01.gui";
+  PREFAB_PIECE(CAllianceGiftDetailsTipPrefab, "/gui/alliance_gift_tip01.gui")
   explicit CAllianceGiftDetailsTipPrefab(engine::Scene* scene);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceGiftDetailsTipPrefab)
 
  protected:
   void VirtualShowed() override { Refresh(); }
 };
 
 class CAllianceGiftTipUI final : public CPiecePopupUI<CAllianceGiftDetailsTipPrefab> {
- public:
-  static constexpr const char* kTypeName = "CAllianceGiftTipUI";
-  explicit CAllianceGiftTipUI(std::string name);
+  PREFAB_SCREEN(CAllianceGiftTipUI)
   engine::TimerId timer = -1;
 
  protected:
@@ -138,9 +117,6 @@ class CAllianceGiftTipUI final : public CPiecePopupUI<CAllianceGiftDetailsTipPre
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_alliance_gift {
-// The module load: registers the gift screen, the box contents popup and the time tip.
-void Init();
-}  // namespace ui_alliance_gift
+SCREEN_MODULE(ui_alliance_gift)
 
 }  // namespace game

@@ -345,11 +345,6 @@ void CAllianceOtherInfoUI::Open(const std::optional<std::string>& uid) {
 void CAllianceOtherInfoUI::VirtualShow() { ui_main->Visible(true, true); }
 void CAllianceOtherInfoUI::VirtualHide() { ui_main->Visible(false); }
 
-namespace ui_alliance_info {
-void Init() {
-  g_fnCheckCallUI<CAllianceInfoUI>();
-  g_fnCheckCallUI<CAllianceOtherInfoUI>();
-}
-}  // namespace ui_alliance_info
+SCREEN_MODULE_SETUP(ui_alliance_info, CAllianceInfoUI, CAllianceOtherInfoUI)
 
 }  // namespace game

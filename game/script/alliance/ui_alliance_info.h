@@ -28,8 +28,7 @@ struct AllianceOpEntry {
   ONE(img_new, Image, 2)                                      \
   ONE(btn_op, Button, 9)
 class CAllianceMainOpItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceMainOpItemPrefab";
+  PREFAB_PIECE(CAllianceMainOpItemPrefab)
   CAllianceMainOpItemPrefab(std::string uid, const AllianceOpEntry& entry, std::optional<std::string> text);
 
   std::string uid;
@@ -38,7 +37,6 @@ class CAllianceMainOpItemPrefab : public CPrefabGui {
   ECorner (*is_show_corner)() = nullptr;
   std::optional<std::string> text;
   int sort = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMainOpItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -69,8 +67,7 @@ class CAllianceMainOpItemPrefab : public CPrefabGui {
   ONE(btn_join, Button, 10)                             \
   ONE(scl_ops, ScrollList, 200)
 class CAllianceInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceInfoPrefab";
+  PREFAB_PIECE(CAllianceInfoPrefab)
   static constexpr const char* kItemLayout = "/gui/alliance_main_item.gui";
   CAllianceInfoPrefab(engine::Scene* scene, const char* layout, const char* name);
 
@@ -80,7 +77,6 @@ class CAllianceInfoPrefab : public CPrefabGui {
   void RefreshChairman();
 
   double anchor_share_lv = 0, anchor_attack = 0, anchor_development = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceInfoPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -90,24 +86,18 @@ class CAllianceInfoPrefab : public CPrefabGui {
 };
 
 class CAllianceInfoPrefab_Self final : public CAllianceInfoPrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceInfoPrefab_Self";
-  static constexpr const char* kLayout = "/gui/alliance_main.gui";
+  PREFAB_TYPE(CAllianceInfoPrefab_Self, "/gui/alliance_main.gui")
   explicit CAllianceInfoPrefab_Self(engine::Scene* scene) : CAllianceInfoPrefab(scene, kLayout, kTypeName) {}
 };
 
 class CAllianceInfoPrefab_Other final : public CAllianceInfoPrefab {
- public:
-  static constexpr const char* kTypeName = "CAllianceInfoPrefab_Other";
-  static constexpr const char* kLayout = "/gui/alliance_main_1.gui";
+  PREFAB_TYPE(CAllianceInfoPrefab_Other, "/gui/alliance_main_1.gui")
   explicit CAllianceInfoPrefab_Other(engine::Scene* scene) : CAllianceInfoPrefab(scene, kLayout, kTypeName) {}
   void Update() override;
 };
 
 class CAllianceInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceInfoUI";
-  explicit CAllianceInfoUI(std::string name);
+  PREFAB_SCREEN(CAllianceInfoUI)
   // Asks for the player's own alliance whatever uid it is given.
   void Open(const std::optional<std::string>& uid);
   CAllianceInfoPrefab_Self* ui_main = nullptr;
@@ -118,9 +108,7 @@ class CAllianceInfoUI final : public CUIBaseController {
 };
 
 class CAllianceOtherInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceOtherInfoUI";
-  explicit CAllianceOtherInfoUI(std::string name);
+  PREFAB_SCREEN(CAllianceOtherInfoUI)
   void Open(const std::optional<std::string>& uid);
   CAllianceInfoPrefab_Other* ui_main = nullptr;
 
@@ -129,9 +117,6 @@ class CAllianceOtherInfoUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_alliance_info {
-// The module load: registers both info pages.
-void Init();
-}  // namespace ui_alliance_info
+SCREEN_MODULE(ui_alliance_info)
 
 }  // namespace game

@@ -87,31 +87,14 @@ void CAllianceListPrefab::VirtualShowed() {
   for (const CAllianceBaseData* alliance : shown) AddScrollListNode<CAllianceListItemPrefab>(scl_list, 0, ++row, alliance);
 }
 
-CAllianceListUI::CAllianceListUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::ALLIANCE_LIST_CLOSE); });
-  ui_main = CreatePrefab<CAllianceListPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceListUI::CAllianceListUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::ALLIANCE_LIST_CLOSE), .title = "alliance_title",
+             .hidden = true});
+  ui_main = CreateFramed<CAllianceListPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_LIST_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_LIST_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CAllianceListUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("alliance_title"));
-  ui_bg->SetBackBtnVisible(false);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceListUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_list {
-void Init() { g_fnCheckCallUI<CAllianceListUI>(); }
-}  // namespace ui_alliance_list
+SCREEN_MODULE_SETUP(ui_alliance_list, CAllianceListUI)
 
 }  // namespace game

@@ -26,8 +26,7 @@ class CAllianceBaseData;
   ONE(btn_detail_row, Button, 9)                            \
   ONE(btn_join, Button, 2)
 class CAllianceListItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceListItemPrefab";
+  PREFAB_PIECE(CAllianceListItemPrefab)
   CAllianceListItemPrefab(int row, const CAllianceBaseData* alliance);
 
   int row = 0;
@@ -40,7 +39,6 @@ class CAllianceListItemPrefab : public CPrefabGui {
   std::string uid;
   int32_t join_type = 0;
   int64_t gift_exp = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceListItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -52,32 +50,19 @@ class CAllianceListItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 200)                        \
   ONE(btn_create, Button, 1)
 class CAllianceListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceListPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_01.gui";
+  PREFAB_PIECE(CAllianceListPrefab, "/gui/alliance_01.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_01_item.gui";
   explicit CAllianceListPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceListPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
-class CAllianceListUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceListUI";
-  explicit CAllianceListUI(std::string name);
+class CAllianceListUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceListUI)
   CAllianceListPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_list {
-// The module load: registers CAllianceListUI.
-void Init();
-}  // namespace ui_alliance_list
+SCREEN_MODULE(ui_alliance_list)
 
 }  // namespace game

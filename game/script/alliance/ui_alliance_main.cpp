@@ -190,11 +190,6 @@ void COtherAllianceMainUI::OnOpen(const engine::EventArgs& args) {
   Open(args.i, UidOf(args), kOtherTabs);
 }
 
-namespace ui_alliance_main {
-void Init() {
-  g_fnCheckCallUI<CMyAllianceMainUI>();
-  g_fnCheckCallUI<COtherAllianceMainUI>();
-}
-}  // namespace ui_alliance_main
+SCREEN_MODULE_SETUP(ui_alliance_main, CMyAllianceMainUI, COtherAllianceMainUI)
 
 }  // namespace game

@@ -56,22 +56,15 @@ class CAllianceMainUI : public CUIBaseController {
 };
 
 class CMyAllianceMainUI final : public CAllianceMainUI {
- public:
-  static constexpr const char* kTypeName = "CMyAllianceMainUI";
-  explicit CMyAllianceMainUI(std::string name);
+  PREFAB_SCREEN(CMyAllianceMainUI)
   void OnOpen(const engine::EventArgs& args);
 };
 
 class COtherAllianceMainUI final : public CAllianceMainUI {
- public:
-  static constexpr const char* kTypeName = "COtherAllianceMainUI";
-  explicit COtherAllianceMainUI(std::string name);
+  PREFAB_SCREEN(COtherAllianceMainUI)
   void OnOpen(const engine::EventArgs& args);
 };
 
-namespace ui_alliance_main {
-// The module load: registers both forms of the window.
-void Init();
-}  // namespace ui_alliance_main
+SCREEN_MODULE(ui_alliance_main)
 
 }  // namespace game

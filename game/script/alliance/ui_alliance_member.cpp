@@ -223,14 +223,10 @@ void CAllianceAppointPrefab::VirtualShowed() {
   scl_list->height = layout_list + extra;
 }
 
-CAllianceAppointUI::CAllianceAppointUI(std::string name) : CUIBaseController(std::move(name)) {
+CAllianceAppointUI::CAllianceAppointUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::ALLIANCE_APPOINT_CLOSE); });
-  ui_main = CreatePrefab<CAllianceAppointPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::ALLIANCE_APPOINT_CLOSE), .hidden = true});
+  ui_main = CreateFramed<CAllianceAppointPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_APPOINT_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> position = msgproto::ParseDecimalN64(args.Text(2));
     if (!alliance_value::HasId(args.Text(1)) || !position) {
@@ -245,21 +241,6 @@ CAllianceAppointUI::CAllianceAppointUI(std::string name) : CUIBaseController(std
   SetEventCallback(EVTID::ALLIANCE_APPOINT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CAllianceAppointUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceAppointUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_member {
-void Init() {
-  g_fnCheckCallUI<CAllianceMemberListUI>();
-  g_fnCheckCallUI<CAllianceAppointUI>();
-}
-}  // namespace ui_alliance_member
+SCREEN_MODULE_SETUP(ui_alliance_member, CAllianceMemberListUI, CAllianceAppointUI)
 
 }  // namespace game

@@ -25,12 +25,10 @@ inline constexpr int kTeamClose = 1;
   ONE(btn_fold, Button, 10)                                  \
   ONE(btn_edit, Button, 11)
 class CAllianceTeamTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceTeamTitlePrefab";
+  PREFAB_PIECE(CAllianceTeamTitlePrefab)
   CAllianceTeamTitlePrefab(uint64_t team_id, int state) : CPrefabGui(kTypeName), team_id(team_id), state(state) {}
   uint64_t team_id;
   int state;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceTeamTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -55,14 +53,12 @@ class CAllianceTeamTitlePrefab : public CPrefabGui {
   ONE(img_border, Image, 302)                                 \
   ONE(btn_details, Button, 10)
 class CAllianceMemberItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceMemberItemPrefab";
+  PREFAB_PIECE(CAllianceMemberItemPrefab)
   explicit CAllianceMemberItemPrefab(const CAllianceMember& member);
   std::string role_id;
   int32_t position = 0;
   bool is_online = false;
   int64_t deve_val = 0, kill_val = 0, pow_val = 0, cons_val = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMemberItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -77,9 +73,7 @@ class CAllianceMemberItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceMemberListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceMemberListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceMemberListPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_chengyuan.gui";
+  PREFAB_PIECE(CAllianceMemberListPrefab, "/gui/alliance_chengyuan.gui")
   explicit CAllianceMemberListPrefab(engine::Scene* scene);
   // Team id (0: the members without a team) to its fold state, kept while the screen lives.
   std::map<uint64_t, int> team_status;
@@ -87,16 +81,13 @@ class CAllianceMemberListPrefab : public CPrefabGui {
   void Build();
   // The list anew at the same scroll position.
   void BuildList();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceMemberListPrefab)
 
  protected:
   void VirtualShowed() override { Build(); }
 };
 
 class CAllianceMemberListUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceMemberListUI";
-  explicit CAllianceMemberListUI(std::string name);
+  PREFAB_SCREEN(CAllianceMemberListUI)
   // Opens the tab and asks for the alliance's members (none: the own alliance).
   void Open(const std::optional<std::string>& alliance_uid);
   CAllianceMemberListPrefab* ui_main = nullptr;
@@ -108,14 +99,12 @@ class CAllianceMemberListUI final : public CUIBaseController {
 
 #define PREFAB_CONTROLS_CAllianceAppointItemPrefab(ONE, ARRAY) ONE(btn_position, Button, 1)
 class CAllianceAppointItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAppointItemPrefab";
+  PREFAB_PIECE(CAllianceAppointItemPrefab)
   CAllianceAppointItemPrefab(std::string role_id, int32_t position, std::string name)
       : CPrefabGui(kTypeName), role_id(std::move(role_id)), position(position), name(std::move(name)) {}
   std::string role_id;
   int32_t position;
   std::string name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAppointItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -129,15 +118,12 @@ class CAllianceAppointItemPrefab : public CPrefabGui {
   ONE(rlb_explain, RichLabel, 20)                          \
   ONE(scl_list, ScrollList, 100)
 class CAllianceAppointPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceAppointPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_renming_tip.gui";
+  PREFAB_PIECE(CAllianceAppointPrefab, "/gui/alliance_renming_tip.gui")
   static constexpr double kRowHeight = 53;
   explicit CAllianceAppointPrefab(engine::Scene* scene);
   std::string target_role_id;
   int32_t target_position = 0;
   std::string target_name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceAppointPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -146,21 +132,11 @@ class CAllianceAppointPrefab : public CPrefabGui {
   double layout_height = 0, layout_bg1 = 0, layout_bg2 = 0, layout_list = 0;
 };
 
-class CAllianceAppointUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceAppointUI";
-  explicit CAllianceAppointUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAllianceAppointUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceAppointUI)
   CAllianceAppointPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_member {
-// The module load: registers the member tab and the appointment dialog.
-void Init();
-}  // namespace ui_alliance_member
+SCREEN_MODULE(ui_alliance_member)
 
 }  // namespace game

@@ -103,33 +103,21 @@ void CAlliancePrivilegePrefab::VirtualShowed() {
   }
 }
 
-CAlliancePrivilegeUI::CAlliancePrivilegeUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE); });
-  ui_main = CreatePrefab<CAlliancePrivilegePrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAlliancePrivilegeUI::CAlliancePrivilegeUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(),
+             .back = Raising(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE), .back_shown = BackButton::Always,
+             .title = "alliance_title", .hidden = true});
+  ui_main = CreateFramed<CAlliancePrivilegePrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_PRIVILEGE_UI_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_PRIVILEGE_UI_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CAlliancePrivilegeUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("alliance_title"));
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
 }
 
 void CAlliancePrivilegeUI::VirtualHide() {
   ui_main->ClearScrollList(ui_main->scl_list);
   ui_main->buffer.clear();
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
-namespace ui_alliance_privilege {
-void Init() { g_fnCheckCallUI<CAlliancePrivilegeUI>(); }
-}  // namespace ui_alliance_privilege
+SCREEN_MODULE_SETUP(ui_alliance_privilege, CAlliancePrivilegeUI)
 
 }  // namespace game

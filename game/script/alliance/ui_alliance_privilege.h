@@ -16,8 +16,7 @@ namespace game {
   ONE(lb_name, Label, 102)                                       \
   ARRAY(btn_cells, Button, 1, 5)
 class CAlliancePrivilegeItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAlliancePrivilegeItemPrefab";
+  PREFAB_PIECE(CAlliancePrivilegeItemPrefab)
   // The cells' positions, in button order.
   static constexpr int32_t kPositions[5] = {1, 2, 3, 4, 0};
   CAlliancePrivilegeItemPrefab(int32_t power_id, CAlliancePrivilegeMgr::PositionMap positions,
@@ -28,7 +27,6 @@ class CAlliancePrivilegeItemPrefab : public CPrefabGui {
   CAlliancePrivilegeMgr::PositionMap* edit = nullptr;
   bool can_set = false;
   bool editable = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliancePrivilegeItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -43,35 +41,25 @@ class CAlliancePrivilegeItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 300)                                    \
   ONE(btn_done, Button, 1)
 class CAlliancePrivilegePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAlliancePrivilegePrefab";
-  static constexpr const char* kLayout = "/gui/alliance_quanxian.gui";
+  PREFAB_PIECE(CAlliancePrivilegePrefab, "/gui/alliance_quanxian.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_quanxian_item.gui";
   explicit CAlliancePrivilegePrefab(engine::Scene* scene);
 
   CAlliancePrivilegeMgr::Matrix buffer;
   double layout_bg_height = 0, layout_list_height = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAlliancePrivilegePrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
-class CAlliancePrivilegeUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAlliancePrivilegeUI";
-  explicit CAlliancePrivilegeUI(std::string name);
+class CAlliancePrivilegeUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAlliancePrivilegeUI)
   CAlliancePrivilegePrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
-  void VirtualShow() override;
   void VirtualHide() override;
 };
 
-namespace ui_alliance_privilege {
-// The module load: registers CAlliancePrivilegeUI.
-void Init();
-}  // namespace ui_alliance_privilege
+SCREEN_MODULE(ui_alliance_privilege)
 
 }  // namespace game

@@ -69,30 +69,14 @@ void CAllianceRecruitTipPrefab::Send(const engine::ControlInput& input) {
   g_fnShareChat(share);
 }
 
-CAllianceRecruitTipUI::CAllianceRecruitTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CAllianceRecruitTipUI::CAllianceRecruitTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::ALLIANCE_RECRUIT_UI_CLOSE); });
-  ui_main = CreatePrefab<CAllianceRecruitTipPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::ALLIANCE_RECRUIT_UI_CLOSE), .hidden = true});
+  ui_main = CreateFramed<CAllianceRecruitTipPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_RECRUIT_UI_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ALLIANCE_RECRUIT_UI_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CAllianceRecruitTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAllianceRecruitTipUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_alliance_recruit {
-void Init() { g_fnCheckCallUI<CAllianceRecruitTipUI>(); }
-}  // namespace ui_alliance_recruit
+SCREEN_MODULE_SETUP(ui_alliance_recruit, CAllianceRecruitTipUI)
 
 }  // namespace game

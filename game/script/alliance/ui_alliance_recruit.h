@@ -21,13 +21,10 @@ namespace game {
   ONE(lb_send, Label, 103)                                    \
   ONE(btn_close, Button, 0)
 class CAllianceRecruitTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceRecruitTipPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_zhaoren_tip.gui";
+  PREFAB_PIECE(CAllianceRecruitTipPrefab, "/gui/alliance_zhaoren_tip.gui")
   explicit CAllianceRecruitTipPrefab(engine::Scene* scene);
   int cur_sel_channel = 1;
   std::string content;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRecruitTipPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -37,21 +34,11 @@ class CAllianceRecruitTipPrefab : public CPrefabGui {
   void Send(const engine::ControlInput& input);
 };
 
-class CAllianceRecruitTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceRecruitTipUI";
-  explicit CAllianceRecruitTipUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAllianceRecruitTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceRecruitTipUI)
   CAllianceRecruitTipPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_alliance_recruit {
-// The module load: registers CAllianceRecruitTipUI.
-void Init();
-}  // namespace ui_alliance_recruit
+SCREEN_MODULE(ui_alliance_recruit)
 
 }  // namespace game

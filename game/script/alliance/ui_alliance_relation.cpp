@@ -330,11 +330,6 @@ CAllianceRelationOptionUI::CAllianceRelationOptionUI(std::string name) : CUIBase
   SetEventCallback(EVTID::ALLIANCE_RELATION_OPTION_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-namespace ui_alliance_relation {
-void Init() {
-  g_fnCheckCallUI<CAllianceRelationUI>();
-  g_fnCheckCallUI<CAllianceRelationOptionUI>();
-}
-}  // namespace ui_alliance_relation
+SCREEN_MODULE_SETUP(ui_alliance_relation, CAllianceRelationUI, CAllianceRelationOptionUI)
 
 }  // namespace game

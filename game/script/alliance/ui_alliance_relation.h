@@ -28,12 +28,10 @@ std::string g_fnAllianceSearchKeyError(const std::string& trimmed_key);
   ONE(lb_kills, Label, 4)                                       \
   ONE(btn_option, Button, 1)
 class CAllianceRelationItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationItemPrefab";
+  PREFAB_PIECE(CAllianceRelationItemPrefab)
   explicit CAllianceRelationItemPrefab(std::string alliance_id)
       : CPrefabGui(kTypeName), alliance_id(std::move(alliance_id)) {}
   std::string alliance_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -57,9 +55,7 @@ class CAllianceRelationItemPrefab : public CPrefabGui {
   ONE(img_new_hatred, Image, 7)                                 \
   ONE(img_search_bg, Image, 10)
 class CAllianceRelationMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationMainPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_waijiao.gui";
+  PREFAB_PIECE(CAllianceRelationMainPrefab, "/gui/alliance_waijiao.gui")
   explicit CAllianceRelationMainPrefab(engine::Scene* scene);
   EAllianceRelation selected_tab = EAllianceRelation::Friendly;
   bool is_null = true;
@@ -68,7 +64,6 @@ class CAllianceRelationMainPrefab : public CPrefabGui {
   void InitShow();
   void RebuildList();
   void Select(EAllianceRelation kind);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationMainPrefab)
 
  protected:
   void VirtualHided() override;
@@ -79,18 +74,13 @@ class CAllianceRelationMainPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceSearchPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 4)
 class CAllianceSearchPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceSearchPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_waijiao_search.gui";
+  PREFAB_PIECE(CAllianceSearchPrefab, "/gui/alliance_waijiao_search.gui")
   explicit CAllianceSearchPrefab(engine::Scene* scene);
   void Fill();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceSearchPrefab)
 };
 
 class CAllianceRelationUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationUI";
-  explicit CAllianceRelationUI(std::string name);
+  PREFAB_SCREEN(CAllianceRelationUI)
   // The window's alliance id is not used.
   void Open(const std::optional<std::string>& alliance_uid);
   CAllianceRelationMainPrefab* ui_main = nullptr;
@@ -103,14 +93,12 @@ class CAllianceRelationUI final : public CUIBaseController {
 
 #define PREFAB_CONTROLS_CAllianceRelationOptionItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
 class CAllianceRelationOptionItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationOptionItemPrefab";
+  PREFAB_PIECE(CAllianceRelationOptionItemPrefab)
   CAllianceRelationOptionItemPrefab(int index, std::string label, std::function<void()> action)
       : CPrefabGui(kTypeName), index(index), label(std::move(label)), action(std::move(action)) {}
   int index;
   std::string label;
   std::function<void()> action;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationOptionItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -121,13 +109,10 @@ class CAllianceRelationOptionItemPrefab : public CPrefabGui {
   ONE(img_bg_1, Image, 1)                                             \
   ONE(img_bg_2, Image, 2)
 class CAllianceRelationOptionMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationOptionMainPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  PREFAB_PIECE(CAllianceRelationOptionMainPrefab, "/gui/chat_hu_dong.gui")
   explicit CAllianceRelationOptionMainPrefab(engine::Scene* scene);
   std::string alliance_id;
   double at_x = 0, at_y = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceRelationOptionMainPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -140,9 +125,7 @@ class CAllianceRelationOptionMainPrefab : public CPrefabGui {
 };
 
 class CAllianceRelationOptionUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceRelationOptionUI";
-  explicit CAllianceRelationOptionUI(std::string name);
+  PREFAB_SCREEN(CAllianceRelationOptionUI)
   CAllianceRelationOptionMainPrefab* ui_main = nullptr;
 
  protected:
@@ -150,9 +133,6 @@ class CAllianceRelationOptionUI final : public CUIBaseController {
   void VirtualHide() override { ui_main->Visible(false); }
 };
 
-namespace ui_alliance_relation {
-// The module load: registers the diplomacy tab and its option menu.
-void Init();
-}  // namespace ui_alliance_relation
+SCREEN_MODULE(ui_alliance_relation)
 
 }  // namespace game

@@ -154,13 +154,10 @@ void CAllianceTerritoryPrefab::Update(double pos) {
   scl_list->list()->offset = pos;
 }
 
-CAllianceTerritoryUI::CAllianceTerritoryUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  ui_main = CreatePrefab<CAllianceTerritoryPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CAllianceTerritoryUI::CAllianceTerritoryUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .back = ReturnBack(), .back_shown = BackButton::Always,
+             .hidden = true});
+  ui_main = CreateFramed<CAllianceTerritoryPrefab>(gui_scene);
   SetEventCallback(EVTID::ALLIANCE_TERRITORY_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("alliance_territory"));
     Init(UIContext::Make({{"pos", 0.0}}));
@@ -175,22 +172,17 @@ CAllianceTerritoryUI::CAllianceTerritoryUI(std::string name) : CUIBaseController
 }
 
 void CAllianceTerritoryUI::VirtualShow() {
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
   const Value& pos = table_context->Get("pos");
   ui_main->Update(pos.AsNumber().value_or(0));
 }
 
 void CAllianceTerritoryUI::VirtualHide() {
   table_context->values.Set("pos", ui_main->scl_list->list()->offset);
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
   if (CCornerMgr* corners = Find(&CGameClient::mgr_corner)) corners->SendCornerStateClear(ECornerType::Territory);
 }
 
-namespace ui_alliance_territory {
-void Init() { g_fnCheckCallUI<CAllianceTerritoryUI>(); }
-}  // namespace ui_alliance_territory
+SCREEN_MODULE_SETUP(ui_alliance_territory, CAllianceTerritoryUI)
 
 }  // namespace game

@@ -13,13 +13,11 @@ namespace game {
 
 #define PREFAB_CONTROLS_CAllianceTerritoryTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 6)
 class CAllianceTerritoryTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceTerritoryTitlePrefab";
+  PREFAB_PIECE(CAllianceTerritoryTitlePrefab)
   CAllianceTerritoryTitlePrefab(int index, std::string text)
       : CPrefabGui(kTypeName), index(index), text(std::move(text)) {}
   int index;
   std::string text;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceTerritoryTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -42,13 +40,11 @@ class CAllianceTerritoryTitlePrefab : public CPrefabGui {
   ONE(lb_occupied, Label, 109)                                   \
   ONE(btn_share, Button, 110)
 class CAllianceTerritoryItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceTerritoryItemPrefab";
+  PREFAB_PIECE(CAllianceTerritoryItemPrefab)
   CAllianceTerritoryItemPrefab(CAllianceTerritoryInfo info, int index)
       : CPrefabGui(kTypeName), info(std::move(info)), index(index) {}
   CAllianceTerritoryInfo info;
   int index;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceTerritoryItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -61,19 +57,13 @@ class CAllianceTerritoryItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceTerritoryPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceTerritoryPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceTerritoryPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_lingdi.gui";
+  PREFAB_PIECE(CAllianceTerritoryPrefab, "/gui/alliance_lingdi.gui")
   explicit CAllianceTerritoryPrefab(engine::Scene* scene);
   void Update(double pos = 0);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceTerritoryPrefab)
 };
 
-class CAllianceTerritoryUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceTerritoryUI";
-  explicit CAllianceTerritoryUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAllianceTerritoryUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAllianceTerritoryUI)
   CAllianceTerritoryPrefab* ui_main = nullptr;
 
  protected:
@@ -81,9 +71,6 @@ class CAllianceTerritoryUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_alliance_territory {
-// The module load: registers CAllianceTerritoryUI.
-void Init();
-}  // namespace ui_alliance_territory
+SCREEN_MODULE(ui_alliance_territory)
 
 }  // namespace game

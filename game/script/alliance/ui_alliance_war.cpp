@@ -571,8 +571,6 @@ void CAllianceWarUI::VirtualTimer(engine::TimerId timer_id, double, double, doub
   if (timer_id == timer && IsShowing()) ui_main->Countdown();
 }
 
-namespace ui_alliance_war {
-void Init() { g_fnCheckCallUI<CAllianceWarUI>(); }
-}  // namespace ui_alliance_war
+SCREEN_MODULE_SETUP(ui_alliance_war, CAllianceWarUI)
 
 }  // namespace game

@@ -38,8 +38,7 @@ struct CAllianceWarSide {
   ONE(btn_recall, Button, 7)                                  \
   ONE(btn_view, Button, 8)
 class CAllianceWarSubitemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarSubitemPrefab";
+  PREFAB_PIECE(CAllianceWarSubitemPrefab)
   CAllianceWarSubitemPrefab(std::shared_ptr<CAllianceWarEntry> entry, CRallyTroop troop);
   // True when a refresh from the server is due.
   bool Countdown();
@@ -47,7 +46,6 @@ class CAllianceWarSubitemPrefab final : public CPrefabGui {
   std::shared_ptr<CAllianceWarEntry> entry_info;
   CRallyTroop troop_info;
   std::shared_ptr<const COtherPlayerRoleInfo> role_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarSubitemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -63,8 +61,7 @@ class CAllianceWarSubitemPrefab final : public CPrefabGui {
   ONE(img_left, Image, 2)                                    \
   ONE(img_right, Image, 3)
 class CAllianceWarExpandPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarExpandPrefab";
+  PREFAB_PIECE(CAllianceWarExpandPrefab)
   static constexpr const char* kTroopLayout = "/gui/alliance_war_item02_1.gui";
   explicit CAllianceWarExpandPrefab(std::shared_ptr<CAllianceWarEntry> entry);
   void RefreshInfo(std::shared_ptr<CAllianceWarEntry> entry);
@@ -74,7 +71,6 @@ class CAllianceWarExpandPrefab final : public CPrefabGui {
   std::shared_ptr<CAllianceWarEntry> entry_info;
   std::vector<CAllianceWarSubitemPrefab*> map_troop;
   double bg_height = 0, list_height = 0, self_height = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarExpandPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -102,8 +98,7 @@ class CAllianceWarExpandPrefab final : public CPrefabGui {
   ONE(btn_right_2, Button, 203)                            \
   ONE(img_new, Image, 300)
 class CAllianceWarItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarItemPrefab";
+  PREFAB_PIECE(CAllianceWarItemPrefab)
   explicit CAllianceWarItemPrefab(std::shared_ptr<CAllianceWarEntry> entry);
   void RefreshInfo(std::shared_ptr<CAllianceWarEntry> entry);
   void RefreshRoleAlliance();
@@ -115,7 +110,6 @@ class CAllianceWarItemPrefab final : public CPrefabGui {
   std::shared_ptr<CAllianceWarEntry> entry_info;
   CAllianceWarSide sponsor_info, target_info;
   CAllianceWarExpandPrefab* expanded_prefab = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -135,9 +129,7 @@ class CAllianceWarItemPrefab final : public CPrefabGui {
   ONE(img_defence_new, Image, 6)                       \
   ONE(btn_battle_log, Button, 10)
 class CAllianceWarPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_war.gui";
+  PREFAB_PIECE(CAllianceWarPrefab, "/gui/alliance_war.gui")
   explicit CAllianceWarPrefab(engine::Scene* scene);
 
   struct Record {
@@ -158,7 +150,6 @@ class CAllianceWarPrefab final : public CPrefabGui {
   // Set by the countdown: its refresh asks without the waiting mask.
   bool countdown_refresh = false;
   std::map<std::string, Record> map_entry_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -168,9 +159,7 @@ class CAllianceWarPrefab final : public CPrefabGui {
 };
 
 class CAllianceWarUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarUI";
-  explicit CAllianceWarUI(std::string name);
+  PREFAB_SCREEN(CAllianceWarUI)
   // The alliance window's war tab; the uid is not read.
   void Open(const std::optional<std::string>& uid);
   void CreateTimer();
@@ -185,9 +174,6 @@ class CAllianceWarUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_alliance_war {
-// The module load: registers the war tab.
-void Init();
-}  // namespace ui_alliance_war
+SCREEN_MODULE(ui_alliance_war)
 
 }  // namespace game

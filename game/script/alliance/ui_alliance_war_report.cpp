@@ -233,7 +233,7 @@ void CEarlyWarningReportPrefab::Redraw() {
     AddScrollListNode<CEarlyWarningReportArmyPrefab>(scl_list, kArmy, warning_details, &army);
 }
 
-CEarlyWarningReportUI::CEarlyWarningReportUI(std::string name) : CUIBaseController(std::move(name)) {
+CEarlyWarningReportUI::CEarlyWarningReportUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
   returnable = true;
   ui_main = CreatePrefab<CEarlyWarningReportPrefab>(gui_scene);
@@ -243,18 +243,15 @@ CEarlyWarningReportUI::CEarlyWarningReportUI(std::string name) : CUIBaseControll
     if (auto details = marches ? marches->GetEarlyWarningDetails(a.Text(2)) : nullptr) ui_main->Update(details);
     Init();
   });
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::EARLY_WARNING_REPORT_CLOSE); });
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::Big, .close = Raising(EVTID::EARLY_WARNING_REPORT_CLOSE), .title = "tech_name_2011",
+             .hidden = true});
   SetEventCallback(EVTID::EARLY_WARNING_REPORT_OPEN_BG, [this](const engine::EventArgs&) { framed = true; });
   SetEventCallback(EVTID::EARLY_WARNING_REPORT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 void CEarlyWarningReportUI::VirtualShow() {
   if (framed) {
-    ui_bg->SetTitle(g_fnStringFormat("tech_name_2011"));
-    ui_bg->Visible(true, true);
+    ShowFrame();
   }
   ui_main->Visible(true, true);
 }
@@ -262,15 +259,10 @@ void CEarlyWarningReportUI::VirtualShow() {
 void CEarlyWarningReportUI::VirtualHide() {
   ui_main->Visible(false);
   // The frame serves one opening only.
-  ui_bg->Visible(false);
+  HideFrame();
   framed = false;
 }
 
-namespace ui_alliance_war_report {
-void Init() {
-  g_fnCheckCallUI<CAllianceWarScoutReportUI>();
-  g_fnCheckCallUI<CEarlyWarningReportUI>();
-}
-}  // namespace ui_alliance_war_report
+SCREEN_MODULE_SETUP(ui_alliance_war_report, CAllianceWarScoutReportUI, CEarlyWarningReportUI)
 
 }  // namespace game

@@ -37,13 +37,11 @@ class CAllianceWarScoutReportTitlePrefab final : public CMailBattleReportInfoTit
   ONE(lb_3, Label, 31)
 // The three resource slots of a scouted player, or with `addition` the hourly bonus of a point.
 class CMailAllianceWarInfoResourcePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailAllianceWarInfoResourcePrefab";
+  PREFAB_PIECE(CMailAllianceWarInfoResourcePrefab)
   CMailAllianceWarInfoResourcePrefab(std::shared_ptr<CReportMailMsg> report, std::string title, bool addition);
   std::shared_ptr<CReportMailMsg> report;
   std::string title;
   bool addition;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailAllianceWarInfoResourcePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -51,9 +49,7 @@ class CMailAllianceWarInfoResourcePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceWarScoutReportPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceWarScoutReportPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarScoutReportPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_zhenchaxinxi.gui";
+  PREFAB_PIECE(CAllianceWarScoutReportPrefab, "/gui/alliance_zhenchaxinxi.gui")
   static constexpr const char* kTroopLayout = "/gui/alliance_zhenchaxinxi_item4_2.gui";
   explicit CAllianceWarScoutReportPrefab(engine::Scene* scene);
   // Nothing forgets the kept report without redrawing.
@@ -65,16 +61,13 @@ class CAllianceWarScoutReportPrefab final : public CPrefabGui {
   std::shared_ptr<CReportMailMsg> mail_data;
   std::string name;
   std::string rally_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAllianceWarScoutReportPrefab)
 
  protected:
   void VirtualShowed() override { Redraw(); }
 };
 
 class CAllianceWarScoutReportUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAllianceWarScoutReportUI";
-  explicit CAllianceWarScoutReportUI(std::string name);
+  PREFAB_SCREEN(CAllianceWarScoutReportUI)
   CAllianceWarScoutReportPrefab* ui_main = nullptr;
 
  protected:
@@ -99,12 +92,10 @@ class CEarlyWarningReportTitlePrefab final : public CMailBattleReportInfoTitlePr
   ONE(lb_captain, Label, 1)                                       \
   ONE(lb_power, Label, 2)
 class CEarlyWarningReportArmyPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CEarlyWarningReportArmyPrefab";
+  PREFAB_PIECE(CEarlyWarningReportArmyPrefab)
   CEarlyWarningReportArmyPrefab(std::shared_ptr<const CEarlyWarningDetails> details, const CEarlyWarningArmy* army);
   std::shared_ptr<const CEarlyWarningDetails> details;
   const CEarlyWarningArmy* army_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CEarlyWarningReportArmyPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -112,27 +103,22 @@ class CEarlyWarningReportArmyPrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CEarlyWarningReportPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CEarlyWarningReportPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CEarlyWarningReportPrefab";
+  PREFAB_PIECE(CEarlyWarningReportPrefab)
   explicit CEarlyWarningReportPrefab(engine::Scene* scene);
   void Update(std::shared_ptr<const CEarlyWarningDetails> details);
   void Redraw();
 
   std::shared_ptr<const CEarlyWarningDetails> warning_details;
   std::string name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CEarlyWarningReportPrefab)
 
  protected:
   void VirtualShowed() override { Redraw(); }
 };
 
-class CEarlyWarningReportUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CEarlyWarningReportUI";
-  explicit CEarlyWarningReportUI(std::string name);
+class CEarlyWarningReportUI final : public CFramedScreen {
+  PREFAB_SCREEN(CEarlyWarningReportUI)
   CEarlyWarningReportPrefab* ui_main = nullptr;
   // The screen's own frame, shown only for an opening that EARLY_WARNING_REPORT_OPEN_BG announced.
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   bool framed = false;
 
  protected:
@@ -140,9 +126,6 @@ class CEarlyWarningReportUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_alliance_war_report {
-// The module load: registers both report screens.
-void Init();
-}  // namespace ui_alliance_war_report
+SCREEN_MODULE(ui_alliance_war_report)
 
 }  // namespace game

@@ -110,30 +110,19 @@ void CAssemblePrefab::OnConfirm() {
   Raise(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, 0);
 }
 
-CAssembleUI::CAssembleUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] {
-                                              Raise(EVTID::ASSEMBLE_CLOSE);
-                                              if (CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr))
-                                                war->rally_sponsor->VirtualCancelOperation();
-                                            });
-  ui_bg->Visible(false);
-  ui_main = CreatePrefab<CAssemblePrefab>(gui_scene);
-  ui_main->Visible(false);
+CAssembleUI::CAssembleUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::None,
+             .close = [] {
+               Raise(EVTID::ASSEMBLE_CLOSE);
+               if (CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr))
+                 war->rally_sponsor->VirtualCancelOperation();
+             },
+             .hidden = true});
+  ui_main = CreateFramed<CAssemblePrefab>(gui_scene);
   SetEventCallback(EVTID::ASSEMBLE_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::ASSEMBLE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::ASSEMBLE_CONFIRM_NUMERIC_INPUT,
                    [this](const engine::EventArgs& a) { ui_main->OnConfirmNumericInput(a.i); }, false);
-}
-
-void CAssembleUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAssembleUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 // ---- The troop selection ----
@@ -218,15 +207,14 @@ void CSelectTroopPrefab::OnConfirm() {
   g_fnSheildDialog(commit);
 }
 
-CAssembleSelectTroopUI::CAssembleSelectTroopUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] {
-                                              Raise(EVTID::ASSEMBLE_SELECT_TROOP_CLOSE);
-                                              if (war_member_type) war_member_type->VirtualCancelOperation();
-                                            });
-  ui_bg->Visible(false);
-  ui_main = CreatePrefab<CSelectTroopPrefab>(gui_scene);
-  ui_main->Visible(false);
+CAssembleSelectTroopUI::CAssembleSelectTroopUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
+             .close = [] {
+               Raise(EVTID::ASSEMBLE_SELECT_TROOP_CLOSE);
+               if (war_member_type) war_member_type->VirtualCancelOperation();
+             },
+             .hidden = true});
+  ui_main = CreateFramed<CSelectTroopPrefab>(gui_scene);
   SetEventCallback(EVTID::ASSEMBLE_SELECT_TROOP_OPEN, [this](const engine::EventArgs& a) {
     CAllianceWarMgr* war = Find(&CGameClient::alliance_war_mgr);
     war_member_type = nullptr;
@@ -243,16 +231,6 @@ CAssembleSelectTroopUI::CAssembleSelectTroopUI(std::string name) : CUIBaseContro
   SetEventCallback(EVTID::SANDTABLE_ARMY_SELECT_CHANGE, [this](const engine::EventArgs& a) { RefreshRight(a.i); }, false);
   for (int refresh : {EVTID::BUILDING_ARMY_CLOSE, EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE})
     SetEventCallback(refresh, [this](const engine::EventArgs&) { RefreshLeft(); }, false);
-}
-
-void CAssembleSelectTroopUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CAssembleSelectTroopUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_assemble {

@@ -34,9 +34,7 @@ class CRallyMember;
   ONE(btn_time_4, Button, 40)                       \
   ONE(lb_time_4, Label, 41)
 class CAssemblePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CAssemblePrefab";
-  static constexpr const char* kLayout = "/gui/alliance_war_jijie_tip.gui";
+  PREFAB_PIECE(CAssemblePrefab, "/gui/alliance_war_jijie_tip.gui")
   static constexpr const char* selected_icon = "/image/gui_2/xuanzhong_001.png";
   static constexpr const char* unselected_icon = "/image/gui_2/xuanzhong_002.png";
   explicit CAssemblePrefab(engine::Scene* scene);
@@ -50,29 +48,20 @@ class CAssemblePrefab final : public CPrefabGui {
   int64_t value_time_limit = 1;
   int64_t value_power_limit = 0;
   std::array<int64_t, 4> time_limit_rank{};
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CAssemblePrefab)
 
  protected:
   void VirtualShowed() override { RefreshInfo(); }
   void VirtualHided() override;
 };
 
-class CAssembleUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAssembleUI";
-  explicit CAssembleUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CAssembleUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAssembleUI)
   CAssemblePrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 // The army pick on the march screen's layout: the army list of the march pick, the rally figures.
 class CSelectTroopPrefab final : public CSandtableArmyPrefab {
- public:
-  static constexpr const char* kTypeName = "CSelectTroopPrefab";
+  PREFAB_TYPE(CSelectTroopPrefab)
   explicit CSelectTroopPrefab(engine::Scene* scene);
   void OnConfirm();
 
@@ -81,18 +70,11 @@ class CSelectTroopPrefab final : public CSandtableArmyPrefab {
   void VirtualUpdateRight(int64_t army_id) override;
 };
 
-class CAssembleSelectTroopUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CAssembleSelectTroopUI";
-  explicit CAssembleSelectTroopUI(std::string name);
+class CAssembleSelectTroopUI final : public CFramedScreen {
+  PREFAB_SCREEN(CAssembleSelectTroopUI)
   void RefreshLeft() { ui_main->UpdateLeft(); }
   void RefreshRight(int64_t army_id) { ui_main->UpdateRight(army_id); }
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CSelectTroopPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_assemble {

@@ -43,7 +43,7 @@ class CArmyScreenUI : public CBuildingFramedScreen {
   CArmyScreenUI(std::string name, std::string title_key, std::function<void()> back, const Events& events)
       : CBuildingFramedScreen(std::move(name), std::move(back)), title_key_(std::move(title_key)) {
     ui_main = CreatePrefab<Page>(gui_scene);
-    SetPanel(ui_main);
+    AddFramed(ui_main);
     SetEventCallback(events.open, [this](const engine::EventArgs& args) { VirtualOpen(args); });
     SetEventCallback(events.close, [this](const engine::EventArgs& args) { VirtualClose(args); }, false);
     for (int id : events.refill)
@@ -52,7 +52,7 @@ class CArmyScreenUI : public CBuildingFramedScreen {
 
   // Shows the screen under its title.
   void Open() {
-    com_bg->SetTitle(Title());
+    ui_bg->SetTitle(Title());
     Init();
   }
   // The server hears the auto-supply choices of the edit, then the screen closes.
@@ -98,17 +98,15 @@ void FillList(CPrefabGui& page, engine::Control* list, const ListCount& count, A
 // on the slot of the edit copy its open event names (texts 1 and 2; the integer: the slot's
 // hero or 0) and closed by its close event, which the frame's close raises.
 template <class Panel>
-class CArmyPickUI : public CUIBaseController {
+class CArmyPickUI : public CFramedScreen {
  public:
   Panel* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
-  CArmyPickUI(std::string name, int open, int close) : CUIBaseController(std::move(name)) {
+  CArmyPickUI(std::string name, int open, int close) : CFramedScreen(std::move(name)) {
     unique_no_manage = true;
-    ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                              CVanoCommonBgPrefab::TabSelectedFn{}, [close] { Raise(close); });
-    ui_main = CreatePrefab<Panel>(gui_scene);
+    MakeFrame({.kind = EBgPrefabType::None, .close = Raising(close)});
+    ui_main = CreateFramed<Panel>(gui_scene);
     SetEventCallback(open, [this](const engine::EventArgs& args) {
       const std::optional<std::pair<int64_t, int>> at = army_ui::SlotOf(args);
       if (!at) return;
@@ -120,14 +118,6 @@ class CArmyPickUI : public CUIBaseController {
 
   // Before the screen shows.
   virtual void VirtualOpen(int64_t hero, int64_t army, int slot) = 0;
-  void VirtualShow() override {
-    ui_bg->Visible(true, true);
-    ui_main->Visible(true, true);
-  }
-  void VirtualHide() override {
-    ui_main->Visible(false);
-    ui_bg->Visible(false);
-  }
 };
 
 // A cell of a picker's list: a radio box named after its class and subject, chosen by its

@@ -262,8 +262,6 @@ void CBuildingArmyHeroSelectUI::VirtualHide() {
   CArmyPickUI::VirtualHide();
 }
 
-namespace ui_building_army_hero_select {
-void Init() { g_fnCheckCallUI<CBuildingArmyHeroSelectUI>(); }
-}  // namespace ui_building_army_hero_select
+SCREEN_MODULE_SETUP(ui_building_army_hero_select, CBuildingArmyHeroSelectUI)
 
 }  // namespace game

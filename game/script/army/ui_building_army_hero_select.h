@@ -30,13 +30,10 @@ using HeroSnapshot = std::shared_ptr<const CHeroInfo>;
   ONE(img_march, Image, 6)                                       \
   ONE(img_march_bg, Image, 7)
 class CBuildingArmyHeroSelectPrefab : public CArmyPickCellPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroSelectPrefab";
+  PREFAB_PIECE(CBuildingArmyHeroSelectPrefab)
   CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero, bool selected);
   HeroSnapshot hero_info;
   bool is_selected = false;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSelectPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -46,11 +43,9 @@ class CBuildingArmyHeroSelectPrefab : public CArmyPickCellPrefab {
 // One line of the hero list: up to two cells.
 #define PREFAB_CONTROLS_CBuildingArmyHeroLinePrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
 class CBuildingArmyHeroLinePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroLinePrefab";
+  PREFAB_PIECE(CBuildingArmyHeroLinePrefab)
   static constexpr const char* kCellLayout = "/gui/building_zhenrong_tip_item3_1.gui";
   explicit CBuildingArmyHeroLinePrefab(int line_index);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroLinePrefab)
   void AddInfo(HeroSnapshot hero, CGameRadioBoxManager* group, bool selected);
   int Count() { return GetScrollListItemCount(scl_cell); }
 
@@ -70,8 +65,7 @@ class CBuildingArmyHeroLinePrefab : public CPrefabGui {
   ONE(img_border, Image, 9)                                     \
   ONE(img_bottom, Image, 10)
 class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroSkillPrefab";
+  PREFAB_PIECE(CBuildingArmyHeroSkillPrefab)
   static constexpr double kMinHeight = 101;
   CBuildingArmyHeroSkillPrefab(int64_t skill, bool unlocked, HeroSnapshot hero, int skill_index, double x, double y);
   int64_t hero_skill = 0;
@@ -79,8 +73,6 @@ class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
   HeroSnapshot hero_info;
   int index = 0;
   double offset_x = 0, offset_y = 0;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSkillPrefab)
 
   void OnLockClick();
   void OnSkillClick();
@@ -91,12 +83,10 @@ class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBuildingArmyHeroSkillGroupPrefab(ONE, ARRAY) ONE(img_head, Image, 1)
 class CBuildingArmyHeroSkillGroupPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroSkillGroupPrefab";
+  PREFAB_PIECE(CBuildingArmyHeroSkillGroupPrefab)
   CBuildingArmyHeroSkillGroupPrefab(int64_t hero, int64_t group)
       : CPrefabGui(kTypeName), hero_id(hero), group_id(group) {}
   int64_t hero_id = 0, group_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSkillGroupPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -121,9 +111,7 @@ class CBuildingArmyHeroSkillGroupPrefab : public CPrefabGui {
   ONE(scl_skill, ScrollList, 19)                                     \
   ONE(scl_group, ScrollList, 20)
 class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroSelectMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_zhenrong_tip.gui";
+  PREFAB_PIECE(CBuildingArmyHeroSelectMainPrefab, "/gui/building_zhenrong_tip.gui")
   static constexpr const char* kLineLayout = "/gui/building_zhenrong_tip_item3_0.gui";
   static constexpr const char* kSkillLayout = "/gui/building_zhenrong_tip_item2.gui";
   static constexpr const char* kGroupLayout = "/gui/building_zhenrong_tip_item1.gui";
@@ -134,8 +122,6 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
   int slot = 0;
   CGameRadioBoxManager box_hero_manager;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyHeroSelectMainPrefab)
 
   void InitHeroList(int64_t hero, int64_t army, int slot_number);
   void UpdateHeroDetails();
@@ -154,9 +140,7 @@ class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
 };
 
 class CBuildingArmyHeroSelectUI final : public CArmyPickUI<CBuildingArmyHeroSelectMainPrefab> {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyHeroSelectUI";
-  explicit CBuildingArmyHeroSelectUI(std::string name);
+  PREFAB_SCREEN(CBuildingArmyHeroSelectUI)
 
  protected:
   void VirtualOpen(int64_t hero, int64_t army, int slot) override { ui_main->InitHeroList(hero, army, slot); }
@@ -164,9 +148,6 @@ class CBuildingArmyHeroSelectUI final : public CArmyPickUI<CBuildingArmyHeroSele
   void VirtualHide() override;
 };
 
-namespace ui_building_army_hero_select {
-// The module's load: registers the army hero select screen.
-void Init();
-}  // namespace ui_building_army_hero_select
+SCREEN_MODULE(ui_building_army_hero_select)
 
 }  // namespace game

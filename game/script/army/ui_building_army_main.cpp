@@ -278,8 +278,6 @@ void CBuildingArmyMainUI::VirtualHide() {
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Barrack));
 }
 
-namespace ui_building_army_main {
-void Init() { g_fnCheckCallUI<CBuildingArmyMainUI>(); }
-}  // namespace ui_building_army_main
+SCREEN_MODULE_SETUP(ui_building_army_main, CBuildingArmyMainUI)
 
 }  // namespace game

@@ -35,8 +35,7 @@ inline constexpr int32_t kArmyCountTechs[] = {2000, 3100, 2100, 3200, 2300, 4300
   ONE(img_decoration, Image, 8)                                \
   ONE(img_quality, Image, 9)
 class CBuildingArmyMainItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyMainItemPrefab";
+  PREFAB_PIECE(CBuildingArmyMainItemPrefab)
   using Slot = std::variant<std::monostate, CProtoFullArmyHero, CArmyHeroInfo>;
   CBuildingArmyMainItemPrefab(int slot_index, bool with_hero, Slot slot = {});
 
@@ -45,8 +44,6 @@ class CBuildingArmyMainItemPrefab : public CPrefabGui {
   std::optional<CProtoFullArmyHero> full_army_hero;
   std::optional<CHeroInfo> hero_info;
   SoldierPtr soldier_info;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -58,13 +55,10 @@ class CBuildingArmyMainItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 2)                                          \
   ONE(btn_go, Button, 3)
 class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyUnlockItemPrefab";
+  PREFAB_PIECE(CBuildingArmyUnlockItemPrefab)
   explicit CBuildingArmyUnlockItemPrefab(EArmyUnlockItemType kind) : CPrefabGui(kTypeName), btn_type(kind) {}
   EArmyUnlockItemType btn_type;
   void OnClick();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyUnlockItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -86,15 +80,12 @@ std::optional<int32_t> g_fnNextArmyCountTech();
   ONE(img_bg, Image, 7)                                           \
   ONE(btn_adjust, Button, 8)
 class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyMainRowItemPrefab";
+  PREFAB_PIECE(CBuildingArmyMainRowItemPrefab)
   CBuildingArmyMainRowItemPrefab(const SArmyInfo* army, int64_t free_id, std::optional<int64_t> out);
 
   std::optional<SArmyInfo> army_info;
   int64_t empty_index = 0;
   std::optional<int64_t> is_out;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainRowItemPrefab)
 
   void UpdateScrollList();
   void OnClick();
@@ -114,17 +105,13 @@ class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
   ONE(img_level_max, Image, 16)                            \
   ONE(btn_reserve_add, Button, 17)
 class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_zhujunsuo.gui";
+  PREFAB_PIECE(CBuildingArmyMainPrefab, "/gui/building_zhujunsuo.gui")
   static constexpr const char* kRowLayout = "/gui/building_zhujunsuo_item_1.gui";
   static constexpr const char* kSlotLayout = "/gui/building_zhujunsuo_item_2.gui";
   static constexpr const char* kUnlockLayout = "/gui/building_zhujunsuo_item_3.gui";
   explicit CBuildingArmyMainPrefab(engine::Scene* scene);
 
   std::optional<int64_t> is_out;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmyMainPrefab)
 
   void Init();
   void Update(std::optional<std::string> gained = std::nullopt, std::optional<int32_t> kind = std::nullopt,
@@ -139,9 +126,7 @@ class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
 
 // The subject is every army; the flag of an open from outside the barracks goes to the page.
 class CBuildingArmyMainUI final : public CArmyScreenUI<CBuildingArmyMainPrefab> {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyMainUI";
-  explicit CBuildingArmyMainUI(std::string name);
+  PREFAB_SCREEN(CBuildingArmyMainUI)
 
   void OnOpen(std::optional<int64_t> flag);
   void OnClose();
@@ -155,9 +140,6 @@ class CBuildingArmyMainUI final : public CArmyScreenUI<CBuildingArmyMainPrefab> 
   void VirtualHide() override;
 };
 
-namespace ui_building_army_main {
-// The module's load: registers the barracks screen.
-void Init();
-}  // namespace ui_building_army_main
+SCREEN_MODULE(ui_building_army_main)
 
 }  // namespace game

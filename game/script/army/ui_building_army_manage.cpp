@@ -329,7 +329,7 @@ CBuildingArmyManageUI::CBuildingArmyManageUI(std::string name)
                     {EVTID::BUILDING_ARMY_MANAGE_OPEN,
                      EVTID::BUILDING_ARMY_MANAGE_CLOSE,
                      {EVTID::BUILDING_ARMY_MANAGE_UPDATE_HERO, EVTID::TECH_ITEM_UPDATE}}) {
-  com_bg->fn_close = Discarding(std::move(com_bg->fn_close));
+  ui_bg->fn_close = Discarding(std::move(ui_bg->fn_close));
   SetEventCallback(EVTID::BUILDING_ARMY_MANAGE_UPDATE_RES, [this](const engine::EventArgs&) { ui_main->UpadteExpend(); },
                    false);
   SetEventCallback(EVTID::HERO_FORMATION_UPDATE, [this](const engine::EventArgs&) { ui_main->RefreshFormation(); },
@@ -356,8 +356,6 @@ void CBuildingArmyManageUI::OnClose(int sound_kind, bool saved) {
   }
 }
 
-namespace ui_building_army_manage {
-void Init() { g_fnCheckCallUI<CBuildingArmyManageUI>(); }
-}  // namespace ui_building_army_manage
+SCREEN_MODULE_SETUP(ui_building_army_manage, CBuildingArmyManageUI)
 
 }  // namespace game

@@ -31,8 +31,7 @@ namespace game {
   ONE(btn_drag, Button, 9)                            \
   ONE(img_track, Image, 10)
 class CArmyManagePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CArmyManagePrefab";
+  PREFAB_PIECE(CArmyManagePrefab)
   CArmyManagePrefab(int64_t army, int slot_number);
 
   int64_t army_id = 0;
@@ -40,8 +39,6 @@ class CArmyManagePrefab : public CPrefabGui {
   int64_t soldier_num = 0;
   int64_t max_num = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyManagePrefab)
 
   // The slot record of the edit copy; none once the edit is gone.
   CArmyHeroInfo* ArmyInfo() const;
@@ -57,12 +54,10 @@ class CArmyManagePrefab : public CPrefabGui {
 // An empty slot: the add-hero button.
 #define PREFAB_CONTROLS_CNoArmyManagePrefab(ONE, ARRAY) ONE(btn_add_hero, Button, 1)
 class CNoArmyManagePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CNoArmyManagePrefab";
+  PREFAB_PIECE(CNoArmyManagePrefab)
   CNoArmyManagePrefab(int64_t army, int slot_number) : CPrefabGui(kTypeName), army_id(army), slot(slot_number) {}
   int64_t army_id = 0;
   int slot = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CNoArmyManagePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -74,12 +69,10 @@ class CNoArmyManagePrefab : public CPrefabGui {
   ONE(img_icon, Image, 2)                                \
   ONE(btn_go, Button, 3)
 class CArmyTechPromptPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CArmyTechPromptPrefab";
+  PREFAB_PIECE(CArmyTechPromptPrefab)
   static constexpr int32_t kSlotTech = 2003;
   CArmyTechPromptPrefab() : CPrefabGui(kTypeName) {}
   void OnClick();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyTechPromptPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -106,9 +99,7 @@ class CArmyTechPromptPrefab : public CPrefabGui {
   ONE(lb_auto_supply, Label, 27)                         \
   ONE(scl_list, ScrollList, 28)
 class CArmyManageMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CArmyManageMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_bingli.gui";
+  PREFAB_PIECE(CArmyManageMainPrefab, "/gui/building_bingli.gui")
   static constexpr const char* kSlotLayout = "/gui/building_bingli_item01.gui";
   static constexpr const char* kLineLayout = "/gui/building_bingli_item02.gui";
   static constexpr const char* kTechLayout = "/gui/building_bingli_item03.gui";
@@ -119,8 +110,6 @@ class CArmyManageMainPrefab : public CPrefabGui {
 
   int64_t army_id = 0;
   int auto_supply = 0;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CArmyManageMainPrefab)
 
   void InitArmy(int64_t army);
   void UpdateAll();
@@ -142,9 +131,7 @@ class CArmyManageMainPrefab : public CPrefabGui {
 // The subject is one army of the edit copy; leaving without a save (the frame's back or close)
 // discards the edit.
 class CBuildingArmyManageUI final : public CArmyScreenUI<CArmyManageMainPrefab> {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmyManageUI";
-  explicit CBuildingArmyManageUI(std::string name);
+  PREFAB_SCREEN(CBuildingArmyManageUI)
 
   int64_t army = 0;
   // Set when the barracks was opened from outside it: a save closes the barracks too.
@@ -161,9 +148,6 @@ class CBuildingArmyManageUI final : public CArmyScreenUI<CArmyManageMainPrefab> 
   void Tick() override { ui_main->UpadteExpend(); }
 };
 
-namespace ui_building_army_manage {
-// The module's load: registers the army manage screen.
-void Init();
-}  // namespace ui_building_army_manage
+SCREEN_MODULE(ui_building_army_manage)
 
 }  // namespace game

@@ -156,8 +156,6 @@ void CBuildingSoldierDetailsUI::VirtualShow() {
   ui_main->Init();
 }
 
-namespace ui_building_soldier_details {
-void Init() { g_fnCheckCallUI<CBuildingSoldierDetailsUI>(); }
-}  // namespace ui_building_soldier_details
+SCREEN_MODULE_SETUP(ui_building_soldier_details, CBuildingSoldierDetailsUI)
 
 }  // namespace game

@@ -26,13 +26,10 @@ std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind);
   ONE(img_bg, Image, 4)                                              \
   ONE(btn_select, Button, 5)
 class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingSoldierDetailsItemPrefab";
+  PREFAB_PIECE(CBuildingSoldierDetailsItemPrefab)
   CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, int64_t hero);
   SoldierPtr soldier_info;
   int64_t hero_id = 0;  // the slot's hero
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingSoldierDetailsItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -43,12 +40,10 @@ class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
   ONE(lb_text, Label, 1)                                             \
   ONE(btn_research, Button, 2)
 class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingSoldierDetailsTechPrefab";
+  PREFAB_PIECE(CBuildingSoldierDetailsTechPrefab)
   explicit CBuildingSoldierDetailsTechPrefab(int64_t kind) : CPrefabGui(kTypeName), soldier_type_id(kind) {}
   int64_t soldier_type_id = 0;
   void OnClick();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -71,9 +66,7 @@ class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
   ONE(lb_strength_caption, Label, 14)                               \
   ONE(scl_soldier, ScrollList, 15)
 class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingArmySoldierSelectPrefab";
-  static constexpr const char* kLayout = "/gui/building_bingzhong_tip.gui";
+  PREFAB_PIECE(CBuildingArmySoldierSelectPrefab, "/gui/building_bingzhong_tip.gui")
   static constexpr const char* kCellLayout = "/gui/building_bingzhong_tip_item.gui";
   static constexpr const char* kTechLayout = "/gui/building_bingzhong_tip_item02.gui";
   static constexpr int64_t kMaxLevel = 15;
@@ -85,8 +78,6 @@ class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
   int64_t soldier_type_id = 0;
   CGameRadioBoxManager box_soldier_manager;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingArmySoldierSelectPrefab)
-
   void InitScrollList(std::optional<std::pair<int64_t, int>> army_and_slot = std::nullopt);
   void Update(int64_t actor_id);
   void Init();
@@ -97,9 +88,7 @@ class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
 };
 
 class CBuildingSoldierDetailsUI final : public CArmyPickUI<CBuildingArmySoldierSelectPrefab> {
- public:
-  static constexpr const char* kTypeName = "CBuildingSoldierDetailsUI";
-  explicit CBuildingSoldierDetailsUI(std::string name);
+  PREFAB_SCREEN(CBuildingSoldierDetailsUI)
 
   int64_t army_id = 0;
   int slot = 0;
@@ -109,9 +98,6 @@ class CBuildingSoldierDetailsUI final : public CArmyPickUI<CBuildingArmySoldierS
   void VirtualShow() override;
 };
 
-namespace ui_building_soldier_details {
-// The module's load: registers the soldier select screen.
-void Init();
-}  // namespace ui_building_soldier_details
+SCREEN_MODULE(ui_building_soldier_details)
 
 }  // namespace game

@@ -27,27 +27,32 @@ bool HoldsType(int type) {
 bool HoldsAnything() { return HoldsType(static_cast<int>(EItemType::All)); }
 std::string HeldText(int64_t count) { return g_fnStringFormat("common_item_have_num", g_fnConvertUnitByDigit(count, 6)); }
 
-const CBackPackTab* TabById(int tab_id) {
-  for (const CBackPackTab& tab : g_fnBackPackTabs())
-    if (tab.tab_id == tab_id) return &tab;
+const CSideTabRow* TabById(int tab_id) {
+  for (const CSideTabRow& tab : g_fnBackPackTabs())
+    if (tab.key == tab_id) return &tab;
   return nullptr;
 }
 
 bool IsTabType(int type) {
   const auto& tabs = g_fnBackPackTabs();
-  return std::any_of(tabs.begin(), tabs.end(), [type](const CBackPackTab& t) { return t.item_type == type; });
+  return std::any_of(tabs.begin(), tabs.end(), [type](const CSideTabRow& t) { return t.kind == type; });
 }
 
 }  // namespace
 
-const std::vector<CBackPackTab>& g_fnBackPackTabs() {
-  static const std::vector<CBackPackTab> kTabs = {
-      {1, static_cast<int>(EItemType::Battle), "/image/gui_2/button_2_zhandou1.png", "/image/gui_2/button_2_zhandou2.png"},
-      {2, static_cast<int>(EItemType::Material), "/image/gui_2/button_2_ziyuan1.png", "/image/gui_2/button_2_ziyuan2.png"},
-      {3, static_cast<int>(EItemType::Speed), "/image/gui_2/button_2_jiasu1.png", "/image/gui_2/button_2_jiasu2.png"},
-      {4, static_cast<int>(EItemType::Special), "/image/gui_2/button_2_teshu1.png", "/image/gui_2/button_2_teshu2.png"},
-      {5, static_cast<int>(EItemType::HeroMaterial), "/image/gui_2/button_2_xingcunzhe_new1.png",
-       "/image/gui_2/button_2_xingcunzhe_new2.png"},
+const std::vector<CSideTabRow>& g_fnBackPackTabs() {
+  static const std::vector<CSideTabRow> kTabs = {
+      {.key = 1, .selected_img = "/image/gui_2/button_2_zhandou1.png",
+       .unselected_img = "/image/gui_2/button_2_zhandou2.png", .kind = static_cast<int>(EItemType::Battle)},
+      {.key = 2, .selected_img = "/image/gui_2/button_2_ziyuan1.png",
+       .unselected_img = "/image/gui_2/button_2_ziyuan2.png", .kind = static_cast<int>(EItemType::Material)},
+      {.key = 3, .selected_img = "/image/gui_2/button_2_jiasu1.png",
+       .unselected_img = "/image/gui_2/button_2_jiasu2.png", .kind = static_cast<int>(EItemType::Speed)},
+      {.key = 4, .selected_img = "/image/gui_2/button_2_teshu1.png",
+       .unselected_img = "/image/gui_2/button_2_teshu2.png", .kind = static_cast<int>(EItemType::Special)},
+      {.key = 5, .selected_img = "/image/gui_2/button_2_xingcunzhe_new1.png",
+       .unselected_img = "/image/gui_2/button_2_xingcunzhe_new2.png",
+       .kind = static_cast<int>(EItemType::HeroMaterial)},
   };
   return kTabs;
 }
@@ -213,10 +218,13 @@ void CBackPackMainPrefab::CBackPackMainPrefab_OnHeorInfoBtnClick() {
 
 // ---------------------------------------------------------------- bag window
 
-CBackPackMainUI::CBackPackMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt, [this](const ValueKey& key) { OnTabSelected(key.AsInt()); },
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+CBackPackMainUI::CBackPackMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big,
+             .close = CloseStack(),
+             .back = ReturnBack(),
+             .on_tab = [this](const ValueKey& key) { OnTabSelected(key.AsInt()); },
+             .back_shown = BackButton::WhileReturnable,
+             .title = "my_backpack"});
   SetEventCallback(EVTID::BACKPACK_MAIN_OPEN, [this](const engine::EventArgs&) { CBackPackMainUI_OnOpen(); });
   SetEventCallback(EVTID::BACKPACK_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::BACKPACK_MAIN_SELECT_TAB,
@@ -236,19 +244,19 @@ void CBackPackMainUI::CBackPackMainUI_OnOpen() {
 }
 
 void CBackPackMainUI::ShowTabs() {
-  com_bg->ClearTab();
+  ui_bg->ClearTab();
   if (open_page) {
-    const CBackPackTab* open = TabById(*open_page);
-    if (!open || !HoldsType(open->item_type)) open_page.reset();
+    const CSideTabRow* open = TabById(*open_page);
+    if (!open || !HoldsType(open->kind)) open_page.reset();
   }
   bool added = false;
-  for (const CBackPackTab& tab : g_fnBackPackTabs()) {
-    if (!HoldsType(tab.item_type)) continue;
-    com_bg->AddOneTab(ValueKey(tab.tab_id), tab.selected_img, tab.unselected_img);
-    if (!open_page) open_page = tab.tab_id;
+  for (const CSideTabRow& tab : g_fnBackPackTabs()) {
+    if (!HoldsType(tab.kind)) continue;
+    ui_bg->AddOneTab(ValueKey(tab.key), tab.selected_img, tab.unselected_img);
+    if (!open_page) open_page = tab.key;
     added = true;
   }
-  if (added) com_bg->SelOneTab(ValueKey(*open_page));
+  if (added) ui_bg->SelOneTab(ValueKey(*open_page));
 }
 
 void CBackPackMainUI::OnTabSelected(int tab_id) {
@@ -258,13 +266,13 @@ void CBackPackMainUI::OnTabSelected(int tab_id) {
 }
 
 void CBackPackMainUI::CBackPackMainUI_OnSelectTab(int tab_id) {
-  const CBackPackTab* tab = TabById(tab_id);
+  const CSideTabRow* tab = TabById(tab_id);
   if (!tab) {
     Eng().console().Line("BACKPACK_MAIN_SELECT_TAB: " + std::to_string(tab_id) + " is no bag tab; nothing opens");
     return;
   }
-  Raise(EVTID::BACKPACK_ITEM_OPEN, engine::Args(tab->item_type));
-  com_bg->SetTitle(g_fnStringFormat("my_backpack"));
+  Raise(EVTID::BACKPACK_ITEM_OPEN, engine::Args(tab->kind));
+  ui_bg->SetTitle(g_fnStringFormat("my_backpack"));
 }
 
 void CBackPackMainUI::CBackPackMainUI_OnUpdate(int32_t item_id) {
@@ -278,18 +286,14 @@ void CBackPackMainUI::CBackPackMainUI_OnUpdate(int32_t item_id) {
 }
 
 void CBackPackMainUI::VirtualShow() {
-  com_bg->Visible(true, true);
-  com_bg->SetTitle(g_fnStringFormat("my_backpack"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
+  ShowFrame();
   ShowTabs();
 }
 
 void CBackPackMainUI::VirtualHide() {
-  com_bg->Visible(false);
+  HideFrame();
   Raise(EVTID::BACKPACK_ITEM_CLOSE);
 }
-
-void CBackPackMainUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 // ---------------------------------------------------------------- list screen
 
@@ -350,11 +354,6 @@ void CBackPackOtherMainUI::VirtualHide() {
   Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE);
 }
 
-namespace ui_back_pack_main {
-void Init() {
-  g_fnCheckCallUI<CBackPackMainUI>();
-  g_fnCheckCallUI<CBackPackOtherMainUI>();
-}
-}  // namespace ui_back_pack_main
+SCREEN_MODULE_SETUP(ui_back_pack_main, CBackPackMainUI, CBackPackOtherMainUI)
 
 }  // namespace game

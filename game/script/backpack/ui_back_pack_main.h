@@ -16,15 +16,8 @@
 
 namespace game {
 
-// One tab of the bag window.
-struct CBackPackTab {
-  int tab_id;
-  int item_type;
-  const char* selected_img;
-  const char* unselected_img;
-};
-// The five tabs in their order.
-const std::vector<CBackPackTab>& g_fnBackPackTabs();
+// The five tabs of the bag window in their order; the kind of a tab is the item type it lists.
+const std::vector<CSideTabRow>& g_fnBackPackTabs();
 
 // One item cell of a list row: icon, name, held count and corner mark, with the selection marker.
 #define PREFAB_CONTROLS_CItemMainItemPrefab(ONE, ARRAY) \
@@ -35,13 +28,11 @@ const std::vector<CBackPackTab>& g_fnBackPackTabs();
   ONE(lb_mark, Label, 4)                                \
   ONE(img_select, Image, 5)
 class CItemMainItemPrefab : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CItemMainItemPrefab";
+  PREFAB_PIECE(CItemMainItemPrefab)
   CItemMainItemPrefab(CGameRadioBoxManager* group, ItemPtr item);
 
   ItemPtr item_info;
   double name_max_height = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemMainItemPrefab)
 
   int32_t ItemId() const { return item_info->GetItemId(); }
   // The held count from the store.
@@ -56,14 +47,12 @@ class CItemMainItemPrefab : public CGameRadioBox {
 // A list row of up to two cells.
 #define PREFAB_CONTROLS_CItemMainSclPrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
 class CItemMainSclPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CItemMainSclPrefab";
+  PREFAB_PIECE(CItemMainSclPrefab)
   static constexpr const char* kCellLayout = "/gui/bag_main_item02.gui";
   CItemMainSclPrefab(CGameRadioBoxManager* group, std::vector<ItemPtr> items);
 
   CGameRadioBoxManager* radio_group;
   std::vector<ItemPtr> items;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemMainSclPrefab)
 
   std::vector<CItemMainItemPrefab*> Cells();
 
@@ -83,9 +72,7 @@ class CItemMainSclPrefab : public CPrefabGui {
   ONE(btn_sell, Button, 8)                              \
   ONE(btn_hero, Button, 9)
 class CBackPackMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBackPackMainPrefab";
-  static constexpr const char* kLayout = "/gui/bag_main.gui";
+  PREFAB_PIECE(CBackPackMainPrefab, "/gui/bag_main.gui")
   static constexpr const char* kRowLayout = "/gui/bag_main_item.gui";
   static constexpr const char* kLineLayout = "/gui/bag_main_item03.gui";
   static constexpr int kRowTemplate = 0;
@@ -96,7 +83,6 @@ class CBackPackMainPrefab : public CPrefabGui {
   int type = 0;
   std::map<int, int32_t> arr_select_item_id;  // item type -> selected item id
   std::unique_ptr<CGameRadioBoxManager> radio_group;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackPackMainPrefab)
 
   void CBackPackMainPrefab_Init(int item_type);
   void CBackPackMainPrefab_RefreshItemList(int32_t id);
@@ -110,12 +96,9 @@ class CBackPackMainPrefab : public CPrefabGui {
   std::vector<CItemMainItemPrefab*> Cells();
 };
 
-class CBackPackMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBackPackMainUI";
-  explicit CBackPackMainUI(std::string name);
+class CBackPackMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBackPackMainUI)
 
-  CVanoCommonBgPrefab* com_bg = nullptr;
   std::optional<int> open_page;
 
   void CBackPackMainUI_OnOpen();
@@ -125,7 +108,6 @@ class CBackPackMainUI final : public CUIBaseController {
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   // Rebuilds the tabs of the held types and selects the open one.
@@ -134,9 +116,7 @@ class CBackPackMainUI final : public CUIBaseController {
 };
 
 class CBackPackOtherMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBackPackOtherMainUI";
-  explicit CBackPackOtherMainUI(std::string name);
+  PREFAB_SCREEN(CBackPackOtherMainUI)
 
   CBackPackMainPrefab* back_pack_main = nullptr;
 
@@ -149,9 +129,6 @@ class CBackPackOtherMainUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_back_pack_main {
-// The module's load: registers both screens.
-void Init();
-}  // namespace ui_back_pack_main
+SCREEN_MODULE(ui_back_pack_main)
 
 }  // namespace game

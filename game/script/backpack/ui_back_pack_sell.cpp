@@ -104,8 +104,6 @@ CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std:
   });
 }
 
-namespace ui_back_pack_sell {
-void Init() { g_fnCheckCallUI<CBackPackSellItemUI>(); }
-}  // namespace ui_back_pack_sell
+SCREEN_MODULE_SETUP(ui_back_pack_sell, CBackPackSellItemUI)
 
 }  // namespace game

@@ -29,16 +29,13 @@ namespace game {
   ONE(btn_yes, Button, 13)                                  \
   ONE(btn_no, Button, 14)
 class CBackPackSellItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBackPackSellItemPrefab";
-  static constexpr const char* kLayout = "/gui/bag_tip.gui";
+  PREFAB_PIECE(CBackPackSellItemPrefab, "/gui/bag_tip.gui")
 
   explicit CBackPackSellItemPrefab(engine::Scene* scene);
 
   ItemPtr item_info;  // the store's own item, so its count is current
   int64_t item_sell_num = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBackPackSellItemPrefab)
 
   void CBackPackSellItemPrefab_InitDate(ItemPtr item);
   void CBackPackSellItemPrefab_UpdateSellNum();
@@ -53,16 +50,11 @@ class CBackPackSellItemPrefab : public CPrefabGui {
 };
 
 class CBackPackSellItemUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CBackPackSellItemUI";
-  explicit CBackPackSellItemUI(std::string name);
+  PREFAB_SCREEN(CBackPackSellItemUI)
 
   CBackPackSellItemPrefab* sell_item = nullptr;
 };
 
-namespace ui_back_pack_sell {
-// The module's load: registers the dialog.
-void Init();
-}  // namespace ui_back_pack_sell
+SCREEN_MODULE(ui_back_pack_sell)
 
 }  // namespace game

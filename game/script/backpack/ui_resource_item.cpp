@@ -52,8 +52,6 @@ void CResoutceItemUI::VirtualHide() {
   resource_item_use->Visible(false);
 }
 
-namespace ui_resource_item {
-void Init() { g_fnCheckCallUI<CResoutceItemUI>(); }
-}  // namespace ui_resource_item
+SCREEN_MODULE_SETUP(ui_resource_item, CResoutceItemUI)
 
 }  // namespace game

@@ -10,9 +10,7 @@
 namespace game {
 
 class CResoutceItemUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CResoutceItemUI";
-  explicit CResoutceItemUI(std::string name);
+  PREFAB_SCREEN(CResoutceItemUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
   CBuildingUseResourceItemMainPrefab* resource_item_use = nullptr;
@@ -22,9 +20,6 @@ class CResoutceItemUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_resource_item {
-// The module's load: registers the screen.
-void Init();
-}  // namespace ui_resource_item
+SCREEN_MODULE(ui_resource_item)
 
 }  // namespace game

@@ -180,11 +180,10 @@ void CBuffMainPrefab::RefreshRows() {
     if (auto* block = dynamic_cast<CBuffCategoryPrefab*>(GetScrollListItem(scl_list, i))) block->RefreshRows();
 }
 
-CBuffMainUI::CBuffMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_main = CreatePrefab<CBuffMainPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+CBuffMainUI::CBuffMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  ui_main = CreateFramed<CBuffMainPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "buff"});
   SetEventCallback(EVTID::BUFF_LIST_OPEN, [this](const engine::EventArgs& args) {
     focus_ = args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt;
     // Shown already: the list is built again at the focus, and the screen is not stacked twice.
@@ -199,10 +198,7 @@ CBuffMainUI::CBuffMainUI(std::string name) : CUIBaseController(std::move(name)) 
 }
 
 void CBuffMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->SetTitle(g_fnStringFormat("buff"));
+  ShowFrame();
   ui_main->Build(focus_);
   focus_.reset();
   if (refresh_timer == -1) refresh_timer = CreateTimer(1.0);
@@ -211,18 +207,13 @@ void CBuffMainUI::VirtualShow() {
 void CBuffMainUI::VirtualHide() {
   if (refresh_timer != -1) DestroyTimer(refresh_timer);
   refresh_timer = -1;
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 void CBuffMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
   if (timer_id == refresh_timer && ui_main->GetVisible()) ui_main->RefreshRows();
 }
 
-void CBuffMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
-namespace ui_buff_main {
-void Init() { g_fnCheckCallUI<CBuffMainUI>(); }
-}  // namespace ui_buff_main
+SCREEN_MODULE_SETUP(ui_buff_main, CBuffMainUI)
 
 }  // namespace game

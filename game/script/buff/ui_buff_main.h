@@ -24,8 +24,7 @@ class CBuffInfo;
   ONE(img_bg_1, Image, 6)                           \
   ONE(img_bg_2, Image, 7)
 class CBuffItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuffItemPrefab";
+  PREFAB_PIECE(CBuffItemPrefab)
   static constexpr double kHeight = 126;
   CBuffItemPrefab(CBuffInfo* buff, int parity);
 
@@ -35,7 +34,6 @@ class CBuffItemPrefab : public CPrefabGui {
   // Looked up by id on every refresh, so a row never reads a buff the manager no longer holds.
   int32_t buff_id;
   int parity;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -46,8 +44,7 @@ class CBuffItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                          \
   ONE(img_bg, Image, 3)
 class CBuffCategoryPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuffCategoryPrefab";
+  PREFAB_PIECE(CBuffCategoryPrefab)
   static constexpr const char* kItemLayout = "/gui/condition_main_item2.gui";
   // Where the inner list starts below the block's top: the title's height.
   static constexpr double kTitleHeight = 50;
@@ -59,7 +56,6 @@ class CBuffCategoryPrefab : public CPrefabGui {
 
   int32_t category_id;
   std::vector<int32_t> buff_ids;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffCategoryPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -67,9 +63,7 @@ class CBuffCategoryPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBuffMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CBuffMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuffMainPrefab";
-  static constexpr const char* kLayout = "/gui/condition_main.gui";
+  PREFAB_PIECE(CBuffMainPrefab, "/gui/condition_main.gui")
   static constexpr const char* kBlockLayout = "/gui/condition_main_item1.gui";
   explicit CBuffMainPrefab(engine::Scene* scene);
 
@@ -77,32 +71,23 @@ class CBuffMainPrefab : public CPrefabGui {
   // not listed).
   void Build(std::optional<int32_t> focus);
   void RefreshRows();
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffMainPrefab)
 };
 
-class CBuffMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBuffMainUI";
-  explicit CBuffMainUI(std::string name);
+class CBuffMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBuffMainUI)
 
   CBuffMainPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   engine::TimerId refresh_timer = -1;
 
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   std::optional<int32_t> focus_;
 };
 
-namespace ui_buff_main {
-// The module's load: registers CBuffMainUI.
-void Init();
-}  // namespace ui_buff_main
+SCREEN_MODULE(ui_buff_main)
 
 }  // namespace game

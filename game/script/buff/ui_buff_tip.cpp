@@ -55,8 +55,6 @@ void CBuffTipUi::VirtualTimer(engine::TimerId timer_id, double, double, double, 
   if (!ui_main->RefreshTime()) Raise(EVTID::BUFF_TIP_CLOSE);
 }
 
-namespace ui_buff_tip {
-void Init() { g_fnCheckCallUI<CBuffTipUi>(); }
-}  // namespace ui_buff_tip
+SCREEN_MODULE_SETUP(ui_buff_tip, CBuffTipUi)
 
 }  // namespace game

@@ -19,9 +19,7 @@ namespace game {
   ONE(lb_time, Label, 5)                           \
   ONE(btn_icon, Button, 6)
 class CBuffTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuffTipPrefab";
-  static constexpr const char* kLayout = "/gui/tip_pve.gui";
+  PREFAB_PIECE(CBuffTipPrefab, "/gui/tip_pve.gui")
   explicit CBuffTipPrefab(engine::Scene* scene);
 
   void Fill(int32_t buff_id, const std::string& reason);
@@ -29,13 +27,10 @@ class CBuffTipPrefab : public CPrefabGui {
   bool RefreshTime();
 
   std::optional<int32_t> buff_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuffTipPrefab)
 };
 
 class CBuffTipUi final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CBuffTipUi";
-  explicit CBuffTipUi(std::string name);
+  PREFAB_SCREEN(CBuffTipUi)
 
   CBuffTipPrefab* ui_main = nullptr;
   engine::TimerId tick_timer = -1;
@@ -44,9 +39,6 @@ class CBuffTipUi final : public CCommonPopupUI {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_buff_tip {
-// The module's load: registers CBuffTipUi.
-void Init();
-}  // namespace ui_buff_tip
+SCREEN_MODULE(ui_buff_tip)
 
 }  // namespace game

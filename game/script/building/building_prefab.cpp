@@ -291,17 +291,13 @@ void CBuildingUseTipPrefab::VirtualDrageCtrlProgress(int button_id, double progr
 }
 
 CBuildingFramedScreen::CBuildingFramedScreen(std::string name, std::function<void()> back)
-    : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                             [] { CUIManage::Singleton().CloseStack(); }, std::move(back));
+    : CFramedScreen(std::move(name)) {
+  MakeFrame({.close = CloseStack(), .back = std::move(back), .back_shown = BackButton::WhileReturnable});
 }
 
 void CBuildingFramedScreen::VirtualShow() {
-  com_bg->SetTitle(Title());
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  if (panel_) panel_->Visible(true, true);
+  ui_bg->SetTitle(Title());
+  ShowFrame();
   Redraw();
   if (timer == -1) timer = CreateTimer(1.0);
 }
@@ -309,8 +305,7 @@ void CBuildingFramedScreen::VirtualShow() {
 void CBuildingFramedScreen::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
-  if (panel_) panel_->Visible(false);
-  com_bg->Visible(false);
+  HideFrame();
 }
 
 void CBuildingFramedScreen::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
@@ -322,7 +317,5 @@ void g_fnStopBuildingSoundWhenNoScreen() {
       CUIManage::Singleton().IsStackEmpty())
     g_audio.fnStopSfx(kBuildingSoundChannel);
 }
-
-void CBuildingFramedScreen::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 }  // namespace game

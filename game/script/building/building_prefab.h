@@ -218,16 +218,13 @@ class CBuildingUseTipUI : public CUIBaseController {
 
 // A full screen of the building family: the common window frame of kind Big_NoTab around one
 // panel, the frame's title, and a one-second timer while shown.
-class CBuildingFramedScreen : public CUIBaseController {
+class CBuildingFramedScreen : public CFramedScreen {
  public:
   engine::TimerId timer = -1;
-  CVanoCommonBgPrefab* com_bg = nullptr;
 
  protected:
   // back: the frame's back action; the close button closes the whole stack.
   CBuildingFramedScreen(std::string name, std::function<void()> back);
-  // Takes the panel the screen shows (made by the derived constructor).
-  void SetPanel(CPrefabGui* panel) { panel_ = panel; }
   virtual std::string Title() const = 0;
   // Each show, after the frame and panel are shown.
   virtual void Redraw() = 0;
@@ -236,10 +233,6 @@ class CBuildingFramedScreen : public CUIBaseController {
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
-
- private:
-  CPrefabGui* panel_ = nullptr;
 };
 
 // Stops the building-work channel when the work sound plays there and no screen is left open.
@@ -247,8 +240,7 @@ void g_fnStopBuildingSoundWhenNoScreen();
 
 // A separator row of a scroll list, made from the list's line template.
 class CBuildingComLinePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingComLinePrefab";
+  PREFAB_TYPE(CBuildingComLinePrefab)
   CBuildingComLinePrefab() : CPrefabGui(kTypeName) {}
 
  protected:

@@ -119,7 +119,7 @@ class CSpeedUpListUI : public CBuildingFramedScreen {
   List* MakeList() {
     List* list = CreatePrefab<List>(gui_scene);
     list_ = list;
-    SetPanel(list);
+    AddFramed(list);
     return list;
   }
   // Takes the job an open event names; false leaves the screen as it is.

@@ -75,8 +75,6 @@ CBuildingAdditionTipUI::CBuildingAdditionTipUI(std::string name)
                    [this](const engine::EventArgs&) { addition_tip->CBuildingAdditionTipPrefab_Update(); }, false);
 }
 
-namespace ui_building_addition_tip {
-void Init() { g_fnCheckCallUI<CBuildingAdditionTipUI>(); }
-}  // namespace ui_building_addition_tip
+SCREEN_MODULE_SETUP(ui_building_addition_tip, CBuildingAdditionTipUI)
 
 }  // namespace game

@@ -19,13 +19,10 @@ std::string_view g_fnAdditionCategoryTitleKey(int64_t category);
 // A category title row: the text of its category's title.
 #define PREFAB_CONTROLS_CBuildingAdditionTipCategoryPrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingAdditionTipCategoryPrefab";
-  static constexpr const char* kLayout = "/gui/building_zenfutongji_tip_item1.gui";
+  PREFAB_PIECE(CBuildingAdditionTipCategoryPrefab, "/gui/building_zenfutongji_tip_item1.gui")
   explicit CBuildingAdditionTipCategoryPrefab(int64_t number) : CBuildingAdditionTipCategoryPrefab(kTypeName, number) {}
 
   int64_t category;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingAdditionTipCategoryPrefab)
 
  protected:
   CBuildingAdditionTipCategoryPrefab(std::string_view type_name, int64_t number)
@@ -35,8 +32,7 @@ class CBuildingAdditionTipCategoryPrefab : public CPrefabGui {
 
 // One bonus: its name and its value with unit, in the rows of the statistics tip.
 class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingAdditionTipItemPrefab";
+  PREFAB_TYPE(CBuildingAdditionTipItemPrefab)
   explicit CBuildingAdditionTipItemPrefab(const CPlayerPropertiesDisplay& entry);
 };
 
@@ -45,14 +41,10 @@ class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
   ONE(btn_close, Button, 2)                                    \
   ONE(lb_title, Label, 3)
 class CBuildingAdditionTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingAdditionTipPrefab";
-  static constexpr const char* kLayout = "/gui/building_zenfutongji_tip.gui";
+  PREFAB_PIECE(CBuildingAdditionTipPrefab, "/gui/building_zenfutongji_tip.gui")
   static constexpr const char* kItemLayout = "/gui/building_zenfutongji_tip_item2.gui";
 
   explicit CBuildingAdditionTipPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingAdditionTipPrefab)
 
   // The display entries in ascending id order, a title row each time the category changes.
   void CBuildingAdditionTipPrefab_Update();
@@ -62,16 +54,11 @@ class CBuildingAdditionTipPrefab : public CPrefabGui {
 };
 
 class CBuildingAdditionTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CBuildingAdditionTipUI";
-  explicit CBuildingAdditionTipUI(std::string name);
+  PREFAB_SCREEN(CBuildingAdditionTipUI)
 
   CBuildingAdditionTipPrefab* addition_tip = nullptr;
 };
 
-namespace ui_building_addition_tip {
-// The module's load: registers CBuildingAdditionTipUI.
-void Init();
-}  // namespace ui_building_addition_tip
+SCREEN_MODULE(ui_building_addition_tip)
 
 }  // namespace game

@@ -60,10 +60,9 @@ void CBuildingBuildMainPrefab::CBuildingBuildMainPrefab_Init(int32_t slot) {
     AddScrollListNode<CBuildingBuildItemPrefab>(scl_building, 0, static_cast<int32_t>(kind), slot);
 }
 
-CBuildingBuildTipUI::CBuildingBuildTipUI(std::string name) : CUIBaseController(std::move(name)) {
-  building_build_main = CreatePrefab<CBuildingBuildMainPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] { RaiseClose(); });
+CBuildingBuildTipUI::CBuildingBuildTipUI(std::string name) : CFramedScreen(std::move(name)) {
+  building_build_main = CreateFramed<CBuildingBuildMainPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = [] { RaiseClose(); }});
   SetEventCallback(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED,
                    [this](const engine::EventArgs& args) { CBuildingBuildTipUI_Init(args.i); });
   SetEventCallback(EVTID::BUILDING_BUILD_TIP_OPEN, [this](const engine::EventArgs& args) {
@@ -87,18 +86,6 @@ void CBuildingBuildTipUI::CBuildingBuildTipUI_Init(int64_t slot) {
   building_build_main->CBuildingBuildMainPrefab_Init(place);
 }
 
-void CBuildingBuildTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  building_build_main->Visible(true, true);
-}
-
-void CBuildingBuildTipUI::VirtualHide() {
-  building_build_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_building_build_tip {
-void Init() { g_fnCheckCallUI<CBuildingBuildTipUI>(); }
-}  // namespace ui_building_build_tip
+SCREEN_MODULE_SETUP(ui_building_build_tip, CBuildingBuildTipUI)
 
 }  // namespace game

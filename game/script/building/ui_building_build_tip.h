@@ -18,8 +18,7 @@ namespace game {
   ONE(lb_name, Label, 4)                                     \
   ONE(lb_desc, Label, 5)
 class CBuildingBuildItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingBuildItemPrefab";
+  PREFAB_PIECE(CBuildingBuildItemPrefab)
   // The least height of a row.
   static constexpr double kMinHeight = 115;
   // Named after the kind and the slot: the tutorial finds rows by that name.
@@ -28,7 +27,6 @@ class CBuildingBuildItemPrefab : public CPrefabGui {
   int32_t res_building_type;
   BuildingPtr res_building_info;
   int32_t position;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBuildItemPrefab)
 
   void CBuildingBuildItemPrefab_SelectBuildingBuild();
 
@@ -41,36 +39,22 @@ class CBuildingBuildItemPrefab : public CPrefabGui {
   ONE(lb_title, Label, 2)                                    \
   ONE(scl_building, ScrollList, 3)
 class CBuildingBuildMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingBuildMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_tip.gui";
+  PREFAB_PIECE(CBuildingBuildMainPrefab, "/gui/building_tip.gui")
   static constexpr const char* kItemLayout = "/gui/building_tip_item.gui";
   explicit CBuildingBuildMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBuildMainPrefab)
 
   void CBuildingBuildMainPrefab_Init(int32_t slot);
 };
 
-class CBuildingBuildTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBuildingBuildTipUI";
-  explicit CBuildingBuildTipUI(std::string name);
+class CBuildingBuildTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBuildingBuildTipUI)
 
   CBuildingBuildMainPrefab* building_build_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
   // Opens the menu when the slot is one of the city's and holds no building.
   void CBuildingBuildTipUI_Init(int64_t slot);
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_building_build_tip {
-// The module's load: registers the build menu.
-void Init();
-}  // namespace ui_building_build_tip
+SCREEN_MODULE(ui_building_build_tip)
 
 }  // namespace game

@@ -108,11 +108,10 @@ bool CBuildingDetailsPrefab::CBuildingDetailsPrefab_Update(int32_t kind, std::op
 
 void CBuildingDetailsPrefab::CBuildingDetailsPrefab_Init() { lb_title->text = g_fnStringFormat("building_details"); }
 
-CBuildingDetailsUI::CBuildingDetailsUI(std::string name) : CUIBaseController(std::move(name)) {
+CBuildingDetailsUI::CBuildingDetailsUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  building_details = CreatePrefab<CBuildingDetailsPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] { RaiseClose(); });
+  building_details = CreateFramed<CBuildingDetailsPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = [] { RaiseClose(); }});
   SetEventCallback(EVTID::BUILDING_DETAILS_OPEN,
                    [this](const engine::EventArgs& args) { CBuildingDetailsUI_OnOpen(args); });
   SetEventCallback(EVTID::BUILDING_DETAILS_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
@@ -131,18 +130,10 @@ void CBuildingDetailsUI::CBuildingDetailsUI_OnOpen(const engine::EventArgs& args
 }
 
 void CBuildingDetailsUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  building_details->Visible(true, true);
+  ShowFrame();
   building_details->CBuildingDetailsPrefab_Init();
 }
 
-void CBuildingDetailsUI::VirtualHide() {
-  building_details->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_building_details {
-void Init() { g_fnCheckCallUI<CBuildingDetailsUI>(); }
-}  // namespace ui_building_details
+SCREEN_MODULE_SETUP(ui_building_details, CBuildingDetailsUI)
 
 }  // namespace game

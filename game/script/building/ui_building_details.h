@@ -20,8 +20,7 @@ namespace game {
   ARRAY(lb_cell, Maybe, 1, kMaxColumns + 1)                    \
   ARRAY(lb_head, Maybe, 11, kMaxColumns + 1)
 class CBuildingDetailsItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingDetailsItemPrefab";
+  PREFAB_TYPE(CBuildingDetailsItemPrefab)
   // The most effect columns a row template holds.
   static constexpr int kMaxColumns = 3;
 
@@ -46,9 +45,7 @@ class CBuildingDetailsItemPrefab : public CPrefabGui {
   ONE(btn_close, Button, 3)                                \
   ONE(lb_desc, Label, 4)
 class CBuildingDetailsPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingDetailsPrefab";
-  static constexpr const char* kLayout = "/gui/building_xiangqing_tip.gui";
+  PREFAB_PIECE(CBuildingDetailsPrefab, "/gui/building_xiangqing_tip.gui")
   // Row templates by the number of effect columns.
   static constexpr const char* kItemLayouts[] = {"/gui/building_xiangqing_tip_item_2.gui",
                                                  "/gui/building_xiangqing_tip_item_3.gui",
@@ -57,7 +54,6 @@ class CBuildingDetailsPrefab : public CPrefabGui {
 
   BuildingPtr building_info;
   std::map<int32_t, CBuildingUpgrades> arr_upgrades_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingDetailsPrefab)
 
   // False, with a console line and the list left as it was, for a kind the tables lack.
   bool CBuildingDetailsPrefab_Update(int32_t kind, std::optional<int32_t> slot);
@@ -67,24 +63,17 @@ class CBuildingDetailsPrefab : public CPrefabGui {
   void AddRow(int32_t index, std::optional<CBuildingUpgrades> upgrades, std::vector<std::string> cells);
 };
 
-class CBuildingDetailsUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBuildingDetailsUI";
-  explicit CBuildingDetailsUI(std::string name);
+class CBuildingDetailsUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBuildingDetailsUI)
 
   CBuildingDetailsPrefab* building_details = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
   void CBuildingDetailsUI_OnOpen(const engine::EventArgs& args);
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_building_details {
-// The module's load: registers the details tip.
-void Init();
-}  // namespace ui_building_details
+SCREEN_MODULE(ui_building_details)
 
 }  // namespace game

@@ -121,11 +121,6 @@ bool CBuildingExpediteItemUseUI::Take(const engine::EventArgs& args) {
   return true;
 }
 
-namespace ui_building_expedite {
-void Init() {
-  g_fnCheckCallUI<CBuildingExpediteItemUI>();
-  g_fnCheckCallUI<CBuildingExpediteItemUseUI>();
-}
-}  // namespace ui_building_expedite
+SCREEN_MODULE_SETUP(ui_building_expedite, CBuildingExpediteItemUI, CBuildingExpediteItemUseUI)
 
 }  // namespace game

@@ -11,15 +11,13 @@
 namespace game {
 
 class CBuildingUseExpediteItemPrefab final : public CSpeedUpItemRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingUseExpediteItemPrefab";
+  PREFAB_TYPE(CBuildingUseExpediteItemPrefab)
   CBuildingUseExpediteItemPrefab(ItemPtr item, CSpeedUpListPrefab& list)
       : CSpeedUpItemRowPrefab(kTypeName, std::move(item), list) {}
 };
 
 class CBuildingComUsePrefab : public CSpeedUpListPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingComUsePrefab";
+  PREFAB_TYPE(CBuildingComUsePrefab)
   explicit CBuildingComUsePrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
@@ -40,9 +38,7 @@ class CBuildingComUsePrefab : public CSpeedUpListPrefab {
 };
 
 class CBuildingExpediteItemUI final : public CSpeedUpListUI {
- public:
-  static constexpr const char* kTypeName = "CBuildingExpediteItemUI";
-  explicit CBuildingExpediteItemUI(std::string name);
+  PREFAB_SCREEN(CBuildingExpediteItemUI)
 
   CBuildingComUsePrefab* building_expedite_item = nullptr;
 
@@ -51,8 +47,7 @@ class CBuildingExpediteItemUI final : public CSpeedUpListUI {
 };
 
 class CBuildingExpediteUseTipPrefab : public CSpeedUpTipPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingExpediteUseTipPrefab";
+  PREFAB_TYPE(CBuildingExpediteUseTipPrefab)
   explicit CBuildingExpediteUseTipPrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
@@ -63,9 +58,7 @@ class CBuildingExpediteUseTipPrefab : public CSpeedUpTipPrefab {
 };
 
 class CBuildingExpediteItemUseUI final : public CSpeedUpTipUI {
- public:
-  static constexpr const char* kTypeName = "CBuildingExpediteItemUseUI";
-  explicit CBuildingExpediteItemUseUI(std::string name);
+  PREFAB_SCREEN(CBuildingExpediteItemUseUI)
 
   CBuildingExpediteUseTipPrefab* building_expedite_item_use = nullptr;
 
@@ -73,9 +66,6 @@ class CBuildingExpediteItemUseUI final : public CSpeedUpTipUI {
   bool Take(const engine::EventArgs& args) override;
 };
 
-namespace ui_building_expedite {
-// The module's load: registers both screens.
-void Init();
-}  // namespace ui_building_expedite
+SCREEN_MODULE(ui_building_expedite)
 
 }  // namespace game

@@ -106,7 +106,7 @@ void CBuildingHeadquarterMainPrefab::CBuildingHeadquarterMainPrefab_OnAdditionCl
 CBuildingHeadquarterMainUI::CBuildingHeadquarterMainUI(std::string name)
     : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
   Headquarter = CreatePrefab<CBuildingHeadquarterMainPrefab>(gui_scene);
-  SetPanel(Headquarter);
+  AddFramed(Headquarter);
   SetEventCallback(EVTID::BUILDING_HEADQUARTER_OPEN, [this](const engine::EventArgs&) { Open(); });
   SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EMainBaseObjectType::Headquarter) && !IsShowing()) Open();
@@ -145,8 +145,6 @@ void CBuildingHeadquarterMainUI::VirtualHide() {
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Headquarter));
 }
 
-namespace ui_building_headquarter {
-void Init() { g_fnCheckCallUI<CBuildingHeadquarterMainUI>(); }
-}  // namespace ui_building_headquarter
+SCREEN_MODULE_SETUP(ui_building_headquarter, CBuildingHeadquarterMainUI)
 
 }  // namespace game

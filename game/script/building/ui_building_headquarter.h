@@ -12,8 +12,7 @@ namespace game {
 
 // A category title row of the economy list.
 class CBuildingHeadquarterMainCategoryPrefab : public CBuildingAdditionTipCategoryPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingHeadquarterMainCategoryPrefab";
+  PREFAB_TYPE(CBuildingHeadquarterMainCategoryPrefab)
   explicit CBuildingHeadquarterMainCategoryPrefab(int64_t number) : CBuildingAdditionTipCategoryPrefab(kTypeName, number) {}
 };
 
@@ -31,12 +30,10 @@ struct CHeadquarterValue {
   ONE(img_icon, Image, 2)                                              \
   ONE(lb_product, Label, 3)
 class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingHeadquarterMainItemPrefab";
+  PREFAB_PIECE(CBuildingHeadquarterMainItemPrefab)
   explicit CBuildingHeadquarterMainItemPrefab(CHeadquarterValue value);
 
   CHeadquarterValue record;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingHeadquarterMainItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -48,14 +45,10 @@ class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
   ONE(btn_addition, Button, 12)                                    \
   ONE(img_max_badge, Image, 13)
 class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingHeadquarterMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_shengji.gui";
+  PREFAB_PIECE(CBuildingHeadquarterMainPrefab, "/gui/building_shengji.gui")
   static constexpr const char* kItemLayout = "/gui/building_shengji_item.gui";
 
   explicit CBuildingHeadquarterMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingHeadquarterMainPrefab)
 
   void CBuildingHeadquarterMainPrefab_Init();
   // The arguments are those of the building-update event, or none.
@@ -68,9 +61,7 @@ class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
 };
 
 class CBuildingHeadquarterMainUI final : public CBuildingFramedScreen {
- public:
-  static constexpr const char* kTypeName = "CBuildingHeadquarterMainUI";
-  explicit CBuildingHeadquarterMainUI(std::string name);
+  PREFAB_SCREEN(CBuildingHeadquarterMainUI)
 
   CBuildingHeadquarterMainPrefab* Headquarter = nullptr;
 
@@ -84,9 +75,6 @@ class CBuildingHeadquarterMainUI final : public CBuildingFramedScreen {
   void Open();
 };
 
-namespace ui_building_headquarter {
-// The module's load: registers CBuildingHeadquarterMainUI.
-void Init();
-}  // namespace ui_building_headquarter
+SCREEN_MODULE(ui_building_headquarter)
 
 }  // namespace game

@@ -102,7 +102,7 @@ void CBuildingResourceMainPrefab::CBuildingResourceMainPrefab_OnDetailsClick() {
 CBuildingResourceMainUI::CBuildingResourceMainUI(std::string name)
     : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
   building_resource_main = CreatePrefab<CBuildingResourceMainPrefab>(gui_scene);
-  SetPanel(building_resource_main);
+  AddFramed(building_resource_main);
   SetEventCallback(EVTID::MAIN_BASE_RESOURCE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
     building_position = args.i;
     if (game_client::Buildings().GetResBuildingIdByPosition(args.i) != -1) Open();
@@ -137,7 +137,7 @@ void CBuildingResourceMainUI::CBuildingResourceMainUI_UpdateUI(std::optional<std
     return;
   }
   BuildingPtr info = game_client::Buildings().GetBuildingInfoById(building_id.value_or(0), building_position);
-  if (info) com_bg->SetTitle(info->GetName());
+  if (info) ui_bg->SetTitle(info->GetName());
   building_resource_main->CBuildingResourceMainPrefab_UpdateAll(std::move(info), std::move(gained), kind, std::move(slot));
 }
 
@@ -151,8 +151,6 @@ void CBuildingResourceMainUI::VirtualHide() {
   g_fnStopBuildingSoundWhenNoScreen();
 }
 
-namespace ui_building_resource {
-void Init() { g_fnCheckCallUI<CBuildingResourceMainUI>(); }
-}  // namespace ui_building_resource
+SCREEN_MODULE_SETUP(ui_building_resource, CBuildingResourceMainUI)
 
 }  // namespace game

@@ -11,15 +11,13 @@
 namespace game {
 
 class CBuildingResContentDescPrefab : public CBuildingContentDescPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingResContentDescPrefab";
+  PREFAB_TYPE(CBuildingResContentDescPrefab)
   explicit CBuildingResContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
 };
 
 // A number of the building's resource, with its icon; the add and go buttons hidden.
 class CBuildingNeedResItemPrefab : public CBuildingRequireRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingNeedResItemPrefab";
+  PREFAB_TYPE(CBuildingNeedResItemPrefab)
   CBuildingNeedResItemPrefab(int32_t building_kind, int64_t number)
       : CBuildingRequireRowPrefab(kTypeName), kind(building_kind), num(number) {}
   int32_t kind;
@@ -30,8 +28,7 @@ class CBuildingNeedResItemPrefab : public CBuildingRequireRowPrefab {
 };
 
 class CBuildingResLinePrefab : public CBuildingComLinePrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingResLinePrefab";
+  PREFAB_TYPE(CBuildingResLinePrefab)
   CBuildingResLinePrefab() : CBuildingComLinePrefab(kTypeName) {}
 };
 
@@ -45,13 +42,9 @@ class CBuildingResLinePrefab : public CBuildingComLinePrefab {
   ONE(lb_output_caption, Label, 16)                             \
   ONE(lb_total_caption, Label, 17)
 class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingResourceMainPrefab";
-  static constexpr const char* kLayout = "/gui/building_ziyuantian.gui";
+  PREFAB_PIECE(CBuildingResourceMainPrefab, "/gui/building_ziyuantian.gui")
 
   explicit CBuildingResourceMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingResourceMainPrefab)
 
   void CBuildingResourceMainPrefab_UpdateAll(BuildingPtr info, std::optional<std::string> gained = std::nullopt,
                                              std::optional<int32_t> kind = std::nullopt,
@@ -64,9 +57,7 @@ class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
 };
 
 class CBuildingResourceMainUI final : public CBuildingFramedScreen {
- public:
-  static constexpr const char* kTypeName = "CBuildingResourceMainUI";
-  explicit CBuildingResourceMainUI(std::string name);
+  PREFAB_SCREEN(CBuildingResourceMainUI)
 
   CBuildingResourceMainPrefab* building_resource_main = nullptr;
   std::optional<int32_t> building_id;
@@ -86,9 +77,6 @@ class CBuildingResourceMainUI final : public CBuildingFramedScreen {
   void Open();
 };
 
-namespace ui_building_resource {
-// The module's load: registers CBuildingResourceMainUI.
-void Init();
-}  // namespace ui_building_resource
+SCREEN_MODULE(ui_building_resource)
 
 }  // namespace game

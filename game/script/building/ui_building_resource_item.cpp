@@ -167,7 +167,7 @@ void CBuildingUseResourceItemMainPrefab::CBuildingUseResourceItemMainPrefab_OnCl
 CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name)
     : CBuildingFramedScreen(std::move(name), [] { Raise(EVTID::BUILDING_RESOURCE_ITEM_CLOSE); }) {
   building_resource_item_use = CreatePrefab<CBuildingUseResourceItemMainPrefab>(gui_scene);
-  SetPanel(building_resource_item_use);
+  AddFramed(building_resource_item_use);
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_OPEN, [this](const engine::EventArgs& args) {
     building_resource_item_use->CBuildingUseResourceItemMainPrefab_Init(
         args.i, WholeNumber(args.Text(1)).value_or(0), !args.Text(2).empty() && args.Text(2) != "0");
@@ -256,12 +256,10 @@ void CBuildingResUseTipPrefab::CBuildingResUseTipPrefab_OnCloseClick() {
   Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE);
 }
 
-CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CUIBaseController(std::move(name)) {
+CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_res_tip = CreatePrefab<CBuildingResUseTipPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE); });
+  ui_res_tip = CreateFramed<CBuildingResUseTipPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE)});
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_USE_OPEN, [this](const engine::EventArgs& args) {
     ui_res_tip->CBuildingResUseTipPrefab_Init(args.i, WholeNumber(args.Text(1)).value_or(0),
                                               static_cast<int>(WholeNumber(args.Text(2)).value_or(0)),
@@ -272,22 +270,15 @@ CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CUIBa
 }
 
 void CBuildingResourceItemUseUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_res_tip->Visible(true, true);
+  ShowFrame();
   ui_res_tip->ShowCountControls();
 }
 
 void CBuildingResourceItemUseUI::VirtualHide() {
   ui_res_tip->HideCountControls();
-  ui_res_tip->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
-namespace ui_building_resource_item {
-void Init() {
-  g_fnCheckCallUI<CBuildingResourceItemUI>();
-  g_fnCheckCallUI<CBuildingResourceItemUseUI>();
-}
-}  // namespace ui_building_resource_item
+SCREEN_MODULE_SETUP(ui_building_resource_item, CBuildingResourceItemUI, CBuildingResourceItemUseUI)
 
 }  // namespace game

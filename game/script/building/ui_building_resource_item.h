@@ -15,8 +15,7 @@ namespace game {
 
 // A material item row: a held item fills the shortfall at once or through the tip.
 class CBuildingUseResourceItemPrefab : public CUseOrBuyItemRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingUseResourceItemPrefab";
+  PREFAB_TYPE(CBuildingUseResourceItemPrefab)
   CBuildingUseResourceItemPrefab(ItemPtr item, int64_t need, int kind, bool not_red);
 
   int64_t need_num;
@@ -28,8 +27,7 @@ class CBuildingUseResourceItemPrefab : public CUseOrBuyItemRowPrefab {
 };
 
 class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingUseResourceItemMainPrefab";
+  PREFAB_TYPE(CBuildingUseResourceItemMainPrefab)
   // Full: the held amount against the need with the diamond fill. ListOnly: the packs alone
   // under an "OK" button that closes the bag's resource items screen; the header never changes.
   enum class Form { Full, ListOnly };
@@ -57,9 +55,7 @@ class CBuildingUseResourceItemMainPrefab : public CBuildingUseItemMainPrefab {
 };
 
 class CBuildingResourceItemUI final : public CBuildingFramedScreen {
- public:
-  static constexpr const char* kTypeName = "CBuildingResourceItemUI";
-  explicit CBuildingResourceItemUI(std::string name);
+  PREFAB_SCREEN(CBuildingResourceItemUI)
 
   CBuildingUseResourceItemMainPrefab* building_resource_item_use = nullptr;
 
@@ -70,8 +66,7 @@ class CBuildingResourceItemUI final : public CBuildingFramedScreen {
 };
 
 class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingResUseTipPrefab";
+  PREFAB_TYPE(CBuildingResUseTipPrefab)
   explicit CBuildingResUseTipPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
@@ -94,22 +89,16 @@ class CBuildingResUseTipPrefab : public CBuildingUseTipPrefab {
   int64_t UseValue() const;
 };
 
-class CBuildingResourceItemUseUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBuildingResourceItemUseUI";
-  explicit CBuildingResourceItemUseUI(std::string name);
+class CBuildingResourceItemUseUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBuildingResourceItemUseUI)
 
   CBuildingResUseTipPrefab* ui_res_tip = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
 };
 
-namespace ui_building_resource_item {
-// The module's load: registers both screens.
-void Init();
-}  // namespace ui_building_resource_item
+SCREEN_MODULE(ui_building_resource_item)
 
 }  // namespace game

@@ -312,7 +312,7 @@ CBuildingComUpgradeUI::CBuildingComUpgradeUI(std::string name, int32_t kind, int
   if (kind != 0) building_id = kind;
   else building_position = slot;
   building_upgrade_main = CreatePrefab<CBuildingComUpgradePrefab>(gui_scene);
-  SetPanel(building_upgrade_main);
+  AddFramed(building_upgrade_main);
 }
 
 void CBuildingComUpgradeUI::OnOpen(const engine::EventArgs& args) {

@@ -30,8 +30,7 @@ class CBuildingRequireRowPrefab : public CPrefabGui {
 };
 
 class CBuildingNeedBuildingPrefab : public CBuildingRequireRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingNeedBuildingPrefab";
+  PREFAB_TYPE(CBuildingNeedBuildingPrefab)
   explicit CBuildingNeedBuildingPrefab(const CNeedBuildingInfo& need);
   int32_t need_building_id = 0;
   int32_t building_position = 0;
@@ -44,8 +43,7 @@ class CBuildingNeedBuildingPrefab : public CBuildingRequireRowPrefab {
 };
 
 class CBuildingExpediteBuildingPrefab : public CBuildingRequireRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingExpediteBuildingPrefab";
+  PREFAB_TYPE(CBuildingExpediteBuildingPrefab)
   explicit CBuildingExpediteBuildingPrefab(BuildingPtr building)
       : CBuildingRequireRowPrefab(kTypeName), building_info(std::move(building)) {}
   BuildingPtr building_info;
@@ -58,8 +56,7 @@ class CBuildingExpediteBuildingPrefab : public CBuildingRequireRowPrefab {
 
 // Named after its resource kind, which the refresh finds it by.
 class CBuildingNeedMsgItemPrefab : public CBuildingRequireRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingNeedMsgItemPrefab";
+  PREFAB_TYPE(CBuildingNeedMsgItemPrefab)
   explicit CBuildingNeedMsgItemPrefab(CResourceCost resource);
   CResourceCost cost;
   void CBuildingNeedMsgItemPrefab_UpdateRes();
@@ -69,8 +66,7 @@ class CBuildingNeedMsgItemPrefab : public CBuildingRequireRowPrefab {
 };
 
 class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CBuildingNeedUpItemPrefab";
+  PREFAB_TYPE(CBuildingNeedUpItemPrefab)
   explicit CBuildingNeedUpItemPrefab(int64_t need) : CBuildingRequireRowPrefab(kTypeName), num(need) {}
   int64_t num;
 
@@ -98,9 +94,7 @@ class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
   ONE(lb_desc, Label, 17)                                     \
   ONE(lb_development, Label, 18)
 class CBuildingComUpgradePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingComUpgradePrefab";
-  static constexpr const char* kLayout = "/gui/building_upgrade.gui";
+  PREFAB_PIECE(CBuildingComUpgradePrefab, "/gui/building_upgrade.gui")
   static constexpr const char* kCaptionLayout = "/gui/building_upgrade_item01.gui";
   static constexpr const char* kRequireLayout = "/gui/building_upgrade_item02.gui";
   static constexpr const char* kLineLayout = "/gui/building_upgrade_item03.gui";
@@ -108,8 +102,6 @@ class CBuildingComUpgradePrefab : public CPrefabGui {
 
   BuildingPtr building_info;
   std::optional<int> cur_expedite_building_idx;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingComUpgradePrefab)
 
   void CBuildingComUpgradePrefab_UpdateAll(BuildingPtr building = nullptr);
   void CBuildingComUpgradePrefab_RefreshTime();

@@ -70,8 +70,6 @@ CGotoBuildingTipUI::CGotoBuildingTipUI(std::string name) : CCommonPopupUI(std::m
   });
 }
 
-namespace ui_goto_building_tip {
-void Init() { g_fnCheckCallUI<CGotoBuildingTipUI>(); }
-}  // namespace ui_goto_building_tip
+SCREEN_MODULE_SETUP(ui_goto_building_tip, CGotoBuildingTipUI)
 
 }  // namespace game

@@ -23,15 +23,12 @@ std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind)
   ONE(lb_title, Label, 3)                                  \
   ONE(lb_desc, Label, 4)
 class CGotoBuildingTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CGotoBuildingTipPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tip.gui";
+  PREFAB_PIECE(CGotoBuildingTipPrefab, "/gui/hero_tip.gui")
 
   explicit CGotoBuildingTipPrefab(engine::Scene* scene);
 
   int32_t building_id = 0;
   std::optional<int32_t> postion;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGotoBuildingTipPrefab)
 
   // False, with a console line, for a kind no building screen answers.
   bool CGotoBuildingTipPrefab_Init(const std::string& kind, const std::string& slot, const std::string& title_key,
@@ -40,16 +37,11 @@ class CGotoBuildingTipPrefab : public CPrefabGui {
 };
 
 class CGotoBuildingTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CGotoBuildingTipUI";
-  explicit CGotoBuildingTipUI(std::string name);
+  PREFAB_SCREEN(CGotoBuildingTipUI)
 
   CGotoBuildingTipPrefab* goto_tip = nullptr;
 };
 
-namespace ui_goto_building_tip {
-// The module's load: registers CGotoBuildingTipUI.
-void Init();
-}  // namespace ui_goto_building_tip
+SCREEN_MODULE(ui_goto_building_tip)
 
 }  // namespace game

@@ -21,11 +21,9 @@ namespace game {
 // A caption row of a condition list.
 #define PREFAB_CONTROLS_CBuildingContentDescPrefab(ONE, ARRAY) ONE(lb_desc, Label, 1)
 class CBuildingContentDescPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingContentDescPrefab";
+  PREFAB_PIECE(CBuildingContentDescPrefab)
   explicit CBuildingContentDescPrefab(std::string text) : CBuildingContentDescPrefab(kTypeName, std::move(text)) {}
   std::string desc;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingContentDescPrefab)
 
  protected:
   CBuildingContentDescPrefab(std::string_view type_name, std::string text)

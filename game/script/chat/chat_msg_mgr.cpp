@@ -521,6 +521,10 @@ void CChatMsgMgr::ChangeDownChatChannel(int channel) {
   if (g_game_client && g_game_client->setting) g_game_client->setting->Set(key, !stored);
 }
 
+std::string g_fnChannelShortName(int channel) {
+  return channel >= 0 && channel < static_cast<int>(std::size(g_arr_channel_name)) ? g_arr_channel_name[channel] : "";
+}
+
 std::string CChatMsgMgr::GetSaveChannelName(int channel) {
   switch (channel) {
     case kWorld: return "world_channel";

@@ -150,6 +150,10 @@ struct CBroadcastMsg {
   std::string content;
 };
 
+// The dictionary keys of the channels' short names, by channel number ("" for System).
+inline constexpr const char* g_arr_channel_name[] = {"", "channel_world_1", "channel_alliance_1", "channel_team_1"};
+std::string g_fnChannelShortName(int channel);
+
 class CChatMsgMgr {
  public:
   using MsgList = std::vector<CChatMsg*>;

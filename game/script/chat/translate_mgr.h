@@ -50,17 +50,12 @@ class CTranslateMgr {
 // The hidden rich label that splits texts into sections.
 #define PREFAB_CONTROLS_CTransalteRlbPrefab(ONE, ARRAY) ONE(rlb, RichLabel, 1)
 class CTransalteRlbPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTransalteRlbPrefab";
-  static constexpr const char* kLayout = "/gui/translate_rlb.gui";
+  PREFAB_PIECE(CTransalteRlbPrefab, "/gui/translate_rlb.gui")
   explicit CTransalteRlbPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTransalteRlbPrefab)
 };
 
 class CTranslateRlbUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CTranslateRlbUI";
-  explicit CTranslateRlbUI(std::string name);
+  PREFAB_SCREEN(CTranslateRlbUI)
 
   std::vector<CTranslateSourceData> SubTxtInSection(std::string_view text);
   std::string GetDisplayLabel(std::string_view text);

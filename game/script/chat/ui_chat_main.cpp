@@ -34,13 +34,8 @@ constexpr int kWorld = static_cast<int>(EChatChannelType::World);
 constexpr int kAlliance = static_cast<int>(EChatChannelType::Alliance);
 constexpr int kTeam = static_cast<int>(EChatChannelType::Team);
 
-struct ChannelRow {
-  int channel;
-  const char* selected;
-  const char* unselected;
-  const char* title;
-};
-constexpr ChannelRow kChannels[] = {
+// Keyed by channel.
+constexpr CSideTabRow kChannels[] = {
     {kWorld, "/image/gui_2/chat_button_shijie01.png", "/image/gui_2/chat_button_shijie02.png", "channel_world"},
     {kAlliance, "/image/gui_2/chat_button_lianmeng01.png", "/image/gui_2/chat_button_lianmeng02.png", "channel_alliance"},
     {kTeam, "/image/gui_2/chat_button_duiwu01.png", "/image/gui_2/chat_button_duiwu02.png", "channel_team"},
@@ -217,9 +212,9 @@ void CChatMainPrefab::InitAll() {
 
 void CChatMainPrefab::UpdateChannelButton() {
   ChannelBoxManager->ClearTab();
-  for (const ChannelRow& row : kChannels) {
-    if (row.channel == kTeam && !HaveTeam()) continue;
-    ChannelBoxManager->AddOneTab(row.channel, row.selected, row.unselected, EBgPrefabTabType::Chat);
+  for (const CSideTabRow& row : kChannels) {
+    if (row.key == kTeam && !HaveTeam()) continue;
+    ChannelBoxManager->AddOneTab(row.key, row.selected_img, row.unselected_img, EBgPrefabTabType::Chat);
   }
 }
 
@@ -229,8 +224,8 @@ void CChatMainPrefab::SetCurChannel(int channel) {
 }
 
 void CChatMainPrefab::RefreshMiddle(int) {
-  for (const ChannelRow& row : kChannels)
-    if (row.channel == cur_channel) lb_title->text = g_fnStringFormat(row.title);
+  for (const CSideTabRow& row : kChannels)
+    if (row.key == cur_channel) lb_title->text = g_fnStringFormat(row.title_key);
   refresh_scl = true;
   ClearScrollList(scl_msg);
   const bool hints = cur_channel == kAlliance && !InAlliance();
@@ -419,8 +414,6 @@ void CChatMainUI::VirtualHide() {
   ui_bg->Visible(false);
 }
 
-namespace ui_chat_main {
-void Init() { g_fnCheckCallUI<CChatMainUI>(); }
-}  // namespace ui_chat_main
+SCREEN_MODULE_SETUP(ui_chat_main, CChatMainUI)
 
 }  // namespace game

@@ -22,9 +22,7 @@ inline constexpr const char* EImgBg[] = {"", "/image/gui_2/chat_ditu_01.png", "/
 inline constexpr int kChatInputLimit = 2500;
 
 class CChatMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
- public:
-  static constexpr const char* kTypeName = "CChatMsgTextTempletPrefab";
-  static constexpr const char* kLayout = "/gui/chat_msg_text_templet.gui";
+  PREFAB_TYPE(CChatMsgTextTempletPrefab, "/gui/chat_msg_text_templet.gui")
   CChatMsgTextTempletPrefab(CChatMsg* message, bool show_translate);
   CChatMsg* chat_msg;
 
@@ -33,8 +31,7 @@ class CChatMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
 };
 
 class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CChatMainMsgItemPrefab";
+  PREFAB_TYPE(CChatMainMsgItemPrefab)
   static constexpr const char* kLayoutOther = "/gui/chat_main_item2.gui";
   static constexpr const char* kLayoutOwn = "/gui/chat_main_item3.gui";
   explicit CChatMainMsgItemPrefab(CChatMsg* message);
@@ -53,11 +50,8 @@ class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   ONE(lb_send, Label, 3)                                \
   ONE(btn_expression, Button, 4)
 class CChatMainDownPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatMainDownPrefab";
-  static constexpr const char* kLayout = "/gui/chat_main_down.gui";
+  PREFAB_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
   explicit CChatMainDownPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatMainDownPrefab)
 };
 
 #define PREFAB_CONTROLS_CChatMainPrefab(ONE, ARRAY) \
@@ -72,9 +66,7 @@ class CChatMainDownPrefab : public CPrefabGui {
   ONE(lb_chat_box, Label, 9)                        \
   ONE(btn_close, Button, 10)
 class CChatMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatMainPrefab";
-  static constexpr const char* kLayout = "/gui/chat_main.gui";
+  PREFAB_PIECE(CChatMainPrefab, "/gui/chat_main.gui")
   CChatMainPrefab(engine::Scene* scene, CChatMainDownPrefab* down);
   ~CChatMainPrefab() override;
 
@@ -104,7 +96,6 @@ class CChatMainPrefab : public CPrefabGui {
   int unread = 0;
   std::optional<int> lock_channel;
   std::unique_ptr<CCommonSideTabMgr> ChannelBoxManager;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatMainPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -117,9 +108,7 @@ class CChatMainPrefab : public CPrefabGui {
 };
 
 class CChatMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CChatMainUI";
-  explicit CChatMainUI(std::string name);
+  PREFAB_SCREEN(CChatMainUI)
 
   CVanoCommonBgPrefab* ui_bg = nullptr;
   CChatMainDownPrefab* ui_down = nullptr;
@@ -130,9 +119,6 @@ class CChatMainUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_chat_main {
-// The module load: registers the chat screen.
-void Init();
-}  // namespace ui_chat_main
+SCREEN_MODULE(ui_chat_main)
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/sandtable/sandtable_map_mgr.h"
-#include "game/script/ui_main_chat.h"
 
 namespace game {
 
@@ -106,8 +105,6 @@ CPrefabGui* CShareSelectChannelUI::VirtualFindPrefab(std::string_view name) {
   return nullptr;
 }
 
-namespace ui_chat_share_select_channel {
-void Init() { g_fnCheckCallUI<CShareSelectChannelUI>(); }
-}  // namespace ui_chat_share_select_channel
+SCREEN_MODULE_SETUP(ui_chat_share_select_channel, CShareSelectChannelUI)
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/chat_msg_mgr.h"
-#include "game/script/common/common_interaction.h"
+#include "game/script/utils/gui_layout.h"
 
 namespace game {
 
@@ -16,13 +16,10 @@ class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CShareSelectChannelItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
 class CShareSelectChannelItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShareSelectChannelItemPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong_item.gui";
+  PREFAB_PIECE(CShareSelectChannelItemPrefab, "/gui/chat_hu_dong_item.gui")
   CShareSelectChannelItemPrefab(int channel, const SShareChat* share);
   int channel;
   const SShareChat* share;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShareSelectChannelItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -33,9 +30,7 @@ class CShareSelectChannelItemPrefab : public CPrefabGui {
   ONE(img_bg1, Image, 1)                                      \
   ONE(img_bg2, Image, 2)
 class CShareSelectChannelPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShareSelectChannelPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  PREFAB_PIECE(CShareSelectChannelPrefab, "/gui/chat_hu_dong.gui")
   CShareSelectChannelPrefab(engine::Scene* scene, SShareChat share, std::vector<int> channels);
   ~CShareSelectChannelPrefab() override;
 
@@ -43,16 +38,13 @@ class CShareSelectChannelPrefab : public CPrefabGui {
   std::vector<int> channels;  // sorted ascending
   double original_x = 0, original_y = 0;
   CMenuPanelSizes base_sizes;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShareSelectChannelPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CShareSelectChannelUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CShareSelectChannelUI";
-  explicit CShareSelectChannelUI(std::string name);
+  PREFAB_SCREEN(CShareSelectChannelUI)
   ~CShareSelectChannelUI() override;
 
   // The one entry of every share: on the registered screen.
@@ -72,9 +64,6 @@ class CShareSelectChannelUI final : public CUIBaseController {
 // Sends one share into a channel through the world map's manager.
 void g_fnShareIntoChannel(int channel, const SShareChat& share);
 
-namespace ui_chat_share_select_channel {
-// The module load: registers the picker.
-void Init();
-}  // namespace ui_chat_share_select_channel
+SCREEN_MODULE(ui_chat_share_select_channel)
 
 }  // namespace game

@@ -97,8 +97,6 @@ void CCommonDialogUI::VirtualTimer(engine::TimerId id, double, double, double, d
   if (timer && id == *timer) ui_main->Refresh();
 }
 
-namespace common_dialog {
-void Init() { g_fnCheckCallUI<CCommonDialogUI>(); }
-}  // namespace common_dialog
+SCREEN_MODULE_SETUP(common_dialog, CCommonDialogUI)
 
 }  // namespace game

@@ -35,13 +35,11 @@ void g_fnCommonDialog(std::optional<std::string> title, std::optional<std::strin
 #define PREFAB_CONTROLS_CCommonDialogItemPrefab(ONE, ARRAY) \
   ONE(rlb_content, RichLabel, 4)
 class CCommonDialogItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCommonDialogItemPrefab";
+  PREFAB_PIECE(CCommonDialogItemPrefab)
   CCommonDialogItemPrefab(std::string content, CommonDialogTextFn func);
 
   std::string content;
   CommonDialogTextFn func;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonDialogItemPrefab)
   double gui_w = 0, gui_h = 0;
   double lb_w = 0, lb_h = 0;
   double line_spacing = 0;
@@ -60,14 +58,10 @@ class CCommonDialogItemPrefab : public CPrefabGui {
   ONE(lb_title, Label, 5)                               \
   ONE(scl_content, ScrollList, 6)
 class CCommonDialogPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCommonDialogPrefab";
-  static constexpr const char* kLayout = "/gui/common_dialog.gui";
+  PREFAB_PIECE(CCommonDialogPrefab, "/gui/common_dialog.gui")
   static constexpr const char* kItemLayout = "/gui/common_dialog_item.gui";
 
   explicit CCommonDialogPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonDialogPrefab)
 
   // Builds the dialog from the pending parameters.
   void Init();
@@ -75,8 +69,7 @@ class CCommonDialogPrefab : public CPrefabGui {
 };
 
 class CCommonDialogUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CCommonDialogUI";
+  PREFAB_TYPE(CCommonDialogUI)
 
   explicit CCommonDialogUI(std::string name);
 
@@ -89,9 +82,6 @@ class CCommonDialogUI final : public CCommonPopupUI {
   void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 };
 
-namespace common_dialog {
-// The module's load: registers CCommonDialogUI.
-void Init();
-}  // namespace common_dialog
+SCREEN_MODULE(common_dialog)
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
+#include "game/launch_res/string_format.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/game_wov.h"
@@ -81,6 +82,57 @@ void CVanoCommonBgPrefab::OnBackClick() {
 
 void CVanoCommonBgPrefab::OnCloseClick() {
   if (ActionFn fn = fn_close) fn();
+}
+
+// ---------------------------------------------------------------- framed screen
+
+CFramedScreen::ActionFn CFramedScreen::CloseStack() {
+  return [] { CUIManage::Singleton().CloseStack(); };
+}
+
+CFramedScreen::ActionFn CFramedScreen::ReturnBack() {
+  return [] { CUIManage::Singleton().Return(); };
+}
+
+CFramedScreen::ActionFn CFramedScreen::Raising(int event) {
+  return [event] { Raise(event); };
+}
+
+CVanoCommonBgPrefab* CFramedScreen::MakeFrame(Frame frame) {
+  g_fnDebugAssert(ui_bg == nullptr, ui_name + ": the frame is made once");
+  title_ = frame.title;
+  back_shown_ = frame.back_shown;
+  frame_hidden_ = frame.hidden;
+  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, frame.kind, std::nullopt, std::move(frame.on_tab),
+                                            std::move(frame.close), std::move(frame.back), frame.hide_bg);
+  if (frame_hidden_) {
+    ui_bg->Visible(false);
+    for (CPrefabGui* piece : framed_) piece->Visible(false);
+  }
+  return ui_bg;
+}
+
+void CFramedScreen::AddFramed(CPrefabGui* piece) {
+  if (frame_hidden_) piece->Visible(false);
+  framed_.push_back(piece);
+}
+
+void CFramedScreen::ShowFrame() {
+  if (title_) ui_bg->SetTitle(g_fnStringFormat(title_));
+  ShowBack(CUIManage::Singleton().GetReturnableState());
+  ui_bg->Visible(true, true);
+  for (CPrefabGui* piece : framed_) piece->Visible(true, true);
+}
+
+void CFramedScreen::HideFrame() {
+  for (auto it = framed_.rbegin(); it != framed_.rend(); ++it) (*it)->Visible(false);
+  ui_bg->Visible(false);
+}
+
+void CFramedScreen::VirtualManagerReturnableStateChanged(bool returnable) { ShowBack(returnable); }
+
+void CFramedScreen::ShowBack(bool returnable) {
+  if (back_shown_ != BackButton::AsMade) ui_bg->ShowBackClick(back_shown_ == BackButton::Always || returnable);
 }
 
 // ---------------------------------------------------------------- back-button layer
@@ -254,11 +306,9 @@ void CVanoWelfareMaterialItemPrefab::VirtualScrollListInitFinish() {
 
 // ---------------------------------------------------------------- popup
 
-CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CUIBaseController(std::move(name)) {
+CCommonPopupUI::CCommonPopupUI(std::string name, int close_event) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [close_event] { Raise(close_event); });
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(close_event)});
   SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
@@ -266,13 +316,13 @@ CCommonPopupUI::~CCommonPopupUI() { Uncover(); }
 
 void CCommonPopupUI::VirtualShow() {
   Cover();
-  ui_bg->Visible(true, true);
+  ShowFrame();
   popup_piece->Visible(true, true);
 }
 
 void CCommonPopupUI::VirtualHide() {
   popup_piece->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
   Uncover();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
@@ -30,8 +31,7 @@ namespace game {
   ONE(btn_close, Maybe, 94)                             \
   ONE(lb_title, Maybe, 95)
 class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
- public:
-  static constexpr const char* kTypeName = "CVanoCommonBgPrefab";
+  PREFAB_PIECE(CVanoCommonBgPrefab)
 
   using ActionFn = std::function<void()>;
   using TabSelectedFn = std::function<void(const ValueKey& key)>;
@@ -46,7 +46,6 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 
   ActionFn fn_close;
   ActionFn fn_back;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoCommonBgPrefab)
   std::unique_ptr<CCommonSideTabMgr> tab_mgr;  // none without a tab-selected function or tab list
 
   void SetTitle(const std::string& text);
@@ -66,21 +65,79 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
   void TakeButton(engine::Control* button, std::function<void()> fn);
 };
 
+// A screen over the common frame. The screen makes the frame (MakeFrame) and the pieces that
+// show with it (CreateFramed) where it lays them; at each show the frame takes its title and,
+// when the frame says so, the back button (always, or while the screen stack can return),
+// then the frame and the pieces show in front in the order made; at each hide the pieces hide in
+// the reverse order, then the frame. A screen with work of its own at showing or hiding
+// overrides VirtualShow or VirtualHide and calls ShowFrame or HideFrame there.
+class CFramedScreen : public CUIBaseController {
+ public:
+  using ActionFn = CVanoCommonBgPrefab::ActionFn;
+
+  CVanoCommonBgPrefab* ui_bg = nullptr;
+
+  // What the frame's buttons do: the close empties the screen stack, the back returns to the
+  // screen beneath, or either raises an event.
+  static ActionFn CloseStack();
+  static ActionFn ReturnBack();
+  static ActionFn Raising(int event);
+
+ protected:
+  // Whether the back button shows: as the frame was made (with a back action), while the screen
+  // stack can return, or always.
+  enum class BackButton { AsMade, WhileReturnable, Always };
+  struct Frame {
+    EBgPrefabType kind = EBgPrefabType::Big_NoTab;
+    ActionFn close{};                            // none: no close button
+    ActionFn back{};                             // none: no back button
+    CVanoCommonBgPrefab::TabSelectedFn on_tab{}; // none: no side tabs
+    BackButton back_shown = BackButton::AsMade;  // at each show and each change of the stack
+    const char* title = nullptr;                 // the title's text key, set at each show
+    bool hidden = false;                         // the frame and its pieces hide as they are made
+    bool hide_bg = false;                        // no close background
+  };
+
+  using CUIBaseController::CUIBaseController;
+  // Makes the frame, once.
+  CVanoCommonBgPrefab* MakeFrame(Frame frame);
+  // Makes a piece that shows and hides with the frame.
+  template <class P, class... A>
+  P* CreateFramed(A&&... args) {
+    P* piece = CreatePrefab<P>(std::forward<A>(args)...);
+    AddFramed(piece);
+    return piece;
+  }
+  // Takes a piece the screen made as one that shows and hides with the frame.
+  void AddFramed(CPrefabGui* piece);
+  void ShowFrame();
+  void HideFrame();
+
+  void VirtualShow() override { ShowFrame(); }
+  void VirtualHide() override { HideFrame(); }
+  void VirtualManagerReturnableStateChanged(bool returnable) override;
+
+ private:
+  void ShowBack(bool returnable);
+
+  std::vector<CPrefabGui*> framed_;
+  const char* title_ = nullptr;
+  BackButton back_shown_ = BackButton::AsMade;
+  bool frame_hidden_ = false;
+};
+
 // A layer an owner lays directly beneath its own layout: a tap that misses the owner lands on
 // it and runs Back_Clicked.
 #define PREFAB_CONTROLS_CPimBackBtnPrefab(ONE, ARRAY) \
   ONE(btn_bg, Button, 0)
 class CPimBackBtnPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPimBackBtnPrefab";
-  static constexpr const char* kLayout = "/gui/backbtn.gui";
+  PREFAB_PIECE(CPimBackBtnPrefab, "/gui/backbtn.gui")
 
   CPimBackBtnPrefab(engine::Scene* scene, std::string name);
   // The layer of the piece named owner (named after it) whose tap raises close_event; off until
   // the owner enables it.
   static std::unique_ptr<CPimBackBtnPrefab> Closing(engine::Scene* scene, const std::string& owner, int close_event);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPimBackBtnPrefab)
   CDelegate<void()> Back_Clicked;
 
   // Shows the layer in front; its Showed hook then puts it one place back, beneath the layout
@@ -102,11 +159,8 @@ class CPimBackBtnPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CCommonEffectMaskPrefab(ONE, ARRAY) \
   ONE(img_mask_layer, Image, 10)
 class CCommonEffectMaskPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCommonEffectMaskPrefab";
-  static constexpr const char* kLayout = "/gui/common_effect_mask_layer.gui";
+  PREFAB_PIECE(CCommonEffectMaskPrefab, "/gui/common_effect_mask_layer.gui")
   explicit CCommonEffectMaskPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonEffectMaskPrefab)
 };
 
 // A box with a title, a description and one jump button, over a modal shade.
@@ -116,14 +170,11 @@ class CCommonEffectMaskPrefab : public CPrefabGui {
   ONE(btn_jump, Button, 2)                                  \
   ONE(lb_desc, Label, 8)
 class CVanoQuickJumpBoxPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CVanoQuickJumpBoxPrefab";
-  static constexpr const char* kLayout = "/gui/tip_achievement.gui";
+  PREFAB_PIECE(CVanoQuickJumpBoxPrefab, "/gui/tip_achievement.gui")
   using JumpFn = std::function<void()>;
 
   CVanoQuickJumpBoxPrefab(engine::Scene* scene, std::optional<std::string> name = std::nullopt);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab)
   JumpFn fn_callback;
   std::unique_ptr<CCommonEffectMaskPrefab> modal_display;
 
@@ -139,14 +190,12 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CDescTxtItemPrefab(ONE, ARRAY) \
   ONE(lb_desc, Label, 1)
 class CDescTxtItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CDescTxtItemPrefab";
+  PREFAB_PIECE(CDescTxtItemPrefab)
   // The leading value is not used.
   CDescTxtItemPrefab(int unused, engine::Control* list, std::string text);
 
   std::string desc;
   engine::Control* parent_scl = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CDescTxtItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -176,12 +225,9 @@ class CVanoMaterialRowPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CVanoMaterialItemPrefab(ONE, ARRAY) \
   ONE(rlb_num, RichLabel, 108)
 class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CVanoMaterialItemPrefab";
+  PREFAB_PIECE(CVanoMaterialItemPrefab)
   // The leading value is not used.
   CVanoMaterialItemPrefab(int unused, int64_t item_tid, int64_t need_num);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -194,13 +240,11 @@ class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
   ONE(rlb_num2, RichLabel, 109)                                    \
   ONE(img_line, Image, 110)
 class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CVanoWelfareMaterialItemPrefab";
+  PREFAB_PIECE(CVanoWelfareMaterialItemPrefab)
   CVanoWelfareMaterialItemPrefab(int64_t item_tid, int64_t need_num, int64_t welfare_num = 0, int mouse_type = 1);
 
   int64_t welfare_num = 0;
   int mouse_type = 1;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CVanoWelfareMaterialItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -210,12 +254,10 @@ class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
 // close event, and the close event (heard only while shown) closes it. The frame shows first and
 // the popup's own piece in front of it. A popup that covers (covers_beneath) lets no touch through
 // to the screens opened before it: while it shows, such a touch lands on the frame's background.
-class CCommonPopupUI : public CUIBaseController {
+class CCommonPopupUI : public CFramedScreen {
  public:
   CCommonPopupUI(std::string name, int close_event);
   ~CCommonPopupUI() override;
-
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   // The popup's own piece; the subclass makes it (CreatePopupPiece).

@@ -108,6 +108,10 @@ void CCommonSideTabOps::ClearTab() {
   bar->map_key_2_idx.clear();
 }
 
+void CCommonSideTabOps::AddTabs(std::span<const CSideTabRow> rows, EBgPrefabTabType tmpl) {
+  for (const CSideTabRow& row : rows) AddOneTab(ValueKey(row.key), row.selected_img, row.unselected_img, tmpl);
+}
+
 int CCommonSideTabOps::AddOneTab(const ValueKey& key, const std::string& selected_img,
                                  const std::string& unselected_img, EBgPrefabTabType tmpl) {
   CCommonSideTabMgr* bar = SideTabBar();

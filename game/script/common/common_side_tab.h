@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,14 +36,12 @@ struct CCommonSideTabParam {
   ONE(lb_text1, Maybe, 11)                                   \
   ONE(lb_text2, Maybe, 12)
 class CCommonSideTabItemPrefab : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CCommonSideTabItemPrefab";
+  PREFAB_PIECE(CCommonSideTabItemPrefab)
 
   CCommonSideTabItemPrefab(CGameRadioBoxManager* group, CCommonSideTabParam param);
 
   CCommonSideTabParam item_param;
   bool show_corner = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCommonSideTabItemPrefab)
 
   // Missing flags count as false.
   void SetCorner(bool show, std::optional<bool> red_dot = std::nullopt, std::optional<bool> is_new = std::nullopt);
@@ -64,6 +63,20 @@ class CCommonSideTabItemPrefab : public CGameRadioBox {
 
 class CCommonSideTabMgr;
 
+// One row of a screen's tab table: the tab's key and two images, and what the screen keeps with
+// it (its title's text key, the events that open and close its page, its badge, a value of the
+// screen's own such as the item type or mail bucket it lists).
+struct CSideTabRow {
+  int key = 0;
+  const char* selected_img = "";
+  const char* unselected_img = "";
+  const char* title_key = nullptr;
+  int open_event = 0;
+  int close_event = 0;
+  bool (*badge)() = nullptr;  // none: no badge
+  int kind = 0;
+};
+
 // The side-tab operations, addressed by key, of the bar itself and of a piece that may hold one.
 // A key that was never added changes nothing; without a bar each does nothing.
 class CCommonSideTabOps {
@@ -73,6 +86,8 @@ class CCommonSideTabOps {
   // bar or without a row layout of the template.
   int AddOneTab(const ValueKey& key, const std::string& selected_img, const std::string& unselected_img,
                 EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
+  // A tab for each row, in order, keyed by the row's key.
+  void AddTabs(std::span<const CSideTabRow> rows, EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
   void SelOneTab(const ValueKey& key);
   void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
                     std::optional<bool> is_new = std::nullopt);

@@ -75,8 +75,6 @@ void CItemUseTipUI::VirtualShow() {
   CCommonPopupUI::VirtualShow();
 }
 
-namespace ui_item_use_tip {
-void Init() { g_fnCheckCallUI<CItemUseTipUI>(); }
-}  // namespace ui_item_use_tip
+SCREEN_MODULE_SETUP(ui_item_use_tip, CItemUseTipUI)
 
 }  // namespace game

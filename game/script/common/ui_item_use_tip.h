@@ -21,13 +21,11 @@ using ItemUseFn = std::function<void(const CItemOne&)>;
   ONE(lb_name, Label, 4)                                  \
   ONE(lb_value, Label, 5)
 class CItemUseTipItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CItemUseTipItemPrefab";
+  PREFAB_PIECE(CItemUseTipItemPrefab)
   CItemUseTipItemPrefab(std::shared_ptr<CItemOne> item, ItemUseFn use);
 
   std::shared_ptr<CItemOne> item;
   ItemUseFn use_action;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemUseTipItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -38,9 +36,7 @@ class CItemUseTipItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                        \
   ONE(btn_close, Button, 6)
 class CItemUseTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CItemUseTipPrefab";
-  static constexpr const char* kLayout = "/gui/item_use_tip.gui";
+  PREFAB_PIECE(CItemUseTipPrefab, "/gui/item_use_tip.gui")
   static constexpr const char* kItemLayout = "/gui/item_use_tip_item.gui";
   explicit CItemUseTipPrefab(engine::Scene* scene);
 
@@ -49,13 +45,10 @@ class CItemUseTipPrefab : public CPrefabGui {
 
   std::vector<int32_t> item_ids;
   ItemUseFn use_action;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemUseTipPrefab)
 };
 
 class CItemUseTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CItemUseTipUI";
-  explicit CItemUseTipUI(std::string name);
+  PREFAB_SCREEN(CItemUseTipUI)
 
   void OpenWithItemList(std::vector<int32_t> ids, ItemUseFn use);
 
@@ -65,9 +58,6 @@ class CItemUseTipUI final : public CCommonPopupUI {
   void VirtualShow() override;
 };
 
-namespace ui_item_use_tip {
-// The module's load: registers CItemUseTipUI.
-void Init();
-}  // namespace ui_item_use_tip
+SCREEN_MODULE(ui_item_use_tip)
 
 }  // namespace game

@@ -145,8 +145,6 @@ CNumericKeyboardUI::CNumericKeyboardUI(std::string name)
   });
 }
 
-namespace ui_numeric_keyboard {
-void Init() { g_fnCheckCallUI<CNumericKeyboardUI>(); }
-}  // namespace ui_numeric_keyboard
+SCREEN_MODULE_SETUP(ui_numeric_keyboard, CNumericKeyboardUI)
 
 }  // namespace game

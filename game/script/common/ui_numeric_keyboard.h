@@ -21,9 +21,7 @@ namespace game {
   ONE(btn_clear, Button, 22)                               \
   ONE(lb_display, Label, 23)
 class CNumericKeyboardPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CNumericKeyboardPrefab";
-  static constexpr const char* kLayout = "/gui/alliance_war_xiaojianpan_tip.gui";
+  PREFAB_PIECE(CNumericKeyboardPrefab, "/gui/alliance_war_xiaojianpan_tip.gui")
   static constexpr int max_digits_number = 9;
 
   explicit CNumericKeyboardPrefab(engine::Scene* scene);
@@ -31,7 +29,6 @@ class CNumericKeyboardPrefab : public CPrefabGui {
   int accept_evtid = -1;
   std::optional<std::string> accept_evtname;
   std::optional<int> coordinate_sign;  // 1: x, anything else: y; none outside coordinate mode
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CNumericKeyboardPrefab)
   int64_t number = 0;  // the typed digits, never negative
   std::string minus;   // "" or "-"
 
@@ -54,17 +51,13 @@ class CNumericKeyboardPrefab : public CPrefabGui {
 };
 
 class CNumericKeyboardUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CNumericKeyboardUI";
+  PREFAB_TYPE(CNumericKeyboardUI)
 
   explicit CNumericKeyboardUI(std::string name);
 
   CNumericKeyboardPrefab* ui_main = nullptr;
 };
 
-namespace ui_numeric_keyboard {
-// The module's load: registers CNumericKeyboardUI.
-void Init();
-}  // namespace ui_numeric_keyboard
+SCREEN_MODULE(ui_numeric_keyboard)
 
 }  // namespace game

@@ -28,8 +28,6 @@ void CTimerUI::VirtualTimer(engine::TimerId id, double, double, double, double) 
   CTimerData::Singleton().Timer(id);
 }
 
-namespace ui_timer {
-void Init() { g_fnCheckCallUI<CTimerUI>(); }
-}  // namespace ui_timer
+SCREEN_MODULE_SETUP(ui_timer, CTimerUI)
 
 }  // namespace game

@@ -11,9 +11,7 @@ namespace game {
 
 // The hidden screen whose scene owns the timers of the delayed calls.
 class CTimerUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CTimerUI";
-  explicit CTimerUI(std::string name);
+  PREFAB_SCREEN(CTimerUI)
 
   std::set<engine::TimerId> map_timer_data;  // created and not fired yet
 
@@ -24,9 +22,6 @@ class CTimerUI final : public CUIHiddenController {
   void OnAdd(const engine::EventArgs& args);
 };
 
-namespace ui_timer {
-// The module's load: registers CTimerUI.
-void Init();
-}  // namespace ui_timer
+SCREEN_MODULE(ui_timer)
 
 }  // namespace game

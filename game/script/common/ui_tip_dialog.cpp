@@ -73,8 +73,6 @@ void CTipDialogUI::OnOpen(const engine::EventArgs& args) {
   Init();
 }
 
-namespace ui_tip_dialog {
-void Init() { g_fnCheckCallUI<CTipDialogUI>(); }
-}  // namespace ui_tip_dialog
+SCREEN_MODULE_SETUP(ui_tip_dialog, CTipDialogUI)
 
 }  // namespace game

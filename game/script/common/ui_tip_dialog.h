@@ -24,13 +24,10 @@ GAME_DECLARE_ENUM(ETipDialogType, ENUM_ETipDialogType)
   ONE(img_bg_outer, Image, 3)                        \
   ONE(img_bg_inner, Image, 4)
 class CTipDialogPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTipDialogPrefab";
-  static constexpr const char* kLayout = "/gui/tip_dialog.gui";
+  PREFAB_PIECE(CTipDialogPrefab, "/gui/tip_dialog.gui")
 
   explicit CTipDialogPrefab(engine::Scene* scene);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipDialogPrefab)
   double desc_w = 0, desc_h = 0;
   double outer_w = 0, outer_h = 0;
   double inner_w = 0, inner_h = 0;
@@ -45,8 +42,7 @@ class CTipDialogPrefab : public CPrefabGui {
 };
 
 class CTipDialogUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CTipDialogUI";
+  PREFAB_TYPE(CTipDialogUI)
 
   explicit CTipDialogUI(std::string name);
 
@@ -56,9 +52,6 @@ class CTipDialogUI final : public CCommonPopupUI {
   void OnOpen(const engine::EventArgs& args);
 };
 
-namespace ui_tip_dialog {
-// The module's load: registers CTipDialogUI.
-void Init();
-}  // namespace ui_tip_dialog
+SCREEN_MODULE(ui_tip_dialog)
 
 }  // namespace game

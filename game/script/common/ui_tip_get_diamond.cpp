@@ -45,8 +45,6 @@ void CGetDiamondTipPrefab::VirtualConfirm() {
   Raise(kCloseEvent);
 }
 
-namespace ui_tip_get_diamond {
-void Init() { g_fnCheckCallUI<CGetDiamondTipUI>(); }
-}  // namespace ui_tip_get_diamond
+SCREEN_MODULE_SETUP(ui_tip_get_diamond, CGetDiamondTipUI)
 
 }  // namespace game

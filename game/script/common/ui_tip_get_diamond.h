@@ -13,11 +13,9 @@ namespace game {
   ONE(lb_text, Label, 0)                                     \
   ONE(img_icon, Image, 1)
 class CGetDiamondTipItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CGetDiamondTipItemPrefab";
+  PREFAB_PIECE(CGetDiamondTipItemPrefab)
   explicit CGetDiamondTipItemPrefab(std::string text);
   std::string text;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -29,9 +27,7 @@ class CGetDiamondTipItemPrefab : public CPrefabGui {
   ARRAY(lb_unused, Any, 5, 2)                            \
   ONE(btn_ok, Button, 7)
 class CGetDiamondTipPrefab : public CCommonTipPrefab {
- public:
-  static constexpr const char* kTypeName = "CGetDiamondTipPrefab";
-  static constexpr const char* kLayout = "/gui/tip_warehouse_2.gui";
+  PREFAB_PIECE(CGetDiamondTipPrefab, "/gui/tip_warehouse_2.gui")
   static constexpr const char* kRowLayout = "/gui/tip_warehouse_2_item_2.gui";
   static constexpr int kOpenEvent = EVTID::GET_DIAMOND_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::GET_DIAMOND_TIP_CLOSE;
@@ -39,22 +35,16 @@ class CGetDiamondTipPrefab : public CCommonTipPrefab {
   bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill();
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetDiamondTipPrefab)
-
  protected:
   // Leads to the store's products.
   void VirtualConfirm() override;
 };
 
 class CGetDiamondTipUI final : public CCommonTipUI<CGetDiamondTipPrefab> {
- public:
-  static constexpr const char* kTypeName = "CGetDiamondTipUI";
+  PREFAB_TYPE(CGetDiamondTipUI)
   using CCommonTipUI::CCommonTipUI;
 };
 
-namespace ui_tip_get_diamond {
-// The module's load: registers CGetDiamondTipUI.
-void Init();
-}  // namespace ui_tip_get_diamond
+SCREEN_MODULE(ui_tip_get_diamond)
 
 }  // namespace game

@@ -28,9 +28,7 @@ std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold);
   ONE(img_gold, Image, 10)                            \
   ONE(btn_ok, Button, 50)
 class CGetGoldTipPrefab : public CCommonTipPrefab {
- public:
-  static constexpr const char* kTypeName = "CGetGoldTipPrefab";
-  static constexpr const char* kLayout = "/gui/jinbibuzu_tip.gui";
+  PREFAB_PIECE(CGetGoldTipPrefab, "/gui/jinbibuzu_tip.gui")
   static constexpr int kOpenEvent = EVTID::GET_GOLD_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::GET_GOLD_TIP_CLOSE;
   explicit CGetGoldTipPrefab(engine::Scene* scene);
@@ -39,15 +37,13 @@ class CGetGoldTipPrefab : public CCommonTipPrefab {
   void Fill(int64_t missing_gold);
 
   int64_t gold_num = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGetGoldTipPrefab)
 
  protected:
   void VirtualConfirm() override;
 };
 
 class CGetGoldTipUI final : public CCommonTipUI<CGetGoldTipPrefab> {
- public:
-  static constexpr const char* kTypeName = "CGetGoldTipUI";
+  PREFAB_TYPE(CGetGoldTipUI)
   using CCommonTipUI::CCommonTipUI;
 };
 

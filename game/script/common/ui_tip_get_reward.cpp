@@ -188,8 +188,6 @@ void CTipGetRewardUI::VirtualHide() {
   CCommonPopupUI::VirtualHide();
 }
 
-namespace ui_tip_get_reward {
-void Init() { g_fnCheckCallUI<CTipGetRewardUI>(); }
-}  // namespace ui_tip_get_reward
+SCREEN_MODULE_SETUP(ui_tip_get_reward, CTipGetRewardUI)
 
 }  // namespace game

@@ -50,12 +50,10 @@ class CTipGetRewardMgr {
   ONE(lb_value, Label, 4)                                   \
   ONE(btn_details, Button, 5)
 class CTipGetRewardItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTipGetRewardItemPrefab";
+  PREFAB_PIECE(CTipGetRewardItemPrefab)
   explicit CTipGetRewardItemPrefab(CAbstractItem reward);
 
   CAbstractItem reward;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -65,8 +63,7 @@ class CTipGetRewardItemPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CTipGetRewardLinePrefab(ONE, ARRAY) \
   ONE(scl_cells, ScrollList, 1)
 class CTipGetRewardLinePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTipGetRewardLinePrefab";
+  PREFAB_PIECE(CTipGetRewardLinePrefab)
   static constexpr const char* kCellLayout = "/gui/renwu_tip_item.gui";
   explicit CTipGetRewardLinePrefab(int row_count);
 
@@ -75,7 +72,6 @@ class CTipGetRewardLinePrefab : public CPrefabGui {
 
   int row_count = 0;
   double x0 = 0, y0 = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardLinePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -85,11 +81,8 @@ class CTipGetRewardLinePrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CTipGetRewardOpenParPrefab(ONE, ARRAY) \
   ONE(par_open, Particle, 10)
 class CTipGetRewardOpenParPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTipGetRewardOpenParPrefab";
-  static constexpr const char* kLayout = "/gui/renwu_open_par.gui";
+  PREFAB_PIECE(CTipGetRewardOpenParPrefab, "/gui/renwu_open_par.gui")
   CTipGetRewardOpenParPrefab(engine::Scene* scene, std::string name);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardOpenParPrefab)
 };
 
 // One form of the tip: big (more than three rewards) or small. The layouts have no animated root
@@ -101,8 +94,7 @@ class CTipGetRewardOpenParPrefab : public CPrefabGui {
   ONE(btn_ok, Button, 2)                                \
   ONE(par_bg, Particle, 20)
 class CTipGetRewardPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTipGetRewardPrefab";
+  PREFAB_PIECE(CTipGetRewardPrefab)
   static constexpr const char* kBigLayout = "/gui/renwu_tip1.gui";
   static constexpr const char* kSmallLayout = "/gui/renwu_tip2.gui";
   static constexpr const char* kLineLayout = "/gui/renwu_tip_item02.gui";
@@ -111,7 +103,6 @@ class CTipGetRewardPrefab : public CPrefabGui {
 
   CTipGetRewardPrefab(engine::Scene* scene, bool big);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipGetRewardPrefab)
   std::unique_ptr<CTipGetRewardOpenParPrefab> open_par;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
   std::vector<engine::DramaNode> table_drama;
@@ -123,9 +114,7 @@ class CTipGetRewardPrefab : public CPrefabGui {
 };
 
 class CTipGetRewardUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CTipGetRewardUI";
-  explicit CTipGetRewardUI(std::string name);
+  PREFAB_SCREEN(CTipGetRewardUI)
 
   CTipGetRewardPrefab* big_reward = nullptr;
   CTipGetRewardPrefab* small_reward = nullptr;
@@ -135,9 +124,6 @@ class CTipGetRewardUI final : public CCommonPopupUI {
   void VirtualHide() override;
 };
 
-namespace ui_tip_get_reward {
-// The module's load: registers CTipGetRewardUI.
-void Init();
-}  // namespace ui_tip_get_reward
+SCREEN_MODULE(ui_tip_get_reward)
 
 }  // namespace game

@@ -69,8 +69,6 @@ CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID
   });
 }
 
-namespace ui_tip_item {
-void Init() { g_fnCheckCallUI<CItemTipUI>(); }
-}  // namespace ui_tip_item
+SCREEN_MODULE_SETUP(ui_tip_item, CItemTipUI)
 
 }  // namespace game

@@ -23,29 +23,21 @@ class CItemOne;
   ONE(btn_hero, Button, 8)                         \
   ONE(img_bg, Image, 9)
 class CItemTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CItemTipPrefab";
-  static constexpr const char* kLayout = "/gui/tip_item.gui";
+  PREFAB_PIECE(CItemTipPrefab, "/gui/tip_item.gui")
   explicit CItemTipPrefab(engine::Scene* scene);
 
   // Fills the tip for the item and places it at (x, y), shifted inside the design screen.
   void Fill(std::shared_ptr<CItemOne> item, double x, double y);
 
   std::shared_ptr<CItemOne> item_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CItemTipPrefab)
 };
 
 class CItemTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CItemTipUI";
-  explicit CItemTipUI(std::string name);
+  PREFAB_SCREEN(CItemTipUI)
 
   CItemTipPrefab* item_tip = nullptr;
 };
 
-namespace ui_tip_item {
-// The module's load: registers CItemTipUI.
-void Init();
-}  // namespace ui_tip_item
+SCREEN_MODULE(ui_tip_item)
 
 }  // namespace game

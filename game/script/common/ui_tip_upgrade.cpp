@@ -328,11 +328,9 @@ void CTipUpgradeVIPPrefab::VirtualShowed() {
 
 // ---------------------------------------------------------------- the screen
 
-CTipUpgradeUI::CTipUpgradeUI(std::string name) : CUIBaseController(std::move(name)) {
+CTipUpgradeUI::CTipUpgradeUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] {});
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = [] {}, .hidden = true});
   SetEventCallback(EVTID::UPGRADE_SUC_DETAIL_OPEN, [this](const engine::EventArgs& args) { Open(args); });
   SetEventCallback(EVTID::UPGRADE_SUC_DETAIL_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::GE_GAME_STATE_ENTER, [this](const engine::EventArgs& args) {
@@ -408,17 +406,15 @@ void CTipUpgradeUI::Open(const engine::EventArgs& args) {
 }
 
 void CTipUpgradeUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (detail) detail->Visible(true, true);
 }
 
 void CTipUpgradeUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   if (detail) detail->Visible(false);
 }
 
-namespace ui_tip_upgrade {
-void Init() { g_fnCheckCallUI<CTipUpgradeUI>(); }
-}  // namespace ui_tip_upgrade
+SCREEN_MODULE_SETUP(ui_tip_upgrade, CTipUpgradeUI)
 
 }  // namespace game

@@ -80,12 +80,8 @@ class CTipUpgradePrefabBase : public CPrefabGui {
   ONE(par_stars, Particle, 103)                               \
   ONE(par_ring, Particle, 104)
 class CTipUpgradeBuildingPrefab final : public CTipUpgradePrefabBase {
- public:
-  static constexpr const char* kTypeName = "CTipUpgradeBuildingPrefab";
-  static constexpr const char* kLayout = "/gui/upgrade_building.gui";
+  PREFAB_PIECE(CTipUpgradeBuildingPrefab, "/gui/upgrade_building.gui")
   CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id, int64_t position, int64_t level);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeBuildingPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -104,13 +100,10 @@ class CTipUpgradeBuildingPrefab final : public CTipUpgradePrefabBase {
   ONE(img_centre, Image, 25)                              \
   ONE(par_burst, Particle, 30)
 class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
- public:
-  static constexpr const char* kTypeName = "CTipUpgradeTechPrefab";
-  static constexpr const char* kLayout = "/gui/upgrade_tech.gui";
+  PREFAB_PIECE(CTipUpgradeTechPrefab, "/gui/upgrade_tech.gui")
   CTipUpgradeTechPrefab(engine::Scene* scene, std::string name, int64_t tech_id);
 
   int64_t tech_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeTechPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -131,9 +124,7 @@ class CTipUpgradeTechPrefab final : public CTipUpgradePrefabBase {
   ARRAY(lb_gain, Label, 30, 10)                           \
   ONE(par_level, Particle, 50)
 class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
- public:
-  static constexpr const char* kTypeName = "CTipUpgradeHeroPrefab";
-  static constexpr const char* kLayout = "/gui/upgrade_hero.gui";
+  PREFAB_PIECE(CTipUpgradeHeroPrefab, "/gui/upgrade_hero.gui")
   CTipUpgradeHeroPrefab(engine::Scene* scene, std::string name, int64_t hero_id, int64_t level, int64_t hp,
                         int64_t attack, double share);
 
@@ -152,7 +143,6 @@ class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
   int64_t fianl_up_lv = 0;
   std::array<std::optional<int>, 3> label_drama{};
   int passes_seen = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeHeroPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -168,25 +158,18 @@ class CTipUpgradeHeroPrefab final : public CTipUpgradePrefabBase {
   ONE(img_bg, Image, 106)                                \
   ARRAY(par_stars, Particle, 107, 3)
 class CTipUpgradeVIPPrefab final : public CTipUpgradePrefabBase {
- public:
-  static constexpr const char* kTypeName = "CTipUpgradeVIPPrefab";
-  static constexpr const char* kLayout = "/gui/upgrade_vip.gui";
+  PREFAB_PIECE(CTipUpgradeVIPPrefab, "/gui/upgrade_vip.gui")
   CTipUpgradeVIPPrefab(engine::Scene* scene, std::string name, const std::string& before, const std::string& after);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTipUpgradeVIPPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
-class CTipUpgradeUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CTipUpgradeUI";
-  explicit CTipUpgradeUI(std::string name);
+class CTipUpgradeUI final : public CFramedScreen {
+  PREFAB_SCREEN(CTipUpgradeUI)
   ~CTipUpgradeUI() override;
 
   std::unique_ptr<CTipUpgradePrefabBase> detail;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -205,9 +188,6 @@ class CTipUpgradeUI final : public CUIBaseController {
   std::optional<int> enter_call_;
 };
 
-namespace ui_tip_upgrade {
-// The module's load: registers CTipUpgradeUI.
-void Init();
-}  // namespace ui_tip_upgrade
+SCREEN_MODULE(ui_tip_upgrade)
 
 }  // namespace game

@@ -107,9 +107,7 @@ class CUpdateAddOrSubMgr {
 
 // Registered at load and never opened: its scene hosts the steppers' timers.
 class CUpdateAddOrSubTimer final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CUpdateAddOrSubTimer";
-  explicit CUpdateAddOrSubTimer(std::string name);
+  PREFAB_SCREEN(CUpdateAddOrSubTimer)
 
  protected:
   void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;

@@ -76,8 +76,6 @@ void CChatDownExpressionUI::VirtualHide() {
   ui_bg->Visible(false);
 }
 
-namespace ui_chat_down_expression {
-void Init() { g_fnCheckCallUI<CChatDownExpressionUI>(); }
-}  // namespace ui_chat_down_expression
+SCREEN_MODULE_SETUP(ui_chat_down_expression, CChatDownExpressionUI)
 
 }  // namespace game

@@ -15,13 +15,10 @@ class CVanoCommonBgPrefab;
   ONE(btn_icon, Button, 1)                                     \
   ONE(btn_light, Button, 2)
 class CChatDownExpressItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatDownExpressItemPrefab";
-  static constexpr const char* kLayout = "/gui/chat_insert_item1_1.gui";
+  PREFAB_PIECE(CChatDownExpressItemPrefab, "/gui/chat_insert_item1_1.gui")
   CChatDownExpressItemPrefab(int number, const int* site) : CPrefabGui(kTypeName), number(number), site(site) {}
   int number;
   const int* site;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatDownExpressItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -29,13 +26,10 @@ class CChatDownExpressItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CChatDownExpressRowItemPrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 0)
 class CChatDownExpressRowItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatDownExpressRowItemPrefab";
-  static constexpr const char* kLayout = "/gui/chat_insert_item1_0.gui";
+  PREFAB_PIECE(CChatDownExpressRowItemPrefab, "/gui/chat_insert_item1_0.gui")
   CChatDownExpressRowItemPrefab(int row, const int* site) : CPrefabGui(kTypeName), row(row), site(site) {}
   int row;
   const int* site;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatDownExpressRowItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -43,19 +37,14 @@ class CChatDownExpressRowItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CChatExpressionMainPrefab(ONE, ARRAY) ONE(scl_rows, ScrollList, 1)
 class CChatExpressionMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CChatExpressionMainPrefab";
-  static constexpr const char* kLayout = "/gui/chat_insert.gui";
+  PREFAB_PIECE(CChatExpressionMainPrefab, "/gui/chat_insert.gui")
   CChatExpressionMainPrefab(engine::Scene* scene, const int* site);
   void Fill();
   const int* site;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CChatExpressionMainPrefab)
 };
 
 class CChatDownExpressionUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CChatDownExpressionUI";
-  explicit CChatDownExpressionUI(std::string name);
+  PREFAB_SCREEN(CChatDownExpressionUI)
 
   int site;
   CVanoCommonBgPrefab* ui_bg = nullptr;
@@ -69,9 +58,6 @@ class CChatDownExpressionUI final : public CUIBaseController {
   std::pair<double, double> anchor_;
 };
 
-namespace ui_chat_down_expression {
-// The module load: registers the picker.
-void Init();
-}  // namespace ui_chat_down_expression
+SCREEN_MODULE(ui_chat_down_expression)
 
 }  // namespace game

@@ -68,17 +68,17 @@ void CFriendApplyMainPrefab::Init() {
   scl_list->list()->offset = offset;
 }
 
-CFriendApplyMainUI::CFriendApplyMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] {
-        Raise(EVTID::FRIEND_APPLY_MAIN_CLOSE);
-        Raise(EVTID::FRIEND_MAIN_CLOSE);
-      },
-      [] { Raise(EVTID::FRIEND_APPLY_MAIN_CLOSE); });
-  ui_main = CreatePrefab<CFriendApplyMainPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CFriendApplyMainUI::CFriendApplyMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
+             .close = [] {
+               Raise(EVTID::FRIEND_APPLY_MAIN_CLOSE);
+               Raise(EVTID::FRIEND_MAIN_CLOSE);
+             },
+             .back = Raising(EVTID::FRIEND_APPLY_MAIN_CLOSE),
+             .back_shown = BackButton::Always,
+             .title = "friend_request",
+             .hidden = true});
+  ui_main = CreateFramed<CFriendApplyMainPrefab>(gui_scene);
   SetEventCallback(EVTID::FRIEND_APPLY_MAIN_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::FRIEND_APPLY_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::FRIEND_APPLY_UPDATE, [this](const engine::EventArgs& a) {
@@ -91,16 +91,12 @@ CFriendApplyMainUI::CFriendApplyMainUI(std::string name) : CUIBaseController(std
 
 void CFriendApplyMainUI::VirtualShow() {
   ui_main->Init();
-  ui_bg->SetTitle(g_fnStringFormat("friend_request"));
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
 }
 
 void CFriendApplyMainUI::VirtualHide() {
   ui_main->CancelPending();
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
   if (CFriendMgr* friends = Find(&CGameClient::mgr_friend)) friends->ClearFriendApplyCorner();
 }
 
@@ -115,13 +111,9 @@ CApplyTipPrefab::CApplyTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   }, EBtnSoundType::Normal);
 }
 
-CApplyTipUI::CApplyTipUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::FRIEND_APPLY_TIP_CLOSE); });
-  ui_main = CreatePrefab<CApplyTipPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CApplyTipUI::CApplyTipUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::FRIEND_APPLY_TIP_CLOSE), .hidden = true});
+  ui_main = CreateFramed<CApplyTipPrefab>(gui_scene);
   SetEventCallback(EVTID::FRIEND_APPLY_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::FRIEND_APPLY_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::FRIEND_APPLY_TIP_CHANGED, [](const engine::EventArgs&) {}, false);
@@ -130,20 +122,9 @@ CApplyTipUI::CApplyTipUI(std::string name) : CUIBaseController(std::move(name)) 
 void CApplyTipUI::VirtualShow() {
   ui_main->lb_title->text = g_fnStringFormat("level_not_enough_title");
   ui_main->lb_text->text = g_fnStringFormat("level_not_enough");
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
 }
 
-void CApplyTipUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_friend_apply {
-void Init() {
-  g_fnCheckCallUI<CFriendApplyMainUI>();
-  g_fnCheckCallUI<CApplyTipUI>();
-}
-}  // namespace ui_friend_apply
+SCREEN_MODULE_SETUP(ui_friend_apply, CFriendApplyMainUI, CApplyTipUI)
 
 }  // namespace game

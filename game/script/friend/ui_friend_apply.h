@@ -20,12 +20,10 @@ namespace game {
   ONE(btn_accept, Button, 6)                               \
   ONE(btn_refuse, Button, 7)
 class CFriendApplyItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFriendApplyItemPrefab";
+  PREFAB_PIECE(CFriendApplyItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
   explicit CFriendApplyItemPrefab(CFriendApply record);
   CFriendApply apply_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendApplyItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -36,9 +34,7 @@ class CFriendApplyItemPrefab : public CPrefabGui {
   ONE(lb_dev_title, Label, 40)                              \
   ONE(lb_power_title, Label, 41)
 class CFriendApplyMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFriendApplyMainPrefab";
-  static constexpr const char* kLayout = "/gui/friends02.gui";
+  PREFAB_PIECE(CFriendApplyMainPrefab, "/gui/friends02.gui")
   static constexpr const char* kItemLayout = "/gui/friends02_item01.gui";
   static constexpr double kRowInterval = 0.1;
   explicit CFriendApplyMainPrefab(engine::Scene* scene);
@@ -50,14 +46,10 @@ class CFriendApplyMainPrefab : public CPrefabGui {
   // Drops the rows still due.
   void CancelPending();
   std::vector<int> pending;  // the delayed calls' numbers
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendApplyMainPrefab)
 };
 
-class CFriendApplyMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CFriendApplyMainUI";
-  explicit CFriendApplyMainUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CFriendApplyMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CFriendApplyMainUI)
   CFriendApplyMainPrefab* ui_main = nullptr;
 
  protected:
@@ -71,28 +63,18 @@ class CFriendApplyMainUI final : public CUIBaseController {
   ONE(btn_close, Button, 3)                         \
   ONE(btn_headquarter, Button, 4)
 class CApplyTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CApplyTipPrefab";
-  static constexpr const char* kLayout = "/gui/friend_apply_tip.gui";
+  PREFAB_PIECE(CApplyTipPrefab, "/gui/friend_apply_tip.gui")
   explicit CApplyTipPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CApplyTipPrefab)
 };
 
-class CApplyTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CApplyTipUI";
-  explicit CApplyTipUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CApplyTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CApplyTipUI)
   CApplyTipPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_friend_apply {
-// The module load: registers CFriendApplyMainUI and CApplyTipUI.
-void Init();
-}  // namespace ui_friend_apply
+SCREEN_MODULE(ui_friend_apply)
 
 }  // namespace game

@@ -24,23 +24,16 @@ namespace {
 constexpr const char* kGrayButton = "/image/gui_2/button_02_hui.png";
 constexpr const char* kYellowButton = "/image/gui_2/button_02_huang.png";
 
-struct InviteTab {
-  int open_event;
-  int close_event;
-  const char* selected;
-  const char* unselected;
-  const char* title;
-  ECornerType badge;
+// The badge of a tab is its kind.
+const CSideTabRow kTabs[] = {
+    {1, "/image/gui_2/button_2_yaoqing1.png", "/image/gui_2/button_2_yaoqing2.png", "friend_nearest_invitees",
+     EVTID::FRIEND_NEW_INVITED_OPEN, EVTID::FRIEND_NEW_INVITED_CLOSE, nullptr,
+     static_cast<int>(ECornerType::FriendInvitee)},
+    {2, "/image/gui_2/button_2_jiangli1.png", "/image/gui_2/button_2_jiangli2.png", "friend_income",
+     EVTID::FRIEND_INCOME_OPEN, EVTID::FRIEND_INCOME_CLOSE, nullptr, static_cast<int>(ECornerType::FriendReward)},
 };
 
-const InviteTab kTabs[] = {
-    {EVTID::FRIEND_NEW_INVITED_OPEN, EVTID::FRIEND_NEW_INVITED_CLOSE, "/image/gui_2/button_2_yaoqing1.png",
-     "/image/gui_2/button_2_yaoqing2.png", "friend_nearest_invitees", ECornerType::FriendInvitee},
-    {EVTID::FRIEND_INCOME_OPEN, EVTID::FRIEND_INCOME_CLOSE, "/image/gui_2/button_2_jiangli1.png",
-     "/image/gui_2/button_2_jiangli2.png", "friend_income", ECornerType::FriendReward},
-};
-
-const InviteTab* TabOf(int id) {
+const CSideTabRow* TabOf(int id) {
   if (id < 1 || id > static_cast<int>(std::size(kTabs))) return nullptr;
   return &kTabs[id - 1];
 }
@@ -243,20 +236,20 @@ void CInvitedFriendUI::VirtualHide() {
   if (friends && !friends->IncomeCanGet()) ClearBadge(ECornerType::FriendReward);
 }
 
-Cui_friend_invite_mainUI::Cui_friend_invite_mainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_sel) return;
-        CloseTab();
-        tab_sel = static_cast<int>(key.AsInt());
-        OpenTab();
-      },
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::FRIEND_INVITED_CLOSE); });
+Cui_friend_invite_mainUI::Cui_friend_invite_mainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big,
+             .close = CloseStack(),
+             .back = Raising(EVTID::FRIEND_INVITED_CLOSE),
+             .on_tab = [this](const ValueKey& key) {
+               if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_sel) return;
+               CloseTab();
+               tab_sel = static_cast<int>(key.AsInt());
+               OpenTab();
+             },
+             .back_shown = BackButton::Always,
+             .hidden = true});
   ui_bg->ClearTab();
-  for (int id = 1; id <= static_cast<int>(std::size(kTabs)); ++id)
-    ui_bg->AddOneTab(ValueKey(id), kTabs[id - 1].selected, kTabs[id - 1].unselected);
-  ui_bg->Visible(false);
+  ui_bg->AddTabs(kTabs);
   SetEventCallback(EVTID::FRIEND_INVITED_OPEN, [this](const engine::EventArgs&) {
     tab_sel = 1;
     Init();
@@ -266,43 +259,36 @@ Cui_friend_invite_mainUI::Cui_friend_invite_mainUI(std::string name) : CUIBaseCo
 
 void Cui_friend_invite_mainUI::SetTabBadges() {
   for (int id = 1; id <= static_cast<int>(std::size(kTabs)); ++id)
-    ui_bg->SetTabCorner(ValueKey(id), BadgeUp(kTabs[id - 1].badge));
+    ui_bg->SetTabCorner(ValueKey(id), BadgeUp(static_cast<ECornerType>(kTabs[id - 1].kind)));
 }
 
 void Cui_friend_invite_mainUI::OpenTab() {
-  const InviteTab* tab = TabOf(tab_sel);
+  const CSideTabRow* tab = TabOf(tab_sel);
   if (!tab) return;
   Raise(tab->open_event);
   ui_bg->SelOneTab(ValueKey(tab_sel));
-  ui_bg->SetTitle(g_fnStringFormat(tab->title));
+  ui_bg->SetTitle(g_fnStringFormat(tab->title_key));
   ui_bg->SetTabCorner(ValueKey(tab_sel), false);
 }
 
 void Cui_friend_invite_mainUI::CloseTab() {
-  const InviteTab* tab = TabOf(tab_sel);
+  const CSideTabRow* tab = TabOf(tab_sel);
   if (!tab) return;
-  ui_bg->SetTabCorner(ValueKey(tab_sel), BadgeUp(tab->badge));
+  ui_bg->SetTabCorner(ValueKey(tab_sel), BadgeUp(static_cast<ECornerType>(tab->kind)));
   Raise(tab->close_event);
 }
 
 void Cui_friend_invite_mainUI::VirtualShow() {
-  ui_bg->ShowBackClick(true);
-  ui_bg->Visible(true, true);
+  ShowFrame();
   SetTabBadges();
   OpenTab();
 }
 
 void Cui_friend_invite_mainUI::VirtualHide() {
   CloseTab();
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
-namespace ui_friend_invite {
-void Init() {
-  g_fnCheckCallUI<Cui_friend_invite_mainUI>();
-  g_fnCheckCallUI<Cui_friend_invite_listUI>();
-  g_fnCheckCallUI<CInvitedFriendUI>();
-}
-}  // namespace ui_friend_invite
+SCREEN_MODULE_SETUP(ui_friend_invite, Cui_friend_invite_mainUI, Cui_friend_invite_listUI, CInvitedFriendUI)
 
 }  // namespace game

@@ -35,11 +35,9 @@ class CFriendInviteeNodePrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CFriendInviteeGroupPrefab(ONE, ARRAY) ONE(scl_cells, ScrollList, 1)
 class CFriendInviteeGroupPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFriendInviteeGroupPrefab";
+  PREFAB_PIECE(CFriendInviteeGroupPrefab)
   explicit CFriendInviteeGroupPrefab(std::vector<CInvitees> group);
   std::vector<CInvitees> invitees;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendInviteeGroupPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -51,18 +49,13 @@ class CFriendInviteeGroupPrefab : public CPrefabGui {
   ONE(btn_rules, Button, 3)                                       \
   ONE(scl_list, ScrollList, 4)
 class Cui_friend_invite_listPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "Cui_friend_invite_listPrefab";
-  static constexpr const char* kLayout = "/gui/friends_yaoqing.gui";
+  PREFAB_PIECE(Cui_friend_invite_listPrefab, "/gui/friends_yaoqing.gui")
   explicit Cui_friend_invite_listPrefab(engine::Scene* scene);
   void Init();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_Cui_friend_invite_listPrefab)
 };
 
 class Cui_friend_invite_listUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "Cui_friend_invite_listUI";
-  explicit Cui_friend_invite_listUI(std::string name);
+  PREFAB_SCREEN(Cui_friend_invite_listUI)
   Cui_friend_invite_listPrefab* ui_main = nullptr;
 
  protected:
@@ -79,8 +72,7 @@ class Cui_friend_invite_listUI final : public CUIBaseController {
   ONE(btn_collect, Button, 6)                            \
   ONE(lb_done, Label, 7)
 class CInviteesItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInviteesItemPrefab";
+  PREFAB_PIECE(CInviteesItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
   CInviteesItemPrefab(CInvitedFriend invitee, bool slide);
   // Draws the row from the manager's record of its invitee (its own copy when none is held).
@@ -88,7 +80,6 @@ class CInviteesItemPrefab : public CPrefabGui {
   CInvitedFriend invitee_info;
   bool slide_in = false;
   bool pending = false;  // a collection awaits the server's answer
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInviteesItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -99,9 +90,7 @@ class CInviteesItemPrefab : public CPrefabGui {
   ONE(lb_grand_total, Label, 10)                         \
   ONE(scl_list, ScrollList, 11)
 class CInvitedFriendPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInvitedFriendPrefab";
-  static constexpr const char* kLayout = "/gui/friends_jiangli.gui";
+  PREFAB_PIECE(CInvitedFriendPrefab, "/gui/friends_jiangli.gui")
   static constexpr double kRowInterval = 0.03;
   static constexpr double kLastSlide = 0.24;
   CInvitedFriendPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask);
@@ -114,13 +103,10 @@ class CInvitedFriendPrefab : public CPrefabGui {
   int64_t grand_total = 0;
   std::vector<int> pending;
   CCommonEffectMaskPrefab* mask = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedFriendPrefab)
 };
 
 class CInvitedFriendUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CInvitedFriendUI";
-  explicit CInvitedFriendUI(std::string name);
+  PREFAB_SCREEN(CInvitedFriendUI)
   CCommonEffectMaskPrefab* mask = nullptr;
   CInvitedFriendPrefab* ui_main = nullptr;
 
@@ -129,11 +115,8 @@ class CInvitedFriendUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-class Cui_friend_invite_mainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "Cui_friend_invite_mainUI";
-  explicit Cui_friend_invite_mainUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class Cui_friend_invite_mainUI final : public CFramedScreen {
+  PREFAB_SCREEN(Cui_friend_invite_mainUI)
   int tab_sel = 0;
 
  protected:
@@ -146,9 +129,6 @@ class Cui_friend_invite_mainUI final : public CUIBaseController {
   void SetTabBadges();
 };
 
-namespace ui_friend_invite {
-// The module load: registers the window and its two tabs.
-void Init();
-}  // namespace ui_friend_invite
+SCREEN_MODULE(ui_friend_invite)
 
 }  // namespace game

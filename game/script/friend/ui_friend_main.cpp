@@ -112,13 +112,9 @@ void CFriendMainPrefab::RefreshCorner() {
   img_apply_red->visible = friendapply_corner_func() == ECorner::RedPoint;
 }
 
-CFriendMainUI::CFriendMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); });
-  ui_main = CreatePrefab<CFriendMainPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
+CFriendMainUI::CFriendMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .hidden = true});
+  ui_main = CreateFramed<CFriendMainPrefab>(gui_scene);
   SetEventCallback(EVTID::FRIEND_MAIN_OPEN, [this](const engine::EventArgs&) {
     CloginFacebook* facebook = Find(&CGameClient::login_facebook);
     if (g_fnIsEnableFackbook() && !g_fnCheckIsIosTiShen() && facebook && facebook->IsSignedIn())
@@ -137,16 +133,6 @@ CFriendMainUI::CFriendMainUI(std::string name) : CUIBaseController(std::move(nam
     if (friends && cache && friends->GetFriendInfo(a.Text(1))) cache->GetInfo(a.Text(1));
     ui_main->RefreshAll();
   }, false);
-}
-
-void CFriendMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CFriendMainUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 namespace ui_friend_main {

@@ -22,11 +22,9 @@ namespace game {
   ONE(img_invitee, Image, 7)                          \
   ONE(btn_option, Button, 8)
 class CFriendItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFriendItemPrefab";
+  PREFAB_PIECE(CFriendItemPrefab)
   explicit CFriendItemPrefab(CFriend record);
   CFriend friend_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -47,9 +45,7 @@ class CFriendItemPrefab : public CPrefabGui {
   ONE(lb_dev_title, Label, 40)                        \
   ONE(lb_power_title, Label, 41)
 class CFriendMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CFriendMainPrefab";
-  static constexpr const char* kLayout = "/gui/friends_main.gui";
+  PREFAB_PIECE(CFriendMainPrefab, "/gui/friends_main.gui")
   static constexpr const char* kItemLayout = "/gui/friends_main_item.gui";
   explicit CFriendMainPrefab(engine::Scene* scene);
 
@@ -61,22 +57,14 @@ class CFriendMainPrefab : public CPrefabGui {
   std::optional<ECorner> corner_func() const;
   // The application badge: FriendApply unless None.
   std::optional<ECorner> friendapply_corner_func() const;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CFriendMainPrefab)
 
  protected:
   void VirtualShowed() override { RefreshAll(); }
 };
 
-class CFriendMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CFriendMainUI";
-  explicit CFriendMainUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CFriendMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CFriendMainUI)
   CFriendMainPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 namespace ui_friend_main {

@@ -77,12 +77,9 @@ void CInvitedRulePrefab::Init() {
   lb_code_caption->text = g_fnStringFormat("personal_invition_code");
 }
 
-CInvitedRuleUI::CInvitedRuleUI(std::string name) : CUIBaseController(std::move(name)) {
+CInvitedRuleUI::CInvitedRuleUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::FRIEND_INVITED_RULE_CLOSE); });
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::FRIEND_INVITED_RULE_CLOSE), .hidden = true});
   SetEventCallback(EVTID::FRIEND_INVITED_RULE_OPEN, [this](const engine::EventArgs& a) {
     if (IsShowing()) Close();
     if (a.i == 1)
@@ -96,14 +93,14 @@ CInvitedRuleUI::CInvitedRuleUI(std::string name) : CUIBaseController(std::move(n
 }
 
 void CInvitedRuleUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (!ui_main) return;
   ui_main->Init();
   ui_main->Visible(true, true);
 }
 
 void CInvitedRuleUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   ui_main.reset();
 }
 

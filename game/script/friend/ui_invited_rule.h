@@ -23,14 +23,12 @@ class CInviteRuleTextRow : public CPrefabGui {
 };
 
 class CInviteRPrefab : public CInviteRuleTextRow {
- public:
-  static constexpr const char* kTypeName = "CInviteRPrefab";
+  PREFAB_TYPE(CInviteRPrefab)
   CInviteRPrefab();
 };
 
 class CAnotherTypeRulePrefab : public CInviteRuleTextRow {
- public:
-  static constexpr const char* kTypeName = "CAnotherTypeRulePrefab";
+  PREFAB_TYPE(CAnotherTypeRulePrefab)
   CAnotherTypeRulePrefab();
 };
 
@@ -46,11 +44,8 @@ class CInvitedRuleContent : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                         \
   ONE(btn_close, Button, 4)
 class CInvitedRulePrefab1 : public CInvitedRuleContent {
- public:
-  static constexpr const char* kTypeName = "CInvitedRulePrefab1";
-  static constexpr const char* kLayout = "/gui/activity_alliance_tip04.gui";
+  PREFAB_PIECE(CInvitedRulePrefab1, "/gui/activity_alliance_tip04.gui")
   explicit CInvitedRulePrefab1(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedRulePrefab1)
 
  protected:
   void VirtualShowed() override;
@@ -64,19 +59,13 @@ class CInvitedRulePrefab1 : public CInvitedRuleContent {
   ONE(lb_code_caption, Label, 5)                      \
   ONE(btn_copy, Button, 6)
 class CInvitedRulePrefab : public CInvitedRuleContent {
- public:
-  static constexpr const char* kTypeName = "CInvitedRulePrefab";
-  static constexpr const char* kLayout = "/gui/friends_tip01.gui";
+  PREFAB_PIECE(CInvitedRulePrefab, "/gui/friends_tip01.gui")
   explicit CInvitedRulePrefab(engine::Scene* scene);
   void Init() override;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInvitedRulePrefab)
 };
 
-class CInvitedRuleUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CInvitedRuleUI";
-  explicit CInvitedRuleUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CInvitedRuleUI final : public CFramedScreen {
+  PREFAB_SCREEN(CInvitedRuleUI)
   std::unique_ptr<CInvitedRuleContent> ui_main;
 
  protected:

@@ -305,8 +305,6 @@ void CGuideHandUI::VirtualTimer(engine::TimerId timer_id, double since_last, dou
   if (timer_id == tick_timer) ui_main->Tick(since_last);
 }
 
-namespace ui_guide_hand {
-void Init() { g_fnCheckCallUI<CGuideHandUI>(); }
-}  // namespace ui_guide_hand
+SCREEN_MODULE_SETUP(ui_guide_hand, CGuideHandUI)
 
 }  // namespace game

@@ -39,9 +39,7 @@ struct GuideHandActionContext {
   ONE(par_thumb, Particle, 6)                        \
   ONE(par_press, Particle, 7)
 class CGuideHandPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CGuideHandPrefab";
-  static constexpr const char* kLayout = "/gui/guide_hand.gui";
+  PREFAB_PIECE(CGuideHandPrefab, "/gui/guide_hand.gui")
   static constexpr const char* kHandCurve = "/curve_anim/yindao_shou.ca";
   static constexpr const char* kTrailTexture = "/image/fangkuai.png";
   static constexpr double tip_border = 10;
@@ -70,7 +68,6 @@ class CGuideHandPrefab final : public CPrefabGui {
   double hand_width = 0, hand_height = 0, tip_max_width = 0;
   std::string tip_text;
   std::optional<ActionContext> table_action_context;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideHandPrefab)
 
  private:
   enum class TipMode { Suitable, Above };
@@ -90,9 +87,7 @@ class CGuideHandPrefab final : public CPrefabGui {
 };
 
 class CGuideHandUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CGuideHandUI";
-  explicit CGuideHandUI(std::string name);
+  PREFAB_SCREEN(CGuideHandUI)
 
   CGuideHandPrefab* ui_main = nullptr;
   engine::TimerId tick_timer = -1;
@@ -106,9 +101,6 @@ class CGuideHandUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double since_last, double, double, double) override;
 };
 
-namespace ui_guide_hand {
-// The module's load: registers CGuideHandUI.
-void Init();
-}  // namespace ui_guide_hand
+SCREEN_MODULE(ui_guide_hand)
 
 }  // namespace game

@@ -173,8 +173,6 @@ void CGuideIndicatorUI::VirtualTimer(engine::TimerId timer_id, double, double el
   if (timer_id == frame_timer) ui_main->Tick(elapsed);
 }
 
-namespace ui_guide_indicator {
-void Init() { g_fnCheckCallUI<CGuideIndicatorUI>(); }
-}  // namespace ui_guide_indicator
+SCREEN_MODULE_SETUP(ui_guide_indicator, CGuideIndicatorUI)
 
 }  // namespace game

@@ -25,9 +25,7 @@ namespace game {
   ONE(par_lb, Particle, 11)                              \
   ONE(par_rb, Particle, 12)
 class CGuideIndicatorPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CGuideIndicatorPrefab";
-  static constexpr const char* kLayout = "/gui/guide.gui";
+  PREFAB_PIECE(CGuideIndicatorPrefab, "/gui/guide.gui")
   explicit CGuideIndicatorPrefab(engine::Scene* scene);
 
   // Every frame while shown: the record's rectangle again, then the layout.
@@ -41,16 +39,13 @@ class CGuideIndicatorPrefab final : public CPrefabGui {
 
   bool showing = false;
   std::optional<CGuideMaskInfo> mask_info;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideIndicatorPrefab)
 
  private:
   void Layout();
 };
 
 class CGuideIndicatorUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CGuideIndicatorUI";
-  explicit CGuideIndicatorUI(std::string name);
+  PREFAB_SCREEN(CGuideIndicatorUI)
   ~CGuideIndicatorUI() override;
 
   CGuideIndicatorPrefab* ui_main = nullptr;
@@ -62,9 +57,6 @@ class CGuideIndicatorUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double elapsed, double, double) override;
 };
 
-namespace ui_guide_indicator {
-// The module's load: registers CGuideIndicatorUI.
-void Init();
-}  // namespace ui_guide_indicator
+SCREEN_MODULE(ui_guide_indicator)
 
 }  // namespace game

@@ -206,11 +206,6 @@ void CGuideParticleUI::VirtualTimer(engine::TimerId timer_id, double, double, do
   if (timer_id == frame_timer && !ui_main->par_effect->fired) Close();
 }
 
-namespace ui_guide_talk {
-void Init() {
-  g_fnCheckCallUI<CGuideTalkUI>();
-  g_fnCheckCallUI<CGuideParticleUI>();
-}
-}  // namespace ui_guide_talk
+SCREEN_MODULE_SETUP(ui_guide_talk, CGuideTalkUI, CGuideParticleUI)
 
 }  // namespace game

@@ -44,23 +44,17 @@ class CGuideTalkBasePrefab : public CPrefabGui {
 };
 
 class CGuideTalkLeftPrefab final : public CGuideTalkBasePrefab {
- public:
-  static constexpr const char* kTypeName = "CGuideTalkLeftPrefab";
-  static constexpr const char* kLayout = "/gui/yindao.gui";
+  PREFAB_TYPE(CGuideTalkLeftPrefab, "/gui/yindao.gui")
   explicit CGuideTalkLeftPrefab(engine::Scene* scene);
 };
 
 class CGuideTalkRightPrefab final : public CGuideTalkBasePrefab {
- public:
-  static constexpr const char* kTypeName = "CGuideTalkRightPrefab";
-  static constexpr const char* kLayout = "/gui/yindao2.gui";
+  PREFAB_TYPE(CGuideTalkRightPrefab, "/gui/yindao2.gui")
   explicit CGuideTalkRightPrefab(engine::Scene* scene);
 };
 
 class CGuideTalkUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CGuideTalkUI";
-  explicit CGuideTalkUI(std::string name);
+  PREFAB_SCREEN(CGuideTalkUI)
 
   // Shows the next queued line, or raises GUIDE_TALK_CLOSE when there is none.
   void NextTalkShow();
@@ -78,17 +72,12 @@ class CGuideTalkUI final : public CUIBaseController {
 
 #define PREFAB_CONTROLS_CGuideParticlePrefab(ONE, ARRAY) ONE(par_effect, Particle, 1)
 class CGuideParticlePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CGuideParticlePrefab";
-  static constexpr const char* kLayout = "/gui/guide_particle.gui";
+  PREFAB_PIECE(CGuideParticlePrefab, "/gui/guide_particle.gui")
   explicit CGuideParticlePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CGuideParticlePrefab)
 };
 
 class CGuideParticleUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CGuideParticleUI";
-  explicit CGuideParticleUI(std::string name);
+  PREFAB_SCREEN(CGuideParticleUI)
 
   CGuideParticlePrefab* ui_main = nullptr;
   engine::TimerId frame_timer = -1;
@@ -99,9 +88,6 @@ class CGuideParticleUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_guide_talk {
-// The module's load: registers CGuideTalkUI and CGuideParticleUI.
-void Init();
-}  // namespace ui_guide_talk
+SCREEN_MODULE(ui_guide_talk)
 
 }  // namespace game

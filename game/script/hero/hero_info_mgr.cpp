@@ -19,7 +19,6 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
 #include "game/script/common/ui_tip_upgrade.h"
-#include "game/script/ui_get_hero_common.h"
 
 namespace game {
 
@@ -126,7 +125,8 @@ void CHeroInfoMgr::HandleSynChanged(const CProtoS2CHeroListResp* list, int messa
   }
   if (!at_entry && !fresh.empty()) {
     Raise(EVTID::HERO_GET_NEW);
-    g_fnOpenGetHeroArrays(fresh);
+    // Each new hero is shown by the get-hero screen.
+    for (int64_t id : fresh) Raise(EVTID::GET_HERO_COMMON_ADD, engine::Args(static_cast<int>(id)));
   }
   Raise(EVTID::HERO_INFO_UPDATE);
 }

@@ -711,11 +711,6 @@ void CHeroDetailsMainUI::OnTabChanged(int tab_id) {
   });
 }
 
-namespace ui_hero_details {
-void Init() {
-  g_fnCheckCallUI<CHeroDetailsMainUI>();
-  g_fnCheckCallUI<CHeroDevelopUI>();
-}
-}  // namespace ui_hero_details
+SCREEN_MODULE_SETUP(ui_hero_details, CHeroDetailsMainUI, CHeroDevelopUI)
 
 }  // namespace game

@@ -163,9 +163,7 @@ class CHeroDetailsPrefab : public CPrefabGui {
   ARRAY(par_unlock, Particle, 61, 6)                   \
   ONE(par_common, Particle, 67)
 class CHeroDevelopPrefab : public CHeroDetailsPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopPrefab";
-  static constexpr const char* kLayout = "/gui/hero_zhujiemian.gui";
+  PREFAB_PIECE(CHeroDevelopPrefab, "/gui/hero_zhujiemian.gui")
   explicit CHeroDevelopPrefab(engine::Scene* scene);
 
   std::optional<int> is_max;
@@ -177,8 +175,6 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
   int64_t fianl_up_lv = 0;
   std::optional<int> label_drama_id;
   std::optional<int> drama_id;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroDevelopPrefab)
 
   void CHeroDevelopPrefab_Init(HeroPtr record, std::optional<int> max);
   void CHeroDevelopPrefab_InitPos();
@@ -223,9 +219,7 @@ class CHeroDevelopPrefab : public CHeroDetailsPrefab {
 };
 
 class CHeroDevelopUI : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopUI";
-  explicit CHeroDevelopUI(std::string name);
+  PREFAB_SCREEN(CHeroDevelopUI)
   CHeroDevelopPrefab* hero_develop = nullptr;
   int64_t hero_id = 0;
   std::optional<int> sign;
@@ -236,9 +230,7 @@ class CHeroDevelopUI : public CUIBaseController {
 };
 
 class CHeroDetailsMainUI : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroDetailsMainUI";
-  explicit CHeroDetailsMainUI(std::string name);
+  PREFAB_SCREEN(CHeroDetailsMainUI)
   CVanoCommonBgPrefab* hero_bg = nullptr;
   int tab_sel = 1;
   int64_t hero_id = 0;
@@ -256,9 +248,6 @@ class CHeroDetailsMainUI : public CUIBaseController {
   bool back_shown = true;
 };
 
-namespace ui_hero_details {
-// The module's load: registers the window and the develop page's screen.
-void Init();
-}  // namespace ui_hero_details
+SCREEN_MODULE(ui_hero_details)
 
 }  // namespace game

@@ -252,12 +252,6 @@ CHeroDevelopGetTipUI::CHeroDevelopGetTipUI(std::string name)
   });
 }
 
-namespace ui_hero_develop_tip {
-void Init() {
-  g_fnCheckCallUI<CHeroDevelopEquipTipUI>();
-  g_fnCheckCallUI<CHeroDevelopComposeTipUI>();
-  g_fnCheckCallUI<CHeroDevelopGetTipUI>();
-}
-}  // namespace ui_hero_develop_tip
+SCREEN_MODULE_SETUP(ui_hero_develop_tip, CHeroDevelopEquipTipUI, CHeroDevelopComposeTipUI, CHeroDevelopGetTipUI)
 
 }  // namespace game

@@ -25,9 +25,7 @@ namespace game {
   ONE(btn_main, Button, 8)                              \
   ONE(btn_close, Button, 9)
 class CHeroGetEquipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGetEquipPrefab";
-  static constexpr const char* kLayout = "/gui/hero_daojuxiangqing_tip.gui";
+  PREFAB_PIECE(CHeroGetEquipPrefab, "/gui/hero_daojuxiangqing_tip.gui")
   explicit CHeroGetEquipPrefab(engine::Scene* scene);
 
   int64_t item_id = 0;
@@ -35,8 +33,6 @@ class CHeroGetEquipPrefab : public CPrefabGui {
   HeroPtr hero_info;
   ItemPtr item_info;
   int sign = 0;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetEquipPrefab)
 
   void CHeroGetEquipPrefab_Init(int64_t item, int slot, HeroPtr record, int view);
   void CHeroGetEquipPrefab_InitEquip();
@@ -49,9 +45,7 @@ class CHeroGetEquipPrefab : public CPrefabGui {
 };
 
 class CHeroDevelopEquipTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopEquipTipUI";
-  explicit CHeroDevelopEquipTipUI(std::string name);
+  PREFAB_SCREEN(CHeroDevelopEquipTipUI)
   CHeroGetEquipPrefab* ui_equip_tip = nullptr;
 };
 
@@ -65,16 +59,12 @@ class CHeroDevelopEquipTipUI final : public CCommonPopupUI {
   ARRAY(btn_part, Button, 11, 3)                                 \
   ARRAY(lb_part, Label, 21, 3)
 class CHeroDevelopComposeTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopComposeTipPrefab";
-  static constexpr const char* kLayout = "/gui/hero_daojuhecheng_tip.gui";
+  PREFAB_PIECE(CHeroDevelopComposeTipPrefab, "/gui/hero_daojuhecheng_tip.gui")
   explicit CHeroDevelopComposeTipPrefab(engine::Scene* scene);
 
   int64_t item_id = 0;
   int64_t hero_id = 0;
   int inventory_id = 0;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroDevelopComposeTipPrefab)
 
   void CHeroDevelopComposeTipPrefab_Init(int64_t item, int64_t hero, int slot);
   void CHeroDevelopComposeTipPrefab_Update();
@@ -83,9 +73,7 @@ class CHeroDevelopComposeTipPrefab : public CPrefabGui {
 };
 
 class CHeroDevelopComposeTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopComposeTipUI";
-  explicit CHeroDevelopComposeTipUI(std::string name);
+  PREFAB_SCREEN(CHeroDevelopComposeTipUI)
   CHeroDevelopComposeTipPrefab* ui_get_tip = nullptr;
 };
 
@@ -108,13 +96,10 @@ class CHeroDevelopComposeTipUI final : public CCommonPopupUI {
   ONE(btn_go_3, Button, 33)                             \
   ONE(img_row_3, Image, 34)
 class CHeroGetPropsPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGetPropsPrefab";
-  static constexpr const char* kLayout = "/gui/hero_huoqvdaoju_tip.gui";
+  PREFAB_PIECE(CHeroGetPropsPrefab, "/gui/hero_huoqvdaoju_tip.gui")
   explicit CHeroGetPropsPrefab(engine::Scene* scene);
 
   int64_t item_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetPropsPrefab)
 
   void CHeroGetPropsPrefab_Init(int64_t item);
   void CHeroGetPropsPrefab_ToPve(int64_t mission);
@@ -122,15 +107,10 @@ class CHeroGetPropsPrefab : public CPrefabGui {
 };
 
 class CHeroDevelopGetTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroDevelopGetTipUI";
-  explicit CHeroDevelopGetTipUI(std::string name);
+  PREFAB_SCREEN(CHeroDevelopGetTipUI)
   CHeroGetPropsPrefab* ui_get_tip = nullptr;
 };
 
-namespace ui_hero_develop_tip {
-// The module's load: registers the three tips.
-void Init();
-}  // namespace ui_hero_develop_tip
+SCREEN_MODULE(ui_hero_develop_tip)
 
 }  // namespace game

@@ -277,11 +277,6 @@ void CHeroUseExpItemUI::VirtualHide() {
   CCommonPopupUI::VirtualHide();
 }
 
-namespace ui_hero_exp_item {
-void Init() {
-  g_fnCheckCallUI<CHeroExpItemUI>();
-  g_fnCheckCallUI<CHeroUseExpItemUI>();
-}
-}  // namespace ui_hero_exp_item
+SCREEN_MODULE_SETUP(ui_hero_exp_item, CHeroExpItemUI, CHeroUseExpItemUI)
 
 }  // namespace game

@@ -28,13 +28,11 @@ bool g_fnHeroRoomIsFull(const CHeroInfo& hero);
   ONE(lb_desc, Label, 3)                                  \
   ONE(btn_use, Button, 4)
 class CHeroUseExpItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroUseExpItemPrefab";
+  PREFAB_PIECE(CHeroUseExpItemPrefab)
   CHeroUseExpItemPrefab(ItemPtr item, std::optional<int64_t> hero);
 
   ItemPtr item_info;
   std::optional<int64_t> hero_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroUseExpItemPrefab)
 
   void UseItem();
 
@@ -44,13 +42,9 @@ class CHeroUseExpItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroExpUseMainPrefab(ONE, ARRAY) ONE(scl_item, ScrollList, 1)
 class CHeroExpUseMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroExpUseMainPrefab";
-  static constexpr const char* kLayout = "/gui/hero_exp_use_main.gui";
+  PREFAB_PIECE(CHeroExpUseMainPrefab, "/gui/hero_exp_use_main.gui")
   static constexpr const char* kRowLayout = "/gui/hero_exp_use_item.gui";
   explicit CHeroExpUseMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroExpUseMainPrefab)
 
   void Init(std::optional<int64_t> hero_id);
   // The owned experience items by experience value, then item id, both ascending.
@@ -58,9 +52,7 @@ class CHeroExpUseMainPrefab : public CPrefabGui {
 };
 
 class CHeroExpItemUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroExpItemUI";
-  explicit CHeroExpItemUI(std::string name);
+  PREFAB_SCREEN(CHeroExpItemUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
   CHeroExpUseMainPrefab* hero_exp_main = nullptr;
@@ -93,9 +85,7 @@ class CHeroExpItemUI final : public CUIBaseController {
   ONE(img_item, Image, 15)                            \
   ONE(lb_count, Label, 16)
 class CHeroExpTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroExpTipPrefab";
-  static constexpr const char* kLayout = "/gui/hero_jingyantisheng_tip.gui";
+  PREFAB_PIECE(CHeroExpTipPrefab, "/gui/hero_jingyantisheng_tip.gui")
   explicit CHeroExpTipPrefab(engine::Scene* scene);
   ~CHeroExpTipPrefab() override;
 
@@ -103,8 +93,6 @@ class CHeroExpTipPrefab : public CPrefabGui {
   const CHeroInfo* hero_info = nullptr;
   int64_t item_use_num = 0;
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroExpTipPrefab)
 
   // False (with a console line) when the hero is not owned.
   bool Init(int32_t item, int64_t hero_id);
@@ -128,9 +116,7 @@ class CHeroExpTipPrefab : public CPrefabGui {
 };
 
 class CHeroUseExpItemUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroUseExpItemUI";
-  explicit CHeroUseExpItemUI(std::string name);
+  PREFAB_SCREEN(CHeroUseExpItemUI)
 
   CHeroExpTipPrefab* ui_exp_tip = nullptr;
 
@@ -139,9 +125,6 @@ class CHeroUseExpItemUI final : public CCommonPopupUI {
   void VirtualHide() override;
 };
 
-namespace ui_hero_exp_item {
-// The module's load: registers the item screen and the use tip.
-void Init();
-}  // namespace ui_hero_exp_item
+SCREEN_MODULE(ui_hero_exp_item)
 
 }  // namespace game

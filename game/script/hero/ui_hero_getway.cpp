@@ -298,11 +298,9 @@ void CHeroGetGradePrefab::Refresh() {
 
 // ---------------------------------------------------------------- screen
 
-Cui_hero_getwayUI::Cui_hero_getwayUI(std::string name) : CUIBaseController(std::move(name)) {
+Cui_hero_getwayUI::Cui_hero_getwayUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::HEROGETWAY_CLOSE); });
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::HEROGETWAY_CLOSE)});
   ui_way_PVE = CreatePrefab<CHeroGetPVEPrefab>(gui_scene);
   ui_way_Grade = CreatePrefab<CHeroGetGradePrefab>(gui_scene);
   ui_way_Another = CreatePrefab<CHeroGetOtherPrefab>(gui_scene);
@@ -345,21 +343,19 @@ void Cui_hero_getwayUI::OnOpen(const engine::EventArgs& args) {
 }
 
 void Cui_hero_getwayUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (ui_main) ui_main->Visible(true, true);
 }
 
 void Cui_hero_getwayUI::VirtualHide() {
   if (ui_main) ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 void Cui_hero_getwayUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
   if (timer_id == refresh_timer && IsShowing() && ui_main) ui_main->Refresh();
 }
 
-namespace ui_hero_getway {
-void Init() { g_fnCheckCallUI<Cui_hero_getwayUI>(); }
-}  // namespace ui_hero_getway
+SCREEN_MODULE_SETUP(ui_hero_getway, Cui_hero_getwayUI)
 
 }  // namespace game

@@ -9,10 +9,10 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 // The way value of the hero's row; "" without one.
 std::string g_fnHeroGetWay(int64_t hero_id);
@@ -31,14 +31,11 @@ class CHeroGetFormPrefab : public CPrefabGui {
   ONE(lb_body, Label, 4)                                \
   ONE(lb_body2, Label, 5)
 class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroGetOtherPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tip04.gui";
+  PREFAB_PIECE(CHeroGetOtherPrefab, "/gui/hero_tip04.gui")
   explicit CHeroGetOtherPrefab(engine::Scene* scene);
 
   std::string get_path;
   int64_t hero_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetOtherPrefab)
 
   void Init(std::string value, int64_t hero);
   void OnWayClick();
@@ -55,13 +52,10 @@ class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
   ONE(lb_stage, Label, 5)                             \
   ONE(img_stage, Image, 6)
 class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroGetPVEPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tip02.gui";
+  PREFAB_PIECE(CHeroGetPVEPrefab, "/gui/hero_tip02.gui")
   explicit CHeroGetPVEPrefab(engine::Scene* scene);
 
   std::optional<int64_t> _path;  // the mission id
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetPVEPrefab)
 
   // value: a way of kind 1.
   void Init(const std::string& value);
@@ -73,11 +67,9 @@ class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
   ONE(img_got, Image, 2)                               \
   ONE(btn_hero, Button, 3)
 class CHeroInGradePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroInGradePrefab";
+  PREFAB_PIECE(CHeroInGradePrefab)
   explicit CHeroInGradePrefab(int64_t id);
   int64_t hero_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroInGradePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -94,31 +86,25 @@ class CHeroInGradePrefab : public CPrefabGui {
   ONE(lb_time, Label, 8)                                \
   ONE(scl_list, ScrollList, 9)
 class CHeroGetGradePrefab : public CHeroGetFormPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroGetGradePrefab";
-  static constexpr const char* kLayout = "/gui/hero_tip03.gui";
+  PREFAB_PIECE(CHeroGetGradePrefab, "/gui/hero_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/hero_tip03_item.gui";
   static constexpr int64_t kRotationBonusRow = 9999;
   explicit CHeroGetGradePrefab(engine::Scene* scene);
 
   int64_t hero_id = 0;
   int64_t time = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGetGradePrefab)
 
   void Init(int64_t hero, int64_t end_time);
   void Refresh() override;
 };
 
-class Cui_hero_getwayUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "Cui_hero_getwayUI";
-  explicit Cui_hero_getwayUI(std::string name);
+class Cui_hero_getwayUI final : public CFramedScreen {
+  PREFAB_SCREEN(Cui_hero_getwayUI)
 
   CHeroGetPVEPrefab* ui_way_PVE = nullptr;
   CHeroGetGradePrefab* ui_way_Grade = nullptr;
   CHeroGetOtherPrefab* ui_way_Another = nullptr;
   CHeroGetFormPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   engine::TimerId refresh_timer = -1;
 
   void OnOpen(const engine::EventArgs& args);
@@ -132,9 +118,6 @@ class Cui_hero_getwayUI final : public CUIBaseController {
 // Closes the screen stack and opens the hero's details at maximum values over the hero window.
 void g_fnHeroGetWayShowHero(int64_t hero_id);
 
-namespace ui_hero_getway {
-// The module's load: registers the screen.
-void Init();
-}  // namespace ui_hero_getway
+SCREEN_MODULE(ui_hero_getway)
 
 }  // namespace game

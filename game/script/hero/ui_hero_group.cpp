@@ -188,11 +188,6 @@ CHeroGroupTipUI::CHeroGroupTipUI(std::string name) : CCommonPopupUI(std::move(na
   });
 }
 
-namespace ui_hero_group {
-void Init() {
-  g_fnCheckCallUI<CHeroGroupUI>();
-  g_fnCheckCallUI<CHeroGroupTipUI>();
-}
-}  // namespace ui_hero_group
+SCREEN_MODULE_SETUP(ui_hero_group, CHeroGroupUI, CHeroGroupTipUI)
 
 }  // namespace game

@@ -19,13 +19,11 @@ int g_fnHeroGroupSkillNeed(int index);
   ONE(img_got, Image, 2)                                 \
   ONE(btn_select, Button, 3)
 class CHeroGroupItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGroupItemPrefab";
+  PREFAB_PIECE(CHeroGroupItemPrefab)
   explicit CHeroGroupItemPrefab(int64_t id);
 
   int64_t hero_id = 0;
   const CHeroInfo* hero_info = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -37,14 +35,12 @@ class CHeroGroupItemPrefab : public CPrefabGui {
   ONE(lb_name, Label, 3)                             \
   ONE(img_bg, Image, 4)
 class CHeroGroupPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGroupPrefab";
+  PREFAB_PIECE(CHeroGroupPrefab)
   static constexpr const char* kMemberLayout = "/gui/hero_zuhe_item_item.gui";
   explicit CHeroGroupPrefab(SHeroGroup group);
 
   SHeroGroup group_info;
   int group_hero_got_count = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupPrefab)
 
   void UpdateGroup();
 
@@ -54,13 +50,9 @@ class CHeroGroupPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroGroupMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroGroupMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGroupMainPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tongyongdi.gui";
+  PREFAB_PIECE(CHeroGroupMainPrefab, "/gui/hero_tongyongdi.gui")
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_item.gui";
   explicit CHeroGroupMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGroupMainPrefab)
 
   void UpdateGroup();
   // Scrolls the group's own row into view; an unknown group changes nothing.
@@ -68,9 +60,7 @@ class CHeroGroupMainPrefab : public CPrefabGui {
 };
 
 class CHeroGroupUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroGroupUI";
-  explicit CHeroGroupUI(std::string name);
+  PREFAB_SCREEN(CHeroGroupUI)
 
   CHeroGroupMainPrefab* group_main = nullptr;
 
@@ -87,15 +77,13 @@ class CHeroGroupUI final : public CUIBaseController {
   ONE(lb_text_off, Label, 3)                                 \
   ONE(lb_count_off, Label, 4)
 class CHeroGourpInfoItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGourpInfoItemPrefab";
+  PREFAB_PIECE(CHeroGourpInfoItemPrefab)
   CHeroGourpInfoItemPrefab(int64_t skill, bool unlock, int count, int idx);
 
   int64_t group_skill = 0;
   bool skill_unlock = false;
   int group_hero_got_count = 0;
   int index = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGourpInfoItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -105,28 +93,19 @@ class CHeroGourpInfoItemPrefab : public CPrefabGui {
   ONE(lb_name, Label, 1)                                   \
   ONE(scl_skill, ScrollList, 2)
 class CHeroGourpInfoBgPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroGourpInfoBgPrefab";
-  static constexpr const char* kLayout = "/gui/hero_zuhe_tip.gui";
+  PREFAB_PIECE(CHeroGourpInfoBgPrefab, "/gui/hero_zuhe_tip.gui")
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_tip_item.gui";
   explicit CHeroGourpInfoBgPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroGourpInfoBgPrefab)
 
   void UpdateGroupSkill(double x, double y, int64_t group_id, int count);
 };
 
 class CHeroGroupTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroGroupTipUI";
-  explicit CHeroGroupTipUI(std::string name);
+  PREFAB_SCREEN(CHeroGroupTipUI)
 
   CHeroGourpInfoBgPrefab* panel = nullptr;
 };
 
-namespace ui_hero_group {
-// The module's load: registers the group page and the group tip.
-void Init();
-}  // namespace ui_hero_group
+SCREEN_MODULE(ui_hero_group)
 
 }  // namespace game

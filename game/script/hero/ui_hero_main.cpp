@@ -29,24 +29,16 @@ ECorner HeroCorner(std::optional<int64_t> hero_id = std::nullopt) {
   return corners->ShowCorner(ECornerType::Hero, args);
 }
 
-struct TabRow {
-  EHeroTabType kind;
-  int open_event;
-  int close_event;
-  const char* selected_img;
-  const char* unselected_img;
-  const char* title_key;
-  bool (*badge)();
+// Keyed by EHeroTabType.
+const CSideTabRow kTabs[] = {
+    {static_cast<int>(EHeroTabType::HeroList), "/image/gui_2/button_2_liebiao2.png",
+     "/image/gui_2/button_2_liebiao1.png", "hero_list", EVTID::HERO_LIST_OPEN, EVTID::HERO_LIST_CLOSE,
+     [] { return HeroCorner() == ECorner::RedPoint; }},
+    {static_cast<int>(EHeroTabType::HeroGroup), "/image/gui_2/button_2_zuhe1.png", "/image/gui_2/button_2_zuhe2.png",
+     "hero_group", EVTID::HERO_GROUP_OPEN, EVTID::HERO_GROUP_CLOSE, [] { return false; }},
 };
 
-const TabRow kTabs[] = {
-    {EHeroTabType::HeroList, EVTID::HERO_LIST_OPEN, EVTID::HERO_LIST_CLOSE, "/image/gui_2/button_2_liebiao2.png",
-     "/image/gui_2/button_2_liebiao1.png", "hero_list", [] { return HeroCorner() == ECorner::RedPoint; }},
-    {EHeroTabType::HeroGroup, EVTID::HERO_GROUP_OPEN, EVTID::HERO_GROUP_CLOSE, "/image/gui_2/button_2_zuhe1.png",
-     "/image/gui_2/button_2_zuhe2.png", "hero_group", [] { return false; }},
-};
-
-const TabRow& Tab(int id) { return kTabs[id == static_cast<int>(EHeroTabType::HeroGroup) ? 1 : 0]; }
+const CSideTabRow& Tab(int id) { return kTabs[id == static_cast<int>(EHeroTabType::HeroGroup) ? 1 : 0]; }
 
 // Runs fn after delay seconds unless the piece is gone by then; 0 runs at once.
 int Later(double delay, std::weak_ptr<const int> alive, std::function<void()> fn) {
@@ -268,7 +260,7 @@ CHeroMainUI::CHeroMainUI(std::string name) : CUIBaseController(std::move(name)) 
       },
       [] { CUIManage::Singleton().CloseStack(); });
   com_bg->ClearTab();
-  for (const TabRow& tab : kTabs) com_bg->AddOneTab(ValueKey(static_cast<int>(tab.kind)), tab.selected_img, tab.unselected_img);
+  com_bg->AddTabs(kTabs);
   com_bg->SelOneTab(ValueKey(tab_sel));
   com_bg->Visible(false);
   SetEventCallback(EVTID::HERO_MAIN_OPEN, [this](const engine::EventArgs& args) { OnOpen(args.i); });
@@ -283,11 +275,11 @@ void CHeroMainUI::OnOpen(int group) {
 }
 
 void CHeroMainUI::SetTabBadges() {
-  for (const TabRow& tab : kTabs) com_bg->SetTabCorner(ValueKey(static_cast<int>(tab.kind)), tab.badge(), true);
+  for (const CSideTabRow& tab : kTabs) com_bg->SetTabCorner(ValueKey(tab.key), tab.badge(), true);
 }
 
 void CHeroMainUI::OpenTab() {
-  const TabRow& tab = Tab(tab_sel);
+  const CSideTabRow& tab = Tab(tab_sel);
   if (group_id != 0) {
     Raise(tab.open_event, group_id);
     group_id = 0;
@@ -315,11 +307,6 @@ void CHeroMainUI::VirtualHide() {
   com_bg->Visible(false);
 }
 
-namespace ui_hero_main {
-void Init() {
-  g_fnCheckCallUI<CHeroMainUI>();
-  g_fnCheckCallUI<CHeroListUI>();
-}
-}  // namespace ui_hero_main
+SCREEN_MODULE_SETUP(ui_hero_main, CHeroMainUI, CHeroListUI)
 
 }  // namespace game

@@ -61,12 +61,10 @@ struct CHeroListCurveData {
   ONE(img_red, Image, 7)                                \
   ONE(btn_details, Button, 8)
 class CHeroListItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroListItemPrefab";
+  PREFAB_PIECE(CHeroListItemPrefab)
   explicit CHeroListItemPrefab(const CHeroInfo* hero);
 
   int64_t hero_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -77,13 +75,11 @@ class CHeroListItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroListPrefab(ONE, ARRAY) ONE(scl_cards, ScrollList, 1)
 class CHeroListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroListPrefab";
+  PREFAB_PIECE(CHeroListPrefab)
   static constexpr const char* kCardLayout = "/gui/hero_liebiao_item1_1.gui";
   CHeroListPrefab(int row, std::vector<const CHeroInfo*> heroes, CHeroListCurveData* curve_data);
 
   int row = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -95,9 +91,7 @@ class CHeroListPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroListMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroListMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroListMainPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tongyongdi.gui";
+  PREFAB_PIECE(CHeroListMainPrefab, "/gui/hero_tongyongdi.gui")
   static constexpr const char* kRowLayout = "/gui/hero_liebiao_item1_0.gui";
   static constexpr const char* kCutInName = "CHeroListUI/CHeroListMainPrefab";
   static constexpr double kMaskSeconds = 0.73;
@@ -105,7 +99,6 @@ class CHeroListMainPrefab : public CPrefabGui {
   CHeroListMainPrefab(engine::Scene* scene, CCommonEffectMaskPrefab* mask);
   ~CHeroListMainPrefab() override;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroListMainPrefab)
   double visible_height = 0;
   double row_height = 0;
   CHeroListCurveData curve_data;
@@ -127,17 +120,12 @@ class CHeroListMainPrefab : public CPrefabGui {
 // The button that opens the experience items without a hero (not shown by the list).
 #define PREFAB_CONTROLS_CHeroAddExpPrefab(ONE, ARRAY) ONE(btn_add, Button, 1)
 class CHeroAddExpPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroAddExpPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tongyongdi_2.gui";
+  PREFAB_PIECE(CHeroAddExpPrefab, "/gui/hero_tongyongdi_2.gui")
   explicit CHeroAddExpPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroAddExpPrefab)
 };
 
 class CHeroListUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroListUI";
-  explicit CHeroListUI(std::string name);
+  PREFAB_SCREEN(CHeroListUI)
 
   CCommonEffectMaskPrefab* mask = nullptr;
   CHeroListMainPrefab* list_main = nullptr;
@@ -148,9 +136,7 @@ class CHeroListUI final : public CUIBaseController {
 };
 
 class CHeroMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroMainUI";
-  explicit CHeroMainUI(std::string name);
+  PREFAB_SCREEN(CHeroMainUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
   int tab_sel = 1;
@@ -168,9 +154,6 @@ class CHeroMainUI final : public CUIBaseController {
   void CloseTab();
 };
 
-namespace ui_hero_main {
-// The module's load: registers the window and the list.
-void Init();
-}  // namespace ui_hero_main
+SCREEN_MODULE(ui_hero_main)
 
 }  // namespace game

@@ -85,17 +85,14 @@ void CHeroSelectMainPrefab::UpdateAll(std::optional<int32_t> item, std::optional
   }
 }
 
-CHeroSelectUI::CHeroSelectUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::HERO_SELECT_CLOSE); });
-  select_main = CreatePrefab<CHeroSelectMainPrefab>(gui_scene);
-  com_bg->Visible(false);
-  select_main->Visible(false);
+CHeroSelectUI::CHeroSelectUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .back = Raising(EVTID::HERO_SELECT_CLOSE),
+             .back_shown = BackButton::WhileReturnable, .title = "hero_select", .hidden = true});
+  select_main = CreateFramed<CHeroSelectMainPrefab>(gui_scene);
   SetEventCallback(EVTID::HERO_SELECT_OPEN, [this](const engine::EventArgs& args) {
     select_main->UpdateAll(args.i, std::nullopt, true);
     Init();
-    com_bg->SetTitle(g_fnStringFormat("hero_select"));
+    ui_bg->SetTitle(g_fnStringFormat("hero_select"));
   });
   SetEventCallback(EVTID::HERO_SELECT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::HERO_INFO_UPDATE, [this](const engine::EventArgs& args) {
@@ -103,22 +100,6 @@ CHeroSelectUI::CHeroSelectUI(std::string name) : CUIBaseController(std::move(nam
   }, false);
 }
 
-void CHeroSelectUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("hero_select"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  select_main->Visible(true, true);
-}
-
-void CHeroSelectUI::VirtualHide() {
-  select_main->Visible(false);
-  com_bg->Visible(false);
-}
-
-void CHeroSelectUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
-
-namespace ui_hero_select {
-void Init() { g_fnCheckCallUI<CHeroSelectUI>(); }
-}  // namespace ui_hero_select
+SCREEN_MODULE_SETUP(ui_hero_select, CHeroSelectUI)
 
 }  // namespace game

@@ -8,11 +8,11 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
 class CHeroInfo;
-class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CHeroSelectItemPrefab(ONE, ARRAY) \
   ONE(img_hero, Image, 1)                                 \
@@ -24,13 +24,11 @@ class CVanoCommonBgPrefab;
   ONE(lb_exp, Label, 7)                                   \
   ONE(btn_select, Button, 8)
 class CHeroSelectItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSelectItemPrefab";
+  PREFAB_PIECE(CHeroSelectItemPrefab)
   CHeroSelectItemPrefab(const CHeroInfo* hero, int32_t item);
 
   int64_t hero_id = 0;
   int32_t item_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectItemPrefab)
 
   void OnSelect();
 
@@ -43,13 +41,11 @@ class CHeroSelectItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroSelectPrefab(ONE, ARRAY) ONE(scl_cards, ScrollList, 1)
 class CHeroSelectPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSelectPrefab";
+  PREFAB_PIECE(CHeroSelectPrefab)
   static constexpr const char* kCardLayout = "/gui/hero_liebiao_item2_1.gui";
   CHeroSelectPrefab(int row, std::vector<const CHeroInfo*> heroes, int32_t item);
 
   int row = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -61,36 +57,22 @@ class CHeroSelectPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroSelectMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroSelectMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSelectMainPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tongyongdi.gui";
+  PREFAB_PIECE(CHeroSelectMainPrefab, "/gui/hero_tongyongdi.gui")
   static constexpr const char* kRowLayout = "/gui/hero_liebiao_item2_0.gui";
   explicit CHeroSelectMainPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSelectMainPrefab)
 
   void UpdateAll(std::optional<int32_t> item = std::nullopt, std::optional<int64_t> hero_id = std::nullopt,
                  bool start_at_top = false);
 };
 
-class CHeroSelectUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroSelectUI";
-  explicit CHeroSelectUI(std::string name);
+class CHeroSelectUI final : public CFramedScreen {
+  PREFAB_SCREEN(CHeroSelectUI)
 
-  CVanoCommonBgPrefab* com_bg = nullptr;
   CHeroSelectMainPrefab* select_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
-namespace ui_hero_select {
-// The module's load: registers the screen.
-void Init();
-}  // namespace ui_hero_select
+SCREEN_MODULE(ui_hero_select)
 
 }  // namespace game

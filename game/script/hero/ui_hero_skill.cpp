@@ -260,11 +260,6 @@ CHeroSkillTipUI::CHeroSkillTipUI(std::string name) : CCommonPopupUI(std::move(na
   });
 }
 
-namespace ui_hero_skill {
-void Init() {
-  g_fnCheckCallUI<CHeroSkillUI>();
-  g_fnCheckCallUI<CHeroSkillTipUI>();
-}
-}  // namespace ui_hero_skill
+SCREEN_MODULE_SETUP(ui_hero_skill, CHeroSkillUI, CHeroSkillTipUI)
 
 }  // namespace game

@@ -24,8 +24,7 @@ namespace game {
   ONE(btn_lock, Button, 8)                               \
   ONE(img_lock, Image, 9)
 class CHeroSkillItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillItemPrefab";
+  PREFAB_PIECE(CHeroSkillItemPrefab)
   static constexpr double kMinRowHeight = 105;
   CHeroSkillItemPrefab(HeroPtr record, int64_t skill, bool unlock, int row_index, double x, double y);
   HeroPtr hero_info;
@@ -34,7 +33,6 @@ class CHeroSkillItemPrefab : public CPrefabGui {
   int index = 0;
   double offset_x = 0;
   double offset_y = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillItemPrefab)
 
   void OnSkillClick();
   void OnLockClick();
@@ -45,12 +43,10 @@ class CHeroSkillItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroSkillGroupItemPrefab(ONE, ARRAY) ONE(btn_head, Button, 1)
 class CHeroSkillGroupItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillGroupItemPrefab";
+  PREFAB_PIECE(CHeroSkillGroupItemPrefab)
   CHeroSkillGroupItemPrefab(int64_t hero, int64_t group) : CPrefabGui(kTypeName), hero_id(hero), group_id(group) {}
   int64_t hero_id = 0;
   int64_t group_id = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillGroupItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -79,15 +75,12 @@ class CHeroSkillGroupItemPrefab : public CPrefabGui {
   ONE(img_hp_icon, Image, 20)                        \
   ONE(img_atk_icon, Image, 21)
 class CHeroSkillPrefab : public CHeroDetailsPrefab {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillPrefab";
-  static constexpr const char* kLayout = "/gui/hero_jineng.gui";
+  PREFAB_PIECE(CHeroSkillPrefab, "/gui/hero_jineng.gui")
   static constexpr const char* kSkillRow = "/gui/hero_jineng_item1.gui";
   static constexpr const char* kMemberRow = "/gui/hero_jineng_item2.gui";
   explicit CHeroSkillPrefab(engine::Scene* scene);
 
   bool is_max = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillPrefab)
 
   void CHeroSkillPrefab_SetHeroInfo(HeroPtr record, const std::string& flag);
   void CHeroSkillPrefab_InitPos();
@@ -105,9 +98,7 @@ class CHeroSkillPrefab : public CHeroDetailsPrefab {
 };
 
 class CHeroSkillUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillUI";
-  explicit CHeroSkillUI(std::string name);
+  PREFAB_SCREEN(CHeroSkillUI)
   CHeroSkillPrefab* hero_skill = nullptr;
   int64_t hero_id = 0;
   std::string sign;
@@ -121,8 +112,7 @@ class CHeroSkillUI final : public CUIBaseController {
   ONE(lb_text, Label, 1)                                     \
   ONE(lb_text_locked, Label, 2)
 class CHeroSkillInfoItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillInfoItemPrefab";
+  PREFAB_PIECE(CHeroSkillInfoItemPrefab)
   CHeroSkillInfoItemPrefab(int skill_index_, int64_t strength, int64_t skill, std::string soldier)
       : CPrefabGui(kTypeName), skill_index(skill_index_), strength_lv(strength), hero_skill(skill),
         soldier_name(std::move(soldier)) {}
@@ -130,7 +120,6 @@ class CHeroSkillInfoItemPrefab : public CPrefabGui {
   int64_t strength_lv = 0;
   int64_t hero_skill = 0;
   std::string soldier_name;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillInfoItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -144,14 +133,11 @@ class CHeroSkillInfoItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 5)                                  \
   ONE(scl_text, ScrollList, 6)
 class CHeroSkillInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillInfoPrefab";
-  static constexpr const char* kLayout = "/gui/hero_jineng_tip.gui";
+  PREFAB_PIECE(CHeroSkillInfoPrefab, "/gui/hero_jineng_tip.gui")
   static constexpr const char* kTextRow = "/gui/hero_jineng_tip_item.gui";
   explicit CHeroSkillInfoPrefab(engine::Scene* scene);
   double base_x = 0;
   double base_y = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHeroSkillInfoPrefab)
 
   void CHeroSkillInfoPrefab_Update(double x, double y, int64_t skill, int64_t level, int index,
                                    const std::string& soldier, int64_t hero_id);
@@ -160,15 +146,10 @@ class CHeroSkillInfoPrefab : public CPrefabGui {
 };
 
 class CHeroSkillTipUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CHeroSkillTipUI";
-  explicit CHeroSkillTipUI(std::string name);
+  PREFAB_SCREEN(CHeroSkillTipUI)
   CHeroSkillInfoPrefab* ui_tip = nullptr;
 };
 
-namespace ui_hero_skill {
-// The module's load: registers the skill page's screen and the skill tip.
-void Init();
-}  // namespace ui_hero_skill
+SCREEN_MODULE(ui_hero_skill)
 
 }  // namespace game

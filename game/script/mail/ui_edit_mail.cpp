@@ -122,8 +122,6 @@ CMailEditUI::CMailEditUI(std::string name) : CCommonPopupUI(std::move(name), EVT
   }, false);
 }
 
-namespace ui_edit_mail {
-void Init() { g_fnCheckCallUI<CMailEditUI>(); }
-}  // namespace ui_edit_mail
+SCREEN_MODULE_SETUP(ui_edit_mail, CMailEditUI)
 
 }  // namespace game

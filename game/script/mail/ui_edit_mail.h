@@ -20,9 +20,7 @@ namespace game {
   ONE(btn_contacts, Button, 9)                          \
   ONE(elb_import, RichEdit, 10)
 class CMailEditMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailEditMainPrefab";
-  static constexpr const char* kLayout = "/gui/mail_bianji.gui";
+  PREFAB_PIECE(CMailEditMainPrefab, "/gui/mail_bianji.gui")
   explicit CMailEditMainPrefab(engine::Scene* scene);
 
   void UpdateRecipient(std::optional<std::string> id, std::optional<std::string> name, int send_type);
@@ -36,7 +34,6 @@ class CMailEditMainPrefab : public CPrefabGui {
   std::optional<std::string> role_name;
   int send_type = 0;
   std::string last_content;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailEditMainPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -49,15 +46,10 @@ class CMailEditMainPrefab : public CPrefabGui {
 };
 
 class CMailEditUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CMailEditUI";
-  explicit CMailEditUI(std::string name);
+  PREFAB_SCREEN(CMailEditUI)
   CMailEditMainPrefab* ui_mail_edit = nullptr;
 };
 
-namespace ui_edit_mail {
-// The module load: registers the compose screen.
-void Init();
-}  // namespace ui_edit_mail
+SCREEN_MODULE(ui_edit_mail)
 
 }  // namespace game

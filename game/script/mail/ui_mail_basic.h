@@ -52,9 +52,7 @@ class CMailNormalBgPrefab : public CPrefabGui {
   ONE(btn_select, Button, 8)                             \
   ONE(btn_batch, Button, 9)
 class CMailTitleItemPrefab : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CMailTitleItemPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_item01.gui";
+  PREFAB_PIECE(CMailTitleItemPrefab, "/gui/mail_main_item01.gui")
   CMailTitleItemPrefab(CGameRadioBoxManager* group, CMailMsg* mail, int mail_type, bool selected,
                        CPersonMailMsgListData* conversation);
 
@@ -71,7 +69,6 @@ class CMailTitleItemPrefab : public CGameRadioBox {
   int mail_type = 0;
   CPersonMailMsgListData* person_mail_data = nullptr;
   bool is_batch_select = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailTitleItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -89,15 +86,12 @@ class CMailTitleItemPrefab : public CGameRadioBox {
   ONE(btn_delete, Button, 2)                                \
   ONE(btn_get, Button, 3)
 class CMailBatchProcessPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBatchProcessPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_tip.gui";
+  PREFAB_PIECE(CMailBatchProcessPrefab, "/gui/mail_main_tip.gui")
   explicit CMailBatchProcessPrefab(engine::Scene* scene);
 
   void Read();
   void Delete();
   void Get();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBatchProcessPrefab)
 };
 
 #define PREFAB_CONTROLS_CMailBasicMainPrefab(ONE, ARRAY) \
@@ -106,9 +100,7 @@ class CMailBatchProcessPrefab : public CPrefabGui {
   ONE(btn_batch_process, Button, 3)                      \
   ONE(scl_mail_title, ScrollList, 4)
 class CMailBasicMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBasicMainPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main.gui";
+  PREFAB_PIECE(CMailBasicMainPrefab, "/gui/mail_main.gui")
   explicit CMailBasicMainPrefab(engine::Scene* scene);
   ~CMailBasicMainPrefab() override;
 
@@ -123,7 +115,6 @@ class CMailBasicMainPrefab : public CPrefabGui {
   std::unique_ptr<CGameRadioBoxManager> box_manager = std::make_unique<CGameRadioBoxManager>();
   std::map<int, std::string> select_mail_id;
   std::optional<std::string> select_person_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBasicMainPrefab)
 
  private:
   void ClearRows();

@@ -17,9 +17,7 @@ class CReportMailMsg;
   ONE(rlb_subject_name, RichLabel, 1)                                \
   ONE(rlb_coordinate, RichLabel, 2)
 class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoTitlePrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_zhanbao.gui";
+  PREFAB_PIECE(CMailBattleReportInfoTitlePrefab, "/gui/mail_main_zhanbao.gui")
   CMailBattleReportInfoTitlePrefab(CMailMsg* mail, std::string title_, std::string name_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)), name(std::move(name_)) {}
   // A numeric payload opens that player's info screen; any other opens nothing.
@@ -30,7 +28,6 @@ class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
   std::string title;
   std::string name;
   std::function<void()> link_func;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -40,9 +37,7 @@ class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
   ONE(rlb_content, RichLabel, 1)                                       \
   ONE(btn_translate, Button, 2)
 class CMailBattleReportInfoContentPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoContentPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_zhengwen.gui";
+  PREFAB_PIECE(CMailBattleReportInfoContentPrefab, "/gui/mail_main_zhengwen.gui")
   CMailBattleReportInfoContentPrefab(CMailMsg* mail, std::string content_, bool translatable_)
       : CPrefabGui(kTypeName), mail_data(mail), content(std::move(content_)), translatable(translatable_) {}
   // The row's height: the text's, with the translate button below it when shown.
@@ -51,15 +46,13 @@ class CMailBattleReportInfoContentPrefab : public CPrefabGui {
   CMailMsg* mail_data;
   std::string content;
   bool translatable;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportPrefab : public CMailNormalBgPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportPrefab";
+  PREFAB_TYPE(CMailBattleReportPrefab)
   ~CMailBattleReportPrefab() override;
 
   std::string title;

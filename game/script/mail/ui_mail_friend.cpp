@@ -168,14 +168,10 @@ void CMailFriendPrefab::OnRefresh() {
     if (auto* row = dynamic_cast<CMailFriendMemberPrefab*>(GetScrollListItem(scl_list, i))) row->RefreshAlliance();
 }
 
-CMailFriendUI::CMailFriendUI(std::string name) : CUIBaseController(std::move(name)) {
+CMailFriendUI::CMailFriendUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::MAIL_FRIEDN_CLOSE); });
-  ui_mail_friend = CreatePrefab<CMailFriendPrefab>(gui_scene);
-  ui_bg->Visible(false);
-  ui_mail_friend->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::MAIL_FRIEDN_CLOSE), .hidden = true});
+  ui_mail_friend = CreateFramed<CMailFriendPrefab>(gui_scene);
   SetEventCallback(EVTID::MAIL_FRIEDN_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::MAIL_FRIEDN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::MAIL_FRIEND_GET_ALLIANCE_MEMBER, [this](const engine::EventArgs&) { ui_mail_friend->Init(); },
@@ -188,14 +184,12 @@ CMailFriendUI::CMailFriendUI(std::string name) : CUIBaseController(std::move(nam
 }
 
 void CMailFriendUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_mail_friend->Visible(true, true);
+  ShowFrame();
   if (CMailFriendMgr* contacts = Find(&CGameClient::mgr_mail_friend)) contacts->GetMailContacts();
 }
 
 void CMailFriendUI::VirtualHide() {
-  ui_mail_friend->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
   if (CMailFriendMgr* contacts = Find(&CGameClient::mgr_mail_friend)) contacts->ClearAllMailContacts();
 }
 

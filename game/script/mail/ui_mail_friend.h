@@ -27,14 +27,12 @@ struct MailFriendList {
   ONE(img_closed, Image, 3)                                 \
   ONE(btn_switch, Button, 4)
 class CMailFriendTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailFriendTitlePrefab";
+  PREFAB_PIECE(CMailFriendTitlePrefab)
   explicit CMailFriendTitlePrefab(MailFriendList* list);
   void Refresh();
   MailFriendList* list_data;
   int total = 0;
   int ol_num = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailFriendTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -54,12 +52,10 @@ class CMailFriendTitlePrefab : public CPrefabGui {
   ONE(btn_close, Button, 10)                                 \
   ONE(btn_select, Button, 11)
 class CMailFriendMemberPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailFriendMemberPrefab";
+  PREFAB_PIECE(CMailFriendMemberPrefab)
   explicit CMailFriendMemberPrefab(std::string role);
   void RefreshAlliance();
   std::string role_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailFriendMemberPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -69,12 +65,10 @@ class CMailFriendMemberPrefab : public CPrefabGui {
   ONE(lb_text, Label, 1)                                        \
   ONE(btn_select, Button, 2)
 class CMailFriendAllMemberPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailFriendAllMemberPrefab";
+  PREFAB_PIECE(CMailFriendAllMemberPrefab)
   explicit CMailFriendAllMemberPrefab(int list);
   int list_type;
   int send_type = 1;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailFriendAllMemberPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -85,23 +79,17 @@ class CMailFriendAllMemberPrefab : public CPrefabGui {
   ONE(btn_close, Button, 2)                           \
   ONE(scl_list, ScrollList, 3)
 class CMailFriendPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailFriendPrefab";
-  static constexpr const char* kLayout = "/gui/mail_friends.gui";
+  PREFAB_PIECE(CMailFriendPrefab, "/gui/mail_friends.gui")
   explicit CMailFriendPrefab(engine::Scene* scene);
   void Init();
   void OnUpdateScl();
   void OnRefresh();
   // The lists with their expanded flags, which last as long as the picker (the game).
   std::array<MailFriendList, 4> lists;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailFriendPrefab)
 };
 
-class CMailFriendUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMailFriendUI";
-  explicit CMailFriendUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CMailFriendUI final : public CFramedScreen {
+  PREFAB_SCREEN(CMailFriendUI)
   CMailFriendPrefab* ui_mail_friend = nullptr;
 
  protected:

@@ -31,12 +31,17 @@ ECorner BucketCorner(EMailType bucket) {
 
 }  // namespace
 
-const CMailMainUI::Tab CMailMainUI::kTabs[5] = {
-    {1, EMailType::Person, "mail_person", "/image/gui_2/button_2_geren1.png", "/image/gui_2/button_2_geren2.png"},
-    {2, EMailType::Alliance, "mail_alliance", "/image/gui_2/button_2_lianmeng1.png", "/image/gui_2/button_2_lianmeng2.png"},
-    {3, EMailType::Report, "mail_battle_report", "/image/gui_2/button_2_zhanbao1.png", "/image/gui_2/button_2_zhanbao2.png"},
-    {4, EMailType::System, "mail_system", "/image/gui_2/button_2_xitong1.png", "/image/gui_2/button_2_xitong2.png"},
-    {5, EMailType::Favored, "mail_favour", "/image/gui_2/button_2_shoucang1.png", "/image/gui_2/button_2_shoucang2.png"},
+const CSideTabRow CMailMainUI::kTabs[5] = {
+    {1, "/image/gui_2/button_2_geren1.png", "/image/gui_2/button_2_geren2.png", "mail_person", 0, 0, nullptr,
+     static_cast<int>(EMailType::Person)},
+    {2, "/image/gui_2/button_2_lianmeng1.png", "/image/gui_2/button_2_lianmeng2.png", "mail_alliance", 0, 0, nullptr,
+     static_cast<int>(EMailType::Alliance)},
+    {3, "/image/gui_2/button_2_zhanbao1.png", "/image/gui_2/button_2_zhanbao2.png", "mail_battle_report", 0, 0, nullptr,
+     static_cast<int>(EMailType::Report)},
+    {4, "/image/gui_2/button_2_xitong1.png", "/image/gui_2/button_2_xitong2.png", "mail_system", 0, 0, nullptr,
+     static_cast<int>(EMailType::System)},
+    {5, "/image/gui_2/button_2_shoucang1.png", "/image/gui_2/button_2_shoucang2.png", "mail_favour", 0, 0, nullptr,
+     static_cast<int>(EMailType::Favored)},
 };
 
 CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) {
@@ -92,7 +97,7 @@ CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) 
       },
       [] { CUIManage::Singleton().Return(); });
   mail_bg->ClearTab();
-  for (const Tab& tab : kTabs) mail_bg->AddOneTab(ValueKey(tab.id), tab.selected_image, tab.unselected_image);
+  mail_bg->AddTabs(kTabs);
   mail_frame = CreatePrefab<CMailBasicMainPrefab>(gui_scene);
   mail_frame->Visible(false);
 }
@@ -109,14 +114,14 @@ void CMailMainUI::OnOpen() {
   // A scroll position kept for a covered window ends with a new opening.
   if (table_context) table_context->values.Set(ValueKey("prefab_context"), Value());
   int chosen = 1;
-  for (const Tab& tab : kTabs)
-    if (BucketCorner(tab.bucket) != ECorner::None) {
-      chosen = tab.id;
+  for (const CSideTabRow& tab : kTabs)
+    if (BucketCorner(static_cast<EMailType>(tab.kind)) != ECorner::None) {
+      chosen = tab.key;
       break;
     }
   const int before = tab_sel;
   tab_sel = chosen;
-  cur_type = static_cast<int>(kTabs[chosen - 1].bucket);
+  cur_type = kTabs[chosen - 1].kind;
   if (before != chosen) mail_bg->SelOneTab(ValueKey(chosen));
   Init();
 }
@@ -126,7 +131,7 @@ void CMailMainUI::OnTab(int tab) {
   if (tab == tab_sel || tab < 1 || tab > 5) return;
   CloseCurType();
   tab_sel = tab;
-  cur_type = static_cast<int>(kTabs[tab - 1].bucket);
+  cur_type = kTabs[tab - 1].kind;
   OpenCurType();
 }
 
@@ -170,9 +175,9 @@ void CMailMainUI::CloseCurType() {
 }
 
 void CMailMainUI::ProcessCorner() {
-  for (const Tab& tab : kTabs) {
-    const ECorner c = BucketCorner(tab.bucket);
-    mail_bg->SetTabCorner(ValueKey(tab.id), c != ECorner::None, c == ECorner::RedPoint, c == ECorner::New);
+  for (const CSideTabRow& tab : kTabs) {
+    const ECorner c = BucketCorner(static_cast<EMailType>(tab.kind));
+    mail_bg->SetTabCorner(ValueKey(tab.key), c != ECorner::None, c == ECorner::RedPoint, c == ECorner::New);
   }
 }
 
@@ -228,8 +233,6 @@ UIContextPtr CMailMainUI::GetContext() {
   return table_context;
 }
 
-namespace ui_mail_main {
-void Init() { g_fnCheckCallUI<CMailMainUI>(); }
-}  // namespace ui_mail_main
+SCREEN_MODULE_SETUP(ui_mail_main, CMailMainUI)
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_side_tab.h"
 #include "game/script/mail/ui_mail_basic.h"
 
 namespace game {
@@ -13,16 +14,9 @@ class CVanoCommonBgPrefab;
 class CMailPersonPrefab;
 
 class CMailMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMailMainUI";
-  struct Tab {
-    int id;
-    EMailType bucket;
-    const char* title_key;
-    const char* selected_image;
-    const char* unselected_image;
-  };
-  static const Tab kTabs[5];
+  PREFAB_TYPE(CMailMainUI)
+  // Keyed 1 to 5; the kind of a tab is the EMailType it lists.
+  static const CSideTabRow kTabs[5];
 
   explicit CMailMainUI(std::string name);
   ~CMailMainUI() override;
@@ -54,9 +48,6 @@ class CMailMainUI final : public CUIBaseController {
   void DropView();
 };
 
-namespace ui_mail_main {
-// The module load: registers the mail window.
-void Init();
-}  // namespace ui_mail_main
+SCREEN_MODULE(ui_mail_main)
 
 }  // namespace game

@@ -12,9 +12,7 @@ namespace game {
 class CMailMsg;
 
 class CMailMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailMsgTextTempletPrefab";
-  static constexpr const char* kLayout = "/gui/mail_chat_text_templet.gui";
+  PREFAB_TYPE(CMailMsgTextTempletPrefab, "/gui/mail_chat_text_templet.gui")
   CMailMsgTextTempletPrefab(CMailMsg* mail, bool show_translate);
   CMailMsg* mail_data;
 
@@ -23,8 +21,7 @@ class CMailMsgTextTempletPrefab : public CChatBasicMsgTextTempletPrefab {
 };
 
 class CMailMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailMainMsgItemPrefab";
+  PREFAB_TYPE(CMailMainMsgItemPrefab)
   explicit CMailMainMsgItemPrefab(CMailMsg* mail);
   void UpdateContent();
   CMailMsg* mail_data;
@@ -46,9 +43,7 @@ class CMailMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   ONE(btn_delete, Button, 6)                          \
   ONE(lb_desc, Label, 7)
 class CMailPersonPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailPersonPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_di02.gui";
+  PREFAB_PIECE(CMailPersonPrefab, "/gui/mail_main_di02.gui")
   static constexpr const char* kOtherRow = "/gui/mail_main_siliao01.gui";
   static constexpr const char* kOwnRow = "/gui/mail_main_siliao02.gui";
   CMailPersonPrefab(engine::Scene* scene, std::string role_id);
@@ -64,7 +59,6 @@ class CMailPersonPrefab : public CPrefabGui {
   std::string role_id;
   std::string last_content;
   bool awaiting_reply = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailPersonPrefab)
 
  private:
   void OnEdit(const engine::ControlInput& in);

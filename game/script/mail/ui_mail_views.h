@@ -12,13 +12,10 @@ namespace game {
   ONE(lb_title, Label, 1)                                  \
   ONE(scl_items, ScrollList, 2)
 class CMailSystemTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailSystemTitlePrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_fujian.gui";
+  PREFAB_PIECE(CMailSystemTitlePrefab, "/gui/mail_main_fujian.gui")
   static constexpr const char* kCellLayout = "/gui/mail_main_fujian02_01.gui";
   explicit CMailSystemTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   CMailMsg* mail_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailSystemTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -29,9 +26,7 @@ class CMailSystemTitlePrefab : public CPrefabGui {
   ONE(btn_translate, Button, 2)
 // The body row of the system and alliance views ("/gui/mail_main_zhengwen.gui").
 class CMailSystemContentPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailSystemContentPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_zhengwen.gui";
+  PREFAB_TYPE(CMailSystemContentPrefab, "/gui/mail_main_zhengwen.gui")
   explicit CMailSystemContentPrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   CMailMsg* mail_data;
   PREFAB_CONTROLS(PREFAB_CONTROLS_CMailContentPrefab)
@@ -46,19 +41,16 @@ class CMailSystemContentPrefab : public CPrefabGui {
   ONE(lb_value, Label, 3)                                       \
   ONE(btn_details, Button, 4)
 class CMailSystemRewardItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailSystemRewardItemPrefab";
+  PREFAB_PIECE(CMailSystemRewardItemPrefab)
   explicit CMailSystemRewardItemPrefab(CAbstractItem item) : CPrefabGui(kTypeName), item_data(std::move(item)) {}
   CAbstractItem item_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailSystemRewardItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CMailSystemPrefab : public CMailNormalBgPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailSystemPrefab";
+  PREFAB_TYPE(CMailSystemPrefab)
   CMailSystemPrefab(engine::Scene* scene, CMailMsg* mail);
   void RefreshAll();
 
@@ -72,20 +64,16 @@ class CMailSystemPrefab : public CMailNormalBgPrefab {
   ONE(lb_position, Label, 3)                                 \
   ONE(lb_time, Label, 4)
 class CMailAllianceTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailAllianceTitlePrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_lianmeng.gui";
+  PREFAB_PIECE(CMailAllianceTitlePrefab, "/gui/mail_main_lianmeng.gui")
   explicit CMailAllianceTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   CMailMsg* mail_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailAllianceTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CMailAllianceContentPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailAllianceContentPrefab";
+  PREFAB_TYPE(CMailAllianceContentPrefab)
   explicit CMailAllianceContentPrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   void Refresh();
   void OnTranslateClick();
@@ -97,8 +85,7 @@ class CMailAllianceContentPrefab : public CPrefabGui {
 };
 
 class CMailAlliancePrefab : public CMailNormalBgPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailAlliancePrefab";
+  PREFAB_TYPE(CMailAlliancePrefab)
   CMailAlliancePrefab(engine::Scene* scene, CMailMsg* mail);
   void UpdateAll();
   void Refresh();

@@ -77,10 +77,8 @@ class CObjectAttachedGui : public CPrefabGui {
   ONE(lb_name, Maybe, 1)                                  \
   ONE(lb_level, Maybe, 2)
 class CBuildingNameLevelGui : public CObjectAttachedGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingNameLevelGui";
+  PREFAB_PIECE(CBuildingNameLevelGui)
   CBuildingNameLevelGui(engine::Layout* sprite, const std::string& name, int64_t level);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingNameLevelGui)
 };
 
 // Makes the name/level labels and the attack-range displays of battle actors; both belong to the
@@ -107,12 +105,10 @@ std::optional<EBuildingType> g_fnMainBaseBuildingType(EMainBaseObjectType type);
   ONE(lb_time, Maybe, 2)                                 \
   ONE(pro_time, Maybe, 3)
 class CBuildingProgressGui : public CObjectAttachedGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingProgressGui";
+  PREFAB_PIECE(CBuildingProgressGui)
   CBuildingProgressGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
   std::optional<engine::TimerId> timer() const { return timer_; }
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingProgressGui)
 
  protected:
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
@@ -127,11 +123,9 @@ class CBuildingProgressGui : public CObjectAttachedGui {
 // The bubble that marks a possible action on a city object.
 #define PREFAB_CONTROLS_CBuildingBubbleGui(ONE, ARRAY) ONE(img_icon, Maybe, 1)
 class CBuildingBubbleGui : public CObjectAttachedGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingBubbleGui";
+  PREFAB_PIECE(CBuildingBubbleGui)
   CBuildingBubbleGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingBubbleGui)
 
  private:
   EMainBaseObjectType type_;
@@ -143,11 +137,9 @@ class CBuildingBubbleGui : public CObjectAttachedGui {
   ONE(img_up, Maybe, 1)                               \
   ONE(lb_level, Maybe, 2)
 class CBuildingLevelGui : public CObjectAttachedGui {
- public:
-  static constexpr const char* kTypeName = "CBuildingLevelGui";
+  PREFAB_PIECE(CBuildingLevelGui)
   CBuildingLevelGui(engine::Layout* sprite, EMainBaseObjectType type, int slot);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBuildingLevelGui)
 
  private:
   EMainBaseObjectType type_;
@@ -184,11 +176,9 @@ class CHexaBatchedGui : public CObjectAttachedGui {
   ONE(img_bg, Maybe, 1)                              \
   ONE(lb_level, Maybe, 2)
 class CHexaMainBaslGui : public CHexaBatchedGui {
- public:
-  static constexpr const char* kTypeName = "CHexaMainBaslGui";
+  PREFAB_PIECE(CHexaMainBaslGui)
   CHexaMainBaslGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaMainBaslGui)
 
  private:
   std::string role_id_, alliance_id_;
@@ -199,10 +189,8 @@ class CHexaMainBaslGui : public CHexaBatchedGui {
   ONE(img_bg, Maybe, 1)                         \
   ONE(lb_level, Maybe, 2)
 class CHexaResGui : public CHexaBatchedGui {
- public:
-  static constexpr const char* kTypeName = "CHexaResGui";
+  PREFAB_PIECE(CHexaResGui)
   CHexaResGui(engine::Layout* sprite, int64_t level);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaResGui)
 };
 
 // The owning alliance's flag on a spot, shown while the alliance id is set.
@@ -211,12 +199,10 @@ class CHexaResGui : public CHexaBatchedGui {
   ONE(img_bg, Maybe, 2)                             \
   ONE(img_sign, Maybe, 3)
 class CHexaResFlagGui : public CHexaBatchedGui {
- public:
-  static constexpr const char* kTypeName = "CHexaResFlagGui";
+  PREFAB_PIECE(CHexaResFlagGui)
   CHexaResFlagGui(engine::Layout* sprite, std::string alliance_id, const void* owner = nullptr);
   void ChangeFlag(std::string alliance_id);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaResFlagGui)
 
  private:
   std::string alliance_id_;
@@ -226,11 +212,9 @@ class CHexaResFlagGui : public CHexaBatchedGui {
 // The base owner's name on the world map, coloured by how the owner relates to the player.
 #define PREFAB_CONTROLS_CHexaMainBaseNameGui(ONE, ARRAY) ONE(lb_name, Maybe, 1)
 class CHexaMainBaseNameGui : public CHexaBatchedGui {
- public:
-  static constexpr const char* kTypeName = "CHexaMainBaseNameGui";
+  PREFAB_PIECE(CHexaMainBaseNameGui)
   CHexaMainBaseNameGui(engine::Layout* sprite, std::string role_id, std::string alliance_id);
   void Refresh();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CHexaMainBaseNameGui)
 
  private:
   bool IsOwnBase() const;

@@ -79,8 +79,6 @@ void CPlayerStatisticTipUI::VirtualShow() {
   ui_main->lb_title->text = g_fnStringFormat("player_statistic");
 }
 
-namespace ui_player_statistic_tip {
-void Init() { g_fnCheckCallUI<CPlayerStatisticTipUI>(); }
-}  // namespace ui_player_statistic_tip
+SCREEN_MODULE_SETUP(ui_player_statistic_tip, CPlayerStatisticTipUI)
 
 }  // namespace game

@@ -14,12 +14,10 @@ class CPlayerStatisticInfo;
 // A category heading row.
 #define PREFAB_CONTROLS_CPlayerStatisticTipTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerStatisticTipTitlePrefab";
+  PREFAB_PIECE(CPlayerStatisticTipTitlePrefab)
   explicit CPlayerStatisticTipTitlePrefab(std::string heading);
 
   std::string heading;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -30,13 +28,11 @@ class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
   ONE(lb_name, Label, 1)                                          \
   ONE(lb_value, Label, 2)
 class CPlayerStatisticTipItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerStatisticTipItemPrefab";
+  PREFAB_PIECE(CPlayerStatisticTipItemPrefab)
   CPlayerStatisticTipItemPrefab(std::string name, std::string value)
       : CPlayerStatisticTipItemPrefab(kTypeName, std::move(name), std::move(value)) {}
 
   std::string name, value;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipItemPrefab)
 
  protected:
   CPlayerStatisticTipItemPrefab(std::string_view type_name, std::string name, std::string value);
@@ -48,23 +44,18 @@ class CPlayerStatisticTipItemPrefab : public CPrefabGui {
   ONE(btn_close, Button, 2)                                   \
   ONE(lb_title, Label, 3)
 class CPlayerStatisticTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPlayerStatisticTipPrefab";
-  static constexpr const char* kLayout = "/gui/player_tongji_tip.gui";
+  PREFAB_PIECE(CPlayerStatisticTipPrefab, "/gui/player_tongji_tip.gui")
   static constexpr const char* kTitleLayout = "/gui/player_tongji_tip_item1.gui";
   static constexpr const char* kItemLayout = "/gui/player_tongji_tip_item2.gui";
 
   explicit CPlayerStatisticTipPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPlayerStatisticTipPrefab)
 
   // Lists the statistics in ascending type order, a heading before each new category.
   void Refresh(const std::vector<CPlayerStatisticInfo>& statistics);
 };
 
 class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPrefab> {
- public:
-  static constexpr const char* kTypeName = "CPlayerStatisticTipUI";
+  PREFAB_TYPE(CPlayerStatisticTipUI)
 
   explicit CPlayerStatisticTipUI(std::string name);
 
@@ -72,9 +63,6 @@ class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPref
   void VirtualShow() override;
 };
 
-namespace ui_player_statistic_tip {
-// The module's load: registers CPlayerStatisticTipUI.
-void Init();
-}  // namespace ui_player_statistic_tip
+SCREEN_MODULE(ui_player_statistic_tip)
 
 }  // namespace game

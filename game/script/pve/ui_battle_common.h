@@ -106,8 +106,7 @@ class CBattleSkillItemPrefab : public CGameRadioBox {
 // The battle's main screen: registered, with no content, opened by nothing; a campaign battle's
 // controls are on its overlay.
 class CBattleMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleMainUI";
+  PREFAB_TYPE(CBattleMainUI)
   explicit CBattleMainUI(std::string name) : CUIBaseController(std::move(name)) {}
 };
 

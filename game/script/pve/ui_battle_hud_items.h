@@ -11,8 +11,7 @@ namespace game {
 class CBattleUnitData;
 
 class CBattleSkillItemPvePrefab final : public CBattleSkillItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBattleSkillItemPvePrefab";
+  PREFAB_TYPE(CBattleSkillItemPvePrefab)
   static constexpr const char* kCastEffect = "/effect/jineng_shifang.par";
   static constexpr double kTapTolerance = 8000;  // squared screen units
   CBattleSkillItemPvePrefab(CGameRadioBoxManager* group, int index);
@@ -36,8 +35,7 @@ class CBattleSkillItemPvePrefab final : public CBattleSkillItemPrefab {
 };
 
 class CBattleHeroSubItemPrefab final : public CBattleHeroItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBattleHeroSubItemPrefab";
+  PREFAB_TYPE(CBattleHeroSubItemPrefab)
   static constexpr double kSendInterval = 0.1;
   static constexpr double kScopeTolerance = 100;
   explicit CBattleHeroSubItemPrefab(CGameRadioBoxManager* group);

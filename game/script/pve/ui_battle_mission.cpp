@@ -175,8 +175,6 @@ void CBattleMissionUI::VirtualTimer(engine::TimerId id, double, double, double, 
   if (const CBattleMission* mission = Mission()) prefab->Update(*mission);
 }
 
-namespace ui_battle_mission {
-void Init() { g_fnCheckCallUI<CBattleMissionUI>(); }
-}  // namespace ui_battle_mission
+SCREEN_MODULE_SETUP(ui_battle_mission, CBattleMissionUI)
 
 }  // namespace game

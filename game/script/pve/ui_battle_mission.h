@@ -44,11 +44,9 @@ class CBattleObjectivesPanel : public CPrefabGui {
   ONE(lb_progress, Label, 5)                                 \
   ONE(img_dot, Image, 6)
 class CBattleMissionStepPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleMissionStepPrefab";
+  PREFAB_PIECE(CBattleMissionStepPrefab)
   static constexpr const char* kShowCurve = "/curve_anim/pve_wenzi_chuxian.ca";
   explicit CBattleMissionStepPrefab(const CBattleMissionStep* step);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleMissionStepPrefab)
 
   void VirtualScrollListInitFinish() override;
   // The progress while running; the end look once when the step ends.
@@ -62,8 +60,7 @@ class CBattleMissionStepPrefab final : public CPrefabGui {
 };
 
 class CBattleMissionPrefab final : public CBattleObjectivesPanel {
- public:
-  static constexpr const char* kTypeName = "CBattleMissionPrefab";
+  PREFAB_TYPE(CBattleMissionPrefab)
   explicit CBattleMissionPrefab(engine::Scene* scene);
 
   void Clear();
@@ -73,9 +70,7 @@ class CBattleMissionPrefab final : public CBattleObjectivesPanel {
 };
 
 class CBattleMissionUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleMissionUI";
-  explicit CBattleMissionUI(std::string name);
+  PREFAB_SCREEN(CBattleMissionUI)
 
   CBattleMissionPrefab* prefab = nullptr;
 
@@ -88,9 +83,6 @@ class CBattleMissionUI final : public CUIBaseController {
   std::optional<engine::TimerId> update_timer_id_;
 };
 
-namespace ui_battle_mission {
-// The module's load: registers CBattleMissionUI.
-void Init();
-}  // namespace ui_battle_mission
+SCREEN_MODULE(ui_battle_mission)
 
 }  // namespace game

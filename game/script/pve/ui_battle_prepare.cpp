@@ -219,8 +219,6 @@ void CBattlePrepareUI::VirtualHide() {
     piece->Visible(false);
 }
 
-namespace ui_battle_prepare {
-void Init() { g_fnCheckCallUI<CBattlePrepareUI>(); }
-}  // namespace ui_battle_prepare
+SCREEN_MODULE_SETUP(ui_battle_prepare, CBattlePrepareUI)
 
 }  // namespace game

@@ -13,17 +13,13 @@ namespace game {
 
 #define PREFAB_CONTROLS_CBattlePrepareFirePrefab(ONE, ARRAY) ONE(btn_start, Button, 1)
 class CBattlePrepareFirePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareFirePrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_kaizhan.gui";
+  PREFAB_PIECE(CBattlePrepareFirePrefab, "/gui/pve_guanqia_kaizhan.gui")
   explicit CBattlePrepareFirePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareFirePrefab)
 };
 
 // One hero slot: pressing it opens the hero picker for the slot.
 class CBattlePrepareHeroItemPrefab final : public CBattleHeroItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareHeroItemPrefab";
+  PREFAB_TYPE(CBattlePrepareHeroItemPrefab)
   CBattlePrepareHeroItemPrefab(CGameRadioBoxManager* group, int index);
   void Refresh() override;
 
@@ -33,8 +29,7 @@ class CBattlePrepareHeroItemPrefab final : public CBattleHeroItemPrefab {
 
 // One slot's field skill, shown only.
 class CBattlePrepareSkillItemPrefab final : public CBattleSkillItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareSkillItemPrefab";
+  PREFAB_TYPE(CBattlePrepareSkillItemPrefab)
   CBattlePrepareSkillItemPrefab(CGameRadioBoxManager* group, int index);
   void VirtualScrollListInitFinish() override;
 
@@ -49,11 +44,8 @@ class CBattlePrepareSkillItemPrefab final : public CBattleSkillItemPrefab {
   ONE(scl_items, ScrollList, 1)                              \
   ONE(lb_energy, Label, 3)
 class CBattlePrepareHeroPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareHeroPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_zuoxia.gui";
+  PREFAB_PIECE(CBattlePrepareHeroPrefab, "/gui/pve_guanqia_zuoxia.gui")
   explicit CBattlePrepareHeroPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareHeroPrefab)
   void Build();
   void Refresh();
   // The sub army's unlock: the slot-2 items grow back, then their bursts fire.
@@ -69,17 +61,14 @@ class CBattlePrepareHeroPrefab : public CPrefabGui {
   ONE(lb_progress, Label, 5)
 // One reconnaissance objective: its description only.
 class CBattlePrepareTargetItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareTargetItemPrefab";
+  PREFAB_PIECE(CBattlePrepareTargetItemPrefab)
   explicit CBattlePrepareTargetItemPrefab(const CBattleMissionStep* step);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareTargetItemPrefab)
   void VirtualScrollListInitFinish() override;
   const CBattleMissionStep* step;
 };
 
 class CBattlePrepareTargetPrefab final : public CBattleObjectivesPanel {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareTargetPrefab";
+  PREFAB_TYPE(CBattlePrepareTargetPrefab)
   explicit CBattlePrepareTargetPrefab(engine::Scene* scene) : CBattleObjectivesPanel(kTypeName, scene) {}
   // The battle's reconnaissance steps; nothing without a mission board.
   void Build();
@@ -87,21 +76,16 @@ class CBattlePrepareTargetPrefab final : public CBattleObjectivesPanel {
 
 #define PREFAB_CONTROLS_CBattlePrepareExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattlePrepareExitPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareExitPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_likai.gui";
+  PREFAB_PIECE(CBattlePrepareExitPrefab, "/gui/pve_guanqia_likai.gui")
   explicit CBattlePrepareExitPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareExitPrefab)
 };
 
 class CBonus;
 #define PREFAB_CONTROLS_CBattlePrepareBonusItemPrefab(ONE, ARRAY) ONE(img_icon, Image, 1)
 // One reward icon: slot n of the mission's reward row.
 class CBattlePrepareBonusItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareBonusItemPrefab";
+  PREFAB_PIECE(CBattlePrepareBonusItemPrefab)
   CBattlePrepareBonusItemPrefab(CBonus* bonus, int n) : CPrefabGui(kTypeName), bonus(bonus), n(n) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareBonusItemPrefab)
   void VirtualScrollListInitFinish() override;
   CBonus* bonus;
   int n;
@@ -111,11 +95,8 @@ class CBattlePrepareBonusItemPrefab final : public CPrefabGui {
   ONE(scl_bonus, ScrollList, 1)                               \
   ONE(lb_title, Label, 4)
 class CBattlePrepareBonusPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareBonusPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_jiangli.gui";
+  PREFAB_PIECE(CBattlePrepareBonusPrefab, "/gui/pve_guanqia_jiangli.gui")
   explicit CBattlePrepareBonusPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareBonusPrefab)
   void Init(int mission_id);
 };
 
@@ -124,18 +105,13 @@ class CBattlePrepareBonusPrefab : public CPrefabGui {
   ONE(lb_number, Label, 4)                                   \
   ONE(img_icon, Image, 5)
 class CBattlePrepareInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareInfoPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_xinxi.gui";
+  PREFAB_PIECE(CBattlePrepareInfoPrefab, "/gui/pve_guanqia_xinxi.gui")
   explicit CBattlePrepareInfoPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareInfoPrefab)
   void Init(int mission_id);
 };
 
 class CBattlePrepareUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareUI";
-  explicit CBattlePrepareUI(std::string name);
+  PREFAB_SCREEN(CBattlePrepareUI)
 
   CBattlePrepareFirePrefab* ui_main = nullptr;
   CBattlePrepareHeroPrefab* ui_hero = nullptr;
@@ -149,9 +125,6 @@ class CBattlePrepareUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_battle_prepare {
-// The module's load: registers CBattlePrepareUI.
-void Init();
-}  // namespace ui_battle_prepare
+SCREEN_MODULE(ui_battle_prepare)
 
 }  // namespace game

@@ -117,11 +117,10 @@ void CBattlePrepareSelectPrefab::Init(int slot) {
     AddScrollListNode<CBattlePrepareSelectRowItemPrefab>(scl_row, 0, &radio_manager, slot, heroes, first);
 }
 
-CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::BATTLE_PREPARE_SELECT_CLOSE); });
-  ui_main = CreatePrefab<CBattlePrepareSelectPrefab>(gui_scene);
+CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::BATTLE_PREPARE_SELECT_CLOSE),
+             .title = "battle_select_hero"});
+  ui_main = CreateFramed<CBattlePrepareSelectPrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_PREPARE_SELECT_OPEN, [this](const engine::EventArgs& args) {
     ui_main->Init(args.i);
     Init();
@@ -132,20 +131,6 @@ CBattlePrepareSelectUI::CBattlePrepareSelectUI(std::string name) : CUIBaseContro
   CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
-void CBattlePrepareSelectUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_bg->SetTitle(g_fnStringFormat("battle_select_hero"));
-  ui_bg->ShowBackClick(false);
-  ui_main->Visible(true, true);
-}
-
-void CBattlePrepareSelectUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
-}
-
-namespace ui_battle_prepare_select {
-void Init() { g_fnCheckCallUI<CBattlePrepareSelectUI>(); }
-}  // namespace ui_battle_prepare_select
+SCREEN_MODULE_SETUP(ui_battle_prepare_select, CBattlePrepareSelectUI)
 
 }  // namespace game

@@ -7,10 +7,10 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CBattlePrepareSelectHeroItemPrefab(ONE, ARRAY) \
   ONE(lb_name, Label, 0)                                               \
@@ -22,10 +22,8 @@ class CVanoCommonBgPrefab;
   ONE(img_mask, Image, 8)                                              \
   ONE(btn_click, Button, 10)
 class CBattlePrepareSelectHeroItemPrefab : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareSelectHeroItemPrefab";
+  PREFAB_PIECE(CBattlePrepareSelectHeroItemPrefab)
   CBattlePrepareSelectHeroItemPrefab(CGameRadioBoxManager* group, int64_t hero_id, int slot, int index);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectHeroItemPrefab)
   void Refresh();
   int64_t hero_id;
   int slot;
@@ -42,11 +40,9 @@ class CBattlePrepareSelectHeroItemPrefab : public CGameRadioBox {
 
 #define PREFAB_CONTROLS_CBattlePrepareSelectRowItemPrefab(ONE, ARRAY) ONE(scl_heros, ScrollList, 1)
 class CBattlePrepareSelectRowItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareSelectRowItemPrefab";
+  PREFAB_PIECE(CBattlePrepareSelectRowItemPrefab)
   static constexpr const char* kCardLayout = "/gui/pve_guanqia_hero_item01.gui";
   CBattlePrepareSelectRowItemPrefab(CGameRadioBoxManager* group, int slot, std::vector<int64_t> heroes, int first);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectRowItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -60,32 +56,19 @@ class CBattlePrepareSelectRowItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattlePrepareSelectPrefab(ONE, ARRAY) ONE(scl_row, ScrollList, 1)
 class CBattlePrepareSelectPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareSelectPrefab";
-  static constexpr const char* kLayout = "/gui/hero_tongyongdi_1.gui";
+  PREFAB_PIECE(CBattlePrepareSelectPrefab, "/gui/hero_tongyongdi_1.gui")
   static constexpr const char* kRowLayout = "/gui/pve_guanqia_hero_item00.gui";
   explicit CBattlePrepareSelectPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePrepareSelectPrefab)
   void Init(int slot);
   // Every card of every row; a card leaves it when the list is cleared.
   CGameRadioBoxManager radio_manager;
 };
 
-class CBattlePrepareSelectUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattlePrepareSelectUI";
-  explicit CBattlePrepareSelectUI(std::string name);
+class CBattlePrepareSelectUI final : public CFramedScreen {
+  PREFAB_SCREEN(CBattlePrepareSelectUI)
   CBattlePrepareSelectPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_battle_prepare_select {
-// The module's load: registers CBattlePrepareSelectUI.
-void Init();
-}  // namespace ui_battle_prepare_select
+SCREEN_MODULE(ui_battle_prepare_select)
 
 }  // namespace game

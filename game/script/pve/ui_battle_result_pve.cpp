@@ -156,8 +156,6 @@ void CBattleResultPveUI::VirtualHide() {
   delay_timer_id.reset();
 }
 
-namespace ui_battle_result_pve {
-void Init() { g_fnCheckCallUI<CBattleResultPveUI>(); }
-}  // namespace ui_battle_result_pve
+SCREEN_MODULE_SETUP(ui_battle_result_pve, CBattleResultPveUI)
 
 }  // namespace game

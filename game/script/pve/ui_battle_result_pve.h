@@ -31,10 +31,8 @@ std::optional<int> g_fnPveBonusKind(int64_t type, int64_t id);
   ONE(lb_num, Label, 4)                                        \
   ONE(lb_use_value, Label, 7)
 class CBattleResultPveItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleResultPveItemPrefab";
+  PREFAB_PIECE(CBattleResultPveItemPrefab)
   explicit CBattleResultPveItemPrefab(SPveBonusItem item) : CPrefabGui(kTypeName), item(item) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPveItemPrefab)
   SPveBonusItem item;
 
  protected:
@@ -54,12 +52,9 @@ class CBattleResultPveItemPrefab : public CPrefabGui {
   ONE(img_panel, Image, 1)                                 \
   ARRAY(img_decos, Image, 20, 5)
 class CBattleResultPvePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleResultPvePrefab";
-  static constexpr const char* kLayout = "/gui/pve_result.gui";
+  PREFAB_PIECE(CBattleResultPvePrefab, "/gui/pve_result.gui")
   static constexpr const char* kBonusLayout = "/gui/pve_result_item.gui";
   explicit CBattleResultPvePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPvePrefab)
   void Init(SPveBattleResult result) { battle_result_data = std::move(result); }
   SPveBattleResult battle_result_data;
 
@@ -71,9 +66,7 @@ class CBattleResultPvePrefab : public CPrefabGui {
 };
 
 class CBattleResultPveUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleResultPveUI";
-  explicit CBattleResultPveUI(std::string name);
+  PREFAB_SCREEN(CBattleResultPveUI)
   ~CBattleResultPveUI() override;
 
   CBattleResultPvePrefab* ui_main = nullptr;
@@ -87,9 +80,6 @@ class CBattleResultPveUI final : public CUIBaseController {
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_battle_result_pve {
-// The module's load: registers CBattleResultPveUI.
-void Init();
-}  // namespace ui_battle_result_pve
+SCREEN_MODULE(ui_battle_result_pve)
 
 }  // namespace game

@@ -81,8 +81,6 @@ void CBattleStartGuideUI::VirtualTimer(engine::TimerId id, double, double, doubl
   if (timer_ && id == *timer_) ui_main->Tick();
 }
 
-namespace ui_battle_start_guide {
-void Init() { g_fnCheckCallUI<CBattleStartGuideUI>(); }
-}  // namespace ui_battle_start_guide
+SCREEN_MODULE_SETUP(ui_battle_start_guide, CBattleStartGuideUI)
 
 }  // namespace game

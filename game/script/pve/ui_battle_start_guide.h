@@ -12,8 +12,7 @@
 namespace game {
 
 class CGuideHeroMainItemPrefab final : public CBattleHeroMainItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CGuideHeroMainItemPrefab";
+  PREFAB_TYPE(CGuideHeroMainItemPrefab)
   // The reserve mask, count and its background, the energy mask, cost label, effect and icon.
   static constexpr int kEnergyControls[] = {103, 4, 7, 102, 8, 110, 11};
   explicit CGuideHeroMainItemPrefab(CGameRadioBoxManager* group);
@@ -28,12 +27,9 @@ class CGuideHeroMainItemPrefab final : public CBattleHeroMainItemPrefab {
   ONE(scl_hero, ScrollList, 1)                              \
   ONE(lb_energy, Label, 3)
 class CBattleStartGuidePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleStartGuidePrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_zuoxia.gui";
+  PREFAB_PIECE(CBattleStartGuidePrefab, "/gui/pve_guanqia_zuoxia.gui")
   static constexpr int kEnergyControls[] = {2, 3, 4};
   explicit CBattleStartGuidePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartGuidePrefab)
 
   void Init();
   void Refresh();
@@ -44,9 +40,7 @@ class CBattleStartGuidePrefab final : public CPrefabGui {
 };
 
 class CBattleStartGuideUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleStartGuideUI";
-  explicit CBattleStartGuideUI(std::string name);
+  PREFAB_SCREEN(CBattleStartGuideUI)
 
   CBattleStartGuidePrefab* ui_main = nullptr;
 
@@ -59,9 +53,6 @@ class CBattleStartGuideUI final : public CUIBaseController {
   std::optional<engine::TimerId> timer_;
 };
 
-namespace ui_battle_start_guide {
-// The module's load: registers CBattleStartGuideUI.
-void Init();
-}  // namespace ui_battle_start_guide
+SCREEN_MODULE(ui_battle_start_guide)
 
 }  // namespace game

@@ -363,8 +363,6 @@ void CBattleStartPveUI::UpdateCountdowns() {
   ui_timer_battle->Update(field ? left(field->battle_timer(), field->init_battle_data().time_init) : std::nullopt);
 }
 
-namespace ui_battle_start_pve {
-void Init() { g_fnCheckCallUI<CBattleStartPveUI>(); }
-}  // namespace ui_battle_start_pve
+SCREEN_MODULE_SETUP(ui_battle_start_pve, CBattleStartPveUI)
 
 }  // namespace game

@@ -16,8 +16,7 @@ namespace game {
 class CBattleUnitData;
 
 class CBattleHeroMainItemPrefab : public CBattleHeroItemPrefab {
- public:
-  static constexpr const char* kTypeName = "CBattleHeroMainItemPrefab";
+  PREFAB_TYPE(CBattleHeroMainItemPrefab)
   explicit CBattleHeroMainItemPrefab(CGameRadioBoxManager* group) : CBattleHeroMainItemPrefab(kTypeName, group) {}
 
   void VirtualScrollListInitFinish() override;
@@ -46,11 +45,8 @@ class CBattleHeroMainItemPrefab : public CBattleHeroItemPrefab {
   ONE(scl_items, ScrollList, 1)                           \
   ONE(lb_energy, Label, 3)
 class CBattleStartPvePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleStartPvePrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_zuoxia.gui";
+  PREFAB_PIECE(CBattleStartPvePrefab, "/gui/pve_guanqia_zuoxia.gui")
   explicit CBattleStartPvePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartPvePrefab)
 
   void Build();
   void Refresh();
@@ -64,12 +60,9 @@ class CBattleStartPvePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattleStartPveExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattleStartPveExitPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleStartPveExitPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_likai.gui";
+  PREFAB_PIECE(CBattleStartPveExitPrefab, "/gui/pve_guanqia_likai.gui")
   enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
   explicit CBattleStartPveExitPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartPveExitPrefab)
 
   void Reset();
   void Update();
@@ -81,11 +74,8 @@ class CBattleStartPveExitPrefab final : public CPrefabGui {
   ONE(rlb_time, RichLabel, 1)                                   \
   ONE(lb_title, Label, 3)
 class CBattleStartCountdownPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleStartCountdownPrefab";
-  static constexpr const char* kLayout = "/gui/pve_guanqia_time.gui";
+  PREFAB_PIECE(CBattleStartCountdownPrefab, "/gui/pve_guanqia_time.gui")
   CBattleStartCountdownPrefab(engine::Scene* scene, const std::string& suffix, std::string title_key);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartCountdownPrefab)
 
   // Shown with t seconds left, or hidden without a running timer.
   void Update(std::optional<double> seconds);
@@ -93,9 +83,7 @@ class CBattleStartCountdownPrefab final : public CPrefabGui {
 };
 
 class CBattleStartPveUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleStartPveUI";
-  explicit CBattleStartPveUI(std::string name);
+  PREFAB_SCREEN(CBattleStartPveUI)
 
   CBattleStartPvePrefab* ui_main = nullptr;
   CBattleStartPveExitPrefab* ui_exit = nullptr;
@@ -112,9 +100,6 @@ class CBattleStartPveUI final : public CUIBaseController {
   std::optional<engine::TimerId> timer_, countdown_timer_;
 };
 
-namespace ui_battle_start_pve {
-// The module's load: registers CBattleStartPveUI.
-void Init();
-}  // namespace ui_battle_start_pve
+SCREEN_MODULE(ui_battle_start_pve)
 
 }  // namespace game

@@ -169,12 +169,10 @@ void CPveMainPrefab::OnDiffClicked() {
 
 // ---- the screen
 
-CPveMainUI::CPveMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); },
-                                            [] { CUIManage::Singleton().Return(); });
-  pve_main = CreatePrefab<CPveMainPrefab>(gui_scene);
+CPveMainUI::CPveMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .back = ReturnBack(),
+             .back_shown = BackButton::WhileReturnable, .title = "pve_title"});
+  pve_main = CreateFramed<CPveMainPrefab>(gui_scene);
   SetEventCallback(EVTID::PVE_MAIN_OPEN, [this](const engine::EventArgs& args) {
     if (args.i == 0)
       Open();
@@ -248,10 +246,7 @@ void CPveMainUI::VirtualShow() {
       }
   }
   new_mission = false;
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->SetTitle(g_fnStringFormat("pve_title"));
-  ui_bg->Visible(true, true);
-  pve_main->Visible(true, true);
+  ShowFrame();
   RefreshFromContext(c.Get("scroll_position").AsNumber());
 }
 
@@ -261,13 +256,10 @@ void CPveMainUI::RefreshFromContext(std::optional<double> scroll) {
 }
 
 void CPveMainUI::VirtualHide() {
-  ui_bg->Visible(false);
-  pve_main->Visible(false);
+  HideFrame();
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::VirtualScreen));
   Raise(EVTID::PVE_MISSION_CLOSE);
 }
-
-void CPveMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
 void CPveMainUI::OnSelectStage(int stage_id) {
   const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
@@ -299,8 +291,6 @@ void CPveMainUI::OnSelectDifficulty(int difficulty) {
   RefreshFromContext(0.0);
 }
 
-namespace ui_pve_main {
-void Init() { g_fnCheckCallUI<CPveMainUI>(); }
-}  // namespace ui_pve_main
+SCREEN_MODULE_SETUP(ui_pve_main, CPveMainUI)
 
 }  // namespace game

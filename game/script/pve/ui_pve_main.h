@@ -7,10 +7,10 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 // Fifteen nodes of nine controls from 1 (node n: 10(n - 1) + 1 ..), fourteen connectors of four
 // from 200 (connector n: 200 + 10(n - 1) ..), and the focus mark 500; each role is declared as
@@ -31,11 +31,9 @@ class CVanoCommonBgPrefab;
   ARRAY(img_line_upright, Image, 203, 14, 10)       \
   ONE(par_focus, Particle, 500)
 class CPveStagePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveStagePrefab";
+  PREFAB_PIECE(CPveStagePrefab)
   static constexpr int kNodes = 15;
   CPveStagePrefab();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveStagePrefab)
   void InitStage(int stage_id);
   void FocusMission(std::optional<int> mission_id);
   std::array<int, kNodes> mission_ids{};
@@ -63,12 +61,9 @@ class CPveStagePrefab : public CPrefabGui {
   ONE(lb_diff, Label, 8)                           \
   ONE(scl_map, ScrollList, 9)
 class CPveMainPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveMainPrefab";
-  static constexpr const char* kLayout = "/gui/pve_main.gui";
+  PREFAB_PIECE(CPveMainPrefab, "/gui/pve_main.gui")
   static constexpr const char* kStageLayout = "/gui/pve_main_item.gui";
   explicit CPveMainPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveMainPrefab)
 
   void Refresh(std::optional<int> stage, std::optional<int> mission, std::optional<int> focus,
                std::optional<double> scroll);
@@ -81,20 +76,16 @@ class CPveMainPrefab : public CPrefabGui {
   void OnDiffClicked();
 };
 
-class CPveMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CPveMainUI";
-  explicit CPveMainUI(std::string name);
+class CPveMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CPveMainUI)
   UIContextPtr GetContext() override;
 
   CPveMainPrefab* pve_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   bool new_mission = false;
 
  protected:
   void VirtualShow() override;
   void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   void Open();
@@ -104,9 +95,6 @@ class CPveMainUI final : public CUIBaseController {
   void OnSelectDifficulty(int difficulty);
 };
 
-namespace ui_pve_main {
-// The module's load: registers CPveMainUI.
-void Init();
-}  // namespace ui_pve_main
+SCREEN_MODULE(ui_pve_main)
 
 }  // namespace game

@@ -135,8 +135,6 @@ void CPveMissionUI::VirtualShow() {
   CCommonPopupUI::VirtualShow();
 }
 
-namespace ui_pve_mission {
-void Init() { g_fnCheckCallUI<CPveMissionUI>(); }
-}  // namespace ui_pve_mission
+SCREEN_MODULE_SETUP(ui_pve_mission, CPveMissionUI)
 
 }  // namespace game

@@ -29,11 +29,8 @@ void g_fnPveShowBonusSlots(CPrefabGui& piece, CBonus* bonus, std::span<engine::C
   ARRAY(btn_bonus, Button, 21, 4)                     \
   ARRAY(lb_bonus, Label, 31, 4)
 class CPveMissionPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveMissionPrefab";
-  static constexpr const char* kLayout = "/gui/pve_main_tip01.gui";
+  PREFAB_PIECE(CPveMissionPrefab, "/gui/pve_main_tip01.gui")
   explicit CPveMissionPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveMissionPrefab)
 
   void Init(int id);
   void Refresh();
@@ -44,18 +41,13 @@ class CPveMissionPrefab : public CPrefabGui {
 };
 
 class CPveMissionUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CPveMissionUI";
-  explicit CPveMissionUI(std::string name);
+  PREFAB_SCREEN(CPveMissionUI)
   CPveMissionPrefab* ui_mission = nullptr;
 
  protected:
   void VirtualShow() override;
 };
 
-namespace ui_pve_mission {
-// The module's load: registers CPveMissionUI.
-void Init();
-}  // namespace ui_pve_mission
+SCREEN_MODULE(ui_pve_mission)
 
 }  // namespace game

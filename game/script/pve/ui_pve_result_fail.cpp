@@ -90,8 +90,6 @@ CPveResultFailUI::CPveResultFailUI(std::string name) : CCommonPopupUI(std::move(
   });
 }
 
-namespace ui_pve_result_fail {
-void Init() { g_fnCheckCallUI<CPveResultFailUI>(); }
-}  // namespace ui_pve_result_fail
+SCREEN_MODULE_SETUP(ui_pve_result_fail, CPveResultFailUI)
 
 }  // namespace game

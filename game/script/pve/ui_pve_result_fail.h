@@ -25,11 +25,8 @@ namespace game {
   ONE(img_bg_2, Image, 101)                              \
   ARRAY(img_frames, Image, 12, 2)
 class CPveResultFailPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveResultFailPrefab";
-  static constexpr const char* kLayout = "/gui/pve_result_fail.gui";
+  PREFAB_PIECE(CPveResultFailPrefab, "/gui/pve_result_fail.gui")
   explicit CPveResultFailPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveResultFailPrefab)
   void Init(int mission_id);
   bool compact() const { return compact_; }
 
@@ -40,15 +37,10 @@ class CPveResultFailPrefab : public CPrefabGui {
 };
 
 class CPveResultFailUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CPveResultFailUI";
-  explicit CPveResultFailUI(std::string name);
+  PREFAB_SCREEN(CPveResultFailUI)
   CPveResultFailPrefab* ui_main = nullptr;
 };
 
-namespace ui_pve_result_fail {
-// The module's load: registers CPveResultFailUI.
-void Init();
-}  // namespace ui_pve_result_fail
+SCREEN_MODULE(ui_pve_result_fail)
 
 }  // namespace game

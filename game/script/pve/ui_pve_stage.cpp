@@ -112,8 +112,6 @@ void CPveStageUI::VirtualHide() {
   ui_diff->Visible(false);
 }
 
-namespace ui_pve_stage {
-void Init() { g_fnCheckCallUI<CPveStageUI>(); }
-}  // namespace ui_pve_stage
+SCREEN_MODULE_SETUP(ui_pve_stage, CPveStageUI)
 
 }  // namespace game

@@ -14,13 +14,11 @@ namespace game {
   ONE(img_lock, Image, 2)                               \
   ONE(lb_name, Label, 3)
 class CPveStageItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveStageItemPrefab";
+  PREFAB_PIECE(CPveStageItemPrefab)
   using Choice = std::function<void(int id, bool is_unlocked)>;
   CPveStageItemPrefab(int id, std::string name, bool highlighted, bool is_unlocked, Choice callback)
       : CPrefabGui(kTypeName), id(id), name(std::move(name)), highlighted(highlighted), is_unlocked(is_unlocked),
         callback(std::move(callback)) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveStageItemPrefab)
   int id;
   std::string name;
   bool highlighted, is_unlocked;
@@ -44,16 +42,14 @@ class CPveSelectListPrefab : public CPrefabGui {
 };
 
 class CPveSelectStagePrefab : public CPveSelectListPrefab {
- public:
-  static constexpr const char* kTypeName = "CPveSelectStagePrefab";
+  PREFAB_TYPE(CPveSelectStagePrefab)
   explicit CPveSelectStagePrefab(engine::Scene* scene)
       : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala.gui", "/gui/pve_main_xiala_item.gui") {}
   void UpdateScroll(int stage_id, int difficulty);
 };
 
 class CPveSelectDifficultyPrefab : public CPveSelectListPrefab {
- public:
-  static constexpr const char* kTypeName = "CPveSelectDifficultyPrefab";
+  PREFAB_TYPE(CPveSelectDifficultyPrefab)
   explicit CPveSelectDifficultyPrefab(engine::Scene* scene)
       : CPveSelectListPrefab(kTypeName, scene, "/gui/pve_main_xiala02.gui", "/gui/pve_main_xiala02_item.gui") {}
   void Init(int difficulty);
@@ -61,9 +57,7 @@ class CPveSelectDifficultyPrefab : public CPveSelectListPrefab {
 };
 
 class CPveStageUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CPveStageUI";
-  explicit CPveStageUI(std::string name);
+  PREFAB_SCREEN(CPveStageUI)
   CPveSelectStagePrefab* pve_chapter = nullptr;
   CPveSelectDifficultyPrefab* ui_diff = nullptr;
   CVanoCommonBgPrefab* ui_bg = nullptr;
@@ -73,9 +67,6 @@ class CPveStageUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_pve_stage {
-// The module's load: registers CPveStageUI.
-void Init();
-}  // namespace ui_pve_stage
+SCREEN_MODULE(ui_pve_stage)
 
 }  // namespace game

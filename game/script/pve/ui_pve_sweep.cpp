@@ -159,11 +159,6 @@ CPveSweepRewardUI::CPveSweepRewardUI(std::string name)
   });
 }
 
-namespace ui_pve_sweep {
-void Init() {
-  g_fnCheckCallUI<CPveSweepUI>();
-  g_fnCheckCallUI<CPveSweepRewardUI>();
-}
-}  // namespace ui_pve_sweep
+SCREEN_MODULE_SETUP(ui_pve_sweep, CPveSweepUI, CPveSweepRewardUI)
 
 }  // namespace game

@@ -28,11 +28,8 @@ class CBonusReward;
   ONE(lb_cost_n, Label, 42)                         \
   ONE(lb_text_n, Label, 43)
 class CPveSweepPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveSweepPrefab";
-  static constexpr const char* kLayout = "/gui/pve_main_tip02.gui";
+  PREFAB_PIECE(CPveSweepPrefab, "/gui/pve_main_tip02.gui")
   explicit CPveSweepPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepPrefab)
 
   void Init(int mission_id);
   void Refresh();
@@ -46,9 +43,7 @@ class CPveSweepPrefab : public CPrefabGui {
 };
 
 class CPveSweepUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CPveSweepUI";
-  explicit CPveSweepUI(std::string name);
+  PREFAB_SCREEN(CPveSweepUI)
   CPveSweepPrefab* ui_main = nullptr;
 };
 
@@ -57,11 +52,9 @@ class CPveSweepUI final : public CCommonPopupUI {
   ONE(btn_icon, Button, 2)                                        \
   ONE(lb_count, Label, 3)
 class CPveSweepRewardItemPropPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveSweepRewardItemPropPrefab";
+  PREFAB_PIECE(CPveSweepRewardItemPropPrefab)
   CPveSweepRewardItemPropPrefab(int mission_id, int sweep, int idx)
       : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab)
   int mission_id, sweep, idx;
 
  protected:
@@ -71,12 +64,10 @@ class CPveSweepRewardItemPropPrefab : public CPrefabGui {
 // One cell of a sweep's strip: a one-item list as wide as the cell, holding the reward entry idx.
 #define PREFAB_CONTROLS_CPveSweepRewardItemPropContainerPrefab(ONE, ARRAY) ONE(scl_item, ScrollList, 1)
 class CPveSweepRewardItemPropContainerPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveSweepRewardItemPropContainerPrefab";
+  PREFAB_PIECE(CPveSweepRewardItemPropContainerPrefab)
   static constexpr const char* kPropLayout = "/gui/pve_main_tip03_02.gui";
   CPveSweepRewardItemPropContainerPrefab(int mission_id, int sweep, int idx, double width)
       : CPrefabGui(kTypeName), mission_id(mission_id), sweep(sweep), idx(idx), width(width) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPropContainerPrefab)
   int mission_id, sweep, idx;
   double width;
 
@@ -89,11 +80,9 @@ class CPveSweepRewardItemPropContainerPrefab : public CPrefabGui {
   ONE(lb_title, Label, 2)                                     \
   ONE(scl_strip, ScrollList, 3)
 class CPveSweepRewardItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveSweepRewardItemPrefab";
+  PREFAB_PIECE(CPveSweepRewardItemPrefab)
   static constexpr const char* kCellLayout = "/gui/pve_main_tip03_03.gui";
   CPveSweepRewardItemPrefab(int mission_id, int idx) : CPrefabGui(kTypeName), mission_id(mission_id), idx(idx) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardItemPrefab)
   void UpdateScroll();
   int mission_id, idx;
 
@@ -106,25 +95,17 @@ class CPveSweepRewardItemPrefab : public CPrefabGui {
   ONE(btn_ok, Button, 2)                                  \
   ONE(scl_rows, ScrollList, 3)
 class CPveSweepRewardPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPveSweepRewardPrefab";
-  static constexpr const char* kLayout = "/gui/pve_main_tip03.gui";
+  PREFAB_PIECE(CPveSweepRewardPrefab, "/gui/pve_main_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/pve_main_tip03_01.gui";
   explicit CPveSweepRewardPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPveSweepRewardPrefab)
   void Init(int mission_id);
 };
 
 class CPveSweepRewardUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CPveSweepRewardUI";
-  explicit CPveSweepRewardUI(std::string name);
+  PREFAB_SCREEN(CPveSweepRewardUI)
   CPveSweepRewardPrefab* ui_sweep = nullptr;
 };
 
-namespace ui_pve_sweep {
-// The module's load: registers CPveSweepUI and CPveSweepRewardUI.
-void Init();
-}  // namespace ui_pve_sweep
+SCREEN_MODULE(ui_pve_sweep)
 
 }  // namespace game

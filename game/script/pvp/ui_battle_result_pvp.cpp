@@ -61,8 +61,6 @@ void CBattleResultPvpUI::VirtualShow() { prefab->Visible(true, true); }
 
 void CBattleResultPvpUI::VirtualHide() { prefab->Visible(false); }
 
-namespace ui_battle_result_pvp {
-void Init() { g_fnCheckCallUI<CBattleResultPvpUI>(); }
-}  // namespace ui_battle_result_pvp
+SCREEN_MODULE_SETUP(ui_battle_result_pvp, CBattleResultPvpUI)
 
 }  // namespace game

@@ -14,20 +14,15 @@ namespace game {
   ONE(btn_previous, Button, 2)                             \
   ONE(btn_return, Button, 3)
 class CBattleResultPvpPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleResultPvpPrefab";
-  static constexpr const char* kLayout = "/gui/pvp_replay_curtain.gui";
+  PREFAB_PIECE(CBattleResultPvpPrefab, "/gui/pvp_replay_curtain.gui")
   explicit CBattleResultPvpPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleResultPvpPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CBattleResultPvpUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleResultPvpUI";
-  explicit CBattleResultPvpUI(std::string name);
+  PREFAB_SCREEN(CBattleResultPvpUI)
   CBattleResultPvpPrefab* prefab = nullptr;
 
  protected:
@@ -35,9 +30,6 @@ class CBattleResultPvpUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_battle_result_pvp {
-// The module's load: registers CBattleResultPvpUI.
-void Init();
-}  // namespace ui_battle_result_pvp
+SCREEN_MODULE(ui_battle_result_pvp)
 
 }  // namespace game

@@ -278,8 +278,6 @@ void CBattleStartPvpUI::VirtualTimer(engine::TimerId timer_id, double, double, d
   if (duration_) time_prefab->Update(static_cast<double>(*duration_) - g_fnGetLogicRunningTime());
 }
 
-namespace ui_battle_start_pvp {
-void Init() { g_fnCheckCallUI<CBattleStartPvpUI>(); }
-}  // namespace ui_battle_start_pvp
+SCREEN_MODULE_SETUP(ui_battle_start_pvp, CBattleStartPvpUI)
 
 }  // namespace game

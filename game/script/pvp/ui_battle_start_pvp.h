@@ -19,8 +19,7 @@ namespace game {
   ARRAY(img_flag, Image, 4, 3)                           \
   ONE(lb_hero_name, Label, 11)
 class CBattlePvpRolePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePvpRolePrefab";
+  PREFAB_PIECE(CBattlePvpRolePrefab)
   // name: CBattlePvpRolePrefabLeft or CBattlePvpRolePrefabRight, each with its layout.
   CBattlePvpRolePrefab(engine::Scene* scene, const char* name, const char* layout);
 
@@ -30,7 +29,6 @@ class CBattlePvpRolePrefab : public CPrefabGui {
   void RefreshInfo();
 
   std::string role_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpRolePrefab)
 
  private:
   void UpdateFlag(const std::string& alliance_id);
@@ -39,8 +37,7 @@ class CBattlePvpRolePrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattlePvpArmyPrefab(ONE, ARRAY) ONE(scl_army, ScrollList, 0)
 class CBattlePvpArmyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePvpArmyPrefab";
+  PREFAB_PIECE(CBattlePvpArmyPrefab)
   static constexpr int kRed = 0, kBlue = 1;
   static constexpr const char* kRedLayout = "/gui/pvp_troops_item_red.gui";
   static constexpr const char* kBlueLayout = "/gui/pvp_troops_item_blue.gui";
@@ -52,7 +49,6 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
 
   std::string role_id;
   int template_index = kRed;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpArmyPrefab)
 };
 
 #define PREFAB_CONTROLS_CBattlePvpArmyItemPrefab(ONE, ARRAY) \
@@ -61,14 +57,12 @@ class CBattlePvpArmyPrefab : public CPrefabGui {
   ONE(lb_count, Label, 2)                                    \
   ONE(btn_select, Maybe, 3)
 class CBattlePvpArmyItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePvpArmyItemPrefab";
+  PREFAB_PIECE(CBattlePvpArmyItemPrefab)
   CBattlePvpArmyItemPrefab(std::string role_id, int64_t unit_id);
   void ShowCount();
 
   std::string role_id;
   int64_t unit_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpArmyItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -76,9 +70,7 @@ class CBattlePvpArmyItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattleStartPvpExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattleStartPvpExitPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattleStartPvpExitPrefab";
-  static constexpr const char* kLayout = "/gui/pvp_exit.gui";
+  PREFAB_PIECE(CBattleStartPvpExitPrefab, "/gui/pvp_exit.gui")
   enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
   explicit CBattleStartPvpExitPrefab(engine::Scene* scene);
 
@@ -87,7 +79,6 @@ class CBattleStartPvpExitPrefab : public CPrefabGui {
 
   EExitState exit_state = EExitState::None;
   double exit_cancel_time = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattleStartPvpExitPrefab)
 
  private:
   void OnPress();
@@ -95,18 +86,13 @@ class CBattleStartPvpExitPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattlePvpTimePrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
 class CBattlePvpTimePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CBattlePvpTimePrefab";
-  static constexpr const char* kLayout = "/gui/pvp_exit_time.gui";
+  PREFAB_PIECE(CBattlePvpTimePrefab, "/gui/pvp_exit_time.gui")
   explicit CBattlePvpTimePrefab(engine::Scene* scene);
   void Update(double seconds);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CBattlePvpTimePrefab)
 };
 
 class CBattleStartPvpUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CBattleStartPvpUI";
-  explicit CBattleStartPvpUI(std::string name);
+  PREFAB_SCREEN(CBattleStartPvpUI)
 
   CBattlePvpRolePrefab* left_role_prefab = nullptr;
   CBattlePvpRolePrefab* right_role_prefab = nullptr;
@@ -126,9 +112,6 @@ class CBattleStartPvpUI final : public CUIBaseController {
   std::optional<int64_t> duration_;
 };
 
-namespace ui_battle_start_pvp {
-// The module's load: registers CBattleStartPvpUI.
-void Init();
-}  // namespace ui_battle_start_pvp
+SCREEN_MODULE(ui_battle_start_pvp)
 
 }  // namespace game

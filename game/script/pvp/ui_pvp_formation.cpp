@@ -97,8 +97,6 @@ void CPvpFormationUI::VirtualHide() {
   exit_prefab->Visible(false);
 }
 
-namespace ui_pvp_formation {
-void Init() { g_fnCheckCallUI<CPvpFormationUI>(); }
-}  // namespace ui_pvp_formation
+SCREEN_MODULE_SETUP(ui_pvp_formation, CPvpFormationUI)
 
 }  // namespace game

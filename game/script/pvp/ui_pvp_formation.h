@@ -18,10 +18,8 @@ class CArmyHeroInfo;
   ONE(btn_select, Button, 3)                                    \
   ONE(img_selected, Image, 4)
 class CPvpFormationArmyItemPrefab final : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CPvpFormationArmyItemPrefab";
+  PREFAB_PIECE(CPvpFormationArmyItemPrefab)
   CPvpFormationArmyItemPrefab(CGameRadioBoxManager* group, const CArmyHeroInfo& troop);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationArmyItemPrefab)
   int64_t hero_id = 0;
   int64_t soldier_num = 0;
 
@@ -33,12 +31,9 @@ class CPvpFormationArmyItemPrefab final : public CGameRadioBox {
 
 #define PREFAB_CONTROLS_CPvpFormationArmyPrefab(ONE, ARRAY) ONE(scl_army, ScrollList, 0)
 class CPvpFormationArmyPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPvpFormationArmyPrefab";
-  static constexpr const char* kLayout = "/gui/pvp_troops_left.gui";
+  PREFAB_PIECE(CPvpFormationArmyPrefab, "/gui/pvp_troops_left.gui")
   static constexpr const char* kItemLayout = "/gui/pvp_troops_item_blue.gui";
   explicit CPvpFormationArmyPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationArmyPrefab)
   // One item per troop of the edited army, the first selected.
   void Init();
   CGameRadioBoxManager radio_manager;
@@ -48,18 +43,13 @@ class CPvpFormationArmyPrefab final : public CPrefabGui {
   ONE(btn_save_exit, Button, 1)                             \
   ONE(btn_exit, Button, 2)
 class CPvpFormationExitPrafab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CPvpFormationExitPrafab";
-  static constexpr const char* kLayout = "/gui/pvp_formation_exit.gui";
+  PREFAB_PIECE(CPvpFormationExitPrafab, "/gui/pvp_formation_exit.gui")
   explicit CPvpFormationExitPrafab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CPvpFormationExitPrafab)
   void SetLabels();
 };
 
 class CPvpFormationUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CPvpFormationUI";
-  explicit CPvpFormationUI(std::string name);
+  PREFAB_SCREEN(CPvpFormationUI)
   CPvpFormationArmyPrefab* army_prefab = nullptr;
   CPvpFormationExitPrafab* exit_prefab = nullptr;
 
@@ -68,9 +58,6 @@ class CPvpFormationUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-namespace ui_pvp_formation {
-// The module's load: registers CPvpFormationUI.
-void Init();
-}  // namespace ui_pvp_formation
+SCREEN_MODULE(ui_pvp_formation)
 
 }  // namespace game

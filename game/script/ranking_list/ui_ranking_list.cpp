@@ -21,23 +21,14 @@ using game_client::Find;
 
 namespace {
 
-struct RankingTab {
-  ERankingTabType kind;
-  int open_event;
-  int close_event;
-  const char* title;
-  const char* selected;
-  const char* unselected;
+const CSideTabRow kTabs[] = {
+    {1, "/image/gui_2/button_2_geren1.png", "/image/gui_2/button_2_geren2.png", "ranking_list_person",
+     EVTID::RANKING_LIST_PERSON_OPEN, EVTID::RANKING_LIST_PERSON_CLOSE},
+    {2, "/image/gui_2/button_2_lianmeng1.png", "/image/gui_2/button_2_lianmeng2.png", "ranking_list_alliance",
+     EVTID::RANKING_LIST_ALLIANCE_OPEN, EVTID::RANKING_LIST_ALLIANCE_CLOSE},
 };
 
-const RankingTab kTabs[] = {
-    {ERankingTabType::Person, EVTID::RANKING_LIST_PERSON_OPEN, EVTID::RANKING_LIST_PERSON_CLOSE,
-     "ranking_list_person", "/image/gui_2/button_2_geren1.png", "/image/gui_2/button_2_geren2.png"},
-    {ERankingTabType::Alliance, EVTID::RANKING_LIST_ALLIANCE_OPEN, EVTID::RANKING_LIST_ALLIANCE_CLOSE,
-     "ranking_list_alliance", "/image/gui_2/button_2_lianmeng1.png", "/image/gui_2/button_2_lianmeng2.png"},
-};
-
-const RankingTab* TabOf(int id) {
+const CSideTabRow* TabOf(int id) {
   if (id < 1 || id > static_cast<int>(std::size(kTabs))) return nullptr;
   return &kTabs[id - 1];
 }
@@ -239,48 +230,40 @@ void CRankingListAllianceUI::VirtualShow() {
 
 void CRankingListAllianceUI::VirtualHide() { ui_main->Visible(false); }
 
-CRankingListMainUI::CRankingListMainUI(std::string name) : CUIBaseController(std::move(name)) {
+CRankingListMainUI::CRankingListMainUI(std::string name) : CFramedScreen(std::move(name)) {
   SetEventCallback(EVTID::RANKING_LIST_MAIN_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::RANKING_LIST_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_sel) return;
-        if (const RankingTab* current = TabOf(tab_sel)) Raise(current->close_event);
-        tab_sel = static_cast<int>(key.AsInt());
-        OpenTab();
-      },
-      [] { CUIManage::Singleton().CloseStack(); });
-  for (int id = 1; id <= static_cast<int>(std::size(kTabs)); ++id)
-    ui_bg->AddOneTab(ValueKey(id), kTabs[id - 1].selected, kTabs[id - 1].unselected);
+  MakeFrame({.kind = EBgPrefabType::Big,
+             .close = CloseStack(),
+             .on_tab = [this](const ValueKey& key) {
+               if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_sel) return;
+               if (const CSideTabRow* current = TabOf(tab_sel)) Raise(current->close_event);
+               tab_sel = static_cast<int>(key.AsInt());
+               OpenTab();
+             },
+             .hidden = true});
+  ui_bg->AddTabs(kTabs);
   ui_bg->SelOneTab(ValueKey(tab_sel));
-  ui_bg->Visible(false);
 }
 
 void CRankingListMainUI::OpenTab() {
-  const RankingTab* tab = TabOf(tab_sel);
+  const CSideTabRow* tab = TabOf(tab_sel);
   if (!tab) return;
   Raise(tab->open_event);
   ui_bg->SelOneTab(ValueKey(tab_sel));
-  ui_bg->SetTitle(g_fnStringFormat(tab->title));
+  ui_bg->SetTitle(g_fnStringFormat(tab->title_key));
 }
 
 void CRankingListMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   OpenTab();
 }
 
 void CRankingListMainUI::VirtualHide() {
-  if (const RankingTab* tab = TabOf(tab_sel)) Raise(tab->close_event);
-  ui_bg->Visible(false);
+  if (const CSideTabRow* tab = TabOf(tab_sel)) Raise(tab->close_event);
+  HideFrame();
 }
 
-namespace ui_ranking_list {
-void Init() {
-  g_fnCheckCallUI<CRankingListMainUI>();
-  g_fnCheckCallUI<CRankingListPersonUI>();
-  g_fnCheckCallUI<CRankingListAllianceUI>();
-}
-}  // namespace ui_ranking_list
+SCREEN_MODULE_SETUP(ui_ranking_list, CRankingListMainUI, CRankingListPersonUI, CRankingListAllianceUI)
 
 }  // namespace game

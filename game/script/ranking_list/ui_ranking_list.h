@@ -30,14 +30,12 @@ inline constexpr const char* kRankingOutside = "99+";
   ONE(img_bg_even, Image, 10)                                     \
   ONE(img_bg_odd, Image, 11)
 class CRankingListPersonItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRankingListPersonItemPrefab";
+  PREFAB_PIECE(CRankingListPersonItemPrefab)
   CRankingListPersonItemPrefab(CRankingListPerson info, std::string position, bool self);
   void Refresh();
   CRankingListPerson role_rank_info;
   std::string index;
   bool is_self = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRankingListPersonItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -59,14 +57,12 @@ class CRankingListPersonItemPrefab : public CPrefabGui {
   ONE(img_bg_even, Image, 13)                                       \
   ONE(img_bg_odd, Image, 14)
 class CRankingListAllianceItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CRankingListAllianceItemPrefab";
+  PREFAB_PIECE(CRankingListAllianceItemPrefab)
   CRankingListAllianceItemPrefab(CRankingListAlliance info, std::string position, bool self);
   void Refresh();
   CRankingListAlliance alliance_rank_info;
   std::string index;
   bool is_self = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CRankingListAllianceItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -106,25 +102,21 @@ class CRankingListPagePrefab : public CPrefabGui {
 };
 
 class CRankingListPersonPrefab : public CRankingListPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CRankingListPersonPrefab";
+  PREFAB_TYPE(CRankingListPersonPrefab)
   explicit CRankingListPersonPrefab(engine::Scene* scene);
   void RebuildLists();
   void RefreshRows();
 };
 
 class CRankingListAlliancePrefab : public CRankingListPagePrefab {
- public:
-  static constexpr const char* kTypeName = "CRankingListAlliancePrefab";
+  PREFAB_TYPE(CRankingListAlliancePrefab)
   explicit CRankingListAlliancePrefab(engine::Scene* scene);
   void RebuildLists();
   void RefreshRows();
 };
 
 class CRankingListPersonUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CRankingListPersonUI";
-  explicit CRankingListPersonUI(std::string name);
+  PREFAB_SCREEN(CRankingListPersonUI)
   CRankingListPersonPrefab* ui_main = nullptr;
 
  protected:
@@ -133,9 +125,7 @@ class CRankingListPersonUI final : public CUIBaseController {
 };
 
 class CRankingListAllianceUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CRankingListAllianceUI";
-  explicit CRankingListAllianceUI(std::string name);
+  PREFAB_SCREEN(CRankingListAllianceUI)
   CRankingListAlliancePrefab* ui_main = nullptr;
 
  protected:
@@ -143,11 +133,8 @@ class CRankingListAllianceUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-class CRankingListMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CRankingListMainUI";
-  explicit CRankingListMainUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CRankingListMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CRankingListMainUI)
   int tab_sel = 1;
 
  protected:
@@ -158,9 +145,6 @@ class CRankingListMainUI final : public CUIBaseController {
   void OpenTab();
 };
 
-namespace ui_ranking_list {
-// The module load: registers the main screen and its two sub-screens.
-void Init();
-}  // namespace ui_ranking_list
+SCREEN_MODULE(ui_ranking_list)
 
 }  // namespace game

@@ -14,32 +14,25 @@
 
 namespace game {
 
-class CSandtableFortFramedUI : public CUIBaseController {
- public:
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
+class CSandtableFortFramedUI : public CFramedScreen {
  protected:
   // The close empties the stack unless close_raises, when it raises close_event as the back does.
   CSandtableFortFramedUI(std::string name, int close_event, bool close_raises = false,
                          EBgPrefabType kind = EBgPrefabType::Big_NoTab)
-      : CUIBaseController(std::move(name)) {
-    auto back = [close_event] { Raise(close_event); };
-    ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-        gui_scene, kind, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-        close_raises ? CVanoCommonBgPrefab::ActionFn(back) : [] { CUIManage::Singleton().CloseStack(); },
-        close_raises ? CVanoCommonBgPrefab::ActionFn{} : CVanoCommonBgPrefab::ActionFn(back));
-    ui_bg->Visible(false);
+      : CFramedScreen(std::move(name)) {
+    MakeFrame({.kind = kind, .close = close_raises ? Raising(close_event) : CloseStack(),
+               .back = close_raises ? ActionFn{} : Raising(close_event), .hidden = true});
     SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
   }
   // The page in use.
   virtual CPrefabGui* Page() = 0;
   void VirtualShow() override {
-    ui_bg->Visible(true, true);
+    ShowFrame();
     if (CPrefabGui* page = Page()) page->Visible(true, true);
   }
   void VirtualHide() override {
     if (CPrefabGui* page = Page()) page->Visible(false);
-    ui_bg->Visible(false);
+    HideFrame();
   }
   // Expires with the screen: callbacks of the caches and managers check it first.
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);

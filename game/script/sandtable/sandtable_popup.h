@@ -124,15 +124,13 @@ class CPopupItem_RoleName : public CPopupItemLabelFlag {
 };
 
 class CPopupItem_TitleRoleName final : public CPopupItem_RoleName {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_TitleRoleName";
+  PREFAB_TYPE(CPopupItem_TitleRoleName)
   CPopupItem_TitleRoleName(std::string role, std::string alliance)
       : CPopupItem_RoleName(kTypeName, std::move(role), std::move(alliance)) {}
 };
 
 class CPopupItem_MidRoleName final : public CPopupItem_RoleName {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_MidRoleName";
+  PREFAB_TYPE(CPopupItem_MidRoleName)
   CPopupItem_MidRoleName(std::string role, std::string alliance)
       : CPopupItem_RoleName(kTypeName, std::move(role), std::move(alliance)) {}
 
@@ -156,8 +154,7 @@ class CPopupItem_AllianceName : public CPopupItemLabelFlag {
 };
 
 class CPopupItem_TitleAllianceName final : public CPopupItem_AllianceName {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_TitleAllianceName";
+  PREFAB_TYPE(CPopupItem_TitleAllianceName)
   explicit CPopupItem_TitleAllianceName(std::string alliance) : CPopupItem_AllianceName(kTypeName, std::move(alliance)) {}
 
  protected:
@@ -165,8 +162,7 @@ class CPopupItem_TitleAllianceName final : public CPopupItem_AllianceName {
 };
 
 class CPopupItem_MidAllianceName final : public CPopupItem_AllianceName {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_MidAllianceName";
+  PREFAB_TYPE(CPopupItem_MidAllianceName)
   explicit CPopupItem_MidAllianceName(std::string alliance) : CPopupItem_AllianceName(kTypeName, std::move(alliance)) {}
 
  protected:
@@ -174,8 +170,7 @@ class CPopupItem_MidAllianceName final : public CPopupItem_AllianceName {
 };
 
 class CPopupItem_Title final : public CPopupItemLabel {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_Title";
+  PREFAB_TYPE(CPopupItem_Title)
   explicit CPopupItem_Title(std::string text) : CPopupItemLabel(kTypeName), text(std::move(text)) {}
   std::string text;
 
@@ -184,8 +179,7 @@ class CPopupItem_Title final : public CPopupItemLabel {
 };
 
 class CPopupItem_Label final : public CPopupItemLabel {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_Label";
+  PREFAB_TYPE(CPopupItem_Label)
   explicit CPopupItem_Label(std::string text) : CPopupItemLabel(kTypeName), text(std::move(text)) {}
   std::string text;
 
@@ -194,8 +188,7 @@ class CPopupItem_Label final : public CPopupItemLabel {
 };
 
 class CPopupItem_StaticLabelIcon final : public CPopupItemLabelIcon {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_StaticLabelIcon";
+  PREFAB_TYPE(CPopupItem_StaticLabelIcon)
   CPopupItem_StaticLabelIcon(ESandtableIcon icon, std::string text)
       : CPopupItemLabelIcon(kTypeName), icon(icon), text(std::move(text)) {}
   ESandtableIcon icon;
@@ -209,8 +202,7 @@ class CPopupItem_StaticLabelIcon final : public CPopupItemLabelIcon {
 using PopupTextFn = std::function<std::pair<std::string, bool>()>;
 
 class CPopupItem_DynamicLabelIcon final : public CPopupItemLabelIcon {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_DynamicLabelIcon";
+  PREFAB_TYPE(CPopupItem_DynamicLabelIcon)
   CPopupItem_DynamicLabelIcon(ESandtableIcon icon, PopupTextFn fn)
       : CPopupItemLabelIcon(kTypeName), icon(icon), callback(std::move(fn)) {}
   ESandtableIcon icon;
@@ -227,8 +219,7 @@ class CPopupItem_DynamicLabelIcon final : public CPopupItemLabelIcon {
 
 // A grid's coordinates; a touch moves the camera there and closes every screen.
 class CPopupItem_Coor final : public CPopupItemLabelIcon {
- public:
-  static constexpr const char* kTypeName = "CPopupItem_Coor";
+  PREFAB_TYPE(CPopupItem_Coor)
   CPopupItem_Coor(int x, int y) : CPopupItemLabelIcon(kTypeName), x(x), y(y) {}
   int x, y;
 
@@ -238,8 +229,7 @@ class CPopupItem_Coor final : public CPopupItemLabelIcon {
 
 // The bottom row: the coordinates, the favourite and share buttons.
 class CPopupItemGridCoor final : public CPopupItemBottomCoor {
- public:
-  static constexpr const char* kTypeName = "CPopupItemGridCoor";
+  PREFAB_TYPE(CPopupItemGridCoor)
   CPopupItemGridCoor(int x, int y, std::optional<std::string> name_link = std::nullopt)
       : CPopupItemBottomCoor(kTypeName), x(x), y(y), name_link(std::move(name_link)) {}
   int x, y;

@@ -33,8 +33,7 @@ class CPopupItemBtn : public CPopupItem {
 };
 
 class CPopupItemBtnEnterBase final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnEnterBase";
+  PREFAB_TYPE(CPopupItemBtnEnterBase)
   CPopupItemBtnEnterBase() : CPopupItemBtn(kTypeName, "enter") {}
 
  protected:
@@ -42,8 +41,7 @@ class CPopupItemBtnEnterBase final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnScout final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnScout";
+  PREFAB_TYPE(CPopupItemBtnScout)
   CPopupItemBtnScout(int x, int y, std::string role_id, std::string alliance_id, std::string function_id,
                      EHexaObjectType kind)
       : CPopupItemBtn(kTypeName, "scout", std::pair{x, y}), x(x), y(y), role_id(std::move(role_id)),
@@ -57,8 +55,7 @@ class CPopupItemBtnScout final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnAttack final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnAttack";
+  PREFAB_TYPE(CPopupItemBtnAttack)
   CPopupItemBtnAttack(int x, int y, std::string role_id, EHexaObjectType kind)
       : CPopupItemBtn(kTypeName, "attack", std::pair{x, y}), x(x), y(y), role_id(std::move(role_id)), kind(kind) {}
   int x, y;
@@ -70,8 +67,7 @@ class CPopupItemBtnAttack final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnTransport final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnTransport";
+  PREFAB_TYPE(CPopupItemBtnTransport)
   CPopupItemBtnTransport(std::string role_id, int x, int y)
       : CPopupItemBtn(kTypeName, "transport", std::pair{x, y}), role_id(std::move(role_id)), x(x), y(y) {}
   std::string role_id;
@@ -82,8 +78,7 @@ class CPopupItemBtnTransport final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnRally final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnRally";
+  PREFAB_TYPE(CPopupItemBtnRally)
   CPopupItemBtnRally(int x, int y, ERallyTargetType target, std::optional<std::string> role_id)
       : CPopupItemBtn(kTypeName, "rally_attack", std::pair{x, y}), x(x), y(y), target(target),
         role_id(std::move(role_id)) {}
@@ -96,8 +91,7 @@ class CPopupItemBtnRally final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnCollect final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnCollect";
+  PREFAB_TYPE(CPopupItemBtnCollect)
   CPopupItemBtnCollect(int x, int y) : CPopupItemBtn(kTypeName, "collect", std::pair{x, y}), x(x), y(y) {}
   int x, y;
 
@@ -106,8 +100,7 @@ class CPopupItemBtnCollect final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnRecall final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnRecall";
+  PREFAB_TYPE(CPopupItemBtnRecall)
   explicit CPopupItemBtnRecall(uint64_t point_id) : CPopupItemBtn(kTypeName, "recall"), point_id(point_id) {}
   uint64_t point_id;
 
@@ -116,8 +109,7 @@ class CPopupItemBtnRecall final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnMarchRecall final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnMarchRecall";
+  PREFAB_TYPE(CPopupItemBtnMarchRecall)
   explicit CPopupItemBtnMarchRecall(std::string march_id)
       : CPopupItemBtn(kTypeName, "recall"), march_id(std::move(march_id)) {}
   std::string march_id;
@@ -127,8 +119,7 @@ class CPopupItemBtnMarchRecall final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnMarchAcc final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnMarchAcc";
+  PREFAB_TYPE(CPopupItemBtnMarchAcc)
   explicit CPopupItemBtnMarchAcc(std::string march_id)
       : CPopupItemBtn(kTypeName, "march_accelerate"), march_id(std::move(march_id)) {}
   std::string march_id;
@@ -139,8 +130,7 @@ class CPopupItemBtnMarchAcc final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnArmy final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnArmy";
+  PREFAB_TYPE(CPopupItemBtnArmy)
   explicit CPopupItemBtnArmy(std::map<int, CArmyHeroInfo> heroes)
       : CPopupItemBtn(kTypeName, "army_info"), heroes(std::move(heroes)) {}
   std::map<int, CArmyHeroInfo> heroes;
@@ -150,8 +140,7 @@ class CPopupItemBtnArmy final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnTeleport final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnTeleport";
+  PREFAB_TYPE(CPopupItemBtnTeleport)
   CPopupItemBtnTeleport(int x, int y) : CPopupItemBtn(kTypeName, "delivery"), x(x), y(y) {}
   int x, y;
 
@@ -160,8 +149,7 @@ class CPopupItemBtnTeleport final : public CPopupItemBtn {
 };
 
 class CPopupItemBtnOccupy final : public CPopupItemBtn {
- public:
-  static constexpr const char* kTypeName = "CPopupItemBtnOccupy";
+  PREFAB_TYPE(CPopupItemBtnOccupy)
   CPopupItemBtnOccupy(int x, int y) : CPopupItemBtn(kTypeName, "Occupy"), x(x), y(y) {}
   int x, y;
 

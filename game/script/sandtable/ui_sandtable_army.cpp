@@ -343,11 +343,9 @@ void CSandtableArmyNestPrefab::VirtualOnMarch() {
 
 // ---- The screen ----
 
-CSandtableArmyUI::CSandtableArmyUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::SANDTABLE_ARMY_CLOSE); });
-  ui_bg->Visible(false);
+CSandtableArmyUI::CSandtableArmyUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::SANDTABLE_ARMY_CLOSE), .title = "sandtable_army",
+             .hidden = true});
   ui_main[EHexaObjectType::CollectionPoint] = CreatePrefab<CSandtableArmyResourcePrefab>(gui_scene);
   ui_main[EHexaObjectType::MainBase] = CreatePrefab<CSandtableArmyBasePrefab>(gui_scene);
   ui_main[EHexaObjectType::Nest] = CreatePrefab<CSandtableArmyNestPrefab>(gui_scene);
@@ -381,13 +379,12 @@ CSandtableArmyPrefab* CSandtableArmyUI::Current() const {
 }
 
 void CSandtableArmyUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("sandtable_army"));
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (CSandtableArmyPrefab* prefab = Current()) prefab->Visible(true, true);
 }
 
 void CSandtableArmyUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   for (auto& [kind, prefab] : ui_main) prefab->Visible(false);
 }
 
@@ -421,11 +418,6 @@ void CSandtableArmyInfoUI::OpenWithArmyInfo(const std::map<int, CArmyHeroInfo>& 
   screen->Init();
 }
 
-namespace ui_sandtable_army {
-void Init() {
-  g_fnCheckCallUI<CSandtableArmyUI>();
-  g_fnCheckCallUI<CSandtableArmyInfoUI>();
-}
-}  // namespace ui_sandtable_army
+SCREEN_MODULE_SETUP(ui_sandtable_army, CSandtableArmyUI, CSandtableArmyInfoUI)
 
 }  // namespace game

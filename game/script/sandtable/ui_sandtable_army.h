@@ -40,11 +40,9 @@ int64_t ShownTime(int64_t t, int64_t group_percent);
   ONE(btn_adjust, Button, 8)                                \
   ONE(lb_marching_2, Label, 9)
 class CSandtableArmyLeftPrefab final : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyLeftPrefab";
+  PREFAB_PIECE(CSandtableArmyLeftPrefab)
   static constexpr const char* kSlotLayout = "/gui/sandtable_main_item03.gui";
   CSandtableArmyLeftPrefab(CGameRadioBoxManager* group, const SArmyInfo* army, std::optional<int64_t> empty = std::nullopt);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableArmyLeftPrefab)
   std::optional<SArmyInfo> army_info;
   std::optional<int64_t> empty_index;
 
@@ -64,13 +62,11 @@ class CSandtableArmyLeftPrefab final : public CGameRadioBox {
   ONE(lb_text, Label, 3)                                \
   ONE(lb_single, Label, 4)
 class CSandtableArmyRight final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyRight";
+  PREFAB_PIECE(CSandtableArmyRight)
   CSandtableArmyRight(std::optional<std::string> title, std::string text, std::optional<std::string> image,
                       double offset_x = 0)
       : CPrefabGui(kTypeName), title(std::move(title)), text(std::move(text)), image(std::move(image)),
         offset_x(offset_x) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableArmyRight)
   std::optional<std::string> title;
   std::string text;
   std::optional<std::string> image;
@@ -126,8 +122,7 @@ class CSandtableArmyPrefab : public CPrefabGui {
 };
 
 class CSandtableArmyResourcePrefab final : public CSandtableArmyPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyResourcePrefab";
+  PREFAB_TYPE(CSandtableArmyResourcePrefab)
   explicit CSandtableArmyResourcePrefab(engine::Scene* scene) : CSandtableArmyPrefab(kTypeName, scene) {}
   std::shared_ptr<CSandtablePlayerCollection> check_collection;
 
@@ -138,8 +133,7 @@ class CSandtableArmyResourcePrefab final : public CSandtableArmyPrefab {
 };
 
 class CSandtableArmyBasePrefab final : public CSandtableArmyPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyBasePrefab";
+  PREFAB_TYPE(CSandtableArmyBasePrefab)
   explicit CSandtableArmyBasePrefab(engine::Scene* scene) : CSandtableArmyPrefab(kTypeName, scene) {}
 
  protected:
@@ -148,8 +142,7 @@ class CSandtableArmyBasePrefab final : public CSandtableArmyPrefab {
 };
 
 class CSandtableArmyNestPrefab final : public CSandtableArmyPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyNestPrefab";
+  PREFAB_TYPE(CSandtableArmyNestPrefab)
   explicit CSandtableArmyNestPrefab(engine::Scene* scene) : CSandtableArmyPrefab(kTypeName, scene) {}
 
  protected:
@@ -157,12 +150,9 @@ class CSandtableArmyNestPrefab final : public CSandtableArmyPrefab {
   void VirtualUpdateRight(int64_t army_id) override;
 };
 
-class CSandtableArmyUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyUI";
-  explicit CSandtableArmyUI(std::string name);
+class CSandtableArmyUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSandtableArmyUI)
   std::map<EHexaObjectType, CSandtableArmyPrefab*> ui_main;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   EHexaObjectType des_type = EHexaObjectType::None;
   CSandtableArmyPrefab* Current() const;
 
@@ -176,27 +166,19 @@ class CSandtableArmyUI final : public CUIBaseController {
   ONE(scl_heroes, ScrollList, 2)                            \
   ONE(btn_confirm, Button, 3)
 class CSandtableArmyInfoPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyInfoPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_xiangqing.gui";
+  PREFAB_PIECE(CSandtableArmyInfoPrefab, "/gui/sandtable_xiangqing.gui")
   static constexpr const char* kItemLayout = "/gui/building_zhujunsuo_item_2.gui";
   explicit CSandtableArmyInfoPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableArmyInfoPrefab)
   void OpenWithHeroList(const std::map<int, CArmyHeroInfo>& heroes);
 };
 
 class CSandtableArmyInfoUI final : public CSandtableFramedUI<CSandtableArmyInfoPrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableArmyInfoUI";
-  explicit CSandtableArmyInfoUI(std::string name);
+  PREFAB_SCREEN(CSandtableArmyInfoUI)
   // Fills the detail list and opens the sub-screen.
   static void OpenWithArmyInfo(const std::map<int, CArmyHeroInfo>& heroes);
   void OnOpen() { Init(); }
 };
 
-namespace ui_sandtable_army {
-// The module load: registers the army pick and the army detail.
-void Init();
-}  // namespace ui_sandtable_army
+SCREEN_MODULE(ui_sandtable_army)
 
 }  // namespace game

@@ -98,8 +98,6 @@ void CSandtableBaseNavigationUI::Tick() {
   }
 }
 
-namespace ui_sandtable_base_navigation {
-void Init() { g_fnCheckCallUI<CSandtableBaseNavigationUI>(); }
-}  // namespace ui_sandtable_base_navigation
+SCREEN_MODULE_SETUP(ui_sandtable_base_navigation, CSandtableBaseNavigationUI)
 
 }  // namespace game

@@ -12,9 +12,7 @@ namespace game {
   ONE(img_arrow, Image, 2)                                          \
   ONE(lb_distance, Label, 3)
 class CSandtableBaseNavigationPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableBaseNavigationPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_jididaohang.gui";
+  PREFAB_PIECE(CSandtableBaseNavigationPrefab, "/gui/sandtable_jididaohang.gui")
   explicit CSandtableBaseNavigationPrefab(engine::Scene* scene);
 
   // The label, the arrow's place on its circle and its rotation for the base at (bx, by).
@@ -24,13 +22,10 @@ class CSandtableBaseNavigationPrefab : public CPrefabGui {
   double radius = 60, central_x = 80, central_y = 80;
   double narrow_pos_x = 0, narrow_pos_y = 0;
   double angle = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableBaseNavigationPrefab)
 };
 
 class CSandtableBaseNavigationUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableBaseNavigationUI";
-  explicit CSandtableBaseNavigationUI(std::string name);
+  PREFAB_SCREEN(CSandtableBaseNavigationUI)
 
   CSandtableBaseNavigationPrefab* ui_main = nullptr;
   engine::TimerId timer = -1;
@@ -44,9 +39,6 @@ class CSandtableBaseNavigationUI final : public CUIBaseController {
   void Tick();
 };
 
-namespace ui_sandtable_base_navigation {
-// The module's load: registers CSandtableBaseNavigationUI.
-void Init();
-}  // namespace ui_sandtable_base_navigation
+SCREEN_MODULE(ui_sandtable_base_navigation)
 
 }  // namespace game

@@ -86,11 +86,6 @@ CSandtableDeliveryFailUI::CSandtableDeliveryFailUI(std::string name)
   });
 }
 
-namespace ui_sandtable_delivery {
-void Init() {
-  g_fnCheckCallUI<CSandtableDeliveryConfirmUI>();
-  g_fnCheckCallUI<CSandtableDeliveryFailUI>();
-}
-}  // namespace ui_sandtable_delivery
+SCREEN_MODULE_SETUP(ui_sandtable_delivery, CSandtableDeliveryConfirmUI, CSandtableDeliveryFailUI)
 
 }  // namespace game

@@ -22,11 +22,8 @@ namespace game {
   ONE(lb_storage, Label, 9)                                        \
   ONE(img_item, Image, 10)
 class CSandtableDeliveryConfirmPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableDeliveryConfirmPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_send_tip03.gui";
+  PREFAB_PIECE(CSandtableDeliveryConfirmPrefab, "/gui/sandtable_send_tip03.gui")
   explicit CSandtableDeliveryConfirmPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableDeliveryConfirmPrefab)
   int32_t x = 0, y = 0;
   ItemPtr item;
 
@@ -38,9 +35,7 @@ class CSandtableDeliveryConfirmPrefab final : public CPrefabGui {
 };
 
 class CSandtableDeliveryConfirmUI final : public CSandtableFramedUI<CSandtableDeliveryConfirmPrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableDeliveryConfirmUI";
-  explicit CSandtableDeliveryConfirmUI(std::string name);
+  PREFAB_SCREEN(CSandtableDeliveryConfirmUI)
 };
 
 #define PREFAB_CONTROLS_CSandtableDeliveryFailPrefab(ONE, ARRAY) \
@@ -49,25 +44,17 @@ class CSandtableDeliveryConfirmUI final : public CSandtableFramedUI<CSandtableDe
   ONE(btn_confirm, Button, 3)                                 \
   ONE(lb_confirm, Label, 4)
 class CSandtableDeliveryFailPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableDeliveryFailPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_send_tip01.gui";
+  PREFAB_PIECE(CSandtableDeliveryFailPrefab, "/gui/sandtable_send_tip01.gui")
   explicit CSandtableDeliveryFailPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableDeliveryFailPrefab)
 
  protected:
   void VirtualShowed() override;
 };
 
 class CSandtableDeliveryFailUI final : public CSandtableFramedUI<CSandtableDeliveryFailPrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableDeliveryFailUI";
-  explicit CSandtableDeliveryFailUI(std::string name);
+  PREFAB_SCREEN(CSandtableDeliveryFailUI)
 };
 
-namespace ui_sandtable_delivery {
-// The module load: registers the confirmation and the failure notice.
-void Init();
-}  // namespace ui_sandtable_delivery
+SCREEN_MODULE(ui_sandtable_delivery)
 
 }  // namespace game

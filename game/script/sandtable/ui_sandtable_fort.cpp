@@ -232,8 +232,6 @@ void CSandtableFortUI::VirtualTimer(engine::TimerId timer_id, double, double, do
   if (timer_id == timer) PageOf(tab)->UpdateTimer();
 }
 
-namespace ui_sandtable_fort {
-void Init() { g_fnCheckCallUI<CSandtableFortUI>(); }
-}  // namespace ui_sandtable_fort
+SCREEN_MODULE_SETUP(ui_sandtable_fort, CSandtableFortUI)
 
 }  // namespace game

@@ -22,9 +22,7 @@ namespace game {
   ONE(img_hp, Image, 16) ONE(img_face, Image, 20) ONE(img_face_bg, Image, 302) ONE(btn_share, Button, 21)            \
   ONE(btn_bookmark, Button, 22) ARRAY(img_flag, Image, 23, 3) ONE(lb_no_alliance, Label, 26)
 class CSandtableFortPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_xiaoyaosai.gui";
+  PREFAB_PIECE(CSandtableFortPrefab, "/gui/sandtable_xiaoyaosai.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_xiaoyaosai_item.gui";
   explicit CSandtableFortPrefab(engine::Scene* scene, const char* name = kTypeName);
 
@@ -35,7 +33,6 @@ class CSandtableFortPrefab : public CPrefabGui {
 
   int64_t map_building_id = 0;
   int grid_x = 0, grid_y = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortPrefab)
 
  protected:
   void VirtualShowed() override {}
@@ -50,8 +47,7 @@ class CSandtableFortPrefab : public CPrefabGui {
 };
 
 class CSandtableCentralFortPrefab final : public CSandtableFortPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableCentralFortPrefab";
+  PREFAB_TYPE(CSandtableCentralFortPrefab)
   explicit CSandtableCentralFortPrefab(engine::Scene* scene) : CSandtableFortPrefab(scene, kTypeName) {}
 
  protected:
@@ -61,20 +57,16 @@ class CSandtableCentralFortPrefab final : public CSandtableFortPrefab {
 #define PREFAB_CONTROLS_CSandtableCentralFortItemPrefab(ONE, ARRAY) \
   ONE(btn_notice, Button, 1) ONE(btn_title, Button, 2) ONE(btn_rank, Button, 3)
 class CSandtableCentralFortItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableCentralFortItemPrefab";
+  PREFAB_PIECE(CSandtableCentralFortItemPrefab)
   explicit CSandtableCentralFortItemPrefab(int64_t building_id) : CPrefabGui(kTypeName), map_building_id(building_id) {}
   int64_t map_building_id;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableCentralFortItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CSandtableFortUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortUI";
-  explicit CSandtableFortUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortUI)
   // Opens the fort screen while the war is closed, else asks for the war rank and opens it.
   void Open(int64_t building_id, const std::string& fortress_id, EFortType type);
 
@@ -95,9 +87,6 @@ class CSandtableFortUI final : public CSandtableFortFramedUI {
   }
 };
 
-namespace ui_sandtable_fort {
-// The module load: registers the fortress screen.
-void Init();
-}  // namespace ui_sandtable_fort
+SCREEN_MODULE(ui_sandtable_fort)
 
 }  // namespace game

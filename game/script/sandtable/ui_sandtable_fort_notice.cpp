@@ -111,8 +111,6 @@ CSandtableFortNoticeUI::CSandtableFortNoticeUI(std::string name)
   }, false);
 }
 
-namespace ui_sandtable_fort_notice {
-void Init() { g_fnCheckCallUI<CSandtableFortNoticeUI>(); }
-}  // namespace ui_sandtable_fort_notice
+SCREEN_MODULE_SETUP(ui_sandtable_fort_notice, CSandtableFortNoticeUI)
 
 }  // namespace game

@@ -12,13 +12,10 @@ namespace game {
 #define PREFAB_CONTROLS_CSandtableFortNoticePrefab(ONE, ARRAY) \
   ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(lb_notice, Label, 2)
 class CSandtableFortNoticePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortNoticePrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_gonggao_tip_2.gui";
+  PREFAB_PIECE(CSandtableFortNoticePrefab, "/gui/sandtable_gonggao_tip_2.gui")
   explicit CSandtableFortNoticePrefab(engine::Scene* scene);
   void Update();
   bool empty = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortNoticePrefab)
 
  protected:
   void VirtualShowed() override;
@@ -28,14 +25,11 @@ class CSandtableFortNoticePrefab final : public CPrefabGui {
   ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(ed_notice, Edit, 2) ONE(btn_confirm, Button, 3) \
   ONE(lb_count, Label, 4)
 class CSandtableFortNoticeEditPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortNoticeEditPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_gonggao_tip.gui";
+  PREFAB_PIECE(CSandtableFortNoticeEditPrefab, "/gui/sandtable_gonggao_tip.gui")
   explicit CSandtableFortNoticeEditPrefab(engine::Scene* scene);
   void Update();
   bool empty = false;
   std::string content;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortNoticeEditPrefab)
 
  protected:
   void VirtualShowed() override;
@@ -46,9 +40,7 @@ class CSandtableFortNoticeEditPrefab final : public CPrefabGui {
 };
 
 class CSandtableFortNoticeUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortNoticeUI";
-  explicit CSandtableFortNoticeUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortNoticeUI)
   CSandtableFortNoticePrefab* ui_read = nullptr;
   CSandtableFortNoticeEditPrefab* ui_edit = nullptr;
   int tab = 1;
@@ -57,9 +49,6 @@ class CSandtableFortNoticeUI final : public CSandtableFortFramedUI {
   CPrefabGui* Page() override { return tab == 2 ? static_cast<CPrefabGui*>(ui_edit) : ui_read; }
 };
 
-namespace ui_sandtable_fort_notice {
-// The module load: registers the notice screen.
-void Init();
-}  // namespace ui_sandtable_fort_notice
+SCREEN_MODULE(ui_sandtable_fort_notice)
 
 }  // namespace game

@@ -341,12 +341,7 @@ void CSandtableFortDedicationRankUI::VirtualShow() {
   CSandtableFortFramedUI::VirtualShow();
 }
 
-namespace ui_sandtable_fort_rank {
-void Init() {
-  g_fnCheckCallUI<CSandtableFortRankUI>();
-  g_fnCheckCallUI<CSandtableFortRankRuleUI>();
-  g_fnCheckCallUI<CSandtableFortDedicationRankUI>();
-}
-}  // namespace ui_sandtable_fort_rank
+SCREEN_MODULE_SETUP(ui_sandtable_fort_rank, CSandtableFortRankUI, CSandtableFortRankRuleUI,
+                    CSandtableFortDedicationRankUI)
 
 }  // namespace game

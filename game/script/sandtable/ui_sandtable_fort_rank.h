@@ -17,8 +17,7 @@ namespace game {
 #define PREFAB_CONTROLS_CSandtableFortRankItemPrefab(ONE, ARRAY) \
   ONE(lb_position, Label, 1) ONE(lb_name, Label, 2) ONE(lb_score, Label, 3) ARRAY(img_flag, Image, 4, 3)
 class CSandtableFortRankItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortRankItemPrefab";
+  PREFAB_PIECE(CSandtableFortRankItemPrefab)
   CSandtableFortRankItemPrefab(SFortRankRow row, int position, int64_t total)
       : CPrefabGui(kTypeName), row(std::move(row)), position(position), total(total) {}
   // Fills the row once its alliance is valid in the cache; true once filled.
@@ -27,7 +26,6 @@ class CSandtableFortRankItemPrefab final : public CPrefabGui {
   int position;
   int64_t total;
   bool filled = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -37,25 +35,20 @@ class CSandtableFortRankItemPrefab final : public CPrefabGui {
   ARRAY(lb_column, Label, 1, 3) ONE(img_status, Image, 4) ONE(lb_status, Label, 5) ONE(lb_time, Label, 6) \
   ONE(btn_help, Button, 7) ONE(lb_title, Label, 8) ONE(scl_rank, ScrollList, 200)
 class CSandtableFortRankPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortRankPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_zhanlingjifenpaihang.gui";
+  PREFAB_PIECE(CSandtableFortRankPrefab, "/gui/sandtable_zhanlingjifenpaihang.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_zhanlingjifenpaihang_item.gui";
   explicit CSandtableFortRankPrefab(engine::Scene* scene);
   void Setup();
   void Ready();
   void FillRows();
   void FillStatus();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankPrefab)
 
  protected:
   void VirtualShowed() override {}
 };
 
 class CSandtableFortRankUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortRankUI";
-  explicit CSandtableFortRankUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortRankUI)
   CSandtableFortRankPrefab* ui_main = nullptr;
   engine::TimerId timer = -1;
 
@@ -68,10 +61,8 @@ class CSandtableFortRankUI final : public CSandtableFortFramedUI {
 
 #define PREFAB_CONTROLS_CSandtableRulePrefab(ONE, ARRAY) ONE(lb_text, Label, 11)
 class CSandtableRulePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableRulePrefab";
+  PREFAB_PIECE(CSandtableRulePrefab)
   CSandtableRulePrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableRulePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -79,10 +70,8 @@ class CSandtableRulePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSandtableTablePrefab(ONE, ARRAY) ARRAY(lb_left, Label, 11, 6) ARRAY(lb_right, Label, 21, 6)
 class CSandtableTablePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableTablePrefab";
+  PREFAB_PIECE(CSandtableTablePrefab)
   CSandtableTablePrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTablePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -90,18 +79,13 @@ class CSandtableTablePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSandtableFortRankRulePrefab(ONE, ARRAY) ONE(scl_rules, ScrollList, 1)
 class CSandtableFortRankRulePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortRankRulePrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_guize.gui";
+  PREFAB_PIECE(CSandtableFortRankRulePrefab, "/gui/sandtable_guize.gui")
   explicit CSandtableFortRankRulePrefab(engine::Scene* scene);
   void Fill();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortRankRulePrefab)
 };
 
 class CSandtableFortRankRuleUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortRankRuleUI";
-  explicit CSandtableFortRankRuleUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortRankRuleUI)
   CSandtableFortRankRulePrefab* ui_main = nullptr;
   int rank = 0;
 
@@ -122,13 +106,11 @@ struct SFortDedicationRow {
   ONE(lb_position, Label, 1) ONE(img_face, Image, 2) ONE(img_face_bg, Image, 3) ONE(lb_name, Label, 4)    \
   ARRAY(img_flag, Image, 5, 3) ONE(lb_alliance, Label, 8) ONE(lb_score, Label, 10)
 class CSandtableFortDedicationRankItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortDedicationRankItemPrefab";
+  PREFAB_PIECE(CSandtableFortDedicationRankItemPrefab)
   CSandtableFortDedicationRankItemPrefab(int position, SFortDedicationRow row)
       : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortDedicationRankItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -139,13 +121,11 @@ class CSandtableFortDedicationRankItemPrefab final : public CPrefabGui {
   ONE(lb_name, Label, 1) ONE(lb_position, Label, 2) ONE(lb_score, Label, 3) ONE(lb_server_rank, Label, 4) \
   ONE(img_face, Image, 5) ONE(img_bg_odd, Image, 6) ONE(img_bg_even, Image, 7)
 class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortContributeRankItemPrefab";
+  PREFAB_PIECE(CSandtableFortContributeRankItemPrefab)
   CSandtableFortContributeRankItemPrefab(int position, SFortDedicationRow row)
       : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -168,8 +148,7 @@ class CSandtableFortDedicationRankPrefab : public CPrefabGui {
 };
 
 class CSandtableFortDedicationRankActPrefab final : public CSandtableFortDedicationRankPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortDedicationRankActPrefab";
+  PREFAB_TYPE(CSandtableFortDedicationRankActPrefab)
   explicit CSandtableFortDedicationRankActPrefab(engine::Scene* scene)
       : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
 
@@ -179,8 +158,7 @@ class CSandtableFortDedicationRankActPrefab final : public CSandtableFortDedicat
 };
 
 class CSandtableFortContributeRankPrefab final : public CSandtableFortDedicationRankPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortContributeRankPrefab";
+  PREFAB_TYPE(CSandtableFortContributeRankPrefab)
   explicit CSandtableFortContributeRankPrefab(engine::Scene* scene)
       : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
 
@@ -190,9 +168,7 @@ class CSandtableFortContributeRankPrefab final : public CSandtableFortDedication
 };
 
 class CSandtableFortDedicationRankUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortDedicationRankUI";
-  explicit CSandtableFortDedicationRankUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortDedicationRankUI)
   CSandtableFortDedicationRankActPrefab* ui_act = nullptr;
   CSandtableFortContributeRankPrefab* ui_contribute = nullptr;
   int page = 1;
@@ -205,9 +181,6 @@ class CSandtableFortDedicationRankUI final : public CSandtableFortFramedUI {
   void Receive(int for_page, const std::vector<SFortDedicationRow>& rows);
 };
 
-namespace ui_sandtable_fort_rank {
-// The module load: registers the war-rank, rules and dedication screens.
-void Init();
-}  // namespace ui_sandtable_fort_rank
+SCREEN_MODULE(ui_sandtable_fort_rank)
 
 }  // namespace game

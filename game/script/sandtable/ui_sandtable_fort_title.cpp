@@ -209,11 +209,6 @@ void CSandtableFortTitleAssignUI::VirtualShow() {
   CSandtableFortFramedUI::VirtualShow();
 }
 
-namespace ui_sandtable_fort_title {
-void Init() {
-  g_fnCheckCallUI<CSandtableFortTitleUI>();
-  g_fnCheckCallUI<CSandtableFortTitleAssignUI>();
-}
-}  // namespace ui_sandtable_fort_title
+SCREEN_MODULE_SETUP(ui_sandtable_fort_title, CSandtableFortTitleUI, CSandtableFortTitleAssignUI)
 
 }  // namespace game

@@ -15,14 +15,12 @@ namespace game {
   ONE(img_face, Image, 5) ONE(img_icon, Image, 6) ONE(img_bg_even, Image, 7) ONE(img_bg_odd, Image, 8)    \
   ONE(img_face_bg, Image, 302)
 class CSandtableFortTitleItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitleItemPrefab";
+  PREFAB_PIECE(CSandtableFortTitleItemPrefab)
   CSandtableFortTitleItemPrefab(int32_t title_id, bool may_assign, int index)
       : CPrefabGui(kTypeName), title_id(title_id), may_assign(may_assign), index(index) {}
   int32_t title_id;
   bool may_assign;
   int index;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -38,24 +36,19 @@ class CSandtableFortTitleItemPrefab final : public CPrefabGui {
 #define PREFAB_CONTROLS_CSandtableFortTitlePrefab(ONE, ARRAY) \
   ONE(lb_chairman, Label, 1) ONE(scl_titles, ScrollList, 2) ONE(lb_desc, Label, 3) ONE(img_face, Image, 4)
 class CSandtableFortTitlePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitlePrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_touxian.gui";
+  PREFAB_PIECE(CSandtableFortTitlePrefab, "/gui/sandtable_touxian.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_touxian_item.gui";
   explicit CSandtableFortTitlePrefab(engine::Scene* scene);
   void Update();
   void RefreshRoles();
   std::string chairman_id = "0";
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitlePrefab)
 
  protected:
   void VirtualShowed() override {}
 };
 
 class CSandtableFortTitleUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitleUI";
-  explicit CSandtableFortTitleUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortTitleUI)
   CSandtableFortTitlePrefab* ui_main = nullptr;
 
  protected:
@@ -68,15 +61,13 @@ class CSandtableFortTitleUI final : public CSandtableFortFramedUI {
   ONE(lb_power, Label, 5) ONE(lb_kills, Label, 6) ONE(lb_score, Label, 7) ONE(img_bg_first, Image, 8)        \
   ONE(img_bg_other, Image, 9) ONE(img_held_icon, Image, 10) ONE(lb_held_name, Label, 11)
 class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitleAssignItemPrefab";
+  PREFAB_PIECE(CSandtableFortTitleAssignItemPrefab)
   CSandtableFortTitleAssignItemPrefab(SFortTitleCandidate candidate, int32_t title_id, int index, int32_t held)
       : CPrefabGui(kTypeName), candidate(std::move(candidate)), title_id(title_id), index(index), held(held) {}
   SFortTitleCandidate candidate;
   int32_t title_id;
   int index;
   int32_t held;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleAssignItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -92,23 +83,18 @@ class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSandtableFortTitleAssignPrefab(ONE, ARRAY) ONE(scl_players, ScrollList, 200)
 class CSandtableFortTitleAssignPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitleAssignPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_chengyuanliebiao.gui";
+  PREFAB_PIECE(CSandtableFortTitleAssignPrefab, "/gui/sandtable_chengyuanliebiao.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_chengyuanliebiao_item.gui";
   explicit CSandtableFortTitleAssignPrefab(engine::Scene* scene);
   void Update();
   int32_t title = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortTitleAssignPrefab)
 
  protected:
   void VirtualShowed() override {}
 };
 
 class CSandtableFortTitleAssignUI final : public CSandtableFortFramedUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableFortTitleAssignUI";
-  explicit CSandtableFortTitleAssignUI(std::string name);
+  PREFAB_SCREEN(CSandtableFortTitleAssignUI)
   CSandtableFortTitleAssignPrefab* ui_main = nullptr;
 
  protected:
@@ -116,9 +102,6 @@ class CSandtableFortTitleAssignUI final : public CSandtableFortFramedUI {
   void VirtualShow() override;
 };
 
-namespace ui_sandtable_fort_title {
-// The module load: registers the title list and the candidate list.
-void Init();
-}  // namespace ui_sandtable_fort_title
+SCREEN_MODULE(ui_sandtable_fort_title)
 
 }  // namespace game

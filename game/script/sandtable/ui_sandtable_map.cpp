@@ -217,15 +217,10 @@ void CSandtableMapPrefab::HideLocation() {
   img_marker[8]->visible = img_companion[8]->visible = false;
 }
 
-CSandtableMapUI::CSandtableMapUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::SANDTABLE_MAP_CLOSE); });
-  ui_bg->Visible(false);
-  ui_map_bg = CreatePrefab<CSandtableMapBgPrefab>(gui_scene);
-  ui_map_bg->Visible(false);
-  ui_sandtable_map_main = CreatePrefab<CSandtableMapPrefab>(gui_scene);
-  ui_sandtable_map_main->Visible(false);
+CSandtableMapUI::CSandtableMapUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = Raising(EVTID::SANDTABLE_MAP_CLOSE), .hidden = true});
+  ui_map_bg = CreateFramed<CSandtableMapBgPrefab>(gui_scene);
+  ui_sandtable_map_main = CreateFramed<CSandtableMapPrefab>(gui_scene);
   SetEventCallback(EVTID::SANDTABLE_MAP_OPEN, [this](const engine::EventArgs&) {
     ui_bg->SetTitle(g_fnStringFormat("santable_map_title"));
     ui_sandtable_map_main->Init();
@@ -238,18 +233,6 @@ CSandtableMapUI::CSandtableMapUI(std::string name) : CUIBaseController(std::move
   }, false);
   SetEventCallback(EVTID::SANDTABLE_MAP_LOCATION_TIP_CLOSE,
                    [this](const engine::EventArgs&) { ui_sandtable_map_main->HideLocation(); }, false);
-}
-
-void CSandtableMapUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_map_bg->Visible(true, true);
-  ui_sandtable_map_main->Visible(true, true);
-}
-
-void CSandtableMapUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_map_bg->Visible(false);
-  ui_sandtable_map_main->Visible(false);
 }
 
 // ---- The coordinate input ----
@@ -336,12 +319,6 @@ CSandtableMapLocationTipUI::CSandtableMapLocationTipUI(std::string name) : CUIBa
   SetEventCallback(EVTID::SANDTABLE_MAP_LOCATION_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-namespace ui_sandtable_map {
-void Init() {
-  g_fnCheckCallUI<CSandtableMapUI>();
-  g_fnCheckCallUI<CSandtableMapLocationUI>();
-  g_fnCheckCallUI<CSandtableMapLocationTipUI>();
-}
-}  // namespace ui_sandtable_map
+SCREEN_MODULE_SETUP(ui_sandtable_map, CSandtableMapUI, CSandtableMapLocationUI, CSandtableMapLocationTipUI)
 
 }  // namespace game

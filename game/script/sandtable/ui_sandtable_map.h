@@ -29,8 +29,7 @@ inline constexpr int kClampMin = -160, kClampMax = 159;
 }  // namespace sandtable_map
 
 class CSandtableMapBgPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapBgPrefab";
+  PREFAB_TYPE(CSandtableMapBgPrefab)
   explicit CSandtableMapBgPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
     Load(scene, "/gui/sandtable_map_background.gui");
   }
@@ -47,11 +46,8 @@ class CSandtableMapBgPrefab final : public CPrefabGui {
   ARRAY(img_plate, Image, 31, 8)                       \
   ARRAY(lb_place, Label, 41, 8)
 class CSandtableMapPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_map.gui";
+  PREFAB_PIECE(CSandtableMapPrefab, "/gui/sandtable_map.gui")
   explicit CSandtableMapPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableMapPrefab)
   double offset_x = 0, offset_y = 0;
   double click_x = 0, click_y = 0;
   bool is_res = false;
@@ -71,17 +67,10 @@ class CSandtableMapPrefab final : public CPrefabGui {
   std::array<std::pair<double, double>, 8> layout_plate_{}, layout_label_{};
 };
 
-class CSandtableMapUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapUI";
-  explicit CSandtableMapUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CSandtableMapUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSandtableMapUI)
   CSandtableMapBgPrefab* ui_map_bg = nullptr;
   CSandtableMapPrefab* ui_sandtable_map_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableMapLocationPrefab(ONE, ARRAY) \
@@ -92,10 +81,8 @@ class CSandtableMapUI final : public CUIBaseController {
   ONE(btn_x, Button, 5)                                        \
   ONE(btn_y, Button, 6)
 class CSandtableMapLocationPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapLocationPrefab";
+  PREFAB_PIECE(CSandtableMapLocationPrefab)
   explicit CSandtableMapLocationPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableMapLocationPrefab)
   int64_t x = 0, y = 0;
 
   void Init();
@@ -104,9 +91,7 @@ class CSandtableMapLocationPrefab final : public CPrefabGui {
 };
 
 class CSandtableMapLocationUI final : public CSandtableFramedUI<CSandtableMapLocationPrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapLocationUI";
-  explicit CSandtableMapLocationUI(std::string name);
+  PREFAB_SCREEN(CSandtableMapLocationUI)
 };
 
 #define PREFAB_CONTROLS_CSandtableMapLocationTipPrefab(ONE, ARRAY) \
@@ -115,10 +100,8 @@ class CSandtableMapLocationUI final : public CSandtableFramedUI<CSandtableMapLoc
   ONE(btn_locate, Button, 3)                                    \
   ONE(img_bg, Image, 4)
 class CSandtableMapLocationTipPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapLocationTipPrefab";
+  PREFAB_PIECE(CSandtableMapLocationTipPrefab)
   explicit CSandtableMapLocationTipPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableMapLocationTipPrefab)
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
   int64_t x = 0, y = 0;
 
@@ -131,9 +114,7 @@ class CSandtableMapLocationTipPrefab final : public CPrefabGui {
 };
 
 class CSandtableMapLocationTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableMapLocationTipUI";
-  explicit CSandtableMapLocationTipUI(std::string name);
+  PREFAB_SCREEN(CSandtableMapLocationTipUI)
   CSandtableMapLocationTipPrefab* ui_main = nullptr;
 
  protected:
@@ -141,9 +122,6 @@ class CSandtableMapLocationTipUI final : public CUIBaseController {
   void VirtualHide() override { ui_main->Visible(false); }
 };
 
-namespace ui_sandtable_map {
-// The module load: registers the overview map, the coordinate input and the location tip.
-void Init();
-}  // namespace ui_sandtable_map
+SCREEN_MODULE(ui_sandtable_map)
 
 }  // namespace game

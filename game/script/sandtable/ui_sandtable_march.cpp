@@ -282,11 +282,6 @@ void CSandtableMarchAccUI::VirtualTimer(engine::TimerId timer_id, double, double
   if (timer_id == timer && ui_main->GetVisible()) ui_main->UpdateMarch();
 }
 
-namespace ui_sandtable_march {
-void Init() {
-  g_fnCheckCallUI<CSandtableMarchUI>();
-  g_fnCheckCallUI<CSandtableMarchAccUI>();
-}
-}  // namespace ui_sandtable_march
+SCREEN_MODULE_SETUP(ui_sandtable_march, CSandtableMarchUI, CSandtableMarchAccUI)
 
 }  // namespace game

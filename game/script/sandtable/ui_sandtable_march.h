@@ -16,8 +16,7 @@
 namespace game {
 
 class CSandtableMarchPrefab final : public CSandtablePopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableMarchPrefab";
+  PREFAB_TYPE(CSandtableMarchPrefab)
   explicit CSandtableMarchPrefab(engine::Scene* scene);
   double gui_x = 0, gui_y = 0;
   std::string march_id, role_id, alliance_id;
@@ -33,9 +32,7 @@ class CSandtableMarchPrefab final : public CSandtablePopupPrefab {
 };
 
 class CSandtableMarchUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableMarchUI";
-  explicit CSandtableMarchUI(std::string name);
+  PREFAB_SCREEN(CSandtableMarchUI)
   CSandtableMarchPrefab* ui_main = nullptr;
   engine::TimerId timer = -1;
 
@@ -63,11 +60,8 @@ class CSandtableMarchUI final : public CUIBaseController {
   ARRAY(btn_use, Button, 18, 2)                             \
   ARRAY(lb_btn, Label, 20, 2)
 class CSandtableMarchAccPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableMarchAccPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_jiasu_tip.gui";
+  PREFAB_PIECE(CSandtableMarchAccPrefab, "/gui/sandtable_jiasu_tip.gui")
   explicit CSandtableMarchAccPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableMarchAccPrefab)
   std::string march_id;
   std::shared_ptr<CSandtableMarchInfo> march_info;  // the own record; none for another's march
   std::array<int32_t, 2> item_id{};
@@ -81,9 +75,7 @@ class CSandtableMarchAccPrefab final : public CPrefabGui {
 };
 
 class CSandtableMarchAccUI final : public CSandtableFramedUI<CSandtableMarchAccPrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableMarchAccUI";
-  explicit CSandtableMarchAccUI(std::string name);
+  PREFAB_SCREEN(CSandtableMarchAccUI)
   engine::TimerId timer = -1;
 
  protected:
@@ -93,9 +85,6 @@ class CSandtableMarchAccUI final : public CSandtableFramedUI<CSandtableMarchAccP
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
 };
 
-namespace ui_sandtable_march {
-// The module load: registers the march popup and the speed-up screen.
-void Init();
-}  // namespace ui_sandtable_march
+SCREEN_MODULE(ui_sandtable_march)
 
 }  // namespace game

@@ -391,14 +391,7 @@ CSandtableTerritoryUI::CSandtableTerritoryUI(std::string name)
   });
 }
 
-namespace ui_sandtable_popups {
-void Init() {
-  g_fnCheckCallUI<CSandtableRestrictedZoneUI>();
-  g_fnCheckCallUI<CSandtableTerritoryUI>();
-  g_fnCheckCallUI<CSandtableMainBaseUI>();
-  g_fnCheckCallUI<CSandtableResourcePointUI>();
-  g_fnCheckCallUI<CSandtableVacantSpotUI>();
-}
-}  // namespace ui_sandtable_popups
+SCREEN_MODULE_SETUP(ui_sandtable_popups, CSandtableRestrictedZoneUI, CSandtableTerritoryUI, CSandtableMainBaseUI,
+                    CSandtableResourcePointUI, CSandtableVacantSpotUI)
 
 }  // namespace game

@@ -27,31 +27,27 @@ class CSandtableClosingPopupPrefab : public CSandtablePopupPrefab {
 };
 
 class CSandtableMainBasePrefab final : public CSandtableClosingPopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableMainBasePrefab";
+  PREFAB_TYPE(CSandtableMainBasePrefab)
   explicit CSandtableMainBasePrefab(engine::Scene* scene);
   void Init(const std::string& role_id, const std::string& alliance_id, int x, int y,
             const std::optional<std::string>& name_link);
 };
 
 class CSandtableResourcePointPrefab final : public CSandtableClosingPopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableResourcePointPrefab";
+  PREFAB_TYPE(CSandtableResourcePointPrefab)
   explicit CSandtableResourcePointPrefab(engine::Scene* scene);
   void Init(const std::shared_ptr<CSandtablePlayerCollection>& gathering, const std::string& role_id,
             const std::string& alliance_id, int x, int y, const std::optional<std::string>& name_link);
 };
 
 class CSandtableVacantSpotPrefab final : public CSandtableClosingPopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableVacantSpotPrefab";
+  PREFAB_TYPE(CSandtableVacantSpotPrefab)
   explicit CSandtableVacantSpotPrefab(engine::Scene* scene);
   void Init(int x, int y, const std::string& name_key, const std::optional<std::string>& name_link);
 };
 
 class CSandtableRestrictedZonePrefab final : public CSandtableClosingPopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableRestrictedZonePrefab";
+  PREFAB_TYPE(CSandtableRestrictedZonePrefab)
   explicit CSandtableRestrictedZonePrefab(engine::Scene* scene);
   int x = 0, y = 0;
   std::string name_key;
@@ -60,8 +56,7 @@ class CSandtableRestrictedZonePrefab final : public CSandtableClosingPopupPrefab
 };
 
 class CSandtableTerritoryPrefab final : public CSandtableClosingPopupPrefab {
- public:
-  static constexpr const char* kTypeName = "CSandtableTerritoryPrefab";
+  PREFAB_TYPE(CSandtableTerritoryPrefab)
   explicit CSandtableTerritoryPrefab(engine::Scene* scene);
   std::string spot_id, alliance_id, name, power;
   int x = 0, y = 0;
@@ -91,9 +86,7 @@ class CSandtablePopupUI : public CUIBaseController {
 };
 
 class CSandtableMainBaseUI final : public CSandtablePopupUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableMainBaseUI";
-  explicit CSandtableMainBaseUI(std::string name);
+  PREFAB_SCREEN(CSandtableMainBaseUI)
   CSandtableMainBasePrefab* ui_main = nullptr;
 
  protected:
@@ -101,9 +94,7 @@ class CSandtableMainBaseUI final : public CSandtablePopupUI {
 };
 
 class CSandtableResourcePointUI final : public CSandtablePopupUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableResourcePointUI";
-  explicit CSandtableResourcePointUI(std::string name);
+  PREFAB_SCREEN(CSandtableResourcePointUI)
   CSandtableResourcePointPrefab* ui_main = nullptr;
 
  protected:
@@ -112,9 +103,7 @@ class CSandtableResourcePointUI final : public CSandtablePopupUI {
 };
 
 class CSandtableVacantSpotUI final : public CSandtablePopupUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableVacantSpotUI";
-  explicit CSandtableVacantSpotUI(std::string name);
+  PREFAB_SCREEN(CSandtableVacantSpotUI)
   CSandtableVacantSpotPrefab* ui_main = nullptr;
 
  protected:
@@ -122,9 +111,7 @@ class CSandtableVacantSpotUI final : public CSandtablePopupUI {
 };
 
 class CSandtableRestrictedZoneUI final : public CSandtablePopupUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableRestrictedZoneUI";
-  explicit CSandtableRestrictedZoneUI(std::string name);
+  PREFAB_SCREEN(CSandtableRestrictedZoneUI)
   CSandtableRestrictedZonePrefab* ui_main = nullptr;
 
  protected:
@@ -134,18 +121,13 @@ class CSandtableRestrictedZoneUI final : public CSandtablePopupUI {
 };
 
 class CSandtableTerritoryUI final : public CSandtablePopupUI {
- public:
-  static constexpr const char* kTypeName = "CSandtableTerritoryUI";
-  explicit CSandtableTerritoryUI(std::string name);
+  PREFAB_SCREEN(CSandtableTerritoryUI)
   CSandtableTerritoryPrefab* ui_main = nullptr;
 
  protected:
   void VirtualBuild() override {}
 };
 
-namespace ui_sandtable_popups {
-// The module load: registers the popup screens.
-void Init();
-}  // namespace ui_sandtable_popups
+SCREEN_MODULE(ui_sandtable_popups)
 
 }  // namespace game

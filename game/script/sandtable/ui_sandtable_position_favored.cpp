@@ -103,14 +103,10 @@ void CSandtablePositionFavoredPrefab::UpdateList() {
       AddScrollListNode<CSandtablePositionFavoredItemPrefab>(scl_list, 0, entry);
 }
 
-CSandtablePositionFavoredUI::CSandtablePositionFavoredUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); },
-                                            [] { Raise(EVTID::SANDTABLE_POSITION_FAVORED_CLOSE); });
-  ui_bg->Visible(false);
-  ui_sandtable_favored = CreatePrefab<CSandtablePositionFavoredPrefab>(gui_scene);
-  ui_sandtable_favored->Visible(false);
+CSandtablePositionFavoredUI::CSandtablePositionFavoredUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(),
+             .back = Raising(EVTID::SANDTABLE_POSITION_FAVORED_CLOSE), .hidden = true});
+  ui_sandtable_favored = CreateFramed<CSandtablePositionFavoredPrefab>(gui_scene);
   SetEventCallback(EVTID::SANDTABLE_POSITION_FAVORED_OPEN, [this](const engine::EventArgs& args) {
     ui_bg->SetTitle(g_fnStringFormat("santable_position_favored"));
     ui_bg->ShowBackClick(args.HasText(1));
@@ -122,18 +118,6 @@ CSandtablePositionFavoredUI::CSandtablePositionFavoredUI(std::string name) : CUI
                    [this](const engine::EventArgs&) { ui_sandtable_favored->UpdateList(); }, false);
 }
 
-void CSandtablePositionFavoredUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_sandtable_favored->Visible(true, true);
-}
-
-void CSandtablePositionFavoredUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_sandtable_favored->Visible(false);
-}
-
-namespace ui_sandtable_position_favored {
-void Init() { g_fnCheckCallUI<CSandtablePositionFavoredUI>(); }
-}  // namespace ui_sandtable_position_favored
+SCREEN_MODULE_SETUP(ui_sandtable_position_favored, CSandtablePositionFavoredUI)
 
 }  // namespace game

@@ -25,11 +25,9 @@ namespace game {
   ONE(btn_delete, Button, 12)                                          \
   ONE(btn_name, Button, 13)
 class CSandtablePositionFavoredItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtablePositionFavoredItemPrefab";
+  PREFAB_PIECE(CSandtablePositionFavoredItemPrefab)
   explicit CSandtablePositionFavoredItemPrefab(CSandtableMapMgr::EntryPtr entry)
       : CPrefabGui(kTypeName), coordinate_info(std::move(entry)) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtablePositionFavoredItemPrefab)
   CSandtableMapMgr::EntryPtr coordinate_info;
 
   void OnGoto();
@@ -46,32 +44,19 @@ class CSandtablePositionFavoredItemPrefab final : public CPrefabGui {
   ONE(scl_list, ScrollList, 1)                                     \
   ONE(btn_delete_all, Button, 2)
 class CSandtablePositionFavoredPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtablePositionFavoredPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_shoucang.gui";
+  PREFAB_PIECE(CSandtablePositionFavoredPrefab, "/gui/sandtable_shoucang.gui")
   explicit CSandtablePositionFavoredPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtablePositionFavoredPrefab)
   void UpdateList();
 
  protected:
   void VirtualShowed() override;
 };
 
-class CSandtablePositionFavoredUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtablePositionFavoredUI";
-  explicit CSandtablePositionFavoredUI(std::string name);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+class CSandtablePositionFavoredUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSandtablePositionFavoredUI)
   CSandtablePositionFavoredPrefab* ui_sandtable_favored = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_sandtable_position_favored {
-// The module load: registers the favourites screen.
-void Init();
-}  // namespace ui_sandtable_position_favored
+SCREEN_MODULE(ui_sandtable_position_favored)
 
 }  // namespace game

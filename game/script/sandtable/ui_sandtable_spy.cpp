@@ -148,11 +148,6 @@ CSandtableNestUI::CSandtableNestUI(std::string name) : CUIBaseController(std::mo
   SetEventCallback(EVTID::SANDTABLE_POPUP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-namespace ui_sandtable_spy {
-void Init() {
-  g_fnCheckCallUI<CSandtableSpyUI>();
-  g_fnCheckCallUI<CSandtableNestUI>();
-}
-}  // namespace ui_sandtable_spy
+SCREEN_MODULE_SETUP(ui_sandtable_spy, CSandtableSpyUI, CSandtableNestUI)
 
 }  // namespace game

@@ -19,11 +19,8 @@ namespace game {
   ONE(img_time, Image, 5)                                       \
   ONE(lb_desc, Label, 6)
 class CSandtableSpyAvailablePrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableSpyAvailablePrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_zhencha_tip01.gui";
+  PREFAB_PIECE(CSandtableSpyAvailablePrefab, "/gui/sandtable_zhencha_tip01.gui")
   explicit CSandtableSpyAvailablePrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableSpyAvailablePrefab)
   EHexaObjectType des_type = EHexaObjectType::None;
   int grid_x = 0, grid_y = 0;
   std::string function_id;
@@ -37,9 +34,7 @@ class CSandtableSpyAvailablePrefab final : public CPrefabGui {
 };
 
 class CSandtableSpyUI final : public CSandtableFramedUI<CSandtableSpyAvailablePrefab> {
- public:
-  static constexpr const char* kTypeName = "CSandtableSpyUI";
-  explicit CSandtableSpyUI(std::string name);
+  PREFAB_SCREEN(CSandtableSpyUI)
   int tab = 1;
 };
 
@@ -52,11 +47,8 @@ class CSandtableSpyUI final : public CSandtableFramedUI<CSandtableSpyAvailablePr
   ONE(rlb_tili, RichLabel, 6)                           \
   ONE(btn_attack, Button, 7)
 class CSandtableNestPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableNestPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_aa.gui";
+  PREFAB_PIECE(CSandtableNestPrefab, "/gui/sandtable_aa.gui")
   explicit CSandtableNestPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableNestPrefab)
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
   int64_t tid = 0;
   int grid_x = 0, grid_y = 0;
@@ -73,9 +65,7 @@ class CSandtableNestPrefab final : public CPrefabGui {
 };
 
 class CSandtableNestUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableNestUI";
-  explicit CSandtableNestUI(std::string name);
+  PREFAB_SCREEN(CSandtableNestUI)
   CSandtableNestPrefab* prefab = nullptr;
 
  protected:
@@ -83,9 +73,6 @@ class CSandtableNestUI final : public CUIBaseController {
   void VirtualHide() override { prefab->Visible(false); }
 };
 
-namespace ui_sandtable_spy {
-// The module load: registers the scout dialog and the nest popup.
-void Init();
-}  // namespace ui_sandtable_spy
+SCREEN_MODULE(ui_sandtable_spy)
 
 }  // namespace game

@@ -176,12 +176,9 @@ void CSandtableTransportPrefab::OnMarch() {
   CUIManage::Singleton().CloseStack();
 }
 
-CSandtableTransportUI::CSandtableTransportUI(std::string name) : CUIBaseController(std::move(name)) {
-  bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                         CVanoCommonBgPrefab::TabSelectedFn{}, [] { CUIManage::Singleton().Return(); });
-  bg->Visible(false);
-  ui_main = CreatePrefab<CSandtableTransportPrefab>(gui_scene);
-  ui_main->Visible(false);
+CSandtableTransportUI::CSandtableTransportUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = ReturnBack(), .title = "transport", .hidden = true});
+  ui_main = CreateFramed<CSandtableTransportPrefab>(gui_scene);
   SetEventCallback(EVTID::SANDTABLE_TRANSPORT_OPEN, [this](const engine::EventArgs& args) {
     auto whole = [](const std::string& text) { return static_cast<int>(WholeNumber(text).value_or(0)); };
     table_context = UIContext::Make();
@@ -191,19 +188,6 @@ CSandtableTransportUI::CSandtableTransportUI(std::string name) : CUIBaseControll
   SetEventCallback(EVTID::SANDTABLE_TRANSPORT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CSandtableTransportUI::VirtualShow() {
-  bg->SetTitle(g_fnStringFormat("transport"));
-  bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CSandtableTransportUI::VirtualHide() {
-  bg->Visible(false);
-  ui_main->Visible(false);
-}
-
-namespace ui_sandtable_transport {
-void Init() { g_fnCheckCallUI<CSandtableTransportUI>(); }
-}  // namespace ui_sandtable_transport
+SCREEN_MODULE_SETUP(ui_sandtable_transport, CSandtableTransportUI)
 
 }  // namespace game

@@ -27,13 +27,11 @@ inline int64_t Loss(int64_t total, int64_t share_percent) { return total - Arriv
   ONE(btn_add, Button, 5)                                        \
   ONE(lb_value, Label, 6)
 class CSandtableTransportItemPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableTransportItemPrefab";
+  PREFAB_PIECE(CSandtableTransportItemPrefab)
   static constexpr double kTrackStart = 70, kTrackLength = 180;
   using ChangeFn = std::function<void(int64_t amount, int kind)>;
   CSandtableTransportItemPrefab(engine::Scene* scene, int kind, int64_t amount, int64_t row_max, int64_t limit,
                                 int64_t capacity, ChangeFn on_change);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTransportItemPrefab)
   int kind;
   int64_t amount, row_max, limit;
   ChangeFn on_change;
@@ -71,11 +69,8 @@ class CSandtableTransportItemPrefab final : public CPrefabGui {
   ONE(scl_res, ScrollList, 14)                               \
   ONE(btn_march, Button, 15)
 class CSandtableTransportPrefab final : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CSandtableTransportPrefab";
-  static constexpr const char* kLayout = "/gui/sandtable_yunshu.gui";
+  PREFAB_PIECE(CSandtableTransportPrefab, "/gui/sandtable_yunshu.gui")
   explicit CSandtableTransportPrefab(engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableTransportPrefab)
   std::string role_id;
   int grid_x = 0, grid_y = 0;
   std::array<int64_t, 3> res{}, res_max{}, res_limit{};
@@ -93,21 +88,11 @@ class CSandtableTransportPrefab final : public CPrefabGui {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-class CSandtableTransportUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CSandtableTransportUI";
-  explicit CSandtableTransportUI(std::string name);
+class CSandtableTransportUI final : public CFramedScreen {
+  PREFAB_SCREEN(CSandtableTransportUI)
   CSandtableTransportPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_sandtable_transport {
-// The module load: registers the transport screen.
-void Init();
-}  // namespace ui_sandtable_transport
+SCREEN_MODULE(ui_sandtable_transport)
 
 }  // namespace game

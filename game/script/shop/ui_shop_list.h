@@ -22,13 +22,11 @@ namespace game {
   ONE(lb_price, Label, 5)                           \
   ONE(img_select, Image, 6)
 class CShopItemPrefab : public CGameRadioBox {
- public:
-  static constexpr const char* kTypeName = "CShopItemPrefab";
+  PREFAB_PIECE(CShopItemPrefab)
   CShopItemPrefab(CGameRadioBoxManager* group, ItemPtr item, int price_kind);
 
   ItemPtr item_info;
   int price_type;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopItemPrefab)
 
   int32_t ItemId() const { return item_info->GetItemId(); }
 
@@ -40,15 +38,13 @@ class CShopItemPrefab : public CGameRadioBox {
 
 #define PREFAB_CONTROLS_CShopRowPrefab(ONE, ARRAY) ONE(scl_cell, ScrollList, 1)
 class CShopRowPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShopRowPrefab";
+  PREFAB_PIECE(CShopRowPrefab)
   static constexpr const char* kCellLayout = "/gui/shop_main_item02.gui";
   CShopRowPrefab(CGameRadioBoxManager* group, std::vector<ItemPtr> items, int price_kind);
 
   CGameRadioBoxManager* radio_group;
   std::vector<ItemPtr> items;
   int price_type;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopRowPrefab)
 
   std::vector<CShopItemPrefab*> Cells();
 
@@ -58,8 +54,7 @@ class CShopRowPrefab : public CPrefabGui {
 
 // A separator row.
 class CShopLinePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShopLinePrefab";
+  PREFAB_TYPE(CShopLinePrefab)
   CShopLinePrefab() : CPrefabGui(kTypeName) {}
 };
 
@@ -76,9 +71,7 @@ class CShopLinePrefab : public CPrefabGui {
   ONE(lb_price, Label, 10)                          \
   ONE(btn_buy, Button, 11)
 class CShopListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShopListPrefab";
-  static constexpr const char* kLayout = "/gui/shop_main.gui";
+  PREFAB_PIECE(CShopListPrefab, "/gui/shop_main.gui")
   static constexpr const char* kRowLayout = "/gui/shop_main_item.gui";
   static constexpr const char* kLineLayout = "/gui/shop_main_item03.gui";
   static constexpr int kRowTemplate = 0, kLineTemplate = 1;
@@ -92,7 +85,6 @@ class CShopListPrefab : public CPrefabGui {
   std::unique_ptr<CGameRadioBoxManager> radio_group = std::make_unique<CGameRadioBoxManager>();
   // The list position of the selected item's row, none when it is not listed.
   std::optional<int> target_row;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopListPrefab)
 
   // Sets the page to (price kind, category, item) made legal, then rebuilds when the price kind
   // or category changed (always when rebuild), selects and fills the panel.

@@ -12,16 +12,11 @@ namespace game {
 
 namespace {
 
-struct SideTab {
-  EItemType key;
-  const char* on;
-  const char* off;
-};
-constexpr SideTab kTabs[] = {
-    {EItemType::Battle, "/image/gui_2/button_2_zhandou1.png", "/image/gui_2/button_2_zhandou2.png"},
-    {EItemType::Material, "/image/gui_2/button_2_ziyuan1.png", "/image/gui_2/button_2_ziyuan2.png"},
-    {EItemType::Speed, "/image/gui_2/button_2_jiasu1.png", "/image/gui_2/button_2_jiasu2.png"},
-    {EItemType::Special, "/image/gui_2/button_2_teshu1.png", "/image/gui_2/button_2_teshu2.png"},
+constexpr CSideTabRow kTabs[] = {
+    {static_cast<int>(EItemType::Battle), "/image/gui_2/button_2_zhandou1.png", "/image/gui_2/button_2_zhandou2.png"},
+    {static_cast<int>(EItemType::Material), "/image/gui_2/button_2_ziyuan1.png", "/image/gui_2/button_2_ziyuan2.png"},
+    {static_cast<int>(EItemType::Speed), "/image/gui_2/button_2_jiasu1.png", "/image/gui_2/button_2_jiasu2.png"},
+    {static_cast<int>(EItemType::Special), "/image/gui_2/button_2_teshu1.png", "/image/gui_2/button_2_teshu2.png"},
 };
 
 int Gold() { return static_cast<int>(EPriceType::Gold); }
@@ -29,12 +24,14 @@ int Diamond() { return static_cast<int>(EPriceType::Diamond); }
 
 }  // namespace
 
-CShopMainUI::CShopMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [](const ValueKey& key) { Raise(EVTID::SHOP_ITEM_TYPE_CHANGED, static_cast<int>(key.AsInt())); },
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  for (const SideTab& tab : kTabs) ui_bg->AddOneTab(ValueKey(static_cast<int>(tab.key)), tab.on, tab.off);
+CShopMainUI::CShopMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big,
+             .close = CloseStack(),
+             .back = ReturnBack(),
+             .on_tab = [](const ValueKey& key) { Raise(EVTID::SHOP_ITEM_TYPE_CHANGED, static_cast<int>(key.AsInt())); },
+             .back_shown = BackButton::WhileReturnable,
+             .title = "shop"});
+  ui_bg->AddTabs(kTabs);
   ui_list = CreatePrefab<CShopListPrefab>(gui_scene);
   ui_list->Visible(false);
   SetEventCallback(EVTID::SHOP_MAIN_OPEN, [this](const engine::EventArgs& args) {
@@ -115,9 +112,7 @@ void CShopMainUI::RefreshList(bool rebuild) {
 }
 
 void CShopMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->SetTitle(g_fnStringFormat("shop"));
+  ShowFrame();
   ui_bg->SelOneTab(ValueKey(item_type));
   ui_list->CShopListPrefab_Refresh(price_type, item_type, item_id, true);
   ui_list->Visible(true, true);
@@ -128,13 +123,9 @@ void CShopMainUI::VirtualShow() {
 
 void CShopMainUI::VirtualHide() {
   ui_list->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
-void CShopMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
-namespace ui_shop_main {
-void Init() { g_fnCheckCallUI<CShopMainUI>(); }
-}  // namespace ui_shop_main
+SCREEN_MODULE_SETUP(ui_shop_main, CShopMainUI)
 
 }  // namespace game

@@ -12,15 +12,12 @@
 
 namespace game {
 
-class CShopMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CShopMainUI";
-  explicit CShopMainUI(std::string name);
+class CShopMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CShopMainUI)
 
   // SHOP_MAIN_OPEN: on the item when the backpack knows it, else on the last category and kind.
   void CShopMainUI_Open(std::optional<int32_t> item);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CShopListPrefab* ui_list = nullptr;
   // The context of the last opening without an item starts from these.
   int item_type = 1;
@@ -33,15 +30,11 @@ class CShopMainUI final : public CUIBaseController {
   UIContextPtr GetContext() override;
   void VirtualShow() override;
   void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   void RefreshList(bool rebuild = false);
 };
 
-namespace ui_shop_main {
-// The module load: registers the window.
-void Init();
-}  // namespace ui_shop_main
+SCREEN_MODULE(ui_shop_main)
 
 }  // namespace game

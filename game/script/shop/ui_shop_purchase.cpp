@@ -133,8 +133,6 @@ CShopPurchaseUI::CShopPurchaseUI(std::string name) : CCommonPopupUI(std::move(na
   }, false);
 }
 
-namespace ui_shop_purchase {
-void Init() { g_fnCheckCallUI<CShopPurchaseUI>(); }
-}  // namespace ui_shop_purchase
+SCREEN_MODULE_SETUP(ui_shop_purchase, CShopPurchaseUI)
 
 }  // namespace game

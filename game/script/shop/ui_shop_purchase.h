@@ -30,9 +30,7 @@ namespace game {
   ONE(btn_yes, Button, 14)                              \
   ONE(btn_no, Button, 15)
 class CShopPurchasePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CShopPurchasePrefab";
-  static constexpr const char* kLayout = "/gui/shop_tip.gui";
+  PREFAB_PIECE(CShopPurchasePrefab, "/gui/shop_tip.gui")
 
   explicit CShopPurchasePrefab(engine::Scene* scene);
 
@@ -48,7 +46,6 @@ class CShopPurchasePrefab : public CPrefabGui {
     int price_type;
   };
   std::optional<Opening> opening;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CShopPurchasePrefab)
 
   // False, with a console line, unless the item is known and sold for the price kind; else the
   // dialog takes the item, the kind and a count of 1 when it shows next (an opening over an open
@@ -68,16 +65,11 @@ class CShopPurchasePrefab : public CPrefabGui {
 };
 
 class CShopPurchaseUI final : public CCommonPopupUI {
- public:
-  static constexpr const char* kTypeName = "CShopPurchaseUI";
-  explicit CShopPurchaseUI(std::string name);
+  PREFAB_SCREEN(CShopPurchaseUI)
 
   CShopPurchasePrefab* purchase = nullptr;
 };
 
-namespace ui_shop_purchase {
-// The module load: registers the dialog.
-void Init();
-}  // namespace ui_shop_purchase
+SCREEN_MODULE(ui_shop_purchase)
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/script/task/ui_task_main.h"
 
-
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
@@ -348,17 +347,18 @@ void CTaskDailyPrefab::RefreshTime() {
 
 // ---------------------------------------------------------------- window
 
-CTaskMainUI::CTaskMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        const auto next = static_cast<ETaskTabType>(key.AsInt());
-        if (next == tab) return;
-        CloseTab();
-        tab = next;
-        OpenTab();
-      },
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
+CTaskMainUI::CTaskMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  MakeFrame({.kind = EBgPrefabType::Big,
+             .close = CloseStack(),
+             .back = ReturnBack(),
+             .on_tab = [this](const ValueKey& key) {
+               const auto next = static_cast<ETaskTabType>(key.AsInt());
+               if (next == tab) return;
+               CloseTab();
+               tab = next;
+               OpenTab();
+             },
+             .back_shown = BackButton::WhileReturnable});
   ui_bg->AddOneTab(ValueKey(1), "/image/gui_2/button_2_renwu1.png", "/image/gui_2/button_2_renwu2.png");
   ui_bg->AddOneTab(ValueKey(2), "/image/gui_2/button_2_meirirenwu1.png", "/image/gui_2/button_2_meirirenwu2.png");
   task_page = CreatePrefab<CTaskPrefab>(gui_scene);
@@ -417,11 +417,8 @@ void CTaskMainUI::CloseTab() {
   (tab == ETaskTabType::TaskList ? static_cast<CPrefabGui*>(task_page) : daily_page)->Visible(false);
 }
 
-void CTaskMainUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
-
 void CTaskMainUI::VirtualShow() {
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  ui_bg->Visible(true, true);
+  ShowFrame();
   ui_bg->SetTabText(ValueKey(1), g_fnStringFormat("task_list"));
   ui_bg->SetTabText(ValueKey(2), g_fnStringFormat("task_daily"));
   SetTabBadge(ETaskTabType::TaskList);
@@ -431,7 +428,7 @@ void CTaskMainUI::VirtualShow() {
 }
 
 void CTaskMainUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   CloseTab();
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
@@ -441,8 +438,6 @@ void CTaskMainUI::VirtualTimer(engine::TimerId timer_id, double, double, double,
   if (timer_id == timer && daily_page->GetVisible()) daily_page->RefreshTime();
 }
 
-namespace ui_task_main {
-void Init() { g_fnCheckCallUI<CTaskMainUI>(); }
-}  // namespace ui_task_main
+SCREEN_MODULE_SETUP(ui_task_main, CTaskMainUI)
 
 }  // namespace game

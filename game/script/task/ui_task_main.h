@@ -8,12 +8,12 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 
 enum class ETaskTabType : int { TaskList = 1, TaskDaily = 2 };
 
@@ -29,14 +29,12 @@ enum class ETaskTabType : int { TaskList = 1, TaskDaily = 2 };
   ONE(btn_go, Button, 7)                            \
   ONE(par_guide, Particle, 8)
 class CTaskItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskItemPrefab";
+  PREFAB_PIECE(CTaskItemPrefab)
   CTaskItemPrefab(TaskPtr task, int row, int category);
 
   TaskPtr task;
   int row = 0;
   int category = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -49,13 +47,11 @@ class CTaskItemPrefab : public CPrefabGui {
   ONE(lb_title, Label, 1)                               \
   ONE(scl_tasks, ScrollList, 3)
 class CTaskCategoryPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskCategoryPrefab";
+  PREFAB_PIECE(CTaskCategoryPrefab)
   CTaskCategoryPrefab(TaskMap tasks, int category);
 
   TaskMap tasks;
   int category = 0;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskCategoryPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -63,12 +59,9 @@ class CTaskCategoryPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CTaskPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CTaskPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskPrefab";
-  static constexpr const char* kLayout = "/gui/task_main.gui";
+  PREFAB_PIECE(CTaskPrefab, "/gui/task_main.gui")
   explicit CTaskPrefab(engine::Scene* scene);
   void Update();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskPrefab)
 };
 
 #define PREFAB_CONTROLS_CTaskDailyListPrefab(ONE, ARRAY) \
@@ -84,8 +77,7 @@ class CTaskPrefab : public CPrefabGui {
   ONE(img_select, Image, 10)                             \
   ONE(btn_row, Button, 11)
 class CTaskDailyListPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskDailyListPrefab";
+  PREFAB_PIECE(CTaskDailyListPrefab)
   CTaskDailyListPrefab(TaskDailyPtr task, int row);
 
   void Refresh();
@@ -94,7 +86,6 @@ class CTaskDailyListPrefab : public CPrefabGui {
   TaskDailyPtr task;
   int row = 0;
   double name_y = 0;  // the name's place in the layout, above the time bar
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyListPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -106,10 +97,8 @@ class CTaskDailyListPrefab : public CPrefabGui {
   ONE(btn_join, Button, 2)                                \
   ONE(img_arrow, Image, 3)
 class CTaskDailyEmptyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskDailyEmptyPrefab";
+  PREFAB_PIECE(CTaskDailyEmptyPrefab)
   CTaskDailyEmptyPrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyEmptyPrefab)
 };
 
 // One item of the selected daily task's reward; a tap opens the item's tip.
@@ -118,12 +107,10 @@ class CTaskDailyEmptyPrefab : public CPrefabGui {
   ONE(lb_count, Label, 2)                                \
   ONE(btn_item, Button, 3)
 class CTaskDailyItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskDailyItemPrefab";
+  PREFAB_PIECE(CTaskDailyItemPrefab)
   CTaskDailyItemPrefab() : CPrefabGui(kTypeName) {}
   // The item's icon, "x" and the count, and the tap that opens the item's tip.
   void Fill(int64_t item_id, int64_t count);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyItemPrefab)
 };
 
 // One resource of the selected daily task's reward.
@@ -131,10 +118,8 @@ class CTaskDailyItemPrefab : public CPrefabGui {
   ONE(img_icon, Image, 1)                               \
   ONE(lb_amount, Label, 2)
 class CTaskDailyResPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskDailyResPrefab";
+  PREFAB_PIECE(CTaskDailyResPrefab)
   CTaskDailyResPrefab() : CPrefabGui(kTypeName) {}
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyResPrefab)
 };
 
 #define PREFAB_CONTROLS_CTaskDailyPrefab(ONE, ARRAY) \
@@ -145,9 +130,7 @@ class CTaskDailyResPrefab : public CPrefabGui {
   ONE(scl_items, ScrollList, 5)                      \
   ONE(scl_res, ScrollList, 6)
 class CTaskDailyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTaskDailyPrefab";
-  static constexpr const char* kLayout = "/gui/task_everyday.gui";
+  PREFAB_PIECE(CTaskDailyPrefab, "/gui/task_everyday.gui")
   explicit CTaskDailyPrefab(engine::Scene* scene);
 
   void SetTexts();
@@ -155,18 +138,13 @@ class CTaskDailyPrefab : public CPrefabGui {
   void UpdateLeft(std::optional<int32_t> id);
   void RefreshTime();
   void Select(int32_t id);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTaskDailyPrefab)
 };
 
-class CTaskMainUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CTaskMainUI";
-  explicit CTaskMainUI(std::string name);
+class CTaskMainUI final : public CFramedScreen {
+  PREFAB_SCREEN(CTaskMainUI)
 
   void OnOpen(int tab);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CTaskPrefab* task_page = nullptr;
   CTaskDailyPrefab* daily_page = nullptr;
   ETaskTabType tab = ETaskTabType::TaskList;
@@ -177,7 +155,6 @@ class CTaskMainUI final : public CUIBaseController {
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
   // The frame's back button shows only while a step back is possible.
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   void OpenTab();
@@ -185,9 +162,6 @@ class CTaskMainUI final : public CUIBaseController {
   void SetTabBadge(ETaskTabType of);
 };
 
-namespace ui_task_main {
-// The module load: registers the window.
-void Init();
-}  // namespace ui_task_main
+SCREEN_MODULE(ui_task_main)
 
 }  // namespace game

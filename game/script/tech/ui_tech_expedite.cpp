@@ -115,11 +115,6 @@ bool CTechExpediteItemUseUI::Take(const engine::EventArgs& args) {
   return true;
 }
 
-namespace ui_tech_expedite {
-void Init() {
-  g_fnCheckCallUI<CTechExpediteItemUI>();
-  g_fnCheckCallUI<CTechExpediteItemUseUI>();
-}
-}  // namespace ui_tech_expedite
+SCREEN_MODULE_SETUP(ui_tech_expedite, CTechExpediteItemUI, CTechExpediteItemUseUI)
 
 }  // namespace game

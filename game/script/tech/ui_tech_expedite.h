@@ -11,15 +11,13 @@
 namespace game {
 
 class CTechUseExpediteItemPrefab final : public CSpeedUpItemRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechUseExpediteItemPrefab";
+  PREFAB_TYPE(CTechUseExpediteItemPrefab)
   CTechUseExpediteItemPrefab(ItemPtr item, CSpeedUpListPrefab& list)
       : CSpeedUpItemRowPrefab(kTypeName, std::move(item), list) {}
 };
 
 class CTechComUsePrefab : public CSpeedUpListPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechComUsePrefab";
+  PREFAB_TYPE(CTechComUsePrefab)
   explicit CTechComUsePrefab(engine::Scene* scene);
 
   TechPtr tech;
@@ -34,9 +32,7 @@ class CTechComUsePrefab : public CSpeedUpListPrefab {
 };
 
 class CTechExpediteItemUI final : public CSpeedUpListUI {
- public:
-  static constexpr const char* kTypeName = "CTechExpediteItemUI";
-  explicit CTechExpediteItemUI(std::string name);
+  PREFAB_SCREEN(CTechExpediteItemUI)
 
   CTechComUsePrefab* tech_expedite_item = nullptr;
 
@@ -45,8 +41,7 @@ class CTechExpediteItemUI final : public CSpeedUpListUI {
 };
 
 class CTechExpediteUseTipPrefab : public CSpeedUpTipPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechExpediteUseTipPrefab";
+  PREFAB_TYPE(CTechExpediteUseTipPrefab)
   explicit CTechExpediteUseTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
@@ -63,9 +58,7 @@ class CTechExpediteUseTipPrefab : public CSpeedUpTipPrefab {
 };
 
 class CTechExpediteItemUseUI final : public CSpeedUpTipUI {
- public:
-  static constexpr const char* kTypeName = "CTechExpediteItemUseUI";
-  explicit CTechExpediteItemUseUI(std::string name);
+  PREFAB_SCREEN(CTechExpediteItemUseUI)
 
   CTechExpediteUseTipPrefab* tech_expedite_item_use = nullptr;
 
@@ -74,9 +67,6 @@ class CTechExpediteItemUseUI final : public CSpeedUpTipUI {
   bool Take(const engine::EventArgs& args) override;
 };
 
-namespace ui_tech_expedite {
-// The module's load: registers both screens.
-void Init();
-}  // namespace ui_tech_expedite
+SCREEN_MODULE(ui_tech_expedite)
 
 }  // namespace game

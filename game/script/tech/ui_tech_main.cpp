@@ -114,7 +114,7 @@ void CTechMainPrefab::CTechMainPrefab_Refresh(std::optional<std::string> gained,
 CTechMainUI::CTechMainUI(std::string name)
     : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
   ui_main = CreatePrefab<CTechMainPrefab>(gui_scene);
-  SetPanel(ui_main);
+  AddFramed(ui_main);
   SetEventCallback(EVTID::TECH_OPEN, [this](const engine::EventArgs& args) {
     CTechMainUI_OnOpen(args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt);
   });
@@ -157,8 +157,6 @@ void CTechMainUI::VirtualHide() {
   Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Research));
 }
 
-namespace ui_tech_main {
-void Init() { g_fnCheckCallUI<CTechMainUI>(); }
-}  // namespace ui_tech_main
+SCREEN_MODULE_SETUP(ui_tech_main, CTechMainUI)
 
 }  // namespace game

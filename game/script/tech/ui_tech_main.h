@@ -16,13 +16,11 @@ namespace game {
   ONE(img_lock, Image, 3)                               \
   ONE(btn_state, Button, 4)
 class CTechMainItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechMainItemPrefab";
+  PREFAB_PIECE(CTechMainItemPrefab)
   explicit CTechMainItemPrefab(CategoryPtr shown) : CPrefabGui(kTypeName), category(std::move(shown)) {}
 
   CategoryPtr category;
   bool open = false;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainItemPrefab)
 
   void CTechMainItemPrefab_OnClick();
 
@@ -32,13 +30,11 @@ class CTechMainItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CTechMainRowItemPrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 1)
 class CTechMainRowItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechMainRowItemPrefab";
+  PREFAB_PIECE(CTechMainRowItemPrefab)
   static constexpr const char* kItemLayout = "/gui/tech_main_item.gui";
   explicit CTechMainRowItemPrefab(int first) : CPrefabGui(kTypeName), index(first) {}
 
   int index;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainRowItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -56,13 +52,9 @@ class CTechMainRowItemPrefab : public CPrefabGui {
   ONE(lb_none, Label, 18)                           \
   ONE(img_max_badge, Image, 19)
 class CTechMainPrefab : public CBuildingBasicsPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechMainPrefab";
-  static constexpr const char* kLayout = "/gui/tech_main.gui";
+  PREFAB_PIECE(CTechMainPrefab, "/gui/tech_main.gui")
   static constexpr const char* kRowLayout = "/gui/tech_main_row_item.gui";
   explicit CTechMainPrefab(engine::Scene* scene);
-
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechMainPrefab)
 
   // Every category's state as it is now.
   void CTechMainPrefab_UpdateCategory();
@@ -72,9 +64,7 @@ class CTechMainPrefab : public CBuildingBasicsPrefab {
 };
 
 class CTechMainUI final : public CBuildingFramedScreen {
- public:
-  static constexpr const char* kTypeName = "CTechMainUI";
-  explicit CTechMainUI(std::string name);
+  PREFAB_SCREEN(CTechMainUI)
 
   CTechMainPrefab* ui_main = nullptr;
 
@@ -87,9 +77,6 @@ class CTechMainUI final : public CBuildingFramedScreen {
   void VirtualHide() override;
 };
 
-namespace ui_tech_main {
-// The module's load: registers the screen.
-void Init();
-}  // namespace ui_tech_main
+SCREEN_MODULE(ui_tech_main)
 
 }  // namespace game

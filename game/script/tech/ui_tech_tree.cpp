@@ -207,7 +207,7 @@ void CTechTreePrefab::CTechTreePrefab_Refresh(int32_t category_id, std::optional
 CTechTreeUI::CTechTreeUI(std::string name)
     : CBuildingFramedScreen(std::move(name), [] { CUIManage::Singleton().Return(); }) {
   ui_main = CreatePrefab<CTechTreePrefab>(gui_scene);
-  SetPanel(ui_main);
+  AddFramed(ui_main);
   SetEventCallback(EVTID::TECH_TREE_OPEN, [this](const engine::EventArgs& args) {
     const std::optional<int64_t> id = WholeNumber(args.Text(1));
     CTechTreeUI_Open(args.i, id ? std::optional<int32_t>(static_cast<int32_t>(*id)) : std::nullopt, args.Text(2) == "1");
@@ -237,8 +237,6 @@ void CTechTreeUI::Redraw() {
                                    context.Get("locate").AsBool().value_or(false));
 }
 
-namespace ui_tech_tree {
-void Init() { g_fnCheckCallUI<CTechTreeUI>(); }
-}  // namespace ui_tech_tree
+SCREEN_MODULE_SETUP(ui_tech_tree, CTechTreeUI)
 
 }  // namespace game

@@ -24,8 +24,7 @@ namespace game {
   ONE(par_research, Particle, 71)                       \
   ONE(par_target, Particle, 72)
 class CTechTreeItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechTreeItemPrefab";
+  PREFAB_TYPE(CTechTreeItemPrefab)
   static constexpr int kSlots = 6;
   enum Part { Frame = 1, BgIcon = 2, Tile = 3, Name = 4, Level = 5, Badge = 6, FgIcon = 7 };
   static constexpr int kParts = FgIcon;
@@ -62,13 +61,11 @@ class CTechTreeItemPrefab : public CPrefabGui {
   ARRAY(img_right, Image, 11, 6)                            \
   ARRAY(img_vertical, Image, 21, 12)
 class CTechTreeItemLinkPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechTreeItemLinkPrefab";
+  PREFAB_PIECE(CTechTreeItemLinkPrefab)
   CTechTreeItemLinkPrefab(CategoryPtr shown, int left_level);
 
   CategoryPtr category;
   int level;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreeItemLinkPrefab)
 
   // Redraws unless a technology is named that stands on neither level.
   void CTechTreeItemLinkPrefab_Refresh(std::optional<int32_t> tech);
@@ -84,14 +81,12 @@ class CTechTreeItemLinkPrefab : public CPrefabGui {
   ONE(img_bg, Image, 1)                                    \
   ONE(scl_content, ScrollList, 2)
 class CTechTreeContentPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechTreeContentPrefab";
+  PREFAB_PIECE(CTechTreeContentPrefab)
   static constexpr const char* kColumnLayout = "/gui/tech_kjs_item02.gui";
   static constexpr const char* kLinkLayout = "/gui/tech_kjs_item03.gui";
   CTechTreeContentPrefab() : CPrefabGui(kTypeName) {}
 
   CategoryPtr category;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreeContentPrefab)
 
   // Gives the outer scroll offset when located.
   std::optional<double> CTechTreeContentPrefab_Refresh(int32_t category_id, std::optional<int32_t> tech_id, bool locate);
@@ -102,22 +97,17 @@ class CTechTreeContentPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CTechTreePrefab(ONE, ARRAY) ONE(scl_tree, ScrollList, 1)
 class CTechTreePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechTreePrefab";
-  static constexpr const char* kLayout = "/gui/tech_kjs.gui";
+  PREFAB_PIECE(CTechTreePrefab, "/gui/tech_kjs.gui")
   static constexpr const char* kContentLayout = "/gui/tech_kjs_item01.gui";
   explicit CTechTreePrefab(engine::Scene* scene);
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechTreePrefab)
   CTechTreeContentPrefab* content = nullptr;
 
   void CTechTreePrefab_Refresh(int32_t category_id, std::optional<int32_t> tech_id, bool locate);
 };
 
 class CTechTreeUI final : public CBuildingFramedScreen {
- public:
-  static constexpr const char* kTypeName = "CTechTreeUI";
-  explicit CTechTreeUI(std::string name);
+  PREFAB_SCREEN(CTechTreeUI)
 
   CTechTreePrefab* ui_main = nullptr;
 
@@ -129,9 +119,6 @@ class CTechTreeUI final : public CBuildingFramedScreen {
   void Tick() override {}
 };
 
-namespace ui_tech_tree {
-// The module's load: registers the screen.
-void Init();
-}  // namespace ui_tech_tree
+SCREEN_MODULE(ui_tech_tree)
 
 }  // namespace game

@@ -234,7 +234,7 @@ CTechUpgradeUI::CTechUpgradeUI(std::string name, std::optional<int32_t> id)
       tech_id(id) {
   returnable = true;
   ui_main = CreatePrefab<CTechUpgradePrefab>(gui_scene);
-  SetPanel(ui_main);
+  AddFramed(ui_main);
 }
 
 void CTechUpgradeUI::CTechUpgradeUI_OnOpen(int32_t id) {
@@ -242,7 +242,7 @@ void CTechUpgradeUI::CTechUpgradeUI_OnOpen(int32_t id) {
   const TechPtr named = game_client::Research().GetItem(id);
   if (!named || named->IsUpgrading() || named->IsMaxLevel()) return;
   tech = named;
-  com_bg->SetTitle(Title());
+  ui_bg->SetTitle(Title());
   ui_main->CTechUpgradePrefab_Refresh(id);
   Init();
 }

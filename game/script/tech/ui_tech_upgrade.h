@@ -36,8 +36,7 @@ class CTechConditionRowPrefab : public CPrefabGui {
 };
 
 class CTechUpgradePreconditionBuildingPrefab : public CTechConditionRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradePreconditionBuildingPrefab";
+  PREFAB_TYPE(CTechUpgradePreconditionBuildingPrefab)
   explicit CTechUpgradePreconditionBuildingPrefab(int64_t level) : CTechConditionRowPrefab(kTypeName), need_level(level) {}
   int64_t need_level;
   bool met = false;
@@ -45,8 +44,7 @@ class CTechUpgradePreconditionBuildingPrefab : public CTechConditionRowPrefab {
 };
 
 class CTechUpgradePreconditionTechPrefab : public CTechConditionRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradePreconditionTechPrefab";
+  PREFAB_TYPE(CTechUpgradePreconditionTechPrefab)
   explicit CTechUpgradePreconditionTechPrefab(CTechNeed need) : CTechConditionRowPrefab(kTypeName), need(std::move(need)) {}
   CTechNeed need;
   bool met = false;
@@ -57,8 +55,7 @@ class CTechUpgradePreconditionTechPrefab : public CTechConditionRowPrefab {
 };
 
 class CTechUpgradePreconditionUpgradingPrefab : public CTechConditionRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradePreconditionUpgradingPrefab";
+  PREFAB_TYPE(CTechUpgradePreconditionUpgradingPrefab)
   explicit CTechUpgradePreconditionUpgradingPrefab(TechPtr running)
       : CTechConditionRowPrefab(kTypeName), tech(std::move(running)) {}
   TechPtr tech;
@@ -69,8 +66,7 @@ class CTechUpgradePreconditionUpgradingPrefab : public CTechConditionRowPrefab {
 };
 
 class CTechUpgradeConsumeResourcePrefab : public CTechConditionRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeConsumeResourcePrefab";
+  PREFAB_TYPE(CTechUpgradeConsumeResourcePrefab)
   explicit CTechUpgradeConsumeResourcePrefab(CResourceCost resource);
   CResourceCost cost;
   bool short_of = false;
@@ -78,8 +74,7 @@ class CTechUpgradeConsumeResourcePrefab : public CTechConditionRowPrefab {
 };
 
 class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
- public:
-  static constexpr const char* kTypeName = "CTechNeedUpItemPrefab";
+  PREFAB_TYPE(CTechNeedUpItemPrefab)
   explicit CTechNeedUpItemPrefab(int64_t need) : CTechConditionRowPrefab(kTypeName), num(need) {}
   int64_t num;
   void Update() override;
@@ -108,9 +103,7 @@ class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
   ONE(lb_time, Label, 20)                              \
   ONE(scl_condition, ScrollList, 21)
 class CTechUpgradePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradePrefab";
-  static constexpr const char* kLayout = "/gui/tech_xiangqing.gui";
+  PREFAB_PIECE(CTechUpgradePrefab, "/gui/tech_xiangqing.gui")
   static constexpr const char* kHeaderLayout = "/gui/tech_xiangqing_item01.gui";
   static constexpr const char* kRowLayout = "/gui/tech_xiangqing_item02.gui";
   static constexpr const char* kLineLayout = "/gui/tech_xiangqing_item03.gui";
@@ -122,16 +115,13 @@ class CTechUpgradePrefab : public CPrefabGui {
   std::optional<std::vector<CPrefabGui*>> upgrading_items;
   double big_effect_width = 0, big_effect_height = 0;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradePrefab)
-
   void CTechUpgradePrefab_Refresh(std::optional<int32_t> id = std::nullopt);
   void CTechUpgradePrefab_InitConditions();
   void CTechUpgradePreab_OnUpgradeDiamondClicked();
 };
 
 class CTechUpgradeUI : public CUpgradeScreenUI {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeUI";
+  PREFAB_TYPE(CTechUpgradeUI)
   // id: the technology this controller serves; none for the base, which never opens.
   CTechUpgradeUI(std::string name, std::optional<int32_t> id);
 

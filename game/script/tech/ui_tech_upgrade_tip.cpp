@@ -45,11 +45,10 @@ void CTechUpgradeMaxTipPrefab::CTechUpgradeMaxTipPrefab_Refresh(TechPtr shown) {
   lb_title->text = g_fnStringFormat("tech_research");
 }
 
-CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] { CloseTip(); });
-  ui_main = CreatePrefab<CTechUpgradeMaxTipPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = [] { CloseTip(); }});
+  ui_main = CreateFramed<CTechUpgradeMaxTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
     const TechPtr tech = game_client::Research().GetItem(args.i);
     if (!tech || !tech->IsMaxLevel()) return;
@@ -57,16 +56,6 @@ CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CUIBaseController
     ui_main->CTechUpgradeMaxTipPrefab_Refresh(tech);
   });
   SetEventCallback(EVTID::TECH_UPGRADE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CTechUpgradeMaxTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CTechUpgradeMaxTipUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -110,11 +99,10 @@ void CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab_OnQuickClicked() {
     Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, tech->GetId());
 }
 
-CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{}, [] { CloseTip(); });
-  ui_main = CreatePrefab<CTechUpgradeQuickTipPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = [] { CloseTip(); }});
+  ui_main = CreateFramed<CTechUpgradeQuickTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
     const TechPtr named = game_client::Research().GetItem(args.i);
     if (!named || !named->IsUpgrading()) return;
@@ -133,16 +121,14 @@ CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CUIBaseContro
 }
 
 void CTechUpgradeQuickTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
   if (timer == -1) timer = CreateTimer(1.0);
 }
 
 void CTechUpgradeQuickTipUI::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 void CTechUpgradeQuickTipUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
@@ -190,12 +176,10 @@ void CTechUpgradeTipPrefab::CTechUpgradeTipPrefab_Refresh(int32_t id) {
     AddScrollListNode<CTechUpgradeTipRowPrefab>(scl_list, 0, std::to_string(level), tech->GetUpgradeEffectLangLevel(level));
 }
 
-CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::TECH_UPGRADE_TIP_CLOSE); });
-  ui_main = CreatePrefab<CTechUpgradeTipPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::TECH_UPGRADE_TIP_CLOSE)});
+  ui_main = CreateFramed<CTechUpgradeTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_TIP_OPEN, [this](const engine::EventArgs& args) {
     if (!game_client::Research().GetItem(args.i)) {
       Eng().console().Line("CTechUpgradeTipUI: technology " + std::to_string(args.i) + " does not exist; not opened");
@@ -207,22 +191,6 @@ CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CUIBaseController(std::
   SetEventCallback(EVTID::TECH_UPGRADE_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CTechUpgradeTipUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-}
-
-void CTechUpgradeTipUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
-}
-
-namespace ui_tech_upgrade_tip {
-void Init() {
-  g_fnCheckCallUI<CTechUpgradeMaxTipUI>();
-  g_fnCheckCallUI<CTechUpgradeQuickTipUI>();
-  g_fnCheckCallUI<CTechUpgradeTipUI>();
-}
-}  // namespace ui_tech_upgrade_tip
+SCREEN_MODULE_SETUP(ui_tech_upgrade_tip, CTechUpgradeMaxTipUI, CTechUpgradeQuickTipUI, CTechUpgradeTipUI)
 
 }  // namespace game

@@ -20,28 +20,18 @@ namespace game {
   ONE(lb_title, Label, 6)                                    \
   ONE(btn_close, Button, 7)
 class CTechUpgradeMaxTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeMaxTipPrefab";
-  static constexpr const char* kLayout = "/gui/tech_kjs_tip02.gui";
+  PREFAB_PIECE(CTechUpgradeMaxTipPrefab, "/gui/tech_kjs_tip02.gui")
   explicit CTechUpgradeMaxTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab)
 
   void CTechUpgradeMaxTipPrefab_Refresh(TechPtr shown);
 };
 
-class CTechUpgradeMaxTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeMaxTipUI";
-  explicit CTechUpgradeMaxTipUI(std::string name);
+class CTechUpgradeMaxTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CTechUpgradeMaxTipUI)
 
   CTechUpgradeMaxTipPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 #define PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab(ONE, ARRAY) \
@@ -62,28 +52,22 @@ class CTechUpgradeMaxTipUI final : public CUIBaseController {
   ONE(btn_quick, Button, 15)                                   \
   ONE(btn_close, Button, 16)
 class CTechUpgradeQuickTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeQuickTipPrefab";
-  static constexpr const char* kLayout = "/gui/tech_kjs_tip01.gui";
+  PREFAB_PIECE(CTechUpgradeQuickTipPrefab, "/gui/tech_kjs_tip01.gui")
   explicit CTechUpgradeQuickTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab)
 
   // Without a technology it keeps the one shown.
   void CTechUpgradeQuickTipPrefab_Refresh(TechPtr shown = nullptr);
   void CTechUpgradeQuickTipPrefab_OnQuickClicked();
 };
 
-class CTechUpgradeQuickTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeQuickTipUI";
-  explicit CTechUpgradeQuickTipUI(std::string name);
+class CTechUpgradeQuickTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CTechUpgradeQuickTipUI)
 
   TechPtr tech;
   engine::TimerId timer = -1;
   CTechUpgradeQuickTipPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   void VirtualShow() override;
@@ -95,36 +79,23 @@ class CTechUpgradeQuickTipUI final : public CUIBaseController {
   ONE(lb_title, Label, 1)                                 \
   ONE(scl_list, ScrollList, 2)
 class CTechUpgradeTipPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeTipPrefab";
-  static constexpr const char* kLayout = "/gui/tech_main_tip.gui";
+  PREFAB_PIECE(CTechUpgradeTipPrefab, "/gui/tech_main_tip.gui")
   static constexpr const char* kLevelLayout = "/gui/tech_main_tip_item.gui";
   static constexpr const char* kHeadingLayout = "/gui/tech_main_tip_item02.gui";
   static constexpr double kShiftLeft = 85;
   explicit CTechUpgradeTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CTechUpgradeTipPrefab)
 
   void CTechUpgradeTipPrefab_Refresh(int32_t id);
 };
 
-class CTechUpgradeTipUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CTechUpgradeTipUI";
-  explicit CTechUpgradeTipUI(std::string name);
+class CTechUpgradeTipUI final : public CFramedScreen {
+  PREFAB_SCREEN(CTechUpgradeTipUI)
 
   CTechUpgradeTipPrefab* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
-namespace ui_tech_upgrade_tip {
-// The module's load: registers the three tips.
-void Init();
-}  // namespace ui_tech_upgrade_tip
+SCREEN_MODULE(ui_tech_upgrade_tip)
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/script/utils/gui_layout.h"
 
+#include <tuple>
+
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/uibase/prefab_gui.h"
 
 namespace game {
 
@@ -121,6 +124,37 @@ GuiScreenRect g_fnGetControlScreenRect(const engine::Control& c) {
   const double ly = c.y + c.height * c.center_y * (1 - c.scale_y);
   return {outer.x + (row->x() + lx) * sx, outer.y + (row->y() - offset + ly) * sy, c.width * sx * c.scale_x,
           c.height * sy * c.scale_y};
+}
+
+void CMenuPanelSizes::Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2) {
+  std::tie(gui_w, gui_h) = panel.GetSize();
+  scl_w = scl->width, scl_h = scl->height;
+  bg1_w = bg1->width, bg1_h = bg1->height;
+  bg2_w = bg2->width, bg2_h = bg2->height;
+}
+
+void CMenuPanelSizes::Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2,
+                          double original_x, double original_y) const {
+  const int n = panel.GetScrollListItemCount(scl);
+  const double e = n > 0 ? panel.GetScrollListItem(scl, n - 1)->GetSize().second : 0;
+  scl->width = scl_w;
+  scl->height = e * n;
+  const double d = e * n - scl_h;
+  bg1->width = bg1_w;
+  bg1->height = bg1_h + d;
+  bg2->width = bg2_w;
+  bg2->height = bg2_h + d;
+  panel.SetSize(gui_w, gui_h + d);
+  const auto [w, h] = panel.GetSize();
+  const double screen_w = Eng().gui().DesignWidth();
+  const double screen_h = Eng().gui().DesignHeight();
+  double x = original_x;
+  double y = original_y;
+  if (original_x < 0) x = 0;
+  if (original_x + w > screen_w) x = screen_w - w;
+  if (original_y < 0) y = 0;
+  if (original_y + h > screen_h) y = screen_h - h;
+  panel.SetPosition(x, y);
 }
 
 }  // namespace game

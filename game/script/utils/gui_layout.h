@@ -1,6 +1,7 @@
 // Placing and sizing controls at run time where a layout file cannot: badge images, centring or
 // chaining a row of controls, right-aligned labels that follow their text, fitting a rich label,
-// keeping a panel inside the design area, and a control's rectangle on the screen.
+// keeping a panel inside the design area, a menu panel fitted to its rows, and a control's rectangle
+// on the screen.
 #pragma once
 #include <optional>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "game/script/game_enum.h"
 
 namespace game {
+
+class CPrefabGui;
 
 inline constexpr std::string_view kCornerNewImage = "/image/gui_2/new.png";       // 39 x 14
 inline constexpr std::string_view kCornerPointImage = "/image/gui_2/hongdian.png";  // 19 x 21
@@ -29,6 +32,16 @@ void g_fnCtrlPosFollow(const std::vector<engine::Control*>& controls, std::vecto
 void g_fnLabelAdjustWidthRightAlign(engine::Control* label);
 void g_fnRichLabelAdjustWidth(engine::Control* rich_label);
 void g_fnAdjustGuiInAppScreen(engine::Layout* layout, double x, double y);
+
+// The base sizes of a menu of rows (its panel, row list and two backgrounds), read when its
+// layout loads; Fit grows them to n rows and keeps the panel inside the design screen, the far
+// edge winning over the near one.
+struct CMenuPanelSizes {
+  double gui_w = 0, gui_h = 0, scl_w = 0, scl_h = 0, bg1_w = 0, bg1_h = 0, bg2_w = 0, bg2_h = 0;
+  void Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2);
+  void Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2, double original_x,
+           double original_y) const;
+};
 
 struct GuiScreenRect {
   double x = 0, y = 0, width = 0, height = 0;

@@ -69,4 +69,104 @@ TEST(JsonReader, OnlyTextsThatStartAsAValueParse) {
   }
 }
 
+// The grammar the reader accepts, case by case: strict JSON, valid UTF-8 only, finite numbers.
+TEST(JsonReader, AcceptsStrictJsonOnly) {
+  struct Case {
+    std::string text;
+    bool parses;
+  };
+  const Case cases[] = {
+      {R"({"a":[1,2,{"b":null}],"c":true,"d":false})", true},
+      {R"( { "a" : [ ] , "b" : { } } )", true},
+      {"[1,]", false}, {"{\"a\":1,}", false}, {"[1 2]", false}, {"{\"a\" 1}", false}, {"{1:2}", false},
+      {"[1]]", false}, {"[1] x", false}, {"{}{}", false}, {"[", false}, {"{\"a\":1", false},
+      {"01", false}, {"-", false}, {"-01", false}, {"1.", false}, {".5", false}, {"+1", false},
+      {"1e", false}, {"1e+", false}, {"1.5e-3", true}, {"-0", true}, {"1E9", true},
+      {"1e999", false}, {"-1e999", false}, {"1e-999", true},
+      {"123456789012345678901234567890", true}, {std::string(400, '9'), false},
+      {"nul", false}, {"truex", false}, {"NaN", false}, {"[true,false,null]", true},
+      {"\"a\tb\"", false}, {std::string("\"a\0b\"", 5), false}, {"\"\x7F\"", true},
+      {"\"\\u00e9\\n\\\"\\\\\\/\\b\\f\\r\\t\"", true}, {"\"\\x\"", false}, {"\"\\u12\"", false},
+      {"\"\\uD83D\\uDE00\"", true}, {"\"\\uD83D\"", false}, {"\"\\uD83Dx\"", false}, {"\"\\uDE00\"", false},
+      {"\"\\uD83D\\u0041\"", false}, {"\"\\u0000\"", true},
+      {"\"\xC3\xA9\"", true}, {"\"\xE2\x82\xAC\"", true}, {"\"\xF0\x9F\x98\x80\"", true}, {"\"\xF4\x8F\xBF\xBF\"", true},
+      {"\"\xC3\"", false}, {"\"\xC0\xAF\"", false}, {"\"\xC1\xBF\"", false}, {"\"\xE0\x80\xAF\"", false},
+      {"\"\xED\xA0\x80\"", false}, {"\"\xF0\x80\x80\xAF\"", false}, {"\"\xF4\x90\x80\x80\"", false},
+      {"\"\xF5\x80\x80\x80\"", false}, {"\"\x80\"", false}, {"\"\xFF\"", false}, {"\"\xE2\x82\"", false},
+      {"[\"\xE2\x82\xAC\" ]", true}, {"\"unterminated", false},
+      {std::string("{} \0 ]", 5), true}, {std::string("[1,\0]", 5), false},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(engine::JsonDocument::Parse(c.text, &error) != nullptr, c.parses) << c.text;
+    if (!c.parses) {
+      EXPECT_EQ(error, "the text is no JSON document") << c.text;
+    }
+  }
+}
+
+TEST(JsonReader, NestingStopsAtTheLimit) {
+  const std::size_t limit = engine::kMaxJsonDepth;
+  const std::string deepest = std::string(limit, '[') + std::string(limit, ']');
+  EXPECT_NE(engine::JsonDocument::Parse(deepest), nullptr);
+  const std::string objects = [&] {
+    std::string t;
+    for (std::size_t i = 0; i < limit; ++i) t += "{\"a\":";
+    return t + "1" + std::string(limit, '}');
+  }();
+  EXPECT_NE(engine::JsonDocument::Parse(objects), nullptr);
+  std::string error;
+  EXPECT_EQ(engine::JsonDocument::Parse("[" + deepest + "]", &error), nullptr);
+  EXPECT_EQ(error, "the document nests too deep");
+  // A text that breaks off before its depth shows is too deep all the same.
+  EXPECT_EQ(engine::JsonDocument::Parse(std::string(limit + 1, '['), &error), nullptr);
+  EXPECT_EQ(error, "the document nests too deep");
+  EXPECT_EQ(engine::JsonDocument::Parse(std::string("1\0", 2) + std::string(limit + 1, '{'), &error), nullptr);
+  EXPECT_EQ(error, "the document nests too deep");
+  EXPECT_EQ(engine::JsonDocument::Parse("]" + std::string(limit, '['), &error), nullptr);
+  EXPECT_EQ(error, "the text is no JSON document");
+}
+
+TEST(JsonReader, ValuesReadAsWritten) {
+  auto doc = engine::JsonDocument::Parse(
+      R"({"s":"\u00e9\uD83D\uDE00\n\"\/","k":1,"k":"last","z":"a\u0000b","m0":-0,"min":-9223372036854775808,)"
+      R"("over":9223372036854775808,"u64":18446744073709551615,"huge":123456789012345678901234567890,"e":1e2,)"
+      R"("list":[7,"x",[8],{"y":9}],"":5})");
+  ASSERT_TRUE(doc);
+  const engine::JsonValue root = doc->Root();
+  EXPECT_EQ(root.Text("s"), "\xC3\xA9\xF0\x9F\x98\x80\n\"/");
+  EXPECT_EQ(root.Text("k"), "last") << "a repeated member reads as its last value";
+  EXPECT_EQ(root.Int64("k"), std::nullopt);
+  EXPECT_EQ(root.Text("z"), std::string("a\0b", 3));
+  EXPECT_EQ(root.Text(std::string_view("z\0", 2)), std::nullopt);
+  EXPECT_EQ(root.Int64("m0"), 0);
+  EXPECT_EQ(root.Int64("min"), INT64_MIN);
+  EXPECT_EQ(root.Int32("min"), std::nullopt);
+  EXPECT_EQ(root.Int64("over"), std::nullopt);
+  EXPECT_EQ(root.Int64("u64"), std::nullopt);
+  EXPECT_EQ(root.UInt32("u64"), std::nullopt);
+  EXPECT_EQ(root.Int64("huge"), std::nullopt);
+  EXPECT_EQ(root.Int64("e"), std::nullopt) << "an exponent makes no integer";
+  EXPECT_EQ(root.Int64(""), 5);
+  auto list = root.Array("list");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->Size(), 4u);
+  EXPECT_EQ(list->At(0)->AsInt64(), 7);
+  EXPECT_EQ(list->At(0)->AsText(), std::nullopt);
+  EXPECT_EQ(list->At(1)->AsText(), "x");
+  EXPECT_TRUE(list->At(2)->IsArray());
+  EXPECT_EQ(list->At(2)->At(0)->AsInt64(), 8);
+  EXPECT_EQ(list->At(2)->Size(), 1u);
+  EXPECT_EQ(list->At(3)->Int32("y"), 9);
+  EXPECT_EQ(list->At(3)->Size(), 0u) << "an object has no elements";
+  EXPECT_EQ(list->At(1)->Int32("y"), std::nullopt) << "a text has no members";
+  EXPECT_EQ(root.Object("list"), std::nullopt);
+  EXPECT_EQ(root.Array("s"), std::nullopt);
+  EXPECT_FALSE(root.IsArray());
+  auto scalar = engine::JsonDocument::Parse(" 42 ");
+  ASSERT_TRUE(scalar);
+  EXPECT_EQ(scalar->Root().AsInt64(), 42);
+  EXPECT_FALSE(scalar->Root().IsObject());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -57,6 +58,7 @@ void CPrefabGui::LoadSpriteGui(engine::Layout* layout) { From(layout, layout); }
 void CPrefabGui::From(engine::Layout* layout, engine::ControlContainer* container) {
   gui = layout;
   ctrl_list = container;
+  if (ctrl_list) ctrl_list->Bind(this, alive_);
   BindDeclared();
 }
 
@@ -68,7 +70,11 @@ void CPrefabGui::Declare(ControlDeclaration* declaration) {
 
 void CPrefabGui::BindDeclared() {
   if (!ctrl_list) return;
-  for (ControlDeclaration* d = declarations_; d; d = d->next_) d->bind_(d->self_);
+  declared_.clear();
+  // In the order declared, base classes first (the list holds the latest first).
+  std::vector<ControlDeclaration*> in_order;
+  for (ControlDeclaration* d = declarations_; d; d = d->next_) in_order.push_back(d);
+  for (auto it = in_order.rbegin(); it != in_order.rend(); ++it) (*it)->bind_((*it)->self_);
 }
 
 std::string CPrefabGui::WhereBound() const {
@@ -79,7 +85,8 @@ std::string CPrefabGui::WhereBound() const {
   return fmt::format("{}, a row of template {}", layout ? layout->path() : "a row", row->template_number());
 }
 
-void CPrefabGui::BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name) {
+void CPrefabGui::BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name,
+                             int index) {
   using Rule = ctl::Kind::Rule;
   engine::Control* c = GetControlSafe(id);
   if (!c && kind.rule == Rule::Maybe) {
@@ -96,6 +103,27 @@ void CPrefabGui::BindControl(engine::Control*& field, ctl::Kind kind, int id, st
                                        WhereBound(), engine::ControlKindName(c->kind),
                                        kind.rule == Rule::AnyButton ? "button" : engine::ControlKindName(kind.kind)));
   field = c;
+  declared_.push_back({id, field_name, index});
+}
+
+std::optional<std::string> CPrefabGui::DeclaredName(int id) const {
+  const auto it = std::find_if(declared_.begin(), declared_.end(), [id](const DeclaredField& f) { return f.id == id; });
+  if (it == declared_.end()) return std::nullopt;
+  return it->index < 0 ? std::string(it->field) : fmt::format("{}[{}]", it->field, it->index);
+}
+
+engine::Control* CPrefabGui::DeclaredControl(std::string_view name) {
+  std::string_view field = name;
+  int index = -1;
+  if (const std::size_t open = name.find('['); open != std::string_view::npos && name.back() == ']') {
+    field = name.substr(0, open);
+    const std::string_view digits = name.substr(open + 1, name.size() - open - 2);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || index < 0) return nullptr;
+  }
+  for (const DeclaredField& f : declared_)
+    if (f.field == field && f.index == index) return GetControlSafe(f.id);
+  return nullptr;
 }
 
 std::pair<double, double> CPrefabGui::GetSize() const {
@@ -250,6 +278,7 @@ CPrefabGui* CPrefabGui::InsertRow(engine::Control* list, int index, int template
   // rows and items in step.
   row->gui = nullptr;
   row->ctrl_list = item;
+  item->Bind(row.get(), row->alive_);
   auto& rows = inside_prefab.Update(list->id);
   const std::size_t pos = std::min(static_cast<std::size_t>(at), rows.size());
   CPrefabGui* raw = row.get();

@@ -49,7 +49,7 @@ inline constexpr Kind Any{Kind::Rule::Any};
 inline constexpr Kind Maybe{Kind::Rule::Maybe};
 }  // namespace ctl
 
-class CPrefabGui {
+class CPrefabGui : public engine::ContainerBinding {
  public:
   // The drag state of one draggable button.
   struct DragContext {
@@ -81,7 +81,7 @@ class CPrefabGui {
 
   // type_name is the class's type name, the piece's first name.
   explicit CPrefabGui(std::string_view type_name);
-  virtual ~CPrefabGui();
+  ~CPrefabGui() override;
   CPrefabGui(const CPrefabGui&) = delete;
   CPrefabGui& operator=(const CPrefabGui&) = delete;
 
@@ -193,6 +193,11 @@ class CPrefabGui {
 
   // The first row at any depth named so, or null.
   CPrefabGui* FindPrefab(std::string_view name);
+  // The field a declared control is bound to: "btn_close", or "btn_face[2]" for the third of an
+  // array; none for a control without a field.
+  std::optional<std::string> DeclaredName(int id) const;
+  // The control bound to the field named so (in the same form); null when there is none.
+  engine::Control* DeclaredControl(std::string_view name);
 
   // The tutorial hands the controls that stay hidden here.
   void GuideHideControll(std::optional<std::vector<int>> ids) { VirtualGuideHideControll(std::move(ids)); }
@@ -222,7 +227,8 @@ class CPrefabGui {
  protected:
   // Binds one declared control: the control of that id in the bound layout or row, which must be
   // there and of that kind (the assertion names the piece, the id, the field and the layout).
-  void BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name);
+  // index is the control's place in an array field, -1 for a single one.
+  void BindControl(engine::Control*& field, ctl::Kind kind, int id, std::string_view field_name, int index = -1);
   virtual bool VirtualRefreshScrollItem(std::span<const Value> args);
   virtual void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y);
   virtual void VirtualShowed() {}
@@ -257,9 +263,17 @@ class CPrefabGui {
     };
   }
 
+  // A declared control's field; the name is the declaration's literal.
+  struct DeclaredField {
+    int id = 0;
+    std::string_view field;
+    int index = -1;
+  };
+
   std::string type_name_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   ControlDeclaration* declarations_ = nullptr;
+  std::vector<DeclaredField> declared_;  // in the order bound: base classes first
 };
 
 // A piece's controls, declared once in a list named after the class (one macro, its lines joined
@@ -286,10 +300,37 @@ constexpr int Stride(int stride = 1) { return stride; }
 #define PREFAB_CONTROL_ARRAY_BIND_(field, kind, first, count, ...)                                     \
   for (int i_ = 0; i_ < static_cast<int>(count); ++i_)                                                \
     self.BindControl(self.field[static_cast<std::size_t>(i_)], ::game::ctl::kind,                     \
-                     (first) + i_ * ::game::ctl::Stride(__VA_ARGS__), #field);
+                     (first) + i_ * ::game::ctl::Stride(__VA_ARGS__), #field, i_);
 #define PREFAB_CONTROLS(LIST)                                  \
   LIST(PREFAB_CONTROL_FIELD_, PREFAB_CONTROL_ARRAY_FIELD_)     \
   ::game::CPrefabGui::ControlDeclaration prefab_controls_{     \
       this, [](auto& self) { LIST(PREFAB_CONTROL_BIND_, PREFAB_CONTROL_ARRAY_BIND_) }};
+
+// A class declared by its name, first in its body (the declaration opens its public part):
+//   PREFAB_TYPE(Class)    kTypeName, the class's name;
+//   PREFAB_PIECE(Class)   that and the controls of its list PREFAB_CONTROLS_Class;
+//   PREFAB_SCREEN(Class)  a screen's type name and its constructor from the name the registry
+//                         gives it (Class(std::string name)).
+// A piece loaded from its own layout names it after the class: PREFAB_PIECE(Class, "/gui/x.gui")
+// (or PREFAB_TYPE) makes kLayout too. A hand-written kTypeName is only for a type name that is
+// not its class's name.
+#define PREFAB_TYPE(Class, ...) \
+ public:                        \
+  static constexpr const char* kTypeName = #Class; __VA_OPT__(static constexpr const char* kLayout = __VA_ARGS__;)
+#define PREFAB_PIECE(Class, ...) PREFAB_TYPE(Class __VA_OPT__(, ) __VA_ARGS__) PREFAB_CONTROLS(PREFAB_CONTROLS_##Class)
+#define PREFAB_SCREEN(Class) \
+  PREFAB_TYPE(Class)         \
+  explicit Class(std::string name);
+// A screen module's set-up pair: SCREEN_MODULE(ui_x) in its header declares ui_x::Init, the
+// module's load; SCREEN_MODULE_SETUP(ui_x, CScreenA, CScreenB) in its source defines it as the
+// registration of those screens, in that order (g_fnCheckCallUI of uimanage.h).
+#define SCREEN_MODULE(module) \
+  namespace module {          \
+  void Init();                \
+  }
+#define SCREEN_MODULE_SETUP(module, ...)                                 \
+  namespace module {                                                     \
+  void Init() { ::game::g_fnRegisterScreens<__VA_ARGS__>(); }             \
+  }
 
 }  // namespace game

@@ -118,8 +118,6 @@ void CUICheckUI::UIActive(const std::string& name) {
   Raise(EVTID::UI_ACTIVE_FINAL, engine::Args(0, name));
 }
 
-namespace uibase {
-void Init() { g_fnCheckCallUI<CUICheckUI>(); }
-}  // namespace uibase
+SCREEN_MODULE_SETUP(uibase, CUICheckUI)
 
 }  // namespace game

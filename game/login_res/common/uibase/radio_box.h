@@ -63,9 +63,7 @@ class CGameRadioBox : public CPrefabGui {
 // Always present and never opened: turns the stack's final events into UI_ACTIVE_FINAL for the
 // managed screen that became active.
 class CUICheckUI final : public CUIHiddenController {
- public:
-  static constexpr const char* kTypeName = "CUICheckUI";
-  explicit CUICheckUI(std::string name);
+  PREFAB_SCREEN(CUICheckUI)
   void UIActive(const std::string& name);
 
  private:
@@ -73,9 +71,6 @@ class CUICheckUI final : public CUIHiddenController {
   static bool IsManaged(const std::string& name);
 };
 
-namespace uibase {
-// The module's load: registers CUICheckUI.
-void Init();
-}  // namespace uibase
+SCREEN_MODULE(uibase)
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
-#include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
 
 namespace game {

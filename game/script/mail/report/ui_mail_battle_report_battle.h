@@ -15,11 +15,9 @@ namespace game {
 
 #define PREFAB_CONTROLS_CCMailBattleReportBattleResultPrefab(ONE, ARRAY) ONE(lb_result, Label, 0)
 class CCMailBattleReportBattleResultPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCMailBattleReportBattleResultPrefab";
+  PREFAB_PIECE(CCMailBattleReportBattleResultPrefab)
   explicit CCMailBattleReportBattleResultPrefab(std::string result_) : CPrefabGui(kTypeName), result(std::move(result_)) {}
   std::string result;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCMailBattleReportBattleResultPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override { lb_result->text = result; }
@@ -27,8 +25,7 @@ class CCMailBattleReportBattleResultPrefab : public CPrefabGui {
 
 // The sides block of one battle: the reader's side on the left.
 class CMailBattleReportInfoPrefab : public CMailBattleReportCorpsInfoPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoPrefab";
+  PREFAB_TYPE(CMailBattleReportInfoPrefab)
   explicit CMailBattleReportInfoPrefab(CMailMsg* mail) : CMailBattleReportCorpsInfoPrefab(mail, kTypeName) {}
 
  protected:
@@ -57,16 +54,13 @@ class CCMailBattleReportBattleButtonPrefab : public CPrefabGui {
   ONE(btn_play, Button, 0)                                                  \
   ONE(btn_share, Button, 1)
 class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleButtonPrefab {
- public:
-  static constexpr const char* kTypeName = "CCMailBattleReportBattlePlaybackPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_zhanbao04.gui";
+  PREFAB_PIECE(CCMailBattleReportBattlePlaybackPrefab, "/gui/mail_main_zhanbao04.gui")
   explicit CCMailBattleReportBattlePlaybackPrefab(CMailMsg* mail) : CCMailBattleReportBattleButtonPrefab(kTypeName) {
     mail_data = mail;
   }
   void Play();
   // x, y: the touch within the row.
   void Share(double x, double y);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCMailBattleReportBattlePlaybackPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -86,14 +80,11 @@ class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleBu
   ONE(img_soldier_bg, Image, 10)                                        \
   ONE(img_quality, Image, 11)
 class CCMailBattleReportBattleHeroPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCMailBattleReportBattleHeroPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_zhanbao02_01.gui";
+  PREFAB_PIECE(CCMailBattleReportBattleHeroPrefab, "/gui/mail_main_zhanbao02_01.gui")
   CCMailBattleReportBattleHeroPrefab(const CBattleReportHero* hero, const CBattleReportArmy* army)
       : CPrefabGui(kTypeName), hero_data(hero), army_data(army) {}
   const CBattleReportHero* hero_data;
   const CBattleReportArmy* army_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCMailBattleReportBattleHeroPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -107,12 +98,10 @@ class CCMailBattleReportBattleHeroPrefab : public CPrefabGui {
   ONE(scl_heroes, ScrollList, 10)
 // One army with a cell per hero.
 class CCMailBattleReportBattleArmyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CCMailBattleReportBattleArmyPrefab";
+  PREFAB_PIECE(CCMailBattleReportBattleArmyPrefab)
   explicit CCMailBattleReportBattleArmyPrefab(const CBattleReportArmy* army, std::string_view type_name = kTypeName)
       : CPrefabGui(type_name), army_data(army) {}
   const CBattleReportArmy* army_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCMailBattleReportBattleArmyPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;

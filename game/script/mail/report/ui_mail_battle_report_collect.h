@@ -11,15 +11,12 @@ namespace game {
   ONE(lb_title, Label, 0)                                               \
   ONE(scl_res, ScrollList, 1)
 class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoResourcePrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_ziyuan.gui";
+  PREFAB_PIECE(CMailBattleReportInfoResourcePrefab, "/gui/mail_main_ziyuan.gui")
   static constexpr const char* kItemLayout = "/gui/mail_main_ziyuan_item.gui";
   CMailBattleReportInfoResourcePrefab(CMailMsg* mail, std::string title_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)) {}
   CMailMsg* mail_data;
   std::string title;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoResourcePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -30,21 +27,18 @@ class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
   ONE(lb_num, Label, 31)
 // One resource of the resource row.
 class CMailBattleReportResourceItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportResourceItemPrefab";
+  PREFAB_PIECE(CMailBattleReportResourceItemPrefab)
   CMailBattleReportResourceItemPrefab(std::string icon_, std::string amount_)
       : CPrefabGui(kTypeName), icon(std::move(icon_)), amount(std::move(amount_)) {}
   std::string icon;
   std::string amount;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportCollectPrefab : public CMailBattleReportPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCollectPrefab";
+  PREFAB_TYPE(CMailBattleReportCollectPrefab)
   CMailBattleReportCollectPrefab(engine::Scene* scene, CMailMsg* mail) : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();
   }
@@ -55,8 +49,7 @@ class CMailBattleReportCollectPrefab : public CMailBattleReportPrefab {
 };
 
 class CMailBattleReportTransportPrefab : public CMailBattleReportPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportTransportPrefab";
+  PREFAB_TYPE(CMailBattleReportTransportPrefab)
   CMailBattleReportTransportPrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();

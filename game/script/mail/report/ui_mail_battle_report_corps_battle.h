@@ -75,9 +75,7 @@ void g_fnOpenReportArmyInfo(const CBattleReportArmy* army);
   ARRAY(lb_damage_suffered, Label, 109, 2, 100)
 
 class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportBattleArmyPrefab";
-  static constexpr const char* kLayout = "/gui/mail_juntuan02_1.gui";
+  PREFAB_PIECE(CMailBattleReportBattleArmyPrefab, "/gui/mail_juntuan02_1.gui")
   explicit CMailBattleReportBattleArmyPrefab(CArmyPair pair) : CPrefabGui(kTypeName), army_pair(std::move(pair)) {}
   // Column c is 1 or 2; the name of an owner opens that player's info, a garrison's name and the
   // column's touch area the army info dialog.
@@ -85,7 +83,6 @@ class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
   void OnExpandArmyInfo(int c);
 
   CArmyPair army_pair;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportBattleArmyPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -124,14 +121,11 @@ struct CReportSideColumn {
   ONE(img_defence_alliance_flag_a, Image, 27)
 
 class CMailBattleReportCorpsInfoPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCorpsInfoPrefab";
-  static constexpr const char* kLayout = "/gui/mail_juntuan.gui";
+  PREFAB_PIECE(CMailBattleReportCorpsInfoPrefab, "/gui/mail_juntuan.gui")
   explicit CMailBattleReportCorpsInfoPrefab(CMailMsg* mail, std::string_view type_name = kTypeName)
       : CPrefabGui(type_name), mail_data(mail) {}
 
   CMailMsg* mail_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsInfoPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -143,19 +137,16 @@ class CMailBattleReportCorpsInfoPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CMailBattleReportTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 0)
 class CMailBattleReportTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportTitlePrefab";
+  PREFAB_PIECE(CMailBattleReportTitlePrefab)
   explicit CMailBattleReportTitlePrefab(std::string caption_) : CPrefabGui(kTypeName), caption(std::move(caption_)) {}
   std::string caption;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override { lb_title->text = caption; }
 };
 
 class CMailBattleReportCorpsBattlePrefab : public CMailBattleReportPrefab, public CReportScrollContext {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCorpsBattlePrefab";
+  PREFAB_TYPE(CMailBattleReportCorpsBattlePrefab)
   CMailBattleReportCorpsBattlePrefab(engine::Scene* scene, CMailMsg* mail) : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();
   }

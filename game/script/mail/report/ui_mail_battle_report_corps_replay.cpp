@@ -221,11 +221,9 @@ CPrefabGui* CMailBattleReportCorpsReplayUI::VirtualFindPrefab(std::string_view n
 
 // ---- Shared-report screen ----
 
-CMailBattleReportBackGroundUI::CMailBattleReportBackGroundUI(std::string name) : CUIBaseController(std::move(name)) {
+CMailBattleReportBackGroundUI::CMailBattleReportBackGroundUI(std::string name) : CFramedScreen(std::move(name)) {
   returnable = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); });
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .hidden = true});
   SetEventCallback(EVTID::SHARE_BATTLE_REPORT_OPEN, [this](const engine::EventArgs& a) { OnOpen(static_cast<int>(a.i)); });
   SetEventCallback(EVTID::SHARE_BATTLE_REPORT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
@@ -249,12 +247,12 @@ void CMailBattleReportBackGroundUI::OnOpen(int source) {
 }
 
 void CMailBattleReportBackGroundUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (ui_main) ui_main->Visible(true, true);
 }
 
 void CMailBattleReportBackGroundUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   if (ui_main) ui_main->Visible(false);
 }
 
@@ -275,12 +273,10 @@ CCorpsBattleArmyInfoPrefab::CCorpsBattleArmyInfoPrefab(const CBattleReportArmy* 
   lb_title->text = g_fnStringFormat("army_info");
 }
 
-CCorpsBattleArmyInfoUI::CCorpsBattleArmyInfoUI(std::string name) : CUIBaseController(std::move(name)) {
+CCorpsBattleArmyInfoUI::CCorpsBattleArmyInfoUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
   SetEventCallback(EVTID::MAIL_CORPS_BATTLE_ARMY_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::MAIL_CORPS_BATTLE_ARMY_CLOSE); });
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::MAIL_CORPS_BATTLE_ARMY_CLOSE), .hidden = true});
 }
 
 void CCorpsBattleArmyInfoUI::OpenWithArmyInfo(const CBattleReportArmy* army) {
@@ -292,12 +288,12 @@ void CCorpsBattleArmyInfoUI::OpenWithArmyInfo(const CBattleReportArmy* army) {
 }
 
 void CCorpsBattleArmyInfoUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   if (ui_main) ui_main->Visible(true, true);
 }
 
 void CCorpsBattleArmyInfoUI::VirtualHide() {
-  ui_bg->Visible(false);
+  HideFrame();
   if (ui_main) ui_main->Visible(false);
 }
 
@@ -305,12 +301,7 @@ CPrefabGui* CCorpsBattleArmyInfoUI::VirtualFindPrefab(std::string_view name) {
   return ui_main && ui_main->GetName() == name ? ui_main.get() : nullptr;
 }
 
-namespace ui_mail_battle_report_corps_battle {
-void Init() {
-  g_fnCheckCallUI<CMailBattleReportCorpsReplayUI>();
-  g_fnCheckCallUI<CMailBattleReportBackGroundUI>();
-  g_fnCheckCallUI<CCorpsBattleArmyInfoUI>();
-}
-}  // namespace ui_mail_battle_report_corps_battle
+SCREEN_MODULE_SETUP(ui_mail_battle_report_corps_battle, CMailBattleReportCorpsReplayUI, CMailBattleReportBackGroundUI,
+                    CCorpsBattleArmyInfoUI)
 
 }  // namespace game

@@ -38,8 +38,7 @@ VideoPlayerInfoMap& g_fnReportViewerTable();
   ARRAY(lb_side_hero, Label, 13, 2, 10)
 
 class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayItemPrefab";
+  PREFAB_PIECE(CMailBattleReportCorpsReplayItemPrefab)
   CMailBattleReportCorpsReplayItemPrefab(CMailMsg* mail, int index_, CReplaySidePair sides)
       : CPrefabGui(kTypeName), mail_data(mail), index(index_), army_array(std::move(sides)) {}
   void Replay();
@@ -49,7 +48,6 @@ class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
   CMailMsg* mail_data;
   int index;
   CReplaySidePair army_array;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsReplayItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -57,25 +55,20 @@ class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CMailBattleReportCorpsReplayPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 0)
 class CMailBattleReportCorpsReplayPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayPrefab";
-  static constexpr const char* kLayout = "/gui/mail_juntuan_video.gui";
+  PREFAB_PIECE(CMailBattleReportCorpsReplayPrefab, "/gui/mail_juntuan_video.gui")
   static constexpr const char* kItemLayout = "/gui/mail_juntuan_video_item.gui";
   CMailBattleReportCorpsReplayPrefab(engine::Scene* scene, CMailMsg* mail);
   // Rebuilds the items and the viewer table.
   void RefreshScrollList();
 
   CMailMsg* mail_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportCorpsReplayPrefab)
 
  protected:
   void VirtualShowed() override { RefreshScrollList(); }
 };
 
 class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportCorpsReplayUI";
-  explicit CMailBattleReportCorpsReplayUI(std::string name);
+  PREFAB_SCREEN(CMailBattleReportCorpsReplayUI)
   // source 0: the mail of that id in the mail box; 1: the report of that alliance battle log entry.
   void OnOpen(int source, const std::string& id);
   std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
@@ -88,13 +81,10 @@ class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
-class CMailBattleReportBackGroundUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportBackGroundUI";
-  explicit CMailBattleReportBackGroundUI(std::string name);
+class CMailBattleReportBackGroundUI final : public CFramedScreen {
+  PREFAB_SCREEN(CMailBattleReportBackGroundUI)
   // source 0: the report fetched by the last lookup; 1: the alliance battle log's shared report.
   void OnOpen(int source);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
   std::shared_ptr<CMailMsg> held_mail;  // as in the replay list
 
@@ -108,20 +98,14 @@ class CMailBattleReportBackGroundUI final : public CUIBaseController {
   ONE(btn_confirm, Button, 4)                                  \
   ONE(lb_title, Label, 5)
 class CCorpsBattleArmyInfoPrefab : public CCMailBattleReportBattleArmyPrefab {
- public:
-  static constexpr const char* kTypeName = "CCorpsBattleArmyInfoPrefab";
-  static constexpr const char* kLayout = "/gui/mail_tip.gui";
+  PREFAB_PIECE(CCorpsBattleArmyInfoPrefab, "/gui/mail_tip.gui")
   CCorpsBattleArmyInfoPrefab(const CBattleReportArmy* army, engine::Scene* scene);
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CCorpsBattleArmyInfoPrefab)
 };
 
-class CCorpsBattleArmyInfoUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CCorpsBattleArmyInfoUI";
-  explicit CCorpsBattleArmyInfoUI(std::string name);
+class CCorpsBattleArmyInfoUI final : public CFramedScreen {
+  PREFAB_SCREEN(CCorpsBattleArmyInfoUI)
   // Shows the army, replacing the one shown; nothing without an army.
   void OpenWithArmyInfo(const CBattleReportArmy* army);
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   std::unique_ptr<CCorpsBattleArmyInfoPrefab> ui_main;
 
  protected:
@@ -130,9 +114,6 @@ class CCorpsBattleArmyInfoUI final : public CUIBaseController {
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
-namespace ui_mail_battle_report_corps_battle {
-// The module load: registers the replay list, the shared-report screen and the army info dialog.
-void Init();
-}  // namespace ui_mail_battle_report_corps_battle
+SCREEN_MODULE(ui_mail_battle_report_corps_battle)
 
 }  // namespace game

@@ -6,8 +6,7 @@
 namespace game {
 
 class CMailBattleReportNormalPrefab : public CMailBattleReportPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportNormalPrefab";
+  PREFAB_TYPE(CMailBattleReportNormalPrefab)
   CMailBattleReportNormalPrefab(engine::Scene* scene, CMailMsg* mail) : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();
   }
@@ -17,8 +16,7 @@ class CMailBattleReportNormalPrefab : public CMailBattleReportPrefab {
 };
 
 class CMailBattleReportUnreadablePrefab : public CMailBattleReportPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportUnreadablePrefab";
+  PREFAB_TYPE(CMailBattleReportUnreadablePrefab)
   CMailBattleReportUnreadablePrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportPrefab(kTypeName, scene, mail) {
     Refresh();

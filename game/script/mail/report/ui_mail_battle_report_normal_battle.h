@@ -6,8 +6,7 @@
 namespace game {
 
 class CMailBattleReportNormalBattlePrefab : public CMailBattleReportBattlePrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportNormalBattlePrefab";
+  PREFAB_TYPE(CMailBattleReportNormalBattlePrefab)
   CMailBattleReportNormalBattlePrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportBattlePrefab(kTypeName, scene, mail) {
     Refresh();

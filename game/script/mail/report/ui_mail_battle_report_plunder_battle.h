@@ -11,21 +11,18 @@ namespace game {
   ONE(lb_title, Label, 0)                                                       \
   ONE(scl_res, ScrollList, 1)
 class CMailBattleReportPlunderResourceBuffPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportPlunderResourceBuffPrefab";
+  PREFAB_PIECE(CMailBattleReportPlunderResourceBuffPrefab)
   CMailBattleReportPlunderResourceBuffPrefab(CMailMsg* mail, std::string title_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)) {}
   CMailMsg* mail_data;
   std::string title;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportPlunderResourceBuffPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportPlunderBattlePrefab : public CMailBattleReportBattlePrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportPlunderBattlePrefab";
+  PREFAB_TYPE(CMailBattleReportPlunderBattlePrefab)
   CMailBattleReportPlunderBattlePrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportBattlePrefab(kTypeName, scene, mail) {
     Refresh();

@@ -11,12 +11,9 @@ namespace game {
 
 #define PREFAB_CONTROLS_CMailBattleReportInfoArmyTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 0)
 class CMailBattleReportInfoArmyTitlePrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoArmyTitlePrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_jundui.gui";
+  PREFAB_PIECE(CMailBattleReportInfoArmyTitlePrefab, "/gui/mail_main_jundui.gui")
   explicit CMailBattleReportInfoArmyTitlePrefab(std::string title_) : CPrefabGui(kTypeName), title(std::move(title_)) {}
   std::string title;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoArmyTitlePrefab)
 
  protected:
   void VirtualScrollListInitFinish() override { lb_title->text = title; }
@@ -27,15 +24,12 @@ class CMailBattleReportInfoArmyTitlePrefab : public CPrefabGui {
   ONE(lb_subject, Label, 1)                                         \
   ONE(lb_power, Label, 2)
 class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoArmyPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_jundui02.gui";
+  PREFAB_PIECE(CMailBattleReportInfoArmyPrefab, "/gui/mail_main_jundui02.gui")
   static constexpr const char* kTroopLayout = "/gui/mail_main_jundui02_01.gui";
   explicit CMailBattleReportInfoArmyPrefab(const CMailContentObjectFullArmyData* army, std::string troop_layout = "")
       : CPrefabGui(kTypeName), army_data(army), template_(troop_layout.empty() ? kTroopLayout : std::move(troop_layout)) {}
   const CMailContentObjectFullArmyData* army_data;
   std::string template_;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoArmyPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -53,12 +47,10 @@ class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
   ONE(img_soldier, Image, 121)                                          \
   ONE(img_soldier_level, Image, 122)
 class CMailBattleReportInfoArmyHeroPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoArmyHeroPrefab";
+  PREFAB_PIECE(CMailBattleReportInfoArmyHeroPrefab)
   explicit CMailBattleReportInfoArmyHeroPrefab(const CMailContentObjectFullArmyHero* hero)
       : CPrefabGui(kTypeName), hero_data(hero) {}
   const CMailContentObjectFullArmyHero* hero_data;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoArmyHeroPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -68,13 +60,10 @@ class CMailBattleReportInfoArmyHeroPrefab : public CPrefabGui {
   ONE(btn_upgrade, Button, 2)                                               \
   ONE(lb_message, Label, 8)
 class CMailBattleReportInfoUpgradeScoutPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportInfoUpgradeScoutPrefab";
-  static constexpr const char* kLayout = "/gui/mail_main_jundui03.gui";
+  PREFAB_PIECE(CMailBattleReportInfoUpgradeScoutPrefab, "/gui/mail_main_jundui03.gui")
   CMailBattleReportInfoUpgradeScoutPrefab() : CPrefabGui(kTypeName) {}
   // The technology tree on the scouting technology.
   static void GoUpgrade();
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CMailBattleReportInfoUpgradeScoutPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -93,8 +82,7 @@ class CMailBattleReportInfoResourceAdditionPrefab : public CMailBattleReportInfo
 };
 
 class CMailBattleReportScoutPrefab : public CMailBattleReportPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportScoutPrefab";
+  PREFAB_TYPE(CMailBattleReportScoutPrefab)
   CMailBattleReportScoutPrefab(engine::Scene* scene, CMailMsg* mail, std::string_view type_name = kTypeName)
       : CMailBattleReportPrefab(type_name, scene, mail) {
     if (type_name == kTypeName) Refresh();
@@ -110,8 +98,7 @@ class CMailBattleReportScoutPrefab : public CMailBattleReportPrefab {
 };
 
 class CMailBattleReportScoutResPrefab : public CMailBattleReportScoutPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportScoutResPrefab";
+  PREFAB_TYPE(CMailBattleReportScoutResPrefab)
   CMailBattleReportScoutResPrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportScoutPrefab(scene, mail, kTypeName) {
     Refresh();
@@ -123,8 +110,7 @@ class CMailBattleReportScoutResPrefab : public CMailBattleReportScoutPrefab {
 };
 
 class CMailBattleReportScoutAllianceCollectionPrefab : public CMailBattleReportScoutPrefab {
- public:
-  static constexpr const char* kTypeName = "CMailBattleReportScoutAllianceCollectionPrefab";
+  PREFAB_TYPE(CMailBattleReportScoutAllianceCollectionPrefab)
   CMailBattleReportScoutAllianceCollectionPrefab(engine::Scene* scene, CMailMsg* mail)
       : CMailBattleReportScoutPrefab(scene, mail, kTypeName) {
     Refresh();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/game_states.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/login_event.h"
@@ -182,7 +183,7 @@ TEST_F(ScreenStackTest, ClosingTheStackHidesFromTheTopDown) {
 TEST_F(ScreenStackTest, TheWorldMapAndCityStatesRecordTheStackAndRestoreItAfterTheirEnterStep) {
   for (EGameState state : {EGameState::Main, EGameState::MainBase}) {
     SCOPED_TRACE(static_cast<int>(state));
-    game::CGameStateMgr states(game::game_client::MakeGameStates());
+    game::CGameStateMgr states(game::game_states::Make());
     auto enter = [&](EGameState id) {
       eng_->Call("switch", [&] { states.EnterState(id); });
       eng_->Advance(0);

@@ -154,7 +154,7 @@ TEST_F(BarracksUiTest, OpeningShowsTheBuildingAndSendsTheAutoSupplyAsClosingDoes
   Raise(EVTID::MAIN_BASE_BUILDING_SELECTED, engine::Args(static_cast<int>(EMainBaseObjectType::Barrack)));
   ASSERT_TRUE(Ui().IsShowing());
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ARMY_EDIT_UI_CLOSE)));
-  EXPECT_EQ(Ui().com_bg->lb_title->text, "Barracks");
+  EXPECT_EQ(Ui().ui_bg->lb_title->text, "Barracks");
   EXPECT_EQ(Page().lb_building_level->text, "Lv.3");
   EXPECT_EQ(Page().lb_effect_1->text, "Troops per army: 3,000");
   EXPECT_EQ(Page().lb_effect_3->text, "Hero slots: 6");

@@ -200,7 +200,7 @@ TEST_F(ArmyManageUiTest, BackAndCloseDiscardTheEditAndSendNothing) {
     Open(1);
     Drag(Slot(0), 100);
     eng_.net().ClearCalls();
-    CVanoCommonBgPrefab& frame = *Ui().com_bg;
+    CVanoCommonBgPrefab& frame = *Ui().ui_bg;
     eng_.Call("frame", [&] { back ? frame.OnBackClick() : frame.OnCloseClick(); });
     EXPECT_FALSE(Ui().IsShowing()) << back;
     EXPECT_EQ(Screen<CBuildingArmyMainUI>().IsShowing(), back) << "back returns to the barracks, close closes all";

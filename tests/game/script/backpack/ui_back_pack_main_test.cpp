@@ -58,14 +58,14 @@ class BackPackUiTest : public test_support::GameRoad {
   // The tab ids shown, in their order.
   static std::vector<int> Tabs() {
     std::vector<std::pair<int, int>> by_place;
-    for (const auto& [key, idx] : Window().com_bg->tab_mgr->map_key_2_idx) by_place.emplace_back(idx, key.AsInt());
+    for (const auto& [key, idx] : Window().ui_bg->tab_mgr->map_key_2_idx) by_place.emplace_back(idx, key.AsInt());
     std::sort(by_place.begin(), by_place.end());
     std::vector<int> ids;
     for (const auto& [idx, id] : by_place) ids.push_back(id);
     return ids;
   }
   void TouchTab(int tab_id) {
-    const auto& bar = *Window().com_bg->tab_mgr;
+    const auto& bar = *Window().ui_bg->tab_mgr;
     Touch(bar.arr_item.at(static_cast<std::size_t>(bar.map_key_2_idx.at(ValueKey(tab_id)) - 1))->btn_type);
   }
   // Each row of the list as its cells' item ids; a separator row is "-".
@@ -120,7 +120,7 @@ TEST_F(BackPackUiTest, TheWindowShowsATabPerHeldTypeAndOpensTheFirstList) {
     ASSERT_TRUE(Window().IsShowing()) << c.name;
     EXPECT_EQ(Tabs(), c.tabs) << c.name;
     EXPECT_EQ(Window().open_page, c.tabs.front()) << c.name;
-    EXPECT_EQ(Window().com_bg->lb_title->text, g_fnStringFormat("my_backpack")) << c.name;
+    EXPECT_EQ(Window().ui_bg->lb_title->text, g_fnStringFormat("my_backpack")) << c.name;
     EXPECT_THAT(RaisedLines(EVTID::BACKPACK_ITEM_OPEN), ElementsAre(std::to_string(c.open_type))) << c.name;
     ASSERT_TRUE(ListScreen().IsShowing()) << c.name;
     EXPECT_EQ(List().type, c.open_type) << c.name;
@@ -295,7 +295,7 @@ TEST_F(BackPackUiTest, AScreenOpenedOverTheBagTakesTheListAwayAndABackStepBrings
   Open();
   TouchTab(2);
   Touch(Cell(2003)->btn_item);
-  EXPECT_FALSE(Window().com_bg->btn_back->visible) << "nothing to go back to";
+  EXPECT_FALSE(Window().ui_bg->btn_back->visible) << "nothing to go back to";
   Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(1, "0"));
   EXPECT_FALSE(Window().IsShowing());
   EXPECT_FALSE(ListScreen().IsShowing());

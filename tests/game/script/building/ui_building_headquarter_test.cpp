@@ -64,7 +64,7 @@ TEST_F(BuildingHeadquarterUiTest, TheEconomyListShowsEachAmountOverItsCapacityWi
   for (const auto& [id, value] : displays) SetDisplay(id, value);
   Raise(EVTID::BUILDING_HEADQUARTER_OPEN);
   ASSERT_TRUE(Screen().IsShowing());
-  EXPECT_EQ(Screen().com_bg->lb_title->text, "Headquarters");
+  EXPECT_EQ(Screen().ui_bg->lb_title->text, "Headquarters");
   EXPECT_THAT(Rows(), ElementsAre("Resources", "1.23M/2M (45,000/h) /image/gui_2/zjm_icon_3.png",
                                   "999/50,000 (1,800/h) /image/gui_2/zjm_icon_2.png", "0/0 (0/h) /image/gui_2/zjm_icon_1.png",
                                   "Military", "800/5,000 (60/h) /image/gui_2/zjm_icon_6.png"));

@@ -62,7 +62,7 @@ TEST_F(BuildingResourceUiTest, TheOpenEventsOpenTheScreenForASlotThatHoldsABuild
     EXPECT_EQ(Screen().IsShowing(), c.shown_level_id.has_value()) << c.name;
     if (c.shown_level_id) {
       EXPECT_EQ(Panel().building_info->GetLevelId(), *c.shown_level_id) << c.name;
-      EXPECT_EQ(Screen().com_bg->lb_title->text, Panel().building_info->GetName()) << c.name;
+      EXPECT_EQ(Screen().ui_bg->lb_title->text, Panel().building_info->GetName()) << c.name;
     }
   }
   // Slots run from 1: slot 0, below the first, is refused as one past the last is.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "game/game_states.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_state.h"
 #include "game/script/common/game_wov.h"
@@ -49,7 +50,7 @@ class GameStateManager : public ::testing::Test {
   }
 
   engine::Engine eng_{{.resource_root = CLIENT_ASSETS_DIR}};
-  game::CGameStateMgr mgr_{game::game_client::MakeGameStates()};
+  game::CGameStateMgr mgr_{game::game_states::Make()};
   std::vector<std::string> log_;
 };
 
@@ -153,7 +154,7 @@ TEST_F(GameStateManager, LeavingAStateCancelsItsPendingSceneLoad) {
 TEST(GameStateManagerDeletion, DeletingTheManagerDuringASwitchClosesItsMask) {
   game::net_detail::Reset();
   engine::Engine eng{{}};
-  auto mgr = std::make_unique<game::CGameStateMgr>(game::game_client::MakeGameStates());
+  auto mgr = std::make_unique<game::CGameStateMgr>(game::game_states::Make());
   eng.Call("test", [&] { mgr->EnterState(EGameState::Main); });
   ASSERT_TRUE(eng.net().IsInputBlocked());
   mgr.reset();

@@ -74,7 +74,7 @@ TEST_F(HeroSelectTest, HeroesThatCanTakeExperienceComeFirstAndALevelSixtyBarIsFu
   EXPECT_EQ(ui_touch::Lookup(Card(1, 3, 7))->text, "100/300");
   EXPECT_EQ(ui_touch::Lookup(Card(1, 3, 3))->text, "Cyra");
   EXPECT_EQ(ui_touch::Lookup(Card(1, 3, 5))->text, "Lv.2");
-  EXPECT_EQ(dynamic_cast<CHeroSelectUI*>(CUIManage::Singleton().GetUIController(CHeroSelectUI::kTypeName))->com_bg->lb_title->text,
+  EXPECT_EQ(dynamic_cast<CHeroSelectUI*>(CUIManage::Singleton().GetUIController(CHeroSelectUI::kTypeName))->ui_bg->lb_title->text,
             "Choose a hero");
 }
 

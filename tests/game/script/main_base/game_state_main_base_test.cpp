@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game_states.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config_net.h"
@@ -271,7 +272,7 @@ class CityViewConfigTest : public ::testing::Test {
     eng_.Advance(0);
     mgr_.reset();
     eng_.console().Clear();
-    mgr_ = std::make_unique<CGameStateMgr>(game_client::MakeGameStates());
+    mgr_ = std::make_unique<CGameStateMgr>(game_states::Make());
     eng_.Call("state", [&] { mgr_->EnterState(EGameState::MainBase); });
     eng_.Advance(0);
     return *dynamic_cast<CGameStateMainBase*>(mgr_->GetState(EGameState::MainBase));

@@ -204,6 +204,34 @@ TEST_F(PrefabGuiTest, DeclaredControlsAreBoundWhenThePieceIsBound) {
   EXPECT_EQ(row->btn_go, row->GetButton(2));
 }
 
+TEST_F(PrefabGuiTest, DeclaredControlsAreFoundByTheirFieldNamesAndGiveThemBack) {
+  CDeclaredMorePrefab more(scene_);
+  // Base class fields, then the class's own; an array's controls by their place in it.
+  const std::pair<int, const char*> named[] = {{1, "lb_title"}, {4, "scl_list"},   {5, "any_rich"},
+                                               {6, "img_marks[0]"}, {2, "btn_pair[0]"}, {7, "btn_last"}};
+  for (const auto& [id, name] : named) {
+    EXPECT_EQ(more.DeclaredName(id), name) << id;
+    EXPECT_EQ(more.DeclaredControl(name), more.GetControl(id)) << name;
+  }
+  EXPECT_EQ(more.DeclaredName(3), std::nullopt);   // a control without a field
+  EXPECT_EQ(more.DeclaredName(42), std::nullopt);  // a Maybe field the layout lacks
+  for (const char* wrong : {"btn_pair", "btn_pair[1]", "btn_last[0]", "btn_pair[-1]", "btn_pair[x]", "btn_pair[]",
+                            "btn_pair[0", "opt_missing", "3", ""})
+    EXPECT_EQ(more.DeclaredControl(wrong), nullptr) << wrong;
+
+  // Two fields over one control: each name finds it, and it is named by the first declared.
+  CStridedPrefab strided(scene_);
+  EXPECT_EQ(strided.DeclaredName(6), "img_every_other[0]");
+  EXPECT_EQ(strided.DeclaredControl("img_plain[0]"), strided.GetImage(6));
+  EXPECT_EQ(strided.DeclaredControl("img_every_other[1]"), strided.GetImage(8));
+
+  // A row's names are its own.
+  auto* row = more.AddScrollListNode<CDeclaredRowPrefab>(more.scl_list, 0);
+  EXPECT_EQ(row->DeclaredName(2), "btn_go");
+  EXPECT_EQ(row->DeclaredControl("btn_go"), row->GetButton(2));
+  EXPECT_EQ(row->DeclaredControl("lb_title"), nullptr);
+}
+
 TEST_F(PrefabGuiTest, ALayoutWithoutADeclaredControlOrWithAnotherKindFailsTheBinding) {
   EXPECT_EQ(ErrorOf([&] { CMissingPrefab p(scene_); }),
             "missing: no control 9 (btn_gone) in /gui/test_panel.gui");

@@ -1,4 +1,4 @@
-#include "game/script/common/common_interaction.h"
+#include "game/script/common_interaction.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

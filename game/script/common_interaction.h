@@ -18,6 +18,7 @@
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/other_role_info.h"
+#include "game/script/utils/gui_layout.h"
 
 namespace game {
 
@@ -60,26 +61,14 @@ class IInteractiveMenuItem {
   bool SameTeam() const;
 };
 
-// The base sizes of a menu of rows (its panel, row list and two backgrounds), read when its
-// layout loads; Fit grows them to n rows and keeps the panel inside the design screen, the far
-// edge winning over the near one.
-struct CMenuPanelSizes {
-  double gui_w = 0, gui_h = 0, scl_w = 0, scl_h = 0, bg1_w = 0, bg1_h = 0, bg2_w = 0, bg2_h = 0;
-  void Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2);
-  void Fit(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2, double original_x,
-           double original_y) const;
-};
-
 // A row of the menu, holding its entry.
 #define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
   ONE(btn_item, AnyButton, 0)
 class CInteractiveMenuItemPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuItemPrefab";
+  PREFAB_PIECE(CInteractiveMenuItemPrefab)
   explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
 
   IInteractiveMenuItem* interaction = nullptr;
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuItemPrefab)
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -90,15 +79,12 @@ class CInteractiveMenuItemPrefab : public CPrefabGui {
   ONE(img_bg1, Image, 1)                                   \
   ONE(img_bg2, Image, 2)
 class CInteractiveMenuPrefab : public CPrefabGui {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuPrefab";
-  static constexpr const char* kLayout = "/gui/chat_hu_dong.gui";
+  PREFAB_PIECE(CInteractiveMenuPrefab, "/gui/chat_hu_dong.gui")
   static constexpr const char* kItemLayout = "/gui/chat_hu_dong_item.gui";
 
   CInteractiveMenuPrefab(engine::Scene* scene, double x, double y, COtherPlayerRoleInfo info);
   ~CInteractiveMenuPrefab() override;
 
-  PREFAB_CONTROLS(PREFAB_CONTROLS_CInteractiveMenuPrefab)
   double original_x = 0, original_y = 0;
   COtherPlayerRoleInfo other_role_info;
   CMenuPanelSizes base_sizes;
@@ -114,8 +100,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {
- public:
-  static constexpr const char* kTypeName = "CInteractiveMenuUI";
+  PREFAB_TYPE(CInteractiveMenuUI)
 
   explicit CInteractiveMenuUI(std::string name);
   ~CInteractiveMenuUI() override;
@@ -139,9 +124,6 @@ class CInteractiveMenuUI final : public CUIBaseController {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-namespace common_interaction {
-// The module's load: registers CInteractiveMenuUI.
-void Init();
-}  // namespace common_interaction
+SCREEN_MODULE(common_interaction)
 
 }  // namespace game
