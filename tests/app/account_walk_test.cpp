@@ -71,11 +71,22 @@ const Dictionaries& Samples() {
   return dictionaries;
 }
 
+// A listing line that shows a text: its path, kind and text ("" path for a dialog's).
+struct Shown {
+  std::string path;
+  std::string kind;
+  std::string text;
+};
+
 // What a shown text says of itself: a key shown in place of its text (lower case words joined by
-// "_" or ".", a result code's "EName.Member"), or a placeholder left unfilled. A text some
-// dictionary holds is a text, whatever it looks like.
-std::optional<std::string> FaultOf(const std::string& text) {
+// "_" or ".", a result code's "EName.Member"), a placeholder left unfilled, or link markup in a
+// control that shows it as written (any but a rich label). A text some dictionary holds is a
+// text, whatever it looks like.
+std::optional<std::string> FaultOf(const Shown& shown) {
+  const std::string& text = shown.text;
   static const std::regex placeholder(R"(\{\d+\})");
+  static const std::regex link(R"(/l:.*\)<)");
+  if (shown.kind != "rich_label" && std::regex_search(text, link)) return "shows link markup";
   static const std::regex key(R"(^([a-z]{2,}[a-z0-9]*([_.][a-z0-9]+)*|E[A-Z][A-Za-z0-9]*[._][A-Za-z0-9_]+)$)");
   if (std::regex_search(text, placeholder)) return "holds a placeholder";
   if (Samples().texts.count(text)) return std::nullopt;
@@ -83,13 +94,6 @@ std::optional<std::string> FaultOf(const std::string& text) {
   if (std::regex_match(text, key)) return "is a key without a dictionary row";
   return std::nullopt;
 }
-
-// A listing line that shows a text: its path, kind and text ("" path for a dialog's).
-struct Shown {
-  std::string path;
-  std::string kind;
-  std::string text;
-};
 
 std::string Unquoted(const std::string& quoted) {
   std::string out;
@@ -206,7 +210,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
         (line.find(", but no rule answers it") != std::string::npos || line.find("has no summary in") != std::string::npos))
       faults_.insert(line.substr(11));
     for (const Shown& s : ShownIn(line))
-      if (auto fault = FaultOf(s.text)) faults_.insert(s.path + " " + s.kind + " \"" + s.text + "\" " + *fault);
+      if (auto fault = FaultOf(s)) faults_.insert(s.path + " " + s.kind + " \"" + s.text + "\" " + *fault);
   }
 
   // The key under which a button counts as tapped: a list row beyond the first few of a screen
@@ -339,6 +343,8 @@ TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
       {R"(    CSettingLanguageUI/CSettingLanguagePrefab/1[1]/1 button "Português")", false},
       {R"(    CMailMainUI/CMailBasicMainPrefab/4[0]/1 label "Report from Baron")", false},
       {R"(    CTipDialogUI/CTipDialogPrefab/3 button "common_ok")", true},  // a key whose row was not loaded
+      {R"(    CMailMainUI/CMailBasicMainPrefab/4[7]/1 label "Report from /l:Baron/dg_other_role_info('2002', 'QmFyb24=')<")", true},
+      {R"(    CMailMainUI/CMailSystemPrefab/1[1]/1 rich_label "Meet /l:Baron/dg_other_role_info('2002', 'QmFyb24=')<")", false},
       // A button showing the labels on it: each is a text of its own; its state follows.
       {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / mail_0" (selected))", true},
       {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / 10min ago" (disabled, grey))", false},
@@ -346,7 +352,7 @@ TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
   };
   for (const Case& c : cases) {
     bool any = false;
-    for (const Shown& s : ShownIn(c.line)) any = any || FaultOf(s.text).has_value();
+    for (const Shown& s : ShownIn(c.line)) any = any || FaultOf(s).has_value();
     EXPECT_EQ(any, c.fault) << c.line;
   }
 }

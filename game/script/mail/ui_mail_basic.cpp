@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/rich_markup.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
@@ -199,10 +200,12 @@ void CMailTitleItemPrefab::SetTitleTime() {
     lb_time->text = person_mail_data->GetPassTime();
     return;
   }
+  // The title label is plain: a title made with links (a role's name) shows their texts.
   switch (static_cast<EMailType>(mail_data->GetMailType())) {
-    case EMailType::System: lb_title->text = mail_data->GetSystemTitle(); break;
+    case EMailType::System: lb_title->text = engine::RichShownText(mail_data->GetSystemTitle()); break;
     case EMailType::Report:
-      lb_title->text = mail_data->GetReportTitleAndTemplateAndResult(BattleResultOf(*mail_data)).title;
+      lb_title->text =
+          engine::RichShownText(mail_data->GetReportTitleAndTemplateAndResult(BattleResultOf(*mail_data)).title);
       break;
     default: lb_title->text = mail_data->GetSenderRoleName(); break;
   }

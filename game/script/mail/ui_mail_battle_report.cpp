@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/gui/rich_markup.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/common/rich_text.h"
 #include "game/script/game_client.h"
@@ -19,7 +20,7 @@ constexpr int kContentRow = 1;
 }  // namespace
 
 void CMailBattleReportInfoTitlePrefab::VirtualScrollListInitFinish() {
-  lb_title->text = title;
+  lb_title->text = engine::RichShownText(title);  // a plain label: link texts only
   rlb_subject_name->text = name;
   HyperLink(rlb_subject_name, [](const engine::LinkInput& in) { OnClickName(in.link); });
   if (auto* report = dynamic_cast<CReportMailMsg*>(mail_data)) {

@@ -1,5 +1,6 @@
 #include "game/script/mail/ui_mail_views.h"
 
+#include "engine/gui/rich_markup.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
@@ -29,7 +30,7 @@ void ProcessTrusted(const engine::LinkInput& in) {
 // ---------------------------------------------------------------- system mail
 
 void CMailSystemTitlePrefab::VirtualScrollListInitFinish() {
-  lb_title->text = mail_data->GetSystemTitle();
+  lb_title->text = engine::RichShownText(mail_data->GetSystemTitle());  // a plain label: link texts only
   scl_items->list()->SetTemplate(0, kCellLayout);
   ClearScrollList(scl_items);
   if (mail_data->IsHaveReward() && !mail_data->IsNeedChoice())

@@ -6,6 +6,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
+#include "game/script/player/player_attribute.h"
 #include "support/cache_client.h"
 
 namespace {
@@ -135,6 +136,32 @@ TEST_F(RoleCacheTest, RepliesOfOneFrameAreAnnouncedOnceOnTheNextTick) {
   EXPECT_EQ(Raised(game::EVTID::ROLE_INFO_UPDATE), 1) << "nothing new arrived";
   EXPECT_FALSE(Roles().IsRoleNew("300"));
   EXPECT_THAT(Queries(), ElementsAre(Ids{"200", "300", "400"})) << "answered ids are not asked again";
+}
+
+// The player's own role is never asked of the server: its entry comes from the player's
+// attribute, among the other ids of the same frame, which still leave.
+TEST_F(RoleCacheTest, ThePlayersOwnRoleIsAnsweredFromItsAttribute) {
+  game::player_attribute::Init();
+  game::CPlayerAttribute& me = *game::g_game_client->player_attribute;
+  me.role_id = "1001";
+  me.name = "Knight";
+  me.bind_name = 1;
+  me.base_grid_x = 100;
+  me.base_grid_y = 5;
+  std::vector<std::string> seen;
+  Roles().GetRoleInfoAsyn("1001", [&](const game::COtherPlayerRoleInfo& e) { seen.push_back(e.role_name); });
+  Roles().GetInfo("200");
+  NextFrame();
+  EXPECT_THAT(Queries(), ElementsAre(Ids{"200"}));
+  EXPECT_THAT(seen, ElementsAre("Knight"));
+  const auto own = Roles().GetInfo("1001");
+  EXPECT_TRUE(own->IsValid());
+  EXPECT_EQ(own->GetBindName(), 1);
+  EXPECT_EQ(own->spot_id, "1010010005") << "the base's grid as a spot id";
+
+  Roles().GetInfo("1001");
+  NextFrame();
+  EXPECT_THAT(Queries(), IsEmpty());
 }
 
 TEST_F(RoleCacheTest, CallbacksRunAtOnceWhenFreshAndInOrderOnTheOneReply) {
