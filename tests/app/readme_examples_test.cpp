@@ -61,6 +61,12 @@ const Example kExamples[] = {
     {"existing_role.json", "raise BACKPACK_MAIN_OPEN", "wait screen CBackPackMainUI", "screen CBackPackMainUI"},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 0 3001", "wait screen COtherAllianceMainUI",
      "screen COtherAllianceMainUI"},
+    {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 4",
+     "wait screen CAllianceRelationUI 10\ntype CAllianceRelationUI/CAllianceRelationMainPrefab/edt_key Wolves\n"
+     "tap CAllianceRelationUI/CAllianceRelationMainPrefab/btn_search\nwait 2\nscreens",
+     "CAllianceSearchPrefab/CAllianceRelationItemPrefab3001/lb_name label \"Wolves\""},
+    {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", "wait screen CBuildingBuildTipUI",
+     "CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine"},
     {"existing_role.json", "state MainBase", "wait state MainBase\nwait 1\nscreens", "  city object "},
     {"existing_role.json", "goto 126 90", "screens", "world map at grid 126,90"},
 };
