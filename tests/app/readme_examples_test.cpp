@@ -67,6 +67,21 @@ const Example kExamples[] = {
      "CAllianceSearchPrefab/CAllianceRelationItemPrefab3001/lb_name label \"Wolves\""},
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", "wait screen CBuildingBuildTipUI",
      "CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine"},
+    {"reports.json", "tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play",
+     "wait screen CMailBattleReportCorpsReplayUI 10\n"
+     "tap CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[0]/btn_replay\n"
+     "wait screen CBattleStartPvpUI 20",
+     "screen CBattleStartPvpUI",
+     {"tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", "wait screen CMailMainUI",
+      "tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[2]/btn_select", "wait 1"}},
+    {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond",
+     "wait screen CPurchaseUI\ntap CPurchaseUI/CPurchasePrefab/btn_vip\nwait 1\ntap CPurchaseUI/CVipPrefab/btn_claim\n"
+     "wait screen CTipGetRewardUI",
+     "CPurchaseUI/CVipPrefab/btn_claim button \"Claimed\""},
+    {"activities.json", "raise POINTSACT_OPEN",
+     "wait screen CPointsActivityUI\nwait 1\ntap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/btn_receive\n"
+     "wait screen CTipGetRewardUI",
+     "screen CTipGetRewardUI"},
     {"existing_role.json", "state MainBase", "wait state MainBase\nwait 1\nscreens", "  city object "},
     {"existing_role.json", "goto 126 90", "screens", "world map at grid 126,90"},
 };
