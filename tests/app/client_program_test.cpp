@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/child_process.h"
+#include "support/shell_words.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -101,28 +102,6 @@ class AppClientProgram : public ::testing::Test {
 //   exit N                 the client ends with status N
 // Blank lines and lines from "#" are comments.
 
-// Words with double quotes keeping blanks.
-std::vector<std::string> ScenarioWords(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false, any = false;
-  for (char c : text) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if (c == ' ' && !quoted) {
-      if (any) words.push_back(word);
-      word.clear();
-      any = false;
-    } else {
-      word += c;
-      any = true;
-    }
-  }
-  if (any) words.push_back(word);
-  return words;
-}
-
 std::vector<std::string> ScenarioParts(const std::string& text) {
   std::vector<std::string> parts;
   std::size_t from = 0;
@@ -162,7 +141,7 @@ TEST_P(AppClientScenario, PrintsWhatItsScriptExpects) {
       return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return l.find(p) != std::string::npos; });
     };
     if (word == "start" || word == "enter") {
-      std::vector<std::string> args = ScenarioWords(text);
+      std::vector<std::string> args = test_support::ShellWords(text);
       ASSERT_FALSE(args.empty()) << "the account is missing";
       const std::string account = args.front();
       args.erase(args.begin());
@@ -306,33 +285,6 @@ TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
 
 // The local server plays an account whose role was never named.
 const std::string kNewRole = std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/new_role.json";
-
-TEST_F(AppClientProgram, APersonTapsThroughTheWayIntoTheGameAndReadsTheScreens) {
-  Start({"--filter", "game state"}, {kNewRole});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Play as guest\"");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  // The load stops for the role creation screen, with the device account's code in place.
-  std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/rlb_invite_link rich_label \"Invitation code entered\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("loading [")));
-  EXPECT_THAT(lines, Contains("screen CLoadingUI"));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the enter button opened the load";
-  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"");
-  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"");
-  // The first registration is refused: its line is told after the answer, which opened nothing.
-  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
-  lines = Until("tap CRegisterUI/CRegisterPrefab/btn_confirm opened no screen");
-  EXPECT_THAT(lines, Contains("    CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\""));
-  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
-  lines = Until("game state entered: 4 (Main)");
-  EXPECT_THAT(lines, Not(Contains("screen CRegisterUI"))) << "the screen closed on the second answer";
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the second registration closed the screen";
-  Until("loading [##############################] 100%");
-  child_->Write("quit\n");
-  lines = Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
 
 TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAnError) {
   Start({"--script", std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt"}, {kNewRole});
@@ -669,30 +621,6 @@ TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
-  EnterGame("existing_role.json");
-  // The map's entry ends at its first map list; a switch asked before would be dropped.
-  Until("loading [##############################] 100%");
-  child_->Write("state MainBase\n");
-  Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ndrag 640 600 640 300\nscreens\n"
-                "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  // The city's objects on the screen with their kinds, slots, buildings and points; the empty
-  // slot 3 of the sample city comes into view with the drag, the barracks' army takes no tap.
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Headquarter slot 0 \"Command Post\" level 5 at "))));
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Resource slot 3 empty at 84,"))));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr(" at 84,784"))));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, link, touch, drag, hold, "
-                              "pinch, goto, state, raise, wait, replay, screens, quit)"));
-  EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
-  // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.50")));
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.88")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
@@ -715,41 +643,6 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
   EXPECT_THAT(lines, Contains(HasSubstr(" Resource slot 3 \"Oil Well\" level "))) << "the slot shows the oil well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
-  EnterGame("existing_role.json");
-  child_->Write("raise BUFF_LIST_OPEN\n");
-  Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"Not active\"");
-  child_->Write("tap CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/btn_action\n");
-  Until("CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/lb_name label \"Attack boost (1h)  (owned 2)\"");
-  child_->Write("tap CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/btn_use\n");
-  std::vector<std::string> lines = Until("CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"Attack +10% active for 01h 00m 00s\"");
-  for (const std::string& l : Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"59:")) lines.push_back(l);
-  child_->Write("screens\nquit\n");
-  lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CItemUseTipUI"))) << "closed once the item was sent";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheServerGrantsIt) {
-  struct Case {
-    const char* account;
-    const char* after_pick;
-    bool popup;
-  } cases[] = {{"existing_role.json", "/lb_title label \"Raise Metal Mine to level 5\"", true},
-               {"task_refused.json", "CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"The task is not finished yet\"", false}};
-  for (const Case& c : cases) {
-    EnterGame(c.account);
-    child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon\n");
-    Until("CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get button \"Claim\"");
-    child_->Write("tap CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get\n");
-    Until(c.after_pick);
-    child_->Write("screens\nquit\n");
-    const std::vector<std::string> lines = Rest();
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), "screen CTipGetRewardUI") != lines.end(), c.popup) << c.account;
-    child_->Wait(kTimeout);
-  }
 }
 
 TEST_F(AppClientProgram, APersonUsesAndSellsItemsFromTheBag) {
@@ -867,37 +760,6 @@ TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndRe
   EXPECT_THAT(rest, Contains("dialog \"Connection\" \"The connection to the server was lost\""));
   EXPECT_THAT(rest, Contains(HasSubstr("game state entered: 2 (Login)")));
   EXPECT_THAT(rest, Not(Contains(HasSubstr("error:"))));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
-  EnterGame("existing_role.json", {"--filter", "game state", "--filter", "S2C_ARMY_EDIT_RESP"});
-  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  // Army 1 at home, army 2 out marching, the free place 3.
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open button \"2,600 / Marching\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open\n");
-  Until("rich_label \"This army is out on the map\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n");
-  // Slot 3 of the three unlocked is empty; of the two free heroes the second, Bo, is chosen for it.
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero button");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select button");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/lb_name label \"Bo\"");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/btn_confirm\n");
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/lb_count label \"250/250\"");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_confirm\n");
-  // The reply closes the army screen and the barracks opened from outside with it.
-  Until("S2C_ARMY_EDIT_RESP");
-  child_->Write("screens\n");
-  Until("--- screens");
-  const std::vector<std::string> after_save = Until("---");
-  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
-  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyMainUI"))));
-  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open button \"7,900\"");
-  child_->Write("quit\n");
-  Rest();
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

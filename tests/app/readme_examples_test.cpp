@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/child_process.h"
+#include "support/shell_words.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -49,28 +50,6 @@ std::string ReadFile(const std::string& path) {
   std::stringstream all;
   all << in.rdbuf();
   return all.str();
-}
-
-// Shell words, with double quotes keeping blanks.
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false, any = false;
-  for (char c : text) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if (c == ' ' && !quoted) {
-      if (any) words.push_back(word);
-      word.clear();
-      any = false;
-    } else {
-      word += c;
-      any = true;
-    }
-  }
-  if (any) words.push_back(word);
-  return words;
 }
 
 bool IsCommandWord(const std::string& word) {
@@ -113,14 +92,14 @@ ReadmeExamples ReadReadme() {
     const std::size_t launch = text.find("build/app/client");
     if (launch != std::string::npos) {
       Launch l;
-      std::vector<std::string> words = Words(text.substr(0, launch));
+      std::vector<std::string> words = test_support::ShellWords(text.substr(0, launch));
       // The README's paths are from the source folder.
       for (const std::string& w : words) {
         const std::size_t eq = w.find('=');
         const bool path = eq != std::string::npos && w.compare(eq + 1, 6, "tools/") == 0;
         l.env.push_back(path ? w.substr(0, eq + 1) + CLIENT_SOURCE_DIR + "/" + w.substr(eq + 1) : w);
       }
-      l.args = Words(text.substr(launch + std::string("build/app/client").size()));
+      l.args = test_support::ShellWords(text.substr(launch + std::string("build/app/client").size()));
       std::string name = "existing_role.json";
       for (const std::string& e : l.env)
         if (e.rfind("CLIENT_DEVSERVER_ACCOUNT=", 0) == 0) name = e.substr(e.rfind('/') + 1);
