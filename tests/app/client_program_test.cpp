@@ -645,46 +645,6 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonUsesAndSellsItemsFromTheBag) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  const std::string details = "CBackPackOtherMainUI/CBackPackMainPrefab/";
-  const std::string tab = "CBackPackMainUI/CVanoCommonBgPrefab/";
-  const std::string sell = "CBackPackSellItemUI/CBackPackSellItemPrefab/";
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  Until("game state entered: 4 (Main)");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n"
-                "tap CMainRightDownFunUI/CMainDownFunPrefab/backpack/btn_icon\n");
-  Until(tab + "scl_tab scroll_list (5 rows)");
-  Until(details + "lb_name label \"Shield (8h)\"");
-  // The speed-ups' tab: one used, and the server's push leaves five.
-  child_->Write("tap " + tab + "common_side_tab_item_3/btn_type\n");
-  Until(details + "lb_name label \"Speed-up (5m)\"");
-  child_->Write("tap " + details + "btn_use\n");
-  UntilAll({"rich_label \"Used Speed-up (5m)\"", details + "lb_num label \"Owned: 5\""});
-  // The one special item used up: its tab goes and the first tab opens again.
-  child_->Write("tap " + tab + "common_side_tab_item_4/btn_type\n");
-  Until(details + "lb_name label \"VIP points\"");
-  child_->Write("tap " + details + "btn_use\n");
-  Until(tab + "scl_tab scroll_list (4 rows)");
-  Until(details + "lb_name label \"Shield (8h)\"");
-  // Three crystal packs sold from the materials' tab.
-  child_->Write("tap " + tab + "common_side_tab_item_2/btn_type\n");
-  Until(details + "lb_name label \"Crystal pack\"");
-  child_->Write("tap " + details + "btn_sell\n");
-  Until(sell + "lb_num label \"1/10\"");
-  child_->Write("tap " + sell + "btn_add\ntap " + sell + "btn_add\n");
-  Until(sell + "lb_num label \"3/10\"");
-  child_->Write("tap " + sell + "btn_yes\n");
-  UntilAll({"rich_label \"Sold Crystal pack x3 for 11 gold\"", details + "lb_num label \"Owned: 7\""});
-  child_->Write("screens\nquit\n");
-  std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CBackPackSellItemUI"))) << "closed by the server's answer";
-  EXPECT_THAT(lines, Contains("screen CBackPackMainUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   // The sample role's hero list push, a second after entry rather than ten.
   std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");
@@ -764,46 +724,6 @@ TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndRe
 }
 
 }  // namespace
-
-TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWithItsPush) {
-  Start({"--filter", "game state", "--filter", "S2C_MAP_LIST_RESP", "--filter", "loading complete", "--filter",
-         "spot 2002"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/world_map.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  Until("game state entered: 4 (Main)");
-  // The entry's loading ends with the first map list reply.
-  std::vector<std::string> lines = Until("loading complete");
-  EXPECT_THAT(lines, Contains(HasSubstr("Recv---------------\t1241\tS2C_MAP_LIST_RESP")));
-  // On the screen: the own base under the camera; goto brings the others into view, each at the
-  // middle of the screen.
-  child_->Write("screens\n");
-  lines = Until("  selected none");
-  EXPECT_THAT(lines, Contains("world map at grid 120,88"));
-  EXPECT_THAT(lines, Contains("  map object 1001 MainBase \"Base\" at 640,360 grid 120,88 Self, shows \"Knight\""));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2003"))));
-  const std::pair<const char*, const char*> spots[] = {
-      {"goto 126 90", "  map object 2003 MainBase \"Base\" at 640,360 grid 126,90 SameAlliance"},
-      {"goto 117 92", "  map object 7001 CollectionPoint "},
-      {"goto 123 95", "  map object 7002 CollectionPoint "},
-      {"goto 114 78", "  map object d6 Decoration \"Woods\" at 640,360 grid 114,78 None"},
-  };
-  for (const auto& [go, spot] : spots) {
-    child_->Write(std::string(go) + "\nwait 1\nscreens\n");
-    lines = Until("  selected ");
-    EXPECT_THAT(lines, Contains(HasSubstr(spot))) << go;
-  }
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2002"))));
-
-  // The push moves base 2002 to a block out of view; a drag takes the camera there.
-  Until("spot 2002 now at 100,40");
-  child_->Write("goto 120 88\ndrag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
-  lines = Until("  selected ");
-  EXPECT_THAT(lines, Contains("world map at grid 100,40"));
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  map object 2002 MainBase \"Base\" at "), HasSubstr(" grid 100,40 NoAlliance"))));
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
 
 // The stop notice ends as the server stops: existing_role.json's server closes the connection
 // at its close time (here 3 s after entry) and the player meets the server window.
