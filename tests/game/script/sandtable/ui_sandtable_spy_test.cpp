@@ -15,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_transport.h"
+#include "support/property_list.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -48,12 +49,7 @@ class SpyNestTransportTest : public test_support::WorldMapRoad {
     Tick();
   }
   void Properties(std::initializer_list<std::pair<int32_t, int64_t>> values) {
-    CProtoPlayerPropertiesList list;
-    for (const auto& [id, val] : values) {
-      CProtoPlayerProperties& p = list.AddPlayerProperties();
-      p.PropertyId = id;
-      p.Val = std::to_string(val);
-    }
+    const CProtoPlayerPropertiesList list = test_support::PropertyList(values);
     eng_.Call("properties", [&] { g_game_client->player_attribute->SetProperties(list); });
   }
 };
