@@ -33,10 +33,7 @@ class SpyNestTransportTest : public test_support::WorldMapRoad {
     Player().role_id = kRoleId;
     g_game_client->player_attribute->base_grid_x = kBaseX;
     g_game_client->player_attribute->base_grid_y = kBaseY;
-    Enter(EGameState::Main);
-    MapListArrives();
-    Tick(0.2);
-    eng_.net().CancelAllMasks();
+    EnterSettledMap();
   }
   template <class Ui>
   Ui& Screen() {
