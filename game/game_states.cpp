@@ -1,5 +1,6 @@
 #include "game/game_states.h"
 
+#include "game/game_client_enter.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_battle.h"
@@ -18,6 +19,6 @@ std::vector<std::unique_ptr<CGameState>> Make() {
   return states;
 }
 
-void InitClient() { game_client::Init(&Make); }
+void InitClient() { game_client::Init(&Make, game_client::EnterGameFanOut()); }
 
 }  // namespace game::game_states

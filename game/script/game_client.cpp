@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
@@ -17,7 +18,6 @@
 #include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
-#include "game/script/guide/guide_actions.h"
 #include "game/script/ui_register.h"
 
 namespace game {
@@ -28,6 +28,8 @@ namespace {
 
 // The owner of the exit handler of the latest game load: a new load drops the earlier one.
 std::shared_ptr<const int> g_exit_owner;
+// The enter reply's fan-out, handed down by the module's set-up.
+std::span<const game_client::FanOutEntry> g_enter_fan_out;
 
 void OnExitGame() {
   if (!g_game_client) return;
@@ -157,7 +159,7 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
     CWovAccessorFinder::Get().ReplaceFromServer(table.WovFileName.value_or(""), table.WovData.value_or(""));
   Eng().net_login().ReportRoleId(reply->RoleID.value());
   Eng().net_login().SetInvitationAlphabet(std::string(kInvitationCodeAlphabet));
-  for (const game_client::FanOutEntry& entry : game_client::EnterGameFanOut())
+  for (const game_client::FanOutEntry& entry : g_enter_fan_out)
     if (entry.run) entry.run(*this, *reply, id);
   if (reply->FirstInitRole.value() == 0) {
     SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
@@ -178,8 +180,8 @@ void CGameClient::EnterGame() {
   context->load_scene_complete_callback = [this](EGameState) { enter_game_state_end = true; };
   if (g_fnIsGuideEnable()) {
     Raise(EVTID::GUIDE_SYSTEM_ENTER_GAME, engine::Args(0));
-    if (!mgr_guide || !mgr_guide->IsInGuide()) g_guideFuncEnterGameState(EGameState::Main);
-    return;
+    // A running tutorial enters the world map by a step of its own.
+    if (mgr_guide && Eng().guide().CurrentId() != -1) return;
   }
   EnterGameState(EGameState::Main, std::move(context));
   Eng().gui().InitAllScenes();
@@ -255,9 +257,10 @@ void CGameClient::SendSetNoticeTimezone() {
 
 namespace game_client {
 
-void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)()) {
+void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)(), std::span<const FanOutEntry> enter_fan_out) {
   // A new game load starts from a new client.
   g_game_client.reset();
+  g_enter_fan_out = enter_fan_out;
   g_game_client = std::make_unique<CGameClient>(make_states());
   g_game_client->setting = setting::MakeGameSetting();
   g_game_client->mgr_tip_get_reward.reset(std::make_unique<CTipGetRewardMgr>());
@@ -283,6 +286,7 @@ void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)()) {
 void Reset() {
   g_exit_owner.reset();
   g_game_client.reset();
+  g_enter_fan_out = {};
   load_scripts::SetGameEntry({});
 }
 
