@@ -338,7 +338,7 @@ std::set<std::pair<std::string, std::string>> TwoWayPairs(const IncludeLists& in
 
 // Rooms that include each other both ways are few, and each is a listed exception. The bound only
 // goes down.
-constexpr std::size_t kMostTwoWayPairs = 39;
+constexpr std::size_t kMostTwoWayPairs = 33;
 
 TEST_F(RankTest, TwoWayPairsAreFewAndEachIsListed) {
   const auto pairs = TwoWayPairs(includes_);
@@ -391,7 +391,7 @@ TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
                                                             "game/script/game_client.cpp"});
   EXPECT_EQ(two.count("game/script/battle/logic_actor.cpp"), 0u);
   ASSERT_EQ(two.count("game/script/game_client.cpp"), 1u);
-  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/ui_register.h"));
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/player/events_logger.h"));
   EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Not(::testing::Contains("game/script/game_event.h")));
   IncludeLists planted = includes_;
   planted["game/script/new_folder/new_thing.cpp"] = {"game/script/game_client.h"};
