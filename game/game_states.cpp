@@ -1,6 +1,9 @@
 #include "game/game_states.h"
 
+#include "game/game_client_enter.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/common/ui_tip_get_reward.h"
+#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_client.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/game_state_main.h"
@@ -18,6 +21,11 @@ std::vector<std::unique_ptr<CGameState>> Make() {
   return states;
 }
 
-void InitClient() { game_client::Init(&Make); }
+void InitClient() {
+  game_client::Init(&Make, game_client::EnterGameFanOut());
+  // The shared reward and upgrade effects every feature shows.
+  g_game_client->mgr_tip_get_reward.reset(std::make_unique<CTipGetRewardMgr>());
+  g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
+}
 
 }  // namespace game::game_states

@@ -10,6 +10,7 @@
 namespace game::game_states {
 // The state objects as the state manager holds them; each closes the screen stack when it is left.
 std::vector<std::unique_ptr<CGameState>> Make();
-// The module load of script/client_game: the game client's, with these states.
+// The module load of script/client_game: the game client's, with these states and the enter
+// reply's fan-out, then the reward and upgrade effects on it.
 void InitClient();
 }  // namespace game::game_states

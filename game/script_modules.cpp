@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "game/corner_rules.h"
 #include "game/game_states.h"
+#include "game/guide/guide_registry.h"
 #include "game/launch_res/launch.h"
 #include "game/login_res/common/audio_effect_ui.h"
 #include "game/login_res/common/common_function.h"
@@ -356,7 +357,7 @@ constexpr ScriptModule kGameStage[] = {
     {"script/mail/ui_edit_mail", &ui_edit_mail::Init},
     {"script/mail/mail_friend_mgr", &mail_friend_mgr::Init},
     {"script/mail/ui_mail_friend", &ui_mail_friend::Init},
-    {"script/guide/guide_mgr", &guide_mgr::Init, &guide_mgr::Reset},
+    {"script/guide/guide_mgr", &guide_registry::Init, &guide_mgr::Reset},
     {"script/guide/guide_battle_mgr", &guide_battle_mgr::Init},
     {"script/guide/ui_guide_talk", &ui_guide_talk::Init},
     {"script/guide/ui_guide_indicator", &ui_guide_indicator::Init},

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
@@ -13,12 +14,8 @@
 #include "game/login_res/login_3rd_platform.h"
 #include "game/login_res/login_client.h"
 #include "game/login_res/loading/load_scripts.h"
-#include "game/script/common/ui_tip_get_reward.h"
-#include "game/script/common/ui_tip_upgrade.h"
 #include "game/script/game_event.h"
 #include "game/script/player/events_logger.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/ui_register.h"
 
 namespace game {
 
@@ -28,6 +25,8 @@ namespace {
 
 // The owner of the exit handler of the latest game load: a new load drops the earlier one.
 std::shared_ptr<const int> g_exit_owner;
+// The enter reply's fan-out, handed down by the module's set-up.
+std::span<const game_client::FanOutEntry> g_enter_fan_out;
 
 void OnExitGame() {
   if (!g_game_client) return;
@@ -157,11 +156,11 @@ void CGameClient::HandleMessageEnter(const CProtoLogic2ClientPickRoleEnterGameRe
     CWovAccessorFinder::Get().ReplaceFromServer(table.WovFileName.value_or(""), table.WovData.value_or(""));
   Eng().net_login().ReportRoleId(reply->RoleID.value());
   Eng().net_login().SetInvitationAlphabet(std::string(kInvitationCodeAlphabet));
-  for (const game_client::FanOutEntry& entry : game_client::EnterGameFanOut())
+  for (const game_client::FanOutEntry& entry : g_enter_fan_out)
     if (entry.run) entry.run(*this, *reply, id);
   if (reply->FirstInitRole.value() == 0) {
     SendNetMessage(MSGID::C2S_GET_SDKID_2_INVITATION_CODE, CProtoC2SGetSdkId2InvitationCode{});
-    CRegisterUI_OnOpen();
+    Raise(EVTID::FIRST_REGISTER_OPEN);
   } else {
     valid_for_enter = true;
     if (player_event_logger) player_event_logger->LogEvent("enter_game");
@@ -178,8 +177,8 @@ void CGameClient::EnterGame() {
   context->load_scene_complete_callback = [this](EGameState) { enter_game_state_end = true; };
   if (g_fnIsGuideEnable()) {
     Raise(EVTID::GUIDE_SYSTEM_ENTER_GAME, engine::Args(0));
-    if (!mgr_guide || !mgr_guide->IsInGuide()) g_guideFuncEnterGameState(EGameState::Main);
-    return;
+    // A running tutorial enters the world map by a step of its own.
+    if (mgr_guide && Eng().guide().CurrentId() != -1) return;
   }
   EnterGameState(EGameState::Main, std::move(context));
   Eng().gui().InitAllScenes();
@@ -193,36 +192,6 @@ void CGameClient::SendRegisterMessage(std::string_view role_name, std::string_vi
   // for its time-out only, so that the naming screen stays usable meanwhile.
   SendNetMessage(MSGID::CS2_FIRST_INIT_ROLE_DATA, data,
                  LoadWait(MSGID::CS2_FIRST_INIT_ROLE_DATA, MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP, false));
-}
-
-namespace {
-
-// The name answer of the role creation screen's naming panel, in red.
-void ShowRegisterNameAnswer(std::string_view key) {
-  if (!CUIManage::Exists()) return;
-  CPrefabGui* piece = CUIManage::Singleton().GetPrefabBySplashEx("CRegisterUI/CRegisterPrefab");
-  if (auto* panel = dynamic_cast<CRegisterPrefab*>(piece)) panel->ShowNameAnswer(key);
-}
-
-}  // namespace
-
-void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply, int) {
-  if (!reply || !reply->Result.has_value()) return;
-  switch (reply->Result.value()) {
-    case 0:
-      // The server's word lets the role in; a repeated or unasked answer closes nothing and is not
-      // logged as a second registration.
-      valid_for_enter = true;
-      if (!CRegisterUI_OnClose()) {
-        Eng().console().Line("CGameClient_HandleRegisterResp: result 0 with no role creation open");
-        break;
-      }
-      if (player_event_logger) player_event_logger->LogEvent("register");
-      break;
-    case 7: ShowRegisterNameAnswer("player_detail_name_ret1"); break;
-    case 9: ShowRegisterNameAnswer("wrong_invited_number1"); break;
-    default: break;
-  }
 }
 
 void CGameClient::SendCheckName(std::string_view name) {
@@ -255,13 +224,12 @@ void CGameClient::SendSetNoticeTimezone() {
 
 namespace game_client {
 
-void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)()) {
+void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)(), std::span<const FanOutEntry> enter_fan_out) {
   // A new game load starts from a new client.
   g_game_client.reset();
+  g_enter_fan_out = enter_fan_out;
   g_game_client = std::make_unique<CGameClient>(make_states());
   g_game_client->setting = setting::MakeGameSetting();
-  g_game_client->mgr_tip_get_reward.reset(std::make_unique<CTipGetRewardMgr>());
-  g_game_client->mgr_upgrade_effect.reset(std::make_unique<CUpgradeEffectMgr>());
   // The loader's enter steps; a refused entry ends them instead of waiting for ever.
   auto refused = [] { return !g_game_client || g_game_client->enter_refused; };
   load_scripts::SetGameEntry({
@@ -283,6 +251,7 @@ void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)()) {
 void Reset() {
   g_exit_owner.reset();
   g_game_client.reset();
+  g_enter_fan_out = {};
   load_scripts::SetGameEntry({});
 }
 

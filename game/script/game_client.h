@@ -138,6 +138,11 @@ class CGameClient {
   bool SendNetMessage(int id, const Rec& record, std::function<void()> on_timeout) {
     return handle_msg->Send(id, record, std::move(on_timeout));
   }
+  // The binding's wait, blocking no input.
+  template <class Rec>
+  bool SendNetMessageUnmasked(int id, const Rec& record) {
+    return handle_msg->SendUnmasked(id, record);
+  }
   // With a wait other than the binding's; the caller says why.
   template <class Rec>
   bool SendNetMessage(int id, const Rec& record, SendWait wait) {
@@ -220,15 +225,13 @@ struct FanOutEntry {
   std::string_view operation;
   void (*run)(CGameClient& client, const CProtoLogic2ClientPickRoleEnterGameResp& reply, int id);
 };
-// The fan-out in its fixed order: the tutorial first, the player attribute second, the world
-// map's static content last.
-std::span<const FanOutEntry> EnterGameFanOut();
 }  // namespace game_client
 
 namespace game_client {
-// The game client's module load: makes g_game_client with the states, hands the loader its enter
-// steps, and deletes the client on the exit event (one exit handler, whatever the number of loads).
-void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)());
+// The game client's module load: makes g_game_client with the states and the enter reply's
+// fan-out, hands the loader its enter steps, and deletes the client on the exit event (one exit
+// handler, whatever the number of loads).
+void Init(std::vector<std::unique_ptr<CGameState>> (*make_states)(), std::span<const FanOutEntry> enter_fan_out);
 // Deletes the client and takes its enter steps back from the loader.
 void Reset();
 }  // namespace game_client

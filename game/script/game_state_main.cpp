@@ -19,8 +19,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
+#include "game/login_res/common/guide_function.h"
 
 namespace game {
 
@@ -364,8 +363,8 @@ std::optional<double> CGameStateMain::GetMapTime() const {
 void CGameStateMain::MoveSelectionIndicator(int x, int y) {
   arrow_x = x, arrow_y = y;
   if (!selected_block_indicator || !hexa_map) return;
-  const bool in_guide = g_fnIsGuideEnable() && g_game_client && g_game_client->mgr_guide &&
-                        g_game_client->mgr_guide->IsInGuide();
+  const bool in_guide =
+      g_fnIsGuideEnable() && g_game_client && g_game_client->mgr_guide && Eng().guide().CurrentId() != -1;
   if (!in_guide) selected_block_indicator->SetActive(true);
   const auto [wx, wy] = hexa_map->OffsetToWorld(x, y);
   selected_block_indicator->SetPosition(wx, wy, 0);
@@ -810,5 +809,16 @@ std::map<std::string, CHexaObject*> CGameStateMain::GetObjectInCamera() {
   return StaticObjectsPass(SeenBlocks());
 }
 
+bool g_guideFuncCheckHideOtherBase(const CHexaObject& object) {
+  if (!g_fnIsGuideEnable() || !g_guideFuncGetHideOtherBase()) return false;
+  if (object.GetType() != EHexaObjectType::MainBase || !dynamic_cast<const CHexaMainBaseObject*>(&object)) return false;
+  if (!g_game_client || !g_game_client->player_attribute) return false;
+  const CPlayerAttribute& me = *g_game_client->player_attribute;
+  if (object.GetUid() == me.GetRoleIdString()) return false;
+  const auto [bx, by] = me.GetBaseGrid();
+  if (!bx || !by) return false;
+  const auto [ox, oy] = object.GetGrid();
+  return std::max(std::abs(*bx - ox), std::abs(*by - oy)) <= g_guideFuncGetHideRange();
+}
 
 }  // namespace game

@@ -214,5 +214,8 @@ class CGameStateMain : public CGameState {
 
 // The world-map state of the game client; none before the game loads.
 CGameStateMain* g_fnGetMainState();
+// Whether the tutorial hides the object: tutorials on, other-base hiding set, and another role's
+// main base within the hide range.
+bool g_guideFuncCheckHideOtherBase(const CHexaObject& object);
 
 }  // namespace game

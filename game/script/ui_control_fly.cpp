@@ -6,7 +6,6 @@
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/common/control_fly_mgr.h"
 #include "game/script/game_event.h"
 
 namespace game {

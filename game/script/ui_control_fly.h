@@ -12,11 +12,20 @@
 #include <string>
 
 #include "engine/core/timers.h"
+#include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 
 namespace game {
+
+// What flies, and so which counter it lands on.
+#define ENUM_EFlyItemType(X) X(Gold, 1) X(Diamond, 2)
+GAME_DECLARE_ENUM(EFlyItemType, ENUM_EFlyItemType)
+
+// How far each piece's path may bend sideways.
+#define ENUM_EFlyItemDirection(X) X(Double, 1) X(Left, 2) X(Rigtht, 3)
+GAME_DECLARE_ENUM(EFlyItemDirection, ENUM_EFlyItemDirection)
 
 // What one piece's launch is given.
 struct CFlyPiece {

@@ -13,7 +13,7 @@
 #include "game/script/main_overlay.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
-#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/guide_gates.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/corner_mgr.h"
@@ -10,7 +11,7 @@
 #include "game/script/main_overlay.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_data_mgr.h"
-#include "game/script/guide/guide_actions.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/guide_gates.h"
 #include "game/script/task/task_mgr.h"
 
@@ -37,6 +38,22 @@ bool TaskBorder() {
   if (!g_game_client || !g_game_client->mgr_task) return false;
   const bool in_guide = g_game_client->mgr_guide && g_game_client->mgr_guide->IsInGuide();
   return !in_guide && !g_game_client->mgr_task->task_list.GetTaskList().first[0].empty();
+}
+
+CMainDownFunPrefab* BottomBar() {
+  if (!CUIManage::Exists()) return nullptr;
+  return dynamic_cast<CMainDownFunPrefab*>(
+      CUIManage::Singleton().GetPrefabBySplashEx("CMainRightDownFunUI/CMainDownFunPrefab"));
+}
+
+void UpdateBottomBar(const std::function<void(CMainDownFunPrefab&)>& change) {
+  if (g_guideFuncGetHideAllUI()) g_guideFuncAddExcludeHideUI(CMainRightDownFunUI::kTypeName);
+  if (CMainDownFunPrefab* bar = BottomBar()) change(*bar);
+  if (CUIManage::Exists())
+    if (auto* screen =
+            dynamic_cast<CMainRightDownFunUI*>(CUIManage::Singleton().GetUIController(CMainRightDownFunUI::kTypeName)))
+      screen->OnGuideUpdate();
+  Raise(EVTID::GUIDE_SYSTEM_REFRESH_MAIN_RIGHT_DOWN_FUN_UI);
 }
 
 }  // namespace
@@ -206,6 +223,18 @@ void CMainRightDownFunUI::OnGuideUpdate() {
   }
   main_down->SclShow();
   main_down->BtnUpdateShow();
+}
+
+void g_guideFuncShowMainDownFuncBtn(const std::string& name) {
+  UpdateBottomBar([&](CMainDownFunPrefab& bar) { bar.AddGuideShowButton(name); });
+}
+
+void g_guideFuncRemoveAllHideMainDownFuncBtn() {
+  UpdateBottomBar([](CMainDownFunPrefab& bar) { bar.RemoveAllGuideHide(); });
+}
+
+void g_guideFuncRefreshDownRight(bool flag) {
+  if (CMainDownFunPrefab* bar = BottomBar()) bar->Expand(flag);
 }
 
 SCREEN_MODULE_SETUP(ui_main_right_down_fun, CMainRightDownFunUI)

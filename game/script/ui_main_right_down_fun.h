@@ -91,6 +91,12 @@ class CMainRightDownFunUI final : public CUIBaseController {
 // The friends badge: FriendReward unless None, else FriendApply unless None, else FriendInvitee.
 ECorner g_fnMainFriendCorner(ECorner reward, ECorner apply, ECorner invitee);
 
+// The tutorial's actions on the bottom bar: release a button (under hide-all the screen is spared),
+// release every hidden one, and fold or unfold the upper row.
+void g_guideFuncShowMainDownFuncBtn(const std::string& name);
+void g_guideFuncRemoveAllHideMainDownFuncBtn();
+void g_guideFuncRefreshDownRight(bool flag);
+
 SCREEN_MODULE(ui_main_right_down_fun)
 
 }  // namespace game

@@ -6,11 +6,13 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/rich_text.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/player/events_logger.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/utils/utils_gui.h"
@@ -293,5 +295,37 @@ void CRegisterTipUI_OnOpen(std::string_view text, std::function<void()> action) 
 }
 
 SCREEN_MODULE_SETUP(ui_register, CRegisterUI, CRegisterTipUI)
+
+// ---------------------------------------------------------------- the server's answer
+
+namespace {
+
+// The name answer of the role creation screen's naming panel, in red.
+void ShowRegisterNameAnswer(std::string_view key) {
+  if (!CUIManage::Exists()) return;
+  CPrefabGui* piece = CUIManage::Singleton().GetPrefabBySplashEx("CRegisterUI/CRegisterPrefab");
+  if (auto* panel = dynamic_cast<CRegisterPrefab*>(piece)) panel->ShowNameAnswer(key);
+}
+
+}  // namespace
+
+void CGameClient::HandleRegisterResp(const CProtoS2CFirstInitRoleDataResp* reply, int) {
+  if (!reply || !reply->Result.has_value()) return;
+  switch (reply->Result.value()) {
+    case 0:
+      // The server's word lets the role in; a repeated or unasked answer closes nothing and is not
+      // logged as a second registration.
+      valid_for_enter = true;
+      if (!CRegisterUI_OnClose()) {
+        Eng().console().Line("CGameClient_HandleRegisterResp: result 0 with no role creation open");
+        break;
+      }
+      if (player_event_logger) player_event_logger->LogEvent("register");
+      break;
+    case 7: ShowRegisterNameAnswer("player_detail_name_ret1"); break;
+    case 9: ShowRegisterNameAnswer("wrong_invited_number1"); break;
+    default: break;
+  }
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <cstdlib>
@@ -321,6 +322,44 @@ TEST_F(RankTest, EveryIncludeOfTheFeatureFoldersRunsDownTheRank) {
   EXPECT_THAT(gone, IsEmpty()) << "rooms of the rank that hold no file";
 }
 
+// The pairs of rooms that include each other both ways (over the includes among feature files).
+std::set<std::pair<std::string, std::string>> TwoWayPairs(const IncludeLists& includes) {
+  std::set<std::pair<std::string, std::string>> arrows;
+  for (const auto& [file, headers] : includes)
+    for (const std::string& header : headers) {
+      const std::string room = RoomOf(file), other = RoomOf(header);
+      if (!room.empty() && !other.empty() && room != other) arrows.emplace(room, other);
+    }
+  std::set<std::pair<std::string, std::string>> pairs;
+  for (const auto& [a, b] : arrows)
+    if (arrows.count({b, a})) pairs.insert(Ordered(a, b));
+  return pairs;
+}
+
+// Rooms that include each other both ways are few, and each is a listed exception. The bound only
+// goes down.
+constexpr std::size_t kMostTwoWayPairs = 33;
+
+TEST_F(RankTest, TwoWayPairsAreFewAndEachIsListed) {
+  const auto pairs = TwoWayPairs(includes_);
+  std::vector<std::string> unlisted;
+  std::cout << "two-way pairs of rooms: " << pairs.size() << "\n";
+  for (const auto& [a, b] : pairs) {
+    std::cout << "  " << a << " <-> " << b << "\n";
+    if (!rank_.both_ways.count({a, b})) unlisted.push_back(a + " " + b);
+  }
+  EXPECT_LE(pairs.size(), kMostTwoWayPairs);
+  EXPECT_THAT(unlisted, IsEmpty());
+  // The count over a planted cycle: one more include back makes one more pair, a second one in
+  // the same direction none.
+  IncludeLists planted = {{"game/script/a/x.cpp", {"game/script/b/y.h", "game/script/c.h"}},
+                          {"game/script/b/y.cpp", {"game/script/b/z.h"}},
+                          {"game/script/c.cpp", {"game/script/a/x.h"}}};
+  EXPECT_EQ(TwoWayPairs(planted), (std::set<std::pair<std::string, std::string>>{{"a", "c"}}));
+  planted["game/script/b/z.cpp"] = {"game/script/a/w.h", "game/script/a/x.h"};
+  EXPECT_EQ(TwoWayPairs(planted), (std::set<std::pair<std::string, std::string>>{{"a", "b"}, {"a", "c"}}));
+}
+
 // The check over the real rank and includes with one planted include: up the floors it is
 // refused, down or inside a room it passes; a header of a lower layer never reaches the check.
 TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
@@ -332,7 +371,7 @@ TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
   const Case cases[] = {
       {"game/script/game_client.cpp", "game/script/pve/pve_mgr.h", true},
       {"game/script/player/player_attribute.cpp", "game/script/ui_main_base_info.h", true},
-      {"game/script/corner_mgr.cpp", "game/script/game_client_enter.cpp", true},
+      {"game/script/corner_mgr.cpp", "game/script/ui_main_base_info.h", true},
       {"game/script/ui_main_base_info.cpp", "game/script/player/player_attribute.h", false},
       {"game/script/pve/pve_mgr.cpp", "game/script/pve/pve_battle_mgr.h", false},
   };
@@ -352,7 +391,7 @@ TEST_F(RankTest, ThePlantedIncludeAgainstTheRankIsRefused) {
                                                             "game/script/game_client.cpp"});
   EXPECT_EQ(two.count("game/script/battle/logic_actor.cpp"), 0u);
   ASSERT_EQ(two.count("game/script/game_client.cpp"), 1u);
-  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/ui_register.h"));
+  EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Contains("game/script/player/events_logger.h"));
   EXPECT_THAT(two.at("game/script/game_client.cpp"), ::testing::Not(::testing::Contains("game/script/game_event.h")));
   IncludeLists planted = includes_;
   planted["game/script/new_folder/new_thing.cpp"] = {"game/script/game_client.h"};

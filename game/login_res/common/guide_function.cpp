@@ -156,6 +156,7 @@ int g_guideFuncGetHideRange() { return g_state.hide_range; }
 bool g_guideFuncCheckHideAllBaseAura() { return g_fnIsGuideEnable() && g_state.hide_other_base; }
 bool g_guideFuncCheckHideBaseIndicator() { return g_guideFuncCheckHideAllBaseAura(); }
 bool g_guideFuncCheckHideHexaAttachedUI() { return g_guideFuncCheckHideAllBaseAura(); }
+bool g_fnGuideIsProductionFinishedQuickly() { return false; }
 
 void g_guideFuncHideUIControll(std::string_view path, std::optional<std::vector<int>> ids) {
   if (CPrefabGui* piece = PieceAt(path)) piece->GuideHideControll(std::move(ids));

@@ -59,6 +59,8 @@ int g_guideFuncGetHideRange();
 bool g_guideFuncCheckHideAllBaseAura();
 bool g_guideFuncCheckHideBaseIndicator();
 bool g_guideFuncCheckHideHexaAttachedUI();
+// No guide reports a quick production: always false.
+bool g_fnGuideIsProductionFinishedQuickly();
 
 // Calls from the tutorial into the framework.
 // Hands the id list to the piece at the path (none shows the controls again).

@@ -113,6 +113,12 @@ class CMessageHandler {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
     return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
   }
+  // The binding's wait without its mask: it blocks no input, it only times out.
+  template <class Rec>
+  bool SendUnmasked(int id, const Rec& record) {
+    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
+    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode, {}, false});
+  }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
   bool Send(int id, const Rec& record, SendWait wait) {

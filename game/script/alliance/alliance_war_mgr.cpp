@@ -6,7 +6,6 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/figure_range.h"
-#include "game/login_res/common/msgbind.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/alliance_war_value.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
@@ -412,10 +411,8 @@ void CAllianceWarMgr::RequestRallyInfo(int32_t side, bool masked) {
     g_game_client->SendNetMessage(MSGID::C2S_RALLY_CHECK, rec);
     return;
   }
-  // The binding's reply and wait, without the mask: a lagging server must not block the screen
-  // every second.
-  const MsgBinding& binding = g_fnCheckSendBinding(MSGID::C2S_RALLY_CHECK, CProtoC2SRallyCheck::kName);
-  g_game_client->SendNetMessage(MSGID::C2S_RALLY_CHECK, rec, SendWait{binding.reply_id, binding.wait_mode, {}, false});
+  // Without the mask: a lagging server must not block the screen every second.
+  g_game_client->SendNetMessageUnmasked(MSGID::C2S_RALLY_CHECK, rec);
 }
 
 const CAllianceWarMgr::EntryMap* CAllianceWarMgr::GetRallyInfoSync(int32_t side) const {

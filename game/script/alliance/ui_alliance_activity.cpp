@@ -10,6 +10,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/reward_item_prefab.h"
 #include "game/script/common/ui_tip_dialog.h"
 #include "game/script/common/ui_tip_get_gold.h"
 #include "game/script/corner_mgr.h"
@@ -18,7 +19,6 @@
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
-#include "game/script/task/ui_task_main.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {

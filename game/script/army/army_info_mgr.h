@@ -41,9 +41,6 @@ GAME_DECLARE_ENUM(EMapArmyStatus, ENUM_EMapArmyStatus)
   X(DiamondNotEnough, 6) X(ArmyBusy, 7)
 GAME_DECLARE_ENUM(EMapArmyStatusErr, ENUM_EMapArmyStatusErr)
 
-// The sound of soldiers joining, by soldier kind 1 to 6 (index 0 unused).
-extern const std::vector<std::string> g_add_soldiers_sound;
-
 // One soldier kind at one level, with its stats under the player's bonuses as they stood when it
 // was built.
 class CSoldierInfo {

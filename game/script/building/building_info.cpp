@@ -15,6 +15,16 @@
 
 namespace game {
 
+const std::vector<std::string> g_add_soldiers_sound = {
+    "",
+    "/sound/soldier_moved/1_5.wav",
+    "/sound/soldier_moved/2_3.wav",
+    "/sound/soldier_moved/3_4.wav",
+    "/sound/soldier_moved/4_3.wav",
+    "/sound/soldier_moved/5_3.wav",
+    "/sound/soldier_moved/6_5.wav",
+};
+
 namespace {
 
 constexpr int64_t kSimpleCostLimit = 10'000'000'000;

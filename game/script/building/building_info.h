@@ -23,6 +23,8 @@ inline constexpr int g_building_max_position = 6;
 inline constexpr int32_t kBuildingLevelItemId = 1402;
 // The audio channel of building work: a sound started there stops what plays on it.
 inline constexpr int kBuildingSoundChannel = 2;
+// The sound of soldiers joining, by soldier kind 1 to 6 (index 0 unused), played on that channel.
+extern const std::vector<std::string> g_add_soldiers_sound;
 
 #define ENUM_EBuildingErr(X) \
   X(NoErr, 0)                \

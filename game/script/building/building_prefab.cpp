@@ -10,7 +10,6 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/army/army_info_mgr.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/upgrade_common.h"
 #include "game/script/backpack/item_one.h"

@@ -3,6 +3,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/game_wov.h"
@@ -11,8 +12,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_client_access.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 
 #include <fmt/format.h>
 

@@ -5,17 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "game/launch_res/common/launch_enum.h"
+#include "game/script/ui_control_fly.h"
 
 namespace game {
-
-// What flies, and so which counter it lands on.
-#define ENUM_EFlyItemType(X) X(Gold, 1) X(Diamond, 2)
-GAME_DECLARE_ENUM(EFlyItemType, ENUM_EFlyItemType)
-
-// How far each piece's path may bend sideways.
-#define ENUM_EFlyItemDirection(X) X(Double, 1) X(Left, 2) X(Rigtht, 3)
-GAME_DECLARE_ENUM(EFlyItemDirection, ENUM_EFlyItemDirection)
 
 // Plans streams and keeps nothing: a stream lives in its delayed calls alone.
 class CControlFlyMgr {

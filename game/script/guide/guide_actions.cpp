@@ -16,7 +16,6 @@
 #include "game/launch_res/string_format.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/main_base/game_state_main_base.h"
-#include "game/script/ui_main_right_down_fun.h"
 
 namespace game {
 
@@ -32,20 +31,6 @@ State g_actions;
 
 CPrefabGui* PieceAt(std::string_view path) {
   return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
-}
-
-CMainDownFunPrefab* BottomBar() {
-  return dynamic_cast<CMainDownFunPrefab*>(PieceAt("CMainRightDownFunUI/CMainDownFunPrefab"));
-}
-
-void UpdateBottomBar(const std::function<void(CMainDownFunPrefab&)>& change) {
-  if (g_guideFuncGetHideAllUI()) g_guideFuncAddExcludeHideUI(CMainRightDownFunUI::kTypeName);
-  if (CMainDownFunPrefab* bar = BottomBar()) change(*bar);
-  if (CUIManage::Exists())
-    if (auto* screen =
-            dynamic_cast<CMainRightDownFunUI*>(CUIManage::Singleton().GetUIController(CMainRightDownFunUI::kTypeName)))
-      screen->OnGuideUpdate();
-  Raise(EVTID::GUIDE_SYSTEM_REFRESH_MAIN_RIGHT_DOWN_FUN_UI);
 }
 
 void MoveTo(const std::shared_ptr<CHexaObject>& object, std::optional<double> ease) {
@@ -67,18 +52,6 @@ void g_guideSetVisible(std::string_view path, bool flag, std::optional<std::vect
   if (!piece->gui) return;
   for (int id : *ids)
     if (engine::Control* c = piece->gui->Find(id)) c->visible = flag;
-}
-
-void g_guideFuncShowMainDownFuncBtn(const std::string& name) {
-  UpdateBottomBar([&](CMainDownFunPrefab& bar) { bar.AddGuideShowButton(name); });
-}
-
-void g_guideFuncRemoveAllHideMainDownFuncBtn() {
-  UpdateBottomBar([](CMainDownFunPrefab& bar) { bar.RemoveAllGuideHide(); });
-}
-
-void g_guideFuncRefreshDownRight(bool flag) {
-  if (CMainDownFunPrefab* bar = BottomBar()) bar->Expand(flag);
 }
 
 void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag) {

@@ -17,9 +17,6 @@ namespace game {
 extern double g_guide_camera_ease_time;
 
 void g_guideSetVisible(std::string_view path, bool flag, std::optional<std::vector<int>> ids);
-void g_guideFuncShowMainDownFuncBtn(const std::string& name);
-void g_guideFuncRemoveAllHideMainDownFuncBtn();
-void g_guideFuncRefreshDownRight(bool flag);
 void g_guideFuncUIControllEnableScroll(std::string_view path, bool flag);
 
 void g_guideFuncMaskGuiControll(std::string path);

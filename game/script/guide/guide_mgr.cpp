@@ -23,7 +23,6 @@
 #include "game/script/game_state_main.h"
 #include "game/script/guide/guide_actions.h"
 #include "game/script/guide/guide_gates.h"
-#include "game/script/guide/guide_registry.h"
 #include "game/script/guide/guide_ship.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/mail/mail_mgr.h"
@@ -482,7 +481,6 @@ void CGuideMgr::CheckComplete(int id, const engine::EventArgs& args) {
 
 namespace guide_mgr {
 void Init() {
-  guide_registry::Init();
   guide_actions::Init();
   guide_ship::Init();
   if (g_game_client) g_game_client->mgr_guide.reset(std::make_unique<CGuideMgr>());

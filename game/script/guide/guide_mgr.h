@@ -133,8 +133,8 @@ class CGuideMgr {
 };
 
 namespace guide_mgr {
-// The module's load: hands the function registry to the runner and puts CGuideMgr on the game
-// client. Reset forgets the runner's guides and switches it off.
+// The module's load, once game/guide/guide_registry has handed the runner its registry: puts
+// CGuideMgr on the game client. Reset forgets the runner's guides and switches it off.
 void Init();
 void Reset();
 }  // namespace guide_mgr

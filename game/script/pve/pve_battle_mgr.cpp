@@ -7,6 +7,7 @@
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/record_text.h"
@@ -30,8 +31,6 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_mgr.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 
 namespace game {
 
@@ -258,7 +257,8 @@ void CPveBattleMgr::OnEnd(const CProtoS2CPveBattleEndResp* reply, int) {
   if (result == 0)
     if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve)) pve->MissionPassed(mission);
   Raise(EVTID::BATTLE_END, engine::EventArgs{static_cast<int>(EBattleType::Pve), 0, {serialize_table(record)}});
-  g_guideFuncEnableGuiInput();
+  // The battle's end gives the battle display its input back (a tutorial step may have held it).
+  g_fnGetBattleDisplay().SetInputCaptured(false);
 }
 
 void CPveBattleMgr::InitFromGameMessage(const CProtoLogic2ClientPickRoleEnterGameResp& reply) {

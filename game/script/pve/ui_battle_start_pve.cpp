@@ -5,6 +5,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
@@ -25,8 +26,6 @@
 #include "game/script/hero/hero_info.h"
 #include "game/script/main_camera.h"
 #include "game/script/pve/pve_battle_mgr.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

@@ -21,7 +21,6 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/alliance/alliance_member_list_mgr.h"
-#include "game/script/guide/guide_gates.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/task/task_mgr.h"
@@ -304,15 +303,6 @@ void CTaskDailyPrefab::Select(int32_t id) {
   for (int i = 0; i < GetScrollListItemCount(scl_list); ++i)
     if (auto* row = dynamic_cast<CTaskDailyListPrefab*>(GetScrollListItem(scl_list, i)))
       row->SetSelected(row->task->GetId() == id);
-}
-
-void CTaskDailyItemPrefab::Fill(int64_t item_id, int64_t count) {
-  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
-  if (const ItemPtr item = pack ? pack->FindItemById(item_id) : nullptr) img_icon->image = item->GetItemIcon();
-  lb_count->text = "x" + std::to_string(count);
-  SetButton(btn_item, [item_id](const engine::ControlInput& input) {
-    Raise(EVTID::ITEM_TIP_OPEN, engine::Args(item_id, std::to_string(input.x), std::to_string(input.y)));
-  });
 }
 
 void CTaskDailyPrefab::UpdateLeft(std::optional<int32_t> id) {

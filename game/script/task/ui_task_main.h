@@ -8,6 +8,7 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/backpack/reward_item_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
@@ -99,18 +100,6 @@ class CTaskDailyListPrefab : public CPrefabGui {
 class CTaskDailyEmptyPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskDailyEmptyPrefab)
   CTaskDailyEmptyPrefab() : CPrefabGui(kTypeName) {}
-};
-
-// One item of the selected daily task's reward; a tap opens the item's tip.
-#define PREFAB_CONTROLS_CTaskDailyItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                \
-  ONE(lb_count, Label, 2)                                \
-  ONE(btn_item, Button, 3)
-class CTaskDailyItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTaskDailyItemPrefab)
-  CTaskDailyItemPrefab() : CPrefabGui(kTypeName) {}
-  // The item's icon, "x" and the count, and the tap that opens the item's tip.
-  void Fill(int64_t item_id, int64_t count);
 };
 
 // One resource of the selected daily task's reward.

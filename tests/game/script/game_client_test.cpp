@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/game_client_enter.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/guide_function.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_glue.h"
 #include "game/script/battle/battle_logic_interface.h"
@@ -15,7 +16,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
-#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/login_res/common/guide_function.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
@@ -15,8 +16,6 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/scene/hexagon_map_content/hexa_content_info.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 
 namespace game {
 

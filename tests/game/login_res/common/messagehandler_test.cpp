@@ -256,6 +256,15 @@ TEST_F(MessageDispatchTest, ARefusedAwaitedReplyAndAWaitThatRunsOutAreTold) {
   ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check));
   ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, [&] { own = true; }));
   ASSERT_TRUE(h.Send(MSGID::C2S_CHECK_PLAYER_NAME, check, game::SendWait{reply, 0, {}, false}));
+  ASSERT_TRUE(h.SendUnmasked(MSGID::C2S_CHECK_PLAYER_NAME, check));
+  {
+    // The unmasked form keeps the binding's reply and opens no mask.
+    const auto waits = eng_.net().PendingWaits();
+    ASSERT_EQ(waits.size(), 4u);
+    EXPECT_EQ(waits.back().reply_id, reply);
+    EXPECT_FALSE(waits.back().masked);
+    EXPECT_TRUE(waits.front().masked);
+  }
   // The server answers something else meanwhile, so the waits end by their time-out alone.
   const std::size_t before = eng_.console().Count();
   peer_.SendFrame(static_cast<uint32_t>(push), N32Bytes(1));

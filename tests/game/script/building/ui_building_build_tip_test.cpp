@@ -12,7 +12,7 @@
 #include "game/script/building/ui_building_build_tip.h"
 #include "game/script/game_event.h"
 #include "game/script/game_client.h"
-#include "game/script/guide/guide_highlights.h"
+#include "game/guide/guide_highlights.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "support/building_screens.h"

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/guide/guide_step_conditions.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
@@ -13,9 +14,9 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_conditions.h"
+#include "game/guide/guide_conditions.h"
 #include "game/script/guide/guide_gates.h"
-#include "game/script/guide/guide_highlights.h"
+#include "game/guide/guide_highlights.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_talk.h"
 #include "game/script/player/player_attribute.h"

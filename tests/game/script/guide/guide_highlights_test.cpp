@@ -16,7 +16,7 @@
 #include "game/script/buff/ui_buff_main.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
-#include "game/script/guide/guide_highlights.h"
+#include "game/guide/guide_highlights.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/hero/hero_info.h"

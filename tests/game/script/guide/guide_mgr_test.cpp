@@ -1,5 +1,7 @@
 // The tutorial over a loaded game: the sample step file against the registry, the manager's
 // reports, waits and recommended tasks, the gates, the dialogue and the highlight indicator.
+#include "game/guide/guide_step_conditions.h"
+#include "game/script/game_state_main.h"
 #include "game/script/guide/guide_mgr.h"
 
 #include <gmock/gmock.h>
@@ -25,7 +27,7 @@
 #include "game/script/task/ui_task_main.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/utils/gui_layout.h"
-#include "game/script/guide/guide_registry.h"
+#include "game/guide/guide_registry.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/guide/ui_guide_talk.h"
 #include "support/guide_steps.h"

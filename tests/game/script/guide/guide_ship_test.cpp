@@ -15,7 +15,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_event.h"
-#include "game/script/guide/guide_registry.h"
+#include "game/guide/guide_registry.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "game/script/utils/gui_layout.h"
 #include "support/click_sound.h"

@@ -1,4 +1,4 @@
-#include "game/script/guide/guide_registry.h"
+#include "game/guide/guide_registry.h"
 
 #include <algorithm>
 
@@ -8,12 +8,15 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_conditions.h"
-#include "game/script/guide/guide_highlights.h"
+#include "game/guide/guide_conditions.h"
+#include "game/guide/guide_step_conditions.h"
+#include "game/guide/guide_highlights.h"
 #include "game/script/guide/guide_gates.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/guide_ship.h"
 #include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/ui_main_right_down_fun.h"
 
 namespace game {
 
@@ -206,7 +209,10 @@ const engine::GuideRegistry& g_guideRegistry() {
 }
 
 namespace guide_registry {
-void Init() { Eng().guide().SetRegistry(&g_guideRegistry()); }
+void Init() {
+  Eng().guide().SetRegistry(&g_guideRegistry());
+  guide_mgr::Init();
+}
 }  // namespace guide_registry
 
 }  // namespace game

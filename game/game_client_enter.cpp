@@ -1,4 +1,6 @@
 // The enter-game fan-out: every manager's part of the enter reply, in the fixed order.
+#include "game/game_client_enter.h"
+
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/msgid.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
@@ -17,6 +19,7 @@
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/guide/guide_mgr.h"
 #include "game/script/friend/friend_mgr.h"
 #include "game/script/friend/login_facebook.h"
 #include "game/script/mail/mail_mgr.h"
@@ -31,8 +34,6 @@
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/launch_res/common/engine_access.h"
-#include "game/script/guide/guide_actions.h"
-#include "game/script/guide/guide_gates.h"
 #include "game/script/task/task_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/game_state_main.h"

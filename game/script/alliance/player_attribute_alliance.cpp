@@ -1,4 +1,5 @@
-// The player attribute's alliance membership, hatred list, role relations and name colours.
+// The player attribute's alliance membership, hatred list, role relations and name colours, kept
+// with the alliance managers it reads.
 #include <charconv>
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/script/guide/guide_conditions.h"
+#include "game/guide/guide_conditions.h"
 
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"

@@ -1,4 +1,4 @@
-#include "game/script/guide/guide_highlights.h"
+#include "game/guide/guide_highlights.h"
 
 #include <algorithm>
 #include <string>
