@@ -45,16 +45,19 @@ class CTiliBuyPrefab : public CPrefabGui {
   void SetTexts();
 };
 
-// A screen with the common window frame of kind None and a one-second refresh while shown.
+// A screen with the common window frame of kind None, whose close runs close, and a one-second
+// refresh while shown.
 template <class Piece>
-class CTiliScreenBase : public CUIBaseController {
+class CTiliScreenBase : public CFramedScreen {
  public:
   Piece* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   engine::TimerId refresh_timer = -1;
 
  protected:
-  using CUIBaseController::CUIBaseController;
+  CTiliScreenBase(std::string name, ActionFn close) : CFramedScreen(std::move(name)) {
+    ui_main = CreateFramed<Piece>(gui_scene);
+    MakeFrame({.kind = EBgPrefabType::None, .close = std::move(close)});
+  }
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;

@@ -179,14 +179,14 @@ class CAlliacneActivityPrefab final : public CActivityPrefab {
   void BuildRanking();
 };
 
-class CPointsActivityUI final : public CUIBaseController {
+class CPointsActivityUI final : public CFramedScreen {
   PREFAB_SCREEN(CPointsActivityUI)
 
   void OnOpen(std::optional<int32_t> id);
   void OnActivityInfoRefresh();
   void OnRefreshSelected(int32_t id);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+  // The selected activity's page: the festival's or that of the others.
   CPointsActivityPrefab* ui_main = nullptr;
   CAlliacneActivityPrefab* ui_allaince_activity = nullptr;
   std::optional<int32_t> select;
@@ -196,7 +196,6 @@ class CPointsActivityUI final : public CUIBaseController {
   void VirtualShow() override;
   void VirtualHide() override;
   void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 };
 
 SCREEN_MODULE(ui_points_activity)

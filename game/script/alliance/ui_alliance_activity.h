@@ -258,32 +258,24 @@ class CAllianceActRewardFinishPrefab : public CAllianceActRewardItemUnlockPrefab
 // The small screens: a frame of type None whose close raises the screen's close event, and the
 // content. The open event fills the content first.
 template <class Content>
-class CAllianceActSmallUI : public CUIBaseController {
+class CAllianceActSmallUI : public CFramedScreen {
  public:
-  explicit CAllianceActSmallUI(std::string name) : CUIBaseController(std::move(name)) {
+  explicit CAllianceActSmallUI(std::string name) : CFramedScreen(std::move(name)) {
     unique_no_manage = true;
-    ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                              CVanoCommonBgPrefab::TabSelectedFn{},
-                                              [] { Raise(Content::kCloseEvent); });
-    ui_main = CreatePrefab<Content>(gui_scene);
+    MakeFrame({.kind = EBgPrefabType::None, .close = Raising(Content::kCloseEvent)});
+    ui_main = CreateFramed<Content>(gui_scene);
     SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
       ui_main->Init(args.i);
       Init();
     });
     SetEventCallback(Content::kCloseEvent, [this](const engine::EventArgs&) { Close(); }, false);
   }
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   Content* ui_main = nullptr;
 
  protected:
   void VirtualShow() override {
-    ui_bg->Visible(true, true);
-    ui_main->Visible(true, true);
+    ShowFrame();
     ui_main->Shown();
-  }
-  void VirtualHide() override {
-    ui_main->Visible(false);
-    ui_bg->Visible(false);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/ui_chat_basic.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -107,16 +108,11 @@ class CChatMainPrefab : public CPrefabGui {
   double drag_y_ = 0;
 };
 
-class CChatMainUI final : public CUIBaseController {
+class CChatMainUI final : public CFramedScreen {
   PREFAB_SCREEN(CChatMainUI)
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CChatMainDownPrefab* ui_down = nullptr;
   CChatMainPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_chat_main)

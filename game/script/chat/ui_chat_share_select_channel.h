@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/utils/gui_layout.h"
 
 namespace game {
@@ -43,7 +44,7 @@ class CShareSelectChannelPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CShareSelectChannelUI final : public CUIBaseController {
+class CShareSelectChannelUI final : public CFramedScreen {
   PREFAB_SCREEN(CShareSelectChannelUI)
   ~CShareSelectChannelUI() override;
 
@@ -51,7 +52,7 @@ class CShareSelectChannelUI final : public CUIBaseController {
   static void SendShare(const SShareChat& share);
   void OnShare(const SShareChat& share);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+  // Made anew for each share.
   std::unique_ptr<CShareSelectChannelPrefab> ui_main;
 
  protected:

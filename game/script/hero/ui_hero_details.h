@@ -11,6 +11,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
@@ -19,22 +20,12 @@ class CVanoCommonBgPrefab;
 
 enum class EHeroDevelopTabType : int { HeroDevelop = 1, HeroSkill = 2 };
 
-// One row of the window's tab table.
-struct SHeroDetailsTab {
-  int id;
-  EHeroDevelopTabType type;
-  int open_event;
-  int close_event;
-  const char* page;  // screen name / page name
-  const char* title_key;
-  const char* selected_img;
-  const char* unselected_img;
-};
 // The manager's record of the hero: the one at maximum values, or the owned one; none without.
 HeroPtr g_fnHeroRecord(int64_t hero_id, bool max);
 
-// The two tabs, by id 1 and 2; none for another id.
-const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id);
+// The two tabs, by id 1 and 2; none for another id. A tab's kind is its EHeroDevelopTabType, its
+// page the screen name / page name of the page it shows.
+const CSideTabRow* g_fnHeroDetailsTab(int tab_id);
 
 // One experience item as the one-tap plan walks it.
 struct SHeroExpItem {
@@ -229,7 +220,7 @@ class CHeroDevelopUI : public CUIBaseController {
   void VirtualHide() override;
 };
 
-class CHeroDetailsMainUI : public CUIBaseController {
+class CHeroDetailsMainUI : public CFramedScreen {
   PREFAB_SCREEN(CHeroDetailsMainUI)
   CVanoCommonBgPrefab* hero_bg = nullptr;
   int tab_sel = 1;
@@ -243,7 +234,7 @@ class CHeroDetailsMainUI : public CUIBaseController {
   void VirtualHide() override;
 
  private:
-  void RaiseOpen(const SHeroDetailsTab& tab);
+  void RaiseOpen(const CSideTabRow& tab);
   std::optional<int> switch_call;
   bool back_shown = true;
 };

@@ -51,7 +51,7 @@ class CHeroExpUseMainPrefab : public CPrefabGui {
   static std::vector<ItemPtr> GetOrderUseItemArr(const std::map<int32_t, ItemPtr>& items);
 };
 
-class CHeroExpItemUI final : public CUIBaseController {
+class CHeroExpItemUI final : public CFramedScreen {
   PREFAB_SCREEN(CHeroExpItemUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
@@ -59,8 +59,6 @@ class CHeroExpItemUI final : public CUIBaseController {
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   std::optional<int64_t> HeroOfContext() const;

@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -135,7 +136,7 @@ class CHeroListUI final : public CUIBaseController {
   void VirtualHide() override;
 };
 
-class CHeroMainUI final : public CUIBaseController {
+class CHeroMainUI final : public CFramedScreen {
   PREFAB_SCREEN(CHeroMainUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
