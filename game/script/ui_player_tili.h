@@ -22,8 +22,7 @@ namespace game {
   ONE(btn_buy, Button, 9)                             \
   ONE(btn_vip, Button, 10)
 class CPlayerTiliPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerTiliPrefab, "/gui/power_tili_03_tip.gui")
-  explicit CPlayerTiliPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPlayerTiliPrefab, "/gui/power_tili_03_tip.gui")
 
   // The countdowns, the purchases left and the buy button's look.
   void Update();
@@ -38,8 +37,7 @@ class CPlayerTiliPrefab : public CPrefabGui {
   ONE(btn_buy, Button, 5)                          \
   ONE(btn_close, Button, 6)
 class CTiliBuyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTiliBuyPrefab, "/gui/power_tili_02_tip.gui")
-  explicit CTiliBuyPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTiliBuyPrefab, "/gui/power_tili_02_tip.gui")
 
   void Update();
   void SetTexts();
@@ -58,9 +56,7 @@ class CTiliScreenBase : public CFramedScreen {
     ui_main = CreateFramed<Piece>(gui_scene);
     MakeFrame({.kind = EBgPrefabType::None, .close = std::move(close)});
   }
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 class CPlayerTiliUI final : public CTiliScreenBase<CPlayerTiliPrefab> {

@@ -193,9 +193,7 @@ class CPointsActivityUI final : public CFramedScreen {
   engine::TimerId countdown_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_points_activity)

@@ -82,6 +82,33 @@ std::vector<std::string> TabTypes(const std::string& file, const std::string& te
   return out;
 }
 
+// The skeleton lines of a header that a declaration macro declares, as "file: Class" or "file:
+// line": the scene constructor of a piece that names its layout in PREFAB_PIECE
+// (PREFAB_SCENE_PIECE) and a screen's show and hide overrides (SCREEN_SHOW_HIDE).
+std::vector<std::string> SkeletonWrittenOut(const std::string& file, const std::string& text) {
+  static const std::regex kLoadedPiece(R"re(^\s*PREFAB_PIECE\((\w+), "[^"]*"\)\s*$)re");
+  static const std::regex kPartEnd(R"re(^\s*(public|protected|private):|^\};)re");
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line, piece;
+  int number = 0, show_at = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::smatch m;
+    if (std::regex_match(line, m, kLoadedPiece)) {
+      piece = m[1];
+    } else if (!piece.empty() && std::regex_search(line, kPartEnd)) {
+      piece.clear();
+    } else if (!piece.empty() && line.find("explicit " + piece + "(engine::Scene* scene);") != std::string::npos) {
+      out.push_back(file + ": " + piece);
+      piece.clear();
+    }
+    if (line == "  void VirtualHide() override;" && show_at == number - 1) out.push_back(file + ": " + std::to_string(show_at));
+    if (line == "  void VirtualShow() override;") show_at = number;
+  }
+  return out;
+}
+
 // What a check finds in every file of the game.
 std::vector<std::string> FoundInTheGame(std::vector<std::string> (*check)(const std::string& file,
                                                                          const std::string& text)) {
@@ -97,6 +124,11 @@ TEST(ScreenDeclarations, NoClassWritesItsOwnNameIntoItsTypeName) {
 
 TEST(ScreenDeclarations, NoModuleWritesOutTheRegistrationOfItsScreens) {
   EXPECT_THAT(FoundInTheGame(&HandWrittenScreenModules), IsEmpty()) << "declare it with SCREEN_MODULE_SETUP";
+}
+
+TEST(ScreenDeclarations, NoHeaderWritesOutWhatADeclarationMacroDeclares) {
+  EXPECT_THAT(FoundInTheGame(&SkeletonWrittenOut), IsEmpty())
+      << "declare a loaded piece with PREFAB_SCENE_PIECE, a screen's show and hide with SCREEN_SHOW_HIDE";
 }
 
 TEST(ScreenDeclarations, NoScreenMakesTheCommonFrameByHand) {
@@ -151,6 +183,41 @@ void Init() {
 SCREEN_MODULE_SETUP(ui_declared, CDeclaredUI)
 )";
   EXPECT_THAT(HandWrittenScreenModules("a.cpp", text), ElementsAre("a.cpp: ui_one", "a.cpp: ui_two"));
+}
+
+TEST(ScreenDeclarationChecks, ASkeletonCountsOnlyWhereTheMacroWouldDeclareTheSame) {
+  const std::string text = R"(class CLoaded : public CPrefabGui {
+  PREFAB_PIECE(CLoaded, "/gui/a.gui")
+  static constexpr int kRows = 3;
+  explicit CLoaded(engine::Scene* scene);
+};
+class CNamed : public CPrefabGui {
+  PREFAB_PIECE(CNamed, "/gui/b.gui")
+  CNamed(engine::Scene* scene, std::string name);
+};
+class CRow : public CPrefabGui {
+  PREFAB_PIECE(CRow)
+  explicit CRow(engine::Scene* scene);
+};
+class CLater : public CPrefabGui {
+  PREFAB_PIECE(CLater, "/gui/c.gui")
+
+ protected:
+  explicit CLater(engine::Scene* scene);
+};
+class CScreen : public CFramedScreen {
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+class COnlyShow : public CFramedScreen {
+ protected:
+  void VirtualShow() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualHide() override;
+};
+)";
+  EXPECT_THAT(SkeletonWrittenOut("a.h", text), ElementsAre("a.h: CLoaded", "a.h: 22"));
 }
 
 TEST(ScreenDeclarationChecks, ATypeNamedForATabCountsAndATableDoesNot) {

@@ -212,9 +212,7 @@ class CBuildingUseTipUI : public CFramedScreen {
     return tip;
   }
 
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   CBuildingUseTipPrefab* tip_ = nullptr;
@@ -234,9 +232,7 @@ class CBuildingFramedScreen : public CFramedScreen {
   virtual void Redraw() = 0;
   virtual void Tick() = 0;
 
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 // Stops the building-work channel when the work sound plays there and no screen is left open.

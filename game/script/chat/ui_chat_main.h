@@ -51,8 +51,7 @@ class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   ONE(lb_send, Label, 3)                                \
   ONE(btn_expression, Button, 4)
 class CChatMainDownPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
-  explicit CChatMainDownPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
 };
 
 #define PREFAB_CONTROLS_CChatMainPrefab(ONE, ARRAY) \

@@ -57,8 +57,7 @@ class CShareSelectChannelUI final : public CFramedScreen {
 
  protected:
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 

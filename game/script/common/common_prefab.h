@@ -288,8 +288,7 @@ class CCommonPopupUI : public CFramedScreen {
     return piece;
   }
 
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void Cover();

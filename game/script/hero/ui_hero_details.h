@@ -154,8 +154,7 @@ class CHeroDetailsPrefab : public CPrefabGui {
   ARRAY(par_unlock, Particle, 61, 6)                   \
   ONE(par_common, Particle, 67)
 class CHeroDevelopPrefab : public CHeroDetailsPrefab {
-  PREFAB_PIECE(CHeroDevelopPrefab, "/gui/hero_zhujiemian.gui")
-  explicit CHeroDevelopPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroDevelopPrefab, "/gui/hero_zhujiemian.gui")
 
   std::optional<int> is_max;
   int64_t last_lv = 0;
@@ -216,8 +215,7 @@ class CHeroDevelopUI : public CUIBaseController {
   std::optional<int> sign;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 class CHeroDetailsMainUI : public CFramedScreen {
@@ -230,8 +228,7 @@ class CHeroDetailsMainUI : public CFramedScreen {
   void OnTabChanged(int tab_id);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void RaiseOpen(const CSideTabRow& tab);

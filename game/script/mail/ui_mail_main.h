@@ -33,8 +33,7 @@ class CMailMainUI final : public CFramedScreen {
   int cur_type = static_cast<int>(EMailType::Person);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 
  private:
