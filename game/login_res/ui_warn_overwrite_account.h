@@ -27,9 +27,8 @@ namespace game {
   ONE(lbl_current_name, Label, 13)                       \
   ONE(lbl_current_level, Label, 14)
 class CWarnOverWritePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CWarnOverWritePrefab, "/gui/login_4.gui")
+  PREFAB_SCENE_PIECE(CWarnOverWritePrefab, "/gui/login_4.gui")
 
-  explicit CWarnOverWritePrefab(engine::Scene* scene);
   // The account on the device: its server text, role name and level text.
   void Refresh(std::string_view server, std::string_view name, std::string_view level);
 
@@ -49,8 +48,7 @@ class CWarnOverwriteAccountUI final : public CUIBaseController {
   CWarnOverWritePrefab* panel = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   Action confirm_, cancel_;

@@ -111,8 +111,7 @@ class CInteractiveMenuUI final : public CUIBaseController {
   // Only a menu piece with entries opens: a screen coming back may try to show again a menu that
   // a later open has deleted.
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 
  private:

@@ -32,9 +32,8 @@ class CCommonNotificationGetLackItemInShopItemPrefab : public CPrefabGui {
   ONE(btn_ok, Button, 3)                                                     \
   ONE(btn_cancel, Button, 4)
 class CCommonNotificationGetLackItemInShopPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCommonNotificationGetLackItemInShopPrefab, "/gui/t_tongyong_tip01.gui")
+  PREFAB_SCENE_PIECE(CCommonNotificationGetLackItemInShopPrefab, "/gui/t_tongyong_tip01.gui")
   static constexpr const char* kItemLayout = "/gui/t_tongyong_tip01_item.gui";
-  explicit CCommonNotificationGetLackItemInShopPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
   int64_t lack_num = 0;
@@ -51,8 +50,7 @@ class CCommonNotificationGetLackItemInShopUI final : public CUIBaseController {
   CCommonNotificationGetLackItemInShopPrefab* notice = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_common_notification_get_lack_item_in_shop)

@@ -71,8 +71,7 @@ class CGetHeroCommonUI final : public CUIBaseController {
   CGetHeroCommonPrefab* hero_prefab = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId timer_id, double v1, double elapsed, double v3, double v4) override;
 
  private:

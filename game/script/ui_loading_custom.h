@@ -53,11 +53,10 @@ class CCustomLoadingPrefab : public CLoadingPieceGui {
   ARRAY(img_door_left, Image, 10, 9)                   \
   ARRAY(img_door_right, Image, 20, 6)
 class CLoadingGatePrefab : public CCustomLoadingPrefab {
-  PREFAB_PIECE(CLoadingGatePrefab, "/gui/loading_battle.gui")
+  PREFAB_SCENE_PIECE(CLoadingGatePrefab, "/gui/loading_battle.gui")
   static constexpr const char* kLeftDoorCurve = "/curve_anim/damen_zuo.ca;1";
   static constexpr const char* kRightDoorCurve = "/curve_anim/damen_you.ca;1";
 
-  explicit CLoadingGatePrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
   // What moves with each door: thirteen controls on the left, seven on the right.
   std::vector<engine::Control*> LeftDoor() const;
@@ -82,10 +81,8 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   ONE(img_radar, Image, 7)                                  \
   ONE(img_frame, Image, 8)
 class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
-  PREFAB_PIECE(CBattleMapLoadingPrefab, "/gui/loding_ready.gui")
+  PREFAB_SCENE_PIECE(CBattleMapLoadingPrefab, "/gui/loding_ready.gui")
   static constexpr int kDefaultTipCount = 2;
-
-  explicit CBattleMapLoadingPrefab(engine::Scene* scene);
 
   void InitShow();
   void SetControlVisible(bool visible);
@@ -108,14 +105,13 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   ONE(par_burst_1, Particle, 5)                               \
   ONE(par_burst_2, Particle, 6)
 class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
-  PREFAB_PIECE(CLoadingBattleStartPrefab, "/gui/pve_start.gui")
+  PREFAB_SCENE_PIECE(CLoadingBattleStartPrefab, "/gui/pve_start.gui")
   static constexpr const char* kFadeInCurve = "/curve_anim/fadein_15.ca;1";
   static constexpr const char* kLeftGunCurve = "/curve_anim/pve_start_left.ca;1";
   static constexpr const char* kRightGunCurve = "/curve_anim/pve_start_right.ca;1";
   static constexpr const char* kWordCurve = "/curve_anim/pve_start_word.ca;1";
   static constexpr const char* kFadeOutCurve = "/curve_anim/fadeout_15.ca";
 
-  explicit CLoadingBattleStartPrefab(engine::Scene* scene);
   const std::vector<engine::DramaNode>& table_drama_data() const { return table_drama_data_; }
 
   bool is_start = false;

@@ -31,8 +31,7 @@ namespace game {
   ONE(img_chongzhi_redpoint, Image, 607)                \
   ONE(par_vip, Particle, 701)
 class CMainBaseInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainBaseInfoPrefab, "/gui/main_base_info.gui")
-  explicit CMainBaseInfoPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainBaseInfoPrefab, "/gui/main_base_info.gui")
 
   // Nothing while hidden.
   void Update();
@@ -42,8 +41,7 @@ class CMainBaseInfoPrefab : public CPrefabGui {
   ONE(btn_set, Button, 1)                                        \
   ONE(lb_time, Label, 2)
 class CMainStopServerTimeFunPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainStopServerTimeFunPrefab, "/gui/tingfu_main.gui")
-  explicit CMainStopServerTimeFunPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainStopServerTimeFunPrefab, "/gui/tingfu_main.gui")
 
   void RefreshTimer();
 };
@@ -56,9 +54,7 @@ class CMainBaseInfoUI final : public CUIBaseController {
   engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_main_base_info)

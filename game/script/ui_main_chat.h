@@ -36,8 +36,7 @@ class CChatBreviaryPrefab : public CPrefabGui {
   ONE(btn_chat, Button, 4)                          \
   ONE(btn_setting, Button, 5)
 class CMainChatPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainChatPrefab, "/gui/main_chat_fun.gui")
-  explicit CMainChatPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainChatPrefab, "/gui/main_chat_fun.gui")
   ~CMainChatPrefab() override;
   void ShowChatBreviary();
   void UpdateShow();
@@ -61,8 +60,7 @@ class CChatChannelItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 1)                                    \
   ONE(channel_scl, ScrollList, 2)
 class CChatChannelMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatChannelMainPrefab, "/gui/main_chat_setting.gui")
-  explicit CChatChannelMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CChatChannelMainPrefab, "/gui/main_chat_setting.gui")
   ~CChatChannelMainPrefab() override;
 
  protected:
@@ -81,8 +79,7 @@ class CMainChatUI final : public CUIBaseController {
   bool chat_has_open = false;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void OnStateEnter(EGameState state);

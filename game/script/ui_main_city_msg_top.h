@@ -22,8 +22,7 @@ inline constexpr double kBannerSpeed = 59.5;
   ONE(rlb_msg, RichLabel, 4)                              \
   ONE(btn_block, Button, 5)
 class CMainCityMsgTopPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainCityMsgTopPrefab, "/gui/maincity_msg_top.gui")
-  explicit CMainCityMsgTopPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainCityMsgTopPrefab, "/gui/maincity_msg_top.gui")
 
   void RefreshData();
   void RollMsg(const std::string& content);
@@ -48,8 +47,7 @@ class CMainCityMsgTopUI final : public CUIBaseController {
   CMainCityMsgTopPrefab* maincity_msg_top = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CMainCoordinatePrefab(ONE, ARRAY) \
@@ -60,8 +58,7 @@ class CMainCityMsgTopUI final : public CUIBaseController {
   ONE(btn_position, Button, 5)                            \
   ONE(lb_position, Label, 6)
 class CMainCoordinatePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainCoordinatePrefab, "/gui/main_coordinate.gui")
-  explicit CMainCoordinatePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainCoordinatePrefab, "/gui/main_coordinate.gui")
   void Update();
   int grid_x = 0, grid_y = 0;
 
@@ -77,9 +74,7 @@ class CMainCoordinateUI final : public CUIBaseController {
   std::optional<engine::TimerId> timer;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_main_city_msg_top)

@@ -73,10 +73,9 @@ class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
   ONE(btn_shrink, Button, 3)                                \
   ONE(img_bg, Image, 4)
 class CMainRealtimeInfoPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CMainRealtimeInfoPrefab, "/gui/main_realtime_info.gui")
+  PREFAB_SCENE_PIECE(CMainRealtimeInfoPrefab, "/gui/main_realtime_info.gui")
   static constexpr const char* kRowLayout = "/gui/main_left_fun_item.gui";
   static constexpr const char* kTagLayout = "/gui/main_realtime_info_tag_item.gui";
-  explicit CMainRealtimeInfoPrefab(engine::Scene* scene);
   void Update();
   void Refresh();
   void SetTag(ERealtimeInfoTag tag);
@@ -105,8 +104,7 @@ class CMainRealtimeInfoPrefab final : public CPrefabGui {
   ONE(btn_expand, Button, 1)                                        \
   ONE(par_hint, Particle, 2)
 class CMainRealtimeInfoShrinkedPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CMainRealtimeInfoShrinkedPrefab, "/gui/main_realtime_info_shrinked.gui")
-  explicit CMainRealtimeInfoShrinkedPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainRealtimeInfoShrinkedPrefab, "/gui/main_realtime_info_shrinked.gui")
   // Fires the hint while research or construction stands idle, stops it when both are busy.
   void UpdateHint();
 };
@@ -120,9 +118,7 @@ class CMainRealtimeInfoUI final : public CUIBaseController {
   bool expanded = false;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   void ShowPart();

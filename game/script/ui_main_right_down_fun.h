@@ -47,9 +47,8 @@ class CMainScrollItemPrefab : public CPrefabGui {
   ONE(btn_shrink, Button, 10)                          \
   ONE(btn_assist, Button, 11)
 class CMainDownFunPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainDownFunPrefab, "/gui/main_down_fun.gui")
+  PREFAB_SCENE_PIECE(CMainDownFunPrefab, "/gui/main_down_fun.gui")
   static constexpr const char* kItemLayout = "/gui/main_down_item.gui";
-  explicit CMainDownFunPrefab(engine::Scene* scene);
 
   void Init();
   void InitScrollList();

@@ -16,8 +16,7 @@ namespace game {
   ONE(img_corner, Image, 2)                           \
   ONE(img_bg, Image, 3)
 class CMainMapFunPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainMapFunPrefab, "/gui/main_map_fun.gui")
-  explicit CMainMapFunPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainMapFunPrefab, "/gui/main_map_fun.gui")
 
   void ToggleBtnImage(EGameState state);
   void EnableClick();
@@ -45,8 +44,7 @@ class CMainMapFunPrefab : public CPrefabGui {
   ONE(btn_buff, Button, 41)                             \
   ONE(btn_buff_fake, Button, 42)
 class CMainResourcePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainResourcePrefab, "/gui/main_resources.gui")
-  explicit CMainResourcePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMainResourcePrefab, "/gui/main_resources.gui")
 
   // Sets the three icons.
   void Init();
@@ -63,9 +61,7 @@ class CMainRightUpFunUI final : public CUIBaseController {
   std::optional<engine::TimerId> delay_enable_click_timer;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   void ToggleGameState();

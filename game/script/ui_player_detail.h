@@ -36,9 +36,7 @@ namespace game {
   ONE(btn_power_info, Button, 20)                       \
   ONE(btn_kill_info, Button, 21)
 class CPlayerDetailPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailPrefab, "/gui/player_gerenxinxi.gui")
-
-  explicit CPlayerDetailPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPlayerDetailPrefab, "/gui/player_gerenxinxi.gui")
 
   void UpdateDetail();
   void UpdateIntro();
@@ -62,9 +60,7 @@ class CPlayerDetailUI final : public CPiecePopupUI<CPlayerDetailPrefab> {
   ONE(lb_cost, Label, 7)                                          \
   ONE(btn_submit, Button, 8)
 class CPlayerDetailChangeNamePrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailChangeNamePrefab, "/gui/player_genghuanmingzi.gui")
-
-  explicit CPlayerDetailChangeNamePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPlayerDetailChangeNamePrefab, "/gui/player_genghuanmingzi.gui")
 
   int type = 0;
 
@@ -75,8 +71,7 @@ class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChange
   PREFAB_SCREEN(CPlayerDetailChangeNameUI)
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 // One portrait: its face's picture, dimmed when the face is not usable, and its highlight.
@@ -114,10 +109,8 @@ class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 3)                                      \
   ONE(btn_submit, Button, 4)
 class CPlayerDetailChangeFaceIdPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailChangeFaceIdPrefab, "/gui/player_genghuantouxiang.gui")
+  PREFAB_SCENE_PIECE(CPlayerDetailChangeFaceIdPrefab, "/gui/player_genghuantouxiang.gui")
   static constexpr const char* kRowLayout = "/gui/player_genghuantouxiang_list.gui";
-
-  explicit CPlayerDetailChangeFaceIdPrefab(engine::Scene* scene);
 
   int64_t face_id = 0;                    // the choice so far
 
@@ -146,9 +139,7 @@ class CPlayerDetailChangeFaceIdUI final : public CPiecePopupUI<CPlayerDetailChan
   ONE(lb_count, Label, 5)                                          \
   ONE(btn_submit, Button, 6)
 class CPlayerDetailChangeIntroPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailChangeIntroPrefab, "/gui/player_jianjie.gui")
-
-  explicit CPlayerDetailChangeIntroPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPlayerDetailChangeIntroPrefab, "/gui/player_jianjie.gui")
 
   // The box shows the stored introduction, its limit the maximum width.
   void Setup();

@@ -91,8 +91,7 @@ void CTiliBuyPrefab::Update() {
 
 template <class Piece>
 void CTiliScreenBase<Piece>::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
+  ShowFrame();
   ui_main->SetTexts();
   ui_main->Update();
   if (refresh_timer == -1) refresh_timer = CreateTimer(1.0);
@@ -102,8 +101,7 @@ template <class Piece>
 void CTiliScreenBase<Piece>::VirtualHide() {
   if (refresh_timer != -1) DestroyTimer(refresh_timer);
   refresh_timer = -1;
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 template <class Piece>
@@ -111,11 +109,7 @@ void CTiliScreenBase<Piece>::VirtualTimer(engine::TimerId timer_id, double, doub
   if (timer_id == refresh_timer && ui_main->GetVisible()) ui_main->Update();
 }
 
-CPlayerTiliUI::CPlayerTiliUI(std::string name) : CTiliScreenBase(std::move(name)) {
-  ui_main = CreatePrefab<CPlayerTiliPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().CloseStack(); });
+CPlayerTiliUI::CPlayerTiliUI(std::string name) : CTiliScreenBase(std::move(name), CloseStack()) {
   SetEventCallback(EVTID::PLAYER_TILI_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::PLAYER_TILI_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   // Heard also while the purchase screen covers this one (the stack hides it then), so that the
@@ -138,11 +132,7 @@ void CPlayerTiliUI::OnBuyLimit() {
                    [] { Raise(EVTID::PURCHASE_OPEN, static_cast<int>(EPurchaseUIPage::VIP)); }, context);
 }
 
-CTiliBuyUI::CTiliBuyUI(std::string name) : CTiliScreenBase(std::move(name)) {
-  ui_main = CreatePrefab<CTiliBuyPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { CUIManage::Singleton().Return(); });
+CTiliBuyUI::CTiliBuyUI(std::string name) : CTiliScreenBase(std::move(name), ReturnBack()) {
   SetEventCallback(EVTID::PLAYER_TILI_BUY_OPEN, [this](const engine::EventArgs&) { Init(); });
   SetEventCallback(EVTID::PLAYER_TILI_BUY_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::PLAYER_TILI_BUY_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); }, false);

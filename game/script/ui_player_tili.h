@@ -22,8 +22,7 @@ namespace game {
   ONE(btn_buy, Button, 9)                             \
   ONE(btn_vip, Button, 10)
 class CPlayerTiliPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerTiliPrefab, "/gui/power_tili_03_tip.gui")
-  explicit CPlayerTiliPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPlayerTiliPrefab, "/gui/power_tili_03_tip.gui")
 
   // The countdowns, the purchases left and the buy button's look.
   void Update();
@@ -38,26 +37,26 @@ class CPlayerTiliPrefab : public CPrefabGui {
   ONE(btn_buy, Button, 5)                          \
   ONE(btn_close, Button, 6)
 class CTiliBuyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTiliBuyPrefab, "/gui/power_tili_02_tip.gui")
-  explicit CTiliBuyPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTiliBuyPrefab, "/gui/power_tili_02_tip.gui")
 
   void Update();
   void SetTexts();
 };
 
-// A screen with the common window frame of kind None and a one-second refresh while shown.
+// A screen with the common window frame of kind None, whose close runs close, and a one-second
+// refresh while shown.
 template <class Piece>
-class CTiliScreenBase : public CUIBaseController {
+class CTiliScreenBase : public CFramedScreen {
  public:
   Piece* ui_main = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   engine::TimerId refresh_timer = -1;
 
  protected:
-  using CUIBaseController::CUIBaseController;
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  CTiliScreenBase(std::string name, ActionFn close) : CFramedScreen(std::move(name)) {
+    ui_main = CreateFramed<Piece>(gui_scene);
+    MakeFrame({.kind = EBgPrefabType::None, .close = std::move(close)});
+  }
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 class CPlayerTiliUI final : public CTiliScreenBase<CPlayerTiliPrefab> {

@@ -309,12 +309,14 @@ void CAlliacneActivityPrefab::UpdateRoleInfo() { RefreshScrollList<CAllianceActR
 
 void CAlliacneActivityPrefab::UpdateTimer() { RefreshScrollList(scl_activity_info); }
 
-CPointsActivityUI::CPointsActivityUI(std::string name) : CUIBaseController(std::move(name)) {
-  ui_main = CreatePrefab<CPointsActivityPrefab>(gui_scene);
-  ui_allaince_activity = CreatePrefab<CAlliacneActivityPrefab>(gui_scene);
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big_NoTab, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().CloseStack(); });
+CPointsActivityUI::CPointsActivityUI(std::string name) : CFramedScreen(std::move(name)) {
+  ui_main = CreateFramedApart<CPointsActivityPrefab>(gui_scene);
+  ui_allaince_activity = CreateFramedApart<CAlliacneActivityPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::Big_NoTab,
+             .close = CloseStack(),
+             .back = CloseStack(),
+             .back_shown = BackButton::WhileReturnable,
+             .title = "activity_title"});
   SetEventCallback(EVTID::POINTSACT_OPEN, [this](const engine::EventArgs& args) {
     OnOpen(args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt);
   });
@@ -364,7 +366,6 @@ void CPointsActivityUI::OnOpen(std::optional<int32_t> id) {
 }
 
 void CPointsActivityUI::OnActivityInfoRefresh() {
-  ui_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
   CPointsActivityManager* mgr = game_client::Find(&CGameClient::mgr_points_activity);
   const std::vector<CPointsActivity*> current = mgr ? mgr->GetCurrentActivities() : std::vector<CPointsActivity*>{};
   if (current.empty()) {
@@ -409,15 +410,12 @@ void CPointsActivityUI::OnRefreshSelected(int32_t id) {
 }
 
 void CPointsActivityUI::VirtualShow() {
-  ui_bg->SetTitle(g_fnStringFormat("activity_title"));
-  ui_bg->Visible(true, true);
+  ShowFrame();
   OnActivityInfoRefresh();
 }
 
 void CPointsActivityUI::VirtualHide() {
-  ui_bg->Visible(false);
-  ui_main->Visible(false);
-  ui_allaince_activity->Visible(false);
+  HideFrame();
   if (countdown_timer != -1) DestroyTimer(countdown_timer);
   countdown_timer = -1;
 }
@@ -427,8 +425,6 @@ void CPointsActivityUI::VirtualTimer(engine::TimerId timer_id, double, double, d
   if (ui_main->GetVisible()) ui_main->Countdown();
   if (ui_allaince_activity->GetVisible()) ui_allaince_activity->UpdateTimer();
 }
-
-void CPointsActivityUI::VirtualManagerReturnableStateChanged(bool returnable) { ui_bg->ShowBackClick(returnable); }
 
 SCREEN_MODULE_SETUP(ui_points_activity, CPointsActivityUI)
 

@@ -179,24 +179,21 @@ class CAlliacneActivityPrefab final : public CActivityPrefab {
   void BuildRanking();
 };
 
-class CPointsActivityUI final : public CUIBaseController {
+class CPointsActivityUI final : public CFramedScreen {
   PREFAB_SCREEN(CPointsActivityUI)
 
   void OnOpen(std::optional<int32_t> id);
   void OnActivityInfoRefresh();
   void OnRefreshSelected(int32_t id);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+  // The selected activity's page: the festival's or that of the others.
   CPointsActivityPrefab* ui_main = nullptr;
   CAlliacneActivityPrefab* ui_allaince_activity = nullptr;
   std::optional<int32_t> select;
   engine::TimerId countdown_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_points_activity)

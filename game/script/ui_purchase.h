@@ -40,9 +40,8 @@ class CPurchaseVipHeader : public CPrefabGui {
   ARRAY(img_gift, Image, 71, 6)                     \
   ARRAY(lb_gift, Label, 81, 6)
 class CPurchasePrefab final : public CPurchaseVipHeader {
-  PREFAB_PIECE(CPurchasePrefab, "/gui/recharge_main.gui")
+  PREFAB_SCENE_PIECE(CPurchasePrefab, "/gui/recharge_main.gui")
   static constexpr int kSlots = 6;
-  explicit CPurchasePrefab(engine::Scene* scene);
   // Header, then the product slots.
   void OnShow();
   void RefreshHeader();
@@ -68,9 +67,8 @@ class CPurchasePrefab final : public CPurchaseVipHeader {
   ONE(par_left, Particle, 51)                  \
   ONE(par_right, Particle, 52)
 class CVipPrefab final : public CPurchaseVipHeader {
-  PREFAB_PIECE(CVipPrefab, "/gui/recharge_tequan.gui")
+  PREFAB_SCENE_PIECE(CVipPrefab, "/gui/recharge_tequan.gui")
   static constexpr int kSlots = 5;
-  explicit CVipPrefab(engine::Scene* scene);
   void Init(int64_t level);
   void RefreshHeader();
   void RefreshReward(int64_t level);
@@ -96,8 +94,7 @@ class CPurchaseUI final : public CFramedScreen {
   int64_t cur_lv = 0;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   // The page the context asks for; anything but 0 and 1 means Purchase.

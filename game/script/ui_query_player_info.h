@@ -29,11 +29,9 @@ class COtherPlayerInfo;
   ONE(rlb_intro, RichLabel, 15)                            \
   ONE(btn_translate, Button, 16)
 class CQueryPlayerInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CQueryPlayerInfoPrefab, "/gui/player_tarenxinxi.gui")
+  PREFAB_SCENE_PIECE(CQueryPlayerInfoPrefab, "/gui/player_tarenxinxi.gui")
   static constexpr const char* kTranslateShown = "/image/gui_2/news_fanyi01.png";
   static constexpr const char* kTranslateHidden = "/image/gui_2/news_fanyi02.png";
-
-  explicit CQueryPlayerInfoPrefab(engine::Scene* scene);
 
   // The whole card from the record; the name and the introduction go in as text only.
   void Refresh(const COtherPlayerInfo& info);

@@ -25,10 +25,9 @@ inline constexpr std::string_view kRedSpanClose = "/c#FF#FF#00#00<";
   ONE(lb_code_hint, Label, 6)                          \
   ONE(btn_back, Button, 7)
 class CInvitedCodePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CInvitedCodePrefab, "/login_res/login/denglu_2c_item2.gui")
+  PREFAB_SCENE_PIECE(CInvitedCodePrefab, "/login_res/login/denglu_2c_item2.gui")
   static constexpr int kMaxCodeChars = 14;
 
-  explicit CInvitedCodePrefab(engine::Scene* scene);
   // The invitation code test: true when the code in the field is invalid. An empty field shows
   // the hint and is not invalid.
   bool NumberCheck();
@@ -104,9 +103,8 @@ class CRegisterUI final : public CUIBaseController {
   ONE(btn_confirm, Button, 2)                          \
   ONE(btn_cancel, Button, 3)
 class CRegisterTipPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CRegisterTipPrefab, "/login_res/login/denglu_3_item2.gui")
+  PREFAB_SCENE_PIECE(CRegisterTipPrefab, "/login_res/login/denglu_3_item2.gui")
 
-  explicit CRegisterTipPrefab(engine::Scene* scene);
   std::function<void()> confirm_action;
 };
 

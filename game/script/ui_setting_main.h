@@ -33,8 +33,7 @@ namespace game {
   ONE(btn_help, Button, 18)                            \
   ONE(lb_prompt, Label, 19)
 class CSettingMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CSettingMainPrefab, "/gui/setting_main_setting.gui")
-  explicit CSettingMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSettingMainPrefab, "/gui/setting_main_setting.gui")
 
   void UpdateAll();
   void UpdateVoiceUI();
@@ -73,9 +72,8 @@ class CSettingLanguageItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSettingLanguagePrefab(ONE, ARRAY) ONE(scl_language, ScrollList, 1)
 class CSettingLanguagePrefab : public CPrefabGui {
-  PREFAB_PIECE(CSettingLanguagePrefab, "/gui/setting_main_language.gui")
+  PREFAB_SCENE_PIECE(CSettingLanguagePrefab, "/gui/setting_main_language.gui")
   static constexpr const char* kItemLayout = "/gui/setting_main_item3.gui";
-  explicit CSettingLanguagePrefab(engine::Scene* scene);
   void Update();
   std::vector<CSettingLanguageItemPrefab*> arr_item;
 };

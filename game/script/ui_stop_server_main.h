@@ -15,9 +15,8 @@ namespace game {
   ONE(img_text_bg, Image, 2)                              \
   ONE(img_bg, Image, 3)
 class CStopServerMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CStopServerMainPrefab, "/gui/tingfu_tanchu.gui")
+  PREFAB_SCENE_PIECE(CStopServerMainPrefab, "/gui/tingfu_tanchu.gui")
 
-  explicit CStopServerMainPrefab(engine::Scene* scene);
   // The text anew: "update_notice" until the reopening, then what it last showed.
   void Refresh();
 
@@ -38,8 +37,7 @@ class CStopServerMainUI final : public CUIBaseController {
  protected:
   // The panel shows only while the stop is still ahead; the text is refreshed every second while
   // the screen shows.
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId timer_id, double v1, double elapsed, double v3, double v4) override;
 };
 

@@ -1,8 +1,8 @@
 // Screens and their pieces are declared, not written out: a class names itself with PREFAB_TYPE,
 // PREFAB_PIECE or PREFAB_SCREEN (a hand-written kTypeName only for a type name that is not the
-// class's name), a module that only registers screens says so with SCREEN_MODULE_SETUP, and the
-// common frame is made by CFramedScreen::MakeFrame (the screens that still make it by hand are
-// listed below, and the list stays true).
+// class's name), a module that only registers screens says so with SCREEN_MODULE_SETUP, the
+// common frame is made by CFramedScreen::MakeFrame alone, and a tab table is made of the one tab
+// row, CSideTabRow.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,51 +71,75 @@ bool MakesTheFrameByHand(const std::string& text) {
   return text.find("CreatePrefab<CVanoCommonBgPrefab>") != std::string::npos;
 }
 
-// The screens that still make the common frame by hand; a screen moved onto CFramedScreen leaves
-// the list.
-const std::set<std::string> kFrameMadeByHand = {
-    "game/script/alliance/ui_alliance_activity.h",
-    "game/script/alliance/ui_alliance_main.cpp",
-    "game/script/backpack/ui_resource_item.cpp",
-    "game/script/building/speed_up_screens.h",
-    "game/script/chat/ui_chat_main.cpp",
-    "game/script/chat/ui_chat_share_select_channel.cpp",
-    "game/script/expression/ui_chat_down_expression.cpp",
-    "game/script/hero/ui_hero_details.cpp",
-    "game/script/hero/ui_hero_exp_item.cpp",
-    "game/script/hero/ui_hero_main.cpp",
-    "game/script/mail/ui_mail_main.cpp",
-    "game/script/pve/ui_pve_stage.cpp",
-    "game/script/ui_player_tili.cpp",
-    "game/script/ui_points_activity.cpp",
-};
+// The tab types of a text other than the side-tab module's own (CSideTabRow and the bar's
+// parts), as "file: Type": a struct or class named for a tab (not a table, not an enum of tabs).
+std::vector<std::string> TabTypes(const std::string& file, const std::string& text) {
+  if (file == "game/script/common/common_side_tab.h" || file == "game/script/common/common_tab_mgr.h") return {};
+  static const std::regex kTabType(R"re(\b(enum\s+)?(?:class|struct)\s+(\w*Tab(?!le)\w*)\s*(?:final\s*)?(?::[^;{]*)?\{)re");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kTabType); it != std::sregex_iterator(); ++it)
+    if (!(*it)[1].matched) out.push_back(file + ": " + (*it)[2].str());
+  return out;
+}
+
+// The skeleton lines of a header that a declaration macro declares, as "file: Class" or "file:
+// line": the scene constructor of a piece that names its layout in PREFAB_PIECE
+// (PREFAB_SCENE_PIECE) and a screen's show and hide overrides (SCREEN_SHOW_HIDE).
+std::vector<std::string> SkeletonWrittenOut(const std::string& file, const std::string& text) {
+  static const std::regex kLoadedPiece(R"re(^\s*PREFAB_PIECE\((\w+), "[^"]*"\)\s*$)re");
+  static const std::regex kPartEnd(R"re(^\s*(public|protected|private):|^\};)re");
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line, piece;
+  int number = 0, show_at = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::smatch m;
+    if (std::regex_match(line, m, kLoadedPiece)) {
+      piece = m[1];
+    } else if (!piece.empty() && std::regex_search(line, kPartEnd)) {
+      piece.clear();
+    } else if (!piece.empty() && line.find("explicit " + piece + "(engine::Scene* scene);") != std::string::npos) {
+      out.push_back(file + ": " + piece);
+      piece.clear();
+    }
+    if (line == "  void VirtualHide() override;" && show_at == number - 1) out.push_back(file + ": " + std::to_string(show_at));
+    if (line == "  void VirtualShow() override;") show_at = number;
+  }
+  return out;
+}
+
+// What a check finds in every file of the game.
+std::vector<std::string> FoundInTheGame(std::vector<std::string> (*check)(const std::string& file,
+                                                                         const std::string& text)) {
+  std::vector<std::string> out;
+  for (const auto& [file, text] : GameFiles())
+    for (std::string& b : check(file, text)) out.push_back(std::move(b));
+  return out;
+}
 
 TEST(ScreenDeclarations, NoClassWritesItsOwnNameIntoItsTypeName) {
-  std::vector<std::string> bad;
-  for (const auto& [file, text] : GameFiles())
-    for (std::string& b : HandWrittenTypeNames(file, text)) bad.push_back(std::move(b));
-  EXPECT_THAT(bad, IsEmpty()) << "declare it with PREFAB_TYPE, PREFAB_PIECE or PREFAB_SCREEN";
+  EXPECT_THAT(FoundInTheGame(&HandWrittenTypeNames), IsEmpty()) << "declare it with PREFAB_TYPE, PREFAB_PIECE or PREFAB_SCREEN";
 }
 
 TEST(ScreenDeclarations, NoModuleWritesOutTheRegistrationOfItsScreens) {
-  std::vector<std::string> bad;
-  for (const auto& [file, text] : GameFiles())
-    for (std::string& b : HandWrittenScreenModules(file, text)) bad.push_back(std::move(b));
-  EXPECT_THAT(bad, IsEmpty()) << "declare it with SCREEN_MODULE_SETUP";
+  EXPECT_THAT(FoundInTheGame(&HandWrittenScreenModules), IsEmpty()) << "declare it with SCREEN_MODULE_SETUP";
 }
 
-TEST(ScreenDeclarations, OnlyTheListedScreensMakeTheCommonFrameByHand) {
-  std::vector<std::string> unlisted, stale;
-  std::set<std::string> seen;
-  for (const auto& [file, text] : GameFiles()) {
-    if (file == "game/script/common/common_prefab.cpp" || !MakesTheFrameByHand(text)) continue;  // the base's home
-    seen.insert(file);
-    if (!kFrameMadeByHand.count(file)) unlisted.push_back(file);
-  }
-  for (const std::string& file : kFrameMadeByHand)
-    if (!seen.count(file)) stale.push_back(file);
-  EXPECT_THAT(unlisted, IsEmpty()) << "a screen over the common frame derives from CFramedScreen and calls MakeFrame";
-  EXPECT_THAT(stale, IsEmpty()) << "no longer makes the frame by hand: leaves the list";
+TEST(ScreenDeclarations, NoHeaderWritesOutWhatADeclarationMacroDeclares) {
+  EXPECT_THAT(FoundInTheGame(&SkeletonWrittenOut), IsEmpty())
+      << "declare a loaded piece with PREFAB_SCENE_PIECE, a screen's show and hide with SCREEN_SHOW_HIDE";
+}
+
+TEST(ScreenDeclarations, NoScreenMakesTheCommonFrameByHand) {
+  std::vector<std::string> bad;
+  for (const auto& [file, text] : GameFiles())
+    if (file != "game/script/common/common_prefab.cpp" && MakesTheFrameByHand(text)) bad.push_back(file);  // the base's home
+  EXPECT_THAT(bad, IsEmpty()) << "a screen over the common frame derives from CFramedScreen and calls MakeFrame";
+}
+
+TEST(ScreenDeclarations, NoScreenDeclaresATabTypeOfItsOwn) {
+  EXPECT_THAT(FoundInTheGame(&TabTypes), IsEmpty()) << "a tab table is an array of CSideTabRow (page and open function by name included)";
 }
 
 TEST(ScreenDeclarationChecks, AHandWrittenTypeNameCountsOnlyWhenItIsTheClassName) {
@@ -160,6 +183,59 @@ void Init() {
 SCREEN_MODULE_SETUP(ui_declared, CDeclaredUI)
 )";
   EXPECT_THAT(HandWrittenScreenModules("a.cpp", text), ElementsAre("a.cpp: ui_one", "a.cpp: ui_two"));
+}
+
+TEST(ScreenDeclarationChecks, ASkeletonCountsOnlyWhereTheMacroWouldDeclareTheSame) {
+  const std::string text = R"(class CLoaded : public CPrefabGui {
+  PREFAB_PIECE(CLoaded, "/gui/a.gui")
+  static constexpr int kRows = 3;
+  explicit CLoaded(engine::Scene* scene);
+};
+class CNamed : public CPrefabGui {
+  PREFAB_PIECE(CNamed, "/gui/b.gui")
+  CNamed(engine::Scene* scene, std::string name);
+};
+class CRow : public CPrefabGui {
+  PREFAB_PIECE(CRow)
+  explicit CRow(engine::Scene* scene);
+};
+class CLater : public CPrefabGui {
+  PREFAB_PIECE(CLater, "/gui/c.gui")
+
+ protected:
+  explicit CLater(engine::Scene* scene);
+};
+class CScreen : public CFramedScreen {
+ protected:
+  void VirtualShow() override;
+  void VirtualHide() override;
+};
+class COnlyShow : public CFramedScreen {
+ protected:
+  void VirtualShow() override;
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  void VirtualHide() override;
+};
+)";
+  EXPECT_THAT(SkeletonWrittenOut("a.h", text), ElementsAre("a.h: CLoaded", "a.h: 22"));
+}
+
+TEST(ScreenDeclarationChecks, ATypeNamedForATabCountsAndATableDoesNot) {
+  const std::string text = R"(
+struct AllianceTab {
+  int tab_id = 0;
+};
+struct SHeroDetailsTabInfo { int id; };
+class CTabStrip final : public CPrefabGui {};
+struct VanoTimeTable {};
+enum class EHeroTabType : int { HeroList = 1 };
+class CSandtableTablePrefab final : public CPrefabGui {};
+struct CSideTabRow;
+const CSideTabRow kTabs[] = {{.key = 1}};
+)";
+  EXPECT_THAT(TabTypes("game/script/a.h", text),
+              ElementsAre("game/script/a.h: AllianceTab", "game/script/a.h: SHeroDetailsTabInfo", "game/script/a.h: CTabStrip"));
+  EXPECT_THAT(TabTypes("game/script/common/common_side_tab.h", text), IsEmpty()) << "the tab row's own home";
 }
 
 TEST(ScreenDeclarationChecks, AFrameMadeThroughTheBaseIsNotMadeByHand) {

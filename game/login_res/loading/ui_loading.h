@@ -61,8 +61,7 @@ class CLoadingPrefab final : public CLoadingPieceGui {
 #define PREFAB_CONTROLS_CLoadingBackGroundPrefab(ONE, ARRAY) \
   ONE(img_name, Image, 0)
 class CLoadingBackGroundPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CLoadingBackGroundPrefab, "/gui/back_ground_loading.gui")
-  explicit CLoadingBackGroundPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CLoadingBackGroundPrefab, "/gui/back_ground_loading.gui")
 
  protected:
   void VirtualShowed() override;
@@ -91,8 +90,7 @@ class CLoadingUI final : public CUIBaseController {
   // Opens only on a loader's begin; a covered screen coming back brings it back only while its
   // load still shows.
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 
  private:

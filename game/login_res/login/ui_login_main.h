@@ -15,8 +15,7 @@ void g_fnLoginWideScreen(engine::Layout* layout);
 #define PREFAB_CONTROLS_CBackGroundPrefabGui(ONE, ARRAY) \
   ONE(img_logo, Image, 0)
 class CBackGroundPrefabGui final : public CPrefabGui {
-  PREFAB_PIECE(CBackGroundPrefabGui, "/gui/back_ground_loading.gui")
-  explicit CBackGroundPrefabGui(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBackGroundPrefabGui, "/gui/back_ground_loading.gui")
 
  protected:
   void VirtualShowed() override;
@@ -29,11 +28,10 @@ class CBackGroundPrefabGui final : public CPrefabGui {
   ONE(lb_3rd, Label, 4)                              \
   ONE(img_3rd_logo, Image, 5)
 class CLoginMainPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CLoginMainPrefab, "/gui/login_main_1.gui")
+  PREFAB_SCENE_PIECE(CLoginMainPrefab, "/gui/login_main_1.gui")
   static constexpr const char* kGooglePlayLogo = "/image/gui_2/denglu_button_4_1.png";
   static constexpr const char* kGameCenterLogo = "/image/gui_2/denglu_button_4_2.png";
 
-  explicit CLoginMainPrefab(engine::Scene* scene);
   void OnRefresh();
   void EnterGameSever();
   void On3rdLoginClick();
@@ -52,8 +50,7 @@ class CLoginMainUI final : public CUIBaseController {
   void EventEscMsg(const engine::EventArgs& args);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_login_main)

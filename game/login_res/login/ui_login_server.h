@@ -83,8 +83,7 @@ class CLoginServerUI final : public CUIBaseController {
   CLoginServerPrefab* panel() const { return panel_.get(); }
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 
  private:

@@ -82,9 +82,7 @@ class CRechargeActivityUI final : public CFramedScreen {
   engine::TimerId countdown_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   void NothingLive();
@@ -97,10 +95,9 @@ class CRechargeActivityUI final : public CFramedScreen {
   ONE(btn_toggle, Button, 4)                                           \
   ONE(lb_toggle, Label, 5)
 class CRechargeActivityDiamondTipnPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CRechargeActivityDiamondTipnPrefab, "/gui/activity_libao_goumai_tip.gui")
+  PREFAB_SCENE_PIECE(CRechargeActivityDiamondTipnPrefab, "/gui/activity_libao_goumai_tip.gui")
   static constexpr const char* kOn = "/image/gui_2/xuanzhong_002.png";
   static constexpr const char* kOff = "/image/gui_2/xuanzhong_001.png";
-  explicit CRechargeActivityDiamondTipnPrefab(engine::Scene* scene);
   void Init(int32_t kind, int32_t chest, int64_t price);
   void Refresh();
 

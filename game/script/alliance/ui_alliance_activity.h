@@ -258,32 +258,24 @@ class CAllianceActRewardFinishPrefab : public CAllianceActRewardItemUnlockPrefab
 // The small screens: a frame of type None whose close raises the screen's close event, and the
 // content. The open event fills the content first.
 template <class Content>
-class CAllianceActSmallUI : public CUIBaseController {
+class CAllianceActSmallUI : public CFramedScreen {
  public:
-  explicit CAllianceActSmallUI(std::string name) : CUIBaseController(std::move(name)) {
+  explicit CAllianceActSmallUI(std::string name) : CFramedScreen(std::move(name)) {
     unique_no_manage = true;
-    ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                              CVanoCommonBgPrefab::TabSelectedFn{},
-                                              [] { Raise(Content::kCloseEvent); });
-    ui_main = CreatePrefab<Content>(gui_scene);
+    MakeFrame({.kind = EBgPrefabType::None, .close = Raising(Content::kCloseEvent)});
+    ui_main = CreateFramed<Content>(gui_scene);
     SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
       ui_main->Init(args.i);
       Init();
     });
     SetEventCallback(Content::kCloseEvent, [this](const engine::EventArgs&) { Close(); }, false);
   }
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   Content* ui_main = nullptr;
 
  protected:
   void VirtualShow() override {
-    ui_bg->Visible(true, true);
-    ui_main->Visible(true, true);
+    ShowFrame();
     ui_main->Shown();
-  }
-  void VirtualHide() override {
-    ui_main->Visible(false);
-    ui_bg->Visible(false);
   }
 };
 
@@ -301,11 +293,10 @@ class CAllianceActItemPrefab : public CPrefabGui {
   ONE(scl_text, ScrollList, 2)                            \
   ONE(btn_confirm, Button, 3)
 class CAllianceActTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceActTipPrefab, "/gui/activity_alliance_tip04.gui")
+  PREFAB_SCENE_PIECE(CAllianceActTipPrefab, "/gui/activity_alliance_tip04.gui")
   static constexpr const char* kRowLayout = "/gui/activity_alliance_tip04_1.gui";
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_TIP_CLOSE;
-  explicit CAllianceActTipPrefab(engine::Scene* scene);
   void Init(int32_t) {}
   void Shown();
 };
@@ -320,10 +311,9 @@ class CAllianceActTipPrefab : public CPrefabGui {
   ONE(btn_confirm, Button, 7)                                     \
   ONE(btn_cancel, Button, 8)
 class CAllianceActPickConfirmPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceActPickConfirmPrefab, "/gui/activity_alliance_tip01.gui")
+  PREFAB_SCENE_PIECE(CAllianceActPickConfirmPrefab, "/gui/activity_alliance_tip01.gui")
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_PICK_CONFIRM_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_PICK_CONFIRM_CLOSE;
-  explicit CAllianceActPickConfirmPrefab(engine::Scene* scene);
   void Init(int32_t index);
   void Shown() {}
   int32_t id = 0;
@@ -336,10 +326,9 @@ class CAllianceActPickConfirmPrefab : public CPrefabGui {
   ONE(btn_confirm, Button, 4)                                      \
   ONE(btn_cancel, Button, 5)
 class CAllianceActAbortConfirmPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceActAbortConfirmPrefab, "/gui/activity_alliance_tip03.gui")
+  PREFAB_SCENE_PIECE(CAllianceActAbortConfirmPrefab, "/gui/activity_alliance_tip03.gui")
   static constexpr int kOpenEvent = EVTID::ALLIANCE_ACT_ABORT_CONFIRM_OPEN;
   static constexpr int kCloseEvent = EVTID::ALLIANCE_ACT_ABORT_CONFIRM_CLOSE;
-  explicit CAllianceActAbortConfirmPrefab(engine::Scene* scene);
   void Init(int32_t index);
   void Shown() {}
   int32_t id = 0;

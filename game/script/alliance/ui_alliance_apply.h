@@ -40,8 +40,7 @@ class CAllianceApplyListItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceApplyListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceApplyListPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceApplyListPrefab, "/gui/alliance_shenqing.gui")
-  explicit CAllianceApplyListPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceApplyListPrefab, "/gui/alliance_shenqing.gui")
   // The manager's list sorted newest first, one row each.
   void Build();
 

@@ -61,8 +61,7 @@ class CAllianceAssistOtherPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 6)                            \
   ONE(lb_gold, Label, 7)
 class CAllianceAssistPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceAssistPrefab, "/gui/alliance_xiezhu.gui")
-  explicit CAllianceAssistPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceAssistPrefab, "/gui/alliance_xiezhu.gui")
   void Setup();
   void Fill();
 

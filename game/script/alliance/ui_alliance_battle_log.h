@@ -48,8 +48,7 @@ class CAllianceBattleLogItemPrefab final : public CPrefabGui {
   ONE(lb_enemy_title, Label, 1)                              \
   ONE(scl_list, ScrollList, 2)
 class CAllianceBattleLogPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CAllianceBattleLogPrefab, "/gui/alliance_war_jilu.gui")
-  explicit CAllianceBattleLogPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceBattleLogPrefab, "/gui/alliance_war_jilu.gui")
   void UpdateData();
 
  protected:
@@ -94,8 +93,7 @@ class CAllianceBattleLogCorpsInfoPrefab final : public CMailBattleReportCorpsInf
   ONE(btn_share, Button, 1)                                        \
   ONE(scl_list, ScrollList, 2)
 class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButtonPrefab {
-  PREFAB_PIECE(CAllianceBattleLogDetailPrefab, "/gui/alliance_war_xiangqing.gui")
-  explicit CAllianceBattleLogDetailPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceBattleLogDetailPrefab, "/gui/alliance_war_xiangqing.gui")
   void SetLogData(const std::string& report_id);
   void Refresh();
   // Shares the battle with its link to the alliance replay list; nothing when it cannot be shared.

@@ -53,8 +53,7 @@ bool g_fnAllianceRequirementValid(std::string_view text);
   ONE(btn_dismiss, Button, 8)                                 \
   ONE(btn_create, Button, 9)
 class CAllianceChangeInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceChangeInfoPrefab, "/gui/alliance_create.gui")
-  explicit CAllianceChangeInfoPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceChangeInfoPrefab, "/gui/alliance_create.gui")
 
   // False (with the console line) for a mode that is neither Create nor Edit.
   void Open(int mode);
@@ -104,9 +103,8 @@ class CAllianceLangItemPrefab : public CPrefabGui {
   ONE(scl_left, ScrollList, 1)                              \
   ONE(scl_right, ScrollList, 2)
 class CAllianceLanguagePrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceLanguagePrefab, "/gui/alliance_create_language.gui")
+  PREFAB_SCENE_PIECE(CAllianceLanguagePrefab, "/gui/alliance_create_language.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_create_language_item.gui";
-  explicit CAllianceLanguagePrefab(engine::Scene* scene);
   // (Id, ShowName) of every language row, by Id.
   std::vector<std::pair<int64_t, std::string>> languages;
 

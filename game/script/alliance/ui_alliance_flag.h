@@ -27,8 +27,7 @@ namespace game {
   ONE(btn_bg_next, Button, 9)                           \
   ONE(btn_done, Button, 12)
 class CAllianceFlagPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceFlagPrefab, "/gui/alliance_create_icon.gui")
-  explicit CAllianceFlagPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceFlagPrefab, "/gui/alliance_create_icon.gui")
 
   void SetFlag(int64_t flag_id);
   void Draw();

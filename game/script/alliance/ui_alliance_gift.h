@@ -40,9 +40,8 @@ class CAllianceGiftItemPrefab : public CPrefabGui {
   ONE(scl_gifts, ScrollList, 13)                            \
   ONE(img_top, Image, 50)
 class CAllianceGiftMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceGiftMainPrefab, "/gui/alliance_gift.gui")
+  PREFAB_SCENE_PIECE(CAllianceGiftMainPrefab, "/gui/alliance_gift.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_item.gui";
-  explicit CAllianceGiftMainPrefab(engine::Scene* scene);
 
   void InitContent();
   void Refresh();
@@ -61,9 +60,7 @@ class CAllianceGiftUI final : public CFramedScreen {
   engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 #define PREFAB_CONTROLS_CAllianceCanGetGiftItemPrefab(ONE, ARRAY) \
@@ -86,9 +83,8 @@ class CAllianceCanGetGiftItemPrefab : public CPrefabGui {
   ONE(img_bg_1, Image, 3)                                      \
   ONE(img_bg_2, Image, 4)
 class CAllianceGiftDetailsPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceGiftDetailsPrefab, "/gui/alliance_gift_tip02.gui")
+  PREFAB_SCENE_PIECE(CAllianceGiftDetailsPrefab, "/gui/alliance_gift_tip02.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_tip02_1.gui";
-  explicit CAllianceGiftDetailsPrefab(engine::Scene* scene);
   void Fill(int32_t level);
   double layout_list_height = 0, layout_bg_1_height = 0, layout_bg_2_height = 0;
 };
@@ -99,8 +95,7 @@ class CAllianceGiftDetailsUI final : public CPiecePopupUI<CAllianceGiftDetailsPr
 
 #define PREFAB_CONTROLS_CAllianceGiftDetailsTipPrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
 class CAllianceGiftDetailsTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceGiftDetailsTipPrefab, "/gui/alliance_gift_tip01.gui")
-  explicit CAllianceGiftDetailsTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceGiftDetailsTipPrefab, "/gui/alliance_gift_tip01.gui")
   void Refresh();
 
  protected:
@@ -112,9 +107,7 @@ class CAllianceGiftTipUI final : public CPiecePopupUI<CAllianceGiftDetailsTipPre
   engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_alliance_gift)

@@ -103,8 +103,7 @@ class CAllianceInfoUI final : public CUIBaseController {
   CAllianceInfoPrefab_Self* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 class CAllianceOtherInfoUI final : public CUIBaseController {
@@ -113,8 +112,7 @@ class CAllianceOtherInfoUI final : public CUIBaseController {
   CAllianceInfoPrefab_Other* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_alliance_info)

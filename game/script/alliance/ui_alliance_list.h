@@ -50,9 +50,8 @@ class CAllianceListItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 200)                        \
   ONE(btn_create, Button, 1)
 class CAllianceListPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceListPrefab, "/gui/alliance_01.gui")
+  PREFAB_SCENE_PIECE(CAllianceListPrefab, "/gui/alliance_01.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_01_item.gui";
-  explicit CAllianceListPrefab(engine::Scene* scene);
 
  protected:
   void VirtualShowed() override;

@@ -26,36 +26,38 @@ ECorner AllianceCorner() {
   args.leave_out_news = true;
   return Corner(ECornerType::Alliance, args);
 }
-bool AllianceAny() { return AllianceCorner() != ECorner::None; }
-bool AlliancePoint() { return AllianceCorner() == ECorner::RedPoint; }
-bool AllianceNew() { return AllianceCorner() == ECorner::New; }
-bool WarAny() { return Corner(ECornerType::WarAttack) != ECorner::None || Corner(ECornerType::WarDefense) != ECorner::None; }
-bool WarPoint() {
-  return Corner(ECornerType::WarAttack) == ECorner::RedPoint || Corner(ECornerType::WarDefense) == ECorner::RedPoint;
+// A red point of either side wins over a new mark of either.
+ECorner WarCorner() {
+  const ECorner attack = Corner(ECornerType::WarAttack), defense = Corner(ECornerType::WarDefense);
+  if (attack == ECorner::RedPoint || defense == ECorner::RedPoint) return ECorner::RedPoint;
+  if (attack == ECorner::New || defense == ECorner::New) return ECorner::New;
+  return ECorner::None;
 }
-bool WarNew() { return Corner(ECornerType::WarAttack) == ECorner::New || Corner(ECornerType::WarDefense) == ECorner::New; }
-bool RelationAny() { return Corner(ECornerType::Relation) != ECorner::None; }
-bool RelationPoint() { return Corner(ECornerType::Relation) == ECorner::RedPoint; }
-bool RelationNew() { return Corner(ECornerType::Relation) == ECorner::New; }
+ECorner RelationCorner() { return Corner(ECornerType::Relation); }
 
-constexpr std::string_view kInfoOn = "/image/gui_2/button_2_jichuxinxi_1.png";
-constexpr std::string_view kInfoOff = "/image/gui_2/button_2_jichuxinxi_0.png";
-constexpr std::string_view kMemberOn = "/image/gui_2/button_2_chengyuanxinxi_1.png";
-constexpr std::string_view kMemberOff = "/image/gui_2/button_2_chengyuanxinxi_0.png";
+constexpr const char* kInfoOn = "/image/gui_2/button_2_jichuxinxi_1.png";
+constexpr const char* kInfoOff = "/image/gui_2/button_2_jichuxinxi_0.png";
+constexpr const char* kMemberOn = "/image/gui_2/button_2_chengyuanxinxi_1.png";
+constexpr const char* kMemberOff = "/image/gui_2/button_2_chengyuanxinxi_0.png";
 
 // The row position equals the tab id.
-constexpr AllianceTab kOwnTabs[] = {
-    {1, "CAllianceInfoUI", "CAllianceInfoUI_Open", kInfoOff, kInfoOn, "alliance_title", &AllianceAny, &AlliancePoint,
-     &AllianceNew},
-    {2, "CAllianceMemberListUI", "CAllianceMemberListUI_Open", kMemberOff, kMemberOn, "alliance_title"},
-    {3, "CAllianceWarUI", "CAllianceWarUI_Open", "/image/gui_2/button_2_lianmengzhan2.png",
-     "/image/gui_2/button_2_lianmengzhan1.png", "alliance_war_title", &WarAny, &WarPoint, &WarNew},
-    {4, "CAllianceRelationUI", "CAllianceRelationUI_Open", "/image/gui_2/button_2_waijiao2.png",
-     "/image/gui_2/button_2_waijiao1.png", "alliance_relation_title", &RelationAny, &RelationPoint, &RelationNew},
+constexpr CSideTabRow kOwnTabs[] = {
+    {.key = 1, .selected_img = kInfoOn, .unselected_img = kInfoOff, .title_key = "alliance_title",
+     .badge = &AllianceCorner, .page = "CAllianceInfoUI", .open_func = "CAllianceInfoUI_Open"},
+    {.key = 2, .selected_img = kMemberOn, .unselected_img = kMemberOff, .title_key = "alliance_title",
+     .page = "CAllianceMemberListUI", .open_func = "CAllianceMemberListUI_Open"},
+    {.key = 3, .selected_img = "/image/gui_2/button_2_lianmengzhan1.png",
+     .unselected_img = "/image/gui_2/button_2_lianmengzhan2.png", .title_key = "alliance_war_title",
+     .badge = &WarCorner, .page = "CAllianceWarUI", .open_func = "CAllianceWarUI_Open"},
+    {.key = 4, .selected_img = "/image/gui_2/button_2_waijiao1.png",
+     .unselected_img = "/image/gui_2/button_2_waijiao2.png", .title_key = "alliance_relation_title",
+     .badge = &RelationCorner, .page = "CAllianceRelationUI", .open_func = "CAllianceRelationUI_Open"},
 };
-constexpr AllianceTab kOtherTabs[] = {
-    {1, "CAllianceOtherInfoUI", "CAllianceOtherInfoUI_Open", kInfoOff, kInfoOn, "alliance_title"},
-    {2, "CAllianceMemberListUI", "CAllianceMemberListUI_Open", kMemberOff, kMemberOn, "alliance_title"},
+constexpr CSideTabRow kOtherTabs[] = {
+    {.key = 1, .selected_img = kInfoOn, .unselected_img = kInfoOff, .title_key = "alliance_title",
+     .page = "CAllianceOtherInfoUI", .open_func = "CAllianceOtherInfoUI_Open"},
+    {.key = 2, .selected_img = kMemberOn, .unselected_img = kMemberOff, .title_key = "alliance_title",
+     .page = "CAllianceMemberListUI", .open_func = "CAllianceMemberListUI_Open"},
 };
 
 template <class Page>
@@ -79,8 +81,6 @@ constexpr PageFunction kPageFunctions[] = {
     {"CAllianceRelationUI", "CAllianceRelationUI_Open", &Call<CAllianceRelationUI>},
 };
 
-bool Test(bool (*fn)()) { return fn && fn(); }
-
 }  // namespace
 
 bool g_fnCallAllianceTabPage(std::string_view class_name, std::string_view open_func, CUIBaseController& page,
@@ -90,46 +90,44 @@ bool g_fnCallAllianceTabPage(std::string_view class_name, std::string_view open_
   return false;
 }
 
-CAllianceMainUI::CAllianceMainUI(std::string name) : CUIBaseController(std::move(name)) {
+CAllianceMainUI::CAllianceMainUI(std::string name) : CFramedScreen(std::move(name)) {
   SetEventCallback(EVTID::ALLIANCE_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-  alliance_main_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_type) return;
-        CUIManage::Singleton().CleanSubList();
-        OpenSubPage(static_cast<int>(key.AsInt()));
-      },
-      [] { CUIManage::Singleton().CloseStack(); }, [] { CUIManage::Singleton().Return(); });
-  alliance_main_bg->Visible(false);
+  alliance_main_bg = MakeFrame({.kind = EBgPrefabType::Big,
+                                .close = CloseStack(),
+                                .back = ReturnBack(),
+                                .on_tab =
+                                    [this](const ValueKey& key) {
+                                      if (!key.IsInt() || static_cast<int>(key.AsInt()) == tab_type) return;
+                                      CUIManage::Singleton().CleanSubList();
+                                      OpenSubPage(static_cast<int>(key.AsInt()));
+                                    },
+                                .back_shown = BackButton::WhileReturnable,
+                                .hidden = true});
 }
 
-const AllianceTab* CAllianceMainUI::Row(int tab) const {
+const CSideTabRow* CAllianceMainUI::Row(int tab) const {
   if (tab < 1 || static_cast<std::size_t>(tab) > alliance_tabs.size()) return nullptr;
   return &alliance_tabs[static_cast<std::size_t>(tab - 1)];
 }
 
-void CAllianceMainUI::ProcessCorner() {
-  for (const AllianceTab& row : alliance_tabs)
-    alliance_main_bg->SetTabCorner(ValueKey(row.tab_id), Test(row.fn_show_corner), Test(row.fn_show_point),
-                                   Test(row.fn_show_new));
-}
+void CAllianceMainUI::ProcessCorner() { alliance_main_bg->SetTabBadges(alliance_tabs); }
 
 void CAllianceMainUI::OpenSubPage(int tab) {
   ProcessCorner();
   if (tab_type == tab) return;
   tab_type = tab;
-  const AllianceTab* row = Row(tab);
+  const CSideTabRow* row = Row(tab);
   if (!row) return;
   CUIManage& screens = CUIManage::Singleton();
   screens.CleanSubList();
-  alliance_main_bg->SetTabCorner(ValueKey(row->tab_id), false);
-  if (CUIBaseController* page = screens.GetUIController(row->controll_class_name))
-    g_fnCallAllianceTabPage(row->controll_class_name, row->open_func, *page, alliance_uid);
-  alliance_main_bg->SelOneTab(ValueKey(row->tab_id));
-  alliance_main_bg->SetTitle(g_fnStringFormat(row->title_text));
+  alliance_main_bg->SetTabCorner(ValueKey(row->key), false);
+  if (CUIBaseController* page = screens.GetUIController(row->page))
+    g_fnCallAllianceTabPage(row->page, row->open_func, *page, alliance_uid);
+  alliance_main_bg->SelOneTab(ValueKey(row->key));
+  alliance_main_bg->SetTitle(g_fnStringFormat(row->title_key));
 }
 
-void CAllianceMainUI::Open(int tab, std::optional<std::string> uid, std::span<const AllianceTab> tabs) {
+void CAllianceMainUI::Open(int tab, std::optional<std::string> uid, std::span<const CSideTabRow> tabs) {
   tab_type.reset();
   const int wanted = tab == 0 ? 1 : tab;
   alliance_tabs = tabs;
@@ -138,21 +136,13 @@ void CAllianceMainUI::Open(int tab, std::optional<std::string> uid, std::span<co
   OpenSubPage(wanted);
 }
 
-void CAllianceMainUI::VirtualManagerReturnableStateChanged(bool returnable) {
-  alliance_main_bg->ShowBackClick(returnable);
-}
-
 void CAllianceMainUI::VirtualShow() {
-  alliance_main_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
   alliance_main_bg->ClearTab();
-  for (const AllianceTab& row : alliance_tabs)
-    alliance_main_bg->AddOneTab(ValueKey(row.tab_id), std::string(row.front_img), std::string(row.back_img));
+  alliance_main_bg->AddTabs(alliance_tabs);
   ProcessCorner();
   if (tab_type) alliance_main_bg->SelOneTab(ValueKey(*tab_type));
-  alliance_main_bg->Visible(true, true);
+  ShowFrame();
 }
-
-void CAllianceMainUI::VirtualHide() { alliance_main_bg->Visible(false); }
 
 namespace {
 // Whether the event's uid names the player's own alliance (or none at all).

@@ -73,8 +73,7 @@ class CAllianceMemberItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceMemberListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceMemberListPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceMemberListPrefab, "/gui/alliance_chengyuan.gui")
-  explicit CAllianceMemberListPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceMemberListPrefab, "/gui/alliance_chengyuan.gui")
   // Team id (0: the members without a team) to its fold state, kept while the screen lives.
   std::map<uint64_t, int> team_status;
   // Steps 1 to 6: new teams open, then the list anew.
@@ -118,9 +117,8 @@ class CAllianceAppointItemPrefab : public CPrefabGui {
   ONE(rlb_explain, RichLabel, 20)                          \
   ONE(scl_list, ScrollList, 100)
 class CAllianceAppointPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceAppointPrefab, "/gui/alliance_renming_tip.gui")
+  PREFAB_SCENE_PIECE(CAllianceAppointPrefab, "/gui/alliance_renming_tip.gui")
   static constexpr double kRowHeight = 53;
-  explicit CAllianceAppointPrefab(engine::Scene* scene);
   std::string target_role_id;
   int32_t target_position = 0;
   std::string target_name;

@@ -41,9 +41,8 @@ class CAlliancePrivilegeItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 300)                                    \
   ONE(btn_done, Button, 1)
 class CAlliancePrivilegePrefab : public CPrefabGui {
-  PREFAB_PIECE(CAlliancePrivilegePrefab, "/gui/alliance_quanxian.gui")
+  PREFAB_SCENE_PIECE(CAlliancePrivilegePrefab, "/gui/alliance_quanxian.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_quanxian_item.gui";
-  explicit CAlliancePrivilegePrefab(engine::Scene* scene);
 
   CAlliancePrivilegeMgr::Matrix buffer;
   double layout_bg_height = 0, layout_list_height = 0;

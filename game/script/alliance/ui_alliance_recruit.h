@@ -21,8 +21,7 @@ namespace game {
   ONE(lb_send, Label, 103)                                    \
   ONE(btn_close, Button, 0)
 class CAllianceRecruitTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceRecruitTipPrefab, "/gui/alliance_zhaoren_tip.gui")
-  explicit CAllianceRecruitTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceRecruitTipPrefab, "/gui/alliance_zhaoren_tip.gui")
   int cur_sel_channel = 1;
   std::string content;
 

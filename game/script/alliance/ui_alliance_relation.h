@@ -55,8 +55,7 @@ class CAllianceRelationItemPrefab : public CPrefabGui {
   ONE(img_new_hatred, Image, 7)                                 \
   ONE(img_search_bg, Image, 10)
 class CAllianceRelationMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceRelationMainPrefab, "/gui/alliance_waijiao.gui")
-  explicit CAllianceRelationMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceRelationMainPrefab, "/gui/alliance_waijiao.gui")
   EAllianceRelation selected_tab = EAllianceRelation::Friendly;
   bool is_null = true;
   // Shown since the last read report: hiding reports the read time only then.
@@ -74,8 +73,7 @@ class CAllianceRelationMainPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceSearchPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 4)
 class CAllianceSearchPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceSearchPrefab, "/gui/alliance_waijiao_search.gui")
-  explicit CAllianceSearchPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceSearchPrefab, "/gui/alliance_waijiao_search.gui")
   void Fill();
 };
 
@@ -87,8 +85,7 @@ class CAllianceRelationUI final : public CUIBaseController {
   CAllianceSearchPrefab* ui_search = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CAllianceRelationOptionItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
@@ -109,8 +106,7 @@ class CAllianceRelationOptionItemPrefab : public CPrefabGui {
   ONE(img_bg_1, Image, 1)                                             \
   ONE(img_bg_2, Image, 2)
 class CAllianceRelationOptionMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceRelationOptionMainPrefab, "/gui/chat_hu_dong.gui")
-  explicit CAllianceRelationOptionMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceRelationOptionMainPrefab, "/gui/chat_hu_dong.gui")
   std::string alliance_id;
   double at_x = 0, at_y = 0;
 

@@ -57,8 +57,7 @@ class CAllianceTerritoryItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceTerritoryPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceTerritoryPrefab : public CPrefabGui {
-  PREFAB_PIECE(CAllianceTerritoryPrefab, "/gui/alliance_lingdi.gui")
-  explicit CAllianceTerritoryPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceTerritoryPrefab, "/gui/alliance_lingdi.gui")
   void Update(double pos = 0);
 };
 
@@ -67,8 +66,7 @@ class CAllianceTerritoryUI final : public CFramedScreen {
   CAllianceTerritoryPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_alliance_territory)

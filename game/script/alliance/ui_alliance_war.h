@@ -129,8 +129,7 @@ class CAllianceWarItemPrefab final : public CPrefabGui {
   ONE(img_defence_new, Image, 6)                       \
   ONE(btn_battle_log, Button, 10)
 class CAllianceWarPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CAllianceWarPrefab, "/gui/alliance_war.gui")
-  explicit CAllianceWarPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CAllianceWarPrefab, "/gui/alliance_war.gui")
 
   struct Record {
     bool expanded = false;
@@ -169,9 +168,7 @@ class CAllianceWarUI final : public CUIBaseController {
   CAllianceWarPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_alliance_war)

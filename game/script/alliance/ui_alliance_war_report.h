@@ -49,9 +49,8 @@ class CMailAllianceWarInfoResourcePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CAllianceWarScoutReportPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)
 class CAllianceWarScoutReportPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CAllianceWarScoutReportPrefab, "/gui/alliance_zhenchaxinxi.gui")
+  PREFAB_SCENE_PIECE(CAllianceWarScoutReportPrefab, "/gui/alliance_zhenchaxinxi.gui")
   static constexpr const char* kTroopLayout = "/gui/alliance_zhenchaxinxi_item4_2.gui";
-  explicit CAllianceWarScoutReportPrefab(engine::Scene* scene);
   // Nothing forgets the kept report without redrawing.
   void Update(std::shared_ptr<CReportMailMsg> report);
   void Redraw();
@@ -122,8 +121,7 @@ class CEarlyWarningReportUI final : public CFramedScreen {
   bool framed = false;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_alliance_war_report)

@@ -34,10 +34,9 @@ class CRallyMember;
   ONE(btn_time_4, Button, 40)                       \
   ONE(lb_time_4, Label, 41)
 class CAssemblePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CAssemblePrefab, "/gui/alliance_war_jijie_tip.gui")
+  PREFAB_SCENE_PIECE(CAssemblePrefab, "/gui/alliance_war_jijie_tip.gui")
   static constexpr const char* selected_icon = "/image/gui_2/xuanzhong_001.png";
   static constexpr const char* unselected_icon = "/image/gui_2/xuanzhong_002.png";
-  explicit CAssemblePrefab(engine::Scene* scene);
 
   void RefreshInfo();
   void CheckTimeLimit(int index);

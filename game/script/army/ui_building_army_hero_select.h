@@ -111,11 +111,10 @@ class CBuildingArmyHeroSkillGroupPrefab : public CPrefabGui {
   ONE(scl_skill, ScrollList, 19)                                     \
   ONE(scl_group, ScrollList, 20)
 class CBuildingArmyHeroSelectMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingArmyHeroSelectMainPrefab, "/gui/building_zhenrong_tip.gui")
+  PREFAB_SCENE_PIECE(CBuildingArmyHeroSelectMainPrefab, "/gui/building_zhenrong_tip.gui")
   static constexpr const char* kLineLayout = "/gui/building_zhenrong_tip_item3_0.gui";
   static constexpr const char* kSkillLayout = "/gui/building_zhenrong_tip_item2.gui";
   static constexpr const char* kGroupLayout = "/gui/building_zhenrong_tip_item1.gui";
-  explicit CBuildingArmyHeroSelectMainPrefab(engine::Scene* scene);
 
   int64_t hero_id = 0;
   int64_t army_id = 0;
@@ -144,8 +143,7 @@ class CBuildingArmyHeroSelectUI final : public CArmyPickUI<CBuildingArmyHeroSele
 
  protected:
   void VirtualOpen(int64_t hero, int64_t army, int slot) override { ui_main->InitHeroList(hero, army, slot); }
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_building_army_hero_select)

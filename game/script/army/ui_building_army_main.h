@@ -105,11 +105,10 @@ class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
   ONE(img_level_max, Image, 16)                            \
   ONE(btn_reserve_add, Button, 17)
 class CBuildingArmyMainPrefab : public CBuildingBasicsPrefab {
-  PREFAB_PIECE(CBuildingArmyMainPrefab, "/gui/building_zhujunsuo.gui")
+  PREFAB_SCENE_PIECE(CBuildingArmyMainPrefab, "/gui/building_zhujunsuo.gui")
   static constexpr const char* kRowLayout = "/gui/building_zhujunsuo_item_1.gui";
   static constexpr const char* kSlotLayout = "/gui/building_zhujunsuo_item_2.gui";
   static constexpr const char* kUnlockLayout = "/gui/building_zhujunsuo_item_3.gui";
-  explicit CBuildingArmyMainPrefab(engine::Scene* scene);
 
   std::optional<int64_t> is_out;
 

@@ -99,14 +99,13 @@ class CArmyTechPromptPrefab : public CPrefabGui {
   ONE(lb_auto_supply, Label, 27)                         \
   ONE(scl_list, ScrollList, 28)
 class CArmyManageMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CArmyManageMainPrefab, "/gui/building_bingli.gui")
+  PREFAB_SCENE_PIECE(CArmyManageMainPrefab, "/gui/building_bingli.gui")
   static constexpr const char* kSlotLayout = "/gui/building_bingli_item01.gui";
   static constexpr const char* kLineLayout = "/gui/building_bingli_item02.gui";
   static constexpr const char* kTechLayout = "/gui/building_bingli_item03.gui";
   static constexpr const char* kEmptyLayout = "/gui/building_bingli_item04.gui";
   static constexpr const char* kSupplyOn = "/image/gui_2/xuanzhong_001.png";
   static constexpr const char* kSupplyOff = "/image/gui_2/xuanzhong_002.png";
-  explicit CArmyManageMainPrefab(engine::Scene* scene);
 
   int64_t army_id = 0;
   int auto_supply = 0;

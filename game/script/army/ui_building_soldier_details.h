@@ -66,11 +66,10 @@ class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
   ONE(lb_strength_caption, Label, 14)                               \
   ONE(scl_soldier, ScrollList, 15)
 class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingArmySoldierSelectPrefab, "/gui/building_bingzhong_tip.gui")
+  PREFAB_SCENE_PIECE(CBuildingArmySoldierSelectPrefab, "/gui/building_bingzhong_tip.gui")
   static constexpr const char* kCellLayout = "/gui/building_bingzhong_tip_item.gui";
   static constexpr const char* kTechLayout = "/gui/building_bingzhong_tip_item02.gui";
   static constexpr int64_t kMaxLevel = 15;
-  explicit CBuildingArmySoldierSelectPrefab(engine::Scene* scene);
 
   int64_t army_id = 0;
   int slot = 0;

@@ -72,13 +72,11 @@ class CItemMainSclPrefab : public CPrefabGui {
   ONE(btn_sell, Button, 8)                              \
   ONE(btn_hero, Button, 9)
 class CBackPackMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBackPackMainPrefab, "/gui/bag_main.gui")
+  PREFAB_SCENE_PIECE(CBackPackMainPrefab, "/gui/bag_main.gui")
   static constexpr const char* kRowLayout = "/gui/bag_main_item.gui";
   static constexpr const char* kLineLayout = "/gui/bag_main_item03.gui";
   static constexpr int kRowTemplate = 0;
   static constexpr int kLineTemplate = 1;
-
-  explicit CBackPackMainPrefab(engine::Scene* scene);
 
   int type = 0;
   std::map<int, int32_t> arr_select_item_id;  // item type -> selected item id
@@ -106,8 +104,7 @@ class CBackPackMainUI final : public CFramedScreen {
   void CBackPackMainUI_OnUpdate(int32_t item_id);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   // Rebuilds the tabs of the held types and selects the open one.
@@ -125,8 +122,7 @@ class CBackPackOtherMainUI final : public CUIBaseController {
   void CBackPackOtherMainUI_OnChoose(const std::string& id_text);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_back_pack_main)

@@ -29,9 +29,7 @@ namespace game {
   ONE(btn_yes, Button, 13)                                  \
   ONE(btn_no, Button, 14)
 class CBackPackSellItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBackPackSellItemPrefab, "/gui/bag_tip.gui")
-
-  explicit CBackPackSellItemPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBackPackSellItemPrefab, "/gui/bag_tip.gui")
 
   ItemPtr item_info;  // the store's own item, so its count is current
   int64_t item_sell_num = 0;

@@ -1,7 +1,6 @@
 #include "game/script/backpack/ui_resource_item.h"
 
 #include "game/launch_res/common/engine_access.h"
-#include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
@@ -17,11 +16,9 @@ bool IsMainResource(int kind) {
 
 }  // namespace
 
-CResoutceItemUI::CResoutceItemUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::Big_NoTab, std::nullopt,
-                                             CVanoCommonBgPrefab::TabSelectedFn{},
-                                             [] { CUIManage::Singleton().CloseStack(); });
-  resource_item_use = CreatePrefab<CBuildingUseResourceItemMainPrefab>(
+CResoutceItemUI::CResoutceItemUI(std::string name) : CFramedScreen(std::move(name)) {
+  com_bg = MakeFrame({.kind = EBgPrefabType::Big_NoTab, .close = CloseStack(), .title = "resource_item_use"});
+  resource_item_use = CreateFramed<CBuildingUseResourceItemMainPrefab>(
       gui_scene, CBuildingUseResourceItemMainPrefab::Form::ListOnly);
   resource_item_use->Visible(false);
   SetEventCallback(EVTID::RESOURCE_ITEM_OPEN_OPEN, [this](const engine::EventArgs& args) {
@@ -41,15 +38,8 @@ CResoutceItemUI::CResoutceItemUI(std::string name) : CUIBaseController(std::move
 }
 
 void CResoutceItemUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("resource_item_use"));
   resource_item_use->CBuildingUseResourceItemMainPrefab_Update();
-  com_bg->Visible(true, true);
-  resource_item_use->Visible(true, true);
-}
-
-void CResoutceItemUI::VirtualHide() {
-  com_bg->Visible(false);
-  resource_item_use->Visible(false);
+  ShowFrame();
 }
 
 SCREEN_MODULE_SETUP(ui_resource_item, CResoutceItemUI)

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class CResoutceItemUI final : public CUIBaseController {
+class CResoutceItemUI final : public CFramedScreen {
   PREFAB_SCREEN(CResoutceItemUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
@@ -17,7 +17,6 @@ class CResoutceItemUI final : public CUIBaseController {
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_resource_item)

@@ -63,9 +63,8 @@ class CBuffCategoryPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBuffMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CBuffMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuffMainPrefab, "/gui/condition_main.gui")
+  PREFAB_SCENE_PIECE(CBuffMainPrefab, "/gui/condition_main.gui")
   static constexpr const char* kBlockLayout = "/gui/condition_main_item1.gui";
-  explicit CBuffMainPrefab(engine::Scene* scene);
 
   // Rebuilds the blocks; with a focus buff the list scrolls to its row (to the top when it is
   // not listed).
@@ -80,9 +79,7 @@ class CBuffMainUI final : public CFramedScreen {
   engine::TimerId refresh_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   std::optional<int32_t> focus_;

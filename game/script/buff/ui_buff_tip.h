@@ -19,8 +19,7 @@ namespace game {
   ONE(lb_time, Label, 5)                           \
   ONE(btn_icon, Button, 6)
 class CBuffTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuffTipPrefab, "/gui/tip_pve.gui")
-  explicit CBuffTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBuffTipPrefab, "/gui/tip_pve.gui")
 
   void Fill(int32_t buff_id, const std::string& reason);
   // False when the buff's time has run out.

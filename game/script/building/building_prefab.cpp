@@ -254,13 +254,13 @@ void CBuildingUseTipPrefab::DrawItem() {
   img_item->image = pack.GetItemImgById(item_id);
 }
 
-CBuildingUseTipUI::CBuildingUseTipUI(std::string name) : CUIBaseController(std::move(name)) {
+CBuildingUseTipUI::CBuildingUseTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
+  MakeFrame({.kind = EBgPrefabType::None});
 }
 
 void CBuildingUseTipUI::VirtualShow() {
-  if (ui_bg) ui_bg->Visible(true, true);
-  tip_->Visible(true, true);
+  ShowFrame();
   tip_->ShowControls();
   if (timer == -1) timer = CreateTimer(1.0);
 }
@@ -269,8 +269,7 @@ void CBuildingUseTipUI::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
   tip_->HideCountControls();
-  tip_->Visible(false);
-  if (ui_bg) ui_bg->Visible(false);
+  HideFrame();
 }
 
 void CBuildingUseTipUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {

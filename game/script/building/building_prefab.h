@@ -196,21 +196,23 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   void VirtualDrageCtrlProgress(int button_id, double progress_x, double progress_y) override;
 };
 
-// The screen of a quantity tip: a sub-screen over a dimmed backdrop, redrawing its tip every
-// second while shown.
-class CBuildingUseTipUI : public CUIBaseController {
+// The screen of a quantity tip: a sub-screen over a dimmed backdrop (a frame of kind None without
+// buttons), redrawing its tip every second while shown.
+class CBuildingUseTipUI : public CFramedScreen {
  public:
   engine::TimerId timer = -1;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
 
  protected:
   explicit CBuildingUseTipUI(std::string name);
-  // Takes the tip the screen shows (made by the derived constructor).
-  void SetTip(CBuildingUseTipPrefab* tip) { tip_ = tip; }
+  // Makes the tip the screen shows, in front of the backdrop.
+  template <class Tip>
+  Tip* MakeTip() {
+    Tip* tip = CreateFramed<Tip>(gui_scene);
+    tip_ = tip;
+    return tip;
+  }
 
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   CBuildingUseTipPrefab* tip_ = nullptr;
@@ -230,9 +232,7 @@ class CBuildingFramedScreen : public CFramedScreen {
   virtual void Redraw() = 0;
   virtual void Tick() = 0;
 
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 // Stops the building-work channel when the work sound plays there and no screen is left open.

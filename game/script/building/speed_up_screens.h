@@ -138,13 +138,6 @@ class CSpeedUpListUI : public CBuildingFramedScreen {
 class CSpeedUpTipUI : public CBuildingUseTipUI {
  protected:
   CSpeedUpTipUI(std::string name, int open_event, int close_event);
-  template <class Tip>
-  Tip* MakeTip() {
-    Tip* tip = CreatePrefab<Tip>(gui_scene);
-    ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None);
-    SetTip(tip);
-    return tip;
-  }
   // Takes the item and the job an open event names; false leaves the screen as it is.
   virtual bool Take(const engine::EventArgs& args) = 0;
 };

@@ -41,10 +41,8 @@ class CBuildingAdditionTipItemPrefab : public CPlayerStatisticTipItemPrefab {
   ONE(btn_close, Button, 2)                                    \
   ONE(lb_title, Label, 3)
 class CBuildingAdditionTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingAdditionTipPrefab, "/gui/building_zenfutongji_tip.gui")
+  PREFAB_SCENE_PIECE(CBuildingAdditionTipPrefab, "/gui/building_zenfutongji_tip.gui")
   static constexpr const char* kItemLayout = "/gui/building_zenfutongji_tip_item2.gui";
-
-  explicit CBuildingAdditionTipPrefab(engine::Scene* scene);
 
   // The display entries in ascending id order, a title row each time the category changes.
   void CBuildingAdditionTipPrefab_Update();

@@ -39,9 +39,8 @@ class CBuildingBuildItemPrefab : public CPrefabGui {
   ONE(lb_title, Label, 2)                                    \
   ONE(scl_building, ScrollList, 3)
 class CBuildingBuildMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingBuildMainPrefab, "/gui/building_tip.gui")
+  PREFAB_SCENE_PIECE(CBuildingBuildMainPrefab, "/gui/building_tip.gui")
   static constexpr const char* kItemLayout = "/gui/building_tip_item.gui";
-  explicit CBuildingBuildMainPrefab(engine::Scene* scene);
 
   void CBuildingBuildMainPrefab_Init(int32_t slot);
 };

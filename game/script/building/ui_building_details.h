@@ -45,12 +45,11 @@ class CBuildingDetailsItemPrefab : public CPrefabGui {
   ONE(btn_close, Button, 3)                                \
   ONE(lb_desc, Label, 4)
 class CBuildingDetailsPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingDetailsPrefab, "/gui/building_xiangqing_tip.gui")
+  PREFAB_SCENE_PIECE(CBuildingDetailsPrefab, "/gui/building_xiangqing_tip.gui")
   // Row templates by the number of effect columns.
   static constexpr const char* kItemLayouts[] = {"/gui/building_xiangqing_tip_item_2.gui",
                                                  "/gui/building_xiangqing_tip_item_3.gui",
                                                  "/gui/building_xiangqing_tip_item.gui"};
-  explicit CBuildingDetailsPrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
   std::map<int32_t, CBuildingUpgrades> arr_upgrades_info;

@@ -45,10 +45,8 @@ class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
   ONE(btn_addition, Button, 12)                                    \
   ONE(img_max_badge, Image, 13)
 class CBuildingHeadquarterMainPrefab : public CBuildingBasicsPrefab {
-  PREFAB_PIECE(CBuildingHeadquarterMainPrefab, "/gui/building_shengji.gui")
+  PREFAB_SCENE_PIECE(CBuildingHeadquarterMainPrefab, "/gui/building_shengji.gui")
   static constexpr const char* kItemLayout = "/gui/building_shengji_item.gui";
-
-  explicit CBuildingHeadquarterMainPrefab(engine::Scene* scene);
 
   void CBuildingHeadquarterMainPrefab_Init();
   // The arguments are those of the building-update event, or none.

@@ -42,9 +42,7 @@ class CBuildingResLinePrefab : public CBuildingComLinePrefab {
   ONE(lb_output_caption, Label, 16)                             \
   ONE(lb_total_caption, Label, 17)
 class CBuildingResourceMainPrefab : public CBuildingBasicsPrefab {
-  PREFAB_PIECE(CBuildingResourceMainPrefab, "/gui/building_ziyuantian.gui")
-
-  explicit CBuildingResourceMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBuildingResourceMainPrefab, "/gui/building_ziyuantian.gui")
 
   void CBuildingResourceMainPrefab_UpdateAll(BuildingPtr info, std::optional<std::string> gained = std::nullopt,
                                              std::optional<int32_t> kind = std::nullopt,

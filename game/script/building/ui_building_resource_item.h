@@ -95,8 +95,7 @@ class CBuildingResourceItemUseUI final : public CFramedScreen {
   CBuildingResUseTipPrefab* ui_res_tip = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_building_resource_item)

@@ -94,11 +94,10 @@ class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
   ONE(lb_desc, Label, 17)                                     \
   ONE(lb_development, Label, 18)
 class CBuildingComUpgradePrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuildingComUpgradePrefab, "/gui/building_upgrade.gui")
+  PREFAB_SCENE_PIECE(CBuildingComUpgradePrefab, "/gui/building_upgrade.gui")
   static constexpr const char* kCaptionLayout = "/gui/building_upgrade_item01.gui";
   static constexpr const char* kRequireLayout = "/gui/building_upgrade_item02.gui";
   static constexpr const char* kLineLayout = "/gui/building_upgrade_item03.gui";
-  explicit CBuildingComUpgradePrefab(engine::Scene* scene);
 
   BuildingPtr building_info;
   std::optional<int> cur_expedite_building_idx;

@@ -23,9 +23,7 @@ std::optional<CGotoBuildingTarget> g_fnGotoBuildingTarget(int64_t building_kind)
   ONE(lb_title, Label, 3)                                  \
   ONE(lb_desc, Label, 4)
 class CGotoBuildingTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CGotoBuildingTipPrefab, "/gui/hero_tip.gui")
-
-  explicit CGotoBuildingTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CGotoBuildingTipPrefab, "/gui/hero_tip.gui")
 
   int32_t building_id = 0;
   std::optional<int32_t> postion;

@@ -50,8 +50,7 @@ class CTranslateMgr {
 // The hidden rich label that splits texts into sections.
 #define PREFAB_CONTROLS_CTransalteRlbPrefab(ONE, ARRAY) ONE(rlb, RichLabel, 1)
 class CTransalteRlbPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTransalteRlbPrefab, "/gui/translate_rlb.gui")
-  explicit CTransalteRlbPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTransalteRlbPrefab, "/gui/translate_rlb.gui")
 };
 
 class CTranslateRlbUI final : public CUIHiddenController {

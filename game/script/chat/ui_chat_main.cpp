@@ -363,16 +363,14 @@ void CChatMainPrefab::UpdateChatBoxButton() {
 
 // ---------------------------------------------------------------- screen
 
-CChatMainUI::CChatMainUI(std::string name) : CUIBaseController(std::move(name)) {
+CChatMainUI::CChatMainUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::CHAT_MAIN_CLOSE); });
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::CHAT_MAIN_CLOSE), .hidden = true});
+  // The messages are made over the input bar they use, and show behind it.
   ui_down = CreatePrefab<CChatMainDownPrefab>(gui_scene);
   ui_main = CreatePrefab<CChatMainPrefab>(gui_scene, ui_down);
-  ui_bg->Visible(false);
-  ui_down->Visible(false);
-  ui_main->Visible(false);
+  AddFramed(ui_main);
+  AddFramed(ui_down);
   SetEventCallback(EVTID::CHAT_MAIN_OPEN, [this](const engine::EventArgs& a) {
     if (!a.Text(1).empty()) ui_main->SetInputText(a.Text(1));
     if (!IsShowing()) Init();
@@ -400,18 +398,6 @@ CChatMainUI::CChatMainUI(std::string name) : CUIBaseController(std::move(name)) 
                                                        changed);
   }, false);
   SetEventCallback(EVTID::CHAT_INFO_UPDATE, [this](const engine::EventArgs&) { ui_main->InitAll(); }, false);
-}
-
-void CChatMainUI::VirtualShow() {
-  ui_bg->Visible(true, true);
-  ui_main->Visible(true, true);
-  ui_down->Visible(true, true);
-}
-
-void CChatMainUI::VirtualHide() {
-  ui_down->Visible(false);
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
 }
 
 SCREEN_MODULE_SETUP(ui_chat_main, CChatMainUI)

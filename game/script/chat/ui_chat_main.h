@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/ui_chat_basic.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -50,8 +51,7 @@ class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   ONE(lb_send, Label, 3)                                \
   ONE(btn_expression, Button, 4)
 class CChatMainDownPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
-  explicit CChatMainDownPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
 };
 
 #define PREFAB_CONTROLS_CChatMainPrefab(ONE, ARRAY) \
@@ -107,16 +107,11 @@ class CChatMainPrefab : public CPrefabGui {
   double drag_y_ = 0;
 };
 
-class CChatMainUI final : public CUIBaseController {
+class CChatMainUI final : public CFramedScreen {
   PREFAB_SCREEN(CChatMainUI)
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CChatMainDownPrefab* ui_down = nullptr;
   CChatMainPrefab* ui_main = nullptr;
-
- protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_chat_main)

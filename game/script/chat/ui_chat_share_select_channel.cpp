@@ -50,12 +50,9 @@ void CShareSelectChannelPrefab::VirtualShowed() {
   base_sizes.Fit(*this, scl_list, img_bg1, img_bg2, original_x, original_y);
 }
 
-CShareSelectChannelUI::CShareSelectChannelUI(std::string name) : CUIBaseController(std::move(name)) {
+CShareSelectChannelUI::CShareSelectChannelUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::SHARE_SELECT_CHANNEL_CLOSE); });
-  ui_bg->Visible(false);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::SHARE_SELECT_CHANNEL_CLOSE), .hidden = true});
   SetEventCallback(EVTID::SHARE_SELECT_CHANNEL_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
@@ -91,13 +88,13 @@ void CShareSelectChannelUI::OnShare(const SShareChat& share) {
 bool CShareSelectChannelUI::VirtualInit(const UIContextPtr&) { return ui_main != nullptr; }
 
 void CShareSelectChannelUI::VirtualShow() {
-  ui_bg->Visible(true, true);
+  ShowFrame();
   ui_main->Visible(true, true);
 }
 
 void CShareSelectChannelUI::VirtualHide() {
   if (ui_main) ui_main->Visible(false);
-  ui_bg->Visible(false);
+  HideFrame();
 }
 
 CPrefabGui* CShareSelectChannelUI::VirtualFindPrefab(std::string_view name) {

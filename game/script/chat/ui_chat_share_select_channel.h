@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/chat_msg_mgr.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/utils/gui_layout.h"
 
 namespace game {
@@ -43,7 +44,7 @@ class CShareSelectChannelPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CShareSelectChannelUI final : public CUIBaseController {
+class CShareSelectChannelUI final : public CFramedScreen {
   PREFAB_SCREEN(CShareSelectChannelUI)
   ~CShareSelectChannelUI() override;
 
@@ -51,13 +52,12 @@ class CShareSelectChannelUI final : public CUIBaseController {
   static void SendShare(const SShareChat& share);
   void OnShare(const SShareChat& share);
 
-  CVanoCommonBgPrefab* ui_bg = nullptr;
+  // Made anew for each share.
   std::unique_ptr<CShareSelectChannelPrefab> ui_main;
 
  protected:
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 

@@ -58,10 +58,8 @@ class CCommonDialogItemPrefab : public CPrefabGui {
   ONE(lb_title, Label, 5)                               \
   ONE(scl_content, ScrollList, 6)
 class CCommonDialogPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCommonDialogPrefab, "/gui/common_dialog.gui")
+  PREFAB_SCENE_PIECE(CCommonDialogPrefab, "/gui/common_dialog.gui")
   static constexpr const char* kItemLayout = "/gui/common_dialog_item.gui";
-
-  explicit CCommonDialogPrefab(engine::Scene* scene);
 
   // Builds the dialog from the pending parameters.
   void Init();
@@ -77,8 +75,7 @@ class CCommonDialogUI final : public CCommonPopupUI {
   CCommonDialogPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) override;
 };
 

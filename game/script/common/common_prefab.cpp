@@ -106,25 +106,26 @@ CVanoCommonBgPrefab* CFramedScreen::MakeFrame(Frame frame) {
                                             std::move(frame.close), std::move(frame.back), frame.hide_bg);
   if (frame_hidden_) {
     ui_bg->Visible(false);
-    for (CPrefabGui* piece : framed_) piece->Visible(false);
+    for (const Framed& f : framed_) f.piece->Visible(false);
   }
   return ui_bg;
 }
 
-void CFramedScreen::AddFramed(CPrefabGui* piece) {
+void CFramedScreen::AddFramed(CPrefabGui* piece, Shows shows) {
   if (frame_hidden_) piece->Visible(false);
-  framed_.push_back(piece);
+  framed_.push_back({piece, shows});
 }
 
 void CFramedScreen::ShowFrame() {
   if (title_) ui_bg->SetTitle(g_fnStringFormat(title_));
   ShowBack(CUIManage::Singleton().GetReturnableState());
   ui_bg->Visible(true, true);
-  for (CPrefabGui* piece : framed_) piece->Visible(true, true);
+  for (const Framed& f : framed_)
+    if (f.shows == Shows::WithFrame) f.piece->Visible(true, true);
 }
 
 void CFramedScreen::HideFrame() {
-  for (auto it = framed_.rbegin(); it != framed_.rend(); ++it) (*it)->Visible(false);
+  for (auto it = framed_.rbegin(); it != framed_.rend(); ++it) it->piece->Visible(false);
   ui_bg->Visible(false);
 }
 

@@ -68,8 +68,10 @@ class CVanoCommonBgPrefab : public CPrefabGui, public CCommonSideTabOps {
 // A screen over the common frame. The screen makes the frame (MakeFrame) and the pieces that
 // show with it (CreateFramed) where it lays them; at each show the frame takes its title and,
 // when the frame says so, the back button (always, or while the screen stack can return),
-// then the frame and the pieces show in front in the order made; at each hide the pieces hide in
-// the reverse order, then the frame. A screen with work of its own at showing or hiding
+// then the frame and the pieces show in front in the order taken; at each hide the pieces hide
+// in the reverse order, then the frame. A piece the screen shows itself, under a condition of
+// its own (one page of several), is taken apart (CreateFramedApart): it hides with the frame and
+// shows only when the screen shows it. A screen with work of its own at showing or hiding
 // overrides VirtualShow or VirtualHide and calls ShowFrame or HideFrame there.
 class CFramedScreen : public CUIBaseController {
  public:
@@ -101,6 +103,8 @@ class CFramedScreen : public CUIBaseController {
   using CUIBaseController::CUIBaseController;
   // Makes the frame, once.
   CVanoCommonBgPrefab* MakeFrame(Frame frame);
+  // Whether a framed piece shows with the frame or only when the screen shows it.
+  enum class Shows { WithFrame, Apart };
   // Makes a piece that shows and hides with the frame.
   template <class P, class... A>
   P* CreateFramed(A&&... args) {
@@ -108,8 +112,16 @@ class CFramedScreen : public CUIBaseController {
     AddFramed(piece);
     return piece;
   }
-  // Takes a piece the screen made as one that shows and hides with the frame.
-  void AddFramed(CPrefabGui* piece);
+  // Makes a piece that hides with the frame and shows when the screen shows it.
+  template <class P, class... A>
+  P* CreateFramedApart(A&&... args) {
+    P* piece = CreatePrefab<P>(std::forward<A>(args)...);
+    AddFramed(piece, Shows::Apart);
+    return piece;
+  }
+  // Takes a piece the screen made as one that hides with the frame; the order taken is the
+  // order shown.
+  void AddFramed(CPrefabGui* piece, Shows shows = Shows::WithFrame);
   void ShowFrame();
   void HideFrame();
 
@@ -120,7 +132,11 @@ class CFramedScreen : public CUIBaseController {
  private:
   void ShowBack(bool returnable);
 
-  std::vector<CPrefabGui*> framed_;
+  struct Framed {
+    CPrefabGui* piece;
+    Shows shows;
+  };
+  std::vector<Framed> framed_;
   const char* title_ = nullptr;
   BackButton back_shown_ = BackButton::AsMade;
   bool frame_hidden_ = false;
@@ -272,8 +288,7 @@ class CCommonPopupUI : public CFramedScreen {
     return piece;
   }
 
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void Cover();

@@ -112,6 +112,13 @@ void CCommonSideTabOps::AddTabs(std::span<const CSideTabRow> rows, EBgPrefabTabT
   for (const CSideTabRow& row : rows) AddOneTab(ValueKey(row.key), row.selected_img, row.unselected_img, tmpl);
 }
 
+void CCommonSideTabOps::SetTabBadges(std::span<const CSideTabRow> rows) {
+  for (const CSideTabRow& row : rows) {
+    const ECorner badge = row.badge ? row.badge() : ECorner::None;
+    SetTabCorner(ValueKey(row.key), badge != ECorner::None, badge == ECorner::RedPoint, badge == ECorner::New);
+  }
+}
+
 int CCommonSideTabOps::AddOneTab(const ValueKey& key, const std::string& selected_img,
                                  const std::string& unselected_img, EBgPrefabTabType tmpl) {
   CCommonSideTabMgr* bar = SideTabBar();

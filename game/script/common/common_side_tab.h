@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/radio_box.h"
+#include "game/login_res/common/msgprotoclass/badge_value.h"
 #include "game/login_res/common/value.h"
 #include "game/script/common/common_tab_mgr.h"
 #include "game/script/game_enum.h"
@@ -65,7 +66,8 @@ class CCommonSideTabMgr;
 
 // One row of a screen's tab table: the tab's key and two images, and what the screen keeps with
 // it (its title's text key, the events that open and close its page, its badge, a value of the
-// screen's own such as the item type or mail bucket it lists).
+// screen's own such as the item type or mail bucket it lists, the page it shows by name and the
+// name of the page's open function).
 struct CSideTabRow {
   int key = 0;
   const char* selected_img = "";
@@ -73,8 +75,10 @@ struct CSideTabRow {
   const char* title_key = nullptr;
   int open_event = 0;
   int close_event = 0;
-  bool (*badge)() = nullptr;  // none: no badge
+  ECorner (*badge)() = nullptr;  // none: no badge
   int kind = 0;
+  const char* page = nullptr;
+  const char* open_func = nullptr;
 };
 
 // The side-tab operations, addressed by key, of the bar itself and of a piece that may hold one.
@@ -88,6 +92,9 @@ class CCommonSideTabOps {
                 EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
   // A tab for each row, in order, keyed by the row's key.
   void AddTabs(std::span<const CSideTabRow> rows, EBgPrefabTabType tmpl = EBgPrefabTabType::Normal);
+  // Each row's tab shows the badge its function gives (a red point or a new mark), a row without
+  // one none.
+  void SetTabBadges(std::span<const CSideTabRow> rows);
   void SelOneTab(const ValueKey& key);
   void SetTabCorner(const ValueKey& key, bool show, std::optional<bool> red_dot = std::nullopt,
                     std::optional<bool> is_new = std::nullopt);

@@ -36,9 +36,8 @@ class CItemUseTipItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                        \
   ONE(btn_close, Button, 6)
 class CItemUseTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CItemUseTipPrefab, "/gui/item_use_tip.gui")
+  PREFAB_SCENE_PIECE(CItemUseTipPrefab, "/gui/item_use_tip.gui")
   static constexpr const char* kItemLayout = "/gui/item_use_tip_item.gui";
-  explicit CItemUseTipPrefab(engine::Scene* scene);
 
   // One row per id in the order given, each with the held item or a count-0 one.
   void Refresh();

@@ -21,10 +21,8 @@ namespace game {
   ONE(btn_clear, Button, 22)                               \
   ONE(lb_display, Label, 23)
 class CNumericKeyboardPrefab : public CPrefabGui {
-  PREFAB_PIECE(CNumericKeyboardPrefab, "/gui/alliance_war_xiaojianpan_tip.gui")
+  PREFAB_SCENE_PIECE(CNumericKeyboardPrefab, "/gui/alliance_war_xiaojianpan_tip.gui")
   static constexpr int max_digits_number = 9;
-
-  explicit CNumericKeyboardPrefab(engine::Scene* scene);
 
   int accept_evtid = -1;
   std::optional<std::string> accept_evtname;

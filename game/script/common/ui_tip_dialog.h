@@ -24,9 +24,7 @@ GAME_DECLARE_ENUM(ETipDialogType, ENUM_ETipDialogType)
   ONE(img_bg_outer, Image, 3)                        \
   ONE(img_bg_inner, Image, 4)
 class CTipDialogPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTipDialogPrefab, "/gui/tip_dialog.gui")
-
-  explicit CTipDialogPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTipDialogPrefab, "/gui/tip_dialog.gui")
 
   double desc_w = 0, desc_h = 0;
   double outer_w = 0, outer_h = 0;

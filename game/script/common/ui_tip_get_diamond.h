@@ -27,11 +27,10 @@ class CGetDiamondTipItemPrefab : public CPrefabGui {
   ARRAY(lb_unused, Any, 5, 2)                            \
   ONE(btn_ok, Button, 7)
 class CGetDiamondTipPrefab : public CCommonTipPrefab {
-  PREFAB_PIECE(CGetDiamondTipPrefab, "/gui/tip_warehouse_2.gui")
+  PREFAB_SCENE_PIECE(CGetDiamondTipPrefab, "/gui/tip_warehouse_2.gui")
   static constexpr const char* kRowLayout = "/gui/tip_warehouse_2_item_2.gui";
   static constexpr int kOpenEvent = EVTID::GET_DIAMOND_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::GET_DIAMOND_TIP_CLOSE;
-  explicit CGetDiamondTipPrefab(engine::Scene* scene);
   bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill();
 

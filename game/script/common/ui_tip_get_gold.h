@@ -28,10 +28,9 @@ std::optional<int64_t> g_fnGoldTipPrice(int64_t missing_gold);
   ONE(img_gold, Image, 10)                            \
   ONE(btn_ok, Button, 50)
 class CGetGoldTipPrefab : public CCommonTipPrefab {
-  PREFAB_PIECE(CGetGoldTipPrefab, "/gui/jinbibuzu_tip.gui")
+  PREFAB_SCENE_PIECE(CGetGoldTipPrefab, "/gui/jinbibuzu_tip.gui")
   static constexpr int kOpenEvent = EVTID::GET_GOLD_TIP_OPEN;
   static constexpr int kCloseEvent = EVTID::GET_GOLD_TIP_CLOSE;
-  explicit CGetGoldTipPrefab(engine::Scene* scene);
   // The open event carries the missing gold; 0 or less opens nothing.
   bool VirtualOpen(const engine::EventArgs& args) override;
   void Fill(int64_t missing_gold);

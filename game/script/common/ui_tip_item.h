@@ -23,8 +23,7 @@ class CItemOne;
   ONE(btn_hero, Button, 8)                         \
   ONE(img_bg, Image, 9)
 class CItemTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CItemTipPrefab, "/gui/tip_item.gui")
-  explicit CItemTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CItemTipPrefab, "/gui/tip_item.gui")
 
   // Fills the tip for the item and places it at (x, y), shifted inside the design screen.
   void Fill(std::shared_ptr<CItemOne> item, double x, double y);

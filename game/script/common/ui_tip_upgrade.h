@@ -172,8 +172,7 @@ class CTipUpgradeUI final : public CFramedScreen {
   std::unique_ptr<CTipUpgradePrefabBase> detail;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void Open(const engine::EventArgs& args);

@@ -38,12 +38,10 @@ void CChatExpressionMainPrefab::Fill() {
 }
 
 CChatDownExpressionUI::CChatDownExpressionUI(std::string name)
-    : CUIBaseController(std::move(name)), site(static_cast<int>(EExpressionSite::Chat)) {
+    : CFramedScreen(std::move(name)), site(static_cast<int>(EExpressionSite::Chat)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::CHAT_DOWN_EXPRESSION_CLOSE); });
-  ui_main = CreatePrefab<CChatExpressionMainPrefab>(gui_scene, &site);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::CHAT_DOWN_EXPRESSION_CLOSE)});
+  ui_main = CreateFramed<CChatExpressionMainPrefab>(gui_scene, &site);
   ui_main->Visible(false);
   anchor_ = ui_main->GetPosition();
   SetEventCallback(EVTID::CHAT_DOWN_EXPRESSION_OPEN, [this](const engine::EventArgs& a) {
@@ -66,14 +64,8 @@ CChatDownExpressionUI::CChatDownExpressionUI(std::string name)
 }
 
 void CChatDownExpressionUI::VirtualShow() {
-  ui_bg->Visible(true, true);
   ui_main->Fill();
-  ui_main->Visible(true, true);
-}
-
-void CChatDownExpressionUI::VirtualHide() {
-  ui_main->Visible(false);
-  ui_bg->Visible(false);
+  ShowFrame();
 }
 
 SCREEN_MODULE_SETUP(ui_chat_down_expression, CChatDownExpressionUI)

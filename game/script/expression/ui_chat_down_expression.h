@@ -6,6 +6,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -43,16 +44,14 @@ class CChatExpressionMainPrefab : public CPrefabGui {
   const int* site;
 };
 
-class CChatDownExpressionUI final : public CUIBaseController {
+class CChatDownExpressionUI final : public CFramedScreen {
   PREFAB_SCREEN(CChatDownExpressionUI)
 
   int site;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
   CChatExpressionMainPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
 
  private:
   std::pair<double, double> anchor_;

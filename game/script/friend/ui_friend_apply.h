@@ -34,10 +34,9 @@ class CFriendApplyItemPrefab : public CPrefabGui {
   ONE(lb_dev_title, Label, 40)                              \
   ONE(lb_power_title, Label, 41)
 class CFriendApplyMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CFriendApplyMainPrefab, "/gui/friends02.gui")
+  PREFAB_SCENE_PIECE(CFriendApplyMainPrefab, "/gui/friends02.gui")
   static constexpr const char* kItemLayout = "/gui/friends02_item01.gui";
   static constexpr double kRowInterval = 0.1;
-  explicit CFriendApplyMainPrefab(engine::Scene* scene);
   ~CFriendApplyMainPrefab() override;
 
   // Empties the list and schedules the n-th application's row after n x 0.1 s; the rows still due
@@ -53,8 +52,7 @@ class CFriendApplyMainUI final : public CFramedScreen {
   CFriendApplyMainPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CApplyTipPrefab(ONE, ARRAY) \
@@ -63,8 +61,7 @@ class CFriendApplyMainUI final : public CFramedScreen {
   ONE(btn_close, Button, 3)                         \
   ONE(btn_headquarter, Button, 4)
 class CApplyTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CApplyTipPrefab, "/gui/friend_apply_tip.gui")
-  explicit CApplyTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CApplyTipPrefab, "/gui/friend_apply_tip.gui")
 };
 
 class CApplyTipUI final : public CFramedScreen {

@@ -49,8 +49,7 @@ class CFriendInviteeGroupPrefab : public CPrefabGui {
   ONE(btn_rules, Button, 3)                                       \
   ONE(scl_list, ScrollList, 4)
 class Cui_friend_invite_listPrefab : public CPrefabGui {
-  PREFAB_PIECE(Cui_friend_invite_listPrefab, "/gui/friends_yaoqing.gui")
-  explicit Cui_friend_invite_listPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(Cui_friend_invite_listPrefab, "/gui/friends_yaoqing.gui")
   void Init();
 };
 
@@ -59,8 +58,7 @@ class Cui_friend_invite_listUI final : public CUIBaseController {
   Cui_friend_invite_listPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CInviteesItemPrefab(ONE, ARRAY) \
@@ -111,8 +109,7 @@ class CInvitedFriendUI final : public CUIBaseController {
   CInvitedFriendPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 class Cui_friend_invite_mainUI final : public CFramedScreen {
@@ -120,8 +117,7 @@ class Cui_friend_invite_mainUI final : public CFramedScreen {
   int tab_sel = 0;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void OpenTab();

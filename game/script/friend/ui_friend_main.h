@@ -45,9 +45,8 @@ class CFriendItemPrefab : public CPrefabGui {
   ONE(lb_dev_title, Label, 40)                        \
   ONE(lb_power_title, Label, 41)
 class CFriendMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CFriendMainPrefab, "/gui/friends_main.gui")
+  PREFAB_SCENE_PIECE(CFriendMainPrefab, "/gui/friends_main.gui")
   static constexpr const char* kItemLayout = "/gui/friends_main_item.gui";
-  explicit CFriendMainPrefab(engine::Scene* scene);
 
   void RefreshAll();
   // Rebuilds the rows; keep_scroll restores the list's position afterwards.

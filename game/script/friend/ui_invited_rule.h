@@ -44,8 +44,7 @@ class CInvitedRuleContent : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                         \
   ONE(btn_close, Button, 4)
 class CInvitedRulePrefab1 : public CInvitedRuleContent {
-  PREFAB_PIECE(CInvitedRulePrefab1, "/gui/activity_alliance_tip04.gui")
-  explicit CInvitedRulePrefab1(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CInvitedRulePrefab1, "/gui/activity_alliance_tip04.gui")
 
  protected:
   void VirtualShowed() override;
@@ -59,8 +58,7 @@ class CInvitedRulePrefab1 : public CInvitedRuleContent {
   ONE(lb_code_caption, Label, 5)                      \
   ONE(btn_copy, Button, 6)
 class CInvitedRulePrefab : public CInvitedRuleContent {
-  PREFAB_PIECE(CInvitedRulePrefab, "/gui/friends_tip01.gui")
-  explicit CInvitedRulePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CInvitedRulePrefab, "/gui/friends_tip01.gui")
   void Init() override;
 };
 
@@ -69,8 +67,7 @@ class CInvitedRuleUI final : public CFramedScreen {
   std::unique_ptr<CInvitedRuleContent> ui_main;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 

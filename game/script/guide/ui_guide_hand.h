@@ -39,14 +39,13 @@ struct GuideHandActionContext {
   ONE(par_thumb, Particle, 6)                        \
   ONE(par_press, Particle, 7)
 class CGuideHandPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CGuideHandPrefab, "/gui/guide_hand.gui")
+  PREFAB_SCENE_PIECE(CGuideHandPrefab, "/gui/guide_hand.gui")
   static constexpr const char* kHandCurve = "/curve_anim/yindao_shou.ca";
   static constexpr const char* kTrailTexture = "/image/fangkuai.png";
   static constexpr double tip_border = 10;
 
   using ActionContext = GuideHandActionContext;
 
-  explicit CGuideHandPrefab(engine::Scene* scene);
   ~CGuideHandPrefab() override;
 
   // Clears the running action, then starts the new one; an action outside the table fails the
@@ -96,8 +95,7 @@ class CGuideHandUI final : public CUIBaseController {
   std::string open_tip, open_argument;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId timer_id, double since_last, double, double, double) override;
 };
 

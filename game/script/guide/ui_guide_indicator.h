@@ -25,8 +25,7 @@ namespace game {
   ONE(par_lb, Particle, 11)                              \
   ONE(par_rb, Particle, 12)
 class CGuideIndicatorPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CGuideIndicatorPrefab, "/gui/guide.gui")
-  explicit CGuideIndicatorPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CGuideIndicatorPrefab, "/gui/guide.gui")
 
   // Every frame while shown: the record's rectangle again, then the layout.
   void Tick(double elapsed);
@@ -52,8 +51,7 @@ class CGuideIndicatorUI final : public CUIBaseController {
   engine::TimerId frame_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId timer_id, double, double elapsed, double, double) override;
 };
 

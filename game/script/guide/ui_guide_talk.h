@@ -65,15 +65,13 @@ class CGuideTalkUI final : public CUIBaseController {
   engine::TimerId frame_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId timer_id, double, double elapsed, double, double) override;
 };
 
 #define PREFAB_CONTROLS_CGuideParticlePrefab(ONE, ARRAY) ONE(par_effect, Particle, 1)
 class CGuideParticlePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CGuideParticlePrefab, "/gui/guide_particle.gui")
-  explicit CGuideParticlePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CGuideParticlePrefab, "/gui/guide_particle.gui")
 };
 
 class CGuideParticleUI final : public CUIBaseController {
@@ -83,9 +81,7 @@ class CGuideParticleUI final : public CUIBaseController {
   engine::TimerId frame_timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_guide_talk)

@@ -44,13 +44,15 @@ constexpr const char* kMoveRight = "/curve_anim/hero_moveright.ca";
 constexpr double kBarTime = 1.1;
 constexpr int64_t kLastLevel = 2 * g_building_max_lv;
 
-const SHeroDetailsTab kTabs[] = {
-    {1, EHeroDevelopTabType::HeroDevelop, EVTID::HERO_DEVELOP_OPEN, EVTID::HERO_DEVELOP_CLOSE,
-     "CHeroDevelopUI/CHeroDevelopPrefab", "hero_develop", "/image/gui_2/tab_hero_develop_1.png",
-     "/image/gui_2/tab_hero_develop_0.png"},
-    {2, EHeroDevelopTabType::HeroSkill, EVTID::HERO_SKILL_OPEN, EVTID::HERO_SKILL_CLOSE,
-     "CHeroSkillUI/CHeroSkillPrefab", "hero_skill", "/image/gui_2/tab_hero_skill_1.png",
-     "/image/gui_2/tab_hero_skill_0.png"},
+const CSideTabRow kTabs[] = {
+    {.key = 1, .selected_img = "/image/gui_2/tab_hero_develop_1.png",
+     .unselected_img = "/image/gui_2/tab_hero_develop_0.png", .title_key = "hero_develop",
+     .open_event = EVTID::HERO_DEVELOP_OPEN, .close_event = EVTID::HERO_DEVELOP_CLOSE,
+     .kind = static_cast<int>(EHeroDevelopTabType::HeroDevelop), .page = "CHeroDevelopUI/CHeroDevelopPrefab"},
+    {.key = 2, .selected_img = "/image/gui_2/tab_hero_skill_1.png",
+     .unselected_img = "/image/gui_2/tab_hero_skill_0.png", .title_key = "hero_skill",
+     .open_event = EVTID::HERO_SKILL_OPEN, .close_event = EVTID::HERO_SKILL_CLOSE,
+     .kind = static_cast<int>(EHeroDevelopTabType::HeroSkill), .page = "CHeroSkillUI/CHeroSkillPrefab"},
 };
 
 // Recharge activity kinds whose rewards never hold medals.
@@ -65,9 +67,9 @@ HeroPtr g_fnHeroRecord(int64_t hero_id, bool max) {
   return it == records.end() ? nullptr : it->second;
 }
 
-const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id) {
-  for (const SHeroDetailsTab& t : kTabs)
-    if (t.id == tab_id) return &t;
+const CSideTabRow* g_fnHeroDetailsTab(int tab_id) {
+  for (const CSideTabRow& t : kTabs)
+    if (t.key == tab_id) return &t;
   return nullptr;
 }
 
@@ -652,17 +654,17 @@ void CHeroDevelopUI::VirtualHide() { hero_develop->Visible(false); }
 
 // ---------------------------------------------------------------- the window
 
-CHeroDetailsMainUI::CHeroDetailsMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  hero_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        if (key.IsInt()) OnTabChanged(static_cast<int>(key.AsInt()));
-      },
-      [] { CUIManage::Singleton().CloseStack(); },
-      [] { Raise(EVTID::HERO_DETAILS_MAIN_CLOSE); });
-  for (const SHeroDetailsTab& t : kTabs) hero_bg->AddOneTab(t.id, t.selected_img, t.unselected_img);
+CHeroDetailsMainUI::CHeroDetailsMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  hero_bg = MakeFrame({.kind = EBgPrefabType::Big,
+                       .close = CloseStack(),
+                       .back = Raising(EVTID::HERO_DETAILS_MAIN_CLOSE),
+                       .on_tab =
+                           [this](const ValueKey& key) {
+                             if (key.IsInt()) OnTabChanged(static_cast<int>(key.AsInt()));
+                           },
+                       .hidden = true});
+  hero_bg->AddTabs(kTabs);
   hero_bg->SelOneTab(1);
-  hero_bg->Visible(false);
   SetEventCallback(EVTID::HERO_DETAILS_MAIN_OPEN, [this](const engine::EventArgs& args) {
     if (args.i != 0) hero_id = args.i;
     sign = args.HasText(1) ? std::optional<std::string>(args.Text(1)) : std::nullopt;
@@ -676,28 +678,28 @@ CHeroDetailsMainUI::CHeroDetailsMainUI(std::string name) : CUIBaseController(std
   SetEventCallback(EVTID::HERO_DETAILS_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
-void CHeroDetailsMainUI::RaiseOpen(const SHeroDetailsTab& tab) {
+void CHeroDetailsMainUI::RaiseOpen(const CSideTabRow& tab) {
   Raise(tab.open_event, engine::Args(static_cast<int>(hero_id), sign.value_or("")));
   hero_bg->SetTitle(g_fnStringFormat(tab.title_key));
 }
 
 void CHeroDetailsMainUI::VirtualShow() {
-  hero_bg->Visible(true, true);
+  ShowFrame();
   hero_bg->SetBackBtnVisible(back_shown);
-  if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) RaiseOpen(*tab);
+  if (const CSideTabRow* tab = g_fnHeroDetailsTab(tab_sel)) RaiseOpen(*tab);
 }
 
 void CHeroDetailsMainUI::VirtualHide() {
   CTimerData::Singleton().RemoveFun(switch_call);
   switch_call.reset();
-  if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) Raise(tab->close_event);
-  hero_bg->Visible(false);
+  if (const CSideTabRow* tab = g_fnHeroDetailsTab(tab_sel)) Raise(tab->close_event);
+  HideFrame();
 }
 
 void CHeroDetailsMainUI::OnTabChanged(int tab_id) {
   if (tab_id == tab_sel || !IsShowing()) return;
-  const SHeroDetailsTab* next = g_fnHeroDetailsTab(tab_id);
-  const SHeroDetailsTab* current = g_fnHeroDetailsTab(tab_sel);
+  const CSideTabRow* next = g_fnHeroDetailsTab(tab_id);
+  const CSideTabRow* current = g_fnHeroDetailsTab(tab_sel);
   if (!next || !current) return;
   double wait = 0.0001;
   if (auto* page = dynamic_cast<CHeroDetailsPrefab*>(CUIManage::Singleton().GetPrefabBySplashEx(current->page)))
@@ -705,9 +707,9 @@ void CHeroDetailsMainUI::OnTabChanged(int tab_id) {
   CTimerData::Singleton().RemoveFun(switch_call);
   switch_call = CTimerData::Singleton().AddFun(wait, [this, tab_id](const std::vector<Value>&) {
     switch_call.reset();
-    if (const SHeroDetailsTab* old = g_fnHeroDetailsTab(tab_sel)) Raise(old->close_event);
+    if (const CSideTabRow* old = g_fnHeroDetailsTab(tab_sel)) Raise(old->close_event);
     tab_sel = tab_id;
-    if (const SHeroDetailsTab* tab = g_fnHeroDetailsTab(tab_sel)) RaiseOpen(*tab);
+    if (const CSideTabRow* tab = g_fnHeroDetailsTab(tab_sel)) RaiseOpen(*tab);
   });
 }
 

@@ -11,6 +11,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
 
 namespace game {
@@ -19,22 +20,12 @@ class CVanoCommonBgPrefab;
 
 enum class EHeroDevelopTabType : int { HeroDevelop = 1, HeroSkill = 2 };
 
-// One row of the window's tab table.
-struct SHeroDetailsTab {
-  int id;
-  EHeroDevelopTabType type;
-  int open_event;
-  int close_event;
-  const char* page;  // screen name / page name
-  const char* title_key;
-  const char* selected_img;
-  const char* unselected_img;
-};
 // The manager's record of the hero: the one at maximum values, or the owned one; none without.
 HeroPtr g_fnHeroRecord(int64_t hero_id, bool max);
 
-// The two tabs, by id 1 and 2; none for another id.
-const SHeroDetailsTab* g_fnHeroDetailsTab(int tab_id);
+// The two tabs, by id 1 and 2; none for another id. A tab's kind is its EHeroDevelopTabType, its
+// page the screen name / page name of the page it shows.
+const CSideTabRow* g_fnHeroDetailsTab(int tab_id);
 
 // One experience item as the one-tap plan walks it.
 struct SHeroExpItem {
@@ -163,8 +154,7 @@ class CHeroDetailsPrefab : public CPrefabGui {
   ARRAY(par_unlock, Particle, 61, 6)                   \
   ONE(par_common, Particle, 67)
 class CHeroDevelopPrefab : public CHeroDetailsPrefab {
-  PREFAB_PIECE(CHeroDevelopPrefab, "/gui/hero_zhujiemian.gui")
-  explicit CHeroDevelopPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroDevelopPrefab, "/gui/hero_zhujiemian.gui")
 
   std::optional<int> is_max;
   int64_t last_lv = 0;
@@ -225,11 +215,10 @@ class CHeroDevelopUI : public CUIBaseController {
   std::optional<int> sign;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
-class CHeroDetailsMainUI : public CUIBaseController {
+class CHeroDetailsMainUI : public CFramedScreen {
   PREFAB_SCREEN(CHeroDetailsMainUI)
   CVanoCommonBgPrefab* hero_bg = nullptr;
   int tab_sel = 1;
@@ -239,11 +228,10 @@ class CHeroDetailsMainUI : public CUIBaseController {
   void OnTabChanged(int tab_id);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
-  void RaiseOpen(const SHeroDetailsTab& tab);
+  void RaiseOpen(const CSideTabRow& tab);
   std::optional<int> switch_call;
   bool back_shown = true;
 };

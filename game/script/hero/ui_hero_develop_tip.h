@@ -25,8 +25,7 @@ namespace game {
   ONE(btn_main, Button, 8)                              \
   ONE(btn_close, Button, 9)
 class CHeroGetEquipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroGetEquipPrefab, "/gui/hero_daojuxiangqing_tip.gui")
-  explicit CHeroGetEquipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroGetEquipPrefab, "/gui/hero_daojuxiangqing_tip.gui")
 
   int64_t item_id = 0;
   int inventory_id = 0;
@@ -59,8 +58,7 @@ class CHeroDevelopEquipTipUI final : public CCommonPopupUI {
   ARRAY(btn_part, Button, 11, 3)                                 \
   ARRAY(lb_part, Label, 21, 3)
 class CHeroDevelopComposeTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroDevelopComposeTipPrefab, "/gui/hero_daojuhecheng_tip.gui")
-  explicit CHeroDevelopComposeTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroDevelopComposeTipPrefab, "/gui/hero_daojuhecheng_tip.gui")
 
   int64_t item_id = 0;
   int64_t hero_id = 0;
@@ -96,8 +94,7 @@ class CHeroDevelopComposeTipUI final : public CCommonPopupUI {
   ONE(btn_go_3, Button, 33)                             \
   ONE(img_row_3, Image, 34)
 class CHeroGetPropsPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroGetPropsPrefab, "/gui/hero_huoqvdaoju_tip.gui")
-  explicit CHeroGetPropsPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroGetPropsPrefab, "/gui/hero_huoqvdaoju_tip.gui")
 
   int64_t item_id = 0;
 

@@ -94,13 +94,14 @@ void CHeroExpUseMainPrefab::Init(std::optional<int64_t> hero_id) {
     AddScrollListNode<CHeroUseExpItemPrefab>(scl_item, 0, item, hero_id);
 }
 
-CHeroExpItemUI::CHeroExpItemUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt, CVanoCommonBgPrefab::TabSelectedFn{},
-      [] { CUIManage::Singleton().CloseStack(); }, [] { Raise(EVTID::HERO_EXPEDITE_ITEM_CLOSE); });
-  hero_exp_main = CreatePrefab<CHeroExpUseMainPrefab>(gui_scene);
-  com_bg->Visible(false);
-  hero_exp_main->Visible(false);
+CHeroExpItemUI::CHeroExpItemUI(std::string name) : CFramedScreen(std::move(name)) {
+  com_bg = MakeFrame({.kind = EBgPrefabType::Big,
+                      .close = CloseStack(),
+                      .back = Raising(EVTID::HERO_EXPEDITE_ITEM_CLOSE),
+                      .back_shown = BackButton::WhileReturnable,
+                      .title = "hero_exp_item_use",
+                      .hidden = true});
+  hero_exp_main = CreateFramed<CHeroExpUseMainPrefab>(gui_scene);
   SetEventCallback(EVTID::HERO_EXPEDITE_ITEM_OPEN, [this](const engine::EventArgs& args) {
     Init(args.i != 0 ? UIContext::Make({{"hero_id", Value(static_cast<int64_t>(args.i))}}) : UIContext::Make());
   });
@@ -112,19 +113,9 @@ CHeroExpItemUI::CHeroExpItemUI(std::string name) : CUIBaseController(std::move(n
 std::optional<int64_t> CHeroExpItemUI::HeroOfContext() const { return table_context->Get("hero_id").AsInt(); }
 
 void CHeroExpItemUI::VirtualShow() {
-  com_bg->SetTitle(g_fnStringFormat("hero_exp_item_use"));
-  com_bg->ShowBackClick(CUIManage::Singleton().GetReturnableState());
-  com_bg->Visible(true, true);
-  hero_exp_main->Visible(true, true);
+  ShowFrame();
   hero_exp_main->Init(HeroOfContext());
 }
-
-void CHeroExpItemUI::VirtualHide() {
-  hero_exp_main->Visible(false);
-  com_bg->Visible(false);
-}
-
-void CHeroExpItemUI::VirtualManagerReturnableStateChanged(bool returnable) { com_bg->ShowBackClick(returnable); }
 
 // ---------------------------------------------------------------- use tip
 

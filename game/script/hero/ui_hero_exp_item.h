@@ -42,16 +42,15 @@ class CHeroUseExpItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroExpUseMainPrefab(ONE, ARRAY) ONE(scl_item, ScrollList, 1)
 class CHeroExpUseMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroExpUseMainPrefab, "/gui/hero_exp_use_main.gui")
+  PREFAB_SCENE_PIECE(CHeroExpUseMainPrefab, "/gui/hero_exp_use_main.gui")
   static constexpr const char* kRowLayout = "/gui/hero_exp_use_item.gui";
-  explicit CHeroExpUseMainPrefab(engine::Scene* scene);
 
   void Init(std::optional<int64_t> hero_id);
   // The owned experience items by experience value, then item id, both ascending.
   static std::vector<ItemPtr> GetOrderUseItemArr(const std::map<int32_t, ItemPtr>& items);
 };
 
-class CHeroExpItemUI final : public CUIBaseController {
+class CHeroExpItemUI final : public CFramedScreen {
   PREFAB_SCREEN(CHeroExpItemUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
@@ -59,8 +58,6 @@ class CHeroExpItemUI final : public CUIBaseController {
 
  protected:
   void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
 
  private:
   std::optional<int64_t> HeroOfContext() const;
@@ -85,8 +82,7 @@ class CHeroExpItemUI final : public CUIBaseController {
   ONE(img_item, Image, 15)                            \
   ONE(lb_count, Label, 16)
 class CHeroExpTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroExpTipPrefab, "/gui/hero_jingyantisheng_tip.gui")
-  explicit CHeroExpTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroExpTipPrefab, "/gui/hero_jingyantisheng_tip.gui")
   ~CHeroExpTipPrefab() override;
 
   int32_t item_id = 0;
@@ -121,8 +117,7 @@ class CHeroUseExpItemUI final : public CCommonPopupUI {
   CHeroExpTipPrefab* ui_exp_tip = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_hero_exp_item)

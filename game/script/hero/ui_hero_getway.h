@@ -31,8 +31,7 @@ class CHeroGetFormPrefab : public CPrefabGui {
   ONE(lb_body, Label, 4)                                \
   ONE(lb_body2, Label, 5)
 class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
-  PREFAB_PIECE(CHeroGetOtherPrefab, "/gui/hero_tip04.gui")
-  explicit CHeroGetOtherPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroGetOtherPrefab, "/gui/hero_tip04.gui")
 
   std::string get_path;
   int64_t hero_id = 0;
@@ -52,8 +51,7 @@ class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
   ONE(lb_stage, Label, 5)                             \
   ONE(img_stage, Image, 6)
 class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
-  PREFAB_PIECE(CHeroGetPVEPrefab, "/gui/hero_tip02.gui")
-  explicit CHeroGetPVEPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroGetPVEPrefab, "/gui/hero_tip02.gui")
 
   std::optional<int64_t> _path;  // the mission id
 
@@ -86,10 +84,9 @@ class CHeroInGradePrefab : public CPrefabGui {
   ONE(lb_time, Label, 8)                                \
   ONE(scl_list, ScrollList, 9)
 class CHeroGetGradePrefab : public CHeroGetFormPrefab {
-  PREFAB_PIECE(CHeroGetGradePrefab, "/gui/hero_tip03.gui")
+  PREFAB_SCENE_PIECE(CHeroGetGradePrefab, "/gui/hero_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/hero_tip03_item.gui";
   static constexpr int64_t kRotationBonusRow = 9999;
-  explicit CHeroGetGradePrefab(engine::Scene* scene);
 
   int64_t hero_id = 0;
   int64_t time = 0;
@@ -110,9 +107,7 @@ class Cui_hero_getwayUI final : public CFramedScreen {
   void OnOpen(const engine::EventArgs& args);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 // Closes the screen stack and opens the hero's details at maximum values over the hero window.

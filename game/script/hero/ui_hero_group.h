@@ -50,9 +50,8 @@ class CHeroGroupPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroGroupMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroGroupMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroGroupMainPrefab, "/gui/hero_tongyongdi.gui")
+  PREFAB_SCENE_PIECE(CHeroGroupMainPrefab, "/gui/hero_tongyongdi.gui")
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_item.gui";
-  explicit CHeroGroupMainPrefab(engine::Scene* scene);
 
   void UpdateGroup();
   // Scrolls the group's own row into view; an unknown group changes nothing.
@@ -65,8 +64,7 @@ class CHeroGroupUI final : public CUIBaseController {
   CHeroGroupMainPrefab* group_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 // A skill's text and the members it needs, in the look of an active (on) or an inactive (off)
@@ -93,9 +91,8 @@ class CHeroGourpInfoItemPrefab : public CPrefabGui {
   ONE(lb_name, Label, 1)                                   \
   ONE(scl_skill, ScrollList, 2)
 class CHeroGourpInfoBgPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroGourpInfoBgPrefab, "/gui/hero_zuhe_tip.gui")
+  PREFAB_SCENE_PIECE(CHeroGourpInfoBgPrefab, "/gui/hero_zuhe_tip.gui")
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_tip_item.gui";
-  explicit CHeroGourpInfoBgPrefab(engine::Scene* scene);
 
   void UpdateGroupSkill(double x, double y, int64_t group_id, int count);
 };

@@ -33,9 +33,9 @@ ECorner HeroCorner(std::optional<int64_t> hero_id = std::nullopt) {
 const CSideTabRow kTabs[] = {
     {static_cast<int>(EHeroTabType::HeroList), "/image/gui_2/button_2_liebiao2.png",
      "/image/gui_2/button_2_liebiao1.png", "hero_list", EVTID::HERO_LIST_OPEN, EVTID::HERO_LIST_CLOSE,
-     [] { return HeroCorner() == ECorner::RedPoint; }},
+     [] { return HeroCorner() == ECorner::RedPoint ? ECorner::RedPoint : ECorner::None; }},
     {static_cast<int>(EHeroTabType::HeroGroup), "/image/gui_2/button_2_zuhe1.png", "/image/gui_2/button_2_zuhe2.png",
-     "hero_group", EVTID::HERO_GROUP_OPEN, EVTID::HERO_GROUP_CLOSE, [] { return false; }},
+     "hero_group", EVTID::HERO_GROUP_OPEN, EVTID::HERO_GROUP_CLOSE},
 };
 
 const CSideTabRow& Tab(int id) { return kTabs[id == static_cast<int>(EHeroTabType::HeroGroup) ? 1 : 0]; }
@@ -248,21 +248,21 @@ void CHeroListUI::VirtualHide() {
 
 // ---------------------------------------------------------------- window
 
-CHeroMainUI::CHeroMainUI(std::string name) : CUIBaseController(std::move(name)) {
-  com_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt,
-      [this](const ValueKey& key) {
-        const int next = static_cast<int>(key.AsInt());
-        if (next == tab_sel) return;
-        CloseTab();
-        tab_sel = next;
-        OpenTab();
-      },
-      [] { CUIManage::Singleton().CloseStack(); });
+CHeroMainUI::CHeroMainUI(std::string name) : CFramedScreen(std::move(name)) {
+  com_bg = MakeFrame({.kind = EBgPrefabType::Big,
+                      .close = CloseStack(),
+                      .on_tab =
+                          [this](const ValueKey& key) {
+                            const int next = static_cast<int>(key.AsInt());
+                            if (next == tab_sel) return;
+                            CloseTab();
+                            tab_sel = next;
+                            OpenTab();
+                          },
+                      .hidden = true});
   com_bg->ClearTab();
   com_bg->AddTabs(kTabs);
   com_bg->SelOneTab(ValueKey(tab_sel));
-  com_bg->Visible(false);
   SetEventCallback(EVTID::HERO_MAIN_OPEN, [this](const engine::EventArgs& args) { OnOpen(args.i); });
   SetEventCallback(EVTID::HERO_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::CORNER_UPDATE, [this](const engine::EventArgs&) { SetTabBadges(); }, false);
@@ -274,9 +274,7 @@ void CHeroMainUI::OnOpen(int group) {
   Init();
 }
 
-void CHeroMainUI::SetTabBadges() {
-  for (const CSideTabRow& tab : kTabs) com_bg->SetTabCorner(ValueKey(tab.key), tab.badge(), true);
-}
+void CHeroMainUI::SetTabBadges() { com_bg->SetTabBadges(kTabs); }
 
 void CHeroMainUI::OpenTab() {
   const CSideTabRow& tab = Tab(tab_sel);
@@ -299,12 +297,12 @@ void CHeroMainUI::CloseTab() {
 void CHeroMainUI::VirtualShow() {
   SetTabBadges();
   OpenTab();
-  com_bg->Visible(true, true);
+  ShowFrame();
 }
 
 void CHeroMainUI::VirtualHide() {
   CloseTab();
-  com_bg->Visible(false);
+  HideFrame();
 }
 
 SCREEN_MODULE_SETUP(ui_hero_main, CHeroMainUI, CHeroListUI)

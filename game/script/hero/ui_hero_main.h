@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 
 namespace game {
 
@@ -120,8 +121,7 @@ class CHeroListMainPrefab : public CPrefabGui {
 // The button that opens the experience items without a hero (not shown by the list).
 #define PREFAB_CONTROLS_CHeroAddExpPrefab(ONE, ARRAY) ONE(btn_add, Button, 1)
 class CHeroAddExpPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroAddExpPrefab, "/gui/hero_tongyongdi_2.gui")
-  explicit CHeroAddExpPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CHeroAddExpPrefab, "/gui/hero_tongyongdi_2.gui")
 };
 
 class CHeroListUI final : public CUIBaseController {
@@ -131,11 +131,10 @@ class CHeroListUI final : public CUIBaseController {
   CHeroListMainPrefab* list_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
-class CHeroMainUI final : public CUIBaseController {
+class CHeroMainUI final : public CFramedScreen {
   PREFAB_SCREEN(CHeroMainUI)
 
   CVanoCommonBgPrefab* com_bg = nullptr;
@@ -145,8 +144,7 @@ class CHeroMainUI final : public CUIBaseController {
   void OnOpen(int group);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void SetTabBadges();

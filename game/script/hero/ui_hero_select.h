@@ -57,9 +57,8 @@ class CHeroSelectPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CHeroSelectMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CHeroSelectMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroSelectMainPrefab, "/gui/hero_tongyongdi.gui")
+  PREFAB_SCENE_PIECE(CHeroSelectMainPrefab, "/gui/hero_tongyongdi.gui")
   static constexpr const char* kRowLayout = "/gui/hero_liebiao_item2_0.gui";
-  explicit CHeroSelectMainPrefab(engine::Scene* scene);
 
   int32_t item_id = 0;
 

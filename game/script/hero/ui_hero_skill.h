@@ -75,10 +75,9 @@ class CHeroSkillGroupItemPrefab : public CPrefabGui {
   ONE(img_hp_icon, Image, 20)                        \
   ONE(img_atk_icon, Image, 21)
 class CHeroSkillPrefab : public CHeroDetailsPrefab {
-  PREFAB_PIECE(CHeroSkillPrefab, "/gui/hero_jineng.gui")
+  PREFAB_SCENE_PIECE(CHeroSkillPrefab, "/gui/hero_jineng.gui")
   static constexpr const char* kSkillRow = "/gui/hero_jineng_item1.gui";
   static constexpr const char* kMemberRow = "/gui/hero_jineng_item2.gui";
-  explicit CHeroSkillPrefab(engine::Scene* scene);
 
   bool is_max = false;
 
@@ -104,8 +103,7 @@ class CHeroSkillUI final : public CUIBaseController {
   std::string sign;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CHeroSkillInfoItemPrefab(ONE, ARRAY) \
@@ -133,9 +131,8 @@ class CHeroSkillInfoItemPrefab : public CPrefabGui {
   ONE(img_bg, Image, 5)                                  \
   ONE(scl_text, ScrollList, 6)
 class CHeroSkillInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CHeroSkillInfoPrefab, "/gui/hero_jineng_tip.gui")
+  PREFAB_SCENE_PIECE(CHeroSkillInfoPrefab, "/gui/hero_jineng_tip.gui")
   static constexpr const char* kTextRow = "/gui/hero_jineng_tip_item.gui";
-  explicit CHeroSkillInfoPrefab(engine::Scene* scene);
   double base_x = 0;
   double base_y = 0;
 

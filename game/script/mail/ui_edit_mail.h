@@ -20,8 +20,7 @@ namespace game {
   ONE(btn_contacts, Button, 9)                          \
   ONE(elb_import, RichEdit, 10)
 class CMailEditMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailEditMainPrefab, "/gui/mail_bianji.gui")
-  explicit CMailEditMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMailEditMainPrefab, "/gui/mail_bianji.gui")
 
   void UpdateRecipient(std::optional<std::string> id, std::optional<std::string> name, int send_type);
   void EditExpression(int index);

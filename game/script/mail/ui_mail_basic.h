@@ -86,8 +86,7 @@ class CMailTitleItemPrefab : public CGameRadioBox {
   ONE(btn_delete, Button, 2)                                \
   ONE(btn_get, Button, 3)
 class CMailBatchProcessPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBatchProcessPrefab, "/gui/mail_main_tip.gui")
-  explicit CMailBatchProcessPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMailBatchProcessPrefab, "/gui/mail_main_tip.gui")
 
   void Read();
   void Delete();
@@ -100,8 +99,7 @@ class CMailBatchProcessPrefab : public CPrefabGui {
   ONE(btn_batch_process, Button, 3)                      \
   ONE(scl_mail_title, ScrollList, 4)
 class CMailBasicMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBasicMainPrefab, "/gui/mail_main.gui")
-  explicit CMailBasicMainPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMailBasicMainPrefab, "/gui/mail_main.gui")
   ~CMailBasicMainPrefab() override;
 
   void RefreshTitleList(int mail_type, bool opening = false);

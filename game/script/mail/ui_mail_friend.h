@@ -79,8 +79,7 @@ class CMailFriendAllMemberPrefab : public CPrefabGui {
   ONE(btn_close, Button, 2)                           \
   ONE(scl_list, ScrollList, 3)
 class CMailFriendPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailFriendPrefab, "/gui/mail_friends.gui")
-  explicit CMailFriendPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CMailFriendPrefab, "/gui/mail_friends.gui")
   void Init();
   void OnUpdateScl();
   void OnRefresh();
@@ -93,8 +92,7 @@ class CMailFriendUI final : public CFramedScreen {
   CMailFriendPrefab* ui_mail_friend = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 namespace ui_mail_friend {

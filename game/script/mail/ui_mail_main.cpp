@@ -44,7 +44,7 @@ const CSideTabRow CMailMainUI::kTabs[5] = {
      static_cast<int>(EMailType::Favored)},
 };
 
-CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) {
+CMailMainUI::CMailMainUI(std::string name) : CFramedScreen(std::move(name)) {
   SetEventCallback(EVTID::MAIL_MAIN_OPEN, [this](const engine::EventArgs&) { OnOpen(); });
   SetEventCallback(EVTID::MAIL_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::MAIL_SHOW_CONTENT, [this](const engine::EventArgs& a) {
@@ -89,13 +89,15 @@ CMailMainUI::CMailMainUI(std::string name) : CUIBaseController(std::move(name)) 
 
   ui_mail_batch = CreatePrefab<CMailBatchProcessPrefab>(gui_scene);
   ui_mail_batch->Visible(false);
-  mail_bg = CreatePrefab<CVanoCommonBgPrefab>(
-      gui_scene, EBgPrefabType::Big, std::nullopt, [this](const ValueKey& key) { OnTab(static_cast<int>(key.AsInt())); },
-      [] {
-        if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
-        Raise(EVTID::MAIL_MAIN_CLOSE);
-      },
-      [] { CUIManage::Singleton().Return(); });
+  mail_bg = MakeFrame({.kind = EBgPrefabType::Big,
+                       .close =
+                           [] {
+                             if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
+                             Raise(EVTID::MAIL_MAIN_CLOSE);
+                           },
+                       .back = ReturnBack(),
+                       .on_tab = [this](const ValueKey& key) { OnTab(static_cast<int>(key.AsInt())); },
+                       .back_shown = BackButton::WhileReturnable});
   mail_bg->ClearTab();
   mail_bg->AddTabs(kTabs);
   mail_frame = CreatePrefab<CMailBasicMainPrefab>(gui_scene);
@@ -136,20 +138,17 @@ void CMailMainUI::OnTab(int tab) {
 }
 
 void CMailMainUI::VirtualShow() {
-  mail_bg->SetBackBtnVisible(CUIManage::Singleton().GetReturnableState());
   ProcessCorner();
-  mail_bg->Visible(true, true);
+  ShowFrame();
   mail_bg->SelOneTab(ValueKey(tab_sel));
   OpenCurType();
 }
 
 void CMailMainUI::VirtualHide() {
-  mail_bg->Visible(false);
+  HideFrame();
   CloseCurType();
   if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
 }
-
-void CMailMainUI::VirtualManagerReturnableStateChanged(bool returnable) { mail_bg->SetBackBtnVisible(returnable); }
 
 void CMailMainUI::OpenCurType() {
   mail_bg->SetTitle(g_fnStringFormat(kTabs[tab_sel - 1].title_key));

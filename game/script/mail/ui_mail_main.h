@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/common/common_side_tab.h"
 #include "game/script/mail/ui_mail_basic.h"
 
 namespace game {
 
-class CVanoCommonBgPrefab;
 class CMailPersonPrefab;
 
-class CMailMainUI final : public CUIBaseController {
+class CMailMainUI final : public CFramedScreen {
   PREFAB_TYPE(CMailMainUI)
   // Keyed 1 to 5; the kind of a tab is the EMailType it lists.
   static const CSideTabRow kTabs[5];
@@ -33,9 +33,7 @@ class CMailMainUI final : public CUIBaseController {
   int cur_type = static_cast<int>(EMailType::Person);
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualManagerReturnableStateChanged(bool returnable) override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 
  private:

@@ -44,11 +44,9 @@ class CPlayerStatisticTipItemPrefab : public CPrefabGui {
   ONE(btn_close, Button, 2)                                   \
   ONE(lb_title, Label, 3)
 class CPlayerStatisticTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerStatisticTipPrefab, "/gui/player_tongji_tip.gui")
+  PREFAB_SCENE_PIECE(CPlayerStatisticTipPrefab, "/gui/player_tongji_tip.gui")
   static constexpr const char* kTitleLayout = "/gui/player_tongji_tip_item1.gui";
   static constexpr const char* kItemLayout = "/gui/player_tongji_tip_item2.gui";
-
-  explicit CPlayerStatisticTipPrefab(engine::Scene* scene);
 
   // Lists the statistics in ascending type order, a heading before each new category.
   void Refresh(const std::vector<CPlayerStatisticInfo>& statistics);

@@ -75,8 +75,7 @@ class CBattleMissionUI final : public CUIBaseController {
   CBattleMissionPrefab* prefab = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
 
  private:

@@ -13,8 +13,7 @@ namespace game {
 
 #define PREFAB_CONTROLS_CBattlePrepareFirePrefab(ONE, ARRAY) ONE(btn_start, Button, 1)
 class CBattlePrepareFirePrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareFirePrefab, "/gui/pve_guanqia_kaizhan.gui")
-  explicit CBattlePrepareFirePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePrepareFirePrefab, "/gui/pve_guanqia_kaizhan.gui")
 };
 
 // One hero slot: pressing it opens the hero picker for the slot.
@@ -44,8 +43,7 @@ class CBattlePrepareSkillItemPrefab final : public CBattleSkillItemPrefab {
   ONE(scl_items, ScrollList, 1)                              \
   ONE(lb_energy, Label, 3)
 class CBattlePrepareHeroPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareHeroPrefab, "/gui/pve_guanqia_zuoxia.gui")
-  explicit CBattlePrepareHeroPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePrepareHeroPrefab, "/gui/pve_guanqia_zuoxia.gui")
   void Build();
   void Refresh();
   // The sub army's unlock: the slot-2 items grow back, then their bursts fire.
@@ -76,8 +74,7 @@ class CBattlePrepareTargetPrefab final : public CBattleObjectivesPanel {
 
 #define PREFAB_CONTROLS_CBattlePrepareExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattlePrepareExitPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareExitPrefab, "/gui/pve_guanqia_likai.gui")
-  explicit CBattlePrepareExitPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePrepareExitPrefab, "/gui/pve_guanqia_likai.gui")
 };
 
 class CBonus;
@@ -95,8 +92,7 @@ class CBattlePrepareBonusItemPrefab final : public CPrefabGui {
   ONE(scl_bonus, ScrollList, 1)                               \
   ONE(lb_title, Label, 4)
 class CBattlePrepareBonusPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareBonusPrefab, "/gui/pve_guanqia_jiangli.gui")
-  explicit CBattlePrepareBonusPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePrepareBonusPrefab, "/gui/pve_guanqia_jiangli.gui")
   void Init(int mission_id);
 };
 
@@ -105,8 +101,7 @@ class CBattlePrepareBonusPrefab : public CPrefabGui {
   ONE(lb_number, Label, 4)                                   \
   ONE(img_icon, Image, 5)
 class CBattlePrepareInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareInfoPrefab, "/gui/pve_guanqia_xinxi.gui")
-  explicit CBattlePrepareInfoPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePrepareInfoPrefab, "/gui/pve_guanqia_xinxi.gui")
   void Init(int mission_id);
 };
 
@@ -121,8 +116,7 @@ class CBattlePrepareUI final : public CUIBaseController {
   CBattlePrepareTargetPrefab* ui_target = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_battle_prepare)

@@ -56,9 +56,8 @@ class CBattlePrepareSelectRowItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattlePrepareSelectPrefab(ONE, ARRAY) ONE(scl_row, ScrollList, 1)
 class CBattlePrepareSelectPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePrepareSelectPrefab, "/gui/hero_tongyongdi_1.gui")
+  PREFAB_SCENE_PIECE(CBattlePrepareSelectPrefab, "/gui/hero_tongyongdi_1.gui")
   static constexpr const char* kRowLayout = "/gui/pve_guanqia_hero_item00.gui";
-  explicit CBattlePrepareSelectPrefab(engine::Scene* scene);
   void Init(int slot);
   // Every card of every row; a card leaves it when the list is cleared.
   CGameRadioBoxManager radio_manager;

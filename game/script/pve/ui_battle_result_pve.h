@@ -52,9 +52,8 @@ class CBattleResultPveItemPrefab : public CPrefabGui {
   ONE(img_panel, Image, 1)                                 \
   ARRAY(img_decos, Image, 20, 5)
 class CBattleResultPvePrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattleResultPvePrefab, "/gui/pve_result.gui")
+  PREFAB_SCENE_PIECE(CBattleResultPvePrefab, "/gui/pve_result.gui")
   static constexpr const char* kBonusLayout = "/gui/pve_result_item.gui";
-  explicit CBattleResultPvePrefab(engine::Scene* scene);
   void Init(SPveBattleResult result) { battle_result_data = std::move(result); }
   SPveBattleResult battle_result_data;
 
@@ -75,9 +74,7 @@ class CBattleResultPveUI final : public CUIBaseController {
   double delay_time = 1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_battle_result_pve)

@@ -27,9 +27,8 @@ class CGuideHeroMainItemPrefab final : public CBattleHeroMainItemPrefab {
   ONE(scl_hero, ScrollList, 1)                              \
   ONE(lb_energy, Label, 3)
 class CBattleStartGuidePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CBattleStartGuidePrefab, "/gui/pve_guanqia_zuoxia.gui")
+  PREFAB_SCENE_PIECE(CBattleStartGuidePrefab, "/gui/pve_guanqia_zuoxia.gui")
   static constexpr int kEnergyControls[] = {2, 3, 4};
-  explicit CBattleStartGuidePrefab(engine::Scene* scene);
 
   void Init();
   void Refresh();
@@ -45,8 +44,7 @@ class CBattleStartGuideUI final : public CUIBaseController {
   CBattleStartGuidePrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
 
  private:

@@ -45,8 +45,7 @@ class CBattleHeroMainItemPrefab : public CBattleHeroItemPrefab {
   ONE(scl_items, ScrollList, 1)                           \
   ONE(lb_energy, Label, 3)
 class CBattleStartPvePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CBattleStartPvePrefab, "/gui/pve_guanqia_zuoxia.gui")
-  explicit CBattleStartPvePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattleStartPvePrefab, "/gui/pve_guanqia_zuoxia.gui")
 
   void Build();
   void Refresh();
@@ -60,9 +59,8 @@ class CBattleStartPvePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattleStartPveExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattleStartPveExitPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CBattleStartPveExitPrefab, "/gui/pve_guanqia_likai.gui")
+  PREFAB_SCENE_PIECE(CBattleStartPveExitPrefab, "/gui/pve_guanqia_likai.gui")
   enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
-  explicit CBattleStartPveExitPrefab(engine::Scene* scene);
 
   void Reset();
   void Update();
@@ -91,8 +89,7 @@ class CBattleStartPveUI final : public CUIBaseController {
   CBattleStartCountdownPrefab* ui_timer_battle = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
 
  private:

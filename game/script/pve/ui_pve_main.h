@@ -61,9 +61,8 @@ class CPveStagePrefab : public CPrefabGui {
   ONE(lb_diff, Label, 8)                           \
   ONE(scl_map, ScrollList, 9)
 class CPveMainPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPveMainPrefab, "/gui/pve_main.gui")
+  PREFAB_SCENE_PIECE(CPveMainPrefab, "/gui/pve_main.gui")
   static constexpr const char* kStageLayout = "/gui/pve_main_item.gui";
-  explicit CPveMainPrefab(engine::Scene* scene);
 
   void Refresh(std::optional<int> stage, std::optional<int> mission, std::optional<int> focus,
                std::optional<double> scroll);
@@ -84,8 +83,7 @@ class CPveMainUI final : public CFramedScreen {
   bool new_mission = false;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void Open();

@@ -29,8 +29,7 @@ void g_fnPveShowBonusSlots(CPrefabGui& piece, CBonus* bonus, std::span<engine::C
   ARRAY(btn_bonus, Button, 21, 4)                     \
   ARRAY(lb_bonus, Label, 31, 4)
 class CPveMissionPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPveMissionPrefab, "/gui/pve_main_tip01.gui")
-  explicit CPveMissionPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPveMissionPrefab, "/gui/pve_main_tip01.gui")
 
   void Init(int id);
   void Refresh();

@@ -25,8 +25,7 @@ namespace game {
   ONE(img_bg_2, Image, 101)                              \
   ARRAY(img_frames, Image, 12, 2)
 class CPveResultFailPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPveResultFailPrefab, "/gui/pve_result_fail.gui")
-  explicit CPveResultFailPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPveResultFailPrefab, "/gui/pve_result_fail.gui")
   void Init(int mission_id);
   bool compact() const { return compact_; }
 

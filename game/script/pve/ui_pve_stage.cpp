@@ -84,13 +84,11 @@ void CPveSelectDifficultyPrefab::Init(int difficulty) {
   Fit();
 }
 
-CPveStageUI::CPveStageUI(std::string name) : CUIBaseController(std::move(name)) {
+CPveStageUI::CPveStageUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
-  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, EBgPrefabType::None, std::nullopt,
-                                            CVanoCommonBgPrefab::TabSelectedFn{},
-                                            [] { Raise(EVTID::PVE_STAGE_CLOSE); });
-  pve_chapter = CreatePrefab<CPveSelectStagePrefab>(gui_scene);
-  ui_diff = CreatePrefab<CPveSelectDifficultyPrefab>(gui_scene);
+  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::PVE_STAGE_CLOSE)});
+  pve_chapter = CreateFramedApart<CPveSelectStagePrefab>(gui_scene);
+  ui_diff = CreateFramedApart<CPveSelectDifficultyPrefab>(gui_scene);
   SetEventCallback(EVTID::PVE_STAGE_OPEN, [this](const engine::EventArgs& args) {
     pve_chapter->UpdateScroll(args.i, std::atoi(args.Text(1).c_str()));
     Init();
@@ -104,12 +102,6 @@ CPveStageUI::CPveStageUI(std::string name) : CUIBaseController(std::move(name)) 
     ui_diff->Visible(true, true);
   });
   SetEventCallback(EVTID::PVE_STAGE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-}
-
-void CPveStageUI::VirtualHide() {
-  ui_bg->Visible(false);
-  pve_chapter->Visible(false);
-  ui_diff->Visible(false);
 }
 
 SCREEN_MODULE_SETUP(ui_pve_stage, CPveStageUI)

@@ -56,15 +56,11 @@ class CPveSelectDifficultyPrefab : public CPveSelectListPrefab {
   int select = 0;
 };
 
-class CPveStageUI final : public CUIBaseController {
+// The stage list or the difficulty list, whichever its open event names, over a frame.
+class CPveStageUI final : public CFramedScreen {
   PREFAB_SCREEN(CPveStageUI)
   CPveSelectStagePrefab* pve_chapter = nullptr;
   CPveSelectDifficultyPrefab* ui_diff = nullptr;
-  CVanoCommonBgPrefab* ui_bg = nullptr;
-
- protected:
-  void VirtualShow() override { ui_bg->Visible(true, true); }
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_pve_stage)

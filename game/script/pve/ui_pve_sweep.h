@@ -28,8 +28,7 @@ class CBonusReward;
   ONE(lb_cost_n, Label, 42)                         \
   ONE(lb_text_n, Label, 43)
 class CPveSweepPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPveSweepPrefab, "/gui/pve_main_tip02.gui")
-  explicit CPveSweepPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPveSweepPrefab, "/gui/pve_main_tip02.gui")
 
   void Init(int mission_id);
   void Refresh();
@@ -95,9 +94,8 @@ class CPveSweepRewardItemPrefab : public CPrefabGui {
   ONE(btn_ok, Button, 2)                                  \
   ONE(scl_rows, ScrollList, 3)
 class CPveSweepRewardPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPveSweepRewardPrefab, "/gui/pve_main_tip03.gui")
+  PREFAB_SCENE_PIECE(CPveSweepRewardPrefab, "/gui/pve_main_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/pve_main_tip03_01.gui";
-  explicit CPveSweepRewardPrefab(engine::Scene* scene);
   void Init(int mission_id);
 };
 

@@ -14,8 +14,7 @@ namespace game {
   ONE(btn_previous, Button, 2)                             \
   ONE(btn_return, Button, 3)
 class CBattleResultPvpPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattleResultPvpPrefab, "/gui/pvp_replay_curtain.gui")
-  explicit CBattleResultPvpPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattleResultPvpPrefab, "/gui/pvp_replay_curtain.gui")
 
  protected:
   void VirtualShowed() override;
@@ -26,8 +25,7 @@ class CBattleResultPvpUI final : public CUIBaseController {
   CBattleResultPvpPrefab* prefab = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_battle_result_pvp)

@@ -70,9 +70,8 @@ class CBattlePvpArmyItemPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattleStartPvpExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
 class CBattleStartPvpExitPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattleStartPvpExitPrefab, "/gui/pvp_exit.gui")
+  PREFAB_SCENE_PIECE(CBattleStartPvpExitPrefab, "/gui/pvp_exit.gui")
   enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
-  explicit CBattleStartPvpExitPrefab(engine::Scene* scene);
 
   void Reset();
   void Update();
@@ -86,8 +85,7 @@ class CBattleStartPvpExitPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CBattlePvpTimePrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
 class CBattlePvpTimePrefab : public CPrefabGui {
-  PREFAB_PIECE(CBattlePvpTimePrefab, "/gui/pvp_exit_time.gui")
-  explicit CBattlePvpTimePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CBattlePvpTimePrefab, "/gui/pvp_exit_time.gui")
   void Update(double seconds);
 };
 
@@ -103,9 +101,7 @@ class CBattleStartPvpUI final : public CUIBaseController {
   std::optional<engine::TimerId> update_timer_id;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   std::vector<std::string> roles_;

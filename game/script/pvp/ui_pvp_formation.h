@@ -31,9 +31,8 @@ class CPvpFormationArmyItemPrefab final : public CGameRadioBox {
 
 #define PREFAB_CONTROLS_CPvpFormationArmyPrefab(ONE, ARRAY) ONE(scl_army, ScrollList, 0)
 class CPvpFormationArmyPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CPvpFormationArmyPrefab, "/gui/pvp_troops_left.gui")
+  PREFAB_SCENE_PIECE(CPvpFormationArmyPrefab, "/gui/pvp_troops_left.gui")
   static constexpr const char* kItemLayout = "/gui/pvp_troops_item_blue.gui";
-  explicit CPvpFormationArmyPrefab(engine::Scene* scene);
   // One item per troop of the edited army, the first selected.
   void Init();
   CGameRadioBoxManager radio_manager;
@@ -43,8 +42,7 @@ class CPvpFormationArmyPrefab final : public CPrefabGui {
   ONE(btn_save_exit, Button, 1)                             \
   ONE(btn_exit, Button, 2)
 class CPvpFormationExitPrafab final : public CPrefabGui {
-  PREFAB_PIECE(CPvpFormationExitPrafab, "/gui/pvp_formation_exit.gui")
-  explicit CPvpFormationExitPrafab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CPvpFormationExitPrafab, "/gui/pvp_formation_exit.gui")
   void SetLabels();
 };
 
@@ -54,8 +52,7 @@ class CPvpFormationUI final : public CUIBaseController {
   CPvpFormationExitPrafab* exit_prefab = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 SCREEN_MODULE(ui_pvp_formation)

@@ -120,8 +120,7 @@ class CRankingListPersonUI final : public CUIBaseController {
   CRankingListPersonPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 class CRankingListAllianceUI final : public CUIBaseController {
@@ -129,8 +128,7 @@ class CRankingListAllianceUI final : public CUIBaseController {
   CRankingListAlliancePrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 class CRankingListMainUI final : public CFramedScreen {
@@ -138,8 +136,7 @@ class CRankingListMainUI final : public CFramedScreen {
   int tab_sel = 1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void OpenTab();

@@ -157,8 +157,7 @@ class CSandtableArmyUI final : public CFramedScreen {
   CSandtableArmyPrefab* Current() const;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 };
 
 #define PREFAB_CONTROLS_CSandtableArmyInfoPrefab(ONE, ARRAY) \
@@ -166,9 +165,8 @@ class CSandtableArmyUI final : public CFramedScreen {
   ONE(scl_heroes, ScrollList, 2)                            \
   ONE(btn_confirm, Button, 3)
 class CSandtableArmyInfoPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableArmyInfoPrefab, "/gui/sandtable_xiangqing.gui")
+  PREFAB_SCENE_PIECE(CSandtableArmyInfoPrefab, "/gui/sandtable_xiangqing.gui")
   static constexpr const char* kItemLayout = "/gui/building_zhujunsuo_item_2.gui";
-  explicit CSandtableArmyInfoPrefab(engine::Scene* scene);
   void OpenWithHeroList(const std::map<int, CArmyHeroInfo>& heroes);
 };
 

@@ -12,8 +12,7 @@ namespace game {
   ONE(img_arrow, Image, 2)                                          \
   ONE(lb_distance, Label, 3)
 class CSandtableBaseNavigationPrefab : public CPrefabGui {
-  PREFAB_PIECE(CSandtableBaseNavigationPrefab, "/gui/sandtable_jididaohang.gui")
-  explicit CSandtableBaseNavigationPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableBaseNavigationPrefab, "/gui/sandtable_jididaohang.gui")
 
   // The label, the arrow's place on its circle and its rotation for the base at (bx, by).
   void Update(double bx, double by);
@@ -31,9 +30,7 @@ class CSandtableBaseNavigationUI final : public CUIBaseController {
   engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   void Tick();

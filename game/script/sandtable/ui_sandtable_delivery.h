@@ -22,8 +22,7 @@ namespace game {
   ONE(lb_storage, Label, 9)                                        \
   ONE(img_item, Image, 10)
 class CSandtableDeliveryConfirmPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableDeliveryConfirmPrefab, "/gui/sandtable_send_tip03.gui")
-  explicit CSandtableDeliveryConfirmPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableDeliveryConfirmPrefab, "/gui/sandtable_send_tip03.gui")
   int32_t x = 0, y = 0;
   ItemPtr item;
 
@@ -44,8 +43,7 @@ class CSandtableDeliveryConfirmUI final : public CSandtableFramedUI<CSandtableDe
   ONE(btn_confirm, Button, 3)                                 \
   ONE(lb_confirm, Label, 4)
 class CSandtableDeliveryFailPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableDeliveryFailPrefab, "/gui/sandtable_send_tip01.gui")
-  explicit CSandtableDeliveryFailPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableDeliveryFailPrefab, "/gui/sandtable_send_tip01.gui")
 
  protected:
   void VirtualShowed() override;

@@ -77,9 +77,7 @@ class CSandtableFortUI final : public CSandtableFortFramedUI {
 
  protected:
   CPrefabGui* Page() override { return PageOf(tab); }
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   CSandtableFortPrefab* PageOf(EFortType type) {

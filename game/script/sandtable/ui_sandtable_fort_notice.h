@@ -12,8 +12,7 @@ namespace game {
 #define PREFAB_CONTROLS_CSandtableFortNoticePrefab(ONE, ARRAY) \
   ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(lb_notice, Label, 2)
 class CSandtableFortNoticePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortNoticePrefab, "/gui/sandtable_gonggao_tip_2.gui")
-  explicit CSandtableFortNoticePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableFortNoticePrefab, "/gui/sandtable_gonggao_tip_2.gui")
   void Update();
   bool empty = false;
 
@@ -25,8 +24,7 @@ class CSandtableFortNoticePrefab final : public CPrefabGui {
   ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(ed_notice, Edit, 2) ONE(btn_confirm, Button, 3) \
   ONE(lb_count, Label, 4)
 class CSandtableFortNoticeEditPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortNoticeEditPrefab, "/gui/sandtable_gonggao_tip.gui")
-  explicit CSandtableFortNoticeEditPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableFortNoticeEditPrefab, "/gui/sandtable_gonggao_tip.gui")
   void Update();
   bool empty = false;
   std::string content;

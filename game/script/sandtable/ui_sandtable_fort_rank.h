@@ -35,9 +35,8 @@ class CSandtableFortRankItemPrefab final : public CPrefabGui {
   ARRAY(lb_column, Label, 1, 3) ONE(img_status, Image, 4) ONE(lb_status, Label, 5) ONE(lb_time, Label, 6) \
   ONE(btn_help, Button, 7) ONE(lb_title, Label, 8) ONE(scl_rank, ScrollList, 200)
 class CSandtableFortRankPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortRankPrefab, "/gui/sandtable_zhanlingjifenpaihang.gui")
+  PREFAB_SCENE_PIECE(CSandtableFortRankPrefab, "/gui/sandtable_zhanlingjifenpaihang.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_zhanlingjifenpaihang_item.gui";
-  explicit CSandtableFortRankPrefab(engine::Scene* scene);
   void Setup();
   void Ready();
   void FillRows();
@@ -54,9 +53,7 @@ class CSandtableFortRankUI final : public CSandtableFortFramedUI {
 
  protected:
   CPrefabGui* Page() override { return ui_main; }
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 #define PREFAB_CONTROLS_CSandtableRulePrefab(ONE, ARRAY) ONE(lb_text, Label, 11)
@@ -79,8 +76,7 @@ class CSandtableTablePrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSandtableFortRankRulePrefab(ONE, ARRAY) ONE(scl_rules, ScrollList, 1)
 class CSandtableFortRankRulePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortRankRulePrefab, "/gui/sandtable_guize.gui")
-  explicit CSandtableFortRankRulePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableFortRankRulePrefab, "/gui/sandtable_guize.gui")
   void Fill();
 };
 

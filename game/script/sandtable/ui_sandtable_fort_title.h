@@ -36,9 +36,8 @@ class CSandtableFortTitleItemPrefab final : public CPrefabGui {
 #define PREFAB_CONTROLS_CSandtableFortTitlePrefab(ONE, ARRAY) \
   ONE(lb_chairman, Label, 1) ONE(scl_titles, ScrollList, 2) ONE(lb_desc, Label, 3) ONE(img_face, Image, 4)
 class CSandtableFortTitlePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortTitlePrefab, "/gui/sandtable_touxian.gui")
+  PREFAB_SCENE_PIECE(CSandtableFortTitlePrefab, "/gui/sandtable_touxian.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_touxian_item.gui";
-  explicit CSandtableFortTitlePrefab(engine::Scene* scene);
   void Update();
   void RefreshRoles();
   std::string chairman_id = "0";
@@ -83,9 +82,8 @@ class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CSandtableFortTitleAssignPrefab(ONE, ARRAY) ONE(scl_players, ScrollList, 200)
 class CSandtableFortTitleAssignPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableFortTitleAssignPrefab, "/gui/sandtable_chengyuanliebiao.gui")
+  PREFAB_SCENE_PIECE(CSandtableFortTitleAssignPrefab, "/gui/sandtable_chengyuanliebiao.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_chengyuanliebiao_item.gui";
-  explicit CSandtableFortTitleAssignPrefab(engine::Scene* scene);
   void Update();
   int32_t title = 0;
 

@@ -46,8 +46,7 @@ class CSandtableMapBgPrefab final : public CPrefabGui {
   ARRAY(img_plate, Image, 31, 8)                       \
   ARRAY(lb_place, Label, 41, 8)
 class CSandtableMapPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableMapPrefab, "/gui/sandtable_map.gui")
-  explicit CSandtableMapPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableMapPrefab, "/gui/sandtable_map.gui")
   double offset_x = 0, offset_y = 0;
   double click_x = 0, click_y = 0;
   bool is_res = false;

@@ -39,9 +39,7 @@ class CSandtableMarchUI final : public CUIBaseController {
  protected:
   // A march the map does not know opens no popup.
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 
  private:
   void OpenFromRealtime(const std::string& march_id);
@@ -60,8 +58,7 @@ class CSandtableMarchUI final : public CUIBaseController {
   ARRAY(btn_use, Button, 18, 2)                             \
   ARRAY(lb_btn, Label, 20, 2)
 class CSandtableMarchAccPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableMarchAccPrefab, "/gui/sandtable_jiasu_tip.gui")
-  explicit CSandtableMarchAccPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableMarchAccPrefab, "/gui/sandtable_jiasu_tip.gui")
   std::string march_id;
   std::shared_ptr<CSandtableMarchInfo> march_info;  // the own record; none for another's march
   std::array<int32_t, 2> item_id{};
@@ -80,9 +77,7 @@ class CSandtableMarchAccUI final : public CSandtableFramedUI<CSandtableMarchAccP
 
  protected:
   bool VirtualInit(const UIContextPtr& context) override;
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 SCREEN_MODULE(ui_sandtable_march)

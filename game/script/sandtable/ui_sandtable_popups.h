@@ -75,9 +75,7 @@ class CSandtablePopupUI : public CUIBaseController {
   bool refreshed;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
   // Builds the rows from the context.
   virtual void VirtualBuild() = 0;
   std::optional<std::string> Link() const;

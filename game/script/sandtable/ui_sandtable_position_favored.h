@@ -44,8 +44,7 @@ class CSandtablePositionFavoredItemPrefab final : public CPrefabGui {
   ONE(scl_list, ScrollList, 1)                                     \
   ONE(btn_delete_all, Button, 2)
 class CSandtablePositionFavoredPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtablePositionFavoredPrefab, "/gui/sandtable_shoucang.gui")
-  explicit CSandtablePositionFavoredPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtablePositionFavoredPrefab, "/gui/sandtable_shoucang.gui")
   void UpdateList();
 
  protected:

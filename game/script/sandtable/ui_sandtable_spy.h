@@ -19,8 +19,7 @@ namespace game {
   ONE(img_time, Image, 5)                                       \
   ONE(lb_desc, Label, 6)
 class CSandtableSpyAvailablePrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableSpyAvailablePrefab, "/gui/sandtable_zhencha_tip01.gui")
-  explicit CSandtableSpyAvailablePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableSpyAvailablePrefab, "/gui/sandtable_zhencha_tip01.gui")
   EHexaObjectType des_type = EHexaObjectType::None;
   int grid_x = 0, grid_y = 0;
   std::string function_id;
@@ -47,8 +46,7 @@ class CSandtableSpyUI final : public CSandtableFramedUI<CSandtableSpyAvailablePr
   ONE(rlb_tili, RichLabel, 6)                           \
   ONE(btn_attack, Button, 7)
 class CSandtableNestPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableNestPrefab, "/gui/sandtable_aa.gui")
-  explicit CSandtableNestPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableNestPrefab, "/gui/sandtable_aa.gui")
   std::unique_ptr<CPimBackBtnPrefab> back_btn;
   int64_t tid = 0;
   int grid_x = 0, grid_y = 0;

@@ -69,8 +69,7 @@ class CSandtableTransportItemPrefab final : public CPrefabGui {
   ONE(scl_res, ScrollList, 14)                               \
   ONE(btn_march, Button, 15)
 class CSandtableTransportPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CSandtableTransportPrefab, "/gui/sandtable_yunshu.gui")
-  explicit CSandtableTransportPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CSandtableTransportPrefab, "/gui/sandtable_yunshu.gui")
   std::string role_id;
   int grid_x = 0, grid_y = 0;
   std::array<int64_t, 3> res{}, res_max{}, res_limit{};

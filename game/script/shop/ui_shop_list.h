@@ -71,13 +71,11 @@ class CShopLinePrefab : public CPrefabGui {
   ONE(lb_price, Label, 10)                          \
   ONE(btn_buy, Button, 11)
 class CShopListPrefab : public CPrefabGui {
-  PREFAB_PIECE(CShopListPrefab, "/gui/shop_main.gui")
+  PREFAB_SCENE_PIECE(CShopListPrefab, "/gui/shop_main.gui")
   static constexpr const char* kRowLayout = "/gui/shop_main_item.gui";
   static constexpr const char* kLineLayout = "/gui/shop_main_item03.gui";
   static constexpr int kRowTemplate = 0, kLineTemplate = 1;
   static constexpr double kRowHeight = 250, kLineHeight = 20;
-
-  explicit CShopListPrefab(engine::Scene* scene);
 
   int price_type = 1;
   int item_type = 1;

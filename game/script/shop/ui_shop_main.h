@@ -28,8 +28,7 @@ class CShopMainUI final : public CFramedScreen {
  protected:
   bool VirtualInit(const UIContextPtr& context) override;
   UIContextPtr GetContext() override;
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
 
  private:
   void RefreshList(bool rebuild = false);

@@ -30,9 +30,7 @@ namespace game {
   ONE(btn_yes, Button, 14)                              \
   ONE(btn_no, Button, 15)
 class CShopPurchasePrefab : public CPrefabGui {
-  PREFAB_PIECE(CShopPurchasePrefab, "/gui/shop_tip.gui")
-
-  explicit CShopPurchasePrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CShopPurchasePrefab, "/gui/shop_tip.gui")
 
   int32_t item_id = 0;
   int price_type = 0;

@@ -60,8 +60,7 @@ class CTaskCategoryPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CTaskPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)
 class CTaskPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTaskPrefab, "/gui/task_main.gui")
-  explicit CTaskPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTaskPrefab, "/gui/task_main.gui")
   void Update();
 };
 
@@ -119,8 +118,7 @@ class CTaskDailyResPrefab : public CPrefabGui {
   ONE(scl_items, ScrollList, 5)                      \
   ONE(scl_res, ScrollList, 6)
 class CTaskDailyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTaskDailyPrefab, "/gui/task_everyday.gui")
-  explicit CTaskDailyPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTaskDailyPrefab, "/gui/task_everyday.gui")
 
   void SetTexts();
   void UpdateRight();
@@ -140,9 +138,7 @@ class CTaskMainUI final : public CFramedScreen {
   engine::TimerId timer = -1;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
   // The frame's back button shows only while a step back is possible.
 
  private:

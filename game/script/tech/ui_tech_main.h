@@ -52,9 +52,8 @@ class CTechMainRowItemPrefab : public CPrefabGui {
   ONE(lb_none, Label, 18)                           \
   ONE(img_max_badge, Image, 19)
 class CTechMainPrefab : public CBuildingBasicsPrefab {
-  PREFAB_PIECE(CTechMainPrefab, "/gui/tech_main.gui")
+  PREFAB_SCENE_PIECE(CTechMainPrefab, "/gui/tech_main.gui")
   static constexpr const char* kRowLayout = "/gui/tech_main_row_item.gui";
-  explicit CTechMainPrefab(engine::Scene* scene);
 
   // Every category's state as it is now.
   void CTechMainPrefab_UpdateCategory();

@@ -97,9 +97,8 @@ class CTechTreeContentPrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CTechTreePrefab(ONE, ARRAY) ONE(scl_tree, ScrollList, 1)
 class CTechTreePrefab : public CPrefabGui {
-  PREFAB_PIECE(CTechTreePrefab, "/gui/tech_kjs.gui")
+  PREFAB_SCENE_PIECE(CTechTreePrefab, "/gui/tech_kjs.gui")
   static constexpr const char* kContentLayout = "/gui/tech_kjs_item01.gui";
-  explicit CTechTreePrefab(engine::Scene* scene);
 
   CTechTreeContentPrefab* content = nullptr;
 

@@ -103,11 +103,10 @@ class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
   ONE(lb_time, Label, 20)                              \
   ONE(scl_condition, ScrollList, 21)
 class CTechUpgradePrefab : public CPrefabGui {
-  PREFAB_PIECE(CTechUpgradePrefab, "/gui/tech_xiangqing.gui")
+  PREFAB_SCENE_PIECE(CTechUpgradePrefab, "/gui/tech_xiangqing.gui")
   static constexpr const char* kHeaderLayout = "/gui/tech_xiangqing_item01.gui";
   static constexpr const char* kRowLayout = "/gui/tech_xiangqing_item02.gui";
   static constexpr const char* kLineLayout = "/gui/tech_xiangqing_item03.gui";
-  explicit CTechUpgradePrefab(engine::Scene* scene);
 
   TechPtr tech;
   int32_t cur_show_level = 0;

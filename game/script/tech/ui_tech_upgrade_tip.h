@@ -20,8 +20,7 @@ namespace game {
   ONE(lb_title, Label, 6)                                    \
   ONE(btn_close, Button, 7)
 class CTechUpgradeMaxTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTechUpgradeMaxTipPrefab, "/gui/tech_kjs_tip02.gui")
-  explicit CTechUpgradeMaxTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTechUpgradeMaxTipPrefab, "/gui/tech_kjs_tip02.gui")
 
   TechPtr tech;
 
@@ -52,8 +51,7 @@ class CTechUpgradeMaxTipUI final : public CFramedScreen {
   ONE(btn_quick, Button, 15)                                   \
   ONE(btn_close, Button, 16)
 class CTechUpgradeQuickTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTechUpgradeQuickTipPrefab, "/gui/tech_kjs_tip01.gui")
-  explicit CTechUpgradeQuickTipPrefab(engine::Scene* scene);
+  PREFAB_SCENE_PIECE(CTechUpgradeQuickTipPrefab, "/gui/tech_kjs_tip01.gui")
 
   TechPtr tech;
 
@@ -70,20 +68,17 @@ class CTechUpgradeQuickTipUI final : public CFramedScreen {
   CTechUpgradeQuickTipPrefab* ui_main = nullptr;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
-  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+  SCREEN_SHOW_HIDE_TIMER
 };
 
 #define PREFAB_CONTROLS_CTechUpgradeTipPrefab(ONE, ARRAY) \
   ONE(lb_title, Label, 1)                                 \
   ONE(scl_list, ScrollList, 2)
 class CTechUpgradeTipPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTechUpgradeTipPrefab, "/gui/tech_main_tip.gui")
+  PREFAB_SCENE_PIECE(CTechUpgradeTipPrefab, "/gui/tech_main_tip.gui")
   static constexpr const char* kLevelLayout = "/gui/tech_main_tip_item.gui";
   static constexpr const char* kHeadingLayout = "/gui/tech_main_tip_item02.gui";
   static constexpr double kShiftLeft = 85;
-  explicit CTechUpgradeTipPrefab(engine::Scene* scene);
 
   TechPtr tech;
 

@@ -310,7 +310,10 @@ constexpr int Stride(int stride = 1) { return stride; }
 //   PREFAB_TYPE(Class)    kTypeName, the class's name;
 //   PREFAB_PIECE(Class)   that and the controls of its list PREFAB_CONTROLS_Class;
 //   PREFAB_SCREEN(Class)  a screen's type name and its constructor from the name the registry
-//                         gives it (Class(std::string name)).
+//                         gives it (Class(std::string name));
+//   PREFAB_SCENE_PIECE(Class, "/gui/x.gui")  PREFAB_PIECE of a piece loaded from its own layout
+//                         into the scene it is made in, and that constructor
+//                         (Class(engine::Scene* scene)).
 // A piece loaded from its own layout names it after the class: PREFAB_PIECE(Class, "/gui/x.gui")
 // (or PREFAB_TYPE) makes kLayout too. A hand-written kTypeName is only for a type name that is
 // not its class's name.
@@ -321,6 +324,9 @@ constexpr int Stride(int stride = 1) { return stride; }
 #define PREFAB_SCREEN(Class) \
   PREFAB_TYPE(Class)         \
   explicit Class(std::string name);
+#define PREFAB_SCENE_PIECE(Class, layout) \
+  PREFAB_PIECE(Class, layout)             \
+  explicit Class(engine::Scene* scene);
 // A screen module's set-up pair: SCREEN_MODULE(ui_x) in its header declares ui_x::Init, the
 // module's load; SCREEN_MODULE_SETUP(ui_x, CScreenA, CScreenB) in its source defines it as the
 // registration of those screens, in that order (g_fnCheckCallUI of uimanage.h).

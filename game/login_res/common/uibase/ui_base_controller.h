@@ -123,6 +123,15 @@ class CUIBaseController {
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
+// The hooks a screen overrides for its own work at showing and hiding, declared in its protected
+// part; SCREEN_SHOW_HIDE_TIMER also the tick of its timers.
+#define SCREEN_SHOW_HIDE         \
+  void VirtualShow() override; \
+  void VirtualHide() override;
+#define SCREEN_SHOW_HIDE_TIMER \
+  SCREEN_SHOW_HIDE             \
+  void VirtualTimer(engine::TimerId timer_id, double, double, double, double) override;
+
 // A screen that is never opened: its show and hide hooks do nothing.
 class CUIHiddenController : public CUIBaseController {
  public:

@@ -76,8 +76,7 @@ class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
   std::shared_ptr<CMailMsg> held_mail;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
@@ -89,8 +88,7 @@ class CMailBattleReportBackGroundUI final : public CFramedScreen {
   std::shared_ptr<CMailMsg> held_mail;  // as in the replay list
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
@@ -109,8 +107,7 @@ class CCorpsBattleArmyInfoUI final : public CFramedScreen {
   std::unique_ptr<CCorpsBattleArmyInfoPrefab> ui_main;
 
  protected:
-  void VirtualShow() override;
-  void VirtualHide() override;
+  SCREEN_SHOW_HIDE
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 

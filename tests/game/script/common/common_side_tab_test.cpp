@@ -95,6 +95,32 @@ TEST_F(SideTabTest, ABadgeShowsOnlyWhileItsTabIsNotSelected) {
   EXPECT_TRUE(C(2, 1).visible);
 }
 
+TEST_F(SideTabTest, TheRowsBadgesShowInTheFormTheirFunctionsGive) {
+  Open();
+  static game::ECorner wolves = game::ECorner::RedPoint;
+  const game::CSideTabRow rows[] = {
+      {.key = 10, .badge = [] { return wolves; }},
+      {.key = 20, .badge = [] { return game::ECorner::New; }},
+      {.key = 30},
+  };
+  frame_->AddTabs(rows);
+  ASSERT_EQ(frame_->tab_mgr->arr_item.size(), 3u);
+  Tap(3);
+  frame_->SetTabBadges(rows);
+  EXPECT_TRUE(C(1, 1).visible);
+  EXPECT_EQ(C(1, 1).image, "/image/gui_2/hongdian.png");
+  EXPECT_TRUE(C(2, 1).visible);
+  EXPECT_EQ(C(2, 1).image, "/image/gui_2/new.png");
+  frame_->SetTabCorner(30, true);
+  frame_->SetTabBadges(rows);
+  Tap(1);
+  EXPECT_FALSE(C(3, 1).visible) << "a row without a badge function clears its badge";
+  wolves = game::ECorner::None;
+  frame_->SetTabBadges(rows);
+  Tap(2);
+  EXPECT_FALSE(C(1, 1).visible);
+}
+
 TEST_F(SideTabTest, IconAndItsUnselectedFormFollowTheSelection) {
   Open();
   AddThree();

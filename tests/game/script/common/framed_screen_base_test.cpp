@@ -29,6 +29,7 @@ class FramedBaseScreen : public game::CFramedScreen {
     bool hidden = false;
     bool piece_first = false;  // a piece made before the frame
     const char* title = nullptr;
+    bool second_apart = false;  // the second piece shows when the screen shows it
   };
   FramedBaseScreen(std::string name, Setup setup, std::vector<std::string>* log) : CFramedScreen(std::move(name)) {
     if (setup.piece_first) first = CreateFramed<TestPanel>(gui_scene, ui_name + "First");
@@ -39,7 +40,8 @@ class FramedBaseScreen : public game::CFramedScreen {
                .title = setup.title,
                .hidden = setup.hidden});
     if (!setup.piece_first) first = CreateFramed<TestPanel>(gui_scene, ui_name + "First");
-    second = CreateFramed<TestPanel>(gui_scene, ui_name + "Second");
+    second = setup.second_apart ? CreateFramedApart<TestPanel>(gui_scene, ui_name + "Second")
+                                : CreateFramed<TestPanel>(gui_scene, ui_name + "Second");
     SetEventCallback(kOpenFramedBase, [this](const engine::EventArgs&) { Init(); });
   }
   void StackChanged(bool returnable) { VirtualManagerReturnableStateChanged(returnable); }
@@ -86,6 +88,23 @@ TEST_F(FramedScreenBaseTest, AHiddenFrameHidesItsPiecesAsTheyAreMadeWhereverThey
     EXPECT_THAT(ShownLayouts(*screen), ElementsAre()) << piece_first;
     Open();
     EXPECT_EQ(ShownLayouts(*screen).size(), 3u);
+    screen->Close();
+  }
+}
+
+TEST_F(FramedScreenBaseTest, APieceApartShowsOnlyWhenTheScreenShowsItAndHidesWithTheFrame) {
+  for (const bool hidden : {false, true}) {
+    FramedBaseScreen* screen = Make({.hidden = hidden, .second_apart = true});
+    if (hidden) {
+      EXPECT_THAT(ShownLayouts(*screen), ElementsAre());
+    }
+    Open();
+    screen->second->Visible(true, true);
+    EXPECT_THAT(ShownLayouts(*screen), ElementsAre("frame", "FramedBaseScreenFirst", "FramedBaseScreenSecond"));
+    screen->Close();
+    EXPECT_THAT(ShownLayouts(*screen), ElementsAre()) << hidden;
+    Open();
+    EXPECT_THAT(ShownLayouts(*screen), ElementsAre("frame", "FramedBaseScreenFirst")) << "shown again only by the screen";
     screen->Close();
   }
 }
