@@ -61,6 +61,15 @@ const std::string& Text() {
   return text;
 }
 
+// The rally report's mail record as the mail list brings it.
+game::CProtoMailInfo RallyRecord() {
+  game::CProtoMailInfo record;
+  record.MailId = uint64_t{9001};
+  record.FunctionId = 20007;
+  record.ContentText = Text();
+  return record;
+}
+
 void BM_ReportsJsonParse(benchmark::State& state) {
   const std::string& text = Text();
   for (auto _ : state) {
@@ -72,10 +81,7 @@ void BM_ReportsJsonParse(benchmark::State& state) {
 BENCHMARK(BM_ReportsJsonParse)->Unit(benchmark::kMillisecond);
 
 void BM_ReportsRallyRecord(benchmark::State& state) {
-  game::CProtoMailInfo record;
-  record.MailId = uint64_t{9001};
-  record.FunctionId = 20007;
-  record.ContentText = Text();
+  const game::CProtoMailInfo record = RallyRecord();
   for (auto _ : state) {
     auto report = game::g_fnMakeReportMail(record);
     const auto* rally = dynamic_cast<const game::CReportMailCorpsBattleMsg*>(report.get());
@@ -88,10 +94,7 @@ BENCHMARK(BM_ReportsRallyRecord)->Unit(benchmark::kMillisecond);
 
 // The report object made and its view built in the mail window's scene: every row of the rally.
 void BM_ReportsRallyRecordAndView(benchmark::State& state) {
-  game::CProtoMailInfo record;
-  record.MailId = uint64_t{9001};
-  record.FunctionId = 20007;
-  record.ContentText = Text();
+  const game::CProtoMailInfo record = RallyRecord();
   game::CUIBaseController* window = game::CUIManage::Singleton().GetUIController("CMailMainUI");
   if (!window) {
     state.SkipWithError("no mail window");

@@ -153,15 +153,8 @@ void Engine::Advance(double seconds) {
     timers_.FireDue(manual_->Now(), run);
   }
   manual_->SetNow(target);
-  net_.Poll();
-  http_.Poll();
-  translation_.Poll();
-  social_.Poll();
-  community_.Poll();
-  ++frame_number_;
-  states_.Tick();
-  scene_.camera().Tick();
-  Call("frame", [this] { guide_.Tick(); });
+  // Nothing is due by target any more: the frame fires no timer, and polls and ticks.
+  Frame();
 }
 
 void Engine::Frame() {

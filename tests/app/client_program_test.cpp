@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "app/child_process.h"
+#include "support/shell_words.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -85,6 +87,104 @@ class AppClientProgram : public ::testing::Test {
   test_support::TempDir data_;
   std::unique_ptr<app::ChildProcess> child_;
 };
+
+// ---- Scenarios of tests/app/scenarios/: a script of what is written to the client and what it
+// must then print. One directive a line, its text after one blank, kept to the line's end:
+//   start ACCOUNT [ARGS]   the client on that account ("-": the default), its arguments as words
+//   enter ACCOUNT [ARGS]   the same, then the enter button tapped and the Main state awaited
+//                          (arguments "--filter" "game state" when none are given)
+//   > COMMAND              the command written to the client's input
+//   until TEXT             the lines read up to the first that holds TEXT, which must come
+//   until-all A && B ...   the lines read until each part has come, in any order
+//   rest | listing         every line to the end | its last screen listing
+//   has TEXT | has A && B  a line of those read last holds TEXT (all the parts)
+//   has-line TEXT          a line of those read last is TEXT; lacks, lacks-line: none is
+//   exit N                 the client ends with status N
+// Blank lines and lines from "#" are comments.
+
+std::vector<std::string> ScenarioParts(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(" && ", from)) != std::string::npos; from = at + 4) parts.push_back(text.substr(from, at - from));
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+std::string ScenariosDir() { return std::string(CLIENT_SOURCE_DIR) + "/tests/app/scenarios"; }
+
+std::vector<std::string> ScenarioNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(ScenariosDir()))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class AppClientScenario : public AppClientProgram, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(AppClientScenario, PrintsWhatItsScriptExpects) {
+  std::ifstream in(ScenariosDir() + "/" + GetParam() + ".txt");
+  ASSERT_TRUE(in) << GetParam();
+  std::vector<std::string> read;
+  std::string line;
+  int number = 0;
+  bool started = false;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty() || line.front() == '#') continue;
+    SCOPED_TRACE(GetParam() + ".txt:" + std::to_string(number) + ": " + line);
+    const std::size_t blank = line.find(' ');
+    const std::string word = line.substr(0, blank);
+    const std::string text = blank == std::string::npos ? "" : line.substr(blank + 1);
+    const auto holds = [&](const std::string& l) {
+      const std::vector<std::string> parts = ScenarioParts(text);
+      return std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return l.find(p) != std::string::npos; });
+    };
+    if (word == "start" || word == "enter") {
+      std::vector<std::string> args = test_support::ShellWords(text);
+      ASSERT_FALSE(args.empty()) << "the account is missing";
+      const std::string account = args.front();
+      args.erase(args.begin());
+      if (word == "enter") {
+        EnterGame(account, args.empty() ? std::vector<std::string>{"--filter", "game state"} : args);
+      } else {
+        std::vector<std::string> env;
+        if (account != "-") env.push_back("CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account);
+        Start(args, env);
+      }
+      started = true;
+      continue;
+    }
+    ASSERT_TRUE(started) << "no client started yet";
+    if (word == ">") {
+      child_->Write(text + "\n");
+    } else if (word == "until") {
+      read = Until(text);
+    } else if (word == "until-all") {
+      read = UntilAll(ScenarioParts(text));
+    } else if (word == "rest") {
+      read = Rest();
+    } else if (word == "listing") {
+      read = LastListing();
+    } else if (word == "has") {
+      EXPECT_TRUE(std::any_of(read.begin(), read.end(), holds)) << "no line holds it";
+    } else if (word == "lacks") {
+      EXPECT_FALSE(std::any_of(read.begin(), read.end(), holds)) << "a line holds it";
+    } else if (word == "has-line") {
+      EXPECT_THAT(read, Contains(text));
+    } else if (word == "lacks-line") {
+      EXPECT_THAT(read, Not(Contains(text)));
+    } else if (word == "exit") {
+      EXPECT_EQ(child_->Wait(kTimeout), std::stoi(text));
+    } else {
+      FAIL() << "unknown directive \"" << word << "\"";
+    }
+  }
+  EXPECT_TRUE(started) << "the scenario starts no client";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, AppClientScenario, ::testing::ValuesIn(ScenarioNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(AppClientProgram, HelpExplainsOptionsAndCommands) {
   Start({"--help"});
@@ -185,33 +285,6 @@ TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
 
 // The local server plays an account whose role was never named.
 const std::string kNewRole = std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/new_role.json";
-
-TEST_F(AppClientProgram, APersonTapsThroughTheWayIntoTheGameAndReadsTheScreens) {
-  Start({"--filter", "game state"}, {kNewRole});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Play as guest\"");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  // The load stops for the role creation screen, with the device account's code in place.
-  std::vector<std::string> lines = Until("CRegisterUI/CRegisterPrefab/rlb_invite_link rich_label \"Invitation code entered\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("loading [")));
-  EXPECT_THAT(lines, Contains("screen CLoadingUI"));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the enter button opened the load";
-  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"");
-  child_->Write("type CRegisterUI/CRegisterPrefab/redt_name Knight\n");
-  Until("CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"");
-  // The first registration is refused: its line is told after the answer, which opened nothing.
-  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
-  lines = Until("tap CRegisterUI/CRegisterPrefab/btn_confirm opened no screen");
-  EXPECT_THAT(lines, Contains("    CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\""));
-  child_->Write("tap CRegisterUI/CRegisterPrefab/btn_confirm\n");
-  lines = Until("game state entered: 4 (Main)");
-  EXPECT_THAT(lines, Not(Contains("screen CRegisterUI"))) << "the screen closed on the second answer";
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("opened no screen")))) << "the second registration closed the screen";
-  Until("loading [##############################] 100%");
-  child_->Write("quit\n");
-  lines = Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
 
 TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAnError) {
   Start({"--script", std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt"}, {kNewRole});
@@ -503,115 +576,6 @@ TEST_F(AppClientProgram, ASecondRunSignsInWithTheSavedAccountAndEntersTheRoleThe
     EXPECT_THAT(run, Not(Contains(HasSubstr(password)))) << "never printed";
 }
 
-TEST_F(AppClientProgram, APersonOpensTheStatisticsTipAndReadsTheServersFigures) {
-  EnterGame("existing_role.json");
-  child_->Write("raise PLAYER_NO_SUCH_EVENT\n");
-  Until("error: no game event is named \"PLAYER_NO_SUCH_EVENT\"");
-  child_->Write("raise PLAYER_STATISTIC_TIP_OPEN 0 1001\n");
-  std::vector<std::string> lines = Until("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[7]/lb_value label \"12,345\"");
-  EXPECT_THAT(lines, Contains("screen CPlayerStatisticTipUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[0]/lb_title label \"Battle\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/scl_list[1]/lb_value label \"98,765\"")));
-  child_->Write("tap CPlayerStatisticTipUI/CPlayerStatisticTipPrefab/btn_close\nscreens\nquit\n");
-  lines = LastListing();
-  EXPECT_THAT(lines, Not(Contains("screen CPlayerStatisticTipUI"))) << "closed by its button";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The fortress sample: the central fort opens by its event with the lord alliance as its holder,
-// and its row's notice button opens the notice the chairman edits.
-TEST_F(AppClientProgram, APersonOpensTheCentralFortAndItsNotice) {
-  EnterGame("alliance_fort.json");
-  Until("loading [##############################] 100%");
-  child_->Write("wait 2\nraise SANDTABLE_FORT_OPEN 1000\nwait screen CSandtableFortUI\nwait 2\nscreens\n");
-  std::vector<std::string> lines = Until("CSandtableFortUI/CSandtableCentralFortPrefab/lb_alliance label \"Iron Wolves\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortUI/CSandtableCentralFortPrefab/lb_position label \"X:0 Y:0\"")));
-  child_->Write("tap CSandtableFortUI/CSandtableCentralFortPrefab/scl_list[0]/btn_notice\nwait screen CSandtableFortNoticeUI\nwait 2\nscreens\n");
-  lines = Until("\"Hold the centre.\"");
-  EXPECT_THAT(lines, Contains("screen CSandtableFortNoticeUI"));
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The campaign sample: the map opens by its event, on the first mission's stage.
-TEST_F(AppClientProgram, APersonOpensTheCampaignMapByItsEvent) {
-  EnterGame("campaign.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise PVE_MAIN_OPEN 0\nwait screen CPveMainUI\nscreens\n");
-  std::vector<std::string> lines = Until("CPveMainUI/CPveMainPrefab/btn_stage_bg button \"Stage 1\"");
-  EXPECT_THAT(lines, Contains("screen CPveMainUI"));
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The reports sample: a rally report's view from the mail window, then its replay list.
-TEST_F(AppClientProgram, APersonReadsARallyReportAndOpensItsReplayList) {
-  EnterGame("reports.json");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait screen CMailMainUI\n");
-  child_->Write("raise MAIL_SHOW_CONTENT 2 9206\nscreens\n");
-  std::vector<std::string> lines = Until("CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[4]/lb_title label \"Both sides\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("piece CMailBattleReportCorpsBattlePrefab")));
-  child_->Write("tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play\nwait screen CMailBattleReportCorpsReplayUI\nscreens\n");
-  lines = Until("CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[2]/lb_title label \"Battle 3\"");
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The activities sample: the window opens by its event, and a reached phase's receive button
-// brings the server's fresh list without that phase.
-TEST_F(AppClientProgram, APersonReceivesAPointsActivityPhaseAndSeesTheFreshList) {
-  EnterGame("activities.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise POINTSACT_OPEN\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/lb_stage label \"Phase 1\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[0]/lb_title label \"Builders' Week\"")));
-  child_->Write("tap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/btn_receive\nwait 1\nscreens\nquit\n");
-  lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[2]/lb_stage label \"Phase 2\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The activities sample's festival: the window opens on it, a free task is picked through its
-// confirmation, and the server's base information brings the tasking page.
-TEST_F(AppClientProgram, APersonPicksAFestivalTaskAndSeesItRunning) {
-  EnterGame("activities.json");
-  Until("loading [##############################] 100%");
-  child_->Write("wait 2\nraise POINTSACT_OPEN 1003\nwait screen CPointsActivityUI\nwait 1\nscreens\n");
-  Until("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select button \"Gather 50,000 food / ");
-  child_->Write("tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[0]/btn_select\nwait screen CAllianceActPickConfirmUI\n"
-                "tap CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/btn_confirm\nwait 1\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[1]/lb_tasking label \"Current task\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The activities sample's side panel, once expanded, lists the running daily task with its time.
-TEST_F(AppClientProgram, APersonExpandsTheSidePanelAndSeesTheDailyTask) {
-  EnterGame("activities.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows["),
-                                    HasSubstr("button \"Patrol the walls"))));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The fortress battle sample's side panel leads with the battle at the base's fortress, whose tap
-// opens that fortress's war ranking.
-TEST_F(AppClientProgram, APersonSeesTheFortressBattleInTheSidePanelAndOpensItsRanking) {
-  EnterGame("fort_battle.json");
-  Until("loading [##############################] 100%");
-  child_->Write("wait 2\nraise MAIN_REALTIME_INFO_EXPAND\nwait 1\nscreens\n");
-  Until("CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select button \"Fort / ");
-  child_->Write("tap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select\nwait screen CSandtableFortRankUI\nwait 2\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableFortRankUI/CSandtableFortRankPrefab/CSandtableFortRankItemPrefab_1/lb_name label \"Wolves\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 // The sample role's server announces a stop ten minutes ahead: the main screen's countdown button
 // opens the notice, whose two countdowns fall each second.
 TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
@@ -657,30 +621,6 @@ TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonEntersTheCityStateAndTouchesTheScene) {
-  EnterGame("existing_role.json");
-  // The map's entry ends at its first map list; a switch asked before would be dropped.
-  Until("loading [##############################] 100%");
-  child_->Write("state MainBase\n");
-  Until("game state entered: 6 (MainBase)");
-  child_->Write("touch 640 360\ntouch 640\nstate Mainbase\nscreens\ndrag 640 600 640 300\nscreens\n"
-                "pinch 640 360 100 120\nscreens\npinch 640 360 100 200\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  // The city's objects on the screen with their kinds, slots, buildings and points; the empty
-  // slot 3 of the sample city comes into view with the drag, the barracks' army takes no tap.
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Headquarter slot 0 \"Command Post\" level 5 at "))));
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  city object "), HasSubstr(" Resource slot 3 empty at 84,"))));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr(" at 84,784"))));
-  EXPECT_THAT(lines, Contains("error: touch takes a screen point: two numbers X Y (commands: tap, type, link, touch, drag, hold, "
-                              "pinch, goto, state, raise, wait, replay, screens, quit)"));
-  EXPECT_THAT(lines, Contains(HasSubstr("error: no game state \"Mainbase\"")));
-  // The city camera's zoom: as the view gives it, pinched by 1.2, then past its limit.
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.25")));
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.50")));
-  EXPECT_THAT(lines, Contains(HasSubstr("scene objects, camera zoom 1.88")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EnterGame("existing_role.json");
   // The map's entry ends at its first map list; a switch asked before would be dropped.
@@ -705,171 +645,6 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonDemolishesAResourceBuildingAndReadsTheNewFiguresOnTheHeadquarters) {
-  EnterGame("existing_role.json");
-  child_->Write("raise MAIN_BASE_BUILDING_SELECTED 1\n");
-  Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/scl_Headquarter[2]/lb_product label \"(1,800/h)\"");
-  child_->Write("raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4\n");
-  Until("CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Oil Well\"");
-  child_->Write("tap CBuildingResourceMainUI/CBuildingResourceMainPrefab/btn_pull_down\n");
-  Until("dialog \"Demolish the building\"");
-  child_->Write("tap dialog/ok\nwait 1\nraise MAIN_BASE_BUILDING_SELECTED 1\n");
-  std::vector<std::string> lines = Until("CBuildingHeadquarterMainUI/CBuildingHeadquarterMainPrefab/scl_Headquarter[2]/lb_product label \"(1,300/h)\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("/70,000\"")));
-  child_->Write("screens\nquit\n");
-  lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CBuildingResourceMainUI"))) << "closed by the demolition";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonStartsABuffFromTheBuffList) {
-  EnterGame("existing_role.json");
-  child_->Write("raise BUFF_LIST_OPEN\n");
-  Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"Not active\"");
-  child_->Write("tap CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/btn_action\n");
-  Until("CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/lb_name label \"Attack boost (1h)  (owned 2)\"");
-  child_->Write("tap CItemUseTipUI/CItemUseTipPrefab/scl_list[0]/btn_use\n");
-  std::vector<std::string> lines = Until("CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"Attack +10% active for 01h 00m 00s\"");
-  for (const std::string& l : Until("CBuffMainUI/CBuffMainPrefab/CBuffCategoryPrefab_2/CBuffItemPrefab_2_3001/lb_state label \"59:")) lines.push_back(l);
-  child_->Write("screens\nquit\n");
-  lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CItemUseTipUI"))) << "closed once the item was sent";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonPicksAFinishedTaskAndSeesTheRewardOnlyWhenTheServerGrantsIt) {
-  struct Case {
-    const char* account;
-    const char* after_pick;
-    bool popup;
-  } cases[] = {{"existing_role.json", "/lb_title label \"Raise Metal Mine to level 5\"", true},
-               {"task_refused.json", "CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"The task is not finished yet\"", false}};
-  for (const Case& c : cases) {
-    EnterGame(c.account);
-    child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon\n");
-    Until("CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get button \"Claim\"");
-    child_->Write("tap CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get\n");
-    Until(c.after_pick);
-    child_->Write("screens\nquit\n");
-    const std::vector<std::string> lines = Rest();
-    EXPECT_EQ(std::find(lines.begin(), lines.end(), "screen CTipGetRewardUI") != lines.end(), c.popup) << c.account;
-    child_->Wait(kTimeout);
-  }
-}
-
-TEST_F(AppClientProgram, APersonSwitchesADailyReminderOffFromTheSettings) {
-  Start({"--filter", "NOTIFICATION_SWITCH"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  Until("CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/settings/btn_icon\n");
-  Until("CSettingMainUI/CSettingMainPrefab/btn_notify");
-  child_->Write("tap CSettingMainUI/CSettingMainPrefab/btn_notify\n");
-  Until("CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3] button \"On\"");
-  child_->Write("tap CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3]\n");
-  const std::vector<std::string> lines = Until("S2C_SET_NOTIFICATION_SWITCH_RESP");
-  EXPECT_THAT(lines, Contains(HasSubstr("C2S_SET_NOTIFICATION_SWITCH")));
-  child_->Write("screens\nquit\n");
-  EXPECT_THAT(Rest(), Contains(HasSubstr("CSettingNotifyUI/CSettingNotifyPrefab/btn_arr[3] button \"Off\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonBuysStaminaFromTheStaminaScreen) {
-  EnterGame("existing_role.json");
-  child_->Write("raise PLAYER_TILI_OPEN\n");
-  Until("CPlayerTiliUI/CPlayerTiliPrefab/rlb_count rich_label \"6/8\"");
-  child_->Write("tap CPlayerTiliUI/CPlayerTiliPrefab/btn_buy\n");
-  Until("CTiliBuyUI/CTiliBuyPrefab/lb_price label \"50\"");
-  child_->Write("tap CTiliBuyUI/CTiliBuyPrefab/btn_buy\n");
-  UntilAll({"CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"Stamina bought\"",
-            "CPlayerTiliUI/CPlayerTiliPrefab/lb_one_time label \"Full\""});
-  child_->Write("screens\nquit\n");
-  std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CTiliBuyUI"))) << "closed once the push had filled stamina";
-  EXPECT_THAT(lines, Contains("screen CPlayerTiliUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonStartsAResearchFromTheTreeAndSeesItRunning) {
-  EnterGame("existing_role.json");
-  child_->Write("raise TECH_OPEN\n");
-  Until("CTechMainUI/CTechMainPrefab/lb_research_name label \"Lv.2 Drill Tactics\"");
-  child_->Write("tap CTechMainUI/CTechMainPrefab/scl_category[0]/scl_items[0]/btn_icon\n");
-  Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2] button \"Field Command / 2/5\"");
-  child_->Write("tap CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2]\n");
-  Until("CTechUpgradeUI1/CTechUpgradePrefab/scl_condition[3]/rlb_text rich_label \"Drill Tactics Lv.2 upgrading: ");
-  child_->Write("tap CTechUpgradeUI1/CTechUpgradePrefab/btn_upgrade\n");
-  Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[5] image \"/image/gui_2/kjs_yanjiu_01.png\"");
-  child_->Write("screens\n");
-  std::vector<std::string> lines = Until("CTechTreeUI/CTechTreePrefab/scl_tree[0]/scl_content[0]/slot_1[2] button \"Field Command / 3/5\"");
-  EXPECT_THAT(lines, Contains("screen CTechTreeUI"));
-  EXPECT_THAT(lines, Not(Contains("screen CTechUpgradeUI1"))) << "closed once its research ran";
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonRenamesTheRoleFromTheProfileCard) {
-  EnterGame("existing_role.json");
-  child_->Write("raise PLAYER_DETAIL_OPEN\n");
-  Until("CPlayerDetailUI/CPlayerDetailPrefab/lb_name label \"Knight\"");
-  child_->Write("tap CPlayerDetailUI/CPlayerDetailPrefab/btn_change_name\n");
-  Until("CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit button \"50\"");
-  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/edt_name Baron\n"
-                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit\n");
-  Until("CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"This name is already taken\"");
-  child_->Write("type CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/edt_name Paladin\n"
-                "tap CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/btn_submit\n");
-  UntilAll({"rich_label \"Profile changed\"", "CPlayerDetailUI/CPlayerDetailPrefab/lb_name label \"Paladin\""});
-  child_->Write("screens\nquit\n");
-  std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CPlayerDetailChangeNameUI"))) << "closed once the name was taken";
-  EXPECT_THAT(lines, Contains("screen CPlayerDetailUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonUsesAndSellsItemsFromTheBag) {
-  Start({"--filter", "game state"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  const std::string details = "CBackPackOtherMainUI/CBackPackMainPrefab/";
-  const std::string tab = "CBackPackMainUI/CVanoCommonBgPrefab/";
-  const std::string sell = "CBackPackSellItemUI/CBackPackSellItemPrefab/";
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  Until("game state entered: 4 (Main)");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n"
-                "tap CMainRightDownFunUI/CMainDownFunPrefab/backpack/btn_icon\n");
-  Until(tab + "scl_tab scroll_list (5 rows)");
-  Until(details + "lb_name label \"Shield (8h)\"");
-  // The speed-ups' tab: one used, and the server's push leaves five.
-  child_->Write("tap " + tab + "common_side_tab_item_3/btn_type\n");
-  Until(details + "lb_name label \"Speed-up (5m)\"");
-  child_->Write("tap " + details + "btn_use\n");
-  UntilAll({"rich_label \"Used Speed-up (5m)\"", details + "lb_num label \"Owned: 5\""});
-  // The one special item used up: its tab goes and the first tab opens again.
-  child_->Write("tap " + tab + "common_side_tab_item_4/btn_type\n");
-  Until(details + "lb_name label \"VIP points\"");
-  child_->Write("tap " + details + "btn_use\n");
-  Until(tab + "scl_tab scroll_list (4 rows)");
-  Until(details + "lb_name label \"Shield (8h)\"");
-  // Three crystal packs sold from the materials' tab.
-  child_->Write("tap " + tab + "common_side_tab_item_2/btn_type\n");
-  Until(details + "lb_name label \"Crystal pack\"");
-  child_->Write("tap " + details + "btn_sell\n");
-  Until(sell + "lb_num label \"1/10\"");
-  child_->Write("tap " + sell + "btn_add\ntap " + sell + "btn_add\n");
-  Until(sell + "lb_num label \"3/10\"");
-  child_->Write("tap " + sell + "btn_yes\n");
-  UntilAll({"rich_label \"Sold Crystal pack x3 for 11 gold\"", details + "lb_num label \"Owned: 7\""});
-  child_->Write("screens\nquit\n");
-  std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CBackPackSellItemUI"))) << "closed by the server's answer";
-  EXPECT_THAT(lines, Contains("screen CBackPackMainUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   // The sample role's hero list push, a second after entry rather than ten.
   std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json");
@@ -885,53 +660,6 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
   child_->Write("tap CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/btn_bg\nwait 1\nscreens\nquit\n");
   lines = LastListing();
   EXPECT_THAT(lines, Not(Contains("screen CGetHeroCommonUI"))) << "dismissed by the touch";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonListsTheHeroesAndUsesExperienceOnOneThroughTheHeroSelect) {
-  EnterGame("existing_role.json");
-  // The cards show once their fly-in has run; the best hero first, five heroes in rows of four.
-  child_->Write("raise HERO_MAIN_OPEN\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
-  EXPECT_THAT(lines, Contains(HasSubstr("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_75/btn_details button \"Gus / Lv.10\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CHeroMainUI/CVanoCommonBgPrefab/lb_title label \"Heroes\"")));
-  child_->Write("tap CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type\n");
-  Until("CHeroGroupUI/CHeroGroupMainPrefab/CHeroGroupPrefab_1/lb_name label \"Vanguard\"");
-  child_->Write("raise HERO_EXPEDITE_ITEM_OPEN\n");
-  Until("CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/lb_name label \"Small hero experience  (owned 12)\"");
-  child_->Write("tap CHeroExpItemUI/CHeroExpUseMainPrefab/CHeroUseExpItemPrefab_5003/btn_use\n");
-  Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 120/1100\"");
-  child_->Write("tap CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select\n");
-  Until("CHeroUseExpItemUI/CHeroExpTipPrefab/lb_count label \"9/10\"");
-  child_->Write("tap CHeroUseExpItemUI/CHeroExpTipPrefab/btn_confirm\n");
-  lines = Until("CHeroSelectUI/CHeroSelectMainPrefab/CHeroSelectPrefab_1/CHeroSelectItemPrefab_3/btn_select button \"Cyra / Level / Lv.10 / 1020/1100\"");
-  child_->Write("screens\nquit\n");
-  lines = Rest();
-  EXPECT_THAT(lines, Not(Contains("screen CHeroUseExpItemUI"))) << "the tip closed on confirm";
-  EXPECT_THAT(lines, Contains("screen CHeroSelectUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonLevelsAHeroFromTheListInOneTapAndRaisesAnothersQuality) {
-  EnterGame("existing_role.json");
-  // Dax (hero 4) from the hero list: one tap levels him up and the bar laps.
-  child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details button \"Dax / Lv.6\"");
-  child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_2/CHeroListItemPrefab_4/btn_details\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.6\"");
-  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_exp\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_level label \"Lv.7\"");
-  // Ada (hero 1) from the list again: her medals raise her quality.
-  child_->Write("raise HERO_MAIN_OPEN\nwait 1\n");
-  Until("CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details button \"Ada / Lv.12\"");
-  child_->Write("tap CHeroListUI/CHeroListMainPrefab/CHeroListPrefab_1/CHeroListItemPrefab_1/btn_details\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_medal label \"20/20\"");
-  child_->Write("tap CHeroDevelopUI/CHeroDevelopPrefab/btn_medal\n");
-  Until("CHeroDevelopUI/CHeroDevelopPrefab/lb_medal label \"0/30\"");
-  child_->Write("screens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains("screen CHeroDetailsMainUI"));
-  EXPECT_THAT(lines, Contains("screen CHeroDevelopUI"));
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
@@ -995,199 +723,7 @@ TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndRe
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-TEST_F(AppClientProgram, APersonPutsAHeroIntoAnArmyInTheBarracksAndSavesIt) {
-  EnterGame("existing_role.json", {"--filter", "game state", "--filter", "S2C_ARMY_EDIT_RESP"});
-  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  // Army 1 at home, army 2 out marching, the free place 3.
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open button \"2,600 / Marching\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[1]/btn_open\n");
-  Until("rich_label \"This army is out on the map\"");
-  child_->Write("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n");
-  // Slot 3 of the three unlocked is empty; of the two free heroes the second, Bo, is chosen for it.
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero button");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/btn_add_hero\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select button");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/CBuildingArmyHeroLinePrefab0/CBuildingArmyHeroSelectPrefab2/btn_select\n");
-  Until("CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/lb_name label \"Bo\"");
-  child_->Write("tap CBuildingArmyHeroSelectUI/CBuildingArmyHeroSelectMainPrefab/btn_confirm\n");
-  Until("CBuildingArmyManageUI/CArmyManageMainPrefab/scl_list[4]/lb_count label \"250/250\"");
-  child_->Write("tap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_confirm\n");
-  // The reply closes the army screen and the barracks opened from outside with it.
-  Until("S2C_ARMY_EDIT_RESP");
-  child_->Write("screens\n");
-  Until("--- screens");
-  const std::vector<std::string> after_save = Until("---");
-  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyManageUI"))));
-  EXPECT_THAT(after_save, Not(Contains(HasSubstr("screen CBuildingArmyMainUI"))));
-  child_->Write("raise BUILDING_ARMY_OPEN 1\n");
-  Until("CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open button \"7,900\"");
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
 }  // namespace
-
-TEST_F(AppClientProgram, TheWorldMapIsEnteredFilledFromTheServerAndKeptInStepWithItsPush) {
-  Start({"--filter", "game state", "--filter", "S2C_MAP_LIST_RESP", "--filter", "loading complete", "--filter",
-         "spot 2002"},
-        {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/world_map.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
-  child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
-  Until("game state entered: 4 (Main)");
-  // The entry's loading ends with the first map list reply.
-  std::vector<std::string> lines = Until("loading complete");
-  EXPECT_THAT(lines, Contains(HasSubstr("Recv---------------\t1241\tS2C_MAP_LIST_RESP")));
-  // On the screen: the own base under the camera; goto brings the others into view, each at the
-  // middle of the screen.
-  child_->Write("screens\n");
-  lines = Until("  selected none");
-  EXPECT_THAT(lines, Contains("world map at grid 120,88"));
-  EXPECT_THAT(lines, Contains("  map object 1001 MainBase \"Base\" at 640,360 grid 120,88 Self, shows \"Knight\""));
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2003"))));
-  const std::pair<const char*, const char*> spots[] = {
-      {"goto 126 90", "  map object 2003 MainBase \"Base\" at 640,360 grid 126,90 SameAlliance"},
-      {"goto 117 92", "  map object 7001 CollectionPoint "},
-      {"goto 123 95", "  map object 7002 CollectionPoint "},
-      {"goto 114 78", "  map object d6 Decoration \"Woods\" at 640,360 grid 114,78 None"},
-  };
-  for (const auto& [go, spot] : spots) {
-    child_->Write(std::string(go) + "\nwait 1\nscreens\n");
-    lines = Until("  selected ");
-    EXPECT_THAT(lines, Contains(HasSubstr(spot))) << go;
-  }
-  EXPECT_THAT(lines, Not(Contains(HasSubstr("map object 2002"))));
-
-  // The push moves base 2002 to a block out of view; a drag takes the camera there.
-  Until("spot 2002 now at 100,40");
-  child_->Write("goto 120 88\ndrag 0 0 4874 10130.4\nwait 1\nscreens\nquit\n");
-  lines = Until("  selected ");
-  EXPECT_THAT(lines, Contains("world map at grid 100,40"));
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("  map object 2002 MainBase \"Base\" at "), HasSubstr(" grid 100,40 NoAlliance"))));
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonTouchesTheOwnBaseOnTheMapAndItsPopupOpens) {
-  EnterGame("map_popups.json", {"--filter", "game state", "--filter", "loading complete"});
-  Until("loading complete");
-  // The camera starts on the base, at the middle of the screen; the popup's rows come with it.
-  child_->Write("wait 0.5\ntouch 640 360\nwait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> lines = LastListing();
-  EXPECT_THAT(lines, Contains("screen CSandtableMainBaseUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CSandtableMainBaseUI/CSandtableMainBasePrefab/scl_bottom[0]/lb_coor label \"X:120 Y:88\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonJoinsAnAllianceFromTheBottomBarAndReadsItsInfoTab) {
-  EnterGame("alliance_join.json");
-  child_->Write("tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/btn_icon\n");
-  Until("CAllianceListUI/CAllianceListPrefab/CAllianceListItemPrefab_2/btn_detail_row button \"Falcons / ");
-  child_->Write("tap CAllianceListUI/CAllianceListPrefab/CAllianceListItemPrefab_2/btn_join\n");
-  Until("CAllianceInfoUI/CAllianceInfoPrefab_Self/lb_name label \"Falcons\"");
-  // The membership push opens the window before the join's reply closes the list: the screens
-  // are read once the reply is in, from the last listing.
-  child_->Write("wait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> lines = LastListing();
-  EXPECT_THAT(lines, Contains("screen CMyAllianceMainUI"));
-  EXPECT_THAT(lines, Not(Contains("screen CAllianceListUI"))) << "the join closed the list";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, TheMailBoxIsPlayedThroughItsScreensAndItsLinksListedAndTapped) {
-  EnterGame("mailbox.json", {"--filter", "game state", "--filter", "S2C_PROCESS_MAIL_RESP"});
-  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait 0.5\n"
-                "tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type\nwait 0.5\nscreens\n");
-  // The newest unread system mail is the alliance invitation: its two links are listed.
-  std::vector<std::string> lines = Until("link 2");
-  EXPECT_THAT(lines, Contains(HasSubstr("link 1 \"Archer\" \"g_other_role_info('2001', 'QXJjaGVy')\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("link 2 \"Falcons\" \"g_show_league_detail('3001')\"")));
-  child_->Write("tap CMailMainUI/CMailSystemPrefab/btn_yes\n");
-  Until("S2C_PROCESS_MAIL_RESP");
-  child_->Write("link CMailMainUI/CMailSystemPrefab/scl_content[1]/rlb_content 1\nwait screen CQueryPlayerInfoUI\nscreens\nquit\n");
-  lines = Until("screen CQueryPlayerInfoUI");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, ChatIsPlayedFromTheStripThroughTheChatScreen) {
-  EnterGame("chat.json", {"--filter", "game state", "--filter", "S2C_N_PLAYER_SYN_CHAT"});
-  child_->Write("wait screen CMainChatUI\ntap CMainChatUI/CMainChatPrefab/btn_chat_scl\nwait screen CChatMainUI\n"
-                "type CChatMainUI/CChatMainDownPrefab/elb_input \"Hello all\"\ntap CChatMainUI/CChatMainDownPrefab/btn_send\n");
-  Until("S2C_N_PLAYER_SYN_CHAT");
-  child_->Write("wait 0.5\nscreens\nquit\n");
-  // Read the listing only once the echo is in.
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("rich_label \"Hello all\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("Knight:Hello all\"")))
-      << "the strip shows the echoed line";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-TEST_F(AppClientProgram, APersonAcceptsAFriendRequestAndReadsTheRankings) {
-  EnterGame("friends.json", {"--filter", "game state", "--filter", "S2C_FRIEND_NOTIFY"});
-  child_->Write("wait 1\ntap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\n"
-                "tap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/btn_icon\nwait 0.5\n"
-                "tap CFriendMainUI/CFriendMainPrefab/btn_apply\nwait 0.5\n"
-                "tap CFriendApplyMainUI/CFriendApplyMainPrefab/CFriendApplyItemPrefab_2003/btn_accept\n");
-  Until("S2C_FRIEND_NOTIFY");
-  child_->Write("wait 0.5\ntap CFriendApplyMainUI/CVanoCommonBgPrefab/btn_close\nraise RANKING_LIST_MAIN_OPEN\n"
-                "wait 0.5\nscreens\nquit\n");
-  const std::vector<std::string> lines = LastListing();
-  EXPECT_THAT(lines, Contains("screen CRankingListMainUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CRankingListPersonUI/CRankingListPersonPrefab/scl_self[0]/btn_row button \"2 / ")));
-  EXPECT_THAT(lines, Not(Contains("screen CFriendMainUI"))) << "the application list's close closed both";
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The officer sample's member tab lists the Chairman, then the server's first team by its name;
-// the territory screen opens on its event.
-TEST_F(AppClientProgram, AnOfficerReadsTheMemberTabAndTheTerritories) {
-  EnterGame("alliance_officer.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise ALLIANCE_MAIN_OPEN 2\nwait screen CAllianceMemberListUI\nwait 1\nscreens\n");
-  Until("CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\"");
-  child_->Write("raise ALLIANCE_MAIN_CLOSE\nraise ALLIANCE_TERRITORY_OPEN\nwait screen CAllianceTerritoryUI\n"
-                "wait 1\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains("screen CAllianceTerritoryUI"));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The alliance war sample: the war tab lists the rallies, and a response through the troop pick
-// comes back as the own troop in the row's count.
-TEST_F(AppClientProgram, APersonJoinsARallyFromTheWarTab) {
-  EnterGame("alliance_war.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\n");
-  std::vector<std::string> lines = Until("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2 button \"Join\"");
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \""),
-                                    HasSubstr("1/5 / Waiting for members / "))));
-  child_->Write("tap CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_left_2\nwait screen CAssembleSelectTroopUI\n"
-                "tap CAssembleSelectTroopUI/CSelectTroopPrefab/btn_march\nwait 1\n"
-                "raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 1\nscreens\nquit\n");
-  lines = Rest();
-  // The row's button holds what the row shows: the sponsor, the troops, the state, the time, the
-  // power limit and the target.
-  EXPECT_THAT(lines, Contains(AllOf(HasSubstr("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_8001/btn_row button \"Lancer / 2/5 / "),
-                                    HasSubstr(" / Archer\""))));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
-
-// The battle log's newest battle opens on its detail: the own side's army pairs on the left.
-TEST_F(AppClientProgram, APersonReadsTheArmyPairsOfAnAllianceBattle) {
-  EnterGame("alliance_war.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\ntap CAllianceWarUI/CAllianceWarPrefab/btn_battle_log\n"
-                "wait screen CAllianceBattleLogUI\nwait 1\nscreens\n");
-  Until("CAllianceBattleLogUI/CAllianceBattleLogPrefab/CAllianceBattleLogItemPrefab_9010/img_bg image");
-  child_->Write("tap CAllianceBattleLogUI/CAllianceBattleLogPrefab/CAllianceBattleLogItemPrefab_9010/img_bg\nwait screen CAllianceBattleLogDetailUI\n"
-                "wait 1\nscreens\nquit\n");
-  const std::vector<std::string> lines = Rest();
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/scl_list[3]/lb_power[0] label \"3,000\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CAllianceBattleLogDetailUI/CAllianceBattleLogDetailPrefab/scl_list[3]/lb_damage_suffered[1] label \"60.0%\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}
 
 // The stop notice ends as the server stops: existing_role.json's server closes the connection
 // at its close time (here 3 s after entry) and the player meets the server window.
@@ -1214,34 +750,3 @@ TEST_F(AppClientProgram, TheServerClosesTheConnectionWhenItsStopNoticeRunsOut) {
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 
-// Choosing Portuguese on the language screen translates the screens at once, those made before
-// the change among them, and the next start is in Portuguese from its login screen.
-TEST_F(AppClientProgram, APlayerSwitchesTheGameToPortugueseAndItStaysSo) {
-  EnterGame("existing_role.json");
-  Until("loading [##############################] 100%");
-  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"New mail\"");
-  child_->Write("raise MAIL_MAIN_CLOSE\n");
-  child_->Write("raise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\ntap CSettingMainUI/CSettingMainPrefab/btn_language\n"
-                "wait screen CSettingLanguageUI\nscreens\n");
-  std::vector<std::string> lines = Until("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name button \"Português\"");
-  EXPECT_THAT(lines, Contains("    CSettingLanguageUI/CSettingLanguagePrefab/scl_language scroll_list (2 rows)"));
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_EN/btn_name button \"English\"")));
-  child_->Write("tap CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_PT/btn_name\nwait dialog\n");
-  Until("dialog \"Change language\" \"Switch the game to Português?\"");
-  child_->Write("tap dialog/ok\n");
-  Until("CMainRightDownFunUI/CMainDownFunPrefab/alliance/lb_name label \"Aliança\"");
-  child_->Write("raise MAIL_MAIN_OPEN\nwait screen CMailMainUI\nscreens\n");
-  Until("CMailMainUI/CMailBasicMainPrefab/btn_write_mail button \"Novo correio\"");
-  child_->Write("raise MAIL_MAIN_CLOSE\nraise SETTING_MAIN_OPEN\nwait screen CSettingMainUI\nscreens\nquit\n");
-  lines = LastListing();
-  EXPECT_THAT(lines, Contains(HasSubstr("CSettingMainUI/CSettingMainPrefab/btn_language button \"Português\"")));
-  EXPECT_THAT(lines, Contains(HasSubstr("label \"Configurações\"")));
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-
-  Start({}, {"CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json"});
-  Until("CLoginMainUI/CLoginMainPrefab/btn_enter button \"Jogar como convidado\"");
-  child_->Write("quit\n");
-  Rest();
-  EXPECT_EQ(child_->Wait(kTimeout), 0);
-}

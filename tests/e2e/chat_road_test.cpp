@@ -41,12 +41,6 @@ class ChatEndToEnd : public test_support::LoopbackRoad {
   CChatMsgMgr& Chat() { return *g_game_client->mgr_chat; }
   CChatMainUI& Screen() { return *static_cast<CChatMainUI*>(CUIManage::Singleton().GetUIController("CChatMainUI")); }
   CMainChatUI& Strip() { return *static_cast<CMainChatUI*>(CUIManage::Singleton().GetUIController("CMainChatUI")); }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    Pump([] { return false; }, std::chrono::milliseconds(30));
-    return done;
-  }
   void Type(const std::string& text) {
     eng_.Call("type", [&] { ui_touch::Type(kDown + "1", text); });
   }

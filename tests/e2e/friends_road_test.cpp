@@ -35,12 +35,6 @@ class FriendsEndToEnd : public test_support::LoopbackRoad {
     CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
   }
   CFriendMgr& Friends() { return *g_game_client->mgr_friend; }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    Pump([] { return false; }, std::chrono::milliseconds(30));
-    return done;
-  }
   // Pumps with the manual clock running, as the caches and the delayed rows need.
   bool Frames(const std::function<bool()>& done) {
     return Pump([&] {

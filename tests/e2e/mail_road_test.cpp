@@ -35,12 +35,6 @@ class MailEndToEnd : public test_support::LoopbackRoad {
   }
   CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
   CMailMainUI& Window() { return *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI")); }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    Pump([] { return false; }, std::chrono::milliseconds(30));
-    return done;
-  }
   bool Answered(int request) {
     return Pump([&] { return server_->CountOf(request) > 0 && !eng_.net().IsInputBlocked(); });
   }

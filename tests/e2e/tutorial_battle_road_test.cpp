@@ -30,6 +30,7 @@
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/main_camera.h"
 #include "support/loopback_road.h"
+#include "support/raised_count.h"
 #include "support/shown.h"
 
 namespace {
@@ -63,9 +64,7 @@ class TutorialBattleRoad : public test_support::LoopbackRoad {
     return out;
   }
   int Raised(int id) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_.events(), id);
   }
 
   // A new role named, through the opening guide, into the started tutorial battle.

@@ -23,6 +23,7 @@
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
+#include "support/property_list.h"
 
 namespace test_support {
 
@@ -61,12 +62,7 @@ class ArmyScreensRoad : public GameRoad {
   }
   void Props(std::initializer_list<std::pair<int32_t, int64_t>> values) {
     for (const auto& [id, val] : values) props_[id] = val;
-    game::CProtoPlayerPropertiesList list;
-    for (const auto& [id, val] : props_) {
-      game::CProtoPlayerProperties& p = list.AddPlayerProperties();
-      p.PropertyId = id;
-      p.Val = std::to_string(val);
-    }
+    const game::CProtoPlayerPropertiesList list = PropertyList(props_);
     eng_.Call("properties", [&] { game::game_client::Player().SetProperties(list); });
   }
   void Resources(int64_t each, int32_t reserve) {

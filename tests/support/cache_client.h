@@ -17,6 +17,7 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "support/loopback_peer.h"
+#include "support/raised_count.h"
 
 namespace test_support {
 
@@ -87,9 +88,7 @@ class CacheClient : public ::testing::Test {
 
   // How often the event was raised since the history was last cleared.
   int Raised(int event) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == event;
-    return n;
+    return test_support::RaisedCount(eng_.events(), event);
   }
 
   engine::Engine eng_;

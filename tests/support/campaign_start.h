@@ -9,16 +9,13 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/pve/pve_battle_mgr.h"
+#include "support/raised_count.h"
 
 namespace test_support {
 
 // Enters the mission's battle; true once the manager has asked for the start (PVE_MISSION_START).
 inline bool AwaitCampaignStartRequest(engine::Engine& eng, int32_t mission) {
-  const auto asks = [&] {
-    int n = 0;
-    for (const auto& r : eng.events().History()) n += r.id == game::EVTID::PVE_MISSION_START;
-    return n;
-  };
+  const auto asks = [&] { return RaisedCount(eng.events(), game::EVTID::PVE_MISSION_START); };
   const int before = asks();
   eng.Call("start", [&] { game::g_game_client->pve_battle_mgr->StartBattle(mission); });
   for (int i = 0; i < 200 && asks() == before; ++i) eng.Advance(0.05);

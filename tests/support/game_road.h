@@ -4,11 +4,14 @@
 #pragma once
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -32,6 +35,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script_init_login.h"
 #include "game/script_modules.h"
+#include "support/raised_count.h"
 #include "support/scoped_time_zone.h"
 
 namespace test_support {
@@ -99,9 +103,7 @@ class GameRoad : public ::testing::Test {
     Arrive(game::MSGID::S2C_MAP_LIST_RESP, reply);
   }
   int RaisedCount(int event) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == event;
-    return n;
+    return test_support::RaisedCount(eng_.events(), event);
   }
   // The ids of the events raised since the history was last cleared, in order; with only given,
   // those among them.
@@ -141,6 +143,29 @@ class GameRoad : public ::testing::Test {
     return sends;
   }
   static std::string SendOf(int id) { return "Send " + std::to_string(id); }
+  // The requests of the id sent since the net calls were last cleared.
+  int SentCount(int id) {
+    const std::vector<std::string> sends = Sent();
+    return static_cast<int>(std::count(sends.begin(), sends.end(), SendOf(id)));
+  }
+  // A manager's request: its name, the call that sends it, the record id and the reply it awaits.
+  struct ManagerRequest {
+    const char* name;
+    std::function<bool()> send;
+    int id;
+    int reply;
+  };
+  // Each request, made inside the engine, sends its record alone and waits for its reply in mode.
+  void ExpectEachSendsAndWaits(std::span<const ManagerRequest> requests, int mode) {
+    for (const ManagerRequest& r : requests) {
+      eng_.net().ClearCalls();
+      eng_.Call("touch", [&] { r.send(); });
+      EXPECT_THAT(Sent(), ::testing::ElementsAre(SendOf(r.id))) << r.name;
+      EXPECT_THAT(eng_.net().Calls(),
+                  ::testing::Contains("Wait " + std::to_string(mode) + " " + std::to_string(r.reply)))
+          << r.name;
+    }
+  }
 
   // A control's text by its path ("<none>" when no control has it), whether it is shown, and
   // the topmost screen.

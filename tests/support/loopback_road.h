@@ -97,6 +97,14 @@ class LoopbackRoad : public GameRoad {
     }
     return done();
   }
+  // A tap on the control at path, then 30 ms of frames for what it sends and gets; whether a
+  // shown control took it.
+  bool Tap(const std::string& path) {
+    bool done = false;
+    eng_.Call("tap", [&] { done = game::ui_touch::Touch(path); });
+    Pump([] { return false; }, std::chrono::milliseconds(30));
+    return done;
+  }
   // Lets what is in flight arrive.
   void Settle() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);

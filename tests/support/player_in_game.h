@@ -40,12 +40,6 @@ class PlayerInGame : public GameRoad {
     eng_.net().ClearCalls();
   }
 
-  // The requests of the id sent since the net calls were last cleared.
-  int SentCount(int id) {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(id);
-    return n;
-  }
   // The alliance powers as the server grants them: each power to the positions listed.
   void Grant(std::initializer_list<std::pair<int, std::vector<int>>> grants) {
     const game::CProtoAlliancePowerList list = PowerList(grants);

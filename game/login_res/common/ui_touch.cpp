@@ -57,6 +57,18 @@ engine::Control* ControlAt(const Place& at, std::string_view part) {
   return own ? own->DeclaredControl(part) : nullptr;
 }
 
+// The first row of the list where a visible control's text holds what.
+std::optional<int> RowShowing(const engine::ScrollList& list, std::string_view what) {
+  for (int i = 0; i < list.Count(); ++i) {
+    bool shows = false;
+    engine::VisitVisible(*list.Get(i), "", [&](const engine::Control& c, const std::string&, int) {
+      shows = shows || c.text.find(what) != std::string::npos;
+    });
+    if (shows) return i;
+  }
+  return std::nullopt;
+}
+
 Place Enter(CPrefabGui* piece) {
   return piece && piece->ctrl_list ? Place{piece->ctrl_list, piece} : Place{};
 }
@@ -75,7 +87,9 @@ engine::Control* Walk(Place at, const std::vector<std::string>& parts) {
       continue;
     }
     engine::Control* list = ControlAt(at, part.substr(0, open));
-    const std::optional<int> row = Number(part.substr(open + 1, part.size() - open - 2));
+    const std::string_view inner = part.substr(open + 1, part.size() - open - 2);
+    std::optional<int> row = Number(inner);
+    if (!row && list && list->list() && !inner.empty() && inner.front() != '-') row = RowShowing(*list->list(), inner);
     engine::ListItem* item = list && list->list() && row ? list->list()->Get(*row) : nullptr;
     if (!item) return nullptr;
     CPrefabGui* piece = PieceOf(*item);

@@ -9,6 +9,7 @@
 #include "game/launch_res/common/launch_language.h"
 #include "game/launch_res/preload/launch_preload.h"
 #include "game/launch_res/string_format.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -222,11 +223,7 @@ TEST_F(LaunchTest, NetLoginEventsShowTheirNotices) {
 TEST_F(LaunchTest, NewestListenerFirstThenTheBootsNotice) {
   Boot();
   std::vector<std::string> calls;
-  auto notices = [&] {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == game::EVTID::LOGIN_PROGRESS_NOTICE;
-    return n;
-  };
+  auto notices = [&] { return test_support::RaisedCount(eng_.events(), game::EVTID::LOGIN_PROGRESS_NOTICE); };
   game::g_fnRegisterNetLoginEventHandler(E::LoginSdk, [&](E, const auto&, const auto&) {
     calls.push_back("A" + std::to_string(notices()));
   });

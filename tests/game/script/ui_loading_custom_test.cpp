@@ -17,6 +17,7 @@
 #include "game/login_res/login_event.h"
 #include "game/script/common/command.h"
 #include "support/loading_world.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -54,9 +55,7 @@ class CustomLoadingWorld : public test_support::LoadingWorldBase {
   void End() { eng_.events().Raise(EVTID::COMMAND_END); }
   bool Showing() const { return CLoadingUI_Get()->IsShowing(); }
   int Closes() {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == EVTID::LOADING_UI_CLOSE;
-    return n;
+    return test_support::RaisedCount(eng_.events(), EVTID::LOADING_UI_CLOSE);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "game/script/ui_main_right_up_fun.h"
 #include "game/script/ui_main_right_down_fun.h"
 #include "support/game_road.h"
+#include "support/property_list.h"
 
 namespace {
 
@@ -110,13 +111,7 @@ TEST_F(MainScreenTest, TheBarShowsEachResourceAgainstItsOwnStorage) {
   CPlayerAttribute& player = *g_game_client->player_attribute;
   player.GetPlayerPropertiesWOV();
   player.GetPlayerPropertiesDisplayWOV();
-  CProtoPlayerPropertiesList storage;
-  for (const auto& [id, cap] : {std::pair{1112, 2000}, {1122, 5000}, {1132, 8000}}) {
-    CProtoPlayerProperties& p = storage.AddPlayerProperties();
-    p.PropertyId = id;
-    p.Val = std::to_string(cap);
-  }
-  Arrive(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, storage);
+  Arrive(MSGID::S2C_SYN_PLAYER_PROPERTIES_INFO, test_support::PropertyList({{1112, 2000}, {1122, 5000}, {1132, 8000}}));
   CProtoAttribute r;
   r.Res1 = "1500", r.Res2 = "1000", r.Res3 = "2000";
   r.Res1TimeOffset = r.Res2TimeOffset = r.Res3TimeOffset = static_cast<int32_t>(kNow);

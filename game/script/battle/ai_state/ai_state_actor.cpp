@@ -31,6 +31,23 @@ std::pair<double, double> Xy(const CLogicObject& o) {
 
 bool Moving(const CLogicActor& a) { return a.GetMotionStateType() == MotionState::Move; }
 
+// Heads for destination() once the target, its cell or the actor's stand changed since the last
+// look; with no place to attack from, the actor stops where it is (a standing one only when
+// stop_standing).
+template <class Destination>
+void Follow(CLogicActor& actor, CLogicActor& target, const std::optional<LogicHandle>& last_target,
+            std::optional<std::pair<int, int>>& last_cell, bool stop_standing, Destination destination) {
+  const auto cell = target.GetGridPosition();
+  if (Moving(actor) && target.GetHandle() == last_target && cell == last_cell) return;
+  last_cell = cell;
+  if (const auto move = destination()) {
+    actor.TryMoveWithRange(move->x, move->y, move->range, move->target_x, move->target_y);
+  } else if (stop_standing || Moving(actor)) {
+    const auto [x, y] = Xy(actor);
+    actor.TryMove(x, y);
+  }
+}
+
 SAiStateRecord Delay(double scale, std::function<void(CAiStateMachine&)> then) {
   return {[scale, then](SAiStateRecord&, CAiStateMachine& m) {
             m.CreateTimer(true, RandomFloat(1, CAiStateActorChase::initialize_time * 100) * scale, 1,
@@ -141,18 +158,9 @@ std::optional<SAttackMove> CAiStateActorChase::GetDestination(CLogicActor& actor
 void CAiStateActorChase::Detect() {
   if (!actor_->GetCanMove()) return;
   CLogicActor* target = GetTarget();
-  if (target) {
-    const auto cell = target->GetGridPosition();
-    if (!Moving(*actor_) || target->GetHandle() != last_target_ || cell != last_target_grid_position_) {
-      last_target_grid_position_ = cell;
-      if (const auto move = GetDestination(*actor_, *target)) {
-        actor_->TryMoveWithRange(move->x, move->y, move->range, move->target_x, move->target_y);
-      } else if (Moving(*actor_)) {
-        const auto [x, y] = Xy(*actor_);
-        actor_->TryMove(x, y);
-      }
-    }
-  }
+  if (target)
+    Follow(*actor_, *target, last_target_, last_target_grid_position_, false,
+           [&] { return GetDestination(*actor_, *target); });
   last_target_ = target ? target->GetHandle() : std::nullopt;
 }
 
@@ -195,16 +203,8 @@ void CAiStateActorPatrol::Detect() {
   if (!actor_->GetCanMove()) return;
   CLogicActor* target = GetTarget();
   if (target) {
-    const auto cell = target->GetGridPosition();
-    if (!Moving(*actor_) || target->GetHandle() != last_target_ || cell != last_target_grid_position_) {
-      last_target_grid_position_ = cell;
-      if (const auto move = g_fnAi_FindPositionToAttack(*actor_, *target)) {
-        actor_->TryMoveWithRange(move->x, move->y, move->range, move->target_x, move->target_y);
-      } else {
-        const auto [x, y] = Xy(*actor_);
-        actor_->TryMove(x, y);
-      }
-    }
+    Follow(*actor_, *target, last_target_, last_target_grid_position_, true,
+           [&] { return g_fnAi_FindPositionToAttack(*actor_, *target); });
   } else if (patrol_point_) {
     const auto cell = g_fnWorldToGridPosition(patrol_point_->first, patrol_point_->second);
     if (!Moving(*actor_) || cell != last_target_grid_position_) {

@@ -12,6 +12,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/common/setting.h"
 #include "game/script/game_event.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 #include "support/temp_dir.h"
 
@@ -60,9 +61,7 @@ class LanguageTest : public ::testing::Test {
     return out;
   }
   int Raised(int id) {
-    int n = 0;
-    for (const auto& r : eng_->events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_->events(), id);
   }
 
   test_support::TempAssets assets_;

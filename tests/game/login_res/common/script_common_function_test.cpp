@@ -19,6 +19,7 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_event.h"
 #include "support/loopback_http.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -47,9 +48,7 @@ class TextFormatTest : public ::testing::Test {
   static CLanguageMgr& mgr() { return CLanguageMgr::Get(); }
   std::string Text(std::string_view key) { return eng_.dictionary().Translate(key); }
   int Raised(int id) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_.events(), id);
   }
 
   test_support::TempAssets assets_;

@@ -105,6 +105,28 @@ TEST_F(UiTouchPaths, FieldNamesRowNamesAndListIndexesLeadToTheControl) {
   EXPECT_EQ(game::ui_touch::Lookup("plain/panel/btn_close"), nullptr);
 }
 
+// A row in brackets by a text it shows: the first row where a visible control's text holds it.
+TEST_F(UiTouchPaths, ARowIsNamedByWhatItShows) {
+  rows_[0]->lb_name->text = "Rally defence";
+  rows_[1]->lb_name->text = "Rally attack";
+  rows_[2]->lb_name->text = "Gathering";
+  inner_->lb_name->text = "Battle 3";
+  const std::pair<const char*, engine::Control*> found[] = {
+      {"CTouchUI/CTouchPanelPrefab/scl_list[attack]/btn_go", rows_[1]->btn_go},
+      {"CTouchUI/CTouchPanelPrefab/scl_list[Rally]/btn_go", rows_[0]->btn_go},  // the first that holds it
+      {"CTouchUI/CTouchPanelPrefab/scl_list[Gathering]/btn_go", rows_[2]->btn_go},
+      {"CTouchUI/CTouchPanelPrefab/scl_list[Battle]/btn_go", rows_[0]->btn_go},  // a row within the row
+      {"CTouchUI/CTouchPanelPrefab/scl_list[Rally]/scl_inner[Battle]/lb_name", inner_->lb_name},
+      {"CTouchUI/CTouchPanelPrefab/scl_list[1]/btn_go", rows_[1]->btn_go},  // a number stays an index
+  };
+  for (const auto& [path, control] : found) EXPECT_EQ(game::ui_touch::Lookup(path), control) << path;
+  // A hidden label shows nothing; a text no row shows names none.
+  rows_[1]->lb_name->visible = false;
+  EXPECT_EQ(game::ui_touch::Lookup("CTouchUI/CTouchPanelPrefab/scl_list[attack]/btn_go"), nullptr);
+  EXPECT_EQ(game::ui_touch::Lookup("CTouchUI/CTouchPanelPrefab/scl_list[Convoy]/btn_go"), nullptr);
+  EXPECT_EQ(game::ui_touch::Lookup("CTouchUI/CTouchPanelPrefab/scl_list[]/btn_go"), nullptr);
+}
+
 TEST_F(UiTouchPaths, TheNamesOfAPathAreThoseItsPiecesGiveAndLeadBackToTheControl) {
   CTouchPanelPrefab& p = *screen_->panel;
   EXPECT_EQ(game::ui_touch::PieceOf(*p.ctrl_list), &p);

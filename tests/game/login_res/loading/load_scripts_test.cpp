@@ -25,6 +25,7 @@
 #include "game/script/game_client.h"
 #include "game/script_init_login.h"
 #include "game/script_modules.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -64,9 +65,7 @@ class StagesTest : public ::testing::Test {
     return -1;
   }
   int Raised(int id) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_.events(), id);
   }
 
   test_support::TempAssets assets_;

@@ -13,6 +13,7 @@
 #include "support/game_road.h"
 #include "support/loopback_peer.h"
 #include "support/owned_heroes.h"
+#include "support/property_list.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ class ArmyInfoMgrTest : public test_support::GameRoad {
            {ZPlayerProperties::spidercannon_count, 150}});
   }
   void Props(std::initializer_list<std::pair<int32_t, int64_t>> values) {
-    CProtoPlayerPropertiesList list;
-    for (const auto& [id, val] : values) {
-      CProtoPlayerProperties& p = list.AddPlayerProperties();
-      p.PropertyId = id;
-      p.Val = std::to_string(val);
-    }
-    g_game_client->player_attribute->SetProperties(list);
+    g_game_client->player_attribute->SetProperties(test_support::PropertyList(values));
   }
   void Resources(int64_t each) {
     CPlayerAttribute& p = *g_game_client->player_attribute;

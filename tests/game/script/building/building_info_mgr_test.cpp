@@ -285,12 +285,7 @@ TEST_F(BuildingInfoMgrTest, APushReadsTheTablesForLevelsOneToThirtyOnly) {
 
 TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne) {
   City();
-  struct Case {
-    const char* name;
-    std::function<bool()> send;
-    int id;
-    int reply;
-  } cases[] = {
+  const ManagerRequest requests[] = {
       {"create", [&] { return Buildings().SendBuildResBuilding(31, 3); }, MSGID::C2S_CREATE_BUILDING,
        MSGID::S2C_CREATE_BUILDING_RESP},
       {"delete", [&] { return Buildings().SendDelResBuilding(3201, 4); }, MSGID::C2S_DELETE_BUILDING,
@@ -304,12 +299,7 @@ TEST_F(BuildingInfoMgrTest, RequestsCarryTheCurrentLevelAndWaitWithModeMinusOne)
       {"items", [&] { return Buildings().SendUseExpediteItem(2203, 0, 3001, 2); }, MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM,
        MSGID::S2C_BUILDING_QUICK_UPGRADE_ITEM_RESP},
   };
-  for (const Case& c : cases) {
-    eng_.net().ClearCalls();
-    Call([&] { c.send(); });
-    EXPECT_THAT(Sent(), ElementsAre(SendOf(c.id))) << c.name;
-    EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait -1 " + std::to_string(c.reply))) << c.name;
-  }
+  ExpectEachSendsAndWaits(requests, -1);
   EXPECT_EQ(Buildings().handle_building_type, 32);
   EXPECT_EQ(Buildings().expedite_item_id, 3001);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -28,9 +29,7 @@ class EffectDramaTest : public ::testing::Test {
     return id;
   }
   int Rolls() {
-    int n = 0;
-    for (const auto& e : eng_.events().History()) n += e.id == kRoll;
-    return n;
+    return test_support::RaisedCount(eng_.events(), kRoll);
   }
   static constexpr int kRoll = 720;
   test_support::TempAssets assets_;

@@ -29,6 +29,7 @@
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/guide/ui_guide_talk.h"
 #include "support/guide_steps.h"
+#include "support/raised_count.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -68,9 +69,7 @@ class GuideTest : public test_support::WorldMapRoad {
     r.Prepare();
   }
   int Count(int id) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_.events(), id);
   }
   template <class T>
   T& Screen() {

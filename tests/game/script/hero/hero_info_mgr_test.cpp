@@ -12,6 +12,7 @@
 #include "game/script/common/ui_tip_upgrade.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
+#include "support/property_list.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ class HeroInfoMgrTest : public test_support::GameRoad {
     return list;
   }
   void Props(std::initializer_list<std::pair<int32_t, int64_t>> values) {
-    CProtoPlayerPropertiesList list;
-    for (const auto& [id, val] : values) {
-      CProtoPlayerProperties& p = list.AddPlayerProperties();
-      p.PropertyId = id;
-      p.Val = std::to_string(val);
-    }
-    g_game_client->player_attribute->SetProperties(list);
+    g_game_client->player_attribute->SetProperties(test_support::PropertyList(values));
   }
   // Army 1 holds the hero and is out on the map.
   void March(int32_t hero) {

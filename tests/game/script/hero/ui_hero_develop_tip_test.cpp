@@ -77,8 +77,7 @@ TEST_F(HeroDevelopTipTest, TheEquipTipsButtonFollowsTheOwnedCountAndTheNeededLev
     EXPECT_EQ(tip.lb_have->text, g_fnStringFormat("hero_item_have_num", std::to_string(Pack().GetItemCountById(c.item))));
     EXPECT_TRUE(tip.btn_close->visible);
     Touch(tip.btn_main);
-    const std::vector<std::string> sent = Sent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), SendOf(MSGID::C2S_HERO_PUT_STRENGTHEN_ITEM)), c.sent) << c.name;
+    EXPECT_EQ(SentCount(MSGID::C2S_HERO_PUT_STRENGTHEN_ITEM), c.sent) << c.name;
     EXPECT_EQ(Screen<CHeroDevelopEquipTipUI>().IsShowing(), c.red) << "only the grey put leaves the tip open";
     eng_.Call("close", [] { game::Raise(EVTID::HERO_DEVELOP_EQUIP_TIP_CLOSE); });
   }

@@ -78,11 +78,7 @@ class MailFriendTest : public test_support::GameRoad {
       if (engine::Control* c = At(kPicker + "CMailFriendTitlePrefab_" + std::to_string(i) + "/1")) texts.push_back(c->text);
     return texts;
   }
-  int SentContacts() {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(MSGID::C2S_GET_CONTACTS);
-    return n;
-  }
+  int SentContacts() { return SentCount(MSGID::C2S_GET_CONTACTS); }
 };
 
 TEST_F(MailFriendTest, RecentContactsKeepTheLatestTwentyDistinctSendersPerRole) {

@@ -12,6 +12,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "support/mail_record.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -21,15 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 CProtoMailInfo Record(const char* id, int function_id, int64_t time, int read = 0, const char* sender = "2002") {
-  CProtoMailInfo r;
-  r.MailId = id;
-  r.FunctionId = function_id;
-  r.CreateTime = static_cast<uint32_t>(time);
-  r.SenderRoleId = sender;
-  r.SenderRoleName = "Ann";
-  r.SenderBindName = 1;
-  r.IsRead = read;
-  return r;
+  return test_support::MailRecord(id, function_id, time, read, sender);
 }
 
 template <class Rec>

@@ -15,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "support/game_road.h"
+#include "support/mail_record.h"
 #include "support/record_fill.h"
 
 namespace {
@@ -26,15 +27,7 @@ using ::testing::IsEmpty;
 constexpr int64_t kNow = 1700000000;
 
 CProtoMailInfo Record(const char* id, int function_id, int64_t time = kNow - 60, int read = 0) {
-  CProtoMailInfo r;
-  r.MailId = id;
-  r.FunctionId = function_id;
-  r.CreateTime = static_cast<uint32_t>(time);
-  r.SenderRoleId = "2002";
-  r.SenderRoleName = "Ann";
-  r.SenderBindName = 1;
-  r.IsRead = read;
-  return r;
+  return test_support::MailRecord(id, function_id, time, read);
 }
 
 void AddReward(CProtoMailInfo& r, int table_id, int64_t count) {

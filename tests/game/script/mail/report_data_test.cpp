@@ -13,6 +13,7 @@
 #include "game/script/mail/report/report_corps_battle.h"
 #include "game/script/player/player_attribute.h"
 #include "support/game_road.h"
+#include "support/mail_record.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ using ::testing::ElementsAre;
 constexpr int64_t kNow = 1700000000;
 
 CProtoMailInfo Record(int function_id, std::string content, const char* param_n64_1 = "0") {
-  CProtoMailInfo r;
-  r.MailId = "77";
-  r.FunctionId = function_id;
-  r.CreateTime = static_cast<uint32_t>(kNow - 60);
-  r.SenderRoleId = "2002";
-  r.SenderRoleName = "Ann";
-  r.SenderBindName = 1;
+  CProtoMailInfo r = test_support::MailRecord("77", function_id, kNow - 60);
   r.ContentText = std::move(content);
   r.ParamN64_1 = std::stoll(param_n64_1);
   return r;

@@ -28,6 +28,7 @@
 #include "game/script/mail/ui_mail_main.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/pvp/pvp_mgr.h"
+#include "support/mail_record.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -73,14 +74,7 @@ class BattleReportViews : public test_support::WorldMapRoad {
   CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
   CMailMsg* File(const char* id, int function_id, std::string content, const char* sender = "2002",
                  int64_t object = 0, const char* replay = "8101") {
-    CProtoMailInfo r;
-    r.MailId = id;
-    r.FunctionId = function_id;
-    r.CreateTime = static_cast<uint32_t>(kNow - 60);
-    r.SenderRoleId = sender;
-    r.SenderRoleName = "Baron";
-    r.SenderBindName = 1;
-    r.IsRead = 1;
+    CProtoMailInfo r = test_support::MailRecord(id, function_id, kNow - 60, 1, sender, "Baron");
     r.ParamN64_2 = object;
     r.ParamU64_2 = replay;
     r.ContentText = std::move(content);

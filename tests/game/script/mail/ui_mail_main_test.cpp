@@ -17,6 +17,7 @@
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
 #include "game/script/player/player_attribute.h"
+#include "support/mail_record.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -28,14 +29,7 @@ using ::testing::IsEmpty;
 const std::string kList = "CMailMainUI/CMailBasicMainPrefab/";
 
 CProtoMailInfo Record(const char* id, int function_id, int64_t time, int read = 0) {
-  CProtoMailInfo r;
-  r.MailId = id;
-  r.FunctionId = function_id;
-  r.CreateTime = static_cast<uint32_t>(time);
-  r.SenderRoleId = "2002";
-  r.SenderRoleName = "Ann";
-  r.SenderBindName = 1;
-  r.IsRead = read;
+  CProtoMailInfo r = test_support::MailRecord(id, function_id, time, read);
   r.TitleId = 101;
   r.ContentId = 102;
   return r;

@@ -15,6 +15,7 @@
 #include "game/script/mail/ui_mail_main.h"
 #include "game/script/mail/ui_mail_person.h"
 #include "game/script/player/player_attribute.h"
+#include "support/mail_record.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -24,14 +25,7 @@ using namespace game;
 const std::string kView = "CMailMainUI/CMailPersonPrefab/";
 
 CProtoMailInfo Person(const char* id, int function_id, int64_t time, const char* text) {
-  CProtoMailInfo r;
-  r.MailId = id;
-  r.FunctionId = function_id;
-  r.CreateTime = static_cast<uint32_t>(time);
-  r.SenderRoleId = "2001";
-  r.SenderRoleName = "Archer";
-  r.SenderBindName = 1;
-  r.IsRead = 1;
+  CProtoMailInfo r = test_support::MailRecord(id, function_id, time, 1, "2001", "Archer");
   r.ContentText = text;
   r.ParamN64_1 = "3";
   return r;

@@ -24,6 +24,7 @@
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
+#include "support/raised_count.h"
 #include "support/temp_assets.h"
 
 namespace {
@@ -65,9 +66,7 @@ class CityViewTest : public test_support::GameRoad {
     eng_.states().Input(mouse, static_cast<int>(EInputType::Up), primary, x, y);
   }
   int Raised(int id) {
-    int n = 0;
-    for (const auto& r : eng_.events().History()) n += r.id == id;
-    return n;
+    return test_support::RaisedCount(eng_.events(), id);
   }
   int LastInteger(int id) {
     int value = -1;

@@ -27,6 +27,7 @@
 #include "support/building_record.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
+#include "support/property_list.h"
 
 namespace {
 
@@ -168,13 +169,8 @@ TEST_F(AttachedGuiTest, TheResearchBubbleStaysHiddenWhileAnyResearchRuns) {
 
 TEST_F(AttachedGuiTest, TheBarracksBubbleShowsWhileAnUnplacedHeroHasAPlaceOrARoomForAnArmy) {
   eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
-  CProtoPlayerPropertiesList properties;
-  for (const auto& [id, value] : {std::pair{ZPlayerProperties::army_count, 2}, {ZPlayerProperties::survivors_deploy, 2}}) {
-    CProtoPlayerProperties& p = properties.AddPlayerProperties();
-    p.PropertyId = id;
-    p.Val = std::to_string(value);
-  }
-  g_game_client->player_attribute->SetProperties(properties);
+  g_game_client->player_attribute->SetProperties(
+      test_support::PropertyList({{ZPlayerProperties::army_count, 2}, {ZPlayerProperties::survivors_deploy, 2}}));
   test_support::OwnHeroes({1, 2, 3});
   CBuildingBubbleGui* bubble = Bubble(T::Barrack);
   EXPECT_TRUE(bubble->IsShown()) << "no army yet: room for two";

@@ -9,6 +9,7 @@
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/shut_down.h"
 #include "support/game_road.h"
+#include "support/property_list.h"
 
 namespace {
 
@@ -201,13 +202,7 @@ TEST_F(PlayerStateRoad, EachResourceKindOfOneRecordGrowsByItsOwnValues) {
   CPlayerAttribute& player = *g_game_client->player_attribute;
   player.GetPlayerPropertiesWOV();
   player.GetPlayerPropertiesDisplayWOV();
-  CProtoPlayerPropertiesList caps;
-  for (const auto& [id, cap] : {std::pair{1112, 1100}, {1122, 2500}, {1132, 3100}, {2001, 460}}) {
-    CProtoPlayerProperties& p = caps.AddPlayerProperties();
-    p.PropertyId = id;
-    p.Val = std::to_string(cap);
-  }
-  player.SetProperties(caps);
+  player.SetProperties(test_support::PropertyList({{1112, 1100}, {1122, 2500}, {1132, 3100}, {2001, 460}}));
   CProtoAttribute record;
   record.Res1 = "1000", record.Res1Inc = 3600, record.Res1TimeOffset = kBase;
   record.Res2 = "2000", record.Res2Inc = 7200, record.Res2TimeOffset = kBase + 10;

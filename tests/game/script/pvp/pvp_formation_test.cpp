@@ -87,11 +87,7 @@ class PvpFormation : public test_support::ArmyScreensRoad {
     reply.Result = result;
     Arrive(MSGID::S2C_EDIT_SOLDIER_POS_RESP, reply);
   }
-  int Saves() {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(MSGID::C2S_EDIT_SOLDIER_POS);
-    return n;
-  }
+  int Saves() { return SentCount(MSGID::C2S_EDIT_SOLDIER_POS); }
 };
 
 TEST_F(PvpFormation, TheEditHoldsTheArmysTroopsOnTheirStoredPlacesAndTheOverlayFocusesTheFirst) {

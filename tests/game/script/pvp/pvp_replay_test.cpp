@@ -60,11 +60,7 @@ class PvpReplay : public test_support::GameRoad {
   PvpReplay() : GameRoad("UTC") { LoadGameAt(1700000000, {"/language/lang_pvp.xml"}); }
 
   CPvpMgr& Pvp() { return *g_game_client->mgr_pvp; }
-  int Requests() {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(MSGID::C2S_GET_PVP_BATTLE_DATA);
-    return n;
-  }
+  int Requests() { return SentCount(MSGID::C2S_GET_PVP_BATTLE_DATA); }
   // The reply to the request out, then the loading until the start screen shows.
   void Answer(const CProtoS2CGetPvpBattleDataResp& reply) {
     Arrive(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP, reply);

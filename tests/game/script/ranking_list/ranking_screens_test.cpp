@@ -53,11 +53,7 @@ class RankingTest : public test_support::GameRoad {
     eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
     return done;
   }
-  int SentRank() {
-    int n = 0;
-    for (const std::string& s : Sent()) n += s == SendOf(MSGID::C2S_RANK_REFRESH);
-    return n;
-  }
+  int SentRank() { return SentCount(MSGID::C2S_RANK_REFRESH); }
 };
 
 TEST_F(RankingTest, TheManagerKeepsOneKindTheOwnEntryAndItsRefusals) {

@@ -20,10 +20,7 @@ class BookmarksTest : public test_support::WorldMapRoad {
   void SetUp() override {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
-    Enter(EGameState::Main);
-    MapListArrives();
-    Tick(0.2);
-    eng_.net().CancelAllMasks();
+    EnterSettledMap();
   }
   CSandtableMapMgr& Mgr() { return *g_game_client->mgr_sandtable_map; }
   static CProtoCoordinateInfo Spot(const char* id, int x, int y, uint32_t saved, int top = 0, uint32_t top_time = 0) {

@@ -20,11 +20,8 @@ class BaseNavigationTest : public test_support::WorldMapRoad {
   void SetUp() override {
     WorldMapRoad::SetUp();
     CLanguageMgr::Get().AddFileByResource("/language/lang_map.xml");
-    Enter(EGameState::Main);
-    MapListArrives();
-    Tick(0.2);
     // The fixture's load leaves masks of its own; taps must reach the widget.
-    eng_.net().CancelAllMasks();
+    EnterSettledMap();
   }
   CSandtableBaseNavigationUI& Ui() {
     return *static_cast<CSandtableBaseNavigationUI*>(CUIManage::Singleton().GetUIController(CSandtableBaseNavigationUI::kTypeName));

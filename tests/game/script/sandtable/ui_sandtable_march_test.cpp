@@ -31,10 +31,7 @@ class MarchPopupTest : public test_support::WorldMapRoad {
     CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
     Player().role_id = kRoleId;
     JoinAlliance();
-    Enter(EGameState::Main);
-    MapListArrives();
-    Tick(0.2);
-    eng_.net().CancelAllMasks();
+    EnterSettledMap();
   }
   void March(const char* id, EMapMarchType type, int update = 0) {
     CProtoS2CMarchNotify push;

@@ -15,6 +15,7 @@
 #include "game/script/game_event.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/script/sandtable/ui_sandtable_transport.h"
+#include "support/property_list.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -32,10 +33,7 @@ class SpyNestTransportTest : public test_support::WorldMapRoad {
     Player().role_id = kRoleId;
     g_game_client->player_attribute->base_grid_x = kBaseX;
     g_game_client->player_attribute->base_grid_y = kBaseY;
-    Enter(EGameState::Main);
-    MapListArrives();
-    Tick(0.2);
-    eng_.net().CancelAllMasks();
+    EnterSettledMap();
   }
   template <class Ui>
   Ui& Screen() {
@@ -48,12 +46,7 @@ class SpyNestTransportTest : public test_support::WorldMapRoad {
     Tick();
   }
   void Properties(std::initializer_list<std::pair<int32_t, int64_t>> values) {
-    CProtoPlayerPropertiesList list;
-    for (const auto& [id, val] : values) {
-      CProtoPlayerProperties& p = list.AddPlayerProperties();
-      p.PropertyId = id;
-      p.Val = std::to_string(val);
-    }
+    const CProtoPlayerPropertiesList list = test_support::PropertyList(values);
     eng_.Call("properties", [&] { g_game_client->player_attribute->SetProperties(list); });
   }
 };

@@ -52,10 +52,7 @@ class TechMgrTest : public test_support::GameRoad {
   CTechItem& Tech(int32_t id) { return *Mgr().GetItem(id); }
   void Call(const std::function<void()>& fn) { eng_.Call("touch", fn); }
   // The armies' auto-supply requests sent so far.
-  long Supplies() {
-    const std::vector<std::string> sent = Sent();
-    return std::count(sent.begin(), sent.end(), SendOf(MSGID::C2S_ARMY_EDIT_UI_CLOSE));
-  }
+  long Supplies() { return SentCount(MSGID::C2S_ARMY_EDIT_UI_CLOSE); }
   void Syn(std::initializer_list<int32_t> upgrading, int32_t key, uint32_t finish, bool cut = false) {
     CProtoS2CSynTechTreeInfo push;
     for (int32_t k : upgrading) push.AddTechUpgrading().Value = k;
@@ -206,12 +203,7 @@ TEST_F(TechMgrTest, TheFullSyncRaisesNothingAndAnEmptyUpgradingListMeansNoResear
 TEST_F(TechMgrTest, EveryRequestWaitsWithModeZero) {
   Mgr().InitFromGameMessage(List({}, {{200002, 0}}));
   Player().diamond_buy = 1000;
-  struct Case {
-    const char* name;
-    std::function<bool()> send;
-    int id;
-    int reply;
-  } cases[] = {
+  const ManagerRequest requests[] = {
       {"research", [&] { return Mgr().SendUpgrade(Tech(2000)); }, MSGID::C2S_TECH_TREE_UPGRADE,
        MSGID::S2C_TECH_TREE_UPGRADE_RESP},
       {"research at once", [&] { return Mgr().SendQuickDiamondUpgrade(Tech(2000)); },
@@ -219,12 +211,7 @@ TEST_F(TechMgrTest, EveryRequestWaitsWithModeZero) {
       {"items", [&] { return Mgr().SendQuickItemUpgrade(Tech(2000), 3001, 1); }, MSGID::C2S_TECH_TREE_QUICK_UPGRADE_ITEM,
        MSGID::S2C_TECH_TREE_QUICK_UPGRADE_ITEM_RESP},
   };
-  for (const Case& c : cases) {
-    eng_.net().ClearCalls();
-    Call([&] { c.send(); });
-    EXPECT_THAT(Sent(), ElementsAre(SendOf(c.id))) << c.name;
-    EXPECT_THAT(eng_.net().Calls(), ::testing::Contains("Wait 0 " + std::to_string(c.reply))) << c.name;
-  }
+  ExpectEachSendsAndWaits(requests, 0);
   Mgr().InitFromGameMessage(List({200002}, {{200002, kNow + 600}}));
   eng_.net().ClearCalls();
   Call([&] { Mgr().SendQuickDiamondUpgrade(Tech(2000)); });

@@ -19,6 +19,7 @@
 #include "game/script/guide/guide_gates.h"
 #include "support/guide_steps.h"
 #include "support/field_instance.h"
+#include "support/raised_count.h"
 
 namespace {
 
@@ -55,8 +56,7 @@ class BattleInputTest : public ::testing::Test {
     return record.empty() ? SInstructionValue{} : record.back().fields.at(key);
   }
   int Raised(int id) {
-    const auto& h = fi.eng().events().History();
-    return static_cast<int>(std::count_if(h.begin(), h.end(), [id](const auto& r) { return r.id == id; }));
+    return test_support::RaisedCount(fi.eng().events(), id);
   }
   test_support::FieldInstance fi;
   CLogicTeam* team = nullptr;
