@@ -1,5 +1,6 @@
 // A rally report of 50 armies a side and 100 single battles made into its report object, beside
-// the JSON parse of the same text in the same run.
+// the JSON parse of the same text in the same run; and the view of a report whose document does
+// not read, the one most bad input gets.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -107,6 +108,28 @@ void BM_ReportsRallyRecordAndView(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReportsRallyRecordAndView)->Unit(benchmark::kMillisecond);
+
+// The view that says the report cannot be read, built for a report made once: the rally text
+// cut short.
+void BM_ReportsUnreadableView(benchmark::State& state) {
+  game::CProtoMailInfo record;
+  record.MailId = uint64_t{9002};
+  record.FunctionId = 20007;
+  record.ContentText = Text().substr(0, Text().size() / 2);
+  game::CUIBaseController* window = game::CUIManage::Singleton().GetUIController("CMailMainUI");
+  const auto report = game::g_fnMakeReportMail(record);
+  const auto* read = dynamic_cast<const game::CReportMailMsg*>(report.get());
+  if (!window || !read || !read->IsUnreadable()) {
+    state.SkipWithError("no mail window, or the cut report reads");
+    return;
+  }
+  for (auto _ : state) {
+    auto view = game::g_fnMakeReportView(window->gui_scene, report.get());
+    if (!view || view->GetScrollListItemCount(view->scl_content) != 2) state.SkipWithError("the view did not build");
+    benchmark::DoNotOptimize(view);
+  }
+}
+BENCHMARK(BM_ReportsUnreadableView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

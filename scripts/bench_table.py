@@ -26,6 +26,8 @@ def pairs():
          "BM_ReportsJsonParse", 10),
         ("rally report (50 armies a side, 100 battles): report object and view / JSON parse",
          "BM_ReportsRallyRecordAndView", "BM_ReportsJsonParse", 10),
+        ("a report that cannot be read: its view / the rally's JSON parse", "BM_ReportsUnreadableView",
+         "BM_ReportsJsonParse", None),
         ("1M 64-bit values: decode", "BM_DecodeValues", "BM_MemcpyValues", 33.3),
         ("1M 64-bit values: encode", "BM_EncodeValues", "BM_MemcpyValues", None),
         ("1M short texts: decode", "BM_DecodeTexts", "BM_MemcpyTexts", None),

@@ -6,33 +6,36 @@
 
 namespace engine {
 
-ScrollList::ScrollList(Control& owner, std::vector<ListTemplate> templates)
-    : owner_(owner), templates_(std::move(templates)) {}
+ScrollList::ScrollList(Control& owner, const std::vector<ListTemplate>& templates) : owner_(owner) {
+  templates_.reserve(templates.size());
+  for (const ListTemplate& t : templates) templates_.push_back({t.number, &t.layout});
+}
 
 ScrollList::~ScrollList() = default;
 
 bool ScrollList::HasTemplate(int number) const {
-  return std::any_of(templates_.begin(), templates_.end(), [&](const ListTemplate& t) { return t.number == number; });
+  return std::any_of(templates_.begin(), templates_.end(), [&](const Template& t) { return t.number == number; });
 }
 
 bool ScrollList::SetTemplate(int number, std::string_view path) {
   const LayoutFile* file = owner_.owner().gui().LoadLayoutFile(path);
   if (!file) return false;
-  for (ListTemplate& t : templates_)
+  for (Template& t : templates_)
     if (t.number == number) {
-      t.layout = *file;
+      t.layout = file;
       return true;
     }
-  templates_.push_back({number, *file});
+  templates_.push_back({number, file});
   return true;
 }
 
 int ScrollList::Insert(int index, int template_number) {
   if (index < 0 || index > Count()) return -1;
   auto tmpl = std::find_if(templates_.begin(), templates_.end(),
-                           [&](const ListTemplate& t) { return t.number == template_number; });
+                           [&](const Template& t) { return t.number == template_number; });
   if (tmpl == templates_.end()) return -1;
-  items_.insert(items_.begin() + index, std::make_unique<ListItem>(owner_.owner().gui(), owner_, *tmpl));
+  items_.insert(items_.begin() + index,
+                std::make_unique<ListItem>(owner_.owner().gui(), owner_, tmpl->number, *tmpl->layout));
   return index;
 }
 
@@ -121,7 +124,7 @@ void Control::PlayCurve(int index, bool loop, bool no_reset) {
   playing_ = index;
   keeps_end_ = no_reset;
   if (loop) return;  // runs until stopped
-  std::weak_ptr<const int> alive = alive_;
+  std::weak_ptr<const int> alive = this->alive();
   curve_timer_ = owner_.gui().engine().timers().Once(*duration, [this, alive, index](TimerId, double) {
     if (alive.expired()) return;
     curve_timer_ = 0;
@@ -185,8 +188,8 @@ Control* ControlContainer::Find(int id, ControlKind kind) {
   return c && c->kind == kind ? c : nullptr;
 }
 
-ListItem::ListItem(Gui& gui, Control& list, const ListTemplate& tmpl)
-    : ControlContainer(gui, tmpl.layout), list_(list), template_number_(tmpl.number) {}
+ListItem::ListItem(Gui& gui, Control& list, int template_number, const LayoutFile& layout)
+    : ControlContainer(gui, layout), list_(list), template_number_(template_number) {}
 
 bool ListItem::IsShown() const { return visible_ && !list_.list()->ClipsOut(*this) && list_.IsShown(); }
 bool ListItem::InputHandlingOff() const { return !input_handling_ || list_.owner().InputHandlingOff(); }

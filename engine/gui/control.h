@@ -77,10 +77,11 @@ struct ClipRect {
   double x = 0, y = 0, width = 0, height = 0;
 };
 
-// The rows of a scroll list, each made from one of the list's templates.
+// The rows of a scroll list, each made from one of the list's templates. A template refers to
+// its layout file, which the list's Gui holds (parsed once) for as long as it stands.
 class ScrollList {
  public:
-  ScrollList(Control& owner, std::vector<ListTemplate> templates);
+  ScrollList(Control& owner, const std::vector<ListTemplate>& templates);
   ~ScrollList();
   ScrollList(const ScrollList&) = delete;
   ScrollList& operator=(const ScrollList&) = delete;
@@ -117,7 +118,11 @@ class ScrollList {
   Control& owner_;
   bool clipping_ = false;
   std::optional<ClipRect> clip_rect_;
-  std::vector<ListTemplate> templates_;
+  struct Template {
+    int number;
+    const LayoutFile* layout;
+  };
+  std::vector<Template> templates_;
   std::vector<std::unique_ptr<ListItem>> items_;
 };
 
@@ -192,8 +197,12 @@ class Control {
   // Shown when it, its container and everything holding that container are visible, and no
   // clipping of its container leaves it out.
   bool IsShown() const;
-  // Expires when the control is destroyed (callbacks check it before touching the control).
-  std::weak_ptr<const int> alive() const { return alive_; }
+  // Expires when the control is destroyed (callbacks check it before touching the control). The
+  // token is made on the first ask: most controls are never asked.
+  std::weak_ptr<const int> alive() const {
+    if (!alive_) alive_ = std::make_shared<const int>(0);
+    return alive_;
+  }
 
  private:
   ControlContainer& owner_;
@@ -204,7 +213,7 @@ class Control {
   std::unique_ptr<ScrollList> list_;
   std::string layout_key_;    // the layout's text, a dictionary key
   std::string layout_shown_;  // what that key last showed
-  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  mutable std::shared_ptr<const int> alive_;
 };
 
 // What the code binds to a container (a screen's piece), read back by whoever lists or drives
@@ -286,7 +295,7 @@ void VisitVisible(const ControlContainer& container, const std::string& prefix, 
 // One row of a scroll list.
 class ListItem final : public ControlContainer {
  public:
-  ListItem(Gui& gui, Control& list, const ListTemplate& tmpl);
+  ListItem(Gui& gui, Control& list, int template_number, const LayoutFile& layout);
   int template_number() const { return template_number_; }
   Control& list_control() const { return list_; }
   bool IsShown() const override;

@@ -41,10 +41,11 @@ using json_detail::Kind;
 using json_detail::Node;
 using json_detail::Tree;
 
-// The deepest nesting of arrays and objects, strings skipped; stops counting past the limit.
+// Whether the nesting of arrays and objects, strings skipped, stays within the limit from the
+// place `at`, outside any string and `depth` deep, to the end.
 // It hops from mark to mark: the next place of each byte that counts is found with memchr, and
 // found again only once the scan has passed it.
-bool WithinDepth(std::string_view text) {
+bool WithinDepth(std::string_view text, std::size_t at, std::size_t depth) {
   constexpr char kMarks[] = {'"', '\\', '[', '{', ']', '}'};
   constexpr std::size_t kCount = sizeof kMarks;
   const std::size_t n = text.size();
@@ -53,8 +54,7 @@ bool WithinDepth(std::string_view text) {
     const void* at = from < n ? std::memchr(text.data() + from, kMarks[k], n - from) : nullptr;
     next[k] = at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data()) : n;
   };
-  for (std::size_t k = 0; k < kCount; ++k) find(k, 0);
-  std::size_t depth = 0, at = 0;
+  for (std::size_t k = 0; k < kCount; ++k) find(k, at);
   bool in_string = false;
   for (;;) {
     // In a string only quotes and backslashes count, outside it no backslash does.
@@ -93,8 +93,12 @@ bool MayStartValue(std::string_view text) {
 // one piece, when it closes.
 class Parser {
  public:
-  Parser(std::string_view text, Tree& tree) : p_(text.data()), end_(text.data() + text.size()), tree_(tree) {
+  Parser(std::string_view text, Tree& tree)
+      : begin_(text.data()), p_(begin_), end_(begin_ + text.size()), tree_(tree), resume_(begin_) {
     tree_.pool.reserve(text.size());
+    // A value takes a few bytes at least: room for a document of short values, grown past that.
+    tree_.nodes.reserve(text.size() / 16 + 1);
+    tree_.links.reserve(text.size() / 16 + 1);
   }
 
   bool Document() {
@@ -103,12 +107,20 @@ class Parser {
     uint32_t root = 0;
     if (!Value(0, root)) return false;
     SkipSpace();
+    resume_ = p_;
+    resume_depth_ = 0;
     // A NUL after the value ends the document, as it ends a C string.
     return p_ == end_ || *p_ == '\0';
   }
 
   // Whether the document ended before the text, at a NUL.
   bool Rest() const { return p_ != end_; }
+
+  // Where the depth count can take up from, and how deep it is there: the text before it read
+  // as JSON, within the limit. After a document that ends at a NUL that is the NUL; after a
+  // fault, the start of the last value the parser began.
+  std::size_t ResumeAt() const { return static_cast<std::size_t>(resume_ - begin_); }
+  std::size_t ResumeDepth() const { return resume_depth_; }
 
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -130,6 +142,8 @@ class Parser {
   }
 
   bool Value(std::size_t depth, uint32_t& node) {
+    resume_ = p_;
+    resume_depth_ = depth;
     if (p_ == end_) return false;
     switch (*p_) {
       case '{': return Container(depth, Kind::Object, '}', node);
@@ -362,10 +376,13 @@ class Parser {
     return true;
   }
 
+  const char* begin_;
   const char* p_;
   const char* end_;
   Tree& tree_;
   std::vector<uint32_t> stack_;
+  const char* resume_;
+  std::size_t resume_depth_ = 0;
 };
 
 template <class T>
@@ -471,8 +488,10 @@ std::unique_ptr<JsonDocument> JsonDocument::Parse(std::string_view text, std::st
   Parser parser(text, *tree);
   const bool parsed = parser.Document();
   // The parser stops at the depth limit as at any fault, which the brackets tell apart; those of
-  // a rest past a NUL count too.
-  if ((!parsed || parser.Rest()) && !WithinDepth(text)) return fail("the document nests too deep");
+  // a rest past a NUL count too. What the parser read is within the limit: the count takes up
+  // where it stopped.
+  if ((!parsed || parser.Rest()) && !WithinDepth(text, parser.ResumeAt(), parser.ResumeDepth()))
+    return fail("the document nests too deep");
   if (!parsed) return fail("the text is no JSON document");
   std::unique_ptr<JsonDocument> doc(new JsonDocument());
   doc->tree_ = std::move(tree);

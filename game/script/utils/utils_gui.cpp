@@ -94,7 +94,8 @@ std::optional<std::string> g_fnUtilsGuiGetButtonSound(int sound_type) {
 
 void g_fnUtilsGuiSetButtonSound(engine::Control* button, EBtnSoundType sound) {
   g_fnDebugAssert(button != nullptr, "g_fnUtilsGuiSetButtonSound needs a button");
-  button->sound = g_fnUtilsGuiGetButtonSound(static_cast<int>(sound)).value_or("");
+  const auto file = std::find_if(kButtonSounds.begin(), kButtonSounds.end(), [&](const auto& s) { return s.first == sound; });
+  button->sound = file == kButtonSounds.end() ? "" : file->second;
 }
 
 void g_fnUtilsGuiSetHyperlinkCallback(engine::Control* rich_label, engine::LinkFn fn) {

@@ -221,6 +221,29 @@ TEST_F(GuiModelTest, RowTemplatesRegisteredAtRunTimeReplaceOnlyLaterRows) {
   EXPECT_EQ(list.Insert(2, 5), -1);
 }
 
+// A control's token lives as long as the control, however often it is asked for; the row
+// templates of a layout stay usable after another layout of the same file is gone.
+TEST_F(GuiModelTest, ControlTokensAndTemplatesOutliveWhatTheyAreTakenFrom) {
+  engine::Layout* other = scene_->LoadLayout("/gui/panel.gui", "other");
+  ASSERT_NE(other, nullptr);
+  const std::weak_ptr<const int> first = other->Find(2)->alive();
+  const std::weak_ptr<const int> again = other->Find(2)->alive();
+  const std::weak_ptr<const int> row = layout_->Find(2)->alive();
+  EXPECT_FALSE(first.expired());
+  EXPECT_FALSE(again.expired());
+  engine::ScrollList& list = *other->Find(5)->list();
+  ASSERT_EQ(list.Insert(0, 1), 0);
+  EXPECT_TRUE(scene_->UnloadLayout("other"));
+  EXPECT_TRUE(first.expired());
+  EXPECT_TRUE(again.expired());
+  EXPECT_FALSE(row.expired());
+  ASSERT_EQ(List().Insert(0, 1), 0);
+  ASSERT_EQ(List().Insert(1, 0), 1);
+  EXPECT_EQ(List().Get(0)->height(), 60);
+  EXPECT_EQ(List().Get(0)->Find(7)->image, "/image/a.png");
+  EXPECT_THAT(RowTexts(), ElementsAre("", "row"));
+}
+
 TEST_F(GuiModelTest, ScenesAreInitialisedAfterTheCallThatMadeThem) {
   std::vector<std::string> log;
   eng_.Call("make", [&] {

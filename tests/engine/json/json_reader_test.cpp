@@ -125,6 +125,26 @@ TEST(JsonReader, NestingStopsAtTheLimit) {
   EXPECT_EQ(error, "the document nests too deep");
   EXPECT_EQ(engine::JsonDocument::Parse("]" + std::string(limit, '['), &error), nullptr);
   EXPECT_EQ(error, "the text is no JSON document");
+  // The brackets past a fault count from the depth the parser had reached, and a string counts
+  // as the brackets tell it, whatever the parser made of its escapes.
+  const std::string opens(limit + 1, '[');
+  const struct {
+    std::string text;
+    const char* error;
+  } faults[] = {
+      {std::string(limit - 1, '[') + "1,x[[", "the document nests too deep"},
+      {std::string(limit - 1, '[') + "1,x[", "the text is no JSON document"},
+      {deepest + "x" + opens, "the document nests too deep"},
+      {R"(["\u1")" + opens, "the document nests too deep"},
+      {R"(["\u1)" + opens, "the text is no JSON document"},
+      {R"([")" + opens + R"(",x])", "the text is no JSON document"},
+      {R"({")" + opens + R"(":x})", "the text is no JSON document"},
+      {R"(["a\")" + opens + R"(",x)", "the text is no JSON document"},
+  };
+  for (const auto& c : faults) {
+    EXPECT_EQ(engine::JsonDocument::Parse(c.text, &error), nullptr) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
 }
 
 TEST(JsonReader, ValuesReadAsWritten) {

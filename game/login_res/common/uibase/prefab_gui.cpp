@@ -71,10 +71,15 @@ void CPrefabGui::Declare(ControlDeclaration* declaration) {
 void CPrefabGui::BindDeclared() {
   if (!ctrl_list) return;
   declared_.clear();
-  // In the order declared, base classes first (the list holds the latest first).
-  std::vector<ControlDeclaration*> in_order;
-  for (ControlDeclaration* d = declarations_; d; d = d->next_) in_order.push_back(d);
-  for (auto it = in_order.rbegin(); it != in_order.rend(); ++it) (*it)->bind_((*it)->self_);
+  // A piece declares at most about the controls its container holds.
+  declared_.reserve(ctrl_list->ControlCount());
+  // In the order declared, base classes first (the list holds the latest first, a class or two).
+  const auto bind = [](const auto& self, ControlDeclaration* d) -> void {
+    if (!d) return;
+    self(self, d->next_);
+    d->bind_(d->self_);
+  };
+  bind(bind, declarations_);
 }
 
 std::string CPrefabGui::WhereBound() const {
