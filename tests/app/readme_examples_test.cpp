@@ -245,7 +245,7 @@ const Check kChecks[] = {
     {"reports.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", {}, "wait screen CMailMainUI\nwait 1\nscreens",
      {"CMailBattleReport"}},
     {"reports.json", "tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play",
-     {"tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[2]/btn_select", "wait 1"},
+     {"tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select", "wait 1"},
      "wait screen CMailBattleReportCorpsReplayUI 10\n"
      "tap CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[0]/btn_replay\n"
      "wait screen CBattleStartPvpUI 20",
