@@ -11,12 +11,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j "$jobs")
 
-# The sanitizer build needs about 2.5 GB; where the disk is short, the suite's object files go
-# first (its programs stay, a later build compiles them again).
+# The sanitizer build needs about 2.5 GB; where the disk is short, the suite's build tree (about
+# 1 GB, its tests passed) goes first.
 free_kb=$(df --output=avail -k . | tail -1)
 if [ "$free_kb" -lt 4000000 ]; then
-  echo "== $((free_kb / 1024)) MB free: the suite's object files are removed"
-  find build -name '*.o' -delete
+  echo "== $((free_kb / 1024)) MB free: the suite's build tree is removed"
+  rm -rf build
 fi
 
 echo "== suite with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz harnesses"
