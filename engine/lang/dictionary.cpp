@@ -144,7 +144,7 @@ bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view la
 }
 
 std::string Dictionary::Translate(std::string_view key) const {
-  auto it = texts_.find(std::string(key));
+  auto it = texts_.find(key);
   return it == texts_.end() ? std::string(key) : it->second;
 }
 

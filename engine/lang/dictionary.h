@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/file_read.h"
+#include "engine/core/string_map.h"
 
 namespace engine {
 
@@ -53,7 +54,7 @@ class Dictionary {
 
   // The text of a key, or the key itself when no dictionary holds it.
   std::string Translate(std::string_view key) const;
-  bool Has(std::string_view key) const { return texts_.count(std::string(key)) != 0; }
+  bool Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
   void Clear() { texts_.clear(); }
 
   // The device's language tag ("pt_BR"), none when the device gives none.
@@ -104,7 +105,7 @@ class Dictionary {
   bool LoadRead(std::string_view name, const FileRead& read, const FileRead& beside, std::string_view lang, bool safe);
 
   Engine& engine_;
-  std::unordered_map<std::string, std::string> texts_;
+  StringMap<std::string> texts_;
   std::map<std::string, std::string> pending_;
   std::optional<std::string> cdn_url_;
   double download_timeout_ = kDefaultDownloadTimeout;

@@ -13,19 +13,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/string_map.h"
 #include "engine/table/table.h"
 
 namespace game {
 
 using WOV_ITEM_TYPE = engine::ColumnType;
-
-// Lets maps keyed by std::string be searched with a string_view.
-struct WovNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-template <class V>
-using WovNameMap = std::unordered_map<std::string, V, WovNameHash, std::equal_to<>>;
 
 // A number read from a table: an integer or a real, kept apart so that 64-bit integers never
 // pass through double.
@@ -79,7 +72,7 @@ class WovColumns {
  private:
   std::vector<WovColumn> columns_;
   std::vector<int> read_;
-  WovNameMap<int> field_by_name_;
+  engine::StringMap<int> field_by_name_;
 };
 
 // One row as a read-only record: the id it was made for and one field per readable column.
@@ -192,7 +185,7 @@ class CWovAccessorFinder {
 
  private:
   CWovAccessorFinder() = default;
-  WovNameMap<std::vector<CWovAccessor*>> table_wov_;
+  engine::StringMap<std::vector<CWovAccessor*>> table_wov_;
 };
 
 namespace wov_accessor {
