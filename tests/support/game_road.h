@@ -82,6 +82,7 @@ class GameRoad : public ::testing::Test {
   void Raise(int event, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
   }
+  void Raise(int event, int i) { Raise(event, engine::Args(i)); }
   // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
   // keeps the first half of its bytes.
   template <class Rec>

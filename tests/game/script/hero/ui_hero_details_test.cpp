@@ -88,9 +88,6 @@ class HeroDetailsUiTest : public test_support::GameRoad {
     Heroes().SetMaxHeroInfo();
     return *Heroes().arr_hero_have_got[id];
   }
-  void Raise(int id, engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void Open(int hero_id, const char* flag = nullptr) {
     eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
     if (flag) Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(hero_id, flag));
