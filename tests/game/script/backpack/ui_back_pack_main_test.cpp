@@ -43,7 +43,6 @@ class BackPackUiTest : public test_support::GameRoad {
   }
   void Open() { Raise(EVTID::BACKPACK_MAIN_OPEN); }
   void CloseAll() { eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); }); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 
   static CBackPackMainUI& Window() {
     return *dynamic_cast<CBackPackMainUI*>(CUIManage::Singleton().GetUIController(CBackPackMainUI::kTypeName));

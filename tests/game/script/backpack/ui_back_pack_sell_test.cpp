@@ -32,7 +32,6 @@ class BackPackSellUiTest : public test_support::GameRoad {
   }
   void Hold(int32_t id, int32_t count) { test_support::HoldItems({{id, count}}); }
   void OpenFor(int32_t id) { Raise(EVTID::BACKPACK_ITEM_SELL_OPEN, engine::Args(0, std::to_string(id), "99")); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   // Drags the knob to the fraction of its track.
   void Drag(double fraction) {
     CBackPackSellItemPrefab& d = Dialog();

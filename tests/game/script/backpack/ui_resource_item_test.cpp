@@ -30,7 +30,6 @@ class ResourceItemScreenTest : public test_support::GameRoad {
                             "/language/lang_common_messagebox.xml", "/language/lang_login.xml"});
   }
   void Items(const test_support::HeldItems& held) { test_support::HoldItems(held); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   static CResoutceItemUI& Screen() {
     return *dynamic_cast<CResoutceItemUI*>(CUIManage::Singleton().GetUIController(CResoutceItemUI::kTypeName));
   }

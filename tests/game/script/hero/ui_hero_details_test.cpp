@@ -103,7 +103,6 @@ class HeroDetailsUiTest : public test_support::GameRoad {
   }
   CHeroDevelopPrefab& Page() { return *DevelopScreen().hero_develop; }
   engine::Control* C(int id) { return Page().GetControl(id); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   static std::vector<bool> Shown(const std::array<engine::Control*, 6>& buttons) {
     std::vector<bool> out;
     for (const engine::Control* b : buttons) out.push_back(b->visible);

@@ -36,7 +36,6 @@ class HeroSkillUiTest : public test_support::GameRoad {
   CHeroSkillItemPrefab& Row(int i) {
     return *dynamic_cast<CHeroSkillItemPrefab*>(Page().GetScrollListItem(Page().scl_skill, i));
   }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 };
 
 TEST_F(HeroSkillUiTest, QualityUnlocksTheFirstSkillsAndALockNamesTheQualityNeeded) {
