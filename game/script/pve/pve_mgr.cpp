@@ -349,9 +349,7 @@ void CPveMgr::MissionPassed(int32_t mission_id) {
 
 void CPveMgr::SendRequestMissionDetail(const CPveMission& mission) {
   if (!mission.IsPassed()) return;
-  CProtoC2SPveGetMissionInfo request;
-  request.MissionId = mission.GetId();
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_GET_MISSION_INFO, request);
+  game_client::SendOneField(MSGID::C2S_PVE_GET_MISSION_INFO, &CProtoC2SPveGetMissionInfo::MissionId, mission.GetId());
 }
 
 void CPveMgr::SendSweepMission(const CPveMission& mission, int32_t times) {
