@@ -77,8 +77,7 @@ class CampaignRoad : public test_support::LoopbackRoad {
   int Sent(int id) { return server_->CountOf(id); }
   // Into the game on campaign.json, with the front end, the map open.
   void OpenTheMap() {
-    StartServer(Account("campaign.json"));
-    EnterTheGame();
+    EnterOn("campaign.json");
     front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
