@@ -21,14 +21,11 @@ using ItemUseFn = std::function<void(const CItemOne&)>;
   ONE(lb_name, Label, 4)                                  \
   ONE(lb_value, Label, 5)
 class CItemUseTipItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CItemUseTipItemPrefab)
+  PREFAB_ROW(CItemUseTipItemPrefab)
   CItemUseTipItemPrefab(std::shared_ptr<CItemOne> item, ItemUseFn use);
 
   std::shared_ptr<CItemOne> item;
   ItemUseFn use_action;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CItemUseTipPrefab(ONE, ARRAY) \
