@@ -97,9 +97,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {
-  PREFAB_TYPE(CInteractiveMenuUI)
-
-  explicit CInteractiveMenuUI(std::string name);
+  PREFAB_SCREEN(CInteractiveMenuUI)
   ~CInteractiveMenuUI() override;
 
   std::unique_ptr<CInteractiveMenuPrefab> ui_main;

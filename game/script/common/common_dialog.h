@@ -63,13 +63,10 @@ class CCommonDialogPrefab : public CPrefabGui {
   void Refresh();
 };
 
-class CCommonDialogUI final : public CCommonPopupUI {
-  PREFAB_TYPE(CCommonDialogUI)
-
-  explicit CCommonDialogUI(std::string name);
+class CCommonDialogUI final : public CPiecePopupUI<CCommonDialogPrefab> {
+  PREFAB_SCREEN(CCommonDialogUI)
 
   std::optional<engine::TimerId> timer;
-  CCommonDialogPrefab* ui_main = nullptr;
 
  protected:
   SCREEN_SHOW_HIDE

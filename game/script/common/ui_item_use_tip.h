@@ -43,12 +43,10 @@ class CItemUseTipPrefab : public CPrefabGui {
   ItemUseFn use_action;
 };
 
-class CItemUseTipUI final : public CCommonPopupUI {
+class CItemUseTipUI final : public CPiecePopupUI<CItemUseTipPrefab> {
   PREFAB_SCREEN(CItemUseTipUI)
 
   void OpenWithItemList(std::vector<int32_t> ids, ItemUseFn use);
-
-  CItemUseTipPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

@@ -50,9 +50,7 @@ class CPlayerStatisticTipPrefab : public CPrefabGui {
 };
 
 class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPrefab> {
-  PREFAB_TYPE(CPlayerStatisticTipUI)
-
-  explicit CPlayerStatisticTipUI(std::string name);
+  PREFAB_SCREEN(CPlayerStatisticTipUI)
 
  protected:
   void VirtualShow() override;
