@@ -93,26 +93,24 @@ std::vector<std::string> SkeletonWrittenOut(const std::string& file, const std::
   std::vector<std::string> out;
   std::istringstream in(text);
   std::string line, piece, typed;
+  // One declaration followed: a line of opener names the class, the end of its part forgets it,
+  // and its constructor of these parameters is what the macro would have declared.
+  const auto follow = [&](const std::regex& opener, const std::string& parameters, std::string& name) {
+    std::smatch m;
+    if (std::regex_match(line, m, opener)) {
+      name = m[1];
+    } else if (!name.empty() && std::regex_search(line, kPartEnd)) {
+      name.clear();
+    } else if (!name.empty() && line.find("explicit " + name + parameters + ";") != std::string::npos) {
+      out.push_back(file + ": " + name);
+      name.clear();
+    }
+  };
   int number = 0, show_at = 0;
   while (std::getline(in, line)) {
     ++number;
-    std::smatch m;
-    if (std::regex_match(line, m, kLoadedPiece)) {
-      piece = m[1];
-    } else if (!piece.empty() && std::regex_search(line, kPartEnd)) {
-      piece.clear();
-    } else if (!piece.empty() && line.find("explicit " + piece + "(engine::Scene* scene);") != std::string::npos) {
-      out.push_back(file + ": " + piece);
-      piece.clear();
-    }
-    if (std::regex_match(line, m, kTyped)) {
-      typed = m[1];
-    } else if (!typed.empty() && std::regex_search(line, kPartEnd)) {
-      typed.clear();
-    } else if (!typed.empty() && line.find("explicit " + typed + "(std::string name);") != std::string::npos) {
-      out.push_back(file + ": " + typed);
-      typed.clear();
-    }
+    follow(kLoadedPiece, "(engine::Scene* scene)", piece);
+    follow(kTyped, "(std::string name)", typed);
     if (line == "  void VirtualHide() override;" && show_at == number - 1) out.push_back(file + ": " + std::to_string(show_at));
     if (line == "  void VirtualShow() override;") show_at = number;
   }
