@@ -105,7 +105,6 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
   T& Screen(const char* name) {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(name));
   }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   CPrefabGui* Slot(int position) {
     CBattlePrepareHeroPrefab& panel = *Screen<CBattlePrepareUI>("CBattlePrepareUI").ui_hero;
     return panel.GetScrollListItem(panel.scl_items, position);

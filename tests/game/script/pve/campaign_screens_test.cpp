@@ -38,7 +38,6 @@ class CampaignScreensTest : public test_support::GameRoad {
     test_support::OwnHeroes({1, 2});
   }
   void Enter(int32_t last_passed) { test_support::EnterCampaign(eng_, last_passed); }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   CPveMainPrefab& Map() {
     return *dynamic_cast<CPveMainUI*>(CUIManage::Singleton().GetUIController(CPveMainUI::kTypeName))->pve_main;
   }

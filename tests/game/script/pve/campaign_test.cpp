@@ -49,7 +49,6 @@ class CampaignTest : public test_support::GameRoad {
     test_support::EnterCampaign(eng_, last_passed, slots);
   }
   bool Unlocked(int id) { return Pve().GetMission(id) && Pve().GetMission(id)->IsUnlocked(); }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   std::string Text(const char* path) { return ui_touch::Lookup(path)->text; }
   // A successful start reply of mission 101, without units.
   static CProtoS2CPveBattleStartResp StartReply() {
