@@ -32,6 +32,13 @@ class CAllianceActPagePrefab : public CPrefabGui {
   static void DrawCompleted(engine::Control* label, engine::Control* mark);
 };
 
+// A page or row of the festival host made under its own type name.
+template <class Self>
+class CAllianceActPage : public CAllianceActPagePrefab {
+ protected:
+  CAllianceActPage() : CAllianceActPagePrefab(Self::kTypeName) {}
+};
+
 #define PREFAB_CONTROLS_CAlliacneActivityMainPrefab(ONE, ARRAY) \
   ONE(lb_title, Label, 1)                                       \
   ONE(lb_phase, Label, 2)                                       \
@@ -46,9 +53,8 @@ class CAllianceActPagePrefab : public CPrefabGui {
   ONE(btn_reward, Button, 11)                                   \
   ONE(btn_involved, Button, 12)                                 \
   ONE(btn_my_point, Button, 13)
-class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityMainPrefab : public CAllianceActPage<CAlliacneActivityMainPrefab> {
   PREFAB_PIECE(CAlliacneActivityMainPrefab)
-  CAlliacneActivityMainPrefab() : CAllianceActPagePrefab(kTypeName) {}
   void Refresh();
 
  protected:
@@ -61,9 +67,8 @@ class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
   ONE(lb_complete, Label, 2)                                     \
   ONE(img_complete, Image, 3)                                    \
   ONE(lb_text, Label, 4)
-class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityRulesPrefab : public CAllianceActPage<CAlliacneActivityRulesPrefab> {
   PREFAB_PIECE(CAlliacneActivityRulesPrefab)
-  CAlliacneActivityRulesPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -71,9 +76,8 @@ class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
 };
 
 #define PREFAB_CONTROLS_CAlliacneActivityFinishPrefab(ONE, ARRAY) ONE(lb_text, Label, 1)
-class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityFinishPrefab : public CAllianceActPage<CAlliacneActivityFinishPrefab> {
   PREFAB_PIECE(CAlliacneActivityFinishPrefab)
-  CAlliacneActivityFinishPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void Draw() override;
@@ -83,9 +87,8 @@ class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
   ONE(lb_complete, Label, 1)                                          \
   ONE(img_complete, Image, 2)                                         \
   ONE(lb_refresh, Label, 3)
-class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityTaskSelectPrefab : public CAllianceActPage<CAlliacneActivityTaskSelectPrefab> {
   PREFAB_PIECE(CAlliacneActivityTaskSelectPrefab)
-  CAlliacneActivityTaskSelectPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void Draw() override;
@@ -99,10 +102,9 @@ class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
   ONE(img_taken, Image, 5)                                          \
   ONE(lb_taken, Label, 6)                                           \
   ONE(btn_select, Button, 7)
-class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityTaskItemPrefab : public CAllianceActPage<CAlliacneActivityTaskItemPrefab> {
   PREFAB_PIECE(CAlliacneActivityTaskItemPrefab)
-  explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task)
-      : CAllianceActPagePrefab(kTypeName), task(*task) {}
+  explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task) : task(*task) {}
   // A copy: the board is replaced while the row may still show.
   CAllianceActivity task;
 
@@ -112,10 +114,9 @@ class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
 };
 
 #define PREFAB_CONTROLS_CAlliacneActivityTaskLinePrefab(ONE, ARRAY) ONE(scl_tasks, ScrollList, 1)
-class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityTaskLinePrefab : public CAllianceActPage<CAlliacneActivityTaskLinePrefab> {
   PREFAB_PIECE(CAlliacneActivityTaskLinePrefab)
   static constexpr const char* kItemLayout = "/gui/activity_alliance_task_02.gui";
-  CAlliacneActivityTaskLinePrefab() : CAllianceActPagePrefab(kTypeName) {}
   void AddNode(const CAllianceActivity* task);
 
  protected:
@@ -135,11 +136,10 @@ class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
   ONE(btn_abort, Button, 9)                                        \
   ONE(lb_end, Label, 10)                                           \
   ONE(img_done, Image, 11)
-class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
+class CAlliacneActivityTaskingPrefab : public CAllianceActPage<CAlliacneActivityTaskingPrefab> {
   PREFAB_PIECE(CAlliacneActivityTaskingPrefab)
   static constexpr const char* kNotFinished = "#FF#FF#00#00";
   static constexpr const char* kFinished = "#FF#B7#EA#08";
-  CAlliacneActivityTaskingPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -156,9 +156,8 @@ class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
   ONE(btn_task, Button, 7)                                 \
   ONE(img_red, Image, 8)                                   \
   ONE(btn_help, Button, 9)
-class CAllianceActRankPrefab : public CAllianceActPagePrefab {
+class CAllianceActRankPrefab : public CAllianceActPage<CAllianceActRankPrefab> {
   PREFAB_PIECE(CAllianceActRankPrefab)
-  CAllianceActRankPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -170,10 +169,9 @@ class CAllianceActRankPrefab : public CAllianceActPagePrefab {
   ONE(lb_points, Label, 2)                                     \
   ONE(lb_complete, Label, 3)                                   \
   ONE(btn_name, Button, 4)
-class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
+class CAllianceActRankItemPrefab : public CAllianceActPage<CAllianceActRankItemPrefab> {
   PREFAB_PIECE(CAllianceActRankItemPrefab)
-  CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position)
-      : CAllianceActPagePrefab(kTypeName), rank(std::move(row)), index(position) {}
+  CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position) : rank(std::move(row)), index(position) {}
   CAllianceActivityRankRow rank;
   int32_t index;
 
@@ -187,9 +185,8 @@ class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
   ONE(lb_desc, Label, 2)                                     \
   ONE(btn_rank, Button, 3)                                   \
   ONE(btn_task, Button, 4)
-class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
+class CAllianceActRewardPrefab : public CAllianceActPage<CAllianceActRewardPrefab> {
   PREFAB_PIECE(CAllianceActRewardPrefab)
-  CAllianceActRewardPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -217,11 +214,10 @@ class CAllianceActRewardItemPrefab : public CPrefabGui {
   ONE(lb_pick, Label, 4)                                          \
   ONE(lb_points, Label, 5)                                        \
   ONE(scl_rewards, ScrollList, 7)
-class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
+class CAllianceActRewardPhasePrefab : public CAllianceActPage<CAllianceActRewardPhasePrefab> {
   PREFAB_PIECE(CAllianceActRewardPhasePrefab)
   static constexpr const char* kItemLayout = "/gui/task_everyday_item03.gui";
-  explicit CAllianceActRewardPhasePrefab(const CAllianceActivityReward* reward)
-      : CAllianceActPagePrefab(kTypeName), reward(*reward) {}
+  explicit CAllianceActRewardPhasePrefab(const CAllianceActivityReward* reward) : reward(*reward) {}
   CAllianceActivityReward reward;
 
  protected:
@@ -255,27 +251,21 @@ class CAllianceActRewardFinishPrefab : public CAllianceActRewardItemUnlockPrefab
   void VirtualCAllianceActRewardItemUnlockPrefabInit() override;
 };
 
-// The small screens: a frame of type None whose close raises the screen's close event, and the
-// content. The open event fills the content first.
+// The small screens: a popup whose content the open event fills first.
 template <class Content>
-class CAllianceActSmallUI : public CFramedScreen {
+class CAllianceActSmallUI : public CPiecePopupUI<Content> {
  public:
-  explicit CAllianceActSmallUI(std::string name) : CFramedScreen(std::move(name)) {
-    unique_no_manage = true;
-    MakeFrame({.kind = EBgPrefabType::None, .close = Raising(Content::kCloseEvent)});
-    ui_main = CreateFramed<Content>(gui_scene);
-    SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
-      ui_main->Init(args.i);
-      Init();
+  explicit CAllianceActSmallUI(std::string name) : CPiecePopupUI<Content>(std::move(name), Content::kCloseEvent) {
+    this->SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
+      this->ui_main->Init(args.i);
+      this->Init();
     });
-    SetEventCallback(Content::kCloseEvent, [this](const engine::EventArgs&) { Close(); }, false);
   }
-  Content* ui_main = nullptr;
 
  protected:
   void VirtualShow() override {
-    ShowFrame();
-    ui_main->Shown();
+    CCommonPopupUI::VirtualShow();
+    this->ui_main->Shown();
   }
 };
 

@@ -244,40 +244,22 @@ bool CSandtableFortContributeRankItemPrefab::VirtualRefreshScrollItem(std::span<
   return true;
 }
 
-CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene)
-    : CPrefabGui(name) {
+CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene,
+                                                                       Columns columns)
+    : CPrefabGui(name), columns(columns) {
   Load(scene, kLayout);
   scl_rank->list()->SetTemplate(0, "/gui/sandtable_zhandougongxianpaihang_item01.gui");
   scl_rank->list()->SetTemplate(1, "/gui/sandtable_zhandougongxianpaihang_item02.gui");
 }
 
 void CSandtableFortDedicationRankPrefab::VirtualShowed() {
-  const char* const* keys = Columns();
-  for (int i = 0; i < 4; ++i) lb_column[i]->text = g_fnStringFormat(keys[i]);
+  for (std::size_t i = 0; i < columns.size(); ++i) lb_column[i]->text = g_fnStringFormat(columns[i]);
 }
 
 void CSandtableFortDedicationRankPrefab::UpdateRank(const std::vector<SFortDedicationRow>& rows) {
   ClearScrollList(scl_rank);
   int position = 0;
   for (const SFortDedicationRow& row : rows) AddRow(++position, row);
-}
-
-void CSandtableFortDedicationRankActPrefab::AddRow(int position, const SFortDedicationRow& row) {
-  AddScrollListNode<CSandtableFortDedicationRankItemPrefab>(scl_rank, 1, position, row);
-}
-
-const char* const* CSandtableFortDedicationRankActPrefab::Columns() const {
-  static const char* const kKeys[] = {"rank", "rank_player", "alliance", "rank_dedication"};
-  return kKeys;
-}
-
-void CSandtableFortContributeRankPrefab::AddRow(int position, const SFortDedicationRow& row) {
-  AddScrollListNode<CSandtableFortContributeRankItemPrefab>(scl_rank, 0, position, row);
-}
-
-const char* const* CSandtableFortContributeRankPrefab::Columns() const {
-  static const char* const kKeys[] = {"rank", "rank_player", "rank_dedication", "server_rank"};
-  return kKeys;
 }
 
 CSandtableFortDedicationRankUI::CSandtableFortDedicationRankUI(std::string name)

@@ -2,6 +2,7 @@
 // and countdown, the rules with the table of war durations, and the dedication and contribution
 // ranks of players.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -133,34 +134,40 @@ class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
 class CSandtableFortDedicationRankPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/sandtable_zhandougongxianpaihang.gui";
-  CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene);
+  using Columns = std::array<const char*, 4>;
   void UpdateRank(const std::vector<SFortDedicationRow>& rows);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab)
 
  protected:
+  CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene, Columns columns);
   void VirtualShowed() override;
   virtual void AddRow(int position, const SFortDedicationRow& row) = 0;
-  virtual const char* const* Columns() const = 0;
+  // The text keys of the column heads.
+  Columns columns;
 };
 
-class CSandtableFortDedicationRankActPrefab final : public CSandtableFortDedicationRankPrefab {
+// A rank page whose rows are of class Row, from the list's template of that index.
+template <class Row, int kTemplate>
+class CSandtableFortRowsPrefab : public CSandtableFortDedicationRankPrefab {
+ protected:
+  using CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab;
+  void AddRow(int position, const SFortDedicationRow& row) final {
+    AddScrollListNode<Row>(scl_rank, kTemplate, position, row);
+  }
+};
+
+class CSandtableFortDedicationRankActPrefab final
+    : public CSandtableFortRowsPrefab<CSandtableFortDedicationRankItemPrefab, 1> {
   PREFAB_TYPE(CSandtableFortDedicationRankActPrefab)
   explicit CSandtableFortDedicationRankActPrefab(engine::Scene* scene)
-      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
-
- protected:
-  void AddRow(int position, const SFortDedicationRow& row) override;
-  const char* const* Columns() const override;
+      : CSandtableFortRowsPrefab(kTypeName, scene, {"rank", "rank_player", "alliance", "rank_dedication"}) {}
 };
 
-class CSandtableFortContributeRankPrefab final : public CSandtableFortDedicationRankPrefab {
+class CSandtableFortContributeRankPrefab final
+    : public CSandtableFortRowsPrefab<CSandtableFortContributeRankItemPrefab, 0> {
   PREFAB_TYPE(CSandtableFortContributeRankPrefab)
   explicit CSandtableFortContributeRankPrefab(engine::Scene* scene)
-      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
-
- protected:
-  void AddRow(int position, const SFortDedicationRow& row) override;
-  const char* const* Columns() const override;
+      : CSandtableFortRowsPrefab(kTypeName, scene, {"rank", "rank_player", "rank_dedication", "server_rank"}) {}
 };
 
 class CSandtableFortDedicationRankUI final : public CSandtableFortFramedUI {
