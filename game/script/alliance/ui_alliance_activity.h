@@ -32,13 +32,6 @@ class CAllianceActPagePrefab : public CPrefabGui {
   static void DrawCompleted(engine::Control* label, engine::Control* mark);
 };
 
-// A page or row of the festival host made under its own type name.
-template <class Self>
-class CAllianceActPage : public CAllianceActPagePrefab {
- protected:
-  CAllianceActPage() : CAllianceActPagePrefab(Self::kTypeName) {}
-};
-
 #define PREFAB_CONTROLS_CAlliacneActivityMainPrefab(ONE, ARRAY) \
   ONE(lb_title, Label, 1)                                       \
   ONE(lb_phase, Label, 2)                                       \
@@ -53,8 +46,9 @@ class CAllianceActPage : public CAllianceActPagePrefab {
   ONE(btn_reward, Button, 11)                                   \
   ONE(btn_involved, Button, 12)                                 \
   ONE(btn_my_point, Button, 13)
-class CAlliacneActivityMainPrefab : public CAllianceActPage<CAlliacneActivityMainPrefab> {
+class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityMainPrefab)
+  CAlliacneActivityMainPrefab() : CAllianceActPagePrefab(kTypeName) {}
   void Refresh();
 
  protected:
@@ -67,8 +61,9 @@ class CAlliacneActivityMainPrefab : public CAllianceActPage<CAlliacneActivityMai
   ONE(lb_complete, Label, 2)                                     \
   ONE(img_complete, Image, 3)                                    \
   ONE(lb_text, Label, 4)
-class CAlliacneActivityRulesPrefab : public CAllianceActPage<CAlliacneActivityRulesPrefab> {
+class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityRulesPrefab)
+  CAlliacneActivityRulesPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -76,8 +71,9 @@ class CAlliacneActivityRulesPrefab : public CAllianceActPage<CAlliacneActivityRu
 };
 
 #define PREFAB_CONTROLS_CAlliacneActivityFinishPrefab(ONE, ARRAY) ONE(lb_text, Label, 1)
-class CAlliacneActivityFinishPrefab : public CAllianceActPage<CAlliacneActivityFinishPrefab> {
+class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityFinishPrefab)
+  CAlliacneActivityFinishPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void Draw() override;
@@ -87,8 +83,9 @@ class CAlliacneActivityFinishPrefab : public CAllianceActPage<CAlliacneActivityF
   ONE(lb_complete, Label, 1)                                          \
   ONE(img_complete, Image, 2)                                         \
   ONE(lb_refresh, Label, 3)
-class CAlliacneActivityTaskSelectPrefab : public CAllianceActPage<CAlliacneActivityTaskSelectPrefab> {
+class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskSelectPrefab)
+  CAlliacneActivityTaskSelectPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void Draw() override;
@@ -102,9 +99,10 @@ class CAlliacneActivityTaskSelectPrefab : public CAllianceActPage<CAlliacneActiv
   ONE(img_taken, Image, 5)                                          \
   ONE(lb_taken, Label, 6)                                           \
   ONE(btn_select, Button, 7)
-class CAlliacneActivityTaskItemPrefab : public CAllianceActPage<CAlliacneActivityTaskItemPrefab> {
+class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskItemPrefab)
-  explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task) : task(*task) {}
+  explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task)
+      : CAllianceActPagePrefab(kTypeName), task(*task) {}
   // A copy: the board is replaced while the row may still show.
   CAllianceActivity task;
 
@@ -114,9 +112,10 @@ class CAlliacneActivityTaskItemPrefab : public CAllianceActPage<CAlliacneActivit
 };
 
 #define PREFAB_CONTROLS_CAlliacneActivityTaskLinePrefab(ONE, ARRAY) ONE(scl_tasks, ScrollList, 1)
-class CAlliacneActivityTaskLinePrefab : public CAllianceActPage<CAlliacneActivityTaskLinePrefab> {
+class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskLinePrefab)
   static constexpr const char* kItemLayout = "/gui/activity_alliance_task_02.gui";
+  CAlliacneActivityTaskLinePrefab() : CAllianceActPagePrefab(kTypeName) {}
   void AddNode(const CAllianceActivity* task);
 
  protected:
@@ -136,10 +135,11 @@ class CAlliacneActivityTaskLinePrefab : public CAllianceActPage<CAlliacneActivit
   ONE(btn_abort, Button, 9)                                        \
   ONE(lb_end, Label, 10)                                           \
   ONE(img_done, Image, 11)
-class CAlliacneActivityTaskingPrefab : public CAllianceActPage<CAlliacneActivityTaskingPrefab> {
+class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskingPrefab)
   static constexpr const char* kNotFinished = "#FF#FF#00#00";
   static constexpr const char* kFinished = "#FF#B7#EA#08";
+  CAlliacneActivityTaskingPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -156,8 +156,9 @@ class CAlliacneActivityTaskingPrefab : public CAllianceActPage<CAlliacneActivity
   ONE(btn_task, Button, 7)                                 \
   ONE(img_red, Image, 8)                                   \
   ONE(btn_help, Button, 9)
-class CAllianceActRankPrefab : public CAllianceActPage<CAllianceActRankPrefab> {
+class CAllianceActRankPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRankPrefab)
+  CAllianceActRankPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -169,9 +170,10 @@ class CAllianceActRankPrefab : public CAllianceActPage<CAllianceActRankPrefab> {
   ONE(lb_points, Label, 2)                                     \
   ONE(lb_complete, Label, 3)                                   \
   ONE(btn_name, Button, 4)
-class CAllianceActRankItemPrefab : public CAllianceActPage<CAllianceActRankItemPrefab> {
+class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRankItemPrefab)
-  CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position) : rank(std::move(row)), index(position) {}
+  CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position)
+      : CAllianceActPagePrefab(kTypeName), rank(std::move(row)), index(position) {}
   CAllianceActivityRankRow rank;
   int32_t index;
 
@@ -185,8 +187,9 @@ class CAllianceActRankItemPrefab : public CAllianceActPage<CAllianceActRankItemP
   ONE(lb_desc, Label, 2)                                     \
   ONE(btn_rank, Button, 3)                                   \
   ONE(btn_task, Button, 4)
-class CAllianceActRewardPrefab : public CAllianceActPage<CAllianceActRewardPrefab> {
+class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRewardPrefab)
+  CAllianceActRewardPrefab() : CAllianceActPagePrefab(kTypeName) {}
 
  protected:
   void VirtualScrollListInitFinish() override;
@@ -214,10 +217,11 @@ class CAllianceActRewardItemPrefab : public CPrefabGui {
   ONE(lb_pick, Label, 4)                                          \
   ONE(lb_points, Label, 5)                                        \
   ONE(scl_rewards, ScrollList, 7)
-class CAllianceActRewardPhasePrefab : public CAllianceActPage<CAllianceActRewardPhasePrefab> {
+class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRewardPhasePrefab)
   static constexpr const char* kItemLayout = "/gui/task_everyday_item03.gui";
-  explicit CAllianceActRewardPhasePrefab(const CAllianceActivityReward* reward) : reward(*reward) {}
+  explicit CAllianceActRewardPhasePrefab(const CAllianceActivityReward* reward)
+      : CAllianceActPagePrefab(kTypeName), reward(*reward) {}
   CAllianceActivityReward reward;
 
  protected:
