@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_event.h"
 
@@ -17,17 +18,11 @@ namespace game {
 
 // Rows of the festival host redraw from the manager at every refresh; each row of the host
 // answers the host's once-a-second refresh by redrawing.
-class CAllianceActPagePrefab : public CPrefabGui {
+class CAllianceActPagePrefab : public CRedrawnRowPrefab {
  public:
-  using CPrefabGui::CPrefabGui;
+  using CRedrawnRowPrefab::CRedrawnRowPrefab;
 
  protected:
-  void VirtualScrollListInitFinish() override { Draw(); }
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    Draw();
-    return true;
-  }
-  virtual void Draw() {}
   // "done / limit" with the complete mark shown once the limit is reached.
   static void DrawCompleted(engine::Control* label, engine::Control* mark);
 };

@@ -213,17 +213,16 @@ void CSandtableFortDedicationRankItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(position));
   lb_position->text = Unit(position);
   lb_score->text = Unit(row.score);
-  VirtualRefreshScrollItem({});
+  Draw();
 }
 
-bool CSandtableFortDedicationRankItemPrefab::VirtualRefreshScrollItem(std::span<const Value>) {
+void CSandtableFortDedicationRankItemPrefab::Draw() {
   const auto [name, face] = sandtable_fort::RoleNameFace(row.role_id);
   lb_name->text = name;
   img_face->image = face;
   const auto alliance = Alliance(row.alliance_id);
   lb_alliance->text = alliance ? alliance->GetAllianceName() : "";
   sandtable_fort::DrawFlag(img_flag, alliance ? alliance->GetAllianceFlagId() : 0);
-  return true;
 }
 
 void CSandtableFortContributeRankItemPrefab::VirtualScrollListInitFinish() {
@@ -234,14 +233,13 @@ void CSandtableFortContributeRankItemPrefab::VirtualScrollListInitFinish() {
   img_bg_odd->visible = position % 2 != 0;
   img_bg_even->visible = position % 2 == 0;
   sandtable_fort::MenuOnRelease(*this, lb_name, row.role_id);
-  VirtualRefreshScrollItem({});
+  Draw();
 }
 
-bool CSandtableFortContributeRankItemPrefab::VirtualRefreshScrollItem(std::span<const Value>) {
+void CSandtableFortContributeRankItemPrefab::Draw() {
   const auto [name, face] = sandtable_fort::RoleNameFace(row.role_id);
   lb_name->text = name;
   img_face->image = face;
-  return true;
 }
 
 CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene,

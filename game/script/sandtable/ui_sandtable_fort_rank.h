@@ -10,6 +10,7 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/alliance/alliance_fort_rank.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/points_activity.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
 
@@ -102,31 +103,33 @@ struct SFortDedicationRow {
 #define PREFAB_CONTROLS_CSandtableFortDedicationRankItemPrefab(ONE, ARRAY)                                \
   ONE(lb_position, Label, 1) ONE(img_face, Image, 2) ONE(img_face_bg, Image, 3) ONE(lb_name, Label, 4)    \
   ARRAY(img_flag, Image, 5, 3) ONE(lb_alliance, Label, 8) ONE(lb_score, Label, 10)
-class CSandtableFortDedicationRankItemPrefab final : public CPrefabGui {
+class CSandtableFortDedicationRankItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortDedicationRankItemPrefab)
   CSandtableFortDedicationRankItemPrefab(int position, SFortDedicationRow row)
-      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+      : CRedrawnRowPrefab(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+  // The role's name and face (and alliance), as the caches know them.
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab(ONE, ARRAY)                                 \
   ONE(lb_name, Label, 1) ONE(lb_position, Label, 2) ONE(lb_score, Label, 3) ONE(lb_server_rank, Label, 4) \
   ONE(img_face, Image, 5) ONE(img_bg_odd, Image, 6) ONE(img_bg_even, Image, 7)
-class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
+class CSandtableFortContributeRankItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortContributeRankItemPrefab)
   CSandtableFortContributeRankItemPrefab(int position, SFortDedicationRow row)
-      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+      : CRedrawnRowPrefab(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+  // The role's name and face (and alliance), as the caches know them.
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab(ONE, ARRAY) \
