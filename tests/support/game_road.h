@@ -85,6 +85,9 @@ class GameRoad : public ::testing::Test {
   void Raise(int event, engine::EventArgs args = {}) {
     eng_.Call("raise", [&] { eng_.events().Raise(event, args); });
   }
+  void Raise(int event, int i) { Raise(event, engine::Args(i)); }
+  // A touch on the control, which must be there and take it.
+  void Touch(engine::Control* c) { ASSERT_TRUE(c && eng_.gui().Touch(*c)); }
   // Hands a record to the game client's dispatcher as if it had arrived under the id; a cut one
   // keeps the first half of its bytes.
   template <class Rec>

@@ -238,9 +238,7 @@ CBuildingArmyMainUI::CBuildingArmyMainUI(std::string name)
                      EVTID::BUILDING_ARMY_CLOSE,
                      {EVTID::BUILDING_ARMY_MANAGE_CLOSE, EVTID::BUILDING_ARMY_UPDATE, EVTID::BUILDING_INFO_UPDATE,
                       EVTID::TECH_ITEM_UPDATE}}) {
-  SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
-    if (args.i == static_cast<int>(EMainBaseObjectType::Barrack) && !IsShowing()) OnOpen(std::nullopt);
-  });
+  ServeMainBaseBuilding(EMainBaseObjectType::Barrack, [this] { OnOpen(std::nullopt); });
 }
 
 void CBuildingArmyMainUI::VirtualOpen(const engine::EventArgs& args) {
@@ -270,12 +268,6 @@ void CBuildingArmyMainUI::OnRefresh(const engine::EventArgs& args) {
 
 void CBuildingArmyMainUI::Tick() {
   if (ui_main->GetVisible()) ui_main->TimeUpdate();
-}
-
-void CBuildingArmyMainUI::VirtualHide() {
-  CArmyScreenUI::VirtualHide();
-  g_fnStopBuildingSoundWhenNoScreen();
-  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Barrack));
 }
 
 SCREEN_MODULE_SETUP(ui_building_army_main, CBuildingArmyMainUI)

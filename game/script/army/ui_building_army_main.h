@@ -136,7 +136,6 @@ class CBuildingArmyMainUI final : public CArmyScreenUI<CBuildingArmyMainPrefab> 
   void VirtualClose(const engine::EventArgs&) override { OnClose(); }
   void VirtualRefill(const engine::EventArgs& args) override { OnRefresh(args); }
   void Tick() override;
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_building_army_main)

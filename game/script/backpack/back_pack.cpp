@@ -253,9 +253,7 @@ std::vector<ItemPtr> CBackPack::GetUseItemArr(const std::vector<ItemPtr>& items,
 }
 
 void CBackPack::SendUse(int32_t id) {
-  CProtoC2SItemUse request;
-  request.TableID = id;
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_ITEM_USE, request);
+  if (g_game_client) game_client::SendOneField(MSGID::C2S_ITEM_USE, &CProtoC2SItemUse::TableID, id);
 }
 
 bool CBackPack::SendItemUse(int32_t id) {

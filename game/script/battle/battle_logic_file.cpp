@@ -229,13 +229,11 @@ const ValueTable* CSceneParamReader::Table(std::string_view key) {
 }
 
 void CSceneParamReader::Position(std::string_view key, double& x, double& y, double* z) {
-  const ValueTable* table = Table(key);
-  if (!table) return;
-  CSceneParamReader inner(*table, prefix_ + std::string(key) + ".");
-  inner.Number("x", x);
-  inner.Number("y", y);
-  if (z) inner.Number("z", *z);
-  Merge(inner);
+  Nested(key, [&](CSceneParamReader& inner) {
+    inner.Number("x", x);
+    inner.Number("y", y);
+    if (z) inner.Number("z", *z);
+  });
 }
 
 void CSceneParamReader::Merge(const CSceneParamReader& inner) {

@@ -67,6 +67,17 @@ class CSceneParamReader {
   void Text(std::string_view key, std::optional<std::string>& out);
   // A nested table, or null when absent (or, with a fault, of another kind).
   const ValueTable* Table(std::string_view key);
+  // Reads the key's nested table, when there is one, by read(reader of the table), whose fault
+  // becomes this reader's; false without the table.
+  template <class Read>
+  bool Nested(std::string_view key, Read read) {
+    const ValueTable* table = Table(key);
+    if (!table) return false;
+    CSceneParamReader inner(*table, prefix_ + std::string(key) + ".");
+    read(inner);
+    Merge(inner);
+    return true;
+  }
   // `position`: x, y and optionally z.
   void Position(std::string_view key, double& x, double& y, double* z = nullptr);
   bool Has(std::string_view key) const { return params_.Find(std::string(key)) != nullptr; }
@@ -84,5 +95,21 @@ class CSceneParamReader {
   std::string prefix_;
   std::string why_;
 };
+
+// A kind whose record P is read by read(reader, record) and made by make(record); a record
+// that does not read gives none and the reader's why.
+template <class P, class Read, class Make>
+SceneObjectPrepare g_fnSceneObjectKind(Read read, Make make) {
+  return [read, make](const ValueTable& params, std::string& why) -> std::optional<SceneObjectCreate> {
+    CSceneParamReader r(params);
+    P p;
+    read(r, p);
+    if (!r.ok()) {
+      why = r.why();
+      return std::nullopt;
+    }
+    return SceneObjectCreate([make, p]() mutable { make(p); });
+  };
+}
 
 }  // namespace game

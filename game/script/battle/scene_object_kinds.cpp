@@ -17,20 +17,19 @@ using engine::battle::FormationKind;
 using engine::battle::LineKind;
 
 void ReadFormation(CSceneParamReader& r, SFormationInfo& info) {
-  const ValueTable* table = r.Table("formation_info");
-  if (!table) return;
-  CSceneParamReader f(*table, "formation_info.");
   int kind = 0;
-  f.Int("formation_type", kind);
-  f.Int("line_type", info.line_type);
-  f.Int("grid_interval", info.grid_interval);
-  f.Int("row_count", info.row_count);
-  f.Int("triangle_dir", info.triangle_dir);
-  f.Int("side_length", info.side_length);
-  f.Int("rect_dir", info.rect_dir);
-  f.Int("width", info.width);
-  f.Int("height", info.height);
-  r.Merge(f);
+  const bool given = r.Nested("formation_info", [&](CSceneParamReader& f) {
+    f.Int("formation_type", kind);
+    f.Int("line_type", info.line_type);
+    f.Int("grid_interval", info.grid_interval);
+    f.Int("row_count", info.row_count);
+    f.Int("triangle_dir", info.triangle_dir);
+    f.Int("side_length", info.side_length);
+    f.Int("rect_dir", info.rect_dir);
+    f.Int("width", info.width);
+    f.Int("height", info.height);
+  });
+  if (!given) return;
   // Custom formations (4) carry cell lists that files do not give.
   const auto out_of = [](int v, auto count) { return v < 0 || v >= static_cast<int>(count); };
   if (kind < 0 || kind > static_cast<int>(FormationKind::Rectangle))
@@ -44,12 +43,27 @@ void ReadFormation(CSceneParamReader& r, SFormationInfo& info) {
   info.formation_type = static_cast<FormationKind>(kind);
 }
 
-void ReadTriggerKeys(CSceneParamReader& r, STriggerParam& p) {
-  r.Int("index", p.index);
-  r.Int("trigger_times_ceil", p.trigger_times_ceil);
+// The keys of an object that signals switch on and off.
+template <class P>
+void ReadSwitch(CSceneParamReader& r, P& p) {
   r.Int("turn_on_signal", p.turn_on_signal);
   r.Int("turn_off_signal", p.turn_off_signal);
   r.Bool("default_on", p.default_on);
+}
+
+// The keys of the teams an indexed object puts on the field.
+template <class P>
+void ReadActors(CSceneParamReader& r, P& p) {
+  r.Int("index", p.index);
+  r.Int("actor_id", p.actor_id);
+  r.Int("actor_slot_id", p.actor_slot_id);
+  r.Int("actor_count", p.actor_count);
+}
+
+void ReadTriggerKeys(CSceneParamReader& r, STriggerParam& p) {
+  r.Int("index", p.index);
+  r.Int("trigger_times_ceil", p.trigger_times_ceil);
+  ReadSwitch(r, p);
   r.Int("target_actor_id", p.target_actor_id);
   r.Int("count_ceil", p.count_ceil);
   r.Int("add_signal", p.add_signal);
@@ -69,33 +83,16 @@ void ReadTriggerKeys(CSceneParamReader& r, STriggerParam& p) {
   r.Bool("summoned_exclude", p.summoned_exclude);
 }
 
-// A kind whose record is read by read and made by make.
-template <class P, class Read, class Make>
-SceneObjectPrepare Kind(Read read, Make make) {
-  return [read, make](const ValueTable& params, std::string& why) -> std::optional<SceneObjectCreate> {
-    CSceneParamReader r(params);
-    P p;
-    read(r, p);
-    if (!r.ok()) {
-      why = r.why();
-      return std::nullopt;
-    }
-    return SceneObjectCreate([make, p]() mutable { make(p); });
-  };
-}
-
 template <void (*Make)(const STriggerParam&)>
 SceneObjectPrepare Trigger() {
-  return Kind<STriggerParam>(ReadTriggerKeys, [](const STriggerParam& p) { Make(p); });
+  return g_fnSceneObjectKind<STriggerParam>(ReadTriggerKeys, [](const STriggerParam& p) { Make(p); });
 }
 
 void ReadTimer(CSceneParamReader& r, STimerParam& p) {
   r.Int("index", p.index);
   r.Number("interval", p.interval);
   r.Int("loop_count", p.loop_count);
-  r.Int("turn_on_signal", p.turn_on_signal);
-  r.Int("turn_off_signal", p.turn_off_signal);
-  r.Bool("default_on", p.default_on);
+  ReadSwitch(r, p);
   r.Bool("active_notice", p.active_notice);
 }
 
@@ -103,18 +100,11 @@ void ReadSettle(CSceneParamReader& r, SSettleParam& p) {
   r.Bool("is_succeed_trigger_parallel", p.is_succeed_trigger_parallel);
   r.Bool("is_fail_trigger_parallel", p.is_fail_trigger_parallel);
   for (auto [key, out] : {std::pair{"succeed_param", &p.succeed_param}, std::pair{"fail_param", &p.fail_param}})
-    if (const ValueTable* t = r.Table(key)) {
-      CSceneParamReader inner(*t, std::string(key) + ".");
-      ReadTriggerKeys(inner, *out);
-      r.Merge(inner);
-    }
+    r.Nested(key, [out = out](CSceneParamReader& inner) { ReadTriggerKeys(inner, *out); });
 }
 
 void ReadNpcGenerator(CSceneParamReader& r, SNpcGeneratorParam& p) {
-  r.Int("index", p.index);
-  r.Int("actor_id", p.actor_id);
-  r.Int("actor_slot_id", p.actor_slot_id);
-  r.Int("actor_count", p.actor_count);
+  ReadActors(r, p);
   r.Int("orientation", p.orientation);
   r.Int("camp_id", p.camp_id);
   ReadFormation(r, p.formation_info);
@@ -126,16 +116,11 @@ void ReadNpcGenerator(CSceneParamReader& r, SNpcGeneratorParam& p) {
   r.Bool("is_pos_relative", p.is_pos_relative);
   r.Position("position", p.position.x, p.position.y);
   r.Int("gene_signal", p.gene_signal);
-  r.Int("turn_on_signal", p.turn_on_signal);
-  r.Int("turn_off_signal", p.turn_off_signal);
-  r.Bool("default_on", p.default_on);
+  ReadSwitch(r, p);
 }
 
 void ReadTeam(CSceneParamReader& r, STeamParam& p) {
-  r.Int("index", p.index);
-  r.Int("actor_id", p.actor_id);
-  r.Int("actor_slot_id", p.actor_slot_id);
-  r.Int("actor_count", p.actor_count);
+  ReadActors(r, p);
   r.Position("position", p.position.x, p.position.y);
   r.Int("orientation", p.orientation);
   r.Int("camp_id", p.camp_id);
@@ -189,7 +174,7 @@ void ReadRoadPointGroup(CSceneParamReader& r, CRoadPointGroup::Record& p) {
 
 const SceneObjectKinds& g_fnLogicSceneObjectKinds() {
   static const SceneObjectKinds kinds = {
-      {"GameTimer", Kind<STimerParam>(ReadTimer, g_fnSceneCreateGameTimer)},
+      {"GameTimer", g_fnSceneObjectKind<STimerParam>(ReadTimer, g_fnSceneCreateGameTimer)},
       {"GameTrigger_ActorDead", Trigger<g_fnSceneCreateGameTrigger_ActorDead>()},
       {"GameTrigger_CppDetectTeamInRange", Trigger<g_fnSceneCreateGameTrigger_CppDetectTeamInRange>()},
       {"GameTrigger_CppDetectActorInRange", Trigger<g_fnSceneCreateGameTrigger_CppDetectActorInRange>()},
@@ -197,18 +182,20 @@ const SceneObjectKinds& g_fnLogicSceneObjectKinds() {
       {"GameTrigger_Counter", Trigger<g_fnSceneCreateGameTrigger_Counter>()},
       {"GameTrigger_PlayerEliminated", Trigger<g_fnSceneCreateGameTrigger_PlayerEliminated>()},
       {"GameTrigger_Cascade", Trigger<g_fnSceneCreateGameTrigger_Cascade>()},
-      {"BatlleSettle", Kind<SSettleParam>(ReadSettle, [](SSettleParam& p) { g_fnSceneCreateBatlleSettle(p); })},
-      {"NpcGenerator",
-       Kind<SNpcGeneratorParam>(ReadNpcGenerator, [](const SNpcGeneratorParam& p) { g_fnSceneCreateNpcGenerator(p); })},
-      {"RoadPoint", Kind<CRoadPoint::Record>(ReadRoadPoint, [](const CRoadPoint::Record& p) { CRoadPoint::Create(p); })},
-      {"RoadPointGroup", Kind<CRoadPointGroup::Record>(
+      {"BatlleSettle",
+       g_fnSceneObjectKind<SSettleParam>(ReadSettle, [](SSettleParam& p) { g_fnSceneCreateBatlleSettle(p); })},
+      {"NpcGenerator", g_fnSceneObjectKind<SNpcGeneratorParam>(
+                           ReadNpcGenerator, [](const SNpcGeneratorParam& p) { g_fnSceneCreateNpcGenerator(p); })},
+      {"RoadPoint", g_fnSceneObjectKind<CRoadPoint::Record>(
+                        ReadRoadPoint, [](const CRoadPoint::Record& p) { CRoadPoint::Create(p); })},
+      {"RoadPointGroup", g_fnSceneObjectKind<CRoadPointGroup::Record>(
                              ReadRoadPointGroup, [](const CRoadPointGroup::Record& p) { CRoadPointGroup::Create(p); })},
-      {"IndexedTeam", Kind<STeamParam>(ReadTeam, g_fnSceneCreateIndexedTeam)},
-      {"PveIndexedFacility",
-       Kind<SFacilityParam>(ReadFacility, [](SFacilityParam& p) { g_fnSceneCreatePveIndexedFacility(p); })},
-      {"TriggeredFieldSkill", Kind<STriggeredFieldSkillParam>(ReadFieldSkill, [](const STriggeredFieldSkillParam& p) {
-         g_fnSceneCreateTriggeredFieldSkill(p);
-       })},
+      {"IndexedTeam", g_fnSceneObjectKind<STeamParam>(ReadTeam, g_fnSceneCreateIndexedTeam)},
+      {"PveIndexedFacility", g_fnSceneObjectKind<SFacilityParam>(
+                                 ReadFacility, [](SFacilityParam& p) { g_fnSceneCreatePveIndexedFacility(p); })},
+      {"TriggeredFieldSkill",
+       g_fnSceneObjectKind<STriggeredFieldSkillParam>(
+           ReadFieldSkill, [](const STriggeredFieldSkillParam& p) { g_fnSceneCreateTriggeredFieldSkill(p); })},
   };
   return kinds;
 }

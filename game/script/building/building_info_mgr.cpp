@@ -36,6 +36,15 @@ void RaiseInfoUpdate(int32_t kind) { Raise(EVTID::BUILDING_INFO_UPDATE, kind); }
 
 bool Send(int id, const auto& record) { return g_game_client && g_game_client->SendNetMessage(id, record); }
 
+// A request about the building of that level id on that slot.
+template <class Rec>
+Rec OnBuilding(int32_t level_id, int32_t slot) {
+  Rec request;
+  request.BuildingTid = level_id;
+  request.Pos = slot;
+  return request;
+}
+
 }  // namespace
 
 CBuildingInfoMgr::CBuildingInfoMgr() {
@@ -128,34 +137,25 @@ bool CBuildingInfoMgr::SendDelResBuilding(int32_t level_id, int32_t slot) {
 }
 
 bool CBuildingInfoMgr::SendBuildingUpgrade(int32_t level_id, int32_t slot) {
-  CProtoC2SBuildingUpgrade request;
-  request.BuildingTid = level_id;
-  request.Pos = slot;
-  return Send(MSGID::C2S_BUILDING_UPGRADE, request);
+  return Send(MSGID::C2S_BUILDING_UPGRADE, OnBuilding<CProtoC2SBuildingUpgrade>(level_id, slot));
 }
 
 bool CBuildingInfoMgr::SendUpgradeImmediately(int32_t level_id, int32_t slot, int32_t diamonds) {
   // The price is the player's guide only: the server computes its own and refuses a changed one.
-  CProtoC2SBuildingUpgradeImmediately request;
-  request.BuildingTid = level_id;
-  request.Pos = slot;
+  auto request = OnBuilding<CProtoC2SBuildingUpgradeImmediately>(level_id, slot);
   request.Diamond = diamonds;
   return Send(MSGID::C2S_BUILDING_UPGRADE_IMMEDIATELY, request);
 }
 
 bool CBuildingInfoMgr::SendJewelUpgrade(int32_t level_id, int32_t slot) {
-  CProtoC2SBuildingQuickUpgradeDiamond request;
-  request.BuildingTid = level_id;
-  request.Pos = slot;
-  return Send(MSGID::C2S_BUILDING_QUICK_UPGRADE_DIAMOND, request);
+  return Send(MSGID::C2S_BUILDING_QUICK_UPGRADE_DIAMOND,
+              OnBuilding<CProtoC2SBuildingQuickUpgradeDiamond>(level_id, slot));
 }
 
 bool CBuildingInfoMgr::SendUseExpediteItem(int32_t level_id, int32_t slot, int32_t item_id, int32_t amount) {
   expedite_item_id = item_id;
   expedite_item_amount = amount;
-  CProtoC2SBuildingQuickUpgradeItem request;
-  request.BuildingTid = level_id;
-  request.Pos = slot;
+  auto request = OnBuilding<CProtoC2SBuildingQuickUpgradeItem>(level_id, slot);
   request.ItemTid = item_id;
   request.Amount = amount;
   return Send(MSGID::C2S_BUILDING_QUICK_UPGRADE_ITEM, request);

@@ -304,6 +304,17 @@ void CBuildingFramedScreen::VirtualHide() {
   if (timer != -1) DestroyTimer(timer);
   timer = -1;
   HideFrame();
+  if (!main_base_building_) return;
+  g_fnStopBuildingSoundWhenNoScreen();
+  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(*main_base_building_));
+}
+
+void CBuildingFramedScreen::ServeMainBaseBuilding(EMainBaseObjectType building, std::function<void()> open) {
+  main_base_building_ = building;
+  SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED,
+                   [this, building, open = std::move(open)](const engine::EventArgs& args) {
+                     if (args.i == static_cast<int>(building) && !IsShowing()) open();
+                   });
 }
 
 void CBuildingFramedScreen::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {

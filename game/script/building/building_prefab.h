@@ -231,8 +231,15 @@ class CBuildingFramedScreen : public CFramedScreen {
   // Each show, after the frame and panel are shown.
   virtual void Redraw() = 0;
   virtual void Tick() = 0;
+  // Makes this the own screen of a main-base building: the building's selection runs open while
+  // the screen does not show, and each hide stops the work sound when no screen is left and tells
+  // the main base that the building's screen closed.
+  void ServeMainBaseBuilding(EMainBaseObjectType building, std::function<void()> open);
 
   SCREEN_SHOW_HIDE_TIMER
+
+ private:
+  std::optional<EMainBaseObjectType> main_base_building_;
 };
 
 // Stops the building-work channel when the work sound plays there and no screen is left open.

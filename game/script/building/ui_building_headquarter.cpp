@@ -108,9 +108,7 @@ CBuildingHeadquarterMainUI::CBuildingHeadquarterMainUI(std::string name)
   Headquarter = CreatePrefab<CBuildingHeadquarterMainPrefab>(gui_scene);
   AddFramed(Headquarter);
   SetEventCallback(EVTID::BUILDING_HEADQUARTER_OPEN, [this](const engine::EventArgs&) { Open(); });
-  SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
-    if (args.i == static_cast<int>(EMainBaseObjectType::Headquarter) && !IsShowing()) Open();
-  });
+  ServeMainBaseBuilding(EMainBaseObjectType::Headquarter, [this] { Open(); });
   SetEventCallback(EVTID::BUILDING_HEADQUARTER_CLOSE, [this](const engine::EventArgs&) {
     Raise(EVTID::BUILDING_DETAILS_CLOSE);
     Raise(EVTID::BUILDING_ADDITION_TIP_CLOSE);
@@ -137,12 +135,6 @@ void CBuildingHeadquarterMainUI::Redraw() {
 
 void CBuildingHeadquarterMainUI::Tick() {
   if (Headquarter->GetVisible()) Headquarter->CBuildingHeadquarterMainPrefab_TimeUpdate();
-}
-
-void CBuildingHeadquarterMainUI::VirtualHide() {
-  CBuildingFramedScreen::VirtualHide();
-  g_fnStopBuildingSoundWhenNoScreen();
-  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Headquarter));
 }
 
 SCREEN_MODULE_SETUP(ui_building_headquarter, CBuildingHeadquarterMainUI)

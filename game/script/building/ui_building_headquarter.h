@@ -67,7 +67,6 @@ class CBuildingHeadquarterMainUI final : public CBuildingFramedScreen {
   std::string Title() const override;
   void Redraw() override;
   void Tick() override;
-  void VirtualHide() override;
 
  private:
   void Open();

@@ -174,17 +174,14 @@ bool CHeroInfoMgr::CheckHeroIsMarching(int64_t id) const {
 
 bool CHeroInfoMgr::SendQualityUpgrade(int64_t id) {
   if (CheckHeroIsMarching(id) || !g_game_client) return false;
-  CProtoC2SHeroQualityUpgrade request;
-  request.HeroId = static_cast<int32_t>(id);
-  g_game_client->SendNetMessage(MSGID::C2S_HERO_QUALITY_UPGRADE, request);
+  game_client::SendOneField(MSGID::C2S_HERO_QUALITY_UPGRADE, &CProtoC2SHeroQualityUpgrade::HeroId,
+                            static_cast<int32_t>(id));
   return true;
 }
 
 bool CHeroInfoMgr::SendStrengthenUpgrade(int64_t id) {
   if (CheckHeroIsMarching(id) || !g_game_client) return false;
-  CProtoC2SHeroStrengthen request;
-  request.HeroId = static_cast<int32_t>(id);
-  g_game_client->SendNetMessage(MSGID::C2S_HERO_SRENGTHEN, request);
+  game_client::SendOneField(MSGID::C2S_HERO_SRENGTHEN, &CProtoC2SHeroStrengthen::HeroId, static_cast<int32_t>(id));
   return true;
 }
 
@@ -245,9 +242,8 @@ bool CHeroInfoMgr::SendFormationUpdate(const std::vector<int64_t>& hero_ids,
 bool CHeroInfoMgr::SendGetActivity(int64_t id) {
   if (!g_game_client) return false;
   hero_id = id;
-  CProtoC2SGetActivityHeroPiece request;
-  request.HeroId = static_cast<int32_t>(id);
-  g_game_client->SendNetMessage(MSGID::C2S_GET_ACTIVITY_HERO_PIECE, request);
+  game_client::SendOneField(MSGID::C2S_GET_ACTIVITY_HERO_PIECE, &CProtoC2SGetActivityHeroPiece::HeroId,
+                            static_cast<int32_t>(id));
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/script/pve/pve_mgr.h"
 
+#include <algorithm>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
@@ -37,6 +39,21 @@ std::string TextOf(const WovRecordPtr& row, const char* column) {
 
 
 int64_t Param(const char* key) { return game_client::Client().parameter[key].AsInt(); }
+
+// The difficulty's stages numbered 1, 2 ... up to the first number it lacks; none without the
+// difficulty.
+std::vector<CPveStage*> StagesInOrder(const std::map<int32_t, std::unique_ptr<CPveDifficulty>>& difficulties,
+                                      int32_t difficulty) {
+  std::vector<CPveStage*> out;
+  const auto it = difficulties.find(difficulty);
+  if (it == difficulties.end()) return out;
+  for (int32_t n = 1;; ++n) {
+    CPveStage* s = it->second->GetStageAt(n);
+    if (!s) break;
+    out.push_back(s);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -290,26 +307,15 @@ bool CPveMgr::GetDifficultyUnlocked(int32_t difficulty) const {
 }
 
 std::vector<CPveStage*> CPveMgr::GetUnlockedStage(int32_t difficulty) const {
-  std::vector<CPveStage*> out;
-  const auto it = map_difficult_.find(difficulty);
-  if (it == map_difficult_.end()) return out;
-  for (int32_t n = 1;; ++n) {
-    CPveStage* s = it->second->GetStageAt(n);
-    if (!s || !s->IsUnlocked()) break;
-    out.push_back(s);
-  }
+  std::vector<CPveStage*> out = StagesInOrder(map_difficult_, difficulty);
+  // The unlocked ones up to the first locked stage.
+  out.erase(std::find_if(out.begin(), out.end(), [](const CPveStage* s) { return !s->IsUnlocked(); }), out.end());
   return out;
 }
 
 std::vector<CPveStage*> CPveMgr::GetLockedStage(int32_t difficulty) const {
-  std::vector<CPveStage*> out;
-  const auto it = map_difficult_.find(difficulty);
-  if (it == map_difficult_.end()) return out;
-  for (int32_t n = 1;; ++n) {
-    CPveStage* s = it->second->GetStageAt(n);
-    if (!s) break;
-    if (!s->IsUnlocked()) out.push_back(s);
-  }
+  std::vector<CPveStage*> out = StagesInOrder(map_difficult_, difficulty);
+  std::erase_if(out, [](const CPveStage* s) { return s->IsUnlocked(); });
   return out;
 }
 
@@ -343,9 +349,7 @@ void CPveMgr::MissionPassed(int32_t mission_id) {
 
 void CPveMgr::SendRequestMissionDetail(const CPveMission& mission) {
   if (!mission.IsPassed()) return;
-  CProtoC2SPveGetMissionInfo request;
-  request.MissionId = mission.GetId();
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_GET_MISSION_INFO, request);
+  game_client::SendOneField(MSGID::C2S_PVE_GET_MISSION_INFO, &CProtoC2SPveGetMissionInfo::MissionId, mission.GetId());
 }
 
 void CPveMgr::SendSweepMission(const CPveMission& mission, int32_t times) {

@@ -144,8 +144,7 @@ void CBattleMissionPrefab::Update(const CBattleMission& mission) {
 
 // ---- the screen
 
-CBattleMissionUI::CBattleMissionUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleMissionUI::CBattleMissionUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   prefab = CreatePrefab<CBattleMissionPrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs&) {
     const CBattleMission* mission = Mission();
@@ -155,23 +154,21 @@ CBattleMissionUI::CBattleMissionUI(std::string name) : CUIBaseController(std::mo
     Init();
   });
   SetEventCallback(EVTID::PVE_BATTLE_RESULT_OPENED, [this](const engine::EventArgs&) { Close(); }, false);
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
 void CBattleMissionUI::VirtualShow() {
   prefab->lb_title->text = g_fnStringFormat("battle_mission_title");
-  update_timer_id_ = CreateTimer(1.0 / 30);
+  StartFrames(1.0 / 30, true);
   prefab->Visible(true, true);
 }
 
 void CBattleMissionUI::VirtualHide() {
-  if (update_timer_id_) DestroyTimer(*update_timer_id_);
-  update_timer_id_.reset();
+  StopFrames();
   prefab->Visible(false);
 }
 
-void CBattleMissionUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
-  if (!update_timer_id_ || id != *update_timer_id_ || !prefab->GetVisible()) return;
+void CBattleMissionUI::Frame() {
+  if (!prefab->GetVisible()) return;
   if (const CBattleMission* mission = Mission()) prefab->Update(*mission);
 }
 

@@ -2,12 +2,12 @@
 // its live progress, and a colour, mark and one burst when it ends. The prepare screen's
 // reconnaissance panel shares its layouts and sizing.
 #pragma once
-#include <optional>
 #include <set>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_mission.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 
 namespace game {
 
@@ -69,17 +69,14 @@ class CBattleMissionPrefab final : public CBattleObjectivesPanel {
   std::set<int64_t> table_mission_item_index;
 };
 
-class CBattleMissionUI final : public CUIBaseController {
+class CBattleMissionUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleMissionUI)
 
   CBattleMissionPrefab* prefab = nullptr;
 
  protected:
   SCREEN_SHOW_HIDE
-  void VirtualTimer(engine::TimerId id, double, double, double, double) override;
-
- private:
-  std::optional<engine::TimerId> update_timer_id_;
+  void Frame() override;
 };
 
 SCREEN_MODULE(ui_battle_mission)

@@ -181,8 +181,7 @@ void CBattlePrepareInfoPrefab::Init(int mission_id) {
   img_icon->image = mission ? mission->GetIcon() : std::string();
 }
 
-CBattlePrepareUI::CBattlePrepareUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattlePrepareUI::CBattlePrepareUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   ui_main = CreatePrefab<CBattlePrepareFirePrefab>(gui_scene);
   ui_hero = CreatePrefab<CBattlePrepareHeroPrefab>(gui_scene);
   ui_exit = CreatePrefab<CBattlePrepareExitPrefab>(gui_scene);
@@ -199,7 +198,6 @@ CBattlePrepareUI::CBattlePrepareUI(std::string name) : CUIBaseController(std::mo
   const auto close = [this](const engine::EventArgs&) { Close(); };
   SetEventCallback(EVTID::BATTLE_MAIN_CLOSE, close, false);
   SetEventCallback(EVTID::BATTLE_START, close, false);
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   SetEventCallback(EVTID::BATTLE_PREPARE_SELECT_REFRESH, [this](const engine::EventArgs&) {
     ui_main->btn_start->text = g_fnStringFormat("pve_battle_start");
     ui_hero->Refresh();

@@ -6,6 +6,7 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_mission.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 #include "game/script/pve/ui_battle_common.h"
 #include "game/script/pve/ui_battle_mission.h"
 
@@ -105,7 +106,7 @@ class CBattlePrepareInfoPrefab : public CPrefabGui {
   void Init(int mission_id);
 };
 
-class CBattlePrepareUI final : public CUIBaseController {
+class CBattlePrepareUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattlePrepareUI)
 
   CBattlePrepareFirePrefab* ui_main = nullptr;

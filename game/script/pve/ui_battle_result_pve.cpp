@@ -116,8 +116,7 @@ void CBattleResultPvePrefab::Back() {
   game_client::Client().ReturnLastGameState();
 }
 
-CBattleResultPveUI::CBattleResultPveUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleResultPveUI::CBattleResultPveUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   prefab_bk = std::make_unique<CPimBackBtnPrefab>(gui_scene, std::string(kTypeName) + "_CPimBackBtnPrefab");
   ui_main = CreatePrefab<CBattleResultPvePrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs& args) {
@@ -130,7 +129,6 @@ CBattleResultPveUI::CBattleResultPveUI(std::string name) : CUIBaseController(std
     ui_main->Init(std::move(*result));
     Init();
   });
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
 CBattleResultPveUI::~CBattleResultPveUI() = default;

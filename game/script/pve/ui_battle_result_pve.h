@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 
 namespace game {
 
@@ -64,7 +65,7 @@ class CBattleResultPvePrefab : public CPrefabGui {
   void Back();
 };
 
-class CBattleResultPveUI final : public CUIBaseController {
+class CBattleResultPveUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleResultPveUI)
   ~CBattleResultPveUI() override;
 

@@ -51,13 +51,11 @@ void CBattleStartGuidePrefab::Tick() {
   if (main_hero) main_hero->Tick();
 }
 
-CBattleStartGuideUI::CBattleStartGuideUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleStartGuideUI::CBattleStartGuideUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   ui_main = CreatePrefab<CBattleStartGuidePrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EBattleType::Guide)) Init();
   });
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   const auto refresh = [this](const engine::EventArgs&) { ui_main->Refresh(); };
   SetEventCallback(EVTID::BATTLE_ENERGY_CHANGE, refresh, false);
   SetEventCallback(EVTID::BATTLE_ACTOR_BORN, refresh, false);
@@ -67,18 +65,13 @@ CBattleStartGuideUI::CBattleStartGuideUI(std::string name) : CUIBaseController(s
 void CBattleStartGuideUI::VirtualShow() {
   ui_main->Visible(true, true);
   ui_main->Init();
-  timer_ = CreateTimer(0.03, -1, false, false);
+  StartFrames(0.03, false);
 }
 
 void CBattleStartGuideUI::VirtualHide() {
   ui_main->Visible(false);
-  if (timer_) DestroyTimer(*timer_);
-  timer_.reset();
+  StopFrames();
   g_fnSetBattleStateInputScriptCallback(nullptr);
-}
-
-void CBattleStartGuideUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
-  if (timer_ && id == *timer_) ui_main->Tick();
 }
 
 SCREEN_MODULE_SETUP(ui_battle_start_guide, CBattleStartGuideUI)

@@ -2,11 +2,11 @@
 // 1, selected when the screen opens so that the first tap on a landing cell sends the army; no
 // energy is shown anywhere. The panel's GUI takes no input itself.
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 #include "game/script/pve/ui_battle_start_pve.h"
 
 namespace game {
@@ -38,17 +38,14 @@ class CBattleStartGuidePrefab final : public CPrefabGui {
   CGuideHeroMainItemPrefab* main_hero = nullptr;
 };
 
-class CBattleStartGuideUI final : public CUIBaseController {
+class CBattleStartGuideUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleStartGuideUI)
 
   CBattleStartGuidePrefab* ui_main = nullptr;
 
  protected:
   SCREEN_SHOW_HIDE
-  void VirtualTimer(engine::TimerId id, double, double, double, double) override;
-
- private:
-  std::optional<engine::TimerId> timer_;
+  void Frame() override { ui_main->Tick(); }
 };
 
 SCREEN_MODULE(ui_battle_start_guide)

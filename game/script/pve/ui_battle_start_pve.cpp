@@ -231,46 +231,10 @@ void CBattleStartPvePrefab::RevealHealSkill() {
 
 // ---- the retreat button
 
-CBattleStartPveExitPrefab::CBattleStartPveExitPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
-  SetButton(btn_exit, [this](const engine::ControlInput&) {
-    if (exit_state == EExitState::None) {
-      exit_state = EExitState::Confirming;
-      exit_cancel_time = GuiNow() + 5;
-    } else if (exit_state == EExitState::Confirming) {
-      exit_state = EExitState::Confirmed;
-      if (CBattleFieldInstance* field = Field()) field->Retreat();
-    }
-    Update();
-  }, EBtnSoundType::Normal);
-  Visible(false);
-}
-
-void CBattleStartPveExitPrefab::Reset() {
-  exit_state = EExitState::None;
-  exit_cancel_time = 0;
-  Update();
-}
-
-void CBattleStartPveExitPrefab::Update() {
-  const double now = GuiNow();
-  if (exit_state == EExitState::Confirming && now >= exit_cancel_time) {
-    exit_state = EExitState::None;
-    exit_cancel_time = 0;
-  }
-  btn_exit->enabled = exit_state != EExitState::Confirmed;
-  switch (exit_state) {
-    case EExitState::None:
-      btn_exit->text = g_fnStringFormat("retreat");
-      break;
-    case EExitState::Confirming:
-      btn_exit->text = g_fnStringFormat("retreat_confirming", static_cast<int64_t>(std::ceil(exit_cancel_time - now)));
-      break;
-    case EExitState::Confirmed:
-      btn_exit->text = g_fnStringFormat("retreating");
-      break;
-  }
-}
+CBattleStartPveExitPrefab::CBattleStartPveExitPrefab(engine::Scene* scene)
+    : CBattleExitPrefab(kTypeName, scene, kLayout, {"retreat", "retreat_confirming", "retreating"}, [] {
+        if (CBattleFieldInstance* field = Field()) field->Retreat();
+      }) {}
 
 // ---- the countdowns
 
@@ -301,8 +265,7 @@ void CBattleStartCountdownPrefab::Update(std::optional<double> seconds) {
 
 // ---- the screen
 
-CBattleStartPveUI::CBattleStartPveUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleStartPveUI::CBattleStartPveUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   ui_main = CreatePrefab<CBattleStartPvePrefab>(gui_scene);
   ui_exit = CreatePrefab<CBattleStartPveExitPrefab>(gui_scene);
   ui_timer_prepare = CreatePrefab<CBattleStartCountdownPrefab>(gui_scene, "prepare", "prepare_time");
@@ -311,7 +274,6 @@ CBattleStartPveUI::CBattleStartPveUI(std::string name) : CUIBaseController(std::
     if (args.i == static_cast<int>(EBattleType::Pve)) Init();
   });
   SetEventCallback(EVTID::PVE_BATTLE_RESULT_OPENED, [this](const engine::EventArgs&) { Close(); }, false);
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   const auto refresh = [this](const engine::EventArgs&) { ui_main->Refresh(); };
   SetEventCallback(EVTID::BATTLE_ENERGY_CHANGE, refresh, false);
   SetEventCallback(EVTID::BATTLE_ACTOR_BORN, refresh, false);
@@ -328,28 +290,30 @@ void CBattleStartPveUI::VirtualShow() {
   ui_exit->Reset();
   ui_main->Build();
   UpdateCountdowns();
-  timer_ = CreateTimer(0.03, -1, false, false);
+  StartFrames(0.03, false);
   countdown_timer_ = CreateTimer(1);
 }
 
 void CBattleStartPveUI::VirtualHide() {
   for (CPrefabGui* piece : std::initializer_list<CPrefabGui*>{ui_main, ui_exit, ui_timer_prepare, ui_timer_battle})
     piece->Visible(false);
-  if (timer_) DestroyTimer(*timer_);
+  StopFrames();
   if (countdown_timer_) DestroyTimer(*countdown_timer_);
-  timer_.reset();
   countdown_timer_.reset();
   g_fnSetBattleStateInputScriptCallback(nullptr);
 }
 
-void CBattleStartPveUI::VirtualTimer(engine::TimerId id, double, double, double, double) {
-  if (timer_ && id == *timer_) {
-    if (ui_main->main_hero) ui_main->main_hero->Tick();
-    if (ui_main->sub_hero) ui_main->sub_hero->Tick();
-    ui_exit->Update();
-  } else if (countdown_timer_ && id == *countdown_timer_) {
+void CBattleStartPveUI::Frame() {
+  if (ui_main->main_hero) ui_main->main_hero->Tick();
+  if (ui_main->sub_hero) ui_main->sub_hero->Tick();
+  ui_exit->Update();
+}
+
+void CBattleStartPveUI::VirtualTimer(engine::TimerId id, double v1, double elapsed, double v3, double v4) {
+  if (countdown_timer_ && id == *countdown_timer_)
     UpdateCountdowns();
-  }
+  else
+    CBattleOverlayUI::VirtualTimer(id, v1, elapsed, v3, v4);
 }
 
 void CBattleStartPveUI::UpdateCountdowns() {

@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 #include "game/script/pve/ui_battle_common.h"
 #include "game/script/pve/ui_battle_hud_items.h"
 
@@ -57,15 +58,10 @@ class CBattleStartPvePrefab final : public CPrefabGui {
   CGameRadioBoxManager radio;
 };
 
-#define PREFAB_CONTROLS_CBattleStartPveExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
-class CBattleStartPveExitPrefab final : public CPrefabGui {
-  PREFAB_SCENE_PIECE(CBattleStartPveExitPrefab, "/gui/pve_guanqia_likai.gui")
-  enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
-
-  void Reset();
-  void Update();
-  EExitState exit_state = EExitState::None;
-  double exit_cancel_time = 0;
+// The retreat: the second press retreats the player's teams.
+class CBattleStartPveExitPrefab final : public CBattleExitPrefab {
+  PREFAB_TYPE(CBattleStartPveExitPrefab, "/gui/pve_guanqia_likai.gui")
+  explicit CBattleStartPveExitPrefab(engine::Scene* scene);
 };
 
 #define PREFAB_CONTROLS_CBattleStartCountdownPrefab(ONE, ARRAY) \
@@ -80,7 +76,7 @@ class CBattleStartCountdownPrefab final : public CPrefabGui {
   std::string title_key;
 };
 
-class CBattleStartPveUI final : public CUIBaseController {
+class CBattleStartPveUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleStartPveUI)
 
   CBattleStartPvePrefab* ui_main = nullptr;
@@ -90,11 +86,13 @@ class CBattleStartPveUI final : public CUIBaseController {
 
  protected:
   SCREEN_SHOW_HIDE
+  // The frames drive the army items and the retreat button; a second timer the countdowns.
+  void Frame() override;
   void VirtualTimer(engine::TimerId id, double, double, double, double) override;
 
  private:
   void UpdateCountdowns();
-  std::optional<engine::TimerId> timer_, countdown_timer_;
+  std::optional<engine::TimerId> countdown_timer_;
 };
 
 SCREEN_MODULE(ui_battle_start_pve)

@@ -47,13 +47,11 @@ void CBattleResultPvpPrefab::VirtualShowed() {
   btn_previous->visible = pvp && pvp->HasPrev();
 }
 
-CBattleResultPvpUI::CBattleResultPvpUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleResultPvpUI::CBattleResultPvpUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   prefab = CreatePrefab<CBattleResultPvpPrefab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EBattleType::Pvp)) Init();
   });
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   SetEventCallback(EVTID::UI_BATTLE_PVP_RESULT_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 

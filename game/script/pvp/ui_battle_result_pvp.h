@@ -5,6 +5,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class CBattleResultPvpPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CBattleResultPvpUI final : public CUIBaseController {
+class CBattleResultPvpUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleResultPvpUI)
   CBattleResultPvpPrefab* prefab = nullptr;
 

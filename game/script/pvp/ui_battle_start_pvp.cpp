@@ -24,9 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr double kConfirmWindow = 5;
-
-double Now() { return Eng().clock().Now(); }
 CHeroInfo* HeroOf(int64_t hero_id) {
   const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
   return heroes ? heroes->GetHeroMaxInfoById(hero_id) : nullptr;
@@ -147,52 +144,9 @@ void CBattlePvpArmyItemPrefab::ShowCount() {
 
 // --- exit and countdown ---
 
-CBattleStartPvpExitPrefab::CBattleStartPvpExitPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
-  Load(scene, kLayout);
-  SetButton(btn_exit, [this](const engine::ControlInput&) { OnPress(); }, EBtnSoundType::Normal);
-  Visible(false);
-}
-
-void CBattleStartPvpExitPrefab::Reset() {
-  exit_state = EExitState::None;
-  exit_cancel_time = 0;
-  Update();
-}
-
-void CBattleStartPvpExitPrefab::OnPress() {
-  if (exit_state == EExitState::None) {
-    exit_state = EExitState::Confirming;
-    exit_cancel_time = Now() + kConfirmWindow;
-  } else if (exit_state == EExitState::Confirming) {
-    exit_state = EExitState::Confirmed;
-    game_client::Client().ReturnLastGameState();
-  }
-  Update();
-}
-
-void CBattleStartPvpExitPrefab::Update() {
-  switch (exit_state) {
-    case EExitState::None:
-      btn_exit->enabled = true;
-      btn_exit->text = g_fnStringFormat("exit");
-      break;
-    case EExitState::Confirming: {
-      const double left = exit_cancel_time - Now();
-      if (left <= 0) {
-        exit_state = EExitState::None;
-        exit_cancel_time = 0;
-        break;
-      }
-      btn_exit->enabled = true;
-      btn_exit->text = g_fnStringFormat("exit_confirming", static_cast<int64_t>(std::ceil(left)));
-      break;
-    }
-    case EExitState::Confirmed:
-      btn_exit->enabled = false;
-      btn_exit->text = g_fnStringFormat("exit");
-      break;
-  }
-}
+CBattleStartPvpExitPrefab::CBattleStartPvpExitPrefab(engine::Scene* scene)
+    : CBattleExitPrefab(kTypeName, scene, kLayout, {"exit", "exit_confirming", "exit"},
+                        [] { game_client::Client().ReturnLastGameState(); }) {}
 
 CBattlePvpTimePrefab::CBattlePvpTimePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
@@ -205,8 +159,7 @@ void CBattlePvpTimePrefab::Update(double seconds) {
 
 // --- the screen ---
 
-CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   left_role_prefab = CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "CBattlePvpRolePrefabLeft", "/gui/pvp_role_info_left.gui");
   right_role_prefab =
       CreatePrefab<CBattlePvpRolePrefab>(gui_scene, "CBattlePvpRolePrefabRight", "/gui/pvp_role_info_right.gui");
@@ -225,7 +178,6 @@ CBattleStartPvpUI::CBattleStartPvpUI(std::string name) : CUIBaseController(std::
     Init();
   });
   SetEventCallback(EVTID::BATTLE_END, [this](const engine::EventArgs&) { Close(); }, false);
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
   const auto refresh_roles = [this](const engine::EventArgs&) {
     left_role_prefab->Refresh();
     right_role_prefab->Refresh();
@@ -260,20 +212,17 @@ void CBattleStartPvpUI::VirtualShow() {
     time_prefab->Visible(true, true);
     time_prefab->Update(static_cast<double>(*duration_));
   }
-  if (update_timer_id) DestroyTimer(*update_timer_id);
-  update_timer_id = CreateTimer(0.03, -1, false, false);
+  StartFrames(0.03, false);
 }
 
 void CBattleStartPvpUI::VirtualHide() {
   for (CPrefabGui* piece : std::initializer_list<CPrefabGui*>{left_role_prefab, right_role_prefab, left_army_prefab,
                                                                right_army_prefab, exit_prefab, time_prefab})
     piece->Visible(false);
-  if (update_timer_id) DestroyTimer(*update_timer_id);
-  update_timer_id.reset();
+  StopFrames();
 }
 
-void CBattleStartPvpUI::VirtualTimer(engine::TimerId timer_id, double, double, double, double) {
-  if (!update_timer_id || timer_id != *update_timer_id) return;
+void CBattleStartPvpUI::Frame() {
   exit_prefab->Update();
   if (duration_) time_prefab->Update(static_cast<double>(*duration_) - g_fnGetLogicRunningTime());
 }

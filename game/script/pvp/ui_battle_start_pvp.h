@@ -9,6 +9,7 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 
 namespace game {
 
@@ -68,19 +69,10 @@ class CBattlePvpArmyItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CBattleStartPvpExitPrefab(ONE, ARRAY) ONE(btn_exit, Button, 1)
-class CBattleStartPvpExitPrefab : public CPrefabGui {
-  PREFAB_SCENE_PIECE(CBattleStartPvpExitPrefab, "/gui/pvp_exit.gui")
-  enum class EExitState { None = 1, Confirming = 2, Confirmed = 3 };
-
-  void Reset();
-  void Update();
-
-  EExitState exit_state = EExitState::None;
-  double exit_cancel_time = 0;
-
- private:
-  void OnPress();
+// The second press leaves the replay for the state before it.
+class CBattleStartPvpExitPrefab : public CBattleExitPrefab {
+  PREFAB_TYPE(CBattleStartPvpExitPrefab, "/gui/pvp_exit.gui")
+  explicit CBattleStartPvpExitPrefab(engine::Scene* scene);
 };
 
 #define PREFAB_CONTROLS_CBattlePvpTimePrefab(ONE, ARRAY) ONE(lb_time, Label, 1)
@@ -89,7 +81,7 @@ class CBattlePvpTimePrefab : public CPrefabGui {
   void Update(double seconds);
 };
 
-class CBattleStartPvpUI final : public CUIBaseController {
+class CBattleStartPvpUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CBattleStartPvpUI)
 
   CBattlePvpRolePrefab* left_role_prefab = nullptr;
@@ -98,10 +90,10 @@ class CBattleStartPvpUI final : public CUIBaseController {
   CBattlePvpArmyPrefab* right_army_prefab = nullptr;
   CBattleStartPvpExitPrefab* exit_prefab = nullptr;
   CBattlePvpTimePrefab* time_prefab = nullptr;
-  std::optional<engine::TimerId> update_timer_id;
 
  protected:
-  SCREEN_SHOW_HIDE_TIMER
+  SCREEN_SHOW_HIDE
+  void Frame() override;
 
  private:
   std::vector<std::string> roles_;

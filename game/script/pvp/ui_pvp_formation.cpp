@@ -75,14 +75,12 @@ void CPvpFormationExitPrafab::SetLabels() {
   btn_exit->text = g_fnStringFormat("exit");
 }
 
-CPvpFormationUI::CPvpFormationUI(std::string name) : CUIBaseController(std::move(name)) {
-  unique_no_manage = true;
+CPvpFormationUI::CPvpFormationUI(std::string name) : CBattleOverlayUI(std::move(name)) {
   army_prefab = CreatePrefab<CPvpFormationArmyPrefab>(gui_scene);
   exit_prefab = CreatePrefab<CPvpFormationExitPrafab>(gui_scene);
   SetEventCallback(EVTID::BATTLE_START, [this](const engine::EventArgs& args) {
     if (args.i == static_cast<int>(EBattleType::PvpFormation)) Init();
   });
-  CloseOnStateLeave(static_cast<int>(EGameState::Battle));
 }
 
 void CPvpFormationUI::VirtualShow() {

@@ -6,6 +6,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/battle/client/battle_overlay_ui.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ class CPvpFormationExitPrafab final : public CPrefabGui {
   void SetLabels();
 };
 
-class CPvpFormationUI final : public CUIBaseController {
+class CPvpFormationUI final : public CBattleOverlayUI {
   PREFAB_SCREEN(CPvpFormationUI)
   CPvpFormationArmyPrefab* army_prefab = nullptr;
   CPvpFormationExitPrafab* exit_prefab = nullptr;

@@ -118,9 +118,7 @@ CTechMainUI::CTechMainUI(std::string name)
   SetEventCallback(EVTID::TECH_OPEN, [this](const engine::EventArgs& args) {
     CTechMainUI_OnOpen(args.i != 0 ? std::optional<int32_t>(args.i) : std::nullopt);
   });
-  SetEventCallback(EVTID::MAIN_BASE_BUILDING_SELECTED, [this](const engine::EventArgs& args) {
-    if (args.i == static_cast<int>(EMainBaseObjectType::Research) && !IsShowing()) CTechMainUI_OnOpen(std::nullopt);
-  });
+  ServeMainBaseBuilding(EMainBaseObjectType::Research, [this] { CTechMainUI_OnOpen(std::nullopt); });
   SetEventCallback(EVTID::TECH_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::TECH_ITEM_UPDATE, [this](const engine::EventArgs&) { ui_main->CTechMainPrefab_Refresh(); }, false);
   SetEventCallback(EVTID::BUILDING_INFO_UPDATE, [this](const engine::EventArgs& args) {
@@ -150,12 +148,6 @@ void CTechMainUI::Redraw() {
 }
 
 void CTechMainUI::Tick() { ui_main->CTechMainPrefab_Refresh(); }
-
-void CTechMainUI::VirtualHide() {
-  CBuildingFramedScreen::VirtualHide();
-  g_fnStopBuildingSoundWhenNoScreen();
-  Raise(EVTID::MAIN_BASE_BUILDING_CLOSE, static_cast<int>(EMainBaseObjectType::Research));
-}
 
 SCREEN_MODULE_SETUP(ui_tech_main, CTechMainUI)
 

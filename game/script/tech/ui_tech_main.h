@@ -73,7 +73,6 @@ class CTechMainUI final : public CBuildingFramedScreen {
   std::string Title() const override;
   void Redraw() override;
   void Tick() override;
-  void VirtualHide() override;
 };
 
 SCREEN_MODULE(ui_tech_main)

@@ -32,6 +32,12 @@ void DrawHead(const CTechItem& tech, engine::Control* bg, engine::Control* fg, e
 
 }  // namespace
 
+CTechTipUI::CTechTipUI(std::string name, ActionFn close, int close_event) : CFramedScreen(std::move(name)) {
+  unique_no_manage = true;
+  MakeFrame({.kind = EBgPrefabType::None, .close = std::move(close)});
+  SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
+}
+
 CTechUpgradeMaxTipPrefab::CTechUpgradeMaxTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   SetButton(btn_close, [](const engine::ControlInput&) { CloseTip(); }, EBtnSoundType::Close);
@@ -45,9 +51,8 @@ void CTechUpgradeMaxTipPrefab::CTechUpgradeMaxTipPrefab_Refresh(TechPtr shown) {
   lb_title->text = g_fnStringFormat("tech_research");
 }
 
-CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CFramedScreen(std::move(name)) {
-  unique_no_manage = true;
-  MakeFrame({.kind = EBgPrefabType::None, .close = [] { CloseTip(); }});
+CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name)
+    : CTechTipUI(std::move(name), CloseTip, EVTID::TECH_UPGRADE_CLOSE) {
   ui_main = CreateFramed<CTechUpgradeMaxTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
     const TechPtr tech = game_client::Research().GetItem(args.i);
@@ -55,7 +60,6 @@ CTechUpgradeMaxTipUI::CTechUpgradeMaxTipUI(std::string name) : CFramedScreen(std
     Init();
     ui_main->CTechUpgradeMaxTipPrefab_Refresh(tech);
   });
-  SetEventCallback(EVTID::TECH_UPGRADE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
@@ -99,9 +103,8 @@ void CTechUpgradeQuickTipPrefab::CTechUpgradeQuickTipPrefab_OnQuickClicked() {
     Raise(EVTID::TECH_EXPEDITE_ITEM_OPEN, tech->GetId());
 }
 
-CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CFramedScreen(std::move(name)) {
-  unique_no_manage = true;
-  MakeFrame({.kind = EBgPrefabType::None, .close = [] { CloseTip(); }});
+CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name)
+    : CTechTipUI(std::move(name), CloseTip, EVTID::TECH_UPGRADE_CLOSE) {
   ui_main = CreateFramed<CTechUpgradeQuickTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_OPEN, [this](const engine::EventArgs& args) {
     const TechPtr named = game_client::Research().GetItem(args.i);
@@ -110,7 +113,6 @@ CTechUpgradeQuickTipUI::CTechUpgradeQuickTipUI(std::string name) : CFramedScreen
     ui_main->CTechUpgradeQuickTipPrefab_Refresh(tech);
     Init();
   });
-  SetEventCallback(EVTID::TECH_UPGRADE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::TECH_ITEM_UPDATE, [this](const engine::EventArgs& args) {
     if (!tech || args.i != tech->GetId()) return;
     if (tech->IsUpgrading())
@@ -176,9 +178,8 @@ void CTechUpgradeTipPrefab::CTechUpgradeTipPrefab_Refresh(int32_t id) {
     AddScrollListNode<CTechUpgradeTipRowPrefab>(scl_list, 0, std::to_string(level), tech->GetUpgradeEffectLangLevel(level));
 }
 
-CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CFramedScreen(std::move(name)) {
-  unique_no_manage = true;
-  MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::TECH_UPGRADE_TIP_CLOSE)});
+CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name)
+    : CTechTipUI(std::move(name), Raising(EVTID::TECH_UPGRADE_TIP_CLOSE), EVTID::TECH_UPGRADE_TIP_CLOSE) {
   ui_main = CreateFramed<CTechUpgradeTipPrefab>(gui_scene);
   SetEventCallback(EVTID::TECH_UPGRADE_TIP_OPEN, [this](const engine::EventArgs& args) {
     if (!game_client::Research().GetItem(args.i)) {
@@ -188,7 +189,6 @@ CTechUpgradeTipUI::CTechUpgradeTipUI(std::string name) : CFramedScreen(std::move
     ui_main->CTechUpgradeTipPrefab_Refresh(args.i);
     Init();
   });
-  SetEventCallback(EVTID::TECH_UPGRADE_TIP_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
 }
 
 SCREEN_MODULE_SETUP(ui_tech_upgrade_tip, CTechUpgradeMaxTipUI, CTechUpgradeQuickTipUI, CTechUpgradeTipUI)

@@ -11,6 +11,13 @@
 
 namespace game {
 
+// A floating tip of a technology over no frame, out of the screen stack; its close event closes it.
+class CTechTipUI : public CFramedScreen {
+ protected:
+  // close: what the tip's close button and a tap beside it do.
+  CTechTipUI(std::string name, ActionFn close, int close_event);
+};
+
 #define PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab(ONE, ARRAY) \
   ONE(img_bg_icon, Image, 1)                                 \
   ONE(img_fg_icon, Image, 2)                                 \
@@ -27,7 +34,7 @@ class CTechUpgradeMaxTipPrefab : public CPrefabGui {
   void CTechUpgradeMaxTipPrefab_Refresh(TechPtr shown);
 };
 
-class CTechUpgradeMaxTipUI final : public CFramedScreen {
+class CTechUpgradeMaxTipUI final : public CTechTipUI {
   PREFAB_SCREEN(CTechUpgradeMaxTipUI)
 
   CTechUpgradeMaxTipPrefab* ui_main = nullptr;
@@ -60,7 +67,7 @@ class CTechUpgradeQuickTipPrefab : public CPrefabGui {
   void CTechUpgradeQuickTipPrefab_OnQuickClicked();
 };
 
-class CTechUpgradeQuickTipUI final : public CFramedScreen {
+class CTechUpgradeQuickTipUI final : public CTechTipUI {
   PREFAB_SCREEN(CTechUpgradeQuickTipUI)
 
   TechPtr tech;
@@ -85,7 +92,7 @@ class CTechUpgradeTipPrefab : public CPrefabGui {
   void CTechUpgradeTipPrefab_Refresh(int32_t id);
 };
 
-class CTechUpgradeTipUI final : public CFramedScreen {
+class CTechUpgradeTipUI final : public CTechTipUI {
   PREFAB_SCREEN(CTechUpgradeTipUI)
 
   CTechUpgradeTipPrefab* ui_main = nullptr;

@@ -83,43 +83,26 @@ SceneObjectPrepare Now(SceneObjectCreate create) {
   return [create = std::move(create)](const ValueTable&, std::string&) { return std::optional<SceneObjectCreate>(create); };
 }
 
-std::optional<SceneObjectCreate> PrepareMissionBoard(const ValueTable& params, std::string& why) {
-  CSceneParamReader r(params);
-  SMissionBoardParam p;
+void ReadMissionBoard(CSceneParamReader& r, SMissionBoardParam& p) {
   r.Int("mission_id", p.mission_id);
   for (int i = 0; i < 5; ++i) {
-    const std::string key = "step_param_" + std::to_string(i + 1);
-    const ValueTable* t = r.Table(key);
-    if (!t) continue;
-    CSceneParamReader s(*t, key + ".");
     SMissionStepParam step;
-    s.Int("activate_signal", step.activate_signal);
-    s.Int("complete_signal", step.complete_signal);
-    s.Int("fail_signal", step.fail_signal);
-    s.Int("reset_signal", step.reset_signal);
-    s.Int("add_signal", step.add_signal);
-    s.Int("sub_signal", step.sub_signal);
-    s.Int("target_count", step.target_count);
-    r.Merge(s);
-    p.step_param[i] = step;
+    const bool given = r.Nested("step_param_" + std::to_string(i + 1), [&](CSceneParamReader& s) {
+      s.Int("activate_signal", step.activate_signal);
+      s.Int("complete_signal", step.complete_signal);
+      s.Int("fail_signal", step.fail_signal);
+      s.Int("reset_signal", step.reset_signal);
+      s.Int("add_signal", step.add_signal);
+      s.Int("sub_signal", step.sub_signal);
+      s.Int("target_count", step.target_count);
+    });
+    if (given) p.step_param[i] = step;
   }
-  if (!r.ok()) {
-    why = r.why();
-    return std::nullopt;
-  }
-  return SceneObjectCreate([p] { g_fnCreateBattleMission(p); });
 }
 
-std::optional<SceneObjectCreate> PrepareCameraPosition(const ValueTable& params, std::string& why) {
-  CSceneParamReader r(params);
+struct SCameraPosition {
   double x = 0, y = 0;
-  r.Position("position", x, y);
-  if (!r.ok()) {
-    why = r.why();
-    return std::nullopt;
-  }
-  return SceneObjectCreate([x, y] { g_CreateSendArmyCamaraPosition(x, y); });
-}
+};
 
 SceneObjectPrepare NotDisparted(const std::string& object) {
   return Now([line = "Has not dispart the logic and the display of object:" + object] { Eng().console().Line(line); });
@@ -131,8 +114,12 @@ const SceneObjectKinds& ClientSceneObjectKinds() {
   static const SceneObjectKinds kinds = [] {
     SceneObjectKinds k;
     for (const auto& [kind, prepare] : g_fnLogicSceneObjectKinds()) k.emplace(kind, Queued(prepare));
-    k.emplace("MissionBoard", Queued(PrepareMissionBoard));
-    k.emplace("SendArmyCamaraPosition", Queued(PrepareCameraPosition));
+    k.emplace("MissionBoard", Queued(g_fnSceneObjectKind<SMissionBoardParam>(
+                                  ReadMissionBoard, [](const SMissionBoardParam& p) { g_fnCreateBattleMission(p); })));
+    k.emplace("SendArmyCamaraPosition",
+              Queued(g_fnSceneObjectKind<SCameraPosition>(
+                  [](CSceneParamReader& r, SCameraPosition& p) { r.Position("position", p.x, p.y); },
+                  [](const SCameraPosition& p) { g_CreateSendArmyCamaraPosition(p.x, p.y); })));
     k.emplace("ScopeDisplayer", NotDisparted("CScopeDisplayer"));
     k.emplace("CircileProgress", NotDisparted("CCircleProgress"));
     k.emplace("MarchingIndicator", NotDisparted("CMarchingIndicator"));

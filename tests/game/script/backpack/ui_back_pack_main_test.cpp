@@ -41,12 +41,8 @@ class BackPackUiTest : public test_support::GameRoad {
     e.StackNum = count;
     Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push);
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void Open() { Raise(EVTID::BACKPACK_MAIN_OPEN); }
   void CloseAll() { eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); }); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 
   static CBackPackMainUI& Window() {
     return *dynamic_cast<CBackPackMainUI*>(CUIManage::Singleton().GetUIController(CBackPackMainUI::kTypeName));

@@ -31,11 +31,7 @@ class BackPackSellUiTest : public test_support::GameRoad {
                             "/language/lang_common_messagebox.xml"});
   }
   void Hold(int32_t id, int32_t count) { test_support::HoldItems({{id, count}}); }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void OpenFor(int32_t id) { Raise(EVTID::BACKPACK_ITEM_SELL_OPEN, engine::Args(0, std::to_string(id), "99")); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   // Drags the knob to the fraction of its track.
   void Drag(double fraction) {
     CBackPackSellItemPrefab& d = Dialog();

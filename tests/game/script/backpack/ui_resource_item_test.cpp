@@ -30,10 +30,6 @@ class ResourceItemScreenTest : public test_support::GameRoad {
                             "/language/lang_common_messagebox.xml", "/language/lang_login.xml"});
   }
   void Items(const test_support::HeldItems& held) { test_support::HoldItems(held); }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   static CResoutceItemUI& Screen() {
     return *dynamic_cast<CResoutceItemUI*>(CUIManage::Singleton().GetUIController(CResoutceItemUI::kTypeName));
   }

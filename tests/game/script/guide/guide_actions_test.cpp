@@ -55,7 +55,6 @@ class GuideActions : public test_support::WorldMapRoad {
     ASSERT_TRUE(r.LoadText(xml, "test.xml"));
     r.Prepare();
   }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   void Do(const char* what, const std::function<void()>& fn) { eng_.Call(what, fn); }
 };
 

@@ -88,9 +88,6 @@ class HeroDetailsUiTest : public test_support::GameRoad {
     Heroes().SetMaxHeroInfo();
     return *Heroes().arr_hero_have_got[id];
   }
-  void Raise(int id, engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   void Open(int hero_id, const char* flag = nullptr) {
     eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
     if (flag) Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(hero_id, flag));
@@ -106,7 +103,6 @@ class HeroDetailsUiTest : public test_support::GameRoad {
   }
   CHeroDevelopPrefab& Page() { return *DevelopScreen().hero_develop; }
   engine::Control* C(int id) { return Page().GetControl(id); }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   static std::vector<bool> Shown(const std::array<engine::Control*, 6>& buttons) {
     std::vector<bool> out;
     for (const engine::Control* b : buttons) out.push_back(b->visible);

@@ -46,7 +46,6 @@ class HeroDevelopTipTest : public test_support::GameRoad {
   }
   CHeroGetEquipPrefab& Equip() { return *Screen<CHeroDevelopEquipTipUI>().ui_equip_tip; }
   CHeroDevelopComposeTipPrefab& Compose() { return *Screen<CHeroDevelopComposeTipUI>().ui_get_tip; }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 };
 
 TEST_F(HeroDevelopTipTest, TheEquipTipsButtonFollowsTheOwnedCountAndTheNeededLevel) {

@@ -30,10 +30,6 @@ class HeroExpItemTest : public test_support::GameRoad {
   void SetUp() override {
     LoadGameAt(kNow, {"/language/lang_heroes.xml", "/language/lang_materials.xml", "/language/lang_buildings.xml"});
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { game::Raise(id, args); });
-  }
-  void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   void Hold(int32_t item, int32_t count) {
     eng_.Call("hold", [&] { g_game_client->mgr_back_pack->CreateItem(item, count); });
   }

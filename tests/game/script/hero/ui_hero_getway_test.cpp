@@ -46,10 +46,6 @@ class HeroGetWayTest : public test_support::GameRoad {
     g_game_client->player_attribute->level = 5;
     Raise(EVTID::HERO_MAIN_OPEN);  // a stacked screen beneath, as the hero pages are
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { game::Raise(id, args); });
-  }
-  void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   Cui_hero_getwayUI& Screen() {
     return *dynamic_cast<Cui_hero_getwayUI*>(CUIManage::Singleton().GetUIController(Cui_hero_getwayUI::kTypeName));
   }

@@ -30,10 +30,6 @@ class HeroGroupTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_heroes.xml"});
     eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { game::Raise(id, args); });
-  }
-  void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   template <class T>
   T& Screen() {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(T::kTypeName));

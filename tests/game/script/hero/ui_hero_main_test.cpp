@@ -33,10 +33,6 @@ class HeroWindowTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_heroes.xml", "/language/lang_materials.xml"});
     eng_.Call("fill", [] { g_game_client->mgr_corner->InitFromGameMessage(game::msgproto::List<CProtoCornerData>{}); });
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { game::Raise(id, args); });
-  }
-  void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   CHeroMainUI& Window() {
     return *dynamic_cast<CHeroMainUI*>(CUIManage::Singleton().GetUIController(CHeroMainUI::kTypeName));
   }

@@ -33,10 +33,6 @@ class HeroSelectTest : public test_support::GameRoad {
     eng_.Call("entry", [] { g_game_client->player_attribute->InitFromGameMessage({}); });
     g_game_client->player_attribute->level = 3;  // cap level 6
   }
-  void Raise(int id, engine::EventArgs args = {}) {
-    eng_.Call("raise", [&] { game::Raise(id, args); });
-  }
-  void Raise(int id, int i) { Raise(id, engine::Args(i)); }
   void Own(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> heroes) {
     CHeroInfoMgr& mgr = test_support::OwnHeroes({});
     for (auto [id, level, exp] : heroes)

@@ -28,9 +28,6 @@ class HeroSkillUiTest : public test_support::GameRoad {
     test_support::OwnHeroes({id});
     Heroes().arr_hero_have_got[id] = std::make_shared<CHeroInfo>(test_support::HeroData(id, 5, quality, rank), true);
   }
-  void Raise(int id, engine::EventArgs args) {
-    eng_.Call("raise", [&] { eng_.events().Raise(id, std::move(args)); });
-  }
   template <class T>
   static T& Screen() {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(T::kTypeName));
@@ -39,7 +36,6 @@ class HeroSkillUiTest : public test_support::GameRoad {
   CHeroSkillItemPrefab& Row(int i) {
     return *dynamic_cast<CHeroSkillItemPrefab*>(Page().GetScrollListItem(Page().scl_skill, i));
   }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
 };
 
 TEST_F(HeroSkillUiTest, QualityUnlocksTheFirstSkillsAndALockNamesTheQualityNeeded) {

@@ -83,12 +83,7 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
     LoadGameAt(1700000000, {"/language/lang_pve.xml", "/language/lang_battle.xml", "/language/lang_heroes.xml",
                             "/language/lang_panels.xml"});
     test_support::OwnHeroes({1, 2});
-    CProtoLogic2ClientPickRoleEnterGameResp reply;
-    reply.LastPassPveMissionId = 0;
-    eng_.Call("enter", [&] {
-      g_game_client->mgr_pve->InitFromGameMessage(reply);
-      g_game_client->pve_battle_mgr->InitFromGameMessage(reply);
-    });
+    test_support::EnterCampaign(eng_, 0);
   }
 
   // A battle of the player's two soldiers on the board's level, started.
@@ -110,7 +105,6 @@ class BattlePanels : public PanelAssets, public test_support::GameRoad {
   T& Screen(const char* name) {
     return *dynamic_cast<T*>(CUIManage::Singleton().GetUIController(name));
   }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   CPrefabGui* Slot(int position) {
     CBattlePrepareHeroPrefab& panel = *Screen<CBattlePrepareUI>("CBattlePrepareUI").ui_hero;
     return panel.GetScrollListItem(panel.scl_items, position);

@@ -15,6 +15,7 @@
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_prepare_select.h"
 #include "game/script/pve/ui_pve_main.h"
+#include "support/campaign_start.h"
 #include "support/game_road.h"
 #include "support/owned_heroes.h"
 
@@ -36,15 +37,7 @@ class CampaignScreensTest : public test_support::GameRoad {
     LoadGameAt(kNow, {"/language/lang_pve.xml", "/language/lang_heroes.xml"});
     test_support::OwnHeroes({1, 2});
   }
-  void Enter(int32_t last_passed) {
-    CProtoLogic2ClientPickRoleEnterGameResp reply;
-    reply.LastPassPveMissionId = last_passed;
-    eng_.Call("enter", [&] {
-      g_game_client->mgr_pve->InitFromGameMessage(reply);
-      g_game_client->pve_battle_mgr->InitFromGameMessage(reply);
-    });
-  }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
+  void Enter(int32_t last_passed) { test_support::EnterCampaign(eng_, last_passed); }
   CPveMainPrefab& Map() {
     return *dynamic_cast<CPveMainUI*>(CUIManage::Singleton().GetUIController(CPveMainUI::kTypeName))->pve_main;
   }

@@ -46,20 +46,9 @@ class CampaignTest : public test_support::GameRoad {
   CPveMgr& Pve() { return *g_game_client->mgr_pve; }
   CPveBattleMgr& Battles() { return *g_game_client->pve_battle_mgr; }
   void Enter(int32_t last_passed, std::vector<std::pair<int32_t, int32_t>> slots = {}) {
-    CProtoLogic2ClientPickRoleEnterGameResp reply;
-    reply.LastPassPveMissionId = last_passed;
-    for (auto [slot, hero] : slots) {
-      CProtoPveSelectedHero& entry = reply.AddPveSelectedHero();
-      entry.SlotId = slot;
-      entry.HeroId = hero;
-    }
-    eng_.Call("enter", [&] {
-      Pve().InitFromGameMessage(reply);
-      Battles().InitFromGameMessage(reply);
-    });
+    test_support::EnterCampaign(eng_, last_passed, slots);
   }
   bool Unlocked(int id) { return Pve().GetMission(id) && Pve().GetMission(id)->IsUnlocked(); }
-  bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   std::string Text(const char* path) { return ui_touch::Lookup(path)->text; }
   // A successful start reply of mission 101, without units.
   static CProtoS2CPveBattleStartResp StartReply() {

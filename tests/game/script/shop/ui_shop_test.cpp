@@ -62,7 +62,6 @@ class ShopTest : public test_support::GameRoad {
     r.DiamondBuy = diamonds;
     Arrive(MSGID::S2C_PLAYER_ATTR_SYN, r);
   }
-  void Touch(engine::Control* c) { ASSERT_TRUE(eng_.gui().Touch(*c)); }
   // Runs the deferred effects of the last touch (native dialogs among them).
   void Settle() { eng_.Frame(); }
   CShopMgr& Shop() { return *g_game_client->mgr_shop; }
