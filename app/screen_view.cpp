@@ -79,12 +79,13 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
   Captions captions;
   std::vector<const engine::Control*> buttons;
   const bool layout = dynamic_cast<const engine::Layout*>(&container) != nullptr;
-  for (const auto& c : container.all())
-    if (IsButton(c->kind) && c->visible && c->width > 0 && c->height > 0 &&
-        (!layout || c->width < container.width() || c->height < container.height()))
-      buttons.push_back(c.get());
+  for (const engine::Control& c : container.all())
+    if (IsButton(c.kind) && c.visible && c.width > 0 && c.height > 0 &&
+        (!layout || c.width < container.width() || c.height < container.height()))
+      buttons.push_back(&c);
   if (buttons.empty()) return captions;
-  for (const auto& c : container.all()) {
+  for (const engine::Control& ctl : container.all()) {
+    const engine::Control* c = &ctl;
     if (!IsText(c->kind) || !c->visible || c->width <= 0 || c->height <= 0) continue;
     const double x = c->x + c->width / 2, y = c->y + c->height / 2;
     const engine::Control* on = nullptr;
@@ -92,7 +93,7 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
       if (Holds(*b, x, y) && (!on || b->width * b->height < on->width * on->height)) on = b;
     if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
     // An empty label on a button shows nothing of its own.
-    captions.labels.insert(c.get());
+    captions.labels.insert(c);
     const std::string text = TextOf(*c);
     if (text.empty()) continue;
     std::string& caption = captions.text[on];
@@ -175,9 +176,9 @@ std::string Plates(const engine::SceneObject* o) {
   if (!o) return out;
   for (const auto& [key, attached] : o->attached()) {
     if (!attached.sprite || !attached.sprite->visible()) continue;
-    for (const auto& c : attached.sprite->all()) {
-      if (!c->visible || !IsText(c->kind)) continue;
-      const std::string text = TextOf(*c);
+    for (const engine::Control& c : attached.sprite->all()) {
+      if (!c.visible || !IsText(c.kind)) continue;
+      const std::string text = TextOf(c);
       if (!text.empty()) out += (out.empty() ? "" : ", ") + Quoted(text);
     }
   }
@@ -468,8 +469,7 @@ class ScreenWalk {
     const auto* box = dynamic_cast<const game::CGameRadioBox*>(own);
     const bool selected = box && box->IsSelected();
     const Captions captions = CaptionsOf(container);
-    for (const auto& owned : container.all()) {
-      const engine::Control& c = *owned;
+    for (const engine::Control& c : container.all()) {
       if (!c.visible || c.kind == engine::ControlKind::Particle || captions.labels.count(&c)) continue;
       const bool out = clipped || container.ClipsOut(c);
       const std::string path = prefix + "/" + game::ui_touch::ControlPart(container, c);

@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Nothing reads the raised events back here: the history would only grow over the run.
   eng->events().ClearHistory();
   const std::string text(reinterpret_cast<const char*>(data), size);
+  bool unreadable_shown = false;
   static constexpr int kKinds[] = {20001, 20002, 20003, 20005, 20006, 20007, 20008, 20011, 20012, 20013, 20014};
   for (int kind : kKinds) {
     game::CProtoMailInfo record;
@@ -94,7 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckLinks(scout->GetNameLink());
     }
     if (auto* transport = dynamic_cast<game::CReportMailTransportMsg*>(report.get())) CheckLinks(transport->GetName());
-    // Every kind listed has a view; building it reads every row a player would see.
+    // Every kind listed has a view; building it reads every row a player would see. A document
+    // that does not read gives every kind the same view, built once an input.
+    if (report->IsUnreadable()) {
+      if (unreadable_shown) continue;
+      unreadable_shown = true;
+    }
     auto view = game::g_fnMakeReportView(window->gui_scene, report.get());
     Check(view != nullptr);
     Check(view->GetScrollListItemCount(view->scl_content) >= 2);

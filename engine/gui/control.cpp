@@ -1,6 +1,7 @@
 #include "engine/gui/control.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/engine.h"
 
@@ -168,18 +169,33 @@ bool ScrollList::ClipsOut(const ControlContainer& row) const {
 
 ControlContainer::ControlContainer(Gui& gui, const LayoutFile& file)
     : width_(file.width), height_(file.height), gui_(gui), handle_(gui.AddContainer(this)) {
-  controls_.reserve(file.controls.size());
-  for (const auto& def : file.controls) controls_.push_back(std::make_unique<Control>(*this, def));
+  const std::size_t n = file.controls.size();
+  if (n == 0) return;
+  controls_ = std::allocator<Control>().allocate(n);
+  try {
+    for (; count_ < n; ++count_) std::construct_at(controls_ + count_, *this, file.controls[count_]);
+  } catch (...) {
+    DestroyControls(n);
+    gui_.RemoveContainer(handle_);
+    throw;
+  }
 }
 
 ControlContainer::~ControlContainer() {
-  controls_.clear();
+  DestroyControls(count_);
   gui_.RemoveContainer(handle_);
 }
 
+void ControlContainer::DestroyControls(std::size_t capacity) {
+  for (std::size_t i = 0; i < count_; ++i) std::destroy_at(controls_ + i);
+  if (controls_) std::allocator<Control>().deallocate(controls_, capacity);
+  controls_ = nullptr;
+  count_ = 0;
+}
+
 Control* ControlContainer::Find(int id) {
-  for (auto& c : controls_)
-    if (c->id == id) return c.get();
+  for (Control& c : all())
+    if (c.id == id) return &c;
   return nullptr;
 }
 
@@ -196,11 +212,11 @@ bool ListItem::InputHandlingOff() const { return !input_handling_ || list_.owner
 
 void VisitVisible(const ControlContainer& container, const std::string& prefix, const ShownVisitor& visit,
                   int rows) {
-  for (const auto& c : container.all()) {
-    if (!c->visible || container.ClipsOut(*c)) continue;
-    const std::string at = prefix + "/" + std::to_string(c->id);
-    visit(*c, at, rows);
-    const ScrollList* list = c->list();
+  for (const Control& c : container.all()) {
+    if (!c.visible || container.ClipsOut(c)) continue;
+    const std::string at = prefix + "/" + std::to_string(c.id);
+    visit(c, at, rows);
+    const ScrollList* list = c.list();
     if (!list) continue;
     for (int i = 0; i < list->Count(); ++i) {
       const ListItem* row = list->Get(i);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -238,9 +239,9 @@ class ControlContainer {
   // The control of that id, or null when there is none (or it is of another kind).
   Control* Find(int id);
   Control* Find(int id, ControlKind kind);
-  std::size_t ControlCount() const { return controls_.size(); }
-  Control* ControlAt(std::size_t index) { return index < controls_.size() ? controls_[index].get() : nullptr; }
-  const std::vector<std::unique_ptr<Control>>& all() const { return controls_; }
+  std::size_t ControlCount() const { return count_; }
+  Control* ControlAt(std::size_t index) { return index < count_ ? controls_ + index : nullptr; }
+  std::span<Control> all() const { return {controls_, count_}; }
 
   double x() const { return x_; }
   double y() const { return y_; }
@@ -278,11 +279,17 @@ class ControlContainer {
   std::optional<ClipRect> clip_;
 
  private:
+  // Destroys the controls made so far and gives the block of `capacity` back.
+  void DestroyControls(std::size_t capacity);
+
   ContainerBinding* binding_ = nullptr;
   std::weak_ptr<const int> binding_alive_;
   Gui& gui_;
   uint64_t handle_;
-  std::vector<std::unique_ptr<Control>> controls_;
+  // The controls in file order, in one block: a row of a list costs one allocation, not one a
+  // control.
+  Control* controls_ = nullptr;
+  std::size_t count_ = 0;
 };
 
 // Every visible control of a container in file order, each followed by the visible rows of its

@@ -558,19 +558,35 @@ void Gui::FireParticle(Control& particle) {
 
 uint64_t Gui::AddContainer(ControlContainer* container) {
   uint64_t handle = next_handle_++;
-  containers_[handle] = container;
+  containers_.emplace_back(handle, container);
   return handle;
 }
 
-void Gui::RemoveContainer(uint64_t handle) { containers_.erase(handle); }
+namespace {
+auto FindHandle(std::vector<std::pair<uint64_t, ControlContainer*>>& containers, uint64_t handle) {
+  auto it = std::lower_bound(containers.begin(), containers.end(), handle,
+                             [](const auto& entry, uint64_t h) { return entry.first < h; });
+  return it != containers.end() && it->first == handle && it->second ? it : containers.end();
+}
+}  // namespace
+
+void Gui::RemoveContainer(uint64_t handle) {
+  auto it = FindHandle(containers_, handle);
+  if (it == containers_.end()) return;
+  it->second = nullptr;
+  if (++container_holes_ * 2 < containers_.size()) return;
+  std::erase_if(containers_, [](const auto& entry) { return entry.second == nullptr; });
+  container_holes_ = 0;
+}
 
 void Gui::RetranslateLayoutTexts() {
   for (const auto& [handle, container] : containers_)
-    for (const auto& control : container->all()) control->RetranslateLayoutText();
+    if (container)
+      for (Control& control : container->all()) control.RetranslateLayoutText();
 }
 
 ControlContainer* Gui::FindContainer(uint64_t handle) {
-  auto it = containers_.find(handle);
+  auto it = FindHandle(containers_, handle);
   return it == containers_.end() ? nullptr : it->second;
 }
 

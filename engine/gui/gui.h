@@ -319,7 +319,10 @@ class Gui {
   int next_cover_id_ = 1;
   std::map<std::string, std::optional<double>, std::less<>> particle_durations_;
   Engine& engine_;
-  std::map<uint64_t, ControlContainer*> containers_;
+  // The live containers by handle, in the order they were made (handles only grow); a removed
+  // one leaves a hole until holes are half of the list.
+  std::vector<std::pair<uint64_t, ControlContainer*>> containers_;
+  std::size_t container_holes_ = 0;
   uint64_t next_handle_ = 1;
   std::map<std::string, LayoutFile, std::less<>> files_;
   std::map<std::string, double, std::less<>> curves_;

@@ -46,6 +46,19 @@ using json_detail::Tree;
 // It hops from mark to mark: the next place of each byte that counts is found with memchr, and
 // found again only once the scan has passed it.
 bool WithinDepth(std::string_view text, std::size_t at, std::size_t depth) {
+  // Nesting rises only at an opening bracket: a rest with too few of them to pass the limit
+  // needs no scan (most texts; counting them takes two memchr runs).
+  std::size_t budget = depth < kMaxJsonDepth ? kMaxJsonDepth - depth : 0;
+  bool few = true;
+  for (const char open : {'[', '{'}) {
+    for (std::size_t from = at; few && from < text.size();) {
+      const void* found = std::memchr(text.data() + from, open, text.size() - from);
+      if (!found) break;
+      if (budget-- == 0) few = false;
+      from = static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
+    }
+  }
+  if (few) return true;
   constexpr char kMarks[] = {'"', '\\', '[', '{', ']', '}'};
   constexpr std::size_t kCount = sizeof kMarks;
   const std::size_t n = text.size();
@@ -124,6 +137,18 @@ class Parser {
 
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // Whether any of the eight bytes at p ends a string's plain run: a quote, a backslash, a
+  // control byte or one of a multi-byte character. A word of plain bytes passes in one test.
+  static bool HoldsSpecialByte(const char* p) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    // Below the byte n (n at most 0x80) in some byte: never missed, and a false hit only sends
+    // the word to the byte-wise loop.
+    const auto below = [&](uint64_t x, uint64_t n) { return (x - kOnes * n) & ~x & kHighs; };
+    return ((w & kHighs) | below(w, 0x20) | below(w ^ (kOnes * '"'), 1) | below(w ^ (kOnes * '\\'), 1)) != 0;
+  }
 
   void SkipSpace() {
     while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
@@ -307,6 +332,7 @@ class Parser {
     const std::size_t start = tree_.pool.size();
     for (;;) {
       const char* run = p_;
+      while (end_ - p_ >= 8 && !HoldsSpecialByte(p_)) p_ += 8;
       while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
              static_cast<unsigned char>(*p_) < 0x80)
         ++p_;

@@ -143,11 +143,6 @@ bool Dictionary::LoadFile(const std::filesystem::path& file, std::string_view la
   return LoadRead(file.string(), read(file), ReadBeside(file.string(), lang, read), lang, safe);
 }
 
-std::string Dictionary::Translate(std::string_view key) const {
-  auto it = texts_.find(key);
-  return it == texts_.end() ? std::string(key) : it->second;
-}
-
 std::optional<std::string> Dictionary::DeviceLanguage() const {
   const auto& tag = engine_.device().language;
   if (!tag || tag->empty()) return std::nullopt;

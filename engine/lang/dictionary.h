@@ -53,7 +53,12 @@ class Dictionary {
   bool LoadBytes(std::string_view source_name, std::string_view bytes, std::string_view lang, bool safe);
 
   // The text of a key, or the key itself when no dictionary holds it.
-  std::string Translate(std::string_view key) const;
+  std::string Translate(std::string_view key) const { return std::string(TranslateView(key)); }
+  // The same, valid until the dictionary next changes.
+  std::string_view TranslateView(std::string_view key) const {
+    auto it = texts_.find(key);
+    return it == texts_.end() ? key : std::string_view(it->second);
+  }
   bool Has(std::string_view key) const { return texts_.find(key) != texts_.end(); }
   void Clear() { texts_.clear(); }
 

@@ -57,7 +57,7 @@ std::string ReplacePlaceholders(std::string_view text, std::span<const FormatArg
 }
 
 std::string LaunchStringFormat(std::string_view key, std::span<const FormatArg> args) {
-  return ReplacePlaceholders(Eng().dictionary().Translate(key), args);
+  return ReplacePlaceholders(Eng().dictionary().TranslateView(key), args);
 }
 
 void SetStringFormatter(StringFormatter formatter) { g_formatter = formatter ? formatter : &LaunchStringFormat; }

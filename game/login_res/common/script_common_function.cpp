@@ -260,6 +260,8 @@ std::string ResolveMailKey(std::string_view key) {
 }
 
 std::string StringFormat(std::string_view key, std::span<const FormatArg> args) {
+  // Without a text server every key is its own.
+  if (!key.starts_with("mail") || !Eng().dictionary().cdn_url()) return LaunchStringFormat(key, args);
   return LaunchStringFormat(ResolveMailKey(key), args);
 }
 

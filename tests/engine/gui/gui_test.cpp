@@ -205,6 +205,39 @@ TEST_F(GuiModelTest, ScrollListRowsComeFromTemplatesAndMoveAsAsked) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+// Rows come and go in any order: every live one is found by its handle, a removed one never,
+// however many went before it.
+TEST_F(GuiModelTest, ContainersAreFoundByHandleWhileRowsComeAndGo) {
+  engine::ScrollList& list = List();
+  std::vector<std::pair<uint64_t, const engine::ListItem*>> rows;
+  for (int i = 0; i < 40; ++i) {
+    const int at = list.Insert(list.Count(), 0);
+    ASSERT_EQ(at, i);
+    rows.emplace_back(list.Get(at)->handle(), list.Get(at));
+  }
+  std::vector<uint64_t> removed;
+  // Every third row from the back, then every other of the rest from the front: the holes pass
+  // half of the registry on the way, so it packs while rows stand on both sides.
+  for (int i = list.Count() - 1; i >= 0; i -= 3) {
+    removed.push_back(list.Get(i)->handle());
+    ASSERT_TRUE(list.Remove(i));
+  }
+  for (int i = 0; i < list.Count(); ++i) {
+    removed.push_back(list.Get(i)->handle());
+    ASSERT_TRUE(list.Remove(i));
+  }
+  for (uint64_t handle : removed) EXPECT_EQ(eng_.gui().FindContainer(handle), nullptr) << handle;
+  ASSERT_GT(list.Count(), 0);
+  for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(eng_.gui().FindContainer(list.Get(i)->handle()), list.Get(i));
+  EXPECT_EQ(eng_.gui().FindContainer(layout_->handle()), layout_);
+  // A row made after the removals is found too, and its handle is new.
+  ASSERT_GE(list.Insert(0, 0), 0);
+  EXPECT_GT(list.Get(0)->handle(), rows.back().first);
+  EXPECT_EQ(eng_.gui().FindContainer(list.Get(0)->handle()), list.Get(0));
+  list.Clear();
+  for (const auto& [handle, row] : rows) EXPECT_EQ(eng_.gui().FindContainer(handle), nullptr);
+}
+
 TEST_F(GuiModelTest, RowTemplatesRegisteredAtRunTimeReplaceOnlyLaterRows) {
   assets_.Write("/gui/row_a.gui", "<layout width=\"10\" height=\"5\"><control id=\"1\" kind=\"label\" text=\"a\"/></layout>");
   assets_.Write("/gui/row_b.gui", "<layout width=\"20\" height=\"6\"><control id=\"1\" kind=\"label\" text=\"b\"/></layout>");

@@ -190,3 +190,32 @@ TEST(JsonReader, ValuesReadAsWritten) {
 }
 
 }  // namespace
+
+// A string's plain bytes pass in words: whatever byte ends the run, at any place in a word and
+// after runs of any length, the string reads as the byte-wise grammar reads it.
+TEST(JsonReader, EveryByteThatEndsAPlainRunCountsWhereverItStands) {
+  const struct {
+    std::string written;  // stands in the string between plain runs
+    std::optional<std::string> read;
+  } cases[] = {
+      {"\\\"", "\""}, {"\\\\", "\\"}, {"\\n", "\n"}, {"\\u00e9", "\xC3\xA9"}, {"\xC3\xA9", "\xC3\xA9"},
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, {"\x7F", "\x7F"}, {"~ ", "~ "},
+      {"\x1F", std::nullopt}, {std::string(1, '\0'), std::nullopt}, {"\xC3", std::nullopt},
+      {"\xFF", std::nullopt}, {"\\x", std::nullopt},
+  };
+  for (const auto& c : cases)
+    for (std::size_t before = 0; before <= 17; ++before)
+      for (std::size_t after : {0u, 3u, 9u}) {
+        const std::string head(before, 'a'), tail(after, 'b');
+        const std::string text = "{\"s\":\"" + head + c.written + tail + "\"}";
+        const auto doc = engine::JsonDocument::Parse(text);
+        if (!c.read) {
+          EXPECT_EQ(doc, nullptr) << text;
+          continue;
+        }
+        ASSERT_NE(doc, nullptr) << text;
+        EXPECT_EQ(doc->Root().Text("s"), head + *c.read + tail) << text;
+      }
+  // A string that never closes is refused however its run ends.
+  for (std::size_t n = 0; n <= 17; ++n) EXPECT_EQ(engine::JsonDocument::Parse("\"" + std::string(n, 'a')), nullptr);
+}

@@ -193,12 +193,12 @@ void CPrefabGui::Mouse(engine::Control* control, MouseFn fn, std::optional<EBtnS
   g_fnDebugAssert(control != nullptr, "CPrefabGui_Mouse without a control");
   g_fnDebugAssert(static_cast<bool>(fn), "CPrefabGui_Mouse without a function");
   g_fnDebugAssert(!table_drag_ctrl_context.count(control->id), "CPrefabGui_Mouse on a draggable button");
-  std::optional<std::string> file;
-  if (sound) file = g_fnUtilsGuiGetButtonSound(static_cast<int>(*sound));
-  control->on_mouse = Guarded([this, fn = std::move(fn), file, union_ids = std::move(union_ids)](
+  // The sound's file is looked up at the click: a copy in every control's callback would cost a
+  // heap block each.
+  control->on_mouse = Guarded([this, fn = std::move(fn), sound, union_ids = std::move(union_ids)](
                                   engine::Control& c, const engine::ControlInput& in) {
-    if (file && in.event == engine::GuiEvent::ButtonClick && in.action == engine::MouseAction::Up)
-      g_audio.fnPlaySfx(*file);
+    if (sound && in.event == engine::GuiEvent::ButtonClick && in.action == engine::MouseAction::Up)
+      if (const auto file = g_fnUtilsGuiGetButtonSound(static_cast<int>(*sound))) g_audio.fnPlaySfx(*file);
     std::weak_ptr<const int> alive = Alive();
     fn(c, in);
     if (!union_ids.empty() && !alive.expired()) UnionButton(&c, in, union_ids);
