@@ -65,13 +65,10 @@ class IInteractiveMenuItem {
 #define PREFAB_CONTROLS_CInteractiveMenuItemPrefab(ONE, ARRAY) \
   ONE(btn_item, AnyButton, 0)
 class CInteractiveMenuItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CInteractiveMenuItemPrefab)
+  PREFAB_ROW(CInteractiveMenuItemPrefab)
   explicit CInteractiveMenuItemPrefab(IInteractiveMenuItem* entry);
 
   IInteractiveMenuItem* interaction = nullptr;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CInteractiveMenuPrefab(ONE, ARRAY) \
@@ -100,9 +97,7 @@ class CInteractiveMenuPrefab : public CPrefabGui {
 };
 
 class CInteractiveMenuUI final : public CUIBaseController {
-  PREFAB_TYPE(CInteractiveMenuUI)
-
-  explicit CInteractiveMenuUI(std::string name);
+  PREFAB_SCREEN(CInteractiveMenuUI)
   ~CInteractiveMenuUI() override;
 
   std::unique_ptr<CInteractiveMenuPrefab> ui_main;

@@ -15,15 +15,12 @@ namespace game {
   ONE(btn_icon, Button, 1)                                                       \
   ONE(lb_num, Label, 2)
 class CCommonNotificationGetLackItemInShopItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCommonNotificationGetLackItemInShopItemPrefab)
+  PREFAB_ROW(CCommonNotificationGetLackItemInShopItemPrefab)
   CCommonNotificationGetLackItemInShopItemPrefab(int32_t item, int64_t lack)
       : CPrefabGui(kTypeName), item_id(item), lack_num(lack) {}
 
   int32_t item_id;
   int64_t lack_num;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CCommonNotificationGetLackItemInShopPrefab(ONE, ARRAY) \

@@ -80,12 +80,11 @@ class CUIFlyPrefab final : public CPrefabGui {
 };
 
 class CControlFlyUI final : public CUIBaseController {
-  PREFAB_TYPE(CControlFlyUI)
+  PREFAB_SCREEN(CControlFlyUI)
   static constexpr double kLandsAt = 0.98;
   static constexpr double kTick = 0.016;
   static constexpr double kSoundGap = 0.03;
   using EndFn = CUIFlyPrefab::EndFn;
-  explicit CControlFlyUI(std::string name);
   ~CControlFlyUI() override;
 
   void StartNewStartPos(double x, double y);

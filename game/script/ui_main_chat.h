@@ -21,12 +21,9 @@ std::string g_fnStripNormalRow(const CChatMsg& message);
 
 #define PREFAB_CONTROLS_CChatBreviaryPrefab(ONE, ARRAY) ONE(message_rlb, RichLabel, 1)
 class CChatBreviaryPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatBreviaryPrefab, "/gui/main_chat_fun_item.gui")
+  PREFAB_ROW(CChatBreviaryPrefab, "/gui/main_chat_fun_item.gui")
   explicit CChatBreviaryPrefab(const CChatMsg* message) : CPrefabGui(kTypeName), chat_info(message) {}
   const CChatMsg* chat_info;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMainChatPrefab(ONE, ARRAY) \
@@ -46,14 +43,11 @@ class CMainChatPrefab : public CPrefabGui {
   ONE(btn_channel, Button, 1)                              \
   ONE(lb_channel_name, Label, 2)
 class CChatChannelItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatChannelItemPrefab, "/gui/main_chat_setting01.gui")
+  PREFAB_ROW(CChatChannelItemPrefab, "/gui/main_chat_setting01.gui")
   explicit CChatChannelItemPrefab(int c) : CPrefabGui(kTypeName), channel(c) {}
   int channel;
   void UpdateChannelButton();
   void ClickChannelButton();
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CChatChannelMainPrefab(ONE, ARRAY) \

@@ -67,9 +67,8 @@ class CMainCoordinatePrefab : public CPrefabGui {
 };
 
 class CMainCoordinateUI final : public CUIBaseController {
-  PREFAB_TYPE(CMainCoordinateUI)
+  PREFAB_SCREEN(CMainCoordinateUI)
   static constexpr double kRefreshSeconds = 0.033;
-  explicit CMainCoordinateUI(std::string name);
   CMainCoordinatePrefab* prefab = nullptr;
   std::optional<engine::TimerId> timer;
 

@@ -55,16 +55,13 @@ std::pair<int, int> g_fnRealtimeCounts();
   ONE(btn_tag, Button, 1)                                      \
   ONE(lb_tag, Label, 2)
 class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
-  PREFAB_PIECE(CMainRealtimeInfoTagPrefab)
+  PREFAB_ROW(CMainRealtimeInfoTagPrefab)
   CMainRealtimeInfoTagPrefab(ERealtimeInfoTag state, std::string label_text)
       : CPrefabGui(kTypeName), state(state), label_text(std::move(label_text)) {}
   void SetActive(bool on);
   ERealtimeInfoTag state;
   std::string label_text;
   std::optional<bool> active;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMainRealtimeInfoPrefab(ONE, ARRAY) \

@@ -29,15 +29,12 @@ struct CMainFunButton {
   ONE(img_new, Image, 3)                                  \
   ONE(par_border, Particle, 4)
 class CMainScrollItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMainScrollItemPrefab)
+  PREFAB_ROW(CMainScrollItemPrefab)
   explicit CMainScrollItemPrefab(CMainFunButton entry);
 
   void Refresh();
 
   CMainFunButton entry;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMainDownFunPrefab(ONE, ARRAY) \

@@ -79,28 +79,22 @@ class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChange
   ONE(btn_face, Button, 1)                                        \
   ONE(img_select, Image, 2)
 class CPlayerDetailFaceIdItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailFaceIdItemPrefab)
+  PREFAB_ROW(CPlayerDetailFaceIdItemPrefab)
   explicit CPlayerDetailFaceIdItemPrefab(int64_t face) : CPrefabGui(kTypeName), face(face) {}
 
   const int64_t face;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // One row of up to four portraits.
 #define PREFAB_CONTROLS_CPlayerDetailFaceIdListPrefab(ONE, ARRAY) ONE(scl_faces, ScrollList, 1)
 class CPlayerDetailFaceIdListPrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerDetailFaceIdListPrefab)
+  PREFAB_ROW(CPlayerDetailFaceIdListPrefab)
   static constexpr const char* kItemLayout = "/gui/player_genghuantouxiang_item.gui";
   static constexpr int kPerRow = 4;
   explicit CPlayerDetailFaceIdListPrefab(std::vector<int64_t> faces);
 
   std::vector<int64_t> faces;
   std::vector<CPlayerDetailFaceIdItemPrefab*> items;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CPlayerDetailChangeFaceIdPrefab(ONE, ARRAY) \

@@ -40,9 +40,7 @@ class CQueryPlayerInfoPrefab : public CPrefabGui {
 };
 
 class CQueryPlayerInfoUI final : public CPiecePopupUI<CQueryPlayerInfoPrefab> {
-  PREFAB_TYPE(CQueryPlayerInfoUI)
-
-  explicit CQueryPlayerInfoUI(std::string name);
+  PREFAB_SCREEN(CQueryPlayerInfoUI)
 
  protected:
   void VirtualShow() override;

@@ -60,14 +60,11 @@ class CSettingMainUI final : public CFramedScreen {
   ONE(btn_name, Button, 1)                                     \
   ONE(img_sel, Image, 2)
 class CSettingLanguageItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CSettingLanguageItemPrefab)
+  PREFAB_ROW(CSettingLanguageItemPrefab)
   explicit CSettingLanguageItemPrefab(WovRecordPtr row);
   void Update();
   void OnLanguageBtnClick();
   WovRecordPtr language_wov;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CSettingLanguagePrefab(ONE, ARRAY) ONE(scl_language, ScrollList, 1)

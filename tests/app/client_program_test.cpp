@@ -84,6 +84,28 @@ class AppClientProgram : public ::testing::Test {
     return last == rest.rend() ? std::vector<std::string>{} : std::vector<std::string>(last.base(), rest.end());
   }
 
+  // The server program on existing_role.json with the verify key kServerKey, and the port it
+  // listens on; none (a failure added) when it does not start listening.
+  static constexpr const char* kServerKey = "00112233445566778899aabbccddeeff";
+  static std::unique_ptr<app::ChildProcess> StartServerProgram(std::string* port) {
+    std::string error;
+    auto server = app::ChildProcess::Start(
+        DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
+        {std::string("DEVSERVER_VERIFY_KEY=") + kServerKey}, &error);
+    if (!server) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    bool found = false;
+    const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
+    if (!found) {
+      ADD_FAILURE() << "the server never said its port";
+      return nullptr;
+    }
+    *port = started.back().substr(started.back().rfind(':') + 1);
+    return server;
+  }
+
   test_support::TempDir data_;
   std::unique_ptr<app::ChildProcess> child_;
 };
@@ -664,16 +686,11 @@ TEST_F(AppClientProgram, APersonMeetsANewHeroInThePopUpAndTouchesItAway) {
 }
 
 TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
-  const std::string key = "00112233445566778899aabbccddeeff";
-  std::string error;
-  auto server = app::ChildProcess::Start(
-      DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
-      {"DEVSERVER_VERIFY_KEY=" + key}, &error);
-  ASSERT_TRUE(server) << error;
+  const std::string key = kServerKey;
+  std::string port;
+  auto server = StartServerProgram(&port);
+  ASSERT_TRUE(server);
   bool found = false;
-  const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
-  ASSERT_TRUE(found);
-  const std::string port = started.back().substr(started.back().rfind(':') + 1);
 
   // Without the server's verify key the client cannot log in, and says so.
   Start({"--server", "127.0.0.1:" + port});
@@ -693,16 +710,10 @@ TEST_F(AppClientProgram, PlaysAgainstTheServerOfItsCommandLine) {
 }
 
 TEST_F(AppClientProgram, AScriptWaitsForTheServerWindowAfterALostConnectionAndReconnects) {
-  const std::string key = "00112233445566778899aabbccddeeff";
-  std::string error;
-  auto server = app::ChildProcess::Start(
-      DEVSERVER_PROGRAM, {"--account", std::string(DEVSERVER_ACCOUNTS_DIR) + "/existing_role.json", "--max-seconds", "60"},
-      {"DEVSERVER_VERIFY_KEY=" + key}, &error);
-  ASSERT_TRUE(server) << error;
-  bool found = false;
-  const std::vector<std::string> started = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &found);
-  ASSERT_TRUE(found);
-  const std::string port = started.back().substr(started.back().rfind(':') + 1);
+  const std::string key = kServerKey;
+  std::string port;
+  auto server = StartServerProgram(&port);
+  ASSERT_TRUE(server);
   test_support::TempDir dir;
   {
     std::ofstream(dir / "lost.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\n"

@@ -84,25 +84,33 @@ std::vector<std::string> TabTypes(const std::string& file, const std::string& te
 
 // The skeleton lines of a header that a declaration macro declares, as "file: Class" or "file:
 // line": the scene constructor of a piece that names its layout in PREFAB_PIECE
-// (PREFAB_SCENE_PIECE) and a screen's show and hide overrides (SCREEN_SHOW_HIDE).
+// (PREFAB_SCENE_PIECE), the name constructor of a class named by PREFAB_TYPE (PREFAB_SCREEN) and
+// a screen's show and hide overrides (SCREEN_SHOW_HIDE).
 std::vector<std::string> SkeletonWrittenOut(const std::string& file, const std::string& text) {
   static const std::regex kLoadedPiece(R"re(^\s*PREFAB_PIECE\((\w+), "[^"]*"\)\s*$)re");
+  static const std::regex kTyped(R"re(^\s*PREFAB_TYPE\((\w+)\)\s*$)re");
   static const std::regex kPartEnd(R"re(^\s*(public|protected|private):|^\};)re");
   std::vector<std::string> out;
   std::istringstream in(text);
-  std::string line, piece;
+  std::string line, piece, typed;
+  // One declaration followed: a line of opener names the class, the end of its part forgets it,
+  // and its constructor of these parameters is what the macro would have declared.
+  const auto follow = [&](const std::regex& opener, const std::string& parameters, std::string& name) {
+    std::smatch m;
+    if (std::regex_match(line, m, opener)) {
+      name = m[1];
+    } else if (!name.empty() && std::regex_search(line, kPartEnd)) {
+      name.clear();
+    } else if (!name.empty() && line.find("explicit " + name + parameters + ";") != std::string::npos) {
+      out.push_back(file + ": " + name);
+      name.clear();
+    }
+  };
   int number = 0, show_at = 0;
   while (std::getline(in, line)) {
     ++number;
-    std::smatch m;
-    if (std::regex_match(line, m, kLoadedPiece)) {
-      piece = m[1];
-    } else if (!piece.empty() && std::regex_search(line, kPartEnd)) {
-      piece.clear();
-    } else if (!piece.empty() && line.find("explicit " + piece + "(engine::Scene* scene);") != std::string::npos) {
-      out.push_back(file + ": " + piece);
-      piece.clear();
-    }
+    follow(kLoadedPiece, "(engine::Scene* scene)", piece);
+    follow(kTyped, "(std::string name)", typed);
     if (line == "  void VirtualHide() override;" && show_at == number - 1) out.push_back(file + ": " + std::to_string(show_at));
     if (line == "  void VirtualShow() override;") show_at = number;
   }
@@ -128,7 +136,8 @@ TEST(ScreenDeclarations, NoModuleWritesOutTheRegistrationOfItsScreens) {
 
 TEST(ScreenDeclarations, NoHeaderWritesOutWhatADeclarationMacroDeclares) {
   EXPECT_THAT(FoundInTheGame(&SkeletonWrittenOut), IsEmpty())
-      << "declare a loaded piece with PREFAB_SCENE_PIECE, a screen's show and hide with SCREEN_SHOW_HIDE";
+      << "declare a loaded piece with PREFAB_SCENE_PIECE, a screen's name constructor with PREFAB_SCREEN, a screen's "
+         "show and hide with SCREEN_SHOW_HIDE";
 }
 
 TEST(ScreenDeclarations, NoScreenMakesTheCommonFrameByHand) {
@@ -218,6 +227,34 @@ class COnlyShow : public CFramedScreen {
 };
 )";
   EXPECT_THAT(SkeletonWrittenOut("a.h", text), ElementsAre("a.h: CLoaded", "a.h: 22"));
+}
+
+TEST(ScreenDeclarationChecks, ANameConstructorCountsOnlyInThePublicPartOfItsOwnTypedClass) {
+  const std::string text = R"(class CWritten final : public CCommonPopupUI {
+  PREFAB_TYPE(CWritten)
+
+  explicit CWritten(std::string name);
+};
+class CDeclared final : public CCommonPopupUI {
+  PREFAB_SCREEN(CDeclared)
+};
+class CTwoNames final : public CUIBaseController {
+  PREFAB_TYPE(CTwoNames)
+  CTwoNames(std::string name, int close_event);
+  explicit COther(std::string name);
+};
+class CHidden final : public CUIBaseController {
+  PREFAB_TYPE(CHidden)
+
+ protected:
+  explicit CHidden(std::string name);
+};
+class CPiece final : public CPrefabGui {
+  PREFAB_TYPE(CPiece, "/gui/d.gui")
+  explicit CPiece(std::string name);
+};
+)";
+  EXPECT_THAT(SkeletonWrittenOut("a.h", text), ElementsAre("a.h: CWritten"));
 }
 
 TEST(ScreenDeclarationChecks, ATypeNamedForATabCountsAndATableDoesNot) {

@@ -28,7 +28,7 @@
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/main_camera.h"
 #include "game/script/pve/pve_battle_mgr.h"
-#include "support/loopback_road.h"
+#include "support/front_end_road.h"
 #include "support/shown.h"
 
 namespace {
@@ -36,9 +36,9 @@ namespace {
 using namespace game;
 using A = EAbility;
 
-class AbilityGuidesRoad : public test_support::LoopbackRoad {
+class AbilityGuidesRoad : public test_support::FrontEndRoad {
  protected:
-  AbilityGuidesRoad() : LoopbackRoad("UTC") { eng_.device().guide_enabled = true; }
+  AbilityGuidesRoad() : FrontEndRoad("UTC") { eng_.device().guide_enabled = true; }
 
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
   bool Tap(const std::string& path) { return front_->Run("tap " + path); }
@@ -102,15 +102,10 @@ class AbilityGuidesRoad : public test_support::LoopbackRoad {
     ASSERT_TRUE(Within(10, [&] { return eng_.states().Current() != static_cast<int>(EGameState::Battle); })) << Ids();
     Settle();
   }
-
-  std::optional<app::FrontEnd> front_;
-  std::vector<std::string> out_;
 };
 
 TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoint) {
-  StartServer(Account("first_campaign.json"));
-  EnterTheGame();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  EnterWithFrontEnd("first_campaign.json");
   ASSERT_TRUE(g_game_client->mgr_guide->IsAllGuideInfoFinished()) << "the main tutorial is done";
   const std::initializer_list<A> all = {A::Formating, A::FocusTarget, A::HoldingArmy, A::Heal, A::SupplyArmy,
                                         A::SubArmy, A::QuickCancelSubArmy};

@@ -23,8 +23,7 @@ constexpr const char* kHost = "CPointsActivityUI/CAlliacneActivityPrefab/";
 class AllianceFestivalEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("activities.json"));
-    EnterTheGame();
+    EnterOn("activities.json");
   }
   CAllianceActivityMgr& Fest() { return *g_game_client->mgr_alliance_activity; }
   static std::string Text(const std::string& path) {

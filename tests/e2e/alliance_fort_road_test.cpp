@@ -27,8 +27,7 @@ constexpr const char* kRow = "CSandtableFortUI/CSandtableCentralFortPrefab/CSand
 class FortEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("alliance_fort.json"));
-    EnterTheGame();
+    EnterOn("alliance_fort.json");
     ASSERT_TRUE(Pump([&] {
       const CGameStateMain* map = g_fnGetMainState();
       return map && map->loaded && map->GetSpot("9001") && Forts().GetFortInfo(1001);

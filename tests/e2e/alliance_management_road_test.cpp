@@ -42,13 +42,8 @@ constexpr const char* kTerritory = "CAllianceTerritoryUI/CAllianceTerritoryPrefa
 class AllianceManagementEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("alliance_officer.json"));
-    EnterTheGame();
+    EnterOn("alliance_officer.json");
     eng_.events().ClearHistory();
-  }
-  static bool Showing(const char* screen) {
-    CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
-    return ui && ui->IsShowing();
   }
   // Pumps with the manual clock moving a frame each time, so that the caches' frame timers ask
   // the server for what the rows looked up.

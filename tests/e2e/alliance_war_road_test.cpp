@@ -24,17 +24,12 @@ constexpr const char* kRow = "CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItem
 class AllianceWarEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("alliance_war.json"));
-    EnterTheGame();
+    EnterOn("alliance_war.json");
     eng_.events().ClearHistory();
   }
   static bool Shown(const std::string& path) {
     const engine::Control* c = ui_touch::Lookup(path);
     return c && c->visible;
-  }
-  static bool Showing(const char* screen) {
-    const CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
-    return ui && ui->IsShowing();
   }
   void OpenWarTab() {
     Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(3));

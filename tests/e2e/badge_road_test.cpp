@@ -18,8 +18,7 @@ using T = ECornerType;
 class BadgeEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
+    EnterOn("existing_role.json");
   }
   CCornerMgr& Corners() { return *g_game_client->mgr_corner; }
 };

@@ -19,32 +19,26 @@
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/main_camera.h"
-#include "support/loopback_road.h"
+#include "support/front_end_road.h"
 #include "support/shown.h"
 
 namespace {
 
 using namespace game;
 
-class BattleListingRoad : public test_support::LoopbackRoad {
+class BattleListingRoad : public test_support::FrontEndRoad {
  protected:
-  BattleListingRoad() : LoopbackRoad("UTC") {}
+  BattleListingRoad() : FrontEndRoad("UTC") {}
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
-  bool Run(const std::string& command) { return front_->Run(command); }
   std::vector<std::string> Listing() {
     out_.clear();
     EXPECT_TRUE(Run("screens"));
     return out_;
   }
-
-  std::optional<app::FrontEnd> front_;
-  std::vector<std::string> out_;
 };
 
 TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointMarksIt) {
-  StartServer(Account("campaign.json"));
-  EnterTheGame();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  EnterWithFrontEnd("campaign.json");
   ASSERT_TRUE(Run("raise PVE_MAIN_OPEN 0"));
   ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
   ASSERT_TRUE(Run("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));

@@ -45,7 +45,7 @@
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "support/guide_steps.h"
-#include "support/loopback_road.h"
+#include "support/front_end_road.h"
 #include "support/shown.h"
 #include "support/temp_dir.h"
 
@@ -54,9 +54,9 @@ namespace {
 using namespace game;
 using ::testing::ElementsAre;
 
-class CampaignRoad : public test_support::LoopbackRoad {
+class CampaignRoad : public test_support::FrontEndRoad {
  protected:
-  CampaignRoad() : LoopbackRoad("UTC") {}
+  CampaignRoad() : FrontEndRoad("UTC") {}
 
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
   bool InBattle() { return eng_.states().Current() == static_cast<int>(EGameState::Battle); }
@@ -77,9 +77,7 @@ class CampaignRoad : public test_support::LoopbackRoad {
   int Sent(int id) { return server_->CountOf(id); }
   // Into the game on campaign.json, with the front end, the map open.
   void OpenTheMap() {
-    StartServer(Account("campaign.json"));
-    EnterTheGame();
-    front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+    EnterWithFrontEnd("campaign.json");
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
   }
@@ -117,14 +115,10 @@ class CampaignRoad : public test_support::LoopbackRoad {
     for (const std::string& line : server_->log()) all += "server: " + line + "\n";
     return all.size() > 4000 ? all.substr(all.size() - 4000) : all;
   }
-  std::optional<app::FrontEnd> front_;
-  std::vector<std::string> out_;
 };
 
 TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMission) {
-  StartServer(Account("campaign.json"));
-  EnterTheGame();
-  front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+  EnterWithFrontEnd("campaign.json");
   const CPveMgr& campaign = *g_game_client->mgr_pve;
   EXPECT_EQ(campaign.GetNewestMissionId(), 101);
 

@@ -34,9 +34,7 @@ const std::string kMain = "CChatMainUI/CChatMainPrefab/";
 class ChatEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("chat.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+    EnterOn("chat.json", {"/language/lang_chat.xml"});
   }
   CChatMsgMgr& Chat() { return *g_game_client->mgr_chat; }
   CChatMainUI& Screen() { return *static_cast<CChatMainUI*>(CUIManage::Singleton().GetUIController("CChatMainUI")); }

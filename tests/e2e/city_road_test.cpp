@@ -30,10 +30,7 @@ using ::testing::ElementsAre;
 class CityEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buildings.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_techs.xml");
+    EnterOn("existing_role.json", {"/language/lang_buildings.xml", "/language/lang_techs.xml"});
   }
   CBuildingInfoMgr& City() { return *g_game_client->mgr_building_info; }
   CTechMgr& Research() { return *g_game_client->mgr_tech; }

@@ -30,9 +30,7 @@ const std::string kBaron = "1970324836976594";
 class FriendsEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("friends.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+    EnterOn("friends.json", {"/language/lang_mail.xml"});
   }
   CFriendMgr& Friends() { return *g_game_client->mgr_friend; }
   // Pumps with the manual clock running, as the caches and the delayed rows need.
@@ -44,10 +42,6 @@ class FriendsEndToEnd : public test_support::LoopbackRoad {
   }
   bool Answered(int request, int times = 1) {
     return Frames([&] { return server_->CountOf(request) >= times && !eng_.net().IsInputBlocked(); });
-  }
-  static bool Showing(const char* screen) {
-    const CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
-    return ui && ui->IsShowing();
   }
   static engine::Control* At(const std::string& path) { return ui_touch::Lookup(path); }
 };

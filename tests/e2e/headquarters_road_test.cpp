@@ -22,8 +22,7 @@ using namespace game;
 class HeadquartersEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
+    EnterOn("existing_role.json");
   }
   CBuildingInfoMgr& City() { return *g_game_client->mgr_building_info; }
   static CBuildingHeadquarterMainUI& Headquarters() {

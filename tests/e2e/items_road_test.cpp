@@ -21,10 +21,7 @@ using ::testing::Contains;
 class ItemsEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_buff.xml");
+    EnterOn("existing_role.json", {"/language/lang_materials.xml", "/language/lang_buff.xml"});
   }
   CBackPack& Pack() { return *g_game_client->mgr_back_pack; }
   CBuffMgr& Buffs() { return *g_game_client->mgr_buff; }

@@ -29,9 +29,7 @@ const std::string kSystem = "CMailMainUI/CMailSystemPrefab/";
 class MailEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("mailbox.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+    EnterOn("mailbox.json", {"/language/lang_mail.xml"});
   }
   CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
   CMailMainUI& Window() { return *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI")); }

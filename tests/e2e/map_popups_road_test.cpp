@@ -37,8 +37,7 @@ using namespace game;
 class MapPopupsEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("map_popups.json"));
-    EnterTheGame();
+    EnterOn("map_popups.json");
     ASSERT_TRUE(Pump([&] {
       const CGameStateMain* map = g_fnGetMainState();
       return map && map->loaded && map->first_syn && map->GetSpot("7001");
@@ -46,10 +45,6 @@ class MapPopupsEndToEnd : public test_support::LoopbackRoad {
     Settle();
   }
   CGameStateMain& Map() { return *g_fnGetMainState(); }
-  bool Showing(const char* screen) {
-    const CUIBaseController* ui = CUIManage::Singleton().GetUIController(screen);
-    return ui && ui->IsShowing();
-  }
   // A press and release at the world point, as a finger on the screen (a few frames after the
   // last tap, which the tap judge asks for).
   void TapWorld(double wx, double wy) {

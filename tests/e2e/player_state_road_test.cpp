@@ -25,8 +25,7 @@ using ::testing::IsEmpty;
 class PlayerStateEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
+    EnterOn("existing_role.json");
     player_ = g_game_client->player_attribute.get();
   }
   // Sends a message of the description's form and waits until done() holds.

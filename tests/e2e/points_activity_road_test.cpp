@@ -23,8 +23,7 @@ constexpr int kDaily = static_cast<int>(EMapActivity::DailyActivity);
 class PointsActivityEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("activities.json"));
-    EnterTheGame();
+    EnterOn("activities.json");
   }
   CPointsActivityManager& Mgr() { return *g_game_client->mgr_points_activity; }
   std::vector<int> Phases(int id) {

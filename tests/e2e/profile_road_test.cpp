@@ -21,9 +21,7 @@ using ::testing::Contains;
 class ProfileEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
+    EnterOn("existing_role.json", {"/language/lang_player_detail.xml"});
     eng_.events().ClearHistory();
   }
   CPlayerInfoMgr& Mgr() { return *g_game_client->mgr_player_infor; }

@@ -25,10 +25,7 @@ constexpr const char* kCustomInfo = "CUSTOM-SECRET-1001";
 class PurchaseEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("purchase.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_purchase.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    EnterOn("purchase.json", {"/language/lang_purchase.xml", "/language/lang_materials.xml"});
     eng_.events().ClearHistory();
   }
   CPurchaseMgr& Purchases() { return *g_game_client->mgr_purchase; }

@@ -24,11 +24,8 @@ using ::testing::Contains;
 class RechargeOffersEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("purchase.json"));
-    EnterTheGame();
-    for (const char* file : {"/language/lang_purchase.xml", "/language/lang_purchase_activities.xml",
-                             "/language/lang_materials.xml", "/language/lang_login.xml"})
-      CLanguageMgr::Get().AddFileByResource(file);
+    EnterOn("purchase.json", {"/language/lang_purchase.xml", "/language/lang_purchase_activities.xml",
+                              "/language/lang_materials.xml", "/language/lang_login.xml"});
     eng_.events().ClearHistory();
   }
   CPlayerAttribute& Player() { return *g_game_client->player_attribute; }

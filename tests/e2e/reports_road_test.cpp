@@ -33,9 +33,7 @@ using namespace game;
 class ReportsEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("reports.json"));
-    EnterTheGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+    EnterOn("reports.json", {"/language/lang_mail.xml"});
   }
   CMailMsgMgr& Box() { return *g_game_client->mgr_mail; }
   // The mail window, opened by the bottom bar's mail button; none when it did not open.

@@ -21,8 +21,7 @@ using namespace game;
 class ResearchEndToEnd : public test_support::LoopbackRoad {
  protected:
   void SetUp() override {
-    StartServer(Account("existing_role.json"));
-    EnterTheGame();
+    EnterOn("existing_role.json");
   }
   CTechMgr& Research() { return *g_game_client->mgr_tech; }
   template <class T>

@@ -29,7 +29,7 @@
 #include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/main_camera.h"
-#include "support/loopback_road.h"
+#include "support/front_end_road.h"
 #include "support/raised_count.h"
 #include "support/shown.h"
 
@@ -38,12 +38,11 @@ namespace {
 using namespace game;
 using ::testing::ElementsAre;
 
-class TutorialBattleRoad : public test_support::LoopbackRoad {
+class TutorialBattleRoad : public test_support::FrontEndRoad {
  protected:
-  TutorialBattleRoad() : LoopbackRoad("UTC") { eng_.device().guide_enabled = true; }
+  TutorialBattleRoad() : FrontEndRoad("UTC") { eng_.device().guide_enabled = true; }
 
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
-  bool Run(const std::string& command) { return front_->Run(command); }
   // The screen point of a world point of the battle, as the front end's touch takes it.
   static std::string Screen(double wx, double wy) {
     const auto [sx, sy] = g_fnGetBattleCamera()->WorldToScreenPos(wx, wy);
@@ -71,7 +70,7 @@ class TutorialBattleRoad : public test_support::LoopbackRoad {
   void IntoTheBattle() {
     StartServer(Account("new_role.json"));
     BootToLogin();
-    front_.emplace(eng_, app::Options{.quiet = true}, [&](const std::string& line) { out_.push_back(line); });
+    StartFrontEnd();
     PressEnter();
     // The role is named: the first try is taken, the first registration refused.
     ASSERT_TRUE(Pump([&] { return Showing("CRegisterUI"); }, std::chrono::seconds(10))) << Ids();
@@ -146,8 +145,6 @@ class TutorialBattleRoad : public test_support::LoopbackRoad {
   // The event came once in this try.
   bool Once(int id) { return Raised(id) == before_try_[id] + 1; }
 
-  std::optional<app::FrontEnd> front_;
-  std::vector<std::string> out_;
   std::map<int, int> before_try_;
 };
 

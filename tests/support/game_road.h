@@ -69,12 +69,15 @@ class GameRoad : public ::testing::Test {
     });
   }
 
-  // The boot, the login stage and the game stage's modules, with these dictionaries added and the
-  // server clock at `now`: where a screen or manager test starts.
-  void LoadGameAt(int64_t now, std::initializer_list<const char*> dictionaries) {
+  // The boot, the login stage and the game stage's modules, with these dictionaries added.
+  void LoadGameWith(std::initializer_list<const char*> dictionaries) {
     BootToLogin();
     LoadGame();
     for (const char* path : dictionaries) game::CLanguageMgr::Get().AddFileByResource(path);
+  }
+  // That with the server clock at `now`: where a screen or manager test starts.
+  void LoadGameAt(int64_t now, std::initializer_list<const char*> dictionaries) {
+    LoadGameWith(dictionaries);
     eng_.server_clock().Set(now);
   }
 
@@ -178,6 +181,17 @@ class GameRoad : public ::testing::Test {
     return c && c->visible;
   }
   static std::optional<std::string> Top() { return game::CUIManage::Singleton().GetTopUI(); }
+  // A tap on the control at path, as one engine call; whether a shown control took it.
+  bool Tap(const std::string& path) {
+    bool done = false;
+    eng_.Call("tap", [&] { done = game::ui_touch::Touch(path); });
+    return done;
+  }
+  // Whether the screen registered under that name shows (false for a name none has).
+  static bool Showing(const char* screen) {
+    const game::CUIBaseController* ui = game::CUIManage::Singleton().GetUIController(screen);
+    return ui && ui->IsShowing();
+  }
   static engine::Control* At(const std::string& path) { return game::ui_touch::Lookup(path); }
   static game::CPlayerAttribute& Player() { return *game::g_game_client->player_attribute; }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/login_res/common/language.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/script/common/command.h"
@@ -124,6 +126,13 @@ class LoopbackRoad : public GameRoad {
     ASSERT_EQ(eng_.states().Current(), static_cast<int>(game::EGameState::Login));
     PressEnter();
     ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  }
+  // The server on a sample account description and the road to the Main state; then the
+  // dictionaries the test reads its texts from.
+  void EnterOn(const char* file, std::initializer_list<const char*> dictionaries = {}) {
+    StartServer(Account(file));
+    EnterTheGame();
+    for (const char* dictionary : dictionaries) game::CLanguageMgr::Get().AddFileByResource(dictionary);
   }
 
   std::vector<int> Received() const {

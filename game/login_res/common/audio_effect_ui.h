@@ -12,11 +12,9 @@ namespace game {
 // The invisible screen that picks the music by game state and world-map screen and ticks the
 // fades and ambient sounds on a 1/30-second timer.
 class CAudioEffectUI final : public CUIHiddenController {
-  PREFAB_TYPE(CAudioEffectUI)
+  PREFAB_SCREEN(CAudioEffectUI)
   static constexpr double kTickPeriod = 1.0 / 30;
   static constexpr std::string_view kSandtableMapUI = "CSandtableMapUI";
-
-  explicit CAudioEffectUI(std::string name);
 
   engine::TimerId timer_id = -1;
 

@@ -39,11 +39,10 @@ class CTooltipTextPrefab final : public CPrefabGui {
 };
 
 class CTooltipUI final : public CUIHiddenController {
-  PREFAB_TYPE(CTooltipUI)
+  PREFAB_SCREEN(CTooltipUI)
   static constexpr int kSlots = 5;
   static constexpr double kTick = 0.03;
 
-  explicit CTooltipUI(std::string name);
   ~CTooltipUI() override;
 
   engine::TimerId timer_id = -1;

@@ -68,12 +68,11 @@ class CLoadingBackGroundPrefab final : public CPrefabGui {
 };
 
 class CLoadingUI final : public CUIBaseController {
-  PREFAB_TYPE(CLoadingUI)
+  PREFAB_SCREEN(CLoadingUI)
   static constexpr double kFramePeriod = 1.0 / 60;
 
   using PieceMaker = std::function<std::unique_ptr<CLoadingPieceGui>(engine::Scene* scene)>;
 
-  explicit CLoadingUI(std::string name);
   ~CLoadingUI() override;
 
   // Makes the piece of a kind in the screen's scene; a kind that has one fails the assertion.

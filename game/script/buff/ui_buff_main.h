@@ -24,7 +24,7 @@ class CBuffInfo;
   ONE(img_bg_1, Image, 6)                           \
   ONE(img_bg_2, Image, 7)
 class CBuffItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuffItemPrefab)
+  PREFAB_ROW(CBuffItemPrefab)
   static constexpr double kHeight = 126;
   CBuffItemPrefab(CBuffInfo* buff, int parity);
 
@@ -34,9 +34,6 @@ class CBuffItemPrefab : public CPrefabGui {
   // Looked up by id on every refresh, so a row never reads a buff the manager no longer holds.
   int32_t buff_id;
   int parity;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CBuffCategoryPrefab(ONE, ARRAY) \
@@ -44,7 +41,7 @@ class CBuffItemPrefab : public CPrefabGui {
   ONE(scl_list, ScrollList, 2)                          \
   ONE(img_bg, Image, 3)
 class CBuffCategoryPrefab : public CPrefabGui {
-  PREFAB_PIECE(CBuffCategoryPrefab)
+  PREFAB_ROW(CBuffCategoryPrefab)
   static constexpr const char* kItemLayout = "/gui/condition_main_item2.gui";
   // Where the inner list starts below the block's top: the title's height.
   static constexpr double kTitleHeight = 50;
@@ -56,9 +53,6 @@ class CBuffCategoryPrefab : public CPrefabGui {
 
   int32_t category_id;
   std::vector<int32_t> buff_ids;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CBuffMainPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 1)

@@ -40,8 +40,7 @@ bool CBuffTipPrefab::RefreshTime() {
   return *left > 0;
 }
 
-CBuffTipUi::CBuffTipUi(std::string name) : CCommonPopupUI(std::move(name), EVTID::BUFF_TIP_CLOSE) {
-  ui_main = CreatePopupPiece<CBuffTipPrefab>();
+CBuffTipUi::CBuffTipUi(std::string name) : CPiecePopupUI(std::move(name), EVTID::BUFF_TIP_CLOSE) {
   tick_timer = CreateTimer(1.0);
   SetEventCallback(EVTID::BUFF_TIP_OPEN, [this](const engine::EventArgs& args) {
     ui_main->Fill(args.i, args.Text(1));

@@ -28,10 +28,9 @@ class CBuffTipPrefab : public CPrefabGui {
   std::optional<int32_t> buff_id;
 };
 
-class CBuffTipUi final : public CCommonPopupUI {
+class CBuffTipUi final : public CPiecePopupUI<CBuffTipPrefab> {
   PREFAB_SCREEN(CBuffTipUi)
 
-  CBuffTipPrefab* ui_main = nullptr;
   engine::TimerId tick_timer = -1;
 
  protected:

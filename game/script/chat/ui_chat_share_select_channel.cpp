@@ -54,7 +54,7 @@ void CShareSelectChannelPrefab::VirtualShowed() {
   base_sizes.Fit(*this, scl_list, img_bg1, img_bg2, original_x, original_y);
 }
 
-CShareSelectChannelUI::CShareSelectChannelUI(std::string name) : CFramedScreen(std::move(name)) {
+CShareSelectChannelUI::CShareSelectChannelUI(std::string name) : CRemadePieceScreen(std::move(name)) {
   unique_no_manage = true;
   MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::SHARE_SELECT_CHANNEL_CLOSE), .hidden = true});
   SetEventCallback(EVTID::SHARE_SELECT_CHANNEL_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
@@ -84,27 +84,11 @@ void CShareSelectChannelUI::OnShare(const SShareChat& share) {
     return;
   }
   if (!share.x || !share.y) return;
-  ui_main = std::make_unique<CShareSelectChannelPrefab>(gui_scene, share, std::move(channels));
-  ui_main->Visible(false);
+  Remake(gui_scene, share, std::move(channels));
   Init();
 }
 
 bool CShareSelectChannelUI::VirtualInit(const UIContextPtr&) { return ui_main != nullptr; }
-
-void CShareSelectChannelUI::VirtualShow() {
-  ShowFrame();
-  ui_main->Visible(true, true);
-}
-
-void CShareSelectChannelUI::VirtualHide() {
-  if (ui_main) ui_main->Visible(false);
-  HideFrame();
-}
-
-CPrefabGui* CShareSelectChannelUI::VirtualFindPrefab(std::string_view name) {
-  if (ui_main && ui_main->prefab_name == name) return ui_main.get();
-  return nullptr;
-}
 
 SCREEN_MODULE_SETUP(ui_chat_share_select_channel, CShareSelectChannelUI)
 

@@ -17,13 +17,10 @@ class CVanoCommonBgPrefab;
 
 #define PREFAB_CONTROLS_CShareSelectChannelItemPrefab(ONE, ARRAY) ONE(btn_item, Button, 0)
 class CShareSelectChannelItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CShareSelectChannelItemPrefab, "/gui/chat_hu_dong_item.gui")
+  PREFAB_ROW(CShareSelectChannelItemPrefab, "/gui/chat_hu_dong_item.gui")
   CShareSelectChannelItemPrefab(int channel, const SShareChat* share);
   int channel;
   const SShareChat* share;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CShareSelectChannelPrefab(ONE, ARRAY) \
@@ -44,7 +41,8 @@ class CShareSelectChannelPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-class CShareSelectChannelUI final : public CFramedScreen {
+// Its piece is made anew for each share.
+class CShareSelectChannelUI final : public CRemadePieceScreen<CShareSelectChannelPrefab> {
   PREFAB_SCREEN(CShareSelectChannelUI)
   ~CShareSelectChannelUI() override;
 
@@ -52,13 +50,8 @@ class CShareSelectChannelUI final : public CFramedScreen {
   static void SendShare(const SShareChat& share);
   void OnShare(const SShareChat& share);
 
-  // Made anew for each share.
-  std::unique_ptr<CShareSelectChannelPrefab> ui_main;
-
  protected:
   bool VirtualInit(const UIContextPtr& context) override;
-  SCREEN_SHOW_HIDE
-  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
 // Sends one share into a channel through the world map's manager, which stands above the chat and

@@ -74,8 +74,7 @@ void CCommonDialogPrefab::Refresh() {
 
 // ---------------------------------------------------------------- screen
 
-CCommonDialogUI::CCommonDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::COMMON_DIALOG_CLOSE) {
-  ui_main = CreatePopupPiece<CCommonDialogPrefab>();
+CCommonDialogUI::CCommonDialogUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::COMMON_DIALOG_CLOSE) {
   SetEventCallback(EVTID::COMMON_DIALOG_OPEN, [this](const engine::EventArgs&) {
     ui_main->Init();
     Init();

@@ -35,7 +35,7 @@ void g_fnCommonDialog(std::optional<std::string> title, std::optional<std::strin
 #define PREFAB_CONTROLS_CCommonDialogItemPrefab(ONE, ARRAY) \
   ONE(rlb_content, RichLabel, 4)
 class CCommonDialogItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCommonDialogItemPrefab)
+  PREFAB_ROW(CCommonDialogItemPrefab)
   CCommonDialogItemPrefab(std::string content, CommonDialogTextFn func);
 
   std::string content;
@@ -46,9 +46,6 @@ class CCommonDialogItemPrefab : public CPrefabGui {
 
   // Four lines or more narrow the spacing to the built spacing x 2 / lines; fewer keep it.
   void Refresh();
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CCommonDialogPrefab(ONE, ARRAY) \
@@ -66,13 +63,10 @@ class CCommonDialogPrefab : public CPrefabGui {
   void Refresh();
 };
 
-class CCommonDialogUI final : public CCommonPopupUI {
-  PREFAB_TYPE(CCommonDialogUI)
-
-  explicit CCommonDialogUI(std::string name);
+class CCommonDialogUI final : public CPiecePopupUI<CCommonDialogPrefab> {
+  PREFAB_SCREEN(CCommonDialogUI)
 
   std::optional<engine::TimerId> timer;
-  CCommonDialogPrefab* ui_main = nullptr;
 
  protected:
   SCREEN_SHOW_HIDE

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,43 @@ class CFramedScreen : public CUIBaseController {
   bool frame_hidden_ = false;
 };
 
+// A screen whose one piece is made anew at each opening, for what it shows then: the piece is
+// made hidden (Remake) and shows with the screen in front of the frame on a framed base, and
+// hides before it.
+template <class Piece, class Base = CFramedScreen>
+class CRemadePieceScreen : public Base {
+ public:
+  std::unique_ptr<Piece> ui_main;
+
+ protected:
+  using Base::Base;
+  // Closes the screen when it shows, then makes a piece of class P from args in place of the
+  // last; the caller opens the screen (Init) when it is ready.
+  template <class P = Piece, class... A>
+  P* Remake(A&&... args) {
+    if (this->IsShowing()) this->Close();
+    auto piece = std::make_unique<P>(std::forward<A>(args)...);
+    P* made = piece.get();
+    ui_main = std::move(piece);
+    ui_main->Visible(false);
+    return made;
+  }
+  void VirtualShow() override {
+    if constexpr (kFramed) this->ShowFrame();
+    if (ui_main) ui_main->Visible(true, true);
+  }
+  void VirtualHide() override {
+    if (ui_main) ui_main->Visible(false);
+    if constexpr (kFramed) this->HideFrame();
+  }
+  CPrefabGui* VirtualFindPrefab(std::string_view name) override {
+    return ui_main && ui_main->GetName() == name ? ui_main.get() : nullptr;
+  }
+
+ private:
+  static constexpr bool kFramed = std::is_base_of_v<CFramedScreen, Base>;
+};
+
 // A layer an owner lays directly beneath its own layout: a tap that misses the owner lands on
 // it and runs Back_Clicked.
 #define PREFAB_CONTROLS_CPimBackBtnPrefab(ONE, ARRAY) \
@@ -206,15 +244,12 @@ class CVanoQuickJumpBoxPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CDescTxtItemPrefab(ONE, ARRAY) \
   ONE(lb_desc, Label, 1)
 class CDescTxtItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CDescTxtItemPrefab)
+  PREFAB_ROW(CDescTxtItemPrefab)
   // The leading value is not used.
   CDescTxtItemPrefab(int unused, engine::Control* list, std::string text);
 
   std::string desc;
   engine::Control* parent_scl = nullptr;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // What the rows of an item held against an item needed share: the item, the need and the item's
@@ -241,12 +276,9 @@ class CVanoMaterialRowPrefab : public CPrefabGui {
 #define PREFAB_CONTROLS_CVanoMaterialItemPrefab(ONE, ARRAY) \
   ONE(rlb_num, RichLabel, 108)
 class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
-  PREFAB_PIECE(CVanoMaterialItemPrefab)
+  PREFAB_ROW(CVanoMaterialItemPrefab)
   // The leading value is not used.
   CVanoMaterialItemPrefab(int unused, int64_t item_tid, int64_t need_num);
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // The same with a reduction of the need: the full need is struck out and the reduced one stands
@@ -256,14 +288,11 @@ class CVanoMaterialItemPrefab : public CVanoMaterialRowPrefab {
   ONE(rlb_num2, RichLabel, 109)                                    \
   ONE(img_line, Image, 110)
 class CVanoWelfareMaterialItemPrefab : public CVanoMaterialRowPrefab {
-  PREFAB_PIECE(CVanoWelfareMaterialItemPrefab)
+  PREFAB_ROW(CVanoWelfareMaterialItemPrefab)
   CVanoWelfareMaterialItemPrefab(int64_t item_tid, int64_t need_num, int64_t welfare_num = 0, int mouse_type = 1);
 
   int64_t welfare_num = 0;
   int mouse_type = 1;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // A popup sub-screen over a full-screen frame of kind None: a tap beside the popup raises its

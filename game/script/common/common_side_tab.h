@@ -37,7 +37,7 @@ struct CCommonSideTabParam {
   ONE(lb_text1, Maybe, 11)                                   \
   ONE(lb_text2, Maybe, 12)
 class CCommonSideTabItemPrefab : public CGameRadioBox {
-  PREFAB_PIECE(CCommonSideTabItemPrefab)
+  PREFAB_ROW(CCommonSideTabItemPrefab)
 
   CCommonSideTabItemPrefab(CGameRadioBoxManager* group, CCommonSideTabParam param);
 
@@ -54,7 +54,6 @@ class CCommonSideTabItemPrefab : public CGameRadioBox {
   void UpdateIconState(bool selected);
 
  protected:
-  void VirtualScrollListInitFinish() override;
   void VirtualOnSelected() override;
   void VirtualOnUnSelected() override;
 

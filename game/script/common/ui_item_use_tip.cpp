@@ -59,8 +59,7 @@ void CItemUseTipPrefab::Refresh() {
       AddScrollListNode<CItemUseTipItemPrefab>(scl_list, 0, std::move(item), use_action);
 }
 
-CItemUseTipUI::CItemUseTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
-  ui_main = CreatePopupPiece<CItemUseTipPrefab>();
+CItemUseTipUI::CItemUseTipUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
   SetEventCallback(EVTID::ITEM_USE_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
 }
 

@@ -21,14 +21,11 @@ using ItemUseFn = std::function<void(const CItemOne&)>;
   ONE(lb_name, Label, 4)                                  \
   ONE(lb_value, Label, 5)
 class CItemUseTipItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CItemUseTipItemPrefab)
+  PREFAB_ROW(CItemUseTipItemPrefab)
   CItemUseTipItemPrefab(std::shared_ptr<CItemOne> item, ItemUseFn use);
 
   std::shared_ptr<CItemOne> item;
   ItemUseFn use_action;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CItemUseTipPrefab(ONE, ARRAY) \
@@ -46,12 +43,10 @@ class CItemUseTipPrefab : public CPrefabGui {
   ItemUseFn use_action;
 };
 
-class CItemUseTipUI final : public CCommonPopupUI {
+class CItemUseTipUI final : public CPiecePopupUI<CItemUseTipPrefab> {
   PREFAB_SCREEN(CItemUseTipUI)
 
   void OpenWithItemList(std::vector<int32_t> ids, ItemUseFn use);
-
-  CItemUseTipPrefab* ui_main = nullptr;
 
  protected:
   void VirtualShow() override;

@@ -133,8 +133,7 @@ void CNumericKeyboardPrefab::VirtualHided() {
 }
 
 CNumericKeyboardUI::CNumericKeyboardUI(std::string name)
-    : CCommonPopupUI(std::move(name), EVTID::NUMERIC_KEYBOARD_CLOSE) {
-  ui_main = CreatePopupPiece<CNumericKeyboardPrefab>();
+    : CPiecePopupUI(std::move(name), EVTID::NUMERIC_KEYBOARD_CLOSE) {
   SetEventCallback(EVTID::NUMERIC_KEYBOARD_OPEN, [this](const engine::EventArgs& a) {
     Init();
     std::optional<std::string> name;

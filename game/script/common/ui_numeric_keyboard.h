@@ -48,12 +48,8 @@ class CNumericKeyboardPrefab : public CPrefabGui {
   void ClampToMap();
 };
 
-class CNumericKeyboardUI final : public CCommonPopupUI {
-  PREFAB_TYPE(CNumericKeyboardUI)
-
-  explicit CNumericKeyboardUI(std::string name);
-
-  CNumericKeyboardPrefab* ui_main = nullptr;
+class CNumericKeyboardUI final : public CPiecePopupUI<CNumericKeyboardPrefab> {
+  PREFAB_SCREEN(CNumericKeyboardUI)
 };
 
 SCREEN_MODULE(ui_numeric_keyboard)

@@ -57,8 +57,7 @@ void CTipDialogPrefab::FitToText() {
 
 // ---------------------------------------------------------------- screen
 
-CTipDialogUI::CTipDialogUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::TIP_DIALOG_CLOSE) {
-  ui_main = CreatePopupPiece<CTipDialogPrefab>();
+CTipDialogUI::CTipDialogUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::TIP_DIALOG_CLOSE) {
   SetEventCallback(EVTID::TIP_DIALOG_OPEN, [this](const engine::EventArgs& a) { OnOpen(a); });
 }
 

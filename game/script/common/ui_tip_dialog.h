@@ -39,12 +39,8 @@ class CTipDialogPrefab : public CPrefabGui {
   void FitToText();
 };
 
-class CTipDialogUI final : public CCommonPopupUI {
-  PREFAB_TYPE(CTipDialogUI)
-
-  explicit CTipDialogUI(std::string name);
-
-  CTipDialogPrefab* ui_main = nullptr;
+class CTipDialogUI final : public CPiecePopupUI<CTipDialogPrefab> {
+  PREFAB_SCREEN(CTipDialogUI)
 
  private:
   void OnOpen(const engine::EventArgs& args);

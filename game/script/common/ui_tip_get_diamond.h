@@ -13,12 +13,9 @@ namespace game {
   ONE(lb_text, Label, 0)                                     \
   ONE(img_icon, Image, 1)
 class CGetDiamondTipItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CGetDiamondTipItemPrefab)
+  PREFAB_ROW(CGetDiamondTipItemPrefab)
   explicit CGetDiamondTipItemPrefab(std::string text);
   std::string text;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // Two labels of the layout stay hidden.

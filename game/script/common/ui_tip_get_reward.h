@@ -50,20 +50,17 @@ class CTipGetRewardMgr {
   ONE(lb_value, Label, 4)                                   \
   ONE(btn_details, Button, 5)
 class CTipGetRewardItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CTipGetRewardItemPrefab)
+  PREFAB_ROW(CTipGetRewardItemPrefab)
   explicit CTipGetRewardItemPrefab(CAbstractItem reward);
 
   CAbstractItem reward;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // One line of up to three rewards; a short line stands centred when it is the tip's only line.
 #define PREFAB_CONTROLS_CTipGetRewardLinePrefab(ONE, ARRAY) \
   ONE(scl_cells, ScrollList, 1)
 class CTipGetRewardLinePrefab : public CPrefabGui {
-  PREFAB_PIECE(CTipGetRewardLinePrefab)
+  PREFAB_ROW(CTipGetRewardLinePrefab)
   static constexpr const char* kCellLayout = "/gui/renwu_tip_item.gui";
   explicit CTipGetRewardLinePrefab(int row_count);
 
@@ -72,9 +69,6 @@ class CTipGetRewardLinePrefab : public CPrefabGui {
 
   int row_count = 0;
   double x0 = 0, y0 = 0;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // The opening particle, on its own layer that lets touches through.

@@ -16,24 +16,18 @@ class CVanoCommonBgPrefab;
   ONE(btn_icon, Button, 1)                                     \
   ONE(btn_light, Button, 2)
 class CChatDownExpressItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatDownExpressItemPrefab, "/gui/chat_insert_item1_1.gui")
+  PREFAB_ROW(CChatDownExpressItemPrefab, "/gui/chat_insert_item1_1.gui")
   CChatDownExpressItemPrefab(int number, const int* site) : CPrefabGui(kTypeName), number(number), site(site) {}
   int number;
   const int* site;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CChatDownExpressRowItemPrefab(ONE, ARRAY) ONE(scl_items, ScrollList, 0)
 class CChatDownExpressRowItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CChatDownExpressRowItemPrefab, "/gui/chat_insert_item1_0.gui")
+  PREFAB_ROW(CChatDownExpressRowItemPrefab, "/gui/chat_insert_item1_0.gui")
   CChatDownExpressRowItemPrefab(int row, const int* site) : CPrefabGui(kTypeName), row(row), site(site) {}
   int row;
   const int* site;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CChatExpressionMainPrefab(ONE, ARRAY) ONE(scl_rows, ScrollList, 1)

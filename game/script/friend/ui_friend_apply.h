@@ -20,13 +20,10 @@ namespace game {
   ONE(btn_accept, Button, 6)                               \
   ONE(btn_refuse, Button, 7)
 class CFriendApplyItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CFriendApplyItemPrefab)
+  PREFAB_ROW(CFriendApplyItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
   explicit CFriendApplyItemPrefab(CFriendApply record);
   CFriendApply apply_info;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CFriendApplyMainPrefab(ONE, ARRAY) \

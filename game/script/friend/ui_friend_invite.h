@@ -35,12 +35,9 @@ class CFriendInviteeNodePrefab : public CPrefabGui {
 
 #define PREFAB_CONTROLS_CFriendInviteeGroupPrefab(ONE, ARRAY) ONE(scl_cells, ScrollList, 1)
 class CFriendInviteeGroupPrefab : public CPrefabGui {
-  PREFAB_PIECE(CFriendInviteeGroupPrefab)
+  PREFAB_ROW(CFriendInviteeGroupPrefab)
   explicit CFriendInviteeGroupPrefab(std::vector<CInvitees> group);
   std::vector<CInvitees> invitees;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_Cui_friend_invite_listPrefab(ONE, ARRAY) \
@@ -70,7 +67,7 @@ class Cui_friend_invite_listUI final : public CUIBaseController {
   ONE(btn_collect, Button, 6)                            \
   ONE(lb_done, Label, 7)
 class CInviteesItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CInviteesItemPrefab)
+  PREFAB_ROW(CInviteesItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
   CInviteesItemPrefab(CInvitedFriend invitee, bool slide);
   // Draws the row from the manager's record of its invitee (its own copy when none is held).
@@ -78,9 +75,6 @@ class CInviteesItemPrefab : public CPrefabGui {
   CInvitedFriend invitee_info;
   bool slide_in = false;
   bool pending = false;  // a collection awaits the server's answer
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CInvitedFriendPrefab(ONE, ARRAY) \

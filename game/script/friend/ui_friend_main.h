@@ -22,12 +22,9 @@ namespace game {
   ONE(img_invitee, Image, 7)                          \
   ONE(btn_option, Button, 8)
 class CFriendItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CFriendItemPrefab)
+  PREFAB_ROW(CFriendItemPrefab)
   explicit CFriendItemPrefab(CFriend record);
   CFriend friend_info;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CFriendMainPrefab(ONE, ARRAY) \

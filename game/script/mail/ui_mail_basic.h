@@ -52,7 +52,7 @@ class CMailNormalBgPrefab : public CPrefabGui {
   ONE(btn_select, Button, 8)                             \
   ONE(btn_batch, Button, 9)
 class CMailTitleItemPrefab : public CGameRadioBox {
-  PREFAB_PIECE(CMailTitleItemPrefab, "/gui/mail_main_item01.gui")
+  PREFAB_ROW(CMailTitleItemPrefab, "/gui/mail_main_item01.gui")
   CMailTitleItemPrefab(CGameRadioBoxManager* group, CMailMsg* mail, int mail_type, bool selected,
                        CPersonMailMsgListData* conversation);
 
@@ -71,7 +71,6 @@ class CMailTitleItemPrefab : public CGameRadioBox {
   bool is_batch_select = false;
 
  protected:
-  void VirtualScrollListInitFinish() override;
   void VirtualOnSelected() override;
   void VirtualOnUnSelected() override;
 

@@ -17,7 +17,7 @@ class CReportMailMsg;
   ONE(rlb_subject_name, RichLabel, 1)                                \
   ONE(rlb_coordinate, RichLabel, 2)
 class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoTitlePrefab, "/gui/mail_main_zhanbao.gui")
+  PREFAB_ROW(CMailBattleReportInfoTitlePrefab, "/gui/mail_main_zhanbao.gui")
   CMailBattleReportInfoTitlePrefab(CMailMsg* mail, std::string title_, std::string name_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)), name(std::move(name_)) {}
   // A numeric payload opens that player's info screen; any other opens nothing.
@@ -28,16 +28,13 @@ class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
   std::string title;
   std::string name;
   std::function<void()> link_func;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab(ONE, ARRAY) \
   ONE(rlb_content, RichLabel, 1)                                       \
   ONE(btn_translate, Button, 2)
 class CMailBattleReportInfoContentPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoContentPrefab, "/gui/mail_main_zhengwen.gui")
+  PREFAB_ROW(CMailBattleReportInfoContentPrefab, "/gui/mail_main_zhengwen.gui")
   CMailBattleReportInfoContentPrefab(CMailMsg* mail, std::string content_, bool translatable_)
       : CPrefabGui(kTypeName), mail_data(mail), content(std::move(content_)), translatable(translatable_) {}
   // The row's height: the text's, with the translate button below it when shown.
@@ -46,9 +43,6 @@ class CMailBattleReportInfoContentPrefab : public CPrefabGui {
   CMailMsg* mail_data;
   std::string content;
   bool translatable;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportPrefab : public CMailNormalBgPrefab {

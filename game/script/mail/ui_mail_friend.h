@@ -27,7 +27,7 @@ struct MailFriendList {
   ONE(img_closed, Image, 3)                                 \
   ONE(btn_switch, Button, 4)
 class CMailFriendTitlePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailFriendTitlePrefab)
+  PREFAB_ROW(CMailFriendTitlePrefab)
   explicit CMailFriendTitlePrefab(MailFriendList* list);
   void Refresh();
   MailFriendList* list_data;
@@ -35,7 +35,6 @@ class CMailFriendTitlePrefab : public CPrefabGui {
   int ol_num = 0;
 
  protected:
-  void VirtualScrollListInitFinish() override;
   bool VirtualRefreshScrollItem(std::span<const Value> args) override;
 };
 
@@ -52,26 +51,20 @@ class CMailFriendTitlePrefab : public CPrefabGui {
   ONE(btn_close, Button, 10)                                 \
   ONE(btn_select, Button, 11)
 class CMailFriendMemberPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailFriendMemberPrefab)
+  PREFAB_ROW(CMailFriendMemberPrefab)
   explicit CMailFriendMemberPrefab(std::string role);
   void RefreshAlliance();
   std::string role_id;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailFriendAllMemberPrefab(ONE, ARRAY) \
   ONE(lb_text, Label, 1)                                        \
   ONE(btn_select, Button, 2)
 class CMailFriendAllMemberPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailFriendAllMemberPrefab)
+  PREFAB_ROW(CMailFriendAllMemberPrefab)
   explicit CMailFriendAllMemberPrefab(int list);
   int list_type;
   int send_type = 1;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailFriendPrefab(ONE, ARRAY) \

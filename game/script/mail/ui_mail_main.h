@@ -14,11 +14,10 @@ namespace game {
 class CMailPersonPrefab;
 
 class CMailMainUI final : public CFramedScreen {
-  PREFAB_TYPE(CMailMainUI)
+  PREFAB_SCREEN(CMailMainUI)
   // Keyed 1 to 5; the kind of a tab is the EMailType it lists.
   static const CSideTabRow kTabs[5];
 
-  explicit CMailMainUI(std::string name);
   ~CMailMainUI() override;
 
   void OnOpen();

@@ -12,13 +12,10 @@ namespace game {
   ONE(lb_title, Label, 1)                                  \
   ONE(scl_items, ScrollList, 2)
 class CMailSystemTitlePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailSystemTitlePrefab, "/gui/mail_main_fujian.gui")
+  PREFAB_ROW(CMailSystemTitlePrefab, "/gui/mail_main_fujian.gui")
   static constexpr const char* kCellLayout = "/gui/mail_main_fujian02_01.gui";
   explicit CMailSystemTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   CMailMsg* mail_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailContentPrefab(ONE, ARRAY) \
@@ -41,12 +38,9 @@ class CMailSystemContentPrefab : public CPrefabGui {
   ONE(lb_value, Label, 3)                                       \
   ONE(btn_details, Button, 4)
 class CMailSystemRewardItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailSystemRewardItemPrefab)
+  PREFAB_ROW(CMailSystemRewardItemPrefab)
   explicit CMailSystemRewardItemPrefab(CAbstractItem item) : CPrefabGui(kTypeName), item_data(std::move(item)) {}
   CAbstractItem item_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CMailSystemPrefab : public CMailNormalBgPrefab {
@@ -64,12 +58,9 @@ class CMailSystemPrefab : public CMailNormalBgPrefab {
   ONE(lb_position, Label, 3)                                 \
   ONE(lb_time, Label, 4)
 class CMailAllianceTitlePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailAllianceTitlePrefab, "/gui/mail_main_lianmeng.gui")
+  PREFAB_ROW(CMailAllianceTitlePrefab, "/gui/mail_main_lianmeng.gui")
   explicit CMailAllianceTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}
   CMailMsg* mail_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CMailAllianceContentPrefab : public CPrefabGui {

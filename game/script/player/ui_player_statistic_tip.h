@@ -14,13 +14,10 @@ class CPlayerStatisticInfo;
 // A category heading row.
 #define PREFAB_CONTROLS_CPlayerStatisticTipTitlePrefab(ONE, ARRAY) ONE(lb_title, Label, 1)
 class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
-  PREFAB_PIECE(CPlayerStatisticTipTitlePrefab)
+  PREFAB_ROW(CPlayerStatisticTipTitlePrefab)
   explicit CPlayerStatisticTipTitlePrefab(std::string heading);
 
   std::string heading;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // A statistic row: its name and its value.
@@ -53,9 +50,7 @@ class CPlayerStatisticTipPrefab : public CPrefabGui {
 };
 
 class CPlayerStatisticTipUI final : public CPiecePopupUI<CPlayerStatisticTipPrefab> {
-  PREFAB_TYPE(CPlayerStatisticTipUI)
-
-  explicit CPlayerStatisticTipUI(std::string name);
+  PREFAB_SCREEN(CPlayerStatisticTipUI)
 
  protected:
   void VirtualShow() override;

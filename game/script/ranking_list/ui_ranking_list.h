@@ -30,15 +30,12 @@ inline constexpr const char* kRankingOutside = "99+";
   ONE(img_bg_even, Image, 10)                                     \
   ONE(img_bg_odd, Image, 11)
 class CRankingListPersonItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CRankingListPersonItemPrefab)
+  PREFAB_ROW(CRankingListPersonItemPrefab)
   CRankingListPersonItemPrefab(CRankingListPerson info, std::string position, bool self);
   void Refresh();
   CRankingListPerson role_rank_info;
   std::string index;
   bool is_self = false;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CRankingListAllianceItemPrefab(ONE, ARRAY) \
@@ -57,15 +54,12 @@ class CRankingListPersonItemPrefab : public CPrefabGui {
   ONE(img_bg_even, Image, 13)                                       \
   ONE(img_bg_odd, Image, 14)
 class CRankingListAllianceItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CRankingListAllianceItemPrefab)
+  PREFAB_ROW(CRankingListAllianceItemPrefab)
   CRankingListAllianceItemPrefab(CRankingListAlliance info, std::string position, bool self);
   void Refresh();
   CRankingListAlliance alliance_rank_info;
   std::string index;
   bool is_self = false;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // One page: the column headers, the sort buttons with their highlights and the two lists.

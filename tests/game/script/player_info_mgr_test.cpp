@@ -37,9 +37,7 @@ std::string Repeat(std::string_view unit, int n) {
 class PlayerInfoMgrTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
+    LoadGameWith({"/language/lang_player_detail.xml"});
     Player(0, 0);
     eng_.events().ClearHistory();
     eng_.net().ClearCalls();

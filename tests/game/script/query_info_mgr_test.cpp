@@ -30,10 +30,7 @@ const std::string kCard = "CQueryPlayerInfoUI/CQueryPlayerInfoPrefab/";
 class QueryPlayerInfo : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_login.xml");
+    LoadGameWith({"/language/lang_player_detail.xml", "/language/lang_login.xml"});
   }
   static CProtoS2CQuerryPersonalInfoResp Reply(const char* id, const char* name, const char* intro = "",
                                                const char* alliance = "0") {

@@ -22,9 +22,7 @@ constexpr const char* kPiece = "CGetHeroCommonUI/CGetHeroCommonPrefab/";
 class GetHeroCommonTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_heroes.xml");
+    LoadGameWith({"/language/lang_heroes.xml"});
     test_support::OwnHeroes({1, 2, 3});
   }
   CGetHeroCommonUI& Screen() {

@@ -54,11 +54,6 @@ class PlayerDetail : public test_support::GameRoad {
     eng_.Call("raise", [&] { eng_.events().Raise(id, engine::Args(i)); });
   }
   static bool Showing(const char* screen) { return CUIManage::Singleton().GetUIController(screen)->IsShowing(); }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    return done;
-  }
   // The faces of the portrait list, row by row, "*" marking a dimmed one.
   std::vector<std::vector<std::string>> FaceRows() {
     std::vector<std::vector<std::string>> rows;

@@ -27,10 +27,7 @@ class SettingScreensTest : public test_support::GameRoad {
   SettingScreensTest() = default;
   explicit SettingScreensTest(const std::filesystem::path& assets) : GameRoad("Asia/Shanghai", assets) {}
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_main.xml");
-    CLanguageMgr::Get().AddFileByResource("/language/lang_information_push.xml");
+    LoadGameWith({"/language/lang_main.xml", "/language/lang_information_push.xml"});
   }
   void Raise(int event) {
     eng_.Call("raise", [event] { engine::Engine::Get().events().Raise(event); });

@@ -314,6 +314,9 @@ constexpr int Stride(int stride = 1) { return stride; }
 //   PREFAB_SCENE_PIECE(Class, "/gui/x.gui")  PREFAB_PIECE of a piece loaded from its own layout
 //                         into the scene it is made in, and that constructor
 //                         (Class(engine::Scene* scene)).
+//   PREFAB_ROW(Class)     PREFAB_PIECE of a list row and its protected hook
+//                         VirtualScrollListInitFinish, where the row fills itself once its list
+//                         has made it.
 // A piece loaded from its own layout names it after the class: PREFAB_PIECE(Class, "/gui/x.gui")
 // (or PREFAB_TYPE) makes kLayout too. A hand-written kTypeName is only for a type name that is
 // not its class's name.
@@ -327,6 +330,10 @@ constexpr int Stride(int stride = 1) { return stride; }
 #define PREFAB_SCENE_PIECE(Class, layout) \
   PREFAB_PIECE(Class, layout)             \
   explicit Class(engine::Scene* scene);
+#define PREFAB_ROW(Class, ...)                   \
+ protected:                                      \
+  void VirtualScrollListInitFinish() override;   \
+  PREFAB_PIECE(Class __VA_OPT__(, ) __VA_ARGS__)
 // A screen module's set-up pair: SCREEN_MODULE(ui_x) in its header declares ui_x::Init, the
 // module's load; SCREEN_MODULE_SETUP(ui_x, CScreenA, CScreenB) in its source defines it as the
 // registration of those screens, in that order (g_fnCheckCallUI of uimanage.h).

@@ -54,16 +54,13 @@ class CCMailBattleReportBattleButtonPrefab : public CPrefabGui {
   ONE(btn_play, Button, 0)                                                  \
   ONE(btn_share, Button, 1)
 class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleButtonPrefab {
-  PREFAB_PIECE(CCMailBattleReportBattlePlaybackPrefab, "/gui/mail_main_zhanbao04.gui")
+  PREFAB_ROW(CCMailBattleReportBattlePlaybackPrefab, "/gui/mail_main_zhanbao04.gui")
   explicit CCMailBattleReportBattlePlaybackPrefab(CMailMsg* mail) : CCMailBattleReportBattleButtonPrefab(kTypeName) {
     mail_data = mail;
   }
   void Play();
   // x, y: the touch within the row.
   void Share(double x, double y);
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CCMailBattleReportBattleHeroPrefab(ONE, ARRAY) \
@@ -80,14 +77,11 @@ class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleBu
   ONE(img_soldier_bg, Image, 10)                                        \
   ONE(img_quality, Image, 11)
 class CCMailBattleReportBattleHeroPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCMailBattleReportBattleHeroPrefab, "/gui/mail_main_zhanbao02_01.gui")
+  PREFAB_ROW(CCMailBattleReportBattleHeroPrefab, "/gui/mail_main_zhanbao02_01.gui")
   CCMailBattleReportBattleHeroPrefab(const CBattleReportHero* hero, const CBattleReportArmy* army)
       : CPrefabGui(kTypeName), hero_data(hero), army_data(army) {}
   const CBattleReportHero* hero_data;
   const CBattleReportArmy* army_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CCMailBattleReportBattleArmyPrefab(ONE, ARRAY) \
@@ -98,13 +92,10 @@ class CCMailBattleReportBattleHeroPrefab : public CPrefabGui {
   ONE(scl_heroes, ScrollList, 10)
 // One army with a cell per hero.
 class CCMailBattleReportBattleArmyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CCMailBattleReportBattleArmyPrefab)
+  PREFAB_ROW(CCMailBattleReportBattleArmyPrefab)
   explicit CCMailBattleReportBattleArmyPrefab(const CBattleReportArmy* army, std::string_view type_name = kTypeName)
       : CPrefabGui(type_name), army_data(army) {}
   const CBattleReportArmy* army_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // The rows of battle and rally views from layout 2 on: result, resources, sides, then the army

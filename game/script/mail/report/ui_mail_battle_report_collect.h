@@ -11,15 +11,12 @@ namespace game {
   ONE(lb_title, Label, 0)                                               \
   ONE(scl_res, ScrollList, 1)
 class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoResourcePrefab, "/gui/mail_main_ziyuan.gui")
+  PREFAB_ROW(CMailBattleReportInfoResourcePrefab, "/gui/mail_main_ziyuan.gui")
   static constexpr const char* kItemLayout = "/gui/mail_main_ziyuan_item.gui";
   CMailBattleReportInfoResourcePrefab(CMailMsg* mail, std::string title_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)) {}
   CMailMsg* mail_data;
   std::string title;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab(ONE, ARRAY) \
@@ -27,14 +24,11 @@ class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
   ONE(lb_num, Label, 31)
 // One resource of the resource row.
 class CMailBattleReportResourceItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportResourceItemPrefab)
+  PREFAB_ROW(CMailBattleReportResourceItemPrefab)
   CMailBattleReportResourceItemPrefab(std::string icon_, std::string amount_)
       : CPrefabGui(kTypeName), icon(std::move(icon_)), amount(std::move(amount_)) {}
   std::string icon;
   std::string amount;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportCollectPrefab : public CMailBattleReportPrefab {

@@ -75,7 +75,7 @@ void g_fnOpenReportArmyInfo(const CBattleReportArmy* army);
   ARRAY(lb_damage_suffered, Label, 109, 2, 100)
 
 class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportBattleArmyPrefab, "/gui/mail_juntuan02_1.gui")
+  PREFAB_ROW(CMailBattleReportBattleArmyPrefab, "/gui/mail_juntuan02_1.gui")
   explicit CMailBattleReportBattleArmyPrefab(CArmyPair pair) : CPrefabGui(kTypeName), army_pair(std::move(pair)) {}
   // Column c is 1 or 2; the name of an owner opens that player's info, a garrison's name and the
   // column's touch area the army info dialog.
@@ -83,9 +83,6 @@ class CMailBattleReportBattleArmyPrefab : public CPrefabGui {
   void OnExpandArmyInfo(int c);
 
   CArmyPair army_pair;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 
  private:
   const CArmyPairEntry* Entry(int c) const;
@@ -121,14 +118,13 @@ struct CReportSideColumn {
   ONE(img_defence_alliance_flag_a, Image, 27)
 
 class CMailBattleReportCorpsInfoPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportCorpsInfoPrefab, "/gui/mail_juntuan.gui")
+  PREFAB_ROW(CMailBattleReportCorpsInfoPrefab, "/gui/mail_juntuan.gui")
   explicit CMailBattleReportCorpsInfoPrefab(CMailMsg* mail, std::string_view type_name = kTypeName)
       : CPrefabGui(type_name), mail_data(mail) {}
 
   CMailMsg* mail_data;
 
  protected:
-  void VirtualScrollListInitFinish() override;
   // Sets the caption; run once before anything is written.
   virtual void VirtualInitControll();
   // The left and the right column.

@@ -181,7 +181,7 @@ void CMailBattleReportCorpsReplayPrefab::RefreshScrollList() {
     AddScrollListNode<CMailBattleReportCorpsReplayItemPrefab>(scl_list, 0, mail_data, ++number, std::move(pair));
 }
 
-CMailBattleReportCorpsReplayUI::CMailBattleReportCorpsReplayUI(std::string name) : CUIBaseController(std::move(name)) {
+CMailBattleReportCorpsReplayUI::CMailBattleReportCorpsReplayUI(std::string name) : CRemadePieceScreen(std::move(name)) {
   unique_no_manage = true;
   returnable = true;
   SetEventCallback(EVTID::CORPS_BATTLE_REPLAY_OPEN,
@@ -200,28 +200,14 @@ void CMailBattleReportCorpsReplayUI::OnOpen(int source, const std::string& id) {
     mail = log_mail.get();
   }
   if (!mail) return;
-  if (IsShowing()) Close();
-  ui_main = std::make_unique<CMailBattleReportCorpsReplayPrefab>(gui_scene, mail);
+  Remake(gui_scene, mail);
   held_mail = std::move(log_mail);
-  ui_main->Visible(false);
   Init();
-}
-
-void CMailBattleReportCorpsReplayUI::VirtualShow() {
-  if (ui_main) ui_main->Visible(true, true);
-}
-
-void CMailBattleReportCorpsReplayUI::VirtualHide() {
-  if (ui_main) ui_main->Visible(false);
-}
-
-CPrefabGui* CMailBattleReportCorpsReplayUI::VirtualFindPrefab(std::string_view name) {
-  return ui_main && ui_main->GetName() == name ? ui_main.get() : nullptr;
 }
 
 // ---- Shared-report screen ----
 
-CMailBattleReportBackGroundUI::CMailBattleReportBackGroundUI(std::string name) : CFramedScreen(std::move(name)) {
+CMailBattleReportBackGroundUI::CMailBattleReportBackGroundUI(std::string name) : CRemadePieceScreen(std::move(name)) {
   returnable = true;
   MakeFrame({.kind = EBgPrefabType::Big, .close = CloseStack(), .hidden = true});
   SetEventCallback(EVTID::SHARE_BATTLE_REPORT_OPEN, [this](const engine::EventArgs& a) { OnOpen(static_cast<int>(a.i)); });
@@ -238,26 +224,10 @@ void CMailBattleReportBackGroundUI::OnOpen(int source) {
     mail = log_mail.get();
   }
   if (!mail) return;
-  if (IsShowing()) Close();
-  ui_main = std::make_unique<CMailBattleReportCorpsReplayPrefab>(gui_scene, mail);
+  Remake(gui_scene, mail);
   held_mail = std::move(log_mail);
-  ui_main->Visible(false);
   ui_bg->SetTitle(g_fnStringFormat("battle_video"));
   Init();
-}
-
-void CMailBattleReportBackGroundUI::VirtualShow() {
-  ShowFrame();
-  if (ui_main) ui_main->Visible(true, true);
-}
-
-void CMailBattleReportBackGroundUI::VirtualHide() {
-  HideFrame();
-  if (ui_main) ui_main->Visible(false);
-}
-
-CPrefabGui* CMailBattleReportBackGroundUI::VirtualFindPrefab(std::string_view name) {
-  return ui_main && ui_main->GetName() == name ? ui_main.get() : nullptr;
 }
 
 // ---- Army info dialog ----
@@ -273,7 +243,7 @@ CCorpsBattleArmyInfoPrefab::CCorpsBattleArmyInfoPrefab(const CBattleReportArmy* 
   lb_title->text = g_fnStringFormat("army_info");
 }
 
-CCorpsBattleArmyInfoUI::CCorpsBattleArmyInfoUI(std::string name) : CFramedScreen(std::move(name)) {
+CCorpsBattleArmyInfoUI::CCorpsBattleArmyInfoUI(std::string name) : CRemadePieceScreen(std::move(name)) {
   unique_no_manage = true;
   SetEventCallback(EVTID::MAIL_CORPS_BATTLE_ARMY_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   MakeFrame({.kind = EBgPrefabType::None, .close = Raising(EVTID::MAIL_CORPS_BATTLE_ARMY_CLOSE), .hidden = true});
@@ -281,24 +251,8 @@ CCorpsBattleArmyInfoUI::CCorpsBattleArmyInfoUI(std::string name) : CFramedScreen
 
 void CCorpsBattleArmyInfoUI::OpenWithArmyInfo(const CBattleReportArmy* army) {
   if (!army) return;
-  if (IsShowing()) Close();
-  ui_main = std::make_unique<CCorpsBattleArmyInfoPrefab>(army, gui_scene);
-  ui_main->Visible(false);
+  Remake(army, gui_scene);
   Init();
-}
-
-void CCorpsBattleArmyInfoUI::VirtualShow() {
-  ShowFrame();
-  if (ui_main) ui_main->Visible(true, true);
-}
-
-void CCorpsBattleArmyInfoUI::VirtualHide() {
-  HideFrame();
-  if (ui_main) ui_main->Visible(false);
-}
-
-CPrefabGui* CCorpsBattleArmyInfoUI::VirtualFindPrefab(std::string_view name) {
-  return ui_main && ui_main->GetName() == name ? ui_main.get() : nullptr;
 }
 
 SCREEN_MODULE_SETUP(ui_mail_battle_report_corps_battle, CMailBattleReportCorpsReplayUI, CMailBattleReportBackGroundUI,

@@ -38,7 +38,7 @@ VideoPlayerInfoMap& g_fnReportViewerTable();
   ARRAY(lb_side_hero, Label, 13, 2, 10)
 
 class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportCorpsReplayItemPrefab)
+  PREFAB_ROW(CMailBattleReportCorpsReplayItemPrefab)
   CMailBattleReportCorpsReplayItemPrefab(CMailMsg* mail, int index_, CReplaySidePair sides)
       : CPrefabGui(kTypeName), mail_data(mail), index(index_), army_array(std::move(sides)) {}
   void Replay();
@@ -48,9 +48,6 @@ class CMailBattleReportCorpsReplayItemPrefab : public CPrefabGui {
   CMailMsg* mail_data;
   int index;
   CReplaySidePair army_array;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailBattleReportCorpsReplayPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 0)
@@ -67,29 +64,20 @@ class CMailBattleReportCorpsReplayPrefab : public CPrefabGui {
   void VirtualShowed() override { RefreshScrollList(); }
 };
 
-class CMailBattleReportCorpsReplayUI final : public CUIBaseController {
+class CMailBattleReportCorpsReplayUI final
+    : public CRemadePieceScreen<CMailBattleReportCorpsReplayPrefab, CUIBaseController> {
   PREFAB_SCREEN(CMailBattleReportCorpsReplayUI)
   // source 0: the mail of that id in the mail box; 1: the report of that alliance battle log entry.
   void OnOpen(int source, const std::string& id);
-  std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
   // A battle log report stays alive while its list shows, whatever the log replaces meanwhile.
   std::shared_ptr<CMailMsg> held_mail;
-
- protected:
-  SCREEN_SHOW_HIDE
-  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
-class CMailBattleReportBackGroundUI final : public CFramedScreen {
+class CMailBattleReportBackGroundUI final : public CRemadePieceScreen<CMailBattleReportCorpsReplayPrefab> {
   PREFAB_SCREEN(CMailBattleReportBackGroundUI)
   // source 0: the report fetched by the last lookup; 1: the alliance battle log's shared report.
   void OnOpen(int source);
-  std::unique_ptr<CMailBattleReportCorpsReplayPrefab> ui_main;
   std::shared_ptr<CMailMsg> held_mail;  // as in the replay list
-
- protected:
-  SCREEN_SHOW_HIDE
-  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
 #define PREFAB_CONTROLS_CCorpsBattleArmyInfoPrefab(ONE, ARRAY) \
@@ -100,15 +88,10 @@ class CCorpsBattleArmyInfoPrefab : public CCMailBattleReportBattleArmyPrefab {
   CCorpsBattleArmyInfoPrefab(const CBattleReportArmy* army, engine::Scene* scene);
 };
 
-class CCorpsBattleArmyInfoUI final : public CFramedScreen {
+class CCorpsBattleArmyInfoUI final : public CRemadePieceScreen<CCorpsBattleArmyInfoPrefab> {
   PREFAB_SCREEN(CCorpsBattleArmyInfoUI)
   // Shows the army, replacing the one shown; nothing without an army.
   void OpenWithArmyInfo(const CBattleReportArmy* army);
-  std::unique_ptr<CCorpsBattleArmyInfoPrefab> ui_main;
-
- protected:
-  SCREEN_SHOW_HIDE
-  CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 };
 
 SCREEN_MODULE(ui_mail_battle_report_corps_battle)

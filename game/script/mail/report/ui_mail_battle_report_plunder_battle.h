@@ -11,14 +11,11 @@ namespace game {
   ONE(lb_title, Label, 0)                                                       \
   ONE(scl_res, ScrollList, 1)
 class CMailBattleReportPlunderResourceBuffPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportPlunderResourceBuffPrefab)
+  PREFAB_ROW(CMailBattleReportPlunderResourceBuffPrefab)
   CMailBattleReportPlunderResourceBuffPrefab(CMailMsg* mail, std::string title_)
       : CPrefabGui(kTypeName), mail_data(mail), title(std::move(title_)) {}
   CMailMsg* mail_data;
   std::string title;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 class CMailBattleReportPlunderBattlePrefab : public CMailBattleReportBattlePrefab {

@@ -24,15 +24,12 @@ class CMailBattleReportInfoArmyTitlePrefab : public CPrefabGui {
   ONE(lb_subject, Label, 1)                                         \
   ONE(lb_power, Label, 2)
 class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoArmyPrefab, "/gui/mail_main_jundui02.gui")
+  PREFAB_ROW(CMailBattleReportInfoArmyPrefab, "/gui/mail_main_jundui02.gui")
   static constexpr const char* kTroopLayout = "/gui/mail_main_jundui02_01.gui";
   explicit CMailBattleReportInfoArmyPrefab(const CMailContentObjectFullArmyData* army, std::string troop_layout = "")
       : CPrefabGui(kTypeName), army_data(army), template_(troop_layout.empty() ? kTroopLayout : std::move(troop_layout)) {}
   const CMailContentObjectFullArmyData* army_data;
   std::string template_;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailBattleReportInfoArmyHeroPrefab(ONE, ARRAY) \
@@ -47,26 +44,20 @@ class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
   ONE(img_soldier, Image, 121)                                          \
   ONE(img_soldier_level, Image, 122)
 class CMailBattleReportInfoArmyHeroPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoArmyHeroPrefab)
+  PREFAB_ROW(CMailBattleReportInfoArmyHeroPrefab)
   explicit CMailBattleReportInfoArmyHeroPrefab(const CMailContentObjectFullArmyHero* hero)
       : CPrefabGui(kTypeName), hero_data(hero) {}
   const CMailContentObjectFullArmyHero* hero_data;
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 #define PREFAB_CONTROLS_CMailBattleReportInfoUpgradeScoutPrefab(ONE, ARRAY) \
   ONE(btn_upgrade, Button, 2)                                               \
   ONE(lb_message, Label, 8)
 class CMailBattleReportInfoUpgradeScoutPrefab : public CPrefabGui {
-  PREFAB_PIECE(CMailBattleReportInfoUpgradeScoutPrefab, "/gui/mail_main_jundui03.gui")
+  PREFAB_ROW(CMailBattleReportInfoUpgradeScoutPrefab, "/gui/mail_main_jundui03.gui")
   CMailBattleReportInfoUpgradeScoutPrefab() : CPrefabGui(kTypeName) {}
   // The technology tree on the scouting technology.
   static void GoUpgrade();
-
- protected:
-  void VirtualScrollListInitFinish() override;
 };
 
 // The hourly income an alliance point adds, per resource.

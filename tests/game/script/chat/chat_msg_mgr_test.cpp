@@ -39,9 +39,9 @@ class Chat : public test_support::WorldMapRoad {
   }
   CChatMsgMgr& Mgr() { return *g_game_client->mgr_chat; }
   void Do(const std::function<void()>& fn) { eng_.Call("touch", fn); }
+  // The tap, then a frame of no time for what it starts.
   bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    const bool done = GameRoad::Tap(path);
     eng_.Advance(0);
     return done;
   }

@@ -44,18 +44,16 @@ class ChatScreens : public test_support::GameRoad {
  protected:
   ChatScreens() : GameRoad("UTC") {}
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+    LoadGameWith({"/language/lang_chat.xml"});
     eng_.server_clock().Set(kNow);
     eng_.Call("entry", [] { g_game_client->EnterGame(); });
     eng_.Advance(0);
     MapListArrives();
     g_game_client->player_attribute->role_id = "1001";
   }
+  // The tap, then a frame of no time for what it starts.
   bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    const bool done = GameRoad::Tap(path);
     eng_.Advance(0);
     return done;
   }

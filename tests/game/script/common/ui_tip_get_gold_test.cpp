@@ -22,9 +22,7 @@ constexpr const char* kDiamond = "CGetDiamondTipUI/CGetDiamondTipPrefab/";
 class ShortfallTipsTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
+    LoadGameWith({"/language/lang_player_detail.xml"});
     Diamonds(5);
   }
   void Diamonds(int64_t n) {

@@ -21,9 +21,7 @@ constexpr const char* kTip = "CItemTipUI/CItemTipPrefab/";
 class ItemTipTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_materials.xml");
+    LoadGameWith({"/language/lang_materials.xml"});
   }
   CItemTipUI* Tip() { return dynamic_cast<CItemTipUI*>(CUIManage::Singleton().GetUIController("CItemTipUI")); }
   void Open(int id, const char* x, const char* y) {

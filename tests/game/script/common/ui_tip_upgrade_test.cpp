@@ -36,10 +36,7 @@ constexpr double kNodeSlack = 1.5;
 class TipUpgradeTest : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    for (const char* file : {"/language/lang_heroes.xml", "/language/lang_buildings.xml"})
-      CLanguageMgr::Get().AddFileByResource(file);
+    LoadGameWith({"/language/lang_heroes.xml", "/language/lang_buildings.xml"});
     test_support::OwnHeroes({1});
   }
   CUpgradeEffectMgr& Queue() { return *g_game_client->mgr_upgrade_effect; }

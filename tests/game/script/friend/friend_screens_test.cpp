@@ -53,11 +53,6 @@ class FriendScreens : public test_support::GameRoad {
     push.FriendApplyInfo.Time = time;
     Arrive(MSGID::S2C_FRIEND_APPLY_NOTIFY, push);
   }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    return done;
-  }
   static bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
   int ApplyRows() {
     const auto* rows = static_cast<CFriendApplyMainUI*>(CUIManage::Singleton().GetUIController("CFriendApplyMainUI"))

@@ -66,11 +66,6 @@ class InvitationScreens : public test_support::GameRoad {
     }
     Arrive(MSGID::S2C_GET_INVITEES_LIST_RESP, reply);
   }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    return done;
-  }
   int IncomeRows() {
     const auto* rows =
         static_cast<CInvitedFriendUI*>(CUIManage::Singleton().GetUIController("CInvitedFriendUI"))->ui_main->Rows(11);

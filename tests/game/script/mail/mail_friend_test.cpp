@@ -67,11 +67,6 @@ class MailFriendTest : public test_support::GameRoad {
     m.ContentText = "hi";
     Arrive(MSGID::S2C_SYN_NEW_MAIL, push);
   }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    return done;
-  }
   std::vector<std::string> Headers() {
     std::vector<std::string> texts;
     for (int i = 1; i <= 4; ++i)

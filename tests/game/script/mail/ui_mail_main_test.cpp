@@ -53,9 +53,9 @@ class MailWindow : public test_support::WorldMapRoad {
     eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_MAIN_OPEN); });
     eng_.Advance(0);
   }
+  // The tap, then a frame of no time for what it starts.
   bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    const bool done = GameRoad::Tap(path);
     eng_.Advance(0);
     return done;
   }

@@ -46,9 +46,9 @@ class MailConversation : public test_support::WorldMapRoad {
   }
   CMailMainUI& Window() { return *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI")); }
   CMailPersonPrefab& View() { return *Window().person_view; }
+  // The tap, then a frame of no time for what it starts.
   bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
+    const bool done = GameRoad::Tap(path);
     eng_.Advance(0);
     return done;
   }

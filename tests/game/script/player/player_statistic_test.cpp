@@ -23,9 +23,7 @@ constexpr const char* kTip = "CPlayerStatisticTipUI/CPlayerStatisticTipPrefab";
 class PlayerStatistic : public test_support::GameRoad {
  protected:
   void SetUp() override {
-    BootToLogin();
-    LoadGame();
-    CLanguageMgr::Get().AddFileByResource("/language/lang_player_detail.xml");
+    LoadGameWith({"/language/lang_player_detail.xml"});
   }
   CUIBaseController* Tip() { return CUIManage::Singleton().GetUIController("CPlayerStatisticTipUI"); }
   void Open(const char* role) {

@@ -48,11 +48,6 @@ class RankingTest : public test_support::GameRoad {
     reply.Power = "98765";
     Arrive(MSGID::S2C_RANK_REFRESH_RESP, reply);
   }
-  bool Tap(const std::string& path) {
-    bool done = false;
-    eng_.Call("tap", [&] { done = ui_touch::Touch(path); });
-    return done;
-  }
   int SentRank() { return SentCount(MSGID::C2S_RANK_REFRESH); }
 };
 

@@ -140,6 +140,15 @@ class CDeclaredRowPrefab final : public game::CPrefabGui {
   void VirtualScrollListInitFinish() override { bound_name = lb_name ? lb_name->id : -1; }
 };
 
+// The same row declared as a list row: its type name, controls and hook come from PREFAB_ROW.
+#define PREFAB_CONTROLS_CListRowPrefab(ONE, ARRAY) ONE(lb_name, Label, 1) ONE(btn_go, Button, 2)
+class CListRowPrefab final : public game::CPrefabGui {
+  PREFAB_ROW(CListRowPrefab)
+  CListRowPrefab() : CPrefabGui(kTypeName) {}
+  int bound_name = 0;
+};
+void CListRowPrefab::VirtualScrollListInitFinish() { bound_name = lb_name ? lb_name->id : -1; }
+
 // Pieces whose layout lacks a declared control or holds it as another kind.
 #define PREFAB_CONTROLS_CMissingPrefab(ONE, ARRAY) ONE(lb_title, Label, 1) ONE(btn_gone, Button, 9)
 class CMissingPrefab final : public test_support::TestPanel {
@@ -201,6 +210,15 @@ TEST_F(PrefabGuiTest, DeclaredControlsAreBoundWhenThePieceIsBound) {
   auto* row = more.AddScrollListNode<CDeclaredRowPrefab>(more.scl_list, 0);
   EXPECT_EQ(row->bound_name, 1);  // bound before the row is told it is in its list
   EXPECT_EQ(row->lb_name, row->GetLabel(1));
+  EXPECT_EQ(row->btn_go, row->GetButton(2));
+}
+
+TEST_F(PrefabGuiTest, ARowDeclaredAsAListRowIsBoundAndFillsItselfWhenItsListMakesIt) {
+  CDeclaredMorePrefab more(scene_);
+  auto* row = more.AddScrollListNode<CListRowPrefab>(more.scl_list, 0);
+  EXPECT_STREQ(CListRowPrefab::kTypeName, "CListRowPrefab");
+  EXPECT_EQ(row->prefab_name, "CListRowPrefab");
+  EXPECT_EQ(row->bound_name, 1);  // the hook ran with the controls bound
   EXPECT_EQ(row->btn_go, row->GetButton(2));
 }
 
