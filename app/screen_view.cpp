@@ -29,6 +29,7 @@
 #include "game/script/guide/ui_guide_hand.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_base/main_base_object.h"
+#include "game/script/object_base/object_attached_ui.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
 
 namespace app {

@@ -17,8 +17,8 @@
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/sandtable_sound.h"
 #include "game/script/scene/hexagon_map_content/hexa_alliance_object.h"
-#include "game/script/sandtable/sandtable_player_mgr.h"
 #include "game/login_res/common/guide_function.h"
 
 namespace game {
@@ -27,6 +27,8 @@ namespace {
 
 // The static content of a 320 x 320 map is a few hundred kilobytes.
 constexpr std::size_t kMaxContentBytes = std::size_t{8} << 20;
+
+CGameStateMain::SMarches g_marches;
 double ClientNow() { return Eng().clock().Now(); }
 
 void PlaySelectSound(ESandtableSound sound) {
@@ -590,24 +592,25 @@ void CGameStateMain::HandleSpotUpdate(const CProtoS2CMapSpotUpdate* push, int) {
     ReleaseSpot(uid);
   else
     RefreshSpot(push->MapInfo);
-  if (g_game_client && g_game_client->mgr_sandtable_player) g_game_client->mgr_sandtable_player->UpdateCheckCollection(uid);
+  if (g_marches.spot_changed) g_marches.spot_changed(uid);
 }
+
+void CGameStateMain::SetMarches(SMarches marches) { g_marches = marches; }
 
 void CGameStateMain::UpdateNestInfo() {
   if (!hexa_map) return;
-  const CSandtablePlayerMgr* marches = g_game_client ? g_game_client->mgr_sandtable_player.get() : nullptr;
-  const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
+  const std::optional<SNest> nest = g_marches.nest ? g_marches.nest() : std::nullopt;
   std::shared_ptr<CHexaNestObject> existing;
   if (auto it = table_valid_spot.find(kNestUid); it != table_valid_spot.end())
     existing = std::dynamic_pointer_cast<CHexaNestObject>(it->second);
-  if (nest && nest->GetTid() != 0) {
+  if (nest && nest->tid != 0) {
     SHexaObjectParam param;
     param.map = hexa_map.get();
     param.uid = kNestUid;
     param.type_id = EHexaObjectType::Nest;
-    param.tid = nest->GetTid();
-    param.grid_x = nest->GetGrid().first;
-    param.grid_y = nest->GetGrid().second;
+    param.tid = nest->tid;
+    param.grid_x = nest->grid_x;
+    param.grid_y = nest->grid_y;
     RefreshSpot(param);
     spot_white_list.insert(kNestUid);
   } else if (existing) {

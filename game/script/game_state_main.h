@@ -86,6 +86,19 @@ class CGameStateMain : public CGameState {
   void UpdateNestInfo();
   void MoveSelectionIndicator(int x, int y);
 
+  // What the map reads of the player's marches, a feature above it that hands this down at its
+  // module load: the nest (its table id and grid; none without a record) and the check of the
+  // gatherings on a spot that changed. None handed down is no nest and no check.
+  struct SNest {
+    int64_t tid = 0;
+    int32_t grid_x = 0, grid_y = 0;
+  };
+  struct SMarches {
+    std::optional<SNest> (*nest)() = nullptr;
+    void (*spot_changed)(const std::string& uid) = nullptr;
+  };
+  static void SetMarches(SMarches marches);
+
   // Blocks of N x N grids, N the parameter HEXAGON_GRID_COUNT_PER_BLOCK_SIDE.
   static int BlockSide();
   static std::pair<int, int> BlockOf(int x, int y);

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/login_res/common/msgprotoclass/mail.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/common/rich_text.h"
@@ -15,8 +16,6 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/alliance/alliance_list_mgr.h"
-#include "game/script/alliance/alliance_battle_log.h"
 
 namespace game {
 
@@ -44,6 +43,8 @@ void OpenUrl(const std::string& url, ELinkOrigin origin) {
                            [url] { Eng().url_opener().Open(url); });
 }
 
+SLinkAlliances g_link_alliances;
+
 using LinkFunction = std::function<void(const Args&, ELinkOrigin)>;
 
 const std::map<std::string, LinkFunction, std::less<>>& Table() {
@@ -58,7 +59,7 @@ const std::map<std::string, LinkFunction, std::less<>>& Table() {
          if (!g_fnIsDigitsId(id)) return;
          const CPlayerAttribute* me = g_game_client ? g_game_client->player_attribute.get() : nullptr;
          if (me && me->GetAllianceUid() && *me->GetAllianceUid() == id)
-           g_fnOpenSelfAllianceMainUI();
+           g_fnOpenOwnAlliance();
          else
            Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, id, "1"));
        }},
@@ -80,7 +81,8 @@ const std::map<std::string, LinkFunction, std::less<>>& Table() {
        }},
       {"g_open_play_alliance_battle_video_list",
        [](const Args& a, ELinkOrigin) {
-         if (g_fnIsDigitsId(Arg(a, 0))) CBattleLog_RequestLogById(Arg(a, 0), true);
+         if (g_fnIsDigitsId(Arg(a, 0)) && g_link_alliances.request_battle_log)
+           g_link_alliances.request_battle_log(Arg(a, 0), true);
        }},
       {"g_open_url", [](const Args& a, ELinkOrigin origin) { OpenUrl(Arg(a, 0), origin); }},
       {"g_to_buff",
@@ -153,6 +155,12 @@ void CHyperLinkProcesser::Process(std::string_view payload, ELinkOrigin origin) 
 void CHyperLinkProcesser::SetScreenParam(double x, double y) {
   screen_x = x;
   screen_y = y;
+}
+
+void g_fnHandDownLinkAlliances(SLinkAlliances alliances) { g_link_alliances = alliances; }
+
+void g_fnOpenOwnAlliance() {
+  if (g_link_alliances.open_own) g_link_alliances.open_own();
 }
 
 namespace hyperlink_processer {

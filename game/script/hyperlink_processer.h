@@ -27,6 +27,16 @@ class CHyperLinkProcesser {
   double screen_x = 0, screen_y = 0;
 };
 
+// What the links and the chat open of the alliances, which stand above them and hand this down at
+// the alliance list's module load: the player's own alliance, and an alliance battle report with
+// its share flag. Nothing opens before.
+struct SLinkAlliances {
+  void (*open_own)() = nullptr;
+  void (*request_battle_log)(const std::string& report_id, bool share) = nullptr;
+};
+void g_fnHandDownLinkAlliances(SLinkAlliances alliances);
+void g_fnOpenOwnAlliance();
+
 namespace hyperlink_processer {
 // The module load: puts the link processor on the game client.
 void Init();

@@ -11,7 +11,6 @@
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_common_function.h"
-#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client_access.h"
@@ -44,6 +43,8 @@ std::optional<std::string> FunctionOf(const WovRecordPtr& row) {
 }
 
 int64_t Param(int64_t id) { return g_fnGetParameterValue(id, 0).AsInt(); }
+
+CPointsActivityManager::FindFestival g_find_festival = nullptr;
 
 }  // namespace
 
@@ -159,7 +160,7 @@ std::optional<double> CPointsActivity::GetPointsGoalRate() const {
 
 int64_t CPointsActivity::GetStartTime() const {
   if (id == static_cast<int32_t>(EMapActivity::AllianceActivity)) {
-    const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+    const CFestivalSchedule* fest = g_find_festival ? g_find_festival() : nullptr;
     return fest ? fest->GetCurStageStartTime() : 0;
   }
   return times.StartTime.value_or(0);
@@ -281,7 +282,7 @@ std::vector<CPointsActivity*> CPointsActivityManager::GetCurrentActivities() {
   std::vector<CPointsActivity*> out;
   for (auto& [id, activity] : activities) {
     if (id == static_cast<int32_t>(EMapActivity::AllianceActivity)) {
-      const CAllianceActivityMgr* fest = game_client::Find(&CGameClient::mgr_alliance_activity);
+      const CFestivalSchedule* fest = g_find_festival ? g_find_festival() : nullptr;
       if (!fest || !fest->CheckCanShow()) continue;
       activity.activity_group_id = fest->GetActivityGroupId();
       out.push_back(&activity);
@@ -374,6 +375,8 @@ void CPointsActivityManager::HandleTermPoints(const CProtoS2CGetFortressPointPar
   if (!reply || !reply->Val.has_value()) return;
   if (CPointsActivity* a = Find(static_cast<int32_t>(EMapActivity::FortActivity))) a->term_points = reply->Val.value();
 }
+
+void CPointsActivityManager::SetFestival(FindFestival find) { g_find_festival = find; }
 
 namespace points_activity {
 void Init() {

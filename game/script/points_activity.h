@@ -116,8 +116,20 @@ struct CPointsActivityRank {
   int64_t score = 0;
 };
 
+// The alliance festival as the points activities read it. Its feature stands above them and hands
+// down, at its module load, how to find it; none found is no festival.
+class CFestivalSchedule {
+ public:
+  virtual ~CFestivalSchedule() = default;
+  virtual std::optional<int32_t> GetActivityGroupId() const = 0;
+  virtual bool CheckCanShow() const = 0;
+  virtual int64_t GetCurStageStartTime() const = 0;
+};
+
 class CPointsActivityManager {
  public:
+  using FindFestival = const CFestivalSchedule* (*)();
+  static void SetFestival(FindFestival find);
   using RankingCallback = std::function<void(const std::vector<CPointsActivityRank>&)>;
 
   CPointsActivityManager();

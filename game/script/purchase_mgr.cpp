@@ -8,7 +8,6 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/login_client.h"
-#include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -26,6 +25,8 @@ int64_t RowInt(const WovRecordPtr& row, std::string_view column) {
 }
 
 void Line(const std::string& text) { Eng().console().Line("\r\n" + text + "\r\n"); }
+
+CPurchaseMgr::PayAnswered g_pay_answered = nullptr;
 
 }  // namespace
 
@@ -146,13 +147,15 @@ void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, 
   Eng().store().Purchase(purchase);
 }
 
+void CPurchaseMgr::SetPayAnswered(PayAnswered forget) { g_pay_answered = forget; }
+
 void CPurchaseMgr::HandleServerPayResultResp(const CProtoS2CNotifyPayResult* record, int) {
   if (!record) return;
   // The server has answered for the product: its fund pages may order it again.
-  if (CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity)) {
-    offers->wait_pay_success.erase(record->WovTid.value_or(0));
+  if (g_pay_answered) {
+    g_pay_answered(record->WovTid.value_or(0));
     for (const auto& [id, item] : product_map)
-      if (item->GetSku() == record->ProductID.value_or("")) offers->wait_pay_success.erase(id);
+      if (item->GetSku() == record->ProductID.value_or("")) g_pay_answered(id);
   }
   const int32_t result = record->Result.value_or(-1);
   if (result != 0) {

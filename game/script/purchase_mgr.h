@@ -53,6 +53,12 @@ class CPurchaseMgr {
   void HandleServerPayResultResp(const CProtoS2CNotifyPayResult* record, int id = 0);
   void HandleRechatgeSuccess(int32_t product_id);
 
+  // Told of each product the server has answered for (the answer's own and every product of its
+  // store id), before the verdict is raised: the fund pages, above the store, hand it down at
+  // their module load so that they may order the product again.
+  using PayAnswered = void (*)(int64_t product_id);
+  static void SetPayAnswered(PayAnswered forget);
+
  private:
   ProductMap product_map;
 };

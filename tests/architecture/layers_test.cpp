@@ -338,7 +338,7 @@ std::set<std::pair<std::string, std::string>> TwoWayPairs(const IncludeLists& in
 
 // Rooms that include each other both ways are few, and each is a listed exception. The bound only
 // goes down.
-constexpr std::size_t kMostTwoWayPairs = 33;
+constexpr std::size_t kMostTwoWayPairs = 10;
 
 TEST_F(RankTest, TwoWayPairsAreFewAndEachIsListed) {
   const auto pairs = TwoWayPairs(includes_);

@@ -20,6 +20,7 @@
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_ways.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/purchase_mgr.h"
 #include "game/script/pve/pve_mgr.h"
@@ -379,9 +380,38 @@ void CFirstRechargeMgr::HandlePickReward(const CProtoS2CPickRechargeRewardResp* 
   Raise(EVTID::RECHARGE_ACTIVITY_UPDATE);
 }
 
+namespace {
+
+hero_ways::SOffer OfferOf(const CRechargeActivity& a) {
+  const CBonus* bonus = a.GetBonus();
+  return {a.GetId(), a.IsStart(), a.ChestGroup(), a.GetRemainTime(), bonus ? bonus->GetType(1) : 0,
+          bonus ? bonus->GetItemId(1) : 0};
+}
+
+}  // namespace
+
 namespace recharge_activity_mgr {
 
 void Init() {
+  hero_ways::HandDownOffers({[](int32_t id) -> std::optional<hero_ways::SOffer> {
+                               const CRechargeActivityManager* offers =
+                                   game_client::Find(&CGameClient::mgr_recharge_activity);
+                               const CRechargeActivity* a = offers ? offers->GetActivityInfo(id) : nullptr;
+                               if (!a) return std::nullopt;
+                               return OfferOf(*a);
+                             },
+                             [] {
+                               std::vector<hero_ways::SOffer> out;
+                               if (const CRechargeActivityManager* offers =
+                                       game_client::Find(&CGameClient::mgr_recharge_activity))
+                                 for (const CRechargeActivity* a : offers->GetCurrentRechargeActivities())
+                                   out.push_back(OfferOf(*a));
+                               return out;
+                             }});
+  CPurchaseMgr::SetPayAnswered([](int64_t product_id) {
+    if (CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity))
+      offers->wait_pay_success.erase(product_id);
+  });
   if (!g_game_client) return;
   g_game_client->mgr_recharge_activity.reset(std::make_unique<CRechargeActivityManager>());
   g_game_client->mgr_first_recharge.reset(std::make_unique<CFirstRechargeMgr>());

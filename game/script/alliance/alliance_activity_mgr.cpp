@@ -416,6 +416,8 @@ void CAllianceActivityMgr::HandleUpdateCurTask(const CProtoS2CUpdateCurTask* pus
 
 namespace alliance_activity_mgr {
 void Init() {
+  CPointsActivityManager::SetFestival(
+      []() -> const CFestivalSchedule* { return game_client::Find(&CGameClient::mgr_alliance_activity); });
   if (g_game_client) g_game_client->mgr_alliance_activity.reset(std::make_unique<CAllianceActivityMgr>());
 }
 }  // namespace alliance_activity_mgr

@@ -13,6 +13,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_fest.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/wov_accessor.h"
+#include "game/script/points_activity.h"
 
 namespace game {
 
@@ -97,7 +98,7 @@ struct CAllianceActivityPhase {
   friend bool operator==(const CAllianceActivityPhase&, const CAllianceActivityPhase&) = default;
 };
 
-class CAllianceActivityMgr {
+class CAllianceActivityMgr : public CFestivalSchedule {
  public:
   CAllianceActivityMgr();
   ~CAllianceActivityMgr();
@@ -139,10 +140,10 @@ class CAllianceActivityMgr {
   const std::vector<CAllianceActivityReward>& GetRewardList() const { return reward; }
   // The ranking and the player's 1-based place in it, 0 when unranked.
   std::pair<const std::vector<CAllianceActivityRankRow>&, int32_t> GetRank() const;
-  std::optional<int32_t> GetActivityGroupId() const;
-  bool CheckCanShow() const;
+  std::optional<int32_t> GetActivityGroupId() const override;
+  bool CheckCanShow() const override;
   bool CheckCanJoin() const;
-  int64_t GetCurStageStartTime() const;
+  int64_t GetCurStageStartTime() const override;
   // The countdown text of the stage; moves the stage on by one when its window has run out.
   std::string GetLeftTimeString();
 

@@ -4,7 +4,9 @@
 
 #include "engine/gui/control.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 
 namespace game {
 
@@ -64,6 +66,13 @@ bool CAllianceFlagMgr::SetFlagImgByFlagId(engine::Control* background, engine::C
 
 namespace alliance_flag_mgr {
 void Init() {
+  g_fnHandDownChatFlagImages([](int64_t flag_id) -> std::optional<SChatFlagImages> {
+    const CAllianceFlagMgr* flags = game_client::Find(&CGameClient::mgr_alliance_flag);
+    if (!flags) return std::nullopt;
+    const FlagParts parts = CAllianceFlagMgr::GetResIdByFlagId(flag_id);
+    return SChatFlagImages{flags->GetBgImgByResId(parts.background), flags->GetPatternImgByResId(parts.pattern),
+                           flags->GetSymbolImgByResId(parts.symbol)};
+  });
   if (g_game_client) g_game_client->mgr_alliance_flag.reset(std::make_unique<CAllianceFlagMgr>());
 }
 }  // namespace alliance_flag_mgr

@@ -7,8 +7,10 @@
 #include "game/login_res/common/msgprotoclass/alliance_value.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/alliance_battle_log.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/hyperlink_processer.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
@@ -87,6 +89,7 @@ bool g_fnCheckHasAllianceUI(std::function<void()> on_ok) {
 
 namespace alliance_list_mgr {
 void Init() {
+  g_fnHandDownLinkAlliances({&g_fnOpenSelfAllianceMainUI, &CBattleLog_RequestLogById});
   if (g_game_client) g_game_client->mgr_alliance_list.reset(std::make_unique<CAllianceListMgr>());
 }
 }  // namespace alliance_list_mgr

@@ -20,6 +20,7 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
+#include "game/script/tech/tech_mgr.h"
 
 namespace game {
 
@@ -518,8 +519,33 @@ bool CArmyInfoMgr::SendArmyTag() {
   return g_game_client->SendNetMessage(MSGID::C2S_ARMY_TAG, record);
 }
 
+namespace {
+
+// The heroes in the deployed slots of every marching army.
+std::set<int64_t> MarchingHeroes() {
+  std::set<int64_t> marching;
+  const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  if (!armies) return marching;
+  const int64_t slots = player ? player->GetPropertiesValById(ZPlayerProperties::survivors_deploy) : 0;
+  for (const auto& [army_id, army] : armies->GetArmyInfo()) {
+    if (!armies->CheckArmyIsMarching(army_id)) continue;
+    for (int64_t slot = 1; slot <= slots; ++slot) {
+      auto it = army.army_hero.find(static_cast<int>(slot));
+      if (it != army.army_hero.end() && it->second.HaveHero()) marching.insert(it->second.hero_id);
+    }
+  }
+  return marching;
+}
+
+}  // namespace
+
 namespace army_info_mgr {
 void Init() {
+  CHeroInfoMgr::SetMarchingHeroes(&MarchingHeroes);
+  CTechMgr::SetAskSupply([] {
+    if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
+  });
   if (g_game_client) g_game_client->mgr_army_info.reset(std::make_unique<CArmyInfoMgr>());
 }
 }  // namespace army_info_mgr

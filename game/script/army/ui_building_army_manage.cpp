@@ -10,6 +10,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/army/army_formation.h"
 #include "game/script/army/army_ui_common.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
@@ -22,7 +23,6 @@
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/pvp/pvp_formation_mgr.h"
 #include "game/script/tech/tech_mgr.h"
 
 namespace game {
@@ -249,7 +249,7 @@ void CArmyManageMainPrefab::UpadteHeroGroup() {
 }
 
 void CArmyManageMainPrefab::RefreshFormation() {
-  const CPvpFormationMgr* formation = game_client::Find(&CGameClient::pvp_formation_mgr);
+  const CArmyFormation* formation = army_formation::Find();
   const std::optional<std::string> image =
       formation ? formation->DrawFormation(army_id, img_formation->width, img_formation->height) : std::nullopt;
   img_formation->image = image.value_or("");
@@ -263,7 +263,7 @@ void CArmyManageMainPrefab::OpenFormation() {
     Tip(g_fnStringFormat("format_army_with_no_hero"));
     return;
   }
-  if (CPvpFormationMgr* formation = game_client::Find(&CGameClient::pvp_formation_mgr)) formation->StartSetting(army_id);
+  if (CArmyFormation* formation = army_formation::Find()) formation->StartSetting(army_id);
 }
 
 void CArmyManageMainPrefab::ToggleAutoSupply() {

@@ -13,7 +13,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
-#include "game/script/buff/buff_mgr.h"
+#include "game/script/backpack/pack_checks.h"
 #include "game/script/common/common_function.h"
 #include "game/script/common/game_state.h"
 #include "game/script/common/game_wov.h"
@@ -22,7 +22,6 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/game_state_main.h"
-#include "game/script/sandtable/sandtable_player_mgr.h"
 
 namespace game {
 
@@ -31,7 +30,7 @@ namespace {
 void RaiseUpdate(int32_t id) { Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
 
 bool WarFever() {
-  CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
+  const CPackBuffs* buffs = pack_checks::Buffs();
   return buffs && buffs->IsBuffActive(kWarFeverBuffId);
 }
 
@@ -271,15 +270,10 @@ bool CBackPack::SendItemUse(int32_t id) {
       if (ItemUseCheckLocation()) return false;
       if (ItemUseCheckBuffer(name)) return false;
     }
-    CBuffMgr* buffs = game_client::Find(&CGameClient::mgr_buff);
-    const CBuffInfo* buff = buffs ? buffs->GetBuffById(item->GetBuffId()) : nullptr;
-    if (!buff) {
-      // A shield row without a buff, or a buff the catalogue lacks, has nothing to compare
-      // with: the request goes as for any other item.
-      SendUse(id);
-      return true;
-    }
-    buffs->CheckCurBuff(*item, *buff, [this, id] { SendUse(id); });
+    const CPackBuffs* buffs = pack_checks::Buffs();
+    // A shield row without a buff, or a buff the catalogue lacks, has nothing to compare with:
+    // the request goes as for any other item.
+    if (!buffs || !buffs->CheckItemBuff(*item, [this, id] { SendUse(id); })) SendUse(id);
     return true;
   }
   if (type == "1,2") {
@@ -407,8 +401,7 @@ bool CBackPack::ItemUseCheckLocation() const {
 }
 
 bool CBackPack::ItemUseCheckArmy() const {
-  const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
-  if (!marches || !marches->AnyArmyUnderWay()) return false;
+  if (!pack_checks::AnyArmyUnderWay()) return false;
   Tip(g_fnStringFormat("army_not_in_base"));
   return true;
 }

@@ -13,7 +13,8 @@
 #include "game/script/game_enum.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -131,7 +132,7 @@ std::string CItemOne::GetItemIcon() const { return Text("Icon"); }
 std::string CItemOne::FormatWithArgument(std::string_view column) const {
   const std::string key = Text(column);
   if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_Fragment) {
-    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+    const CHeroBook* heroes = hero_book::Find();
     if (const CHeroInfo* hero = heroes ? heroes->GetHeroMaxInfoById(int64_t{item_id} - 700) : nullptr)
       return g_fnStringFormat(key, hero->GetName());
   } else if (type == static_cast<int>(EItemType::HeroMaterial) && sub_type == EItemSubType::Hero_ItemFragment) {

@@ -13,7 +13,8 @@
 #include "game/script/building/building_prefab.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero_book.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -211,7 +212,7 @@ void CBackPackMainPrefab::CBackPackMainPrefab_OnHeorInfoBtnClick() {
   const ItemPtr item = SelectedItem();
   if (!item) return;
   const int64_t hero_id = item->GetItemParameter();
-  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  const CHeroBook* heroes = hero_book::Find();
   if (heroes && heroes->GetHeroMaxInfoById(hero_id))
     Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
 }

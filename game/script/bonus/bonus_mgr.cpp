@@ -6,7 +6,8 @@
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ std::string g_fnBonusIcon(int64_t type, int64_t id) {
     case static_cast<int>(EBonusType::Item):
       return g_game_client && g_game_client->mgr_back_pack ? g_game_client->mgr_back_pack->GetItemImgById(id) : "";
     case static_cast<int>(EBonusType::Hero): {
-      const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+      const CHeroBook* heroes = hero_book::Find();
       const CHeroInfo* hero = heroes ? heroes->GetHeroMaxInfoById(id) : nullptr;
       return hero ? hero->GetIcon() : "";
     }

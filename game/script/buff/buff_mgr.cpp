@@ -17,6 +17,7 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/player/player_properties.h"
@@ -289,8 +290,31 @@ void CBuffMgr::HandleUseItemAddBuff(const CProtoS2CUseItemAddBuffResp* reply, in
   }
 }
 
+bool CBuffMgr::CheckItemBuff(const CItemOne& item, std::function<void()> next) const {
+  const CBuffInfo* buff = GetBuffById(item.GetBuffId());
+  if (!buff) return false;
+  CheckCurBuff(item, *buff, std::move(next));
+  return true;
+}
+
+namespace buff_nest {
+namespace {
+Reader g_read = nullptr;
+GoTo g_go = nullptr;
+}  // namespace
+void HandDown(Reader read, GoTo go) {
+  g_read = read;
+  g_go = go;
+}
+std::optional<SBuffNest> Read() { return g_read ? g_read() : std::nullopt; }
+void Go() {
+  if (g_go) g_go();
+}
+}  // namespace buff_nest
+
 namespace buff_mgr {
 void Init() {
+  pack_checks::HandDownBuffs([]() -> const CPackBuffs* { return game_client::Find(&CGameClient::mgr_buff); });
   if (g_game_client) g_game_client->mgr_buff.reset(std::make_unique<CBuffMgr>());
 }
 }  // namespace buff_mgr

@@ -14,6 +14,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/msgprotoclass/record_storage.h"
 #include "game/login_res/common/wov_accessor.h"
+#include "game/script/backpack/pack_checks.h"
 
 namespace game {
 
@@ -35,8 +36,7 @@ GAME_DECLARE_ENUM(EBuffGetWay, ENUM_EBuffGetWay)
   X(ItemNotEnough, 7) X(SpecialZoneLimit, 8)
 GAME_DECLARE_ENUM(EBuffErr, ENUM_EBuffErr)
 
-// The war fever and the shield.
-inline constexpr int32_t kWarFeverBuffId = 2000;
+// The shield; the war fever's id stands with the pack's checks.
 inline constexpr int32_t kShieldBuffId = 2001;
 
 class CBuffInfo {
@@ -83,7 +83,7 @@ class CBuffCategory {
   WovRecordPtr row;
 };
 
-class CBuffMgr {
+class CBuffMgr : public CPackBuffs {
  public:
   // Builds the catalogue from the tables as loaded now and registers the push and the reply.
   CBuffMgr();
@@ -97,8 +97,9 @@ class CBuffMgr {
   // Indexed by category id, 1 to the number of categories.
   const std::map<int32_t, std::vector<int32_t>>& GetBuffHierachy() const { return hierarchy; }
   CBuffInfo* GetActiveBuff(int32_t group) const;
-  bool IsBuffActive(int32_t id) const;
+  bool IsBuffActive(int32_t id) const override;
   void CheckCurBuff(const CItemOne& item, const CBuffInfo& buff, std::function<void()> next) const;
+  bool CheckItemBuff(const CItemOne& item, std::function<void()> next) const override;
   bool SendItemUse(int32_t item_id, std::string buff_name, int64_t seconds);
   void HandleUseItemAddBuff(const CProtoS2CUseItemAddBuffResp* reply, int id);
 
@@ -113,6 +114,21 @@ class CBuffMgr {
   std::map<int32_t, int32_t> first_of_family;
   std::function<void()> success_action;
 };
+
+// The player's nest as the buff list names its buff and leads to it. The marches' feature stands
+// above the buffs and hands down, at its module load, how to read the nest (none without a nest
+// record) and how to go to it; none handed down is no nest.
+struct SBuffNest {
+  int64_t tid = 0;
+  int64_t level = 0;
+};
+namespace buff_nest {
+using Reader = std::optional<SBuffNest> (*)();
+using GoTo = void (*)();
+void HandDown(Reader read, GoTo go);
+std::optional<SBuffNest> Read();
+void Go();
+}  // namespace buff_nest
 
 namespace buff_mgr {
 // The module load: builds the buff manager on the game client.

@@ -10,7 +10,6 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/sandtable/sandtable_player_mgr.h"
 
 namespace game {
 
@@ -66,18 +65,17 @@ void CBuffItemPrefab::VirtualScrollListInitFinish() {
       });
       break;
     case EBuffGetWay::Nest: {
-      const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
-      const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
-      const bool has_nest = nest && nest->GetTid() != 0;
+      const std::optional<SBuffNest> nest = buff_nest::Read();
+      const bool has_nest = nest && nest->tid != 0;
       btn_action->visible = has_nest;
       btn_action->text = g_fnStringFormat(buff_info->GetStatus() == static_cast<int>(EBuffStatus::Add) ? "buff_promote"
                                                                                                         : "buff_goto");
       // Without any nest record the level is 0, so the name never shows its bare placeholder.
-      const int level = nest ? static_cast<int>(nest->GetLevel()) : 0;
+      const int level = nest ? static_cast<int>(nest->level) : 0;
       lb_name->text = buff_info->GetName(has_nest ? std::max(level - 1, 1) : level);
       SetButton(btn_action, [](const engine::ControlInput&) {
         Raise(EVTID::BUFF_LIST_CLOSE);
-        g_fnGotoNest();
+        buff_nest::Go();
       });
       break;
     }

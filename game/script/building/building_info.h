@@ -49,14 +49,6 @@ extern const std::vector<std::string> g_add_soldiers_sound;
   X(ResChanged, 19)
 GAME_DECLARE_ENUM(EBuildingErr, ENUM_EBuildingErr)
 
-// The kinds of the level-up popup.
-#define ENUM_ETipUpgradeType(X) \
-  X(Building, 1)                \
-  X(Tech, 2)                    \
-  X(Hero, 3)                    \
-  X(Vip, 4)
-GAME_DECLARE_ENUM(ETipUpgradeType, ENUM_ETipUpgradeType)
-
 // One row of the building level table.
 struct CBuildingUpgrades {
   int32_t id = 0;

@@ -14,6 +14,7 @@
 #include "game/script/building/upgrade_common.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 #include "game/script/common/ui_tip_upgrade.h"
@@ -366,6 +367,18 @@ std::optional<int32_t> CBuildingInfoMgr::GetCommandPostLevel() const {
 namespace game::building_info_mgr {
 
 void Init() {
+  tip_upgrade::HandDownBuildings([](int64_t type_id, int64_t position) {
+    const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+    const BuildingPtr building =
+        buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(type_id), static_cast<int32_t>(position))
+                  : nullptr;
+    if (!building) return tip_upgrade::SBuildingShown{CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id))};
+    return tip_upgrade::SBuildingShown{building->GetName(), building->GetImage()};
+  });
+  CPlayerAttribute::SetCommandPost([]() -> std::optional<int32_t> {
+    const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
+    return buildings ? buildings->GetCommandPostLevel() : std::nullopt;
+  });
   if (g_game_client) g_game_client->mgr_building_info.reset(std::make_unique<CBuildingInfoMgr>());
 }
 

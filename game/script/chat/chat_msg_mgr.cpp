@@ -14,7 +14,6 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/alliance/alliance_flag_mgr.h"
 #include "game/script/chat/chat_type_mgr.h"
 #include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/chat/translate_mgr.h"
@@ -81,6 +80,8 @@ template <class S>
 std::string Text(const S& v) {
   return v.has_value() ? std::string(v.value()) : std::string();
 }
+
+ChatFlagImages g_flag_images = nullptr;
 
 }  // namespace
 
@@ -584,16 +585,15 @@ std::string g_fnGetShowIcon(int64_t flag_id) {
   constexpr const char* kTail = "/!s15/!p0/!o0|0<";
   if (flag_id == -1) return std::string("/i:/image/gui_2/alliance_00.png") + kTail;
   if (flag_id == -2) return std::string("/i:/image/icon/alliance/alliance_d1.png") + kTail;
-  if (!g_game_client || !g_game_client->mgr_alliance_flag) return "";
-  const CAllianceFlagMgr& flags = *g_game_client->mgr_alliance_flag;
-  const FlagParts parts = CAllianceFlagMgr::GetResIdByFlagId(flag_id);
-  const auto bg = flags.GetBgImgByResId(parts.background);
-  const auto pattern = flags.GetPatternImgByResId(parts.pattern);
-  const auto symbol = flags.GetSymbolImgByResId(parts.symbol);
+  const std::optional<SChatFlagImages> images = g_flag_images ? g_flag_images(flag_id) : std::nullopt;
+  if (!images) return "";
+  const auto& [bg, pattern, symbol] = *images;
   if (bg && pattern && symbol) return "/i:" + *bg + ";" + *pattern + ";" + *symbol + ";" + kTail;
   if (bg) return "/i:" + *bg + kTail;
   return "";
 }
+
+void g_fnHandDownChatFlagImages(ChatFlagImages read) { g_flag_images = read; }
 
 namespace chat_msg_mgr {
 void Init() {

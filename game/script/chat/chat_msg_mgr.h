@@ -234,6 +234,14 @@ void g_fnShareChat(const SShareChat& share);
 // The rich-text image of an alliance flag, or "".
 std::string g_fnGetShowIcon(int64_t flag_id);
 
+// The images of an alliance flag id (background, pattern and symbol, none each that the tables
+// lack), which the alliance flags, above the chat, hand down at their module load.
+struct SChatFlagImages {
+  std::optional<std::string> bg, pattern, symbol;
+};
+using ChatFlagImages = std::optional<SChatFlagImages> (*)(int64_t flag_id);
+void g_fnHandDownChatFlagImages(ChatFlagImages read);
+
 namespace chat_msg_mgr {
 // The module load: puts the manager on the game client.
 void Init();

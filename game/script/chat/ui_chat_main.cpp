@@ -12,7 +12,6 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/alliance/alliance_list_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/common_side_tab.h"
@@ -168,7 +167,7 @@ CChatMainPrefab::CChatMainPrefab(engine::Scene* scene, CChatMainDownPrefab* d)
   SetButton(
       btn_alliance,
       [](const engine::ControlInput&) {
-        g_fnOpenSelfAllianceMainUI();
+        g_fnOpenOwnAlliance();
         Raise(EVTID::CHAT_MAIN_CLOSE);
       },
       EBtnSoundType::Normal);

@@ -10,13 +10,17 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/sandtable/sandtable_map_mgr.h"
 
 namespace game {
 
+namespace {
+ShareIntoChannel g_share = nullptr;
+}  // namespace
+
+void g_fnHandDownShare(ShareIntoChannel share) { g_share = share; }
+
 void g_fnShareIntoChannel(int channel, const SShareChat& share) {
-  if (CSandtableMapMgr* map = game_client::Find(&CGameClient::mgr_sandtable_map))
-    map->ShareInfo(channel, share.content, share.pieces, share.system_tid, share.check_position, share.position_info);
+  if (g_share) g_share(channel, share);
 }
 
 CShareSelectChannelItemPrefab::CShareSelectChannelItemPrefab(int c, const SShareChat* s)

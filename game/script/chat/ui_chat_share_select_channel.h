@@ -54,8 +54,11 @@ class CShareSelectChannelUI final : public CRemadePieceScreen<CShareSelectChanne
   bool VirtualInit(const UIContextPtr& context) override;
 };
 
-// Sends one share into a channel through the world map's manager.
+// Sends one share into a channel through the world map's manager, which stands above the chat and
+// hands its share down at its module load; nothing is sent before.
 void g_fnShareIntoChannel(int channel, const SShareChat& share);
+using ShareIntoChannel = void (*)(int channel, const SShareChat& share);
+void g_fnHandDownShare(ShareIntoChannel share);
 
 SCREEN_MODULE(ui_chat_share_select_channel)
 

@@ -13,7 +13,8 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_info.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ CAbstractItem::CAbstractItem(const CProtoAbstractItem& source) {
     case K::VIP: Icon = ECommonIcon::Vip; break;
     case K::HERO: {
       is_hero = true;
-      const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+      const CHeroBook* heroes = hero_book::Find();
       const int64_t hero_id = TableId.value_or(0);
       if (heroes && heroes->GetHeroInfoHaveGotById(hero_id)) {
         TableId = hero_id + 700;

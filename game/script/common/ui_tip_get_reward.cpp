@@ -11,7 +11,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void CTipGetRewardMgr::AddReward(int kind, int64_t count, std::optional<int64_t>
   if (count <= 0) return;
   const int64_t id = table_id.value_or(0);
   if (kind == static_cast<int>(K::HERO)) {
-    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+    const CHeroBook* heroes = hero_book::Find();
     const bool owned = heroes && heroes->GetHeroInfoHaveGotById(id);
     const int64_t shards = owned ? count : count - 1;
     if (shards <= 0) return;

@@ -10,7 +10,7 @@
 #include "game/script/backpack/back_pack.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
-#include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ CItemTipPrefab::CItemTipPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   SetButton(btn_hero, [this](const engine::ControlInput&) {
     if (!item_info) return;
     const int64_t hero_id = item_info->GetItemParameter();
-    const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+    const CHeroBook* heroes = hero_book::Find();
     if (heroes && heroes->GetHeroMaxInfoById(hero_id))
       Raise(EVTID::HERO_DETAILS_MAIN_OPEN, engine::Args(static_cast<int>(hero_id), "1"));
   }, EBtnSoundType::Empty);

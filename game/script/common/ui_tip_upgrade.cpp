@@ -10,17 +10,13 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/ui_loading.h"
-#include "game/script/building/building_info.h"
-#include "game/script/building/building_info_mgr.h"
 #include "game/script/common/ui_timer.h"
 #include "game/script/effect/effect_drama_config.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
+#include "game/script/hero_book.h"
 #include "game/script/hero/hero_info.h"
-#include "game/script/hero/hero_info_mgr.h"
-#include "game/script/tech/tech_item.h"
-#include "game/script/tech/tech_mgr.h"
 
 namespace game {
 
@@ -61,7 +57,15 @@ bool LoadingShows() {
   return loading && loading->IsShowing();
 }
 
+tip_upgrade::BuildingReader g_building_reader = nullptr;
+tip_upgrade::TechReader g_tech_reader = nullptr;
+
 }  // namespace
+
+namespace tip_upgrade {
+void HandDownBuildings(BuildingReader read) { g_building_reader = read; }
+void HandDownTechs(TechReader read) { g_tech_reader = read; }
+}  // namespace tip_upgrade
 
 void g_fnOpenUpgradeDetailUI(int kind, const std::array<std::string, 5>& v) {
   Raise(EVTID::UPGRADE_SUC_DETAIL_OPEN, engine::Args(kind, v[0], v[1], v[2], v[3], v[4]));
@@ -135,13 +139,10 @@ void CTipUpgradePrefabBase::EndStep() {
 CTipUpgradeBuildingPrefab::CTipUpgradeBuildingPrefab(engine::Scene* scene, std::string name, int64_t type_id,
                                                      int64_t position, int64_t level)
     : CTipUpgradePrefabBase(kTypeName, scene, kLayout, std::move(name)) {
-  const CBuildingInfoMgr* buildings = game_client::Find(&CGameClient::mgr_building_info);
-  const BuildingPtr building =
-      buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(type_id), static_cast<int32_t>(position)) : nullptr;
-  const std::string building_name =
-      building ? building->GetName() : CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id));
-  lb_level->text = LevelText(building_name, level);
-  if (building) img_building->image = building->GetImage();
+  const tip_upgrade::SBuildingShown building =
+      g_building_reader ? g_building_reader(type_id, position) : tip_upgrade::SBuildingShown{};
+  lb_level->text = LevelText(building.name, level);
+  if (building.image) img_building->image = *building.image;
   lb_finish->text = g_fnStringFormat("build_finish");
   for (engine::Control* c : {img_building, lb_level, lb_finish}) c->visible = false;
   for (engine::Control* c : {par_left, par_right, par_stars, par_ring}) c->fired = false;
@@ -171,15 +172,13 @@ CTipUpgradeTechPrefab::CTipUpgradeTechPrefab(engine::Scene* scene, std::string n
 
 void CTipUpgradeTechPrefab::Fill() {
   lb_finish->text = g_fnStringFormat("tech_finish");
-  const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
-  const TechPtr tech = techs ? techs->GetItem(static_cast<int32_t>(tech_id)) : nullptr;
+  const std::optional<tip_upgrade::STechShown> tech = g_tech_reader ? g_tech_reader(tech_id) : std::nullopt;
   if (!tech) {
     Eng().console().Line("CTipUpgradeTechPrefab: no technology " + std::to_string(tech_id));
     return;
   }
-  lb_level->text = tech->IsHideLevel() ? tech->GetName() : LevelText(tech->GetName(), tech->GetLevel());
-  const auto [image, level_image] = tech->GetBgAndFgIcon();
-  img_tech->image = level_image.empty() ? image : level_image;
+  lb_level->text = tech->hide_level ? tech->name : LevelText(tech->name, tech->level);
+  img_tech->image = tech->image;
 }
 
 void CTipUpgradeTechPrefab::VirtualShowed() {
@@ -211,7 +210,7 @@ void CTipUpgradeTechPrefab::VirtualShowed() {
 
 namespace {
 CHeroInfo* OwnedHero(int64_t id) {
-  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  const CHeroBook* heroes = hero_book::Find();
   return heroes ? heroes->GetHeroInfoHaveGotById(id) : nullptr;
 }
 }  // namespace

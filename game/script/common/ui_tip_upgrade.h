@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gui/gui.h"
+#include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
@@ -19,6 +20,35 @@ namespace game {
 
 // Raises UPGRADE_SUC_DETAIL_OPEN with the kind and the five values.
 void g_fnOpenUpgradeDetailUI(int kind, const std::array<std::string, 5>& values);
+
+// The kinds of the level-up popup.
+#define ENUM_ETipUpgradeType(X) \
+  X(Building, 1)                \
+  X(Tech, 2)                    \
+  X(Hero, 3)                    \
+  X(Vip, 4)
+GAME_DECLARE_ENUM(ETipUpgradeType, ENUM_ETipUpgradeType)
+
+// What the level-up tips show of a building and of a technology. The buildings and the
+// technologies stand above the common screens and each hands its reader down at its module load.
+namespace tip_upgrade {
+struct SBuildingShown {
+  std::string name;
+  std::optional<std::string> image;  // none without the building in the city
+};
+// The building of a kind at a position, or the kind's name alone when the city lacks it.
+using BuildingReader = SBuildingShown (*)(int64_t type_id, int64_t position);
+struct STechShown {
+  std::string name;
+  bool hide_level = false;
+  int64_t level = 0;
+  std::string image;
+};
+// None for an id that names no technology.
+using TechReader = std::optional<STechShown> (*)(int64_t id);
+void HandDownBuildings(BuildingReader read);
+void HandDownTechs(TechReader read);
+}  // namespace tip_upgrade
 
 // One queued level-up: a kind of ETipUpgradeType and its five values ("" where the kind has none).
 struct CUpgradeEffectInfo {

@@ -12,7 +12,6 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/army/army_info_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -73,6 +72,7 @@ bool HeroOrder(const CHeroInfo* a, const CHeroInfo* b, bool by_exp) {
   return a->id < b->id;
 }
 
+CHeroInfoMgr::MarchingHeroes g_marching_heroes = nullptr;
 
 }  // namespace
 
@@ -386,20 +386,10 @@ std::vector<CHeroInfo*> CHeroInfoMgr::GetMyAllHeroHaveGotInExpSelect(bool withou
 }
 
 std::set<int64_t> CHeroInfoMgr::GetArrMarchingHero() const {
-  std::set<int64_t> marching;
-  const CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info);
-  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
-  if (!armies) return marching;
-  const int64_t slots = player ? player->GetPropertiesValById(ZPlayerProperties::survivors_deploy) : 0;
-  for (const auto& [army_id, army] : armies->GetArmyInfo()) {
-    if (!armies->CheckArmyIsMarching(army_id)) continue;
-    for (int64_t slot = 1; slot <= slots; ++slot) {
-      auto it = army.army_hero.find(static_cast<int>(slot));
-      if (it != army.army_hero.end() && it->second.HaveHero()) marching.insert(it->second.hero_id);
-    }
-  }
-  return marching;
+  return g_marching_heroes ? g_marching_heroes() : std::set<int64_t>{};
 }
+
+void CHeroInfoMgr::SetMarchingHeroes(MarchingHeroes read) { g_marching_heroes = read; }
 
 std::vector<int64_t> CHeroInfoMgr::GetGroupSkills(const std::vector<int64_t>& slot_heroes) const {
   std::map<int64_t, int> counts;
@@ -474,6 +464,7 @@ ECorner CHeroInfoMgr::ShowCorner() const {
 
 namespace hero_info_mgr {
 void Init() {
+  hero_book::HandDown([]() -> const CHeroBook* { return game_client::Find(&CGameClient::mgr_hero_info); });
   if (g_game_client) g_game_client->mgr_hero_info.reset(std::make_unique<CHeroInfoMgr>());
 }
 }  // namespace hero_info_mgr

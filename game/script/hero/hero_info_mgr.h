@@ -15,6 +15,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/msgprotoclass/badge_value.h"
 #include "game/script/hero/hero_info.h"
+#include "game/script/hero_book.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ struct SHeroGroup {
   std::vector<int64_t> group_skill;
 };
 
-class CHeroInfoMgr {
+class CHeroInfoMgr : public CHeroBook {
  public:
   // Registers the hero list push and the seven replies.
   CHeroInfoMgr();
@@ -105,15 +106,19 @@ class CHeroInfoMgr {
   void HandleCreditsHero(const CProtoS2CGetActivityHeroResp* reply, int message_id);
 
   // Queries.
-  CHeroInfo* GetHeroInfoHaveGotById(int64_t id) const;
+  CHeroInfo* GetHeroInfoHaveGotById(int64_t id) const override;
   int GetHeroInfoHaveGotCount() const { return static_cast<int>(arr_hero_have_got.size()); }
   std::vector<CHeroInfo*> GetMyAllHeroHaveGot(bool without_marching = false) const;
   std::vector<CHeroInfo*> GetMyAllHeroHaveGotInExpSelect(bool without_marching = false) const;
-  CHeroInfo* GetHeroMaxInfoById(int64_t id) const;
+  CHeroInfo* GetHeroMaxInfoById(int64_t id) const override;
   const std::map<int64_t, HeroPtr>& GetAllHero() const { return arr_hero_max; }
   const SHeroGroup* GetHeroGroupById(int64_t group_id) const;
   const std::map<int64_t, SHeroGroup>& GetAllHeroGroup() const { return arr_hero_group; }
+  // The heroes of the armies out on a march, as the armies (a feature above the heroes) tell it
+  // through what they hand down at their module load; none before.
   std::set<int64_t> GetArrMarchingHero() const;
+  using MarchingHeroes = std::set<int64_t> (*)();
+  static void SetMarchingHeroes(MarchingHeroes read);
   // Group skills of one army, given as its slots' hero ids in slot order (0: an empty slot;
   // CArmyInfoMgr::SlotHeroes gives them): two heroes of a group give its first skill, three or
   // four the first two, five all three.

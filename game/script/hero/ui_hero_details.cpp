@@ -20,7 +20,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
-#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/hero/hero_ways.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/utils/utils_gui.h"
 
@@ -144,13 +144,8 @@ void CHeroDetailsPrefab::CHeroDetailsPrefab_GetQualityMaterial() {
     return;
   }
   std::vector<SHeroMedalActivity> activities;
-  if (const CRechargeActivityManager* offers = game_client::Find(&CGameClient::mgr_recharge_activity)) {
-    for (const CRechargeActivity* a : offers->GetCurrentRechargeActivities()) {
-      CBonus* bonus = a->GetBonus();
-      activities.push_back({a->GetId(), a->GetId(), true, bonus ? static_cast<int>(bonus->GetType(1)) : 0,
-                            bonus ? bonus->GetItemId(1) : 0});
-    }
-  }
+  for (const hero_ways::SOffer& a : hero_ways::CurrentOffers())
+    activities.push_back({a.id, a.id, true, static_cast<int>(a.reward_type), a.reward_item});
   if (const std::optional<int32_t> id = g_fnHeroMedalActivity(std::move(activities), h)) {
     Raise(EVTID::RECHARGE_ACTIVITY_OPEN, *id);
     Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, *id);

@@ -10,7 +10,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/ui_hero_details.h"
-#include "game/script/pve/pve_mgr.h"
+#include "game/script/hero/hero_ways.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -223,9 +223,8 @@ void CHeroGetPropsPrefab::CHeroGetPropsPrefab_Init(int64_t item) {
     const int64_t m = game_client::Pack().GetItemMissionByOrder(item, ++n).value_or(0);
     for (engine::Control* c : {row.icon, row.title, row.go, row.decoration}) c->visible = m > 0;
     if (m <= 0) continue;
-    const CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve);
-    const CPveMission* mission = pve ? pve->GetMission(m) : nullptr;
-    row.title->text = mission ? mission->GetTitle() : std::string();
+    const std::optional<hero_ways::SMission> mission = hero_ways::Mission(m);
+    row.title->text = mission ? mission->title : std::string();
     SetButton(row.go, [this, m](const engine::ControlInput&) { CHeroGetPropsPrefab_ToPve(m); }, EBtnSoundType::Normal);
   }
 }

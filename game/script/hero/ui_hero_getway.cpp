@@ -20,9 +20,7 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
 #include "game/script/player/player_attribute.h"
-#include "game/script/activity_recharge/recharge_activity_mgr.h"
-#include "game/script/bonus/bonus_mgr.h"
-#include "game/script/pve/pve_mgr.h"
+#include "game/script/hero/hero_ways.h"
 #include "game/script/utils/utils_gui.h"
 
 namespace game {
@@ -33,11 +31,8 @@ constexpr int32_t kFirstRecharge = 1000;
 constexpr int64_t kActivityHeroLevelParameter = 5031;
 
 // The player's recharge activity of that id; none counts as one that does not run.
-const CRechargeActivity* Activity(int32_t id) {
-  const CRechargeActivityManager* activities = game_client::Find(&CGameClient::mgr_recharge_activity);
-  return activities ? activities->GetActivityInfo(id) : nullptr;
-}
-bool Runs(const CRechargeActivity* activity) { return activity && activity->IsStart(); }
+std::optional<hero_ways::SOffer> Activity(int32_t id) { return hero_ways::Offer(id); }
+bool Runs(const std::optional<hero_ways::SOffer>& activity) { return activity && activity->runs; }
 
 // The value after "k:" when the value starts so, else the whole value.
 std::string_view AfterPrefix(std::string_view value) {
@@ -62,9 +57,8 @@ std::vector<int64_t> SplitIds(std::string_view text) {
 }
 
 // The campaign mission of that id; none without an id or a campaign manager.
-const CPveMission* Mission(std::optional<int64_t> id) {
-  const CPveMgr* missions = game_client::Find(&CGameClient::mgr_pve);
-  return id && missions ? missions->GetMission(*id) : nullptr;
+std::optional<hero_ways::SMission> Mission(std::optional<int64_t> id) {
+  return id ? hero_ways::Mission(*id) : std::nullopt;
 }
 
 bool IsOwned(int64_t hero_id) {
@@ -185,12 +179,12 @@ void CHeroGetOtherPrefab::GiftBag() {
     Eng().console().Line("CHeroGetOtherPrefab: the way \"" + get_path + "\" names no activity and chest group");
     return;
   }
-  const CRechargeActivity* activity = Activity(static_cast<int32_t>(*activity_id));
+  const std::optional<hero_ways::SOffer> activity = Activity(static_cast<int32_t>(*activity_id));
   if (!Runs(activity)) {
     Tip(g_fnStringFormat("wait_more_activity"));
     return;
   }
-  if (activity->ChestGroup() == *chest_group) {
+  if (activity->chest_group == *chest_group) {
     OpenRechargeActivity(static_cast<int32_t>(*activity_id));
     return;
   }
@@ -206,13 +200,12 @@ void CHeroGetOtherPrefab::GiftBag() {
     auto it = std::find(rotation.begin(), rotation.end(), id);
     return it == rotation.end() ? int64_t{0} : static_cast<int64_t>(it - rotation.begin()) + 1;
   };
-  CBonus* bonus = activity->GetBonus();
-  const int64_t on_sale = bonus ? bonus->GetItemId(1) : 0;
+  const int64_t on_sale = activity->reward_item;
   const int64_t p = place(hero_id);
   const int64_t q = on_sale == hero_id ? 0 : place(on_sale);
   int64_t steps = p - q;
   if (steps < 0) steps += static_cast<int64_t>(rotation.size());
-  const int64_t wait = row->GetInt("Last").value_or(0) * (steps - 1) + activity->GetRemainTime();
+  const int64_t wait = row->GetInt("Last").value_or(0) * (steps - 1) + activity->remain_time;
   Tip(g_fnStringFormat("hero_giftbag_refresh", g_convert_time_to_str(static_cast<double>(wait))));
 }
 
@@ -228,14 +221,14 @@ void CHeroGetPVEPrefab::Init(const std::string& value) {
   _path = WholeNumber(AfterPrefix(value));
   lb_title->text = g_fnStringFormat("hero_get_tittle");
   lb_body->text = g_fnStringFormat("hero_get_pve");
-  const CPveMission* mission = Mission(_path);
-  img_stage->image = mission ? mission->GetIcon() : std::string();
-  lb_stage->text = mission ? mission->GetTitle() : std::string();
+  const std::optional<hero_ways::SMission> mission = Mission(_path);
+  img_stage->image = mission ? mission->icon : std::string();
+  lb_stage->text = mission ? mission->title : std::string();
 }
 
 void CHeroGetPVEPrefab::OnGoClick() {
-  const CPveMission* mission = Mission(_path);
-  if (!mission || !mission->IsUnlocked()) {
+  const std::optional<hero_ways::SMission> mission = Mission(_path);
+  if (!mission || !mission->unlocked) {
     Tip(g_fnStringFormat("pve_mission_locked"));
     return;
   }

@@ -77,18 +77,6 @@ int g_fnMainBaseSlotOf(const std::string& text) {
   return ec == std::errc() && ptr == end ? value : 0;
 }
 
-BuildingPtr g_fnGetMainBaseBuildingInfo(EMainBaseObjectType type, int slot) {
-  if (!g_game_client || !g_game_client->mgr_building_info) return nullptr;
-  CBuildingInfoMgr& city = *g_game_client->mgr_building_info;
-  if (type == T::Resource) {
-    const int32_t kind = city.GetResBuildingIdByPosition(slot);
-    return kind > 0 ? city.GetBuildingInfoById(kind, slot) : nullptr;
-  }
-  const std::optional<EBuildingType> kind = g_fnMainBaseBuildingType(type);
-  if (!kind || slot != 0) return nullptr;
-  return city.GetBuildingInfoById(static_cast<int32_t>(*kind), 0);
-}
-
 // ---------------------------------------------------------------- objects
 
 CMainBaseObject::CMainBaseObject(engine::SceneObject& object, const SMainBaseObjectParam& param)

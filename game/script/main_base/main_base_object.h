@@ -25,9 +25,6 @@ inline constexpr const char* kRoomSelectingSound = "/sound/button_1.wav";
 std::optional<EMainBaseObjectType> g_fnMainBaseObjectTypeOf(int resource_id);
 // The integer of a slot text; 0 when it is empty or not a whole number.
 int g_fnMainBaseSlotOf(const std::string& external_param1);
-// The building behind a city object: the mapped base building, the building in a resource slot,
-// none for the other kinds.
-BuildingPtr g_fnGetMainBaseBuildingInfo(EMainBaseObjectType type, int slot);
 
 struct SMainBaseObjectParam {
   EMainBaseObjectType type_id = EMainBaseObjectType::Headquarter;

@@ -13,7 +13,6 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info_mgr.h"
-#include "game/script/main_base/main_base_object.h"
 #include "game/script/other_alliance_info.h"
 #include "game/script/other_role_info.h"
 #include "game/script/player/player_attribute.h"
@@ -177,6 +176,18 @@ std::optional<EBuildingType> g_fnMainBaseBuildingType(EMainBaseObjectType type) 
     case EMainBaseObjectType::Barrack: return EBuildingType::Army;
     default: return std::nullopt;
   }
+}
+
+BuildingPtr g_fnGetMainBaseBuildingInfo(EMainBaseObjectType type, int slot) {
+  if (!g_game_client || !g_game_client->mgr_building_info) return nullptr;
+  CBuildingInfoMgr& city = *g_game_client->mgr_building_info;
+  if (type == EMainBaseObjectType::Resource) {
+    const int32_t kind = city.GetResBuildingIdByPosition(slot);
+    return kind > 0 ? city.GetBuildingInfoById(kind, slot) : nullptr;
+  }
+  const std::optional<EBuildingType> kind = g_fnMainBaseBuildingType(type);
+  if (!kind || slot != 0) return nullptr;
+  return city.GetBuildingInfoById(static_cast<int32_t>(*kind), 0);
 }
 
 CBuildingProgressGui::CBuildingProgressGui(engine::Layout* sprite, EMainBaseObjectType type, int slot)

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "game/login_res/common/singleton.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "game/script/building/building_info.h"
 #include "game/script/game_enum.h"
 
 namespace game {
@@ -99,6 +100,9 @@ class CBuildShowUIMgr : public CSingleton<CBuildShowUIMgr> {
 // The building kind behind a city object kind: CommandPost, TechCenter and Army for the three base
 // buildings, none for the others.
 std::optional<EBuildingType> g_fnMainBaseBuildingType(EMainBaseObjectType type);
+// The building behind a city object: the mapped base building, the building in a resource slot,
+// none for the other kinds.
+BuildingPtr g_fnGetMainBaseBuildingInfo(EMainBaseObjectType type, int slot);
 
 // The upgrade countdown over a city building, ticking once a second while it shows.
 #define PREFAB_CONTROLS_CBuildingProgressGui(ONE, ARRAY) \

@@ -9,12 +9,11 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
-#include "game/script/building/building_info_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
+#include "game/script/hex_grid.h"
 #include "game/script/resource_growth.h"
-#include "game/script/scene/hexagon_map.h"
 
 namespace game {
 
@@ -64,6 +63,8 @@ const T* FindById(const std::map<int, std::unique_ptr<T>>& table, int64_t id) {
   auto it = table.find(static_cast<int>(id));
   return it == table.end() ? nullptr : it->second.get();
 }
+
+CPlayerAttribute::ReadCommandPost g_command_post = nullptr;
 
 }  // namespace
 
@@ -201,10 +202,12 @@ std::string CPlayerAttribute::GetFaceIcon(std::string_view face) {
 }
 
 int32_t CPlayerAttribute::GetLevel() {
-  if (g_game_client && g_game_client->mgr_building_info)
-    if (std::optional<int32_t> post = g_game_client->mgr_building_info->GetCommandPostLevel()) level = *post;
+  if (g_command_post)
+    if (std::optional<int32_t> post = g_command_post()) level = *post;
   return level;
 }
+
+void CPlayerAttribute::SetCommandPost(ReadCommandPost read) { g_command_post = read; }
 
 std::optional<int64_t> CPlayerAttribute::GetResource(int kind) const {
   return GetResourceAt(kind, Eng().server_clock().Now());

@@ -84,6 +84,10 @@ class CPlayerAttribute {
   const std::string& GetIntro() const { return intro; }
   // The Command Post's level, kept in level; the record's level until the city knows one.
   int32_t GetLevel();
+  // The city's Command Post level as the buildings (a feature above the player) read it; they
+  // hand it down at their module load.
+  using ReadCommandPost = std::optional<int32_t> (*)();
+  static void SetCommandPost(ReadCommandPost read);
   int64_t GetDevelopmentVal() const { return development_val; }
   int64_t GetKillEnemyCount() const { return kill_enemy_count; }
   int64_t GetPowerVal() const { return power_val; }

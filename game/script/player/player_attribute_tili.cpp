@@ -13,9 +13,9 @@
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
+#include "game/script/hero_book.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/common/ui_tip_upgrade.h"
-#include "game/script/hero/hero_info_mgr.h"
 #include "game/script/notify_data.h"
 
 namespace game {
@@ -182,7 +182,7 @@ std::optional<CPlayerAttribute::VipRewards> CPlayerAttribute::GetRewardsByVipLev
 void CPlayerAttribute::ReceiveVipReward(int64_t level) {
   std::optional<VipRewards> rewards = GetRewardsByVipLevel(level);
   if (!rewards || rewards->taken) return;
-  const CHeroInfoMgr* heroes = game_client::Find(&CGameClient::mgr_hero_info);
+  const CHeroBook* heroes = hero_book::Find();
   std::erase_if(rewards->rewards, [&](const CAbstractItem& r) {
     return r.Type == static_cast<int>(K::HERO) && !(heroes && heroes->GetHeroInfoHaveGotById(r.TableId.value_or(0)));
   });

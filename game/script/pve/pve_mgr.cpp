@@ -17,6 +17,7 @@
 #include "game/script/game_event.h"
 #include "game/script/hero/hero_info.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "game/script/hero/hero_ways.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
@@ -384,6 +385,12 @@ void CPveMgr::OnSweep(const CProtoS2CPveSweepResp* reply, int) {
 
 namespace pve_mgr {
 void Init() {
+  hero_ways::HandDownMissions([](int64_t id) -> std::optional<hero_ways::SMission> {
+    const CPveMgr* missions = game_client::Find(&CGameClient::mgr_pve);
+    const CPveMission* mission = missions ? missions->GetMission(id) : nullptr;
+    if (!mission) return std::nullopt;
+    return hero_ways::SMission{mission->GetIcon(), mission->GetTitle(), mission->IsUnlocked()};
+  });
   if (g_game_client) g_game_client->mgr_pve.reset(std::make_unique<CPveMgr>());
 }
 }  // namespace pve_mgr

@@ -324,6 +324,7 @@ std::optional<std::string> CPvpFormationMgr::DrawFormation(int64_t army_id, doub
 
 namespace pvp_formation_mgr {
 void Init() {
+  army_formation::HandDown([]() -> CArmyFormation* { return game_client::Find(&CGameClient::pvp_formation_mgr); });
   if (g_game_client) g_game_client->pvp_formation_mgr.reset(std::make_unique<CPvpFormationMgr>());
 }
 }  // namespace pvp_formation_mgr

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/event/events.h"
+#include "game/script/army/army_formation.h"
 #include "game/script/battle/client/battle_context.h"
 
 namespace game {
@@ -19,19 +20,19 @@ class CCustomFormationGenerator;
 class CLogicTeam;
 struct SAdjustArmy;
 
-class CPvpFormationMgr {
+class CPvpFormationMgr : public CArmyFormation {
  public:
   // The nation-war scene's preview rectangle, in world units.
   static constexpr double kPreviewCentreX = -990, kPreviewCentreY = 370;
   static constexpr double kPreviewWidth = 1980, kPreviewHeight = 2940;
 
   CPvpFormationMgr();
-  ~CPvpFormationMgr();
+  ~CPvpFormationMgr() override;
   CPvpFormationMgr(const CPvpFormationMgr&) = delete;
   CPvpFormationMgr& operator=(const CPvpFormationMgr&) = delete;
 
   // Opens the edit of the army in the battle state; an open edit fails the assertion.
-  void StartSetting(int64_t army_id);
+  void StartSetting(int64_t army_id) override;
   std::optional<int64_t> GetArmyId() const { return army_id_; }
   const SAdjustArmy* GetArmyInfo() const;
   // A hero without a troop counts as none; another troop cancels a line being drawn.
@@ -40,7 +41,7 @@ class CPvpFormationMgr {
   // Saves every soldier's position first when asked, cleans and returns to the last state.
   void Exit(bool save);
   // The image of the army's stored formation at that size; none without the engine's target.
-  std::optional<std::string> DrawFormation(int64_t army_id, double width, double height) const;
+  std::optional<std::string> DrawFormation(int64_t army_id, double width, double height) const override;
 
   // The edit's battle context (the troops, their facing and the input).
   BattleContextPtr MakeContext() const;

@@ -12,6 +12,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/world_record_value.h"
 #include "game/script/chat/chat_type_mgr.h"
+#include "game/script/chat/ui_chat_share_select_channel.h"
 #include "game/script/common/common_const.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
@@ -409,7 +410,13 @@ void CSandtableMapMgr::HandleCoordinatePostioning(const CProtoS2CCoordinatePosti
 }
 
 namespace sandtable_map_mgr {
-void Init() { game_client::Client().mgr_sandtable_map.reset(std::make_unique<CSandtableMapMgr>()); }
+void Init() {
+  g_fnHandDownShare([](int channel, const SShareChat& share) {
+    if (CSandtableMapMgr* map = game_client::Find(&CGameClient::mgr_sandtable_map))
+      map->ShareInfo(channel, share.content, share.pieces, share.system_tid, share.check_position, share.position_info);
+  });
+  game_client::Client().mgr_sandtable_map.reset(std::make_unique<CSandtableMapMgr>());
+}
 }  // namespace sandtable_map_mgr
 
 std::string g_fnAllianceResourceSmallIcon(int64_t id) {

@@ -15,8 +15,8 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/army/army_info_mgr.h"
+#include "game/script/army/scouted_army_hero.h"
 #include "game/script/game_enum.h"
-#include "game/script/mail/report/report_scout.h"
 
 namespace game {
 

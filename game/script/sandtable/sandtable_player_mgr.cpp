@@ -10,9 +10,11 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/world_record_value.h"
+#include "game/script/backpack/pack_checks.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/common/timer_data.h"
 #include "game/script/game_client.h"
+#include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/other_role_info.h"
@@ -27,26 +29,6 @@
 namespace game {
 
 // ---- Sounds, icons and shared actions ----
-
-const std::vector<std::string>& g_map_sandtable_sound(ESandtableSound sound) {
-  static const std::map<ESandtableSound, std::vector<std::string>> kFiles = {
-      {ESandtableSound::NewMarch, {"/sound/attack_boss6_01.wav"}},
-      {ESandtableSound::SelectMarch, {"/sound/environment_underground_wind_01.wav"}},
-      {ESandtableSound::Arrived, {"/sound/transfer_gate_02.wav"}},
-      {ESandtableSound::ScoutArrived, {"/sound/button_3.wav"}},
-      {ESandtableSound::TransportArrived, {"/sound/attack_boss5_01.wav"}},
-      {ESandtableSound::Delivery, {"/sound/attack_boss3_03.wav"}},
-      {ESandtableSound::AttackArrived, {"/sound/environment_outside_war_01.wav"}},
-      {ESandtableSound::SelectObject,
-       {"/sound/environment_outside_bird_01.wav", "/sound/environment_outside_bird_02.wav",
-        "/sound/environment_outside_wind_01.wav", "/sound/environment_outside_wind_02.wav"}},
-  };
-  static const std::vector<std::string> kNone;
-  auto it = kFiles.find(sound);
-  return it == kFiles.end() ? kNone : it->second;
-}
-
-void g_fnPlaySandtableSound(ESandtableSound sound) { g_audio.fnPlaySfx(g_map_sandtable_sound(sound)); }
 
 std::string g_fnGetSandtableIcon(int icon) {
   static constexpr const char* kImages[] = {
@@ -586,6 +568,27 @@ void CSandtablePlayerMgr::UpdateCheckCollection(const std::string& point_id) {
 
 namespace sandtable_player_mgr {
 void Init() {
+  CGameStateMain::SetMarches({
+      []() -> std::optional<CGameStateMain::SNest> {
+        const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
+        const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
+        if (!nest) return std::nullopt;
+        return CGameStateMain::SNest{nest->GetTid(), nest->GetGrid().first, nest->GetGrid().second};
+      },
+      [](const std::string& uid) {
+        if (CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player))
+          marches->UpdateCheckCollection(uid);
+      }});
+  buff_nest::HandDown([]() -> std::optional<SBuffNest> {
+    const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
+    const CNestInfo* nest = marches ? marches->GetNestInfo().get() : nullptr;
+    if (!nest) return std::nullopt;
+    return SBuffNest{nest->GetTid(), nest->GetLevel()};
+  }, &g_fnGotoNest);
+  pack_checks::HandDownMarches([] {
+    const CSandtablePlayerMgr* marches = game_client::Find(&CGameClient::mgr_sandtable_player);
+    return marches && marches->AnyArmyUnderWay();
+  });
   if (g_game_client) g_game_client->mgr_sandtable_player.reset(std::make_unique<CSandtablePlayerMgr>());
 }
 }  // namespace sandtable_player_mgr

@@ -1,7 +1,7 @@
 // The player's world-map manager: the marches, gatherings, scouting runs, transports, scouting
 // cooldowns, warnings and nest of the player, filled from the enter reply and kept by the
 // server's pushes; the one place that sends the world-map action requests. Beside it the map's
-// sounds and icons, the peace-shield confirmation and the jump to the nest.
+// icons, the peace-shield confirmation and the jump to the nest.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,23 +14,9 @@
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/sandtable/sandtable_march_info.h"
+#include "game/script/sandtable_sound.h"
 
 namespace game {
-
-enum class ESandtableSound : int {
-  NewMarch = 1,
-  SelectMarch = 2,
-  Arrived = 3,
-  ScoutArrived = 4,
-  TransportArrived = 5,
-  Delivery = 6,
-  AttackArrived = 7,
-  SelectObject = 8,
-};
-// The files of a sound: one, or for SelectObject four of which each play picks one.
-const std::vector<std::string>& g_map_sandtable_sound(ESandtableSound sound);
-// Plays the sound on the shared channel.
-void g_fnPlaySandtableSound(ESandtableSound sound);
 
 enum class ESandtableIcon : int {
   Destiny = 1, Move, Time, Weight, Spy, Gather, Collect, AlianceArmy, Transport, Attack, Recall, Enter,

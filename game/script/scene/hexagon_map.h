@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/hexmap/hex_map.h"
+#include "game/script/hex_grid.h"
 
 namespace game {
 
@@ -69,10 +70,6 @@ class CHexagonMap {
   std::optional<engine::HexOutsideRender> outside_render_;
 };
 
-// The squared unit-world distance between two grids' centres: for comparing distances only.
-double g_fnQuickCalcGridDistanceForCompare(int x1, int y1, int x2, int y2);
-// The straight-line distance between two grids' centres in map units, 1000 between neighbours.
-double g_fnCalcHexagonMapOffsetGridDistance(int x1, int y1, int x2, int y2);
 // The world cell size: the parameter HEXAGON_MAP_GRID_SIZE in hundred-thousandths.
 double g_fnGetDefaultHexaGridSize();
 // y x 4096 + x: the key of a grid in the static content table and the fortress rings.

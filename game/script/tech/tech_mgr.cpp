@@ -11,7 +11,6 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
-#include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/upgrade_common.h"
@@ -34,6 +33,8 @@ const CErrCheckFunc& ErrCheck() {
 }
 
 bool Send(int id, const auto& record) { return g_game_client && g_game_client->SendNetMessage(id, record); }
+
+CTechMgr::AskSupply g_ask_supply = nullptr;
 
 }  // namespace
 
@@ -132,7 +133,7 @@ void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
   SynUpgrade(push->TechUpgrading);
   const auto [tech, raised] = UpdateWithID(push->TechTreeData.Tid.value(), true);
   tech->SetFinishTime(int64_t{push->TechTreeData.FinishTime.value()});
-  if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
+  if (g_ask_supply) g_ask_supply();
   const int32_t id = tech->GetId();
   if (std::find(kBarrackTechs.begin(), kBarrackTechs.end(), id) != kBarrackTechs.end())
     Raise(EVTID::BUILDING_BARRACK_BUBBLE_UPDATE);
@@ -144,10 +145,12 @@ void CTechMgr::HandleSyn(const CProtoS2CSynTechTreeInfo* push, int) {
   if (raised && popups) popups->AddEffect(static_cast<int>(ETipUpgradeType::Tech), {std::to_string(id)});
 }
 
+void CTechMgr::SetAskSupply(AskSupply ask) { g_ask_supply = ask; }
+
 void CTechMgr::HandleSynAll(const CProtoS2CSynTechTreeAll* push, int) {
   if (!push) return;
   ApplyList(push->TechTreeList);
-  if (CArmyInfoMgr* armies = game_client::Find(&CGameClient::mgr_army_info)) armies->SendAutoSupply();
+  if (g_ask_supply) g_ask_supply();
 }
 
 bool CTechMgr::SendUpgrade(const CTechItem& tech) {
@@ -232,6 +235,14 @@ bool CTechMgr::GetUpgradingItemDiamondFree() const {
 namespace game::tech_mgr {
 
 void Init() {
+  tip_upgrade::HandDownTechs([](int64_t id) -> std::optional<tip_upgrade::STechShown> {
+    const CTechMgr* techs = game_client::Find(&CGameClient::mgr_tech);
+    const TechPtr tech = techs ? techs->GetItem(static_cast<int32_t>(id)) : nullptr;
+    if (!tech) return std::nullopt;
+    const auto [image, level_image] = tech->GetBgAndFgIcon();
+    return tip_upgrade::STechShown{tech->GetName(), tech->IsHideLevel(), tech->GetLevel(),
+                                   level_image.empty() ? image : level_image};
+  });
   if (g_game_client) g_game_client->mgr_tech.reset(std::make_unique<CTechMgr>());
 }
 

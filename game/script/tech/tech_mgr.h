@@ -29,6 +29,11 @@ class CTechMgr {
   // four replies.
   CTechMgr();
 
+  // Asks the armies' supply again after a technology changed: the armies stand above the
+  // technologies and hand this down at their module load; none handed down asks nothing.
+  using AskSupply = void (*)();
+  static void SetAskSupply(AskSupply ask);
+
   void InitFromGameMessage(const CProtoTechTreeList& list);
   // The pushes; one naming no technology is refused with a console line.
   void HandleSyn(const CProtoS2CSynTechTreeInfo* push, int id = 0);
