@@ -38,8 +38,15 @@ std::string Number(int64_t n) { return g_fnConvertUnitByDigit(n, 10); }
 
 }  // namespace
 
+void CActivityTitleRowPrefab::ShowMarks(bool chosen, ECorner badge) {
+  const ECorner shown = chosen ? ECorner::None : badge;
+  img_selected->visible = chosen;
+  img_new->visible = shown == ECorner::New;
+  img_red->visible = shown == ECorner::RedPoint;
+}
+
 CCPointsActItemPrefab::CCPointsActItemPrefab(CPointsActivity* a, const CPointsActivity* selected)
-    : CPrefabGui(kTypeName), activity(a), selected_(selected) {}
+    : CActivityTitleRowPrefab(kTypeName), activity(a), selected_(selected) {}
 
 void CCPointsActItemPrefab::VirtualScrollListInitFinish() {
   lb_name->text = activity->GetName();
@@ -54,10 +61,7 @@ void CCPointsActItemPrefab::VirtualScrollListInitFinish() {
 
 void CCPointsActItemPrefab::UpdateSelected(const CPointsActivity* selected) {
   const bool chosen = selected && selected->GetId() == activity->GetId();
-  const ECorner badge = chosen ? ECorner::None : Badge(activity);
-  img_selected->visible = chosen;
-  img_new->visible = badge == ECorner::New;
-  img_red->visible = badge == ECorner::RedPoint;
+  ShowMarks(chosen, Badge(activity));
 }
 
 void CCPointsActInfoTitleItemPrefab::VirtualScrollListInitFinish() { lb_title->text = activity->GetName(); }

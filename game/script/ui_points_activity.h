@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/timers.h"
+#include "game/login_res/common/msgprotoclass/badge_value.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/abstract_item.h"
@@ -18,13 +19,26 @@ class CPointsActivity;
 class CPointsActivityPhase;
 class CPointsActivityRankingPlayer;
 
+#define PREFAB_CONTROLS_CActivityTitleRowPrefab(ONE, ARRAY) \
+  ONE(img_selected, Image, 3)                               \
+  ONE(img_new, Image, 4)                                    \
+  ONE(img_red, Image, 5)
+// The marks of a title row of an activity window's list (these activities, the gift packs): the
+// selected mark, or else the activity's new or red badge.
+class CActivityTitleRowPrefab : public CPrefabGui {
+ public:
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CActivityTitleRowPrefab)
+
+ protected:
+  using CPrefabGui::CPrefabGui;
+  // The badge is the activity's; a chosen row shows none.
+  void ShowMarks(bool chosen, ECorner badge);
+};
+
 #define PREFAB_CONTROLS_CCPointsActItemPrefab(ONE, ARRAY) \
   ONE(lb_name, Label, 1)                                  \
-  ONE(btn_select, Button, 2)                              \
-  ONE(img_selected, Image, 3)                             \
-  ONE(img_new, Image, 4)                                  \
-  ONE(img_red, Image, 5)
-class CCPointsActItemPrefab : public CPrefabGui {
+  ONE(btn_select, Button, 2)
+class CCPointsActItemPrefab : public CActivityTitleRowPrefab {
   PREFAB_PIECE(CCPointsActItemPrefab)
   CCPointsActItemPrefab(CPointsActivity* activity, const CPointsActivity* selected);
   void UpdateSelected(const CPointsActivity* selected);

@@ -72,15 +72,12 @@ void g_fnRechargeActivityOrderFund(int32_t recharge_id) {
 }
 
 CRechargeActivityTitlePrefab::CRechargeActivityTitlePrefab(CRechargeActivity* a, const CRechargeActivity* selected)
-    : CPrefabGui(kTypeName), activity(a), selected_(selected) {}
+    : CActivityTitleRowPrefab(kTypeName), activity(a), selected_(selected) {}
 
 void CRechargeActivityTitlePrefab::VirtualScrollListInitFinish() {
   lb_name->text = activity->GetName();
   const bool chosen = selected_ && selected_->GetId() == activity->GetId();
-  const ECorner badge = chosen ? ECorner::None : Badge(activity);
-  img_selected->visible = chosen;
-  img_new->visible = badge == ECorner::New;
-  img_red->visible = badge == ECorner::RedPoint;
+  ShowMarks(chosen, Badge(activity));
   SetButton(btn_select, [kind = activity->GetId()](const engine::ControlInput&) {
     Raise(EVTID::POINTSACT_ON_SELECT_CHANGED, kind);
   }, EBtnSoundType::Normal);

@@ -13,6 +13,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/ui_points_activity.h"
 
 namespace game {
 
@@ -20,12 +21,9 @@ class CRechargeActivity;
 
 #define PREFAB_CONTROLS_CRechargeActivityTitlePrefab(ONE, ARRAY) \
   ONE(btn_select, Button, 1)                                     \
-  ONE(lb_name, Label, 2)                                         \
-  ONE(img_selected, Image, 3)                                    \
-  ONE(img_new, Image, 4)                                         \
-  ONE(img_red, Image, 5)
+  ONE(lb_name, Label, 2)
 // One row of a page's title list.
-class CRechargeActivityTitlePrefab final : public CPrefabGui {
+class CRechargeActivityTitlePrefab final : public CActivityTitleRowPrefab {
   PREFAB_PIECE(CRechargeActivityTitlePrefab)
   CRechargeActivityTitlePrefab(CRechargeActivity* activity, const CRechargeActivity* selected);
   CRechargeActivity* activity;

@@ -32,46 +32,46 @@ bool SameId(const std::string& a, const std::string& b) {
   return g_fnIsU64Id(a) && g_fnIsU64Id(b) && msgproto::ParseDecimalU64(a) == msgproto::ParseDecimalU64(b);
 }
 
+CBattleLogSide SideOf(int32_t spot, std::string role, int32_t face, std::string name, int32_t bind,
+                      std::string alliance, int32_t flag, std::string alliance_name) {
+  CBattleLogSide side;
+  side.spot_id = spot;
+  const GridMapXY grid = g_fnSpotIdToGridMapXY(int64_t{spot});
+  side.grid_x = grid.x;
+  side.grid_y = grid.y;
+  side.role_id = std::move(role);
+  side.role_face = CPlayerAttribute::GetFaceIcon(int64_t{face});
+  side.role_name_orignal = std::move(name);
+  side.role_name_bind = bind;
+  side.role_name = g_fnMakeRoleName(side.role_name_orignal, side.role_name_bind);
+  side.alliance_id = std::move(alliance);
+  side.alliance_flag_id = flag;
+  side.alliance_name = std::move(alliance_name);
+  return side;
+}
+
 CBattleLogEntry EntryOf(const CProtoBattleReportInfo& r) {
   CBattleLogEntry e;
   e.log_id = r.ReportId.value_or("0");
   e.battle_result = r.BattleResult.value_or(0);
-  e.offence_spot_id = r.OffSpotId.value_or(0);
-  const GridMapXY off = g_fnSpotIdToGridMapXY(int64_t{e.offence_spot_id});
-  e.offence_grid_x = off.x;
-  e.offence_grid_y = off.y;
-  e.offence_role_id = r.OffRoleId.value_or("0");
-  e.offence_role_face = CPlayerAttribute::GetFaceIcon(int64_t{r.OffFaceId.value_or(0)});
-  e.offence_role_name_orignal = r.OffRoleName.value_or("");
-  e.offence_role_name_bind = r.OffBindName.value_or(0);
-  e.offence_role_name = g_fnMakeRoleName(e.offence_role_name_orignal, e.offence_role_name_bind);
-  e.offence_alliance_id = r.OffAllianceId.value_or("0");
-  e.offence_alliance_flag_id = r.OffAllianceIcon.value_or(0);
-  e.offence_alliance_name = r.OffAllianceName.value_or("");
-  e.target_spot_id = r.TargetSpotId.value_or(0);
-  const GridMapXY target = g_fnSpotIdToGridMapXY(int64_t{e.target_spot_id});
-  e.target_grid_x = target.x;
-  e.target_grid_y = target.y;
+  e.offence = SideOf(r.OffSpotId.value_or(0), r.OffRoleId.value_or("0"), r.OffFaceId.value_or(0),
+                     r.OffRoleName.value_or(""), r.OffBindName.value_or(0), r.OffAllianceId.value_or("0"),
+                     r.OffAllianceIcon.value_or(0), r.OffAllianceName.value_or(""));
+  e.target = SideOf(r.TargetSpotId.value_or(0), r.DefRoleId.value_or("0"), r.DefFaceId.value_or(0),
+                    r.DefRoleName.value_or(""), r.DefBindName.value_or(0), r.DefAllianceId.value_or("0"),
+                    r.DefAllianceIcon.value_or(0), r.DefAllianceName.value_or(""));
   e.target_type = r.TargetType.value_or(0);
-  e.target_role_id = r.DefRoleId.value_or("0");
-  e.target_role_face = CPlayerAttribute::GetFaceIcon(int64_t{r.DefFaceId.value_or(0)});
-  e.target_role_name_orignal = r.DefRoleName.value_or("");
-  e.target_role_name_bind = r.DefBindName.value_or(0);
-  e.target_role_name = g_fnMakeRoleName(e.target_role_name_orignal, e.target_role_name_bind);
-  e.target_alliance_id = r.DefAllianceId.value_or("0");
-  e.target_alliance_flag_id = r.DefAllianceIcon.value_or(0);
-  e.target_alliance_name = r.DefAllianceName.value_or("");
   e.create_time = r.CreateTime.value_or(0);
   return e;
 }
 }  // namespace
 
-int CBattleLogEntry::AttackFlag() const { return SameId(OwnAlliance(), offence_alliance_id) ? 1 : 0; }
+int CBattleLogEntry::AttackFlag() const { return SameId(OwnAlliance(), offence.alliance_id) ? 1 : 0; }
 
 std::optional<bool> CBattleLogEntry::OwnSideAttacked() const {
   const std::string own = OwnAlliance();
-  if (SameId(own, offence_alliance_id)) return true;
-  if (SameId(own, target_alliance_id)) return false;
+  if (SameId(own, offence.alliance_id)) return true;
+  if (SameId(own, target.alliance_id)) return false;
   return std::nullopt;
 }
 
@@ -84,10 +84,10 @@ CBattleLog::CBattleLog() {
 }
 
 std::pair<std::string, std::string> CBattleLog::GetTargetNameIcon(const CBattleLogEntry& entry) {
-  if (!g_fnIsU64Id(entry.target_role_id)) return {"", ""};
-  if (entry.target_type == kMainBase) return {entry.target_role_name, entry.target_role_face};
+  if (!g_fnIsU64Id(entry.target.role_id)) return {"", ""};
+  if (entry.target_type == kMainBase) return {entry.target.role_name, entry.target.role_face};
   if (entry.target_type != kCollectionPoint || !wov_hexa_league_resource) return {"", ""};
-  const std::optional<uint64_t> tid = msgproto::ParseDecimalU64(entry.target_role_id);
+  const std::optional<uint64_t> tid = msgproto::ParseDecimalU64(entry.target.role_id);
   const WovRecordPtr row = tid ? wov_hexa_league_resource->GetDataSafe(static_cast<int64_t>(*tid)) : nullptr;
   if (!row) return {"", ""};
   return {g_fnAlliancePointName(row), g_fnAllianceResourceSmallIcon(row->GetInt("ID").value_or(0))};
@@ -129,11 +129,12 @@ std::shared_ptr<CReportMailCorpsBattleMsg> CBattleLog::MakeFakeMail(const std::s
   const int attack = entry->AttackFlag();
   CProtoMailInfo mail;
   mail.FunctionId = kRallyDefenceResult - attack;
-  mail.SenderRoleId = attack ? entry->target_role_id : entry->offence_role_id;
-  mail.SenderRoleName = attack ? entry->target_role_name_orignal : entry->offence_role_name_orignal;
-  mail.SenderBindName = attack ? entry->target_role_name_bind : entry->offence_role_name_bind;
+  const CBattleLogSide& sender = attack ? entry->target : entry->offence;
+  mail.SenderRoleId = sender.role_id;
+  mail.SenderRoleName = sender.role_name_orignal;
+  mail.SenderBindName = sender.role_name_bind;
   if (entry->battle_data_orignal_json) mail.ContentText = *entry->battle_data_orignal_json;
-  mail.ParamU64_1 = std::to_string(entry->target_spot_id);
+  mail.ParamU64_1 = std::to_string(entry->target.spot_id);
   entry->fake_mail = CReportMailMsg::Make<CReportMailCorpsBattleMsg>(mail, attack);
   return entry->fake_mail;
 }

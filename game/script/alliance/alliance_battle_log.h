@@ -14,23 +14,23 @@ namespace game {
 
 class CReportMailCorpsBattleMsg;
 
+// One side of a battle of the list: its tile, its role and its alliance.
+struct CBattleLogSide {
+  int32_t spot_id = 0;
+  int64_t grid_x = 0, grid_y = 0;
+  std::string role_id, role_face, role_name_orignal, role_name;
+  int32_t role_name_bind = 0;
+  std::string alliance_id, alliance_name;
+  int32_t alliance_flag_id = 0;
+};
+
 // One battle of the list.
 struct CBattleLogEntry {
   std::string log_id;
   int32_t battle_result = 0;
-  int32_t offence_spot_id = 0;
-  int64_t offence_grid_x = 0, offence_grid_y = 0;
-  std::string offence_role_id, offence_role_face, offence_role_name_orignal, offence_role_name;
-  int32_t offence_role_name_bind = 0;
-  std::string offence_alliance_id, offence_alliance_name;
-  int32_t offence_alliance_flag_id = 0;
-  int32_t target_spot_id = 0;
-  int64_t target_grid_x = 0, target_grid_y = 0;
+  CBattleLogSide offence;
+  CBattleLogSide target;
   int32_t target_type = 0;
-  std::string target_role_id, target_role_face, target_role_name_orignal, target_role_name;
-  int32_t target_role_name_bind = 0;
-  std::string target_alliance_id, target_alliance_name;
-  int32_t target_alliance_flag_id = 0;
   int64_t create_time = 0;
   std::optional<std::string> battle_data_orignal_json;
   std::shared_ptr<CReportMailCorpsBattleMsg> fake_mail;

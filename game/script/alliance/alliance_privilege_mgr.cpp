@@ -10,6 +10,7 @@
 #include "game/script/alliance/alliance_data_mgr.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_client_access.h"
+#include "game/script/player/player_attribute.h"
 
 namespace game {
 
@@ -96,6 +97,19 @@ void CAlliancePrivilegeMgr::HandleSetAlliancePower(const CProtoS2CAlliancePowerS
 
 void CAlliancePrivilegeMgr::HandleSynAlliancePower(const CProtoAlliancePowerList* push, int) {
   InitFromMsg(push);
+}
+
+bool g_fnPlayerHoldsAlliancePower(EAlliancePowerID power) {
+  const CPlayerAttribute* player = game_client::Find(&CGameClient::player_attribute);
+  const CAlliancePrivilegeMgr* privileges = game_client::Find(&CGameClient::mgr_alliance_privilege);
+  return player && privileges && privileges->GetPrivilege(power, player->GetAlliancePosition());
+}
+
+bool g_fnOperatorHoldsAlliancePower(EAlliancePowerID power) {
+  const CAllianceDataMgr* data = game_client::Find(&CGameClient::mgr_alliance);
+  const CAlliancePrivilegeMgr* privileges = game_client::Find(&CGameClient::mgr_alliance_privilege);
+  return data && privileges && data->GetOperatorPosition() &&
+         privileges->GetPrivilege(power, *data->GetOperatorPosition());
 }
 
 namespace alliance_privilege_mgr {

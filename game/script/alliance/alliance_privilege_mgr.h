@@ -52,6 +52,11 @@ class CAlliancePrivilegeMgr {
   CProtoAlliancePowerList matrix_;
 };
 
+// Whether the player's position holds the power; no without the player or the matrix.
+bool g_fnPlayerHoldsAlliancePower(EAlliancePowerID power);
+// Whether the operator position of the held alliance detail holds the power; no without one.
+bool g_fnOperatorHoldsAlliancePower(EAlliancePowerID power);
+
 namespace alliance_privilege_mgr {
 // The module load: puts the privilege manager on the game client.
 void Init();

@@ -222,6 +222,28 @@ void CRallySponsor::HandleDismissResp(const CProtoS2CCancelRallyResp* reply, int
   CheckResult(check_, reply, "CRallySponsor_HandleDismissResp", false);
 }
 
+void CRallyJoiner::Join(const CAllianceWarEntry& entry, std::shared_ptr<const COtherPlayerRoleInfo> role, int x, int y,
+                        int64_t troops) {
+  target_role = std::move(role);
+  target_territory.reset();
+  rally_id = entry.rally_id;
+  target_grid_x = x;
+  target_grid_y = y;
+  troop_count = troops;
+  troop_limit = entry.limit_count;
+}
+
+template <class Rec>
+void CRallyJoiner::SendArmy(int id, int64_t army) {
+  army_id = army;
+  Rec rec;
+  rec.RallyId = rally_id.value_or("0");
+  rec.ArmyId = static_cast<int32_t>(army);
+  if (g_game_client) g_game_client->SendNetMessage(id, rec);
+}
+
+void CRallyJoiner::VirtualDismissOperation(const std::string& march_id) { Recall(march_id); }
+
 CRallyResponder::CRallyResponder() {
   if (g_game_client)
     g_game_client->RegNetMessage<&CRallyResponder::HandleJoinRallyResp>(MSGID::S2C_RALLY_RESPONSE_RESP, this,
@@ -231,26 +253,14 @@ CRallyResponder::CRallyResponder() {
 void CRallyResponder::ConfirmOperation(const CAllianceWarEntry& entry,
                                        std::shared_ptr<const COtherPlayerRoleInfo> sponsor_role) {
   type = ERallyTargetType::Player;
-  target_role = std::move(sponsor_role);
-  target_territory.reset();
-  rally_id = entry.rally_id;
-  target_grid_x = entry.from_x;
-  target_grid_y = entry.from_y;
-  troop_count = entry.GetTroopCount().first;
-  troop_limit = entry.limit_count;
+  Join(entry, std::move(sponsor_role), entry.from_x, entry.from_y, entry.GetTroopCount().first);
   power_limit = entry.limit_power;
   hostility = entry.hostility;
 }
 
 void CRallyResponder::VirtualTroopSelected(int64_t army) {
-  army_id = army;
-  CProtoC2SRallyResponse rec;
-  rec.RallyId = rally_id.value_or("0");
-  rec.ArmyId = static_cast<int32_t>(army);
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_RALLY_RESPONSE, rec);
+  SendArmy<CProtoC2SRallyResponse>(MSGID::C2S_RALLY_RESPONSE, army);
 }
-
-void CRallyResponder::VirtualDismissOperation(const std::string& march_id) { Recall(march_id); }
 
 void CRallyResponder::HandleJoinRallyResp(const CProtoS2CRallyResponseResp* reply, int) {
   CheckResult(check_, reply, "CRallyResponder_HandleJoinRallyResp", true);
@@ -265,24 +275,10 @@ CRallySupport::CRallySupport() {
 void CRallySupport::ConfirmOperation(const CAllianceWarEntry& entry,
                                      std::shared_ptr<const COtherPlayerRoleInfo> role) {
   type = entry.target_type;
-  target_role = std::move(role);
-  target_territory.reset();
-  rally_id = entry.rally_id;
-  target_grid_x = entry.to_x;
-  target_grid_y = entry.to_y;
-  troop_count = entry.GetTroopCountArrived().first;
-  troop_limit = entry.limit_count;
+  Join(entry, std::move(role), entry.to_x, entry.to_y, entry.GetTroopCountArrived().first);
 }
 
-void CRallySupport::VirtualTroopSelected(int64_t army) {
-  army_id = army;
-  CProtoC2SRallySupport rec;
-  rec.RallyId = rally_id.value_or("0");
-  rec.ArmyId = static_cast<int32_t>(army);
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_RALLY_SUPPORT, rec);
-}
-
-void CRallySupport::VirtualDismissOperation(const std::string& march_id) { Recall(march_id); }
+void CRallySupport::VirtualTroopSelected(int64_t army) { SendArmy<CProtoC2SRallySupport>(MSGID::C2S_RALLY_SUPPORT, army); }
 
 void CRallySupport::HandleRallySupport(const CProtoS2CRallySupportResp* reply, int) {
   CheckResult(check_, reply, "CRallySupport_HandleRallySupport", true);

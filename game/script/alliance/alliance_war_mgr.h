@@ -101,22 +101,34 @@ class CRallySponsor final : public CRallyMember {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-class CRallyResponder final : public CRallyMember {
+// A member that joins a rally with one army, and dismisses by recalling its march.
+class CRallyJoiner : public CRallyMember {
+ public:
+  void VirtualDismissOperation(const std::string& march_id) override;
+
+ protected:
+  // Takes the rally of the entry towards the grid with the troops counted so far.
+  void Join(const CAllianceWarEntry& entry, std::shared_ptr<const COtherPlayerRoleInfo> role, int x, int y,
+            int64_t troops);
+  // Sends the picked army as a request of record class Rec.
+  template <class Rec>
+  void SendArmy(int id, int64_t army);
+};
+
+class CRallyResponder final : public CRallyJoiner {
  public:
   CRallyResponder();
   void ConfirmOperation(const CAllianceWarEntry& entry, std::shared_ptr<const COtherPlayerRoleInfo> sponsor_role);
   void VirtualTroopSelected(int64_t army_id) override;
-  void VirtualDismissOperation(const std::string& march_id) override;
   void HandleJoinRallyResp(const CProtoS2CRallyResponseResp* reply, int id);
 };
 
-class CRallySupport final : public CRallyMember {
+class CRallySupport final : public CRallyJoiner {
  public:
   CRallySupport();
   // The role info is absent for a collection-point target.
   void ConfirmOperation(const CAllianceWarEntry& entry, std::shared_ptr<const COtherPlayerRoleInfo> target_role);
   void VirtualTroopSelected(int64_t army_id) override;
-  void VirtualDismissOperation(const std::string& march_id) override;
   void HandleRallySupport(const CProtoS2CRallySupportResp* reply, int id);
 };
 

@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_event.h"
 
@@ -17,17 +18,11 @@ namespace game {
 
 // Rows of the festival host redraw from the manager at every refresh; each row of the host
 // answers the host's once-a-second refresh by redrawing.
-class CAllianceActPagePrefab : public CPrefabGui {
+class CAllianceActPagePrefab : public CRedrawnRowPrefab {
  public:
-  using CPrefabGui::CPrefabGui;
+  using CRedrawnRowPrefab::CRedrawnRowPrefab;
 
  protected:
-  void VirtualScrollListInitFinish() override { Draw(); }
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    Draw();
-    return true;
-  }
-  virtual void Draw() {}
   // "done / limit" with the complete mark shown once the limit is reached.
   static void DrawCompleted(engine::Control* label, engine::Control* mark);
 };
@@ -255,27 +250,21 @@ class CAllianceActRewardFinishPrefab : public CAllianceActRewardItemUnlockPrefab
   void VirtualCAllianceActRewardItemUnlockPrefabInit() override;
 };
 
-// The small screens: a frame of type None whose close raises the screen's close event, and the
-// content. The open event fills the content first.
+// The small screens: a popup whose content the open event fills first.
 template <class Content>
-class CAllianceActSmallUI : public CFramedScreen {
+class CAllianceActSmallUI : public CPiecePopupUI<Content> {
  public:
-  explicit CAllianceActSmallUI(std::string name) : CFramedScreen(std::move(name)) {
-    unique_no_manage = true;
-    MakeFrame({.kind = EBgPrefabType::None, .close = Raising(Content::kCloseEvent)});
-    ui_main = CreateFramed<Content>(gui_scene);
-    SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
-      ui_main->Init(args.i);
-      Init();
+  explicit CAllianceActSmallUI(std::string name) : CPiecePopupUI<Content>(std::move(name), Content::kCloseEvent) {
+    this->SetEventCallback(Content::kOpenEvent, [this](const engine::EventArgs& args) {
+      this->ui_main->Init(args.i);
+      this->Init();
     });
-    SetEventCallback(Content::kCloseEvent, [this](const engine::EventArgs&) { Close(); }, false);
   }
-  Content* ui_main = nullptr;
 
  protected:
   void VirtualShow() override {
-    ShowFrame();
-    ui_main->Shown();
+    CCommonPopupUI::VirtualShow();
+    this->ui_main->Shown();
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -20,22 +21,16 @@ namespace game {
   ONE(lb_power, Label, 104)                                      \
   ONE(btn_accept, Button, 2)                                     \
   ONE(btn_reject, Button, 1)
-class CAllianceApplyListItemPrefab : public CPrefabGui {
+class CAllianceApplyListItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceApplyListItemPrefab)
   CAllianceApplyListItemPrefab(int row, std::string role_id)
-      : CPrefabGui(kTypeName), row(row), role_id(std::move(role_id)) {}
+      : CRedrawnRowPrefab(kTypeName), row(row), role_id(std::move(role_id)) {}
   int row;
   std::string role_id;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    Draw();
-    return true;
-  }
-
- private:
-  void Draw();
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CAllianceApplyListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)

@@ -59,22 +59,23 @@ void CAllianceBattleLogItemPrefab::VirtualScrollListInitFinish() {
   const auto [target_name, target_icon] = CBattleLog::GetTargetNameIcon(e);
   std::string right_alliance = "0";
   int64_t left_flag = 0, right_flag = 0;
-  if (attacked == true) {
-    img_own_face->image = e.offence_role_face;
-    lb_own_name->text = e.offence_role_name;
-    left_flag = e.offence_alliance_flag_id;
-    img_enemy_face->image = target_icon;
-    lb_enemy_name->text = target_name;
-    right_flag = e.target_alliance_flag_id;
-    right_alliance = e.target_alliance_id;
-  } else if (attacked == false) {
-    img_own_face->image = target_icon;
-    lb_own_name->text = target_name;
-    left_flag = e.target_alliance_flag_id;
-    img_enemy_face->image = e.offence_role_face;
-    lb_enemy_name->text = e.offence_role_name;
-    right_flag = e.offence_alliance_flag_id;
-    right_alliance = e.offence_alliance_id;
+  struct Shown {
+    std::string face, name;
+    int64_t flag;
+    const std::string& alliance;
+  };
+  const Shown attacker{e.offence.role_face, e.offence.role_name, e.offence.alliance_flag_id, e.offence.alliance_id};
+  const Shown defender{target_icon, target_name, e.target.alliance_flag_id, e.target.alliance_id};
+  if (attacked) {
+    const Shown& own = *attacked ? attacker : defender;
+    const Shown& enemy = *attacked ? defender : attacker;
+    img_own_face->image = own.face;
+    lb_own_name->text = own.name;
+    left_flag = own.flag;
+    img_enemy_face->image = enemy.face;
+    lb_enemy_name->text = enemy.name;
+    right_flag = enemy.flag;
+    right_alliance = enemy.alliance;
   } else {
     img_own_face->image = img_enemy_face->image = "";
     lb_own_name->text = lb_enemy_name->text = "";
@@ -111,9 +112,9 @@ void CAllianceBattleLogItemPrefab::OnFace(int side) {
   const CBattleLogEntry& e = *entry;
   const bool own_attacked = e.OwnSideAttacked() == true;
   const bool attacker_side = (side == 0) == own_attacked;
-  const int64_t x = attacker_side ? e.offence_grid_x : e.target_grid_x;
-  const int64_t y = attacker_side ? e.offence_grid_y : e.target_grid_y;
-  if (CGameStateMain* main = g_fnGetMainState()) main->MoveMainCamera(static_cast<int>(x), static_cast<int>(y));
+  const CBattleLogSide& shown = attacker_side ? e.offence : e.target;
+  if (CGameStateMain* main = g_fnGetMainState())
+    main->MoveMainCamera(static_cast<int>(shown.grid_x), static_cast<int>(shown.grid_y));
   Raise(EVTID::ALLIANCE_MAIN_CLOSE);
 }
 
@@ -122,7 +123,7 @@ void CAllianceBattleLogItemPrefab::OnName(int side) {
   const bool own_attacked = e.OwnSideAttacked() == true;
   const bool attacker_side = (side == 0) == own_attacked;
   if (!attacker_side && e.target_type != kMainBase) return;
-  Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, attacker_side ? e.offence_role_id : e.target_role_id));
+  Raise(EVTID::QUERY_PLAYER_INFO_OPEN, engine::Args(0, (attacker_side ? e.offence : e.target).role_id));
 }
 
 CAllianceBattleLogPrefab::CAllianceBattleLogPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {

@@ -29,19 +29,6 @@ using game_client::Find;
 
 namespace {
 
-bool OperatorHolds(EAlliancePowerID power) {
-  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
-  const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
-  return data && privileges && data->GetOperatorPosition() &&
-         privileges->GetPrivilege(power, *data->GetOperatorPosition());
-}
-
-bool PlayerHolds(EAlliancePowerID power) {
-  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
-  const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
-  return player && privileges && privileges->GetPrivilege(power, player->GetAlliancePosition());
-}
-
 ECorner Corner(ECornerType type) {
   const CCornerMgr* corners = Find(&CGameClient::mgr_corner);
   return corners ? corners->ShowCorner(type) : ECorner::None;
@@ -58,13 +45,13 @@ void SetRelation(const std::string& uid, EAllianceRelation relation) {
 }
 
 bool Always() { return true; }
-bool ShowEdit() { return OperatorHolds(EAlliancePowerID::Setting); }
-bool ShowRecruit() { return OperatorHolds(EAlliancePowerID::InviteAd); }
+bool ShowEdit() { return g_fnOperatorHoldsAlliancePower(EAlliancePowerID::Setting); }
+bool ShowRecruit() { return g_fnOperatorHoldsAlliancePower(EAlliancePowerID::InviteAd); }
 bool ShowApplications() {
   const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
-  return OperatorHolds(EAlliancePowerID::AuditApplyList) && data && data->GetApplyNum().value_or(0) > 0;
+  return g_fnOperatorHoldsAlliancePower(EAlliancePowerID::AuditApplyList) && data && data->GetApplyNum().value_or(0) > 0;
 }
-bool ShowDiplomacy() { return PlayerHolds(EAlliancePowerID::Diplomacy); }
+bool ShowDiplomacy() { return g_fnPlayerHoldsAlliancePower(EAlliancePowerID::Diplomacy); }
 ECorner TerritoryCorner() { return Corner(ECornerType::Territory); }
 ECorner ApplyCorner() { return Corner(ECornerType::ApplyList); }
 ECorner GiftCorner() { return Corner(ECornerType::Gift); }

@@ -65,7 +65,7 @@ void CAllianceTeamTitlePrefab::Draw() {
 // ---------------------------------------------------------------- member row
 
 CAllianceMemberItemPrefab::CAllianceMemberItemPrefab(const CAllianceMember& m)
-    : CPrefabGui(kTypeName),
+    : CRedrawnRowPrefab(kTypeName),
       role_id(m.GetRoleId()),
       position(m.GetPosition()),
       is_online(m.IsOnline()),

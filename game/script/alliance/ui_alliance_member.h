@@ -9,6 +9,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/alliance/alliance_member_list_mgr.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 
 namespace game {
@@ -52,7 +53,7 @@ class CAllianceTeamTitlePrefab : public CPrefabGui {
   ONE(img_overlay, Image, 301)                                \
   ONE(img_border, Image, 302)                                 \
   ONE(btn_details, Button, 10)
-class CAllianceMemberItemPrefab : public CPrefabGui {
+class CAllianceMemberItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceMemberItemPrefab)
   explicit CAllianceMemberItemPrefab(const CAllianceMember& member);
   std::string role_id;
@@ -62,13 +63,7 @@ class CAllianceMemberItemPrefab : public CPrefabGui {
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    Draw();
-    return true;
-  }
-
- private:
-  void Draw();
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CAllianceMemberListPrefab(ONE, ARRAY) ONE(scl_list, ScrollList, 2)

@@ -19,14 +19,6 @@ constexpr const char* kTick = "/image/gui_2/duigou_2.png";
 constexpr const char* kEmpty = "/image/gui_2/xuanzhong_002.png";
 constexpr double kFreedHeight = 61;
 
-// Whether the operator position of the held detail may set powers.
-bool OperatorMaySet() {
-  const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
-  const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
-  return data && privileges && data->GetOperatorPosition() &&
-         privileges->GetPrivilege(EAlliancePowerID::PowerSetting, *data->GetOperatorPosition());
-}
-
 }  // namespace
 
 CAlliancePrivilegeItemPrefab::CAlliancePrivilegeItemPrefab(int32_t power, CAlliancePrivilegeMgr::PositionMap cells,
@@ -79,7 +71,7 @@ void CAlliancePrivilegePrefab::VirtualShowed() {
   const int32_t heads[5] = {1, 2, 3, 4, 0};
   for (int i = 0; i < 5; ++i) lb_heads[static_cast<std::size_t>(i)]->text = g_fnGetPostionStr(heads[i]);
   btn_done->text = g_fnStringFormat("alliance_done");
-  const bool may_set = OperatorMaySet();
+  const bool may_set = g_fnOperatorHoldsAlliancePower(EAlliancePowerID::PowerSetting);
   if (may_set) {
     g_fnUtilsGuiSetButtonEnable(EColorType::YELLOW1, btn_done);
     btn_done->enabled = true;

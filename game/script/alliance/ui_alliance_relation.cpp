@@ -33,12 +33,6 @@ constexpr const char* kTabOn = "/image/gui_2/button_fenye_1.png";
 constexpr const char* kTabOff = "/image/gui_2/button_fenye_2.png";
 constexpr int64_t kSearchMaxWidth = 12;
 
-bool MayDiplomacy() {
-  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
-  const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
-  return player && privileges && privileges->GetPrivilege(EAlliancePowerID::Diplomacy, player->GetAlliancePosition());
-}
-
 EAllianceRelation Other(EAllianceRelation kind) {
   return kind == EAllianceRelation::Friendly ? EAllianceRelation::Hatred : EAllianceRelation::Friendly;
 }
@@ -70,7 +64,7 @@ std::string g_fnAllianceSearchKeyError(const std::string& key) {
 void CAllianceRelationItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + alliance_id);
   SetButton(btn_option, [this](const engine::ControlInput&) {
-    if (!MayDiplomacy()) return;
+    if (!g_fnPlayerHoldsAlliancePower(EAlliancePowerID::Diplomacy)) return;
     const auto [x, y] = GetPosition();
     Raise(EVTID::ALLIANCE_RELATION_OPTION_OPEN,
           engine::Args(0, alliance_id, std::to_string(static_cast<int64_t>(x + btn_option->x)),
@@ -91,7 +85,7 @@ void CAllianceRelationItemPrefab::Draw() {
   lb_kills->text = convertUnit(valid ? info->GetKillVal() : 0);
   if (CAllianceFlagMgr* flags = Find(&CGameClient::mgr_alliance_flag))
     flags->SetFlagImgByFlagId(img_flag_bg, img_flag_pattern, img_flag_sign, valid ? info->GetAllianceFlagId() : 0);
-  btn_option->visible = btn_option->enabled = MayDiplomacy();
+  btn_option->visible = btn_option->enabled = g_fnPlayerHoldsAlliancePower(EAlliancePowerID::Diplomacy);
 }
 
 // ---------------------------------------------------------------- the tab
@@ -119,7 +113,7 @@ CAllianceRelationMainPrefab::CAllianceRelationMainPrefab(engine::Scene* scene) :
 }
 
 void CAllianceRelationMainPrefab::InitShow() {
-  const bool may = MayDiplomacy();
+  const bool may = g_fnPlayerHoldsAlliancePower(EAlliancePowerID::Diplomacy);
   edt_key->visible = btn_search->visible = img_search_bg->visible = may;
   edt_key->enabled = btn_search->enabled = may;
   edt_key->text = g_fnStringFormat("alliance_search");

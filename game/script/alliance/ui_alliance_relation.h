@@ -7,6 +7,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_enum.h"
 
@@ -27,21 +28,15 @@ std::string g_fnAllianceSearchKeyError(const std::string& trimmed_key);
   ONE(lb_power, Label, 3)                                       \
   ONE(lb_kills, Label, 4)                                       \
   ONE(btn_option, Button, 1)
-class CAllianceRelationItemPrefab : public CPrefabGui {
+class CAllianceRelationItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceRelationItemPrefab)
   explicit CAllianceRelationItemPrefab(std::string alliance_id)
-      : CPrefabGui(kTypeName), alliance_id(std::move(alliance_id)) {}
+      : CRedrawnRowPrefab(kTypeName), alliance_id(std::move(alliance_id)) {}
   std::string alliance_id;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    Draw();
-    return true;
-  }
-
- private:
-  void Draw();
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CAllianceRelationMainPrefab(ONE, ARRAY) \

@@ -28,13 +28,6 @@ constexpr const char* kOwnRow = "/gui/alliance_lingdi_item.gui";
 constexpr const char* kTitleRow = "/gui/alliance_lingdi_item02.gui";
 constexpr const char* kRecommendRow = "/gui/alliance_lingdi_item03.gui";
 
-bool MayAbandon() {
-  const CPlayerAttribute* player = Find(&CGameClient::player_attribute);
-  const CAlliancePrivilegeMgr* privileges = Find(&CGameClient::mgr_alliance_privilege);
-  return player && privileges &&
-         privileges->GetPrivilege(EAlliancePowerID::AbandonTerritory, player->GetAlliancePosition());
-}
-
 }  // namespace
 
 void CAllianceTerritoryTitlePrefab::VirtualScrollListInitFinish() {
@@ -59,7 +52,7 @@ void CAllianceTerritoryItemPrefab::VirtualScrollListInitFinish() {
   img_new->visible = corners && corners->ShowCorner(ECornerType::Territory, of_territory) == ECorner::New;
   const bool other = Other();
   // Abandon only for a territory with a real id: a recommended one held by the own alliance has none.
-  const bool abandon = !other && alliance_value::HasId(info.GetTerritoryId()) && MayAbandon();
+  const bool abandon = !other && alliance_value::HasId(info.GetTerritoryId()) && g_fnPlayerHoldsAlliancePower(EAlliancePowerID::AbandonTerritory);
   btn_abandon->visible = btn_abandon->enabled = abandon;
   SetButton(btn_abandon, [this](const engine::ControlInput&) {
     const std::string id = info.GetTerritoryId();

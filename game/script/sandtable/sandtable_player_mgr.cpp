@@ -144,6 +144,14 @@ bool CheckResult(std::string_view table, int code) {
   return false;
 }
 
+// Registers a reply whose only answer is the tip of its result's key in the error table.
+template <class Rec>
+void RegResultReply(CGameClient& c, int id, std::string_view handler_name, std::string_view table) {
+  c.RegNetMessage<Rec>(
+      id, handler_name, [table](const Rec* reply, int) { if (reply) CheckResult(table, reply->Result.value_or(0)); },
+      Refuse::Incomplete, false);
+}
+
 bool InMain() { return g_fnCurrentGameState() == EGameState::Main; }
 
 std::string Id(const msgproto::Scalar<engine::WireKind::U64>& id) { return std::string(world_record::U64Text(id)); }
@@ -175,16 +183,16 @@ CSandtablePlayerMgr::CSandtablePlayerMgr() {
   if (!g_game_client) return;
   CGameClient& c = *g_game_client;
   c.RegNetMessage<&CSandtablePlayerMgr::HandleCheckCollection>(MSGID::S2C_CHECK_COLLECTION_RESP, this, Refuse::Incomplete, false);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandleStartCollection>(MSGID::S2C_START_COLLECTION_RESP, this, Refuse::Incomplete, false);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandleStopCollection>(MSGID::S2C_STOP_COLLECTION_RESP, this, Refuse::Incomplete, false);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchAccelerate>(MSGID::S2C_MARCH_ACCELERATE_RESP, this, Refuse::Incomplete, false);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchRecall>(MSGID::S2C_MARCH_RECALL_RESP, this, Refuse::Incomplete, false);
+  RegResultReply<CProtoS2CStartCollectionResp>(c, MSGID::S2C_START_COLLECTION_RESP, "CSandtablePlayerMgr::HandleStartCollection", "ECollectionErr");
+  RegResultReply<CProtoS2CStopCollectionResp>(c, MSGID::S2C_STOP_COLLECTION_RESP, "CSandtablePlayerMgr::HandleStopCollection", "ECollectionErr");
+  RegResultReply<CProtoS2CMarchAccelerateResp>(c, MSGID::S2C_MARCH_ACCELERATE_RESP, "CSandtablePlayerMgr::HandleMarchAccelerate", "EMarchErr");
+  RegResultReply<CProtoS2CMarchRecallResp>(c, MSGID::S2C_MARCH_RECALL_RESP, "CSandtablePlayerMgr::HandleMarchRecall", "EMarchErr");
   c.RegNetMessage<&CSandtablePlayerMgr::HandleMarchNotify>(MSGID::S2C_MARCH_NOTIFY, this, Refuse::Incomplete);
   c.RegNetMessage<&CSandtablePlayerMgr::HandleCollectionNotify>(MSGID::S2C_COLLECTION_NOTIFY, this, Refuse::Incomplete);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandlePlayerSpy>(MSGID::S2C_PLAYER_SPY_RESP, this, Refuse::Incomplete, false);
+  RegResultReply<CProtoS2CPlayerSpyResp>(c, MSGID::S2C_PLAYER_SPY_RESP, "CSandtablePlayerMgr::HandlePlayerSpy", "ESpyErr");
   c.RegNetMessage<&CSandtablePlayerMgr::HandleSpyNotify>(MSGID::S2C_SPY_NOTIFY, this, Refuse::Incomplete);
   c.RegNetMessage<&CSandtablePlayerMgr::HandleSynScoutCooldownMsg>(MSGID::S2C_SPY_CD_SYN, this, Refuse::Incomplete);
-  c.RegNetMessage<&CSandtablePlayerMgr::HandleStartBaseBattle>(MSGID::S2C_START_BASE_BATTLE_RESP, this, Refuse::Incomplete, false);
+  RegResultReply<CProtoS2CStartBaseBattleResp>(c, MSGID::S2C_START_BASE_BATTLE_RESP, "CSandtablePlayerMgr::HandleStartBaseBattle", "EAttackErr");
   c.RegNetMessage<&CSandtablePlayerMgr::HandleTransport>(MSGID::S2C_LAUNCH_TRANSPORT_RESP, this, Refuse::Incomplete, false);
   c.RegNetMessage<&CSandtablePlayerMgr::HandleTransportLaunch>(MSGID::S2C_NOTIFY_TRANSPORT_LAUNCH, this, Refuse::Incomplete);
   c.RegNetMessage<&CSandtablePlayerMgr::HandleTransportUpdate>(MSGID::S2C_UPDATE_TRANSPORT, this, Refuse::Incomplete);
@@ -338,30 +346,6 @@ void CSandtablePlayerMgr::HandleCheckCollection(const CProtoS2CCheckCollectionRe
   if (!reply || reply->Result.value_or(-1) != 0) return;
   check_collection = std::make_shared<CSandtablePlayerCollection>(reply->CollectionDetails);
   Raise(EVTID::SANDTABLE_CHECK_COLLECTION_UPDATE);
-}
-
-void CSandtablePlayerMgr::HandleStartCollection(const CProtoS2CStartCollectionResp* reply, int) {
-  if (reply) CheckResult("ECollectionErr", reply->Result.value_or(0));
-}
-
-void CSandtablePlayerMgr::HandleStopCollection(const CProtoS2CStopCollectionResp* reply, int) {
-  if (reply) CheckResult("ECollectionErr", reply->Result.value_or(0));
-}
-
-void CSandtablePlayerMgr::HandleMarchAccelerate(const CProtoS2CMarchAccelerateResp* reply, int) {
-  if (reply) CheckResult("EMarchErr", reply->Result.value_or(0));
-}
-
-void CSandtablePlayerMgr::HandleMarchRecall(const CProtoS2CMarchRecallResp* reply, int) {
-  if (reply) CheckResult("EMarchErr", reply->Result.value_or(0));
-}
-
-void CSandtablePlayerMgr::HandlePlayerSpy(const CProtoS2CPlayerSpyResp* reply, int) {
-  if (reply) CheckResult("ESpyErr", reply->Result.value_or(0));
-}
-
-void CSandtablePlayerMgr::HandleStartBaseBattle(const CProtoS2CStartBaseBattleResp* reply, int) {
-  if (reply) CheckResult("EAttackErr", reply->Result.value_or(0));
 }
 
 void CSandtablePlayerMgr::HandleMarchNotify(const CProtoS2CMarchNotify* push, int) {

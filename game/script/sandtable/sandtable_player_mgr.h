@@ -172,16 +172,10 @@ class CSandtablePlayerMgr {
 
   // Handlers.
   void HandleCheckCollection(const CProtoS2CCheckCollectionResp* reply, int id);
-  void HandleStartCollection(const CProtoS2CStartCollectionResp* reply, int id);
-  void HandleStopCollection(const CProtoS2CStopCollectionResp* reply, int id);
-  void HandleMarchAccelerate(const CProtoS2CMarchAccelerateResp* reply, int id);
-  void HandleMarchRecall(const CProtoS2CMarchRecallResp* reply, int id);
   void HandleMarchNotify(const CProtoS2CMarchNotify* push, int id);
   void HandleCollectionNotify(const CProtoS2CCollectionNotify* push, int id);
-  void HandlePlayerSpy(const CProtoS2CPlayerSpyResp* reply, int id);
   void HandleSpyNotify(const CProtoS2CSpySyn* push, int id);
   void HandleSynScoutCooldownMsg(const CProtoS2CSpyCd* push, int id);
-  void HandleStartBaseBattle(const CProtoS2CStartBaseBattleResp* reply, int id);
   void HandleTransport(const CProtoS2CLaunchTransportResp* reply, int id);
   void HandleTransportLaunch(const CProtoS2CNotifyTransportLaunch* push, int id);
   void HandleTransportUpdate(const CProtoS2CUpdateTransport* push, int id);

@@ -169,7 +169,7 @@ void CPopupItem_AllianceName::VirtualInitWidgets() {
   lb_name->text.clear();
   lb_name->underline = true;
   Mouse(lb_name, [this](engine::Control&, const engine::ControlInput& input) {
-    if (input.action != engine::MouseAction::Up || !Touchable()) return;
+    if (input.action != engine::MouseAction::Up || !touchable) return;
     Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(0, alliance_id, "1"));
   }, EBtnSoundType::Normal);
   SetFlagVisible(false);

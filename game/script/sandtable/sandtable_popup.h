@@ -81,10 +81,12 @@ class CPopupItemLabelIcon : public CPopupItem {
 };
 
 #define PREFAB_CONTROLS_CPopupItemLabel(ONE, ARRAY) ONE(lb_text, Label, 1)
+// A row of one text.
 class CPopupItemLabel : public CPopupItem {
  public:
-  using CPopupItem::CPopupItem;
+  CPopupItemLabel(std::string_view type_name, std::string text) : CPopupItem(type_name), text(std::move(text)) {}
   PREFAB_CONTROLS(PREFAB_CONTROLS_CPopupItemLabel)
+  std::string text;
   double label_offset_x = 0;
   void Resize();
 
@@ -138,11 +140,11 @@ class CPopupItem_MidRoleName final : public CPopupItem_RoleName {
   void VirtualAfterUpdate() override;
 };
 
-// An alliance's name and flag.
+// An alliance's name and flag; a touch on a touchable one opens the alliance.
 class CPopupItem_AllianceName : public CPopupItemLabelFlag {
  public:
-  CPopupItem_AllianceName(std::string_view type_name, std::string alliance)
-      : CPopupItemLabelFlag(type_name), alliance_id(std::move(alliance)) {}
+  CPopupItem_AllianceName(std::string_view type_name, std::string alliance, bool touchable)
+      : CPopupItemLabelFlag(type_name), alliance_id(std::move(alliance)), touchable(touchable) {}
   std::string alliance_id;
   bool done = false;
 
@@ -150,29 +152,26 @@ class CPopupItem_AllianceName : public CPopupItemLabelFlag {
   void VirtualInitWidgets() override;
   bool VirtualRefreshScrollItem(std::span<const Value> args) override;
   void Update();
-  virtual bool Touchable() const = 0;
+
+ private:
+  bool touchable;
 };
 
 class CPopupItem_TitleAllianceName final : public CPopupItem_AllianceName {
   PREFAB_TYPE(CPopupItem_TitleAllianceName)
-  explicit CPopupItem_TitleAllianceName(std::string alliance) : CPopupItem_AllianceName(kTypeName, std::move(alliance)) {}
-
- protected:
-  bool Touchable() const override { return false; }
+  explicit CPopupItem_TitleAllianceName(std::string alliance)
+      : CPopupItem_AllianceName(kTypeName, std::move(alliance), false) {}
 };
 
 class CPopupItem_MidAllianceName final : public CPopupItem_AllianceName {
   PREFAB_TYPE(CPopupItem_MidAllianceName)
-  explicit CPopupItem_MidAllianceName(std::string alliance) : CPopupItem_AllianceName(kTypeName, std::move(alliance)) {}
-
- protected:
-  bool Touchable() const override { return true; }
+  explicit CPopupItem_MidAllianceName(std::string alliance)
+      : CPopupItem_AllianceName(kTypeName, std::move(alliance), true) {}
 };
 
 class CPopupItem_Title final : public CPopupItemLabel {
   PREFAB_TYPE(CPopupItem_Title)
-  explicit CPopupItem_Title(std::string text) : CPopupItemLabel(kTypeName), text(std::move(text)) {}
-  std::string text;
+  explicit CPopupItem_Title(std::string text) : CPopupItemLabel(kTypeName, std::move(text)) {}
 
  protected:
   void VirtualInitWidgets() override;
@@ -180,8 +179,7 @@ class CPopupItem_Title final : public CPopupItemLabel {
 
 class CPopupItem_Label final : public CPopupItemLabel {
   PREFAB_TYPE(CPopupItem_Label)
-  explicit CPopupItem_Label(std::string text) : CPopupItemLabel(kTypeName), text(std::move(text)) {}
-  std::string text;
+  explicit CPopupItem_Label(std::string text) : CPopupItemLabel(kTypeName, std::move(text)) {}
 
  protected:
   void VirtualInitWidgets() override;

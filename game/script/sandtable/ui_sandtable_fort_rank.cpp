@@ -213,17 +213,16 @@ void CSandtableFortDedicationRankItemPrefab::VirtualScrollListInitFinish() {
   SetName(std::string(kTypeName) + "_" + std::to_string(position));
   lb_position->text = Unit(position);
   lb_score->text = Unit(row.score);
-  VirtualRefreshScrollItem({});
+  Draw();
 }
 
-bool CSandtableFortDedicationRankItemPrefab::VirtualRefreshScrollItem(std::span<const Value>) {
+void CSandtableFortDedicationRankItemPrefab::Draw() {
   const auto [name, face] = sandtable_fort::RoleNameFace(row.role_id);
   lb_name->text = name;
   img_face->image = face;
   const auto alliance = Alliance(row.alliance_id);
   lb_alliance->text = alliance ? alliance->GetAllianceName() : "";
   sandtable_fort::DrawFlag(img_flag, alliance ? alliance->GetAllianceFlagId() : 0);
-  return true;
 }
 
 void CSandtableFortContributeRankItemPrefab::VirtualScrollListInitFinish() {
@@ -234,50 +233,31 @@ void CSandtableFortContributeRankItemPrefab::VirtualScrollListInitFinish() {
   img_bg_odd->visible = position % 2 != 0;
   img_bg_even->visible = position % 2 == 0;
   sandtable_fort::MenuOnRelease(*this, lb_name, row.role_id);
-  VirtualRefreshScrollItem({});
+  Draw();
 }
 
-bool CSandtableFortContributeRankItemPrefab::VirtualRefreshScrollItem(std::span<const Value>) {
+void CSandtableFortContributeRankItemPrefab::Draw() {
   const auto [name, face] = sandtable_fort::RoleNameFace(row.role_id);
   lb_name->text = name;
   img_face->image = face;
-  return true;
 }
 
-CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene)
-    : CPrefabGui(name) {
+CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene,
+                                                                       Columns columns)
+    : CPrefabGui(name), columns(columns) {
   Load(scene, kLayout);
   scl_rank->list()->SetTemplate(0, "/gui/sandtable_zhandougongxianpaihang_item01.gui");
   scl_rank->list()->SetTemplate(1, "/gui/sandtable_zhandougongxianpaihang_item02.gui");
 }
 
 void CSandtableFortDedicationRankPrefab::VirtualShowed() {
-  const char* const* keys = Columns();
-  for (int i = 0; i < 4; ++i) lb_column[i]->text = g_fnStringFormat(keys[i]);
+  for (std::size_t i = 0; i < columns.size(); ++i) lb_column[i]->text = g_fnStringFormat(columns[i]);
 }
 
 void CSandtableFortDedicationRankPrefab::UpdateRank(const std::vector<SFortDedicationRow>& rows) {
   ClearScrollList(scl_rank);
   int position = 0;
   for (const SFortDedicationRow& row : rows) AddRow(++position, row);
-}
-
-void CSandtableFortDedicationRankActPrefab::AddRow(int position, const SFortDedicationRow& row) {
-  AddScrollListNode<CSandtableFortDedicationRankItemPrefab>(scl_rank, 1, position, row);
-}
-
-const char* const* CSandtableFortDedicationRankActPrefab::Columns() const {
-  static const char* const kKeys[] = {"rank", "rank_player", "alliance", "rank_dedication"};
-  return kKeys;
-}
-
-void CSandtableFortContributeRankPrefab::AddRow(int position, const SFortDedicationRow& row) {
-  AddScrollListNode<CSandtableFortContributeRankItemPrefab>(scl_rank, 0, position, row);
-}
-
-const char* const* CSandtableFortContributeRankPrefab::Columns() const {
-  static const char* const kKeys[] = {"rank", "rank_player", "rank_dedication", "server_rank"};
-  return kKeys;
 }
 
 CSandtableFortDedicationRankUI::CSandtableFortDedicationRankUI(std::string name)

@@ -2,6 +2,7 @@
 // and countdown, the rules with the table of war durations, and the dedication and contribution
 // ranks of players.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/alliance/alliance_fort_rank.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/points_activity.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
 
@@ -101,31 +103,33 @@ struct SFortDedicationRow {
 #define PREFAB_CONTROLS_CSandtableFortDedicationRankItemPrefab(ONE, ARRAY)                                \
   ONE(lb_position, Label, 1) ONE(img_face, Image, 2) ONE(img_face_bg, Image, 3) ONE(lb_name, Label, 4)    \
   ARRAY(img_flag, Image, 5, 3) ONE(lb_alliance, Label, 8) ONE(lb_score, Label, 10)
-class CSandtableFortDedicationRankItemPrefab final : public CPrefabGui {
+class CSandtableFortDedicationRankItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortDedicationRankItemPrefab)
   CSandtableFortDedicationRankItemPrefab(int position, SFortDedicationRow row)
-      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+      : CRedrawnRowPrefab(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+  // The role's name and face (and alliance), as the caches know them.
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab(ONE, ARRAY)                                 \
   ONE(lb_name, Label, 1) ONE(lb_position, Label, 2) ONE(lb_score, Label, 3) ONE(lb_server_rank, Label, 4) \
   ONE(img_face, Image, 5) ONE(img_bg_odd, Image, 6) ONE(img_bg_even, Image, 7)
-class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
+class CSandtableFortContributeRankItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortContributeRankItemPrefab)
   CSandtableFortContributeRankItemPrefab(int position, SFortDedicationRow row)
-      : CPrefabGui(kTypeName), position(position), row(std::move(row)) {}
+      : CRedrawnRowPrefab(kTypeName), position(position), row(std::move(row)) {}
   int position;
   SFortDedicationRow row;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override;
+  // The role's name and face (and alliance), as the caches know them.
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab(ONE, ARRAY) \
@@ -133,34 +137,40 @@ class CSandtableFortContributeRankItemPrefab final : public CPrefabGui {
 class CSandtableFortDedicationRankPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/sandtable_zhandougongxianpaihang.gui";
-  CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene);
+  using Columns = std::array<const char*, 4>;
   void UpdateRank(const std::vector<SFortDedicationRow>& rows);
   PREFAB_CONTROLS(PREFAB_CONTROLS_CSandtableFortDedicationRankPrefab)
 
  protected:
+  CSandtableFortDedicationRankPrefab(const char* name, engine::Scene* scene, Columns columns);
   void VirtualShowed() override;
   virtual void AddRow(int position, const SFortDedicationRow& row) = 0;
-  virtual const char* const* Columns() const = 0;
+  // The text keys of the column heads.
+  Columns columns;
 };
 
-class CSandtableFortDedicationRankActPrefab final : public CSandtableFortDedicationRankPrefab {
+// A rank page whose rows are of class Row, from the list's template of that index.
+template <class Row, int kTemplate>
+class CSandtableFortRowsPrefab : public CSandtableFortDedicationRankPrefab {
+ protected:
+  using CSandtableFortDedicationRankPrefab::CSandtableFortDedicationRankPrefab;
+  void AddRow(int position, const SFortDedicationRow& row) final {
+    AddScrollListNode<Row>(scl_rank, kTemplate, position, row);
+  }
+};
+
+class CSandtableFortDedicationRankActPrefab final
+    : public CSandtableFortRowsPrefab<CSandtableFortDedicationRankItemPrefab, 1> {
   PREFAB_TYPE(CSandtableFortDedicationRankActPrefab)
   explicit CSandtableFortDedicationRankActPrefab(engine::Scene* scene)
-      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
-
- protected:
-  void AddRow(int position, const SFortDedicationRow& row) override;
-  const char* const* Columns() const override;
+      : CSandtableFortRowsPrefab(kTypeName, scene, {"rank", "rank_player", "alliance", "rank_dedication"}) {}
 };
 
-class CSandtableFortContributeRankPrefab final : public CSandtableFortDedicationRankPrefab {
+class CSandtableFortContributeRankPrefab final
+    : public CSandtableFortRowsPrefab<CSandtableFortContributeRankItemPrefab, 0> {
   PREFAB_TYPE(CSandtableFortContributeRankPrefab)
   explicit CSandtableFortContributeRankPrefab(engine::Scene* scene)
-      : CSandtableFortDedicationRankPrefab(kTypeName, scene) {}
-
- protected:
-  void AddRow(int position, const SFortDedicationRow& row) override;
-  const char* const* Columns() const override;
+      : CSandtableFortRowsPrefab(kTypeName, scene, {"rank", "rank_player", "rank_dedication", "server_rank"}) {}
 };
 
 class CSandtableFortDedicationRankUI final : public CSandtableFortFramedUI {

@@ -49,10 +49,10 @@ void CSandtableFortTitleItemPrefab::VirtualScrollListInitFinish() {
     if (t->CheckLastTime()) Raise(EVTID::SANDTABLE_FORT_TITLE_ASSIGN_OPEN, id);
     else g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("fort_assign_title_cd"));
   }, EBtnSoundType::Normal);
-  RefreshHolder();
+  Draw();
 }
 
-void CSandtableFortTitleItemPrefab::RefreshHolder() {
+void CSandtableFortTitleItemPrefab::Draw() {
   CAllianceFortTitle* titles = Titles();
   const CLordAllianceAppointTitle* title = titles ? titles->GetTitle(title_id) : nullptr;
   const bool held = title && g_fnIsU64Id(title->role_id);
@@ -135,10 +135,10 @@ void CSandtableFortTitleAssignItemPrefab::VirtualScrollListInitFinish() {
   }
   sandtable_fort::MenuOnRelease(*this, lb_name, candidate.role_id);
   SetButton(btn_assign, [this](const engine::ControlInput&) { Assign(); }, EBtnSoundType::Normal);
-  RefreshPlayer();
+  Draw();
 }
 
-void CSandtableFortTitleAssignItemPrefab::RefreshPlayer() {
+void CSandtableFortTitleAssignItemPrefab::Draw() {
   COtherPlayerRoleInfoMgr* roles = Find(&CGameClient::mgr_other_role_info);
   const auto info = roles ? roles->GetInfo(candidate.role_id) : nullptr;
   if (!info) return;

@@ -6,6 +6,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/alliance/alliance_fort_title.h"
+#include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
 
 namespace game {
@@ -14,23 +15,18 @@ namespace game {
   ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(lb_title, Label, 3) ONE(lb_desc, Label, 4)          \
   ONE(img_face, Image, 5) ONE(img_icon, Image, 6) ONE(img_bg_even, Image, 7) ONE(img_bg_odd, Image, 8)    \
   ONE(img_face_bg, Image, 302)
-class CSandtableFortTitleItemPrefab final : public CPrefabGui {
+class CSandtableFortTitleItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortTitleItemPrefab)
   CSandtableFortTitleItemPrefab(int32_t title_id, bool may_assign, int index)
-      : CPrefabGui(kTypeName), title_id(title_id), may_assign(may_assign), index(index) {}
+      : CRedrawnRowPrefab(kTypeName), title_id(title_id), may_assign(may_assign), index(index) {}
   int32_t title_id;
   bool may_assign;
   int index;
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    RefreshHolder();
-    return true;
-  }
-
- private:
-  void RefreshHolder();
+  // The title's holder.
+  void Draw() override;
 };
 
 #define PREFAB_CONTROLS_CSandtableFortTitlePrefab(ONE, ARRAY) \
@@ -59,10 +55,10 @@ class CSandtableFortTitleUI final : public CSandtableFortFramedUI {
   ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(img_face, Image, 3) ONE(lb_development, Label, 4)    \
   ONE(lb_power, Label, 5) ONE(lb_kills, Label, 6) ONE(lb_score, Label, 7) ONE(img_bg_first, Image, 8)        \
   ONE(img_bg_other, Image, 9) ONE(img_held_icon, Image, 10) ONE(lb_held_name, Label, 11)
-class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
+class CSandtableFortTitleAssignItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortTitleAssignItemPrefab)
   CSandtableFortTitleAssignItemPrefab(SFortTitleCandidate candidate, int32_t title_id, int index, int32_t held)
-      : CPrefabGui(kTypeName), candidate(std::move(candidate)), title_id(title_id), index(index), held(held) {}
+      : CRedrawnRowPrefab(kTypeName), candidate(std::move(candidate)), title_id(title_id), index(index), held(held) {}
   SFortTitleCandidate candidate;
   int32_t title_id;
   int index;
@@ -70,13 +66,10 @@ class CSandtableFortTitleAssignItemPrefab final : public CPrefabGui {
 
  protected:
   void VirtualScrollListInitFinish() override;
-  bool VirtualRefreshScrollItem(std::span<const Value>) override {
-    RefreshPlayer();
-    return true;
-  }
+  // The candidate's name, face and figures.
+  void Draw() override;
 
  private:
-  void RefreshPlayer();
   void Assign();
 };
 

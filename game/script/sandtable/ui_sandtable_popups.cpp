@@ -33,11 +33,6 @@ std::string RoleAlliance(const std::string& role_id, const std::string& known) {
   return alliances ? alliances->GetRoleAlliance(role_id, known) : known;
 }
 
-CGameStateMain::ObjectPtr Spot(const engine::EventArgs& args) {
-  const CGameStateMain* main = g_fnGetMainState();
-  return main ? main->GetSpot(args.Text(1)) : nullptr;
-}
-
 int Grid(const std::string& text) { return static_cast<int>(WholeNumber(text).value_or(0)); }
 
 }  // namespace
@@ -221,6 +216,11 @@ void CSandtablePopupUI::VirtualTimer(engine::TimerId timer_id, double, double, d
   if (timer_id == timer) frame->Update();
 }
 
+std::shared_ptr<CHexaObject> CSandtablePopupUI::Selected(const engine::EventArgs& args, EHexaObjectType kind) {
+  const CGameStateMain* main = g_fnGetMainState();
+  return main && static_cast<EHexaObjectType>(args.i) == kind ? main->GetSpot(args.Text(1)) : nullptr;
+}
+
 std::optional<std::string> CSandtablePopupUI::Link() const {
   const std::string* link = table_context->Get("name_link").AsText();
   return link ? std::optional<std::string>(*link) : std::nullopt;
@@ -247,13 +247,8 @@ UIContextPtr PopupContext(std::initializer_list<std::pair<ValueKey, Value>> entr
 
 CSandtableMainBaseUI::CSandtableMainBaseUI(std::string name)
     : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_BASE_CLOSE, true) {
-  ui_main = CreatePrefab<CSandtableMainBasePrefab>(gui_scene);
-  ui_main->Visible(false);
-  frame = ui_main;
-  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
-    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::MainBase) return;
-    const auto base = std::dynamic_pointer_cast<CHexaMainBaseObject>(Spot(args));
-    if (!base) return;
+  ui_main = CreateFrame<CSandtableMainBasePrefab>();
+  OnSelected<CHexaMainBaseObject>(EHexaObjectType::MainBase, [this](const std::shared_ptr<CHexaMainBaseObject>& base) {
     const auto [x, y] = base->GetGrid();
     const std::string role = base->GetRoleId();
     Init(PopupContext({{"role_id", role}, {"alliance_id", RoleAlliance(role, base->GetAllianceId())},
@@ -275,13 +270,8 @@ void CSandtableMainBaseUI::VirtualBuild() {
 
 CSandtableResourcePointUI::CSandtableResourcePointUI(std::string name)
     : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_COLLECTION_CLOSE, true) {
-  ui_main = CreatePrefab<CSandtableResourcePointPrefab>(gui_scene);
-  ui_main->Visible(false);
-  frame = ui_main;
-  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
-    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::CollectionPoint) return;
-    const CGameStateMain::ObjectPtr point = Spot(args);
-    if (!point) return;
+  ui_main = CreateFrame<CSandtableResourcePointPrefab>();
+  OnSelected<CHexaObject>(EHexaObjectType::CollectionPoint, [this](const std::shared_ptr<CHexaObject>& point) {
     const auto [x, y] = point->GetGrid();
     Init(PopupContext({{"point_id", point->GetUid()}, {"x", int64_t{x}}, {"y", int64_t{y}}}, point->GetShareLinkName()));
   });
@@ -320,9 +310,7 @@ void CSandtableResourcePointUI::VirtualBuild() {
 
 CSandtableVacantSpotUI::CSandtableVacantSpotUI(std::string name)
     : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_VACANT_SPOT_UI_CLOSE, false) {
-  ui_main = CreatePrefab<CSandtableVacantSpotPrefab>(gui_scene);
-  ui_main->Visible(false);
-  frame = ui_main;
+  ui_main = CreateFrame<CSandtableVacantSpotPrefab>();
   SetEventCallback(EVTID::GAME_STATE_MAIN_GRID_CLICKED, [this](const engine::EventArgs& args) {
     const std::string link =
         g_fnGetShareChatHyperFormat({std::to_string(static_cast<int>(EChatMakeType::LanguageName)), "empty_block"}).content;
@@ -330,10 +318,9 @@ CSandtableVacantSpotUI::CSandtableVacantSpotUI(std::string name)
                        {"name_key", "empty_block"}},
                       link));
   });
-  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
-    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::Decoration) return;
-    const auto decoration = std::dynamic_pointer_cast<CHexaDecorationObject>(Spot(args));
-    if (!decoration || decoration->IsRestrictedZone()) return;
+  OnSelected<CHexaDecorationObject>(EHexaObjectType::Decoration,
+                                    [this](const std::shared_ptr<CHexaDecorationObject>& decoration) {
+    if (decoration->IsRestrictedZone()) return;
     const auto [x, y] = decoration->GetGrid();
     const std::string desc = decoration->GetDesc();
     Init(PopupContext({{"spot_id", decoration->GetUid()}, {"x", int64_t{x}}, {"y", int64_t{y}},
@@ -348,13 +335,10 @@ void CSandtableVacantSpotUI::VirtualBuild() {
 
 CSandtableRestrictedZoneUI::CSandtableRestrictedZoneUI(std::string name)
     : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_RESTRICTED_ZONE_UI_CLOSE, true) {
-  ui_main = CreatePrefab<CSandtableRestrictedZonePrefab>(gui_scene);
-  ui_main->Visible(false);
-  frame = ui_main;
-  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
-    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::Decoration) return;
-    const auto zone = std::dynamic_pointer_cast<CHexaDecorationObject>(Spot(args));
-    if (!zone || !zone->IsRestrictedZone()) return;
+  ui_main = CreateFrame<CSandtableRestrictedZonePrefab>();
+  OnSelected<CHexaDecorationObject>(EHexaObjectType::Decoration,
+                                    [this](const std::shared_ptr<CHexaDecorationObject>& zone) {
+    if (!zone->IsRestrictedZone()) return;
     std::tie(ui_main->x, ui_main->y) = zone->GetGrid();
     ui_main->name_key = zone->GetDesc();
     ui_main->name_link = zone->GetShareLinkName();
@@ -371,13 +355,9 @@ void CSandtableRestrictedZoneUI::VirtualTimer(engine::TimerId timer_id, double, 
 
 CSandtableTerritoryUI::CSandtableTerritoryUI(std::string name)
     : CSandtablePopupUI(std::move(name), EVTID::SANDTABLE_TERRITORY_CLOSE, true) {
-  ui_main = CreatePrefab<CSandtableTerritoryPrefab>(gui_scene);
-  ui_main->Visible(false);
-  frame = ui_main;
-  SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [this](const engine::EventArgs& args) {
-    if (static_cast<EHexaObjectType>(args.i) != EHexaObjectType::AllianceCollectionPoint) return;
-    const auto territory = std::dynamic_pointer_cast<CHexaTerritoryObject>(Spot(args));
-    if (!territory) return;
+  ui_main = CreateFrame<CSandtableTerritoryPrefab>();
+  OnSelected<CHexaTerritoryObject>(EHexaObjectType::AllianceCollectionPoint,
+                                   [this](const std::shared_ptr<CHexaTerritoryObject>& territory) {
     CSandtableTerritoryPrefab& f = *ui_main;
     f.spot_id = territory->GetUid();
     f.alliance_id = territory->GetAllianceId();

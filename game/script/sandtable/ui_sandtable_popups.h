@@ -5,15 +5,20 @@
 // closes every popup.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/game_enum.h"
+#include "game/script/game_event.h"
 #include "game/script/sandtable/sandtable_popup.h"
 
 namespace game {
+
+class CHexaObject;
 
 // A popup frame whose touch behind it raises its screen's close event.
 class CSandtableClosingPopupPrefab : public CSandtablePopupPrefab {
@@ -78,6 +83,23 @@ class CSandtablePopupUI : public CUIBaseController {
   SCREEN_SHOW_HIDE_TIMER
   // Builds the rows from the context.
   virtual void VirtualBuild() = 0;
+  // Makes the screen's frame, of class P, hidden until the screen shows.
+  template <class P>
+  P* CreateFrame() {
+    P* piece = CreatePrefab<P>(gui_scene);
+    piece->Visible(false);
+    frame = piece;
+    return piece;
+  }
+  // Hears the world map's selection of an object of the kind; fn gets it when it is an O.
+  template <class O>
+  void OnSelected(EHexaObjectType kind, std::function<void(const std::shared_ptr<O>&)> fn) {
+    SetEventCallback(EVTID::HEXA_OBJECT_SELECTED, [kind, fn = std::move(fn)](const engine::EventArgs& args) {
+      if (const auto object = std::dynamic_pointer_cast<O>(Selected(args, kind))) fn(object);
+    });
+  }
+  // The selected object of the event when it is of the kind.
+  static std::shared_ptr<CHexaObject> Selected(const engine::EventArgs& args, EHexaObjectType kind);
   std::optional<std::string> Link() const;
   std::string Text(const char* key) const;
   int Number(const char* key) const;

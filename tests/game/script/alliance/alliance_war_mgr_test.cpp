@@ -187,6 +187,33 @@ TEST_F(AllianceWar, TheRolesSendTheirRequestsAndAFailedReplyShowsItsAssembleText
   EXPECT_EQ(cancels[0].RallyId.value_or(""), "30");
 }
 
+TEST_F(AllianceWar, ASupporterMarchesToTheTargetWithTheArrivedTroopsAndSendsItsArmyAsTheSupport) {
+  Enter(EGameState::Main);
+  const int32_t past = 1700000000 - 1, future = 1700000000 + 100;
+  CheckReply({Rally("31", 1, "3001", "2005", {Troop("3001", "70", future), Troop("2006", "71", future),
+                                              Troop("2007", "72", past), Troop("2005", "0", 0)})});
+  CRallySupport& support = *War().rally_support;
+  support.ConfirmOperation(*Entry("31"), nullptr);
+  EXPECT_EQ(support.rally_id, "31");
+  EXPECT_EQ(support.target_grid_x, 8) << "supporters march to the target's side";
+  EXPECT_EQ(support.target_grid_y, 9);
+  EXPECT_EQ(support.troop_count, 1) << "the troops that have arrived, not those on the way";
+  EXPECT_EQ(support.troop_limit, 5);
+  eng_.Call("pick", [&] { support.VirtualTroopSelected(4); });
+  EXPECT_EQ(support.army_id, 4);
+  const auto supports = SentRecords<CProtoC2SRallySupport>(MSGID::C2S_RALLY_SUPPORT);
+  ASSERT_EQ(supports.size(), 1u);
+  EXPECT_EQ(supports[0].RallyId.value_or(""), "31");
+  EXPECT_EQ(supports[0].ArmyId.value_or(0), 4);
+  EXPECT_TRUE(SentRecords<CProtoC2SRallyResponse>(MSGID::C2S_RALLY_RESPONSE).empty());
+
+  eng_.net().CancelAllMasks();
+  eng_.Call("dismiss", [&] { support.VirtualDismissOperation("71"); });
+  const auto recalls = SentRecords<CProtoC2SMarchRecall>(MSGID::C2S_MARCH_RECALL);
+  ASSERT_EQ(recalls.size(), 1u) << "a supporter dismisses by recalling its march";
+  EXPECT_EQ(recalls[0].Id.value_or(""), "71");
+}
+
 TEST_F(AllianceWar, TheSponsorRefusesWithoutAnAllianceAndOnTheOwnBase) {
   Enter(EGameState::Main);
   CProtoMapInfo own = Spot("1001", EHexaObjectType::MainBase, kBaseX, kBaseY);
