@@ -76,6 +76,20 @@ std::optional<std::string> ExpressionOf(std::string_view piece) {
 }
 
 
+// The first placeholder "{N}" of the text with N above the number of pieces given.
+std::optional<int> FirstUnfilledPlaceholder(std::string_view text, std::size_t given) {
+  std::optional<int> first;
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    int n = 0;
+    const char* begin = text.data() + open + 1;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, n);
+    if (ec != std::errc() || ptr == begin || ptr == end || *ptr != '}' || *begin == '-') continue;
+    if (n >= 1 && static_cast<std::size_t>(n) > given && (!first || n < *first)) first = n;
+  }
+  return first;
+}
+
 template <class S>
 std::string Text(const S& v) {
   return v.has_value() ? std::string(v.value()) : std::string();
@@ -143,6 +157,11 @@ CSystemChatData::CSystemChatData(int64_t tid, std::vector<std::string> parms) : 
   }
   for (const std::string& c : g_fnSplitString(wov_system_msg->GetString("Channel").value_or(""), ","))
     channel.insert(c);
+  missing_piece = FirstUnfilledPlaceholder(g_fnStringFormat(GetNoticeKey()), this->parms.size());
+}
+
+std::string CSystemChatData::GetNoticeKey() const {
+  return wov_system_msg ? std::string(wov_system_msg->GetString("Notice").value_or("")) : std::string();
 }
 
 int64_t CSystemChatData::GetWOVAd() const { return wov_system_msg ? wov_system_msg->GetInt("Ad").value_or(0) : 0; }
@@ -337,6 +356,13 @@ std::vector<std::unique_ptr<CChatMsg>>* CChatMsgMgr::ListFor(const CChatMsg& mes
   if (c < 0 || c >= kChatChannelCount) {
     Eng().console().Line("CChatMsgMgr: channel " + std::to_string(c) + " is none of the four; the message " +
                          std::to_string(message.chat_index) + " is dropped");
+    return nullptr;
+  }
+  // A text whose pieces did not all come would show its placeholders: the line is refused.
+  if (const auto piece = message.GetSystemChat().GetMissingPiece()) {
+    Eng().console().Line("CChatMsgMgr: " + message.GetSystemChat().GetNoticeKey() + " came without its piece {" +
+                         std::to_string(*piece) + "}; the message " + std::to_string(message.chat_index) +
+                         " is dropped");
     return nullptr;
   }
   return &arr_chat_messages[c];

@@ -70,11 +70,16 @@ class CSystemChatData {
   // "#RRGGBB" as "#RR#GG#BB"; "" without a well-formed colour.
   std::string GetWOVColour() const;
   std::optional<std::array<int, 3>> GetWOVColourRGB() const;
+  // The row's Notice key; "" without a row.
+  std::string GetNoticeKey() const;
+  // The first placeholder of the Notice's text that no piece fills.
+  std::optional<int> GetMissingPiece() const { return missing_piece; }
 
   int64_t system_tid = 0;
   WovRecordPtr wov_system_msg;
   std::set<std::string> channel;
   std::vector<std::string> parms;
+  std::optional<int> missing_piece;
 };
 
 class CChatMsg {

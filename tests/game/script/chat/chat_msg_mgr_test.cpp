@@ -197,7 +197,7 @@ TEST_F(Chat, SystemMessagesShowInTheirListedChannelsAndCarouselsQueueForTheBanne
   // Row 1: channels "0,1", Ad 1; row 31: channels "1,2", Ad 0.
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(1, kNow, {"a", "b", "c"}));
-  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(31, kNow, {"x", "y"}));
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(31, kNow, {"x", "y", "z"}));
   Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, SystemChatLine(1, kNow, {"d", "e", "f"}));
   EXPECT_EQ(Mgr().GetOneMsgList(kWorld).size(), 3u);
   EXPECT_EQ(Mgr().GetOneMsgList(kAlliance).size(), 1u);

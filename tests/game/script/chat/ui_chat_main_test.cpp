@@ -271,6 +271,49 @@ TEST_F(ChatScreens, TheStripShowsTheFourNewestPassingTheSwitchesAndCutsLongLines
   EXPECT_FALSE(Strip().ui_chat_channel_select_main->GetVisible());
 }
 
+TEST_F(ChatScreens, ASystemTextWhosePiecesDidNotAllComeIsRefusedAndNoRowShowsAPlaceholder) {
+  // A shared rally report: text 33 takes the rally's leader, its target and the replay link.
+  const std::vector<std::string> full = {">/2>/2002>/1>/Knight", ">/2>/2001>/1>/Archer", ">/0>/the replays"};
+  const auto share = [](std::vector<std::string> parms, int64_t time) {
+    CProtoNLogic2ClientSynChat r = ChatLine(1, "", time, "2002");
+    r.LogicType = static_cast<int8_t>(EChatLogicType::Share);
+    r.SystemChat.SysTid = 33;
+    for (std::string& p : parms) r.SystemChat.MessageStr.emplace_back().String = std::move(p);
+    return r;
+  };
+  struct Case {
+    CProtoNLogic2ClientSynChat record;
+    std::string line;
+  };
+  const Case cases[] = {
+      {share({}, kNow), "chat_system_33 came without its piece {1}"},
+      {share({full[0], full[1]}, kNow), "chat_system_33 came without its piece {3}"},
+      {Announcement({"a", "b"}), "chat_system_1 came without its piece {3}"},
+  };
+  for (const Case& c : cases) {
+    eng_.console().Clear();
+    Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, c.record);
+    std::vector<std::string> refusals;
+    for (const std::string& line : eng_.console().Lines())
+      if (line.find("came without") != std::string::npos) refusals.push_back(line);
+    EXPECT_THAT(refusals, ElementsAre(HasSubstr(c.line)));
+  }
+  EXPECT_TRUE(g_game_client->mgr_chat->GetMsgList().empty());
+  EXPECT_TRUE(g_game_client->mgr_chat->GetBroadcastMsgList().empty()) << "a refused announcement rolls no banner";
+
+  Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, share(full, kNow + 1));
+  Open();
+  ASSERT_EQ(Rows(), 1);
+  auto* bubble = dynamic_cast<CChatBasicMsgTextTempletPrefab*>(Row(0)->content_item);
+  ASSERT_NE(bubble, nullptr);
+  const std::string row = engine::RichShownText(bubble->message_rlb->text);
+  EXPECT_THAT(row, HasSubstr("The rally of Knight struck the city of Archer: the replays"));
+  const std::vector<std::string> strip = StripRows();
+  ASSERT_EQ(strip.size(), 1u);
+  EXPECT_THAT(strip[0], HasSubstr("The rally of Knight"));
+  for (const std::string& shown : {row, strip[0]}) EXPECT_EQ(shown.find('{'), std::string::npos) << shown;
+}
+
 TEST_F(ChatScreens, AnOpenChatScreenIsCarriedAcrossAVisitToAnotherState) {
   auto& box = *static_cast<CMainCoordinateUI*>(CUIManage::Singleton().GetUIController("CMainCoordinateUI"));
   Open();
