@@ -8,24 +8,11 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/login_4.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CWarnOverWritePrefab(ONE, ARRAY) \
-  ONE(btn_ok, Button, 1)                                 \
-  ONE(btn_cancel, Button, 2)                             \
-  ONE(lb_title, Label, 3)                                \
-  ONE(lb_msg1, Label, 4)                                 \
-  ONE(lb_msg3, Label, 5)                                 \
-  ONE(lb_msg8, Label, 6)                                 \
-  ONE(lb_msg9, Label, 7)                                 \
-  ONE(lb_msg10, Label, 8)                                \
-  ONE(lbl_overwrite_server, Label, 9)                    \
-  ONE(lbl_overwrite_name, Label, 10)                     \
-  ONE(lbl_overwrite_level, Label, 11)                    \
-  ONE(lbl_current_server, Label, 12)                     \
-  ONE(lbl_current_name, Label, 13)                       \
-  ONE(lbl_current_level, Label, 14)
+#define PREFAB_CONTROLS_CWarnOverWritePrefab LAYOUT_login_4
 class CWarnOverWritePrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CWarnOverWritePrefab, "/gui/login_4.gui")
 

@@ -11,14 +11,15 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
-#include "game/script/common/common_prefab.h"
 #include "game/script/alliance/alliance_data_mgr.h"
-#include "game/script/alliance/alliance_privilege_mgr.h"
 #include "game/script/alliance/alliance_member_list_mgr.h"
+#include "game/script/alliance/alliance_privilege_mgr.h"
+#include "game/script/common/common_prefab.h"
 #include "game/script/friend/friend_mgr.h"
-#include "game/script/player/player_attribute.h"
 #include "game/script/other_role_info.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/utils/gui_layout.h"
+#include "layouts/chat_hu_dong.h"
 
 namespace game {
 
@@ -71,10 +72,7 @@ class CInteractiveMenuItemPrefab : public CPrefabGui {
   IInteractiveMenuItem* interaction = nullptr;
 };
 
-#define PREFAB_CONTROLS_CInteractiveMenuPrefab(ONE, ARRAY) \
-  ONE(scl_list, ScrollList, 0)                             \
-  ONE(img_bg1, Image, 1)                                   \
-  ONE(img_bg2, Image, 2)
+#define PREFAB_CONTROLS_CInteractiveMenuPrefab LAYOUT_chat_hu_dong
 class CInteractiveMenuPrefab : public CPrefabGui {
   PREFAB_PIECE(CInteractiveMenuPrefab, "/gui/chat_hu_dong.gui")
   static constexpr const char* kItemLayout = "/gui/chat_hu_dong_item.gui";

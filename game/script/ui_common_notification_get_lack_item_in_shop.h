@@ -7,13 +7,12 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/t_tongyong_tip01_item.h"
 
 namespace game {
 
 // The one entry: the item's icon and the lacking count.
-#define PREFAB_CONTROLS_CCommonNotificationGetLackItemInShopItemPrefab(ONE, ARRAY) \
-  ONE(btn_icon, Button, 1)                                                       \
-  ONE(lb_num, Label, 2)
+#define PREFAB_CONTROLS_CCommonNotificationGetLackItemInShopItemPrefab LAYOUT_t_tongyong_tip01_item
 class CCommonNotificationGetLackItemInShopItemPrefab : public CPrefabGui {
   PREFAB_ROW(CCommonNotificationGetLackItemInShopItemPrefab)
   CCommonNotificationGetLackItemInShopItemPrefab(int32_t item, int64_t lack)

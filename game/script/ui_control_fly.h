@@ -16,6 +16,7 @@
 #include "game/login_res/common/base_class.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/fly_ui.h"
 
 namespace game {
 
@@ -40,9 +41,7 @@ struct CFlyPiece {
   double start_scale = 0.55, end_scale = 0.55;
 };
 
-#define PREFAB_CONTROLS_CUIFlyPosPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                           \
-  ONE(par_fly, Particle, 2)
+#define PREFAB_CONTROLS_CUIFlyPosPrefab LAYOUT_fly_ui
 
 // The start burst.
 class CUIFlyStartPosPrefab final : public CPrefabGui {

@@ -12,6 +12,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "layouts/hero_composing_result_hero.h"
 
 namespace game {
 
@@ -20,18 +21,7 @@ void g_fnOpenGetHeroArrays(const std::vector<int64_t>& hero_ids);
 
 // The reveal: the hero's image and name with arrows, particles and a title, over its own opaque
 // full-screen back button.
-#define PREFAB_CONTROLS_CDiscoveryResultLeaderBigIconPrefab(ONE, ARRAY) \
-  ONE(img_hero, Image, 1)                                               \
-  ONE(lb_name, Label, 2)                                                \
-  ONE(img_name_bg, Image, 3)                                            \
-  ONE(img_arrow_right, Image, 4)                                        \
-  ONE(img_arrow_left, Image, 5)                                         \
-  ONE(par_hero_1, Particle, 6)                                          \
-  ONE(par_arrow_right, Particle, 7)                                     \
-  ONE(par_arrow_left, Particle, 8)                                      \
-  ONE(par_hero_2, Particle, 9)                                          \
-  ONE(par_hero_3, Particle, 10)                                         \
-  ONE(lb_title, Label, 11)
+#define PREFAB_CONTROLS_CDiscoveryResultLeaderBigIconPrefab LAYOUT_hero_composing_result_hero
 class CDiscoveryResultLeaderBigIconPrefab : public CPrefabGui {
   PREFAB_PIECE(CDiscoveryResultLeaderBigIconPrefab, "/gui/hero_composing_result_hero.gui")
   static constexpr const char* kSoundStart = "/sound/gethero_bgl.wav";

@@ -9,6 +9,8 @@
 #include "engine/gui/gui.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/loading/ui_loading.h"
+#include "layouts/loding_ready.h"
+#include "layouts/pve_start.h"
 
 namespace game {
 
@@ -71,15 +73,7 @@ class CLoadingGatePrefab : public CCustomLoadingPrefab {
   std::vector<engine::DramaNode> table_drama_data_;
 };
 
-#define PREFAB_CONTROLS_CBattleMapLoadingPrefab(ONE, ARRAY) \
-  ONE(par_radar, Particle, 1)                               \
-  ONE(pgb_loading, Progress, 2)                             \
-  ONE(lb_percent, Label, 3)                                 \
-  ONE(lb_tips, Label, 4)                                    \
-  ONE(lb_version, Label, 5)                                 \
-  ONE(img_map, Image, 6)                                    \
-  ONE(img_radar, Image, 7)                                  \
-  ONE(img_frame, Image, 8)
+#define PREFAB_CONTROLS_CBattleMapLoadingPrefab LAYOUT_loding_ready
 class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   PREFAB_SCENE_PIECE(CBattleMapLoadingPrefab, "/gui/loding_ready.gui")
   static constexpr int kDefaultTipCount = 2;
@@ -97,13 +91,7 @@ class CBattleMapLoadingPrefab : public CCustomLoadingPrefab {
   void VirtualEnd() override;
 };
 
-#define PREFAB_CONTROLS_CLoadingBattleStartPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                       \
-  ONE(img_gun_left, Image, 2)                                 \
-  ONE(img_gun_right, Image, 3)                                \
-  ONE(img_word, Image, 4)                                     \
-  ONE(par_burst_1, Particle, 5)                               \
-  ONE(par_burst_2, Particle, 6)
+#define PREFAB_CONTROLS_CLoadingBattleStartPrefab LAYOUT_pve_start
 class CLoadingBattleStartPrefab : public CCustomLoadingPrefab {
   PREFAB_SCENE_PIECE(CLoadingBattleStartPrefab, "/gui/pve_start.gui")
   static constexpr const char* kFadeInCurve = "/curve_anim/fadein_15.ca;1";

@@ -6,6 +6,9 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/main_chat_fun.h"
+#include "layouts/main_chat_setting.h"
+#include "layouts/main_chat_setting01.h"
 
 namespace game {
 
@@ -26,12 +29,7 @@ class CChatBreviaryPrefab : public CPrefabGui {
   const CChatMsg* chat_info;
 };
 
-#define PREFAB_CONTROLS_CMainChatPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                             \
-  ONE(chat_scl, ScrollList, 2)                      \
-  ONE(btn_chat_scl, Button, 3)                      \
-  ONE(btn_chat, Button, 4)                          \
-  ONE(btn_setting, Button, 5)
+#define PREFAB_CONTROLS_CMainChatPrefab LAYOUT_main_chat_fun
 class CMainChatPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainChatPrefab, "/gui/main_chat_fun.gui")
   ~CMainChatPrefab() override;
@@ -39,9 +37,7 @@ class CMainChatPrefab : public CPrefabGui {
   void UpdateShow();
 };
 
-#define PREFAB_CONTROLS_CChatChannelItemPrefab(ONE, ARRAY) \
-  ONE(btn_channel, Button, 1)                              \
-  ONE(lb_channel_name, Label, 2)
+#define PREFAB_CONTROLS_CChatChannelItemPrefab LAYOUT_main_chat_setting01
 class CChatChannelItemPrefab : public CPrefabGui {
   PREFAB_ROW(CChatChannelItemPrefab, "/gui/main_chat_setting01.gui")
   explicit CChatChannelItemPrefab(int c) : CPrefabGui(kTypeName), channel(c) {}
@@ -50,9 +46,7 @@ class CChatChannelItemPrefab : public CPrefabGui {
   void ClickChannelButton();
 };
 
-#define PREFAB_CONTROLS_CChatChannelMainPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                    \
-  ONE(channel_scl, ScrollList, 2)
+#define PREFAB_CONTROLS_CChatChannelMainPrefab LAYOUT_main_chat_setting
 class CChatChannelMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CChatChannelMainPrefab, "/gui/main_chat_setting.gui")
   ~CChatChannelMainPrefab() override;

@@ -9,18 +9,15 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/main_coordinate.h"
+#include "layouts/maincity_msg_top.h"
 
 namespace game {
 
 // Layout units a second.
 inline constexpr double kBannerSpeed = 59.5;
 
-#define PREFAB_CONTROLS_CMainCityMsgTopPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                   \
-  ONE(img_left, Image, 2)                                 \
-  ONE(img_right, Image, 3)                                \
-  ONE(rlb_msg, RichLabel, 4)                              \
-  ONE(btn_block, Button, 5)
+#define PREFAB_CONTROLS_CMainCityMsgTopPrefab LAYOUT_maincity_msg_top
 class CMainCityMsgTopPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainCityMsgTopPrefab, "/gui/maincity_msg_top.gui")
 
@@ -50,13 +47,7 @@ class CMainCityMsgTopUI final : public CUIBaseController {
   SCREEN_SHOW_HIDE
 };
 
-#define PREFAB_CONTROLS_CMainCoordinatePrefab(ONE, ARRAY) \
-  ONE(btn_favored, Button, 1)                             \
-  ONE(img_favored, Image, 2)                              \
-  ONE(btn_search, Button, 3)                              \
-  ONE(img_search, Image, 4)                               \
-  ONE(btn_position, Button, 5)                            \
-  ONE(lb_position, Label, 6)
+#define PREFAB_CONTROLS_CMainCoordinatePrefab LAYOUT_main_coordinate
 class CMainCoordinatePrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainCoordinatePrefab, "/gui/main_coordinate.gui")
   void Update();

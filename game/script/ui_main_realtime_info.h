@@ -14,6 +14,9 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/game_state.h"
 #include "game/script/ui_main_realtime_info_item.h"
+#include "layouts/main_realtime_info.h"
+#include "layouts/main_realtime_info_shrinked.h"
+#include "layouts/main_realtime_info_tag_item.h"
 
 namespace game {
 
@@ -51,9 +54,7 @@ std::vector<CRealtimeArmyEntry> g_fnRealtimeArmyList();
 // (army count, countdown count) as the tag rules count them.
 std::pair<int, int> g_fnRealtimeCounts();
 
-#define PREFAB_CONTROLS_CMainRealtimeInfoTagPrefab(ONE, ARRAY) \
-  ONE(btn_tag, Button, 1)                                      \
-  ONE(lb_tag, Label, 2)
+#define PREFAB_CONTROLS_CMainRealtimeInfoTagPrefab LAYOUT_main_realtime_info_tag_item
 class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
   PREFAB_ROW(CMainRealtimeInfoTagPrefab)
   CMainRealtimeInfoTagPrefab(ERealtimeInfoTag state, std::string label_text)
@@ -64,11 +65,7 @@ class CMainRealtimeInfoTagPrefab final : public CPrefabGui {
   std::optional<bool> active;
 };
 
-#define PREFAB_CONTROLS_CMainRealtimeInfoPrefab(ONE, ARRAY) \
-  ONE(scl_rows, ScrollList, 1)                              \
-  ONE(scl_tags, ScrollList, 2)                              \
-  ONE(btn_shrink, Button, 3)                                \
-  ONE(img_bg, Image, 4)
+#define PREFAB_CONTROLS_CMainRealtimeInfoPrefab LAYOUT_main_realtime_info
 class CMainRealtimeInfoPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainRealtimeInfoPrefab, "/gui/main_realtime_info.gui")
   static constexpr const char* kRowLayout = "/gui/main_left_fun_item.gui";
@@ -97,9 +94,7 @@ class CMainRealtimeInfoPrefab final : public CPrefabGui {
   double list_width_ = 0, list_height_ = 0, panel_extra_ = 0, bg_width_ = 0, bg_extra_ = 0;
 };
 
-#define PREFAB_CONTROLS_CMainRealtimeInfoShrinkedPrefab(ONE, ARRAY) \
-  ONE(btn_expand, Button, 1)                                        \
-  ONE(par_hint, Particle, 2)
+#define PREFAB_CONTROLS_CMainRealtimeInfoShrinkedPrefab LAYOUT_main_realtime_info_shrinked
 class CMainRealtimeInfoShrinkedPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainRealtimeInfoShrinkedPrefab, "/gui/main_realtime_info_shrinked.gui")
   // Fires the hint while research or construction stands idle, stops it when both are busy.

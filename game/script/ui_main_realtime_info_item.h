@@ -13,6 +13,7 @@
 #include "game/script/building/building_info.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/tech/tech_item.h"
+#include "layouts/main_left_fun_item.h"
 
 namespace game {
 
@@ -45,13 +46,7 @@ struct CRealtimeCountdownParam {
   bool in_zone = false;
 };
 
-#define PREFAB_CONTROLS_CMainRealtimeInfoItemPrefab(ONE, ARRAY) \
-  ONE(pro_bar, Progress, 1)                                     \
-  ONE(btn_aux, Button, 2)                                       \
-  ONE(lb_desc, Label, 3)                                        \
-  ONE(lb_time, Label, 4)                                        \
-  ONE(img_icon, Image, 5)                                       \
-  ONE(btn_select, Button, 6)
+#define PREFAB_CONTROLS_CMainRealtimeInfoItemPrefab LAYOUT_main_left_fun_item
 class CMainRealtimeInfoItemPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/main_left_fun_item.gui";

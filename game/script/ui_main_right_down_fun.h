@@ -10,6 +10,8 @@
 #include "game/login_res/common/msgprotoclass/badge_value.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/main_down_fun.h"
+#include "layouts/main_down_item.h"
 
 namespace game {
 
@@ -22,12 +24,7 @@ struct CMainFunButton {
   std::function<bool()> fnCheckShow;
 };
 
-#define PREFAB_CONTROLS_CMainScrollItemPrefab(ONE, ARRAY) \
-  ONE(btn_icon, Button, 0)                                \
-  ONE(lb_name, Label, 1)                                  \
-  ONE(img_redpoint, Image, 2)                             \
-  ONE(img_new, Image, 3)                                  \
-  ONE(par_border, Particle, 4)
+#define PREFAB_CONTROLS_CMainScrollItemPrefab LAYOUT_main_down_item
 class CMainScrollItemPrefab : public CPrefabGui {
   PREFAB_ROW(CMainScrollItemPrefab)
   explicit CMainScrollItemPrefab(CMainFunButton entry);
@@ -37,12 +34,7 @@ class CMainScrollItemPrefab : public CPrefabGui {
   CMainFunButton entry;
 };
 
-#define PREFAB_CONTROLS_CMainDownFunPrefab(ONE, ARRAY) \
-  ONE(scl_down, ScrollList, 1)                         \
-  ONE(scl_up, ScrollList, 2)                           \
-  ONE(scl_top, ScrollList, 3)                          \
-  ONE(btn_shrink, Button, 10)                          \
-  ONE(btn_assist, Button, 11)
+#define PREFAB_CONTROLS_CMainDownFunPrefab LAYOUT_main_down_fun
 class CMainDownFunPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainDownFunPrefab, "/gui/main_down_fun.gui")
   static constexpr const char* kItemLayout = "/gui/main_down_item.gui";

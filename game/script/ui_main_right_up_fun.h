@@ -8,13 +8,12 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/main_map_fun.h"
+#include "layouts/main_resources.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMainMapFunPrefab(ONE, ARRAY) \
-  ONE(btn_map, Button, 1)                             \
-  ONE(img_corner, Image, 2)                           \
-  ONE(img_bg, Image, 3)
+#define PREFAB_CONTROLS_CMainMapFunPrefab LAYOUT_main_map_fun
 class CMainMapFunPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainMapFunPrefab, "/gui/main_map_fun.gui")
 
@@ -25,24 +24,7 @@ class CMainMapFunPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-#define PREFAB_CONTROLS_CMainResourcePrefab(ONE, ARRAY) \
-  ONE(lb_crystal, Label, 11)                            \
-  ONE(pgb_crystal, Progress, 12)                        \
-  ONE(img_crystal, Image, 13)                           \
-  ONE(img_crystal_bg, Image, 14)                        \
-  ONE(btn_crystal, Button, 15)                          \
-  ONE(lb_gas, Label, 21)                                \
-  ONE(pgb_gas, Progress, 22)                            \
-  ONE(img_gas, Image, 23)                               \
-  ONE(img_gas_bg, Image, 24)                            \
-  ONE(btn_gas, Button, 25)                              \
-  ONE(lb_metal, Label, 31)                              \
-  ONE(pgb_metal, Progress, 32)                          \
-  ONE(img_metal, Image, 33)                             \
-  ONE(img_metal_bg, Image, 34)                          \
-  ONE(btn_metal, Button, 35)                            \
-  ONE(btn_buff, Button, 41)                             \
-  ONE(btn_buff_fake, Button, 42)
+#define PREFAB_CONTROLS_CMainResourcePrefab LAYOUT_main_resources
 class CMainResourcePrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMainResourcePrefab, "/gui/main_resources.gui")
 

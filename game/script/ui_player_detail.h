@@ -8,6 +8,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/player_genghuantouxiang_item.h"
 
 namespace game {
 
@@ -75,9 +76,7 @@ class CPlayerDetailChangeNameUI final : public CPiecePopupUI<CPlayerDetailChange
 };
 
 // One portrait: its face's picture, dimmed when the face is not usable, and its highlight.
-#define PREFAB_CONTROLS_CPlayerDetailFaceIdItemPrefab(ONE, ARRAY) \
-  ONE(btn_face, Button, 1)                                        \
-  ONE(img_select, Image, 2)
+#define PREFAB_CONTROLS_CPlayerDetailFaceIdItemPrefab LAYOUT_player_genghuantouxiang_item
 class CPlayerDetailFaceIdItemPrefab : public CPrefabGui {
   PREFAB_ROW(CPlayerDetailFaceIdItemPrefab)
   explicit CPlayerDetailFaceIdItemPrefab(int64_t face) : CPrefabGui(kTypeName), face(face) {}

@@ -12,6 +12,10 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/abstract_item.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/activity_jifen.h"
+#include "layouts/activity_jifen_item03.h"
+#include "layouts/activity_jifen_item04.h"
+#include "layouts/activity_jifen_item04_2.h"
 
 namespace game {
 
@@ -62,12 +66,7 @@ class CCPointsActInfoTitleItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CCPointsActInfoDescItemPrefab(ONE, ARRAY) \
-  ONE(lb_points, Label, 1)                                        \
-  ONE(lb_desc, Label, 2)                                          \
-  ONE(lb_countdown, Label, 3)                                     \
-  ONE(img_countdown, Image, 4)                                    \
-  ONE(img_below, Image, 5)
+#define PREFAB_CONTROLS_CCPointsActInfoDescItemPrefab LAYOUT_activity_jifen_item03
 class CCPointsActInfoDescItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CCPointsActInfoDescItemPrefab)
   explicit CCPointsActInfoDescItemPrefab(CPointsActivity* activity) : CPrefabGui(kTypeName), activity(activity) {}
@@ -78,10 +77,7 @@ class CCPointsActInfoDescItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CCPointsAbstractItemsPrefab(ONE, ARRAY) \
-  ONE(btn_icon, Button, 1)                                      \
-  ONE(lb_count, Label, 2)                                       \
-  ONE(lb_mark, Label, 3)
+#define PREFAB_CONTROLS_CCPointsAbstractItemsPrefab LAYOUT_activity_jifen_item04_2
 class CCPointsAbstractItemsPrefab : public CPrefabGui {
   PREFAB_PIECE(CCPointsAbstractItemsPrefab)
   explicit CCPointsAbstractItemsPrefab(CAbstractItem item) : CPrefabGui(kTypeName), abstract_item(std::move(item)) {}
@@ -104,15 +100,7 @@ class CCPointsAbstractLinePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CCPointsActInfoPhaseItemPrefab(ONE, ARRAY) \
-  ONE(lb_stage, Label, 1)                                          \
-  ONE(btn_receive, Button, 2)                                      \
-  ONE(lb_receive, Label, 3)                                        \
-  ONE(lb_player, Label, 4)                                         \
-  ONE(rlb_progress, RichLabel, 5)                                  \
-  ONE(img_points, Image, 6)                                        \
-  ONE(scl_bonus, ScrollList, 7)                                    \
-  ONE(img_bg, Image, 8)
+#define PREFAB_CONTROLS_CCPointsActInfoPhaseItemPrefab LAYOUT_activity_jifen_item04
 // A phase row, or a ranking band on the same layout.
 class CCPointsActInfoPhaseItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CCPointsActInfoPhaseItemPrefab)
@@ -147,9 +135,7 @@ class CCPointsActFortRankPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CActivityPrefab(ONE, ARRAY) \
-  ONE(scl_activity, ScrollList, 0)                  \
-  ONE(scl_activity_info, ScrollList, 1)
+#define PREFAB_CONTROLS_CActivityPrefab LAYOUT_activity_jifen
 class CActivityPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/activity_jifen.gui";

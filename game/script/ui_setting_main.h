@@ -8,30 +8,13 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/setting_main_item3.h"
+#include "layouts/setting_main_setting.h"
 
 namespace game {
 
 
-#define PREFAB_CONTROLS_CSettingMainPrefab(ONE, ARRAY) \
-  ONE(lb_music, Label, 1)                              \
-  ONE(btn_music, Button, 2)                            \
-  ONE(lb_se, Label, 3)                                 \
-  ONE(btn_se, Button, 4)                               \
-  ONE(lb_language, Label, 5)                           \
-  ONE(btn_language, Button, 6)                         \
-  ONE(btn_notify, Button, 7)                           \
-  ONE(btn_facebook, Button, 8)                         \
-  ONE(img_facebook, Image, 9)                          \
-  ONE(img_fb_background, Image, 10)                    \
-  ONE(lb_tip_facebook, Label, 11)                      \
-  ONE(btn_gcpf, Button, 12)                            \
-  ONE(img_gcpf, Image, 13)                             \
-  ONE(img_gpgc_background, Image, 14)                  \
-  ONE(lb_tip_gamecenter, Label, 15)                    \
-  ONE(btn_gamecenter, Button, 16)                      \
-  ONE(btn_notice, Button, 17)                          \
-  ONE(btn_help, Button, 18)                            \
-  ONE(lb_prompt, Label, 19)
+#define PREFAB_CONTROLS_CSettingMainPrefab LAYOUT_setting_main_setting
 class CSettingMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSettingMainPrefab, "/gui/setting_main_setting.gui")
 
@@ -56,9 +39,7 @@ class CSettingMainUI final : public CFramedScreen {
   void VirtualShow() override;
 };
 
-#define PREFAB_CONTROLS_CSettingLanguageItemPrefab(ONE, ARRAY) \
-  ONE(btn_name, Button, 1)                                     \
-  ONE(img_sel, Image, 2)
+#define PREFAB_CONTROLS_CSettingLanguageItemPrefab LAYOUT_setting_main_item3
 class CSettingLanguageItemPrefab : public CPrefabGui {
   PREFAB_ROW(CSettingLanguageItemPrefab)
   explicit CSettingLanguageItemPrefab(WovRecordPtr row);

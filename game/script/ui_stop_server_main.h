@@ -7,13 +7,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/tingfu_tanchu.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CStopServerMainPrefab(ONE, ARRAY) \
-  ONE(rlb_text, RichLabel, 1)                             \
-  ONE(img_text_bg, Image, 2)                              \
-  ONE(img_bg, Image, 3)
+#define PREFAB_CONTROLS_CStopServerMainPrefab LAYOUT_tingfu_tanchu
 class CStopServerMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CStopServerMainPrefab, "/gui/tingfu_tanchu.gui")
 

@@ -1,15 +1,19 @@
 // Screens and their pieces are declared, not written out: a class names itself with PREFAB_TYPE,
 // PREFAB_PIECE or PREFAB_SCREEN (a hand-written kTypeName only for a type name that is not the
 // class's name), a module that only registers screens says so with SCREEN_MODULE_SETUP, the
-// common frame is made by CFramedScreen::MakeFrame alone, and a tab table is made of the one tab
-// row, CSideTabRow.
+// common frame is made by CFramedScreen::MakeFrame alone, a tab table is made of the one tab
+// row, CSideTabRow, and a piece whose controls are its layout's whole list names the layout's
+// list (LAYOUT_name, made by the build from the layout) rather than copying it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,8 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file);
@@ -117,6 +120,52 @@ std::vector<std::string> SkeletonWrittenOut(const std::string& file, const std::
   return out;
 }
 
+// The control lists of a text whose macro names start with prefix (PREFAB_CONTROLS_ or LAYOUT_),
+// by the name after it: each list's entries as "field Kind id", or none for a list whose ids are
+// not all numbers or that holds an ARRAY.
+std::map<std::string, std::optional<std::set<std::string>>> ControlLists(const std::string& text, const std::string& prefix) {
+  const std::regex list("#define " + prefix + R"re((\w+)\(ONE, ARRAY\)((?:[^\n]*\\\n)*[^\n]*))re");
+  static const std::regex kOne(R"re(\bONE\(\s*(\w+)\s*,\s*(\w+)\s*,\s*(\d+)\s*\))re");
+  std::map<std::string, std::optional<std::set<std::string>>> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), list); it != std::sregex_iterator(); ++it) {
+    const std::string body = (*it)[2];
+    std::set<std::string> entries;
+    for (auto one = std::sregex_iterator(body.begin(), body.end(), kOne); one != std::sregex_iterator(); ++one)
+      entries.insert((*one)[1].str() + " " + (*one)[2].str() + " " + (*one)[3].str());
+    std::size_t written = 0;
+    for (std::size_t at = body.find("ONE("); at != std::string::npos; at = body.find("ONE(", at + 1)) ++written;
+    auto& slot = out[(*it)[1]];
+    if (body.find("ARRAY(") == std::string::npos && written == entries.size()) slot = std::move(entries);
+  }
+  return out;
+}
+
+// The layouts' own lists, as the build made them.
+std::map<std::string, std::set<std::string>> LayoutLists() {
+  std::map<std::string, std::set<std::string>> out;
+  for (const auto& entry : fs::directory_iterator(fs::path(CLIENT_LAYOUT_HEADERS_DIR) / "layouts"))
+    for (auto& [name, entries] : ControlLists(ReadAll(entry.path()), "LAYOUT_"))
+      if (entries) out[name] = std::move(*entries);
+  return out;
+}
+
+// The hand-written control lists of two or more controls in a text that are a layout's whole
+// list, as "file: Class is LAYOUT_name". A list of one control is a line of its own, and many
+// layouts hold one named control.
+std::vector<std::string> LayoutsCopied(const std::string& file, const std::string& text,
+                                       const std::map<std::string, std::set<std::string>>& layouts) {
+  std::vector<std::string> out;
+  for (const auto& [name, entries] : ControlLists(text, "PREFAB_CONTROLS_")) {
+    if (!entries || entries->size() < 2) continue;
+    for (const auto& [layout, controls] : layouts)
+      if (controls == *entries) {
+        out.push_back(file + ": " + name + " is LAYOUT_" + layout);
+        break;
+      }
+  }
+  return out;
+}
+
 // What a check finds in every file of the game.
 std::vector<std::string> FoundInTheGame(std::vector<std::string> (*check)(const std::string& file,
                                                                          const std::string& text)) {
@@ -149,6 +198,15 @@ TEST(ScreenDeclarations, NoScreenMakesTheCommonFrameByHand) {
 
 TEST(ScreenDeclarations, NoScreenDeclaresATabTypeOfItsOwn) {
   EXPECT_THAT(FoundInTheGame(&TabTypes), IsEmpty()) << "a tab table is an array of CSideTabRow (page and open function by name included)";
+}
+
+TEST(ScreenDeclarations, NoPieceCopiesItsLayoutsControls) {
+  const auto layouts = LayoutLists();
+  ASSERT_GT(layouts.size(), 100u) << "the build makes a list for every layout file";
+  std::vector<std::string> bad;
+  for (const auto& [file, text] : GameFiles())
+    for (std::string& b : LayoutsCopied(file, text, layouts)) bad.push_back(std::move(b));
+  EXPECT_THAT(bad, IsEmpty()) << "#define PREFAB_CONTROLS_Class LAYOUT_name, with #include \"layouts/name.h\"";
 }
 
 TEST(ScreenDeclarationChecks, AHandWrittenTypeNameCountsOnlyWhenItIsTheClassName) {
@@ -278,6 +336,42 @@ const CSideTabRow kTabs[] = {{.key = 1}};
 TEST(ScreenDeclarationChecks, AFrameMadeThroughTheBaseIsNotMadeByHand) {
   EXPECT_TRUE(MakesTheFrameByHand("  ui_bg = CreatePrefab<CVanoCommonBgPrefab>(gui_scene, kind);"));
   EXPECT_FALSE(MakesTheFrameByHand("  MakeFrame({.kind = EBgPrefabType::None, .close = CloseStack()});"));
+}
+
+TEST(ScreenDeclarationChecks, AListCountsAsACopyOnlyWhenItIsTheWholeLayoutItsKindsAndIds) {
+  const std::string made = R"(#define LAYOUT_reward(ONE, ARRAY) \
+  ONE(img_icon, Image, 1) \
+  ONE(lb_count, Label, 2)
+#define LAYOUT_title(ONE, ARRAY) \
+  ONE(lb_title, Label, 1)
+)";
+  const auto layouts = [&] {
+    std::map<std::string, std::set<std::string>> out;
+    for (auto& [name, entries] : ControlLists(made, "LAYOUT_")) out[name] = *entries;
+    return out;
+  }();
+  const std::string text = R"(#define PREFAB_CONTROLS_CCopy(ONE, ARRAY) \
+  ONE(lb_count, Label, 2)                      \
+  ONE(img_icon, Image, 1)
+#define PREFAB_CONTROLS_CPart(ONE, ARRAY) ONE(img_icon, Image, 1)
+#define PREFAB_CONTROLS_CKind(ONE, ARRAY) \
+  ONE(img_icon, Any, 1)                   \
+  ONE(lb_count, Label, 2)
+#define PREFAB_CONTROLS_CMore(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                 \
+  ONE(lb_count, Label, 2)                 \
+  ONE(btn_get, Button, 3)
+#define PREFAB_CONTROLS_CNamed(ONE, ARRAY) \
+  ONE(img_icon, Image, kIcon)              \
+  ONE(lb_count, Label, 2)
+#define PREFAB_CONTROLS_CArray(ONE, ARRAY) \
+  ONE(img_icon, Image, 1)                  \
+  ONE(lb_count, Label, 2)                  \
+  ARRAY(img_star, Image, 3, 0)
+#define PREFAB_CONTROLS_CNamesIt LAYOUT_reward
+#define PREFAB_CONTROLS_CTitle(ONE, ARRAY) ONE(lb_title, Label, 1)
+)";
+  EXPECT_THAT(LayoutsCopied("a.h", text, layouts), ElementsAre("a.h: CCopy is LAYOUT_reward"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/login_main_1.h"
 
 namespace game {
 
@@ -21,12 +22,7 @@ class CBackGroundPrefabGui final : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-#define PREFAB_CONTROLS_CLoginMainPrefab(ONE, ARRAY) \
-  ONE(btn_enter, Button, 1)                          \
-  ONE(lb_enter, Label, 2)                            \
-  ONE(btn_3rd, Button, 3)                            \
-  ONE(lb_3rd, Label, 4)                              \
-  ONE(img_3rd_logo, Image, 5)
+#define PREFAB_CONTROLS_CLoginMainPrefab LAYOUT_login_main_1
 class CLoginMainPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CLoginMainPrefab, "/gui/login_main_1.gui")
   static constexpr const char* kGooglePlayLogo = "/image/gui_2/denglu_button_4_1.png";

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "game/script/activity_recharge/ui_recharge_activity.h"
+#include "layouts/activity_chengzhang_item.h"
+#include "layouts/activity_libao_item02_1.h"
+#include "layouts/recharges_houchong_item2.h"
 
 namespace game {
 
@@ -17,10 +20,7 @@ void g_fnRechargeActivityColourHeroName(engine::Control* label, int quality);
 
 // ---------------------------------------------------------------- growth fund
 
-#define PREFAB_CONTROLS_CDevelopFundItemPrefab(ONE, ARRAY) \
-  ONE(lb_desc, Label, 1)                                   \
-  ONE(lb_reward, Label, 2)                                 \
-  ONE(btn_pick, Button, 3)
+#define PREFAB_CONTROLS_CDevelopFundItemPrefab LAYOUT_activity_chengzhang_item
 class CDevelopFundItemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CDevelopFundItemPrefab)
   CDevelopFundItemPrefab(int64_t level, CRechargeActivity* offer);
@@ -96,10 +96,7 @@ class CRechargeFundActivityPrefab final : public CRechargeActivityPrefab {
 
 // ---------------------------------------------------------------- item gift
 
-#define PREFAB_CONTROLS_CRechargeActivityItemPrefab(ONE, ARRAY) \
-  ONE(btn_cell, Button, 1)                                      \
-  ONE(lb_count, Label, 2)                                       \
-  ONE(lb_mark, Label, 3)
+#define PREFAB_CONTROLS_CRechargeActivityItemPrefab LAYOUT_activity_libao_item02_1
 // One reward cell: a bonus slot.
 class CRechargeActivityItemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CRechargeActivityItemPrefab)
@@ -176,11 +173,7 @@ class CHeroRechargeActivityPrefab final : public CRechargeActivityPrefab {
 
 // ---------------------------------------------------------------- first recharge
 
-#define PREFAB_CONTROLS_CFirstRechargeItemPrefab(ONE, ARRAY) \
-  ONE(btn_skill, Button, 1)                                  \
-  ONE(lb_name1, Label, 2)                                    \
-  ONE(lb_name2, Label, 3)                                    \
-  ONE(lb_desc, Label, 4)
+#define PREFAB_CONTROLS_CFirstRechargeItemPrefab LAYOUT_recharges_houchong_item2
 // One skill row of the first-recharge page.
 class CFirstRechargeItemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CFirstRechargeItemPrefab)

@@ -14,6 +14,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/ui_points_activity.h"
+#include "layouts/activity_libao_goumai_tip.h"
 
 namespace game {
 
@@ -86,12 +87,7 @@ class CRechargeActivityUI final : public CFramedScreen {
   void NothingLive();
 };
 
-#define PREFAB_CONTROLS_CRechargeActivityDiamondTipnPrefab(ONE, ARRAY) \
-  ONE(rlb_desc, RichLabel, 1)                                          \
-  ONE(btn_confirm, Button, 2)                                          \
-  ONE(btn_cancel, Button, 3)                                           \
-  ONE(btn_toggle, Button, 4)                                           \
-  ONE(lb_toggle, Label, 5)
+#define PREFAB_CONTROLS_CRechargeActivityDiamondTipnPrefab LAYOUT_activity_libao_goumai_tip
 class CRechargeActivityDiamondTipnPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CRechargeActivityDiamondTipnPrefab, "/gui/activity_libao_goumai_tip.gui")
   static constexpr const char* kOn = "/image/gui_2/xuanzhong_002.png";

@@ -6,13 +6,24 @@
 #include <optional>
 #include <string>
 
+#include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
-#include "game/launch_res/common/engine_access.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_event.h"
+#include "layouts/activity_alliance.h"
+#include "layouts/activity_alliance_guize.h"
+#include "layouts/activity_alliance_jiangli.h"
+#include "layouts/activity_alliance_jiangli_01.h"
+#include "layouts/activity_alliance_jiangli_02.h"
+#include "layouts/activity_alliance_rankings.h"
+#include "layouts/activity_alliance_rankings_01.h"
+#include "layouts/activity_alliance_task.h"
+#include "layouts/activity_alliance_task_02.h"
+#include "layouts/activity_alliance_tasking.h"
+#include "layouts/task_everyday_item03.h"
 
 namespace game {
 
@@ -27,20 +38,7 @@ class CAllianceActPagePrefab : public CRedrawnRowPrefab {
   static void DrawCompleted(engine::Control* label, engine::Control* mark);
 };
 
-#define PREFAB_CONTROLS_CAlliacneActivityMainPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                       \
-  ONE(lb_phase, Label, 2)                                       \
-  ONE(lb_phase_points, Label, 3)                                \
-  ONE(pro_phase, Progress, 4)                                   \
-  ONE(lb_involved, Label, 5)                                    \
-  ONE(lb_my_point, Label, 6)                                    \
-  ONE(btn_help, Button, 7)                                      \
-  ONE(img_red, Image, 8)                                        \
-  ONE(lb_countdown, Label, 9)                                   \
-  ONE(btn_rank, Button, 10)                                     \
-  ONE(btn_reward, Button, 11)                                   \
-  ONE(btn_involved, Button, 12)                                 \
-  ONE(btn_my_point, Button, 13)
+#define PREFAB_CONTROLS_CAlliacneActivityMainPrefab LAYOUT_activity_alliance
 class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityMainPrefab)
   CAlliacneActivityMainPrefab() : CAllianceActPagePrefab(kTypeName) {}
@@ -51,11 +49,7 @@ class CAlliacneActivityMainPrefab : public CAllianceActPagePrefab {
   void Draw() override { Refresh(); }
 };
 
-#define PREFAB_CONTROLS_CAlliacneActivityRulesPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                        \
-  ONE(lb_complete, Label, 2)                                     \
-  ONE(img_complete, Image, 3)                                    \
-  ONE(lb_text, Label, 4)
+#define PREFAB_CONTROLS_CAlliacneActivityRulesPrefab LAYOUT_activity_alliance_guize
 class CAlliacneActivityRulesPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityRulesPrefab)
   CAlliacneActivityRulesPrefab() : CAllianceActPagePrefab(kTypeName) {}
@@ -74,10 +68,7 @@ class CAlliacneActivityFinishPrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAlliacneActivityTaskSelectPrefab(ONE, ARRAY) \
-  ONE(lb_complete, Label, 1)                                          \
-  ONE(img_complete, Image, 2)                                         \
-  ONE(lb_refresh, Label, 3)
+#define PREFAB_CONTROLS_CAlliacneActivityTaskSelectPrefab LAYOUT_activity_alliance_task
 class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskSelectPrefab)
   CAlliacneActivityTaskSelectPrefab() : CAllianceActPagePrefab(kTypeName) {}
@@ -86,14 +77,7 @@ class CAlliacneActivityTaskSelectPrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAlliacneActivityTaskItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                            \
-  ONE(img_icon, Image, 2)                                           \
-  ONE(lb_points, Label, 3)                                          \
-  ONE(lb_time, Label, 4)                                            \
-  ONE(img_taken, Image, 5)                                          \
-  ONE(lb_taken, Label, 6)                                           \
-  ONE(btn_select, Button, 7)
+#define PREFAB_CONTROLS_CAlliacneActivityTaskItemPrefab LAYOUT_activity_alliance_task_02
 class CAlliacneActivityTaskItemPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskItemPrefab)
   explicit CAlliacneActivityTaskItemPrefab(const CAllianceActivity* task)
@@ -118,18 +102,7 @@ class CAlliacneActivityTaskLinePrefab : public CAllianceActPagePrefab {
   void Draw() override { RefreshScrollList(scl_tasks); }
 };
 
-#define PREFAB_CONTROLS_CAlliacneActivityTaskingPrefab(ONE, ARRAY) \
-  ONE(lb_complete, Label, 1)                                       \
-  ONE(img_complete, Image, 2)                                      \
-  ONE(img_icon, Image, 3)                                          \
-  ONE(lb_tasking, Label, 4)                                        \
-  ONE(lb_name, Label, 5)                                           \
-  ONE(rlb_progress, RichLabel, 6)                                  \
-  ONE(lb_points, Label, 7)                                         \
-  ONE(btn_finish, Button, 8)                                       \
-  ONE(btn_abort, Button, 9)                                        \
-  ONE(lb_end, Label, 10)                                           \
-  ONE(img_done, Image, 11)
+#define PREFAB_CONTROLS_CAlliacneActivityTaskingPrefab LAYOUT_activity_alliance_tasking
 class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAlliacneActivityTaskingPrefab)
   static constexpr const char* kNotFinished = "#FF#FF#00#00";
@@ -141,16 +114,7 @@ class CAlliacneActivityTaskingPrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRankPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                  \
-  ONE(lb_my_point, Label, 2)                               \
-  ONE(lb_my_rank, Label, 3)                                \
-  ONE(lb_complete, Label, 4)                               \
-  ONE(img_face, Image, 5)                                  \
-  ONE(btn_reward, Button, 6)                               \
-  ONE(btn_task, Button, 7)                                 \
-  ONE(img_red, Image, 8)                                   \
-  ONE(btn_help, Button, 9)
+#define PREFAB_CONTROLS_CAllianceActRankPrefab LAYOUT_activity_alliance_rankings
 class CAllianceActRankPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRankPrefab)
   CAllianceActRankPrefab() : CAllianceActPagePrefab(kTypeName) {}
@@ -160,11 +124,7 @@ class CAllianceActRankPrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRankItemPrefab(ONE, ARRAY) \
-  ONE(lb_index, Label, 1)                                      \
-  ONE(lb_points, Label, 2)                                     \
-  ONE(lb_complete, Label, 3)                                   \
-  ONE(btn_name, Button, 4)
+#define PREFAB_CONTROLS_CAllianceActRankItemPrefab LAYOUT_activity_alliance_rankings_01
 class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRankItemPrefab)
   CAllianceActRankItemPrefab(CAllianceActivityRankRow row, int32_t position)
@@ -177,11 +137,7 @@ class CAllianceActRankItemPrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRewardPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                    \
-  ONE(lb_desc, Label, 2)                                     \
-  ONE(btn_rank, Button, 3)                                   \
-  ONE(btn_task, Button, 4)
+#define PREFAB_CONTROLS_CAllianceActRewardPrefab LAYOUT_activity_alliance_jiangli
 class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRewardPrefab)
   CAllianceActRewardPrefab() : CAllianceActPagePrefab(kTypeName) {}
@@ -190,10 +146,7 @@ class CAllianceActRewardPrefab : public CAllianceActPagePrefab {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRewardItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                        \
-  ONE(lb_count, Label, 2)                                        \
-  ONE(btn_item, Button, 3)
+#define PREFAB_CONTROLS_CAllianceActRewardItemPrefab LAYOUT_task_everyday_item03
 // A gold or diamond reward, or an item reward without an item id.
 class CAllianceActRewardItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceActRewardItemPrefab)
@@ -205,13 +158,7 @@ class CAllianceActRewardItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRewardPhasePrefab(ONE, ARRAY) \
-  ONE(lb_phase, Label, 1)                                         \
-  ONE(img_bar, Image, 2)                                          \
-  ONE(btn_pick, Button, 3)                                        \
-  ONE(lb_pick, Label, 4)                                          \
-  ONE(lb_points, Label, 5)                                        \
-  ONE(scl_rewards, ScrollList, 7)
+#define PREFAB_CONTROLS_CAllianceActRewardPhasePrefab LAYOUT_activity_alliance_jiangli_01
 class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
   PREFAB_PIECE(CAllianceActRewardPhasePrefab)
   static constexpr const char* kItemLayout = "/gui/task_everyday_item03.gui";
@@ -224,9 +171,7 @@ class CAllianceActRewardPhasePrefab : public CAllianceActPagePrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceActRewardItemUnlockPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                               \
-  ONE(lb_finished, Label, 2)
+#define PREFAB_CONTROLS_CAllianceActRewardItemUnlockPrefab LAYOUT_activity_alliance_jiangli_02
 class CAllianceActRewardItemUnlockPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceActRewardItemUnlockPrefab)
   CAllianceActRewardItemUnlockPrefab(int32_t phase, std::optional<int64_t> dvpt)

@@ -7,20 +7,11 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_shenqing_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CAllianceApplyListItemPrefab(ONE, ARRAY) \
-  ONE(img_bg_1, Image, 300)                                      \
-  ONE(img_bg_2, Image, 301)                                      \
-  ONE(img_face, Image, 302)                                      \
-  ONE(lb_name, Label, 100)                                       \
-  ONE(exlb_vip, ExLabel, 101)                                    \
-  ONE(lb_develop, Label, 102)                                    \
-  ONE(lb_kills, Label, 103)                                      \
-  ONE(lb_power, Label, 104)                                      \
-  ONE(btn_accept, Button, 2)                                     \
-  ONE(btn_reject, Button, 1)
+#define PREFAB_CONTROLS_CAllianceApplyListItemPrefab LAYOUT_alliance_shenqing_item
 class CAllianceApplyListItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceApplyListItemPrefab)
   CAllianceApplyListItemPrefab(int row, std::string role_id)

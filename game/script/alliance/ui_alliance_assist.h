@@ -7,6 +7,9 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/alliance/alliance_assist_info.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_xiezhu.h"
+#include "layouts/alliance_xiezhu_item1.h"
+#include "layouts/alliance_xiezhu_item3.h"
 
 namespace game {
 
@@ -14,11 +17,7 @@ namespace game {
 // `own` takes a technology's next level from the player's own research.
 std::string g_fnAllianceAssistItemName(const CAllianceAssistEntry& entry, bool own);
 
-#define PREFAB_CONTROLS_CAllianceAssistSelfPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                      \
-  ONE(pb_progress, Progress, 3)                               \
-  ONE(lb_kind, Label, 4)                                      \
-  ONE(lb_progress, Label, 5)
+#define PREFAB_CONTROLS_CAllianceAssistSelfPrefab LAYOUT_alliance_xiezhu_item1
 class CAllianceAssistSelfPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceAssistSelfPrefab)
   explicit CAllianceAssistSelfPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
@@ -36,14 +35,7 @@ class CAllianceAssistEmptyPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override { SetName(kTypeName); }
 };
 
-#define PREFAB_CONTROLS_CAllianceAssistOtherPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                       \
-  ONE(img_face, Image, 5)                                      \
-  ONE(lb_item, Label, 2)                                       \
-  ONE(pb_progress, Progress, 6)                                \
-  ONE(lb_kind, Label, 7)                                       \
-  ONE(lb_progress, Label, 8)                                   \
-  ONE(btn_help, Button, 4)
+#define PREFAB_CONTROLS_CAllianceAssistOtherPrefab LAYOUT_alliance_xiezhu_item3
 class CAllianceAssistOtherPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceAssistOtherPrefab)
   explicit CAllianceAssistOtherPrefab(CAllianceAssistEntry entry) : CPrefabGui(kTypeName), entry(std::move(entry)) {}
@@ -53,13 +45,7 @@ class CAllianceAssistOtherPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceAssistPrefab(ONE, ARRAY) \
-  ONE(btn_all, Button, 1)                                 \
-  ONE(pb_gold, Progress, 2)                               \
-  ONE(img_contribute, Image, 3)                           \
-  ONE(lb_contribute, Label, 5)                            \
-  ONE(scl_list, ScrollList, 6)                            \
-  ONE(lb_gold, Label, 7)
+#define PREFAB_CONTROLS_CAllianceAssistPrefab LAYOUT_alliance_xiezhu
 class CAllianceAssistPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceAssistPrefab, "/gui/alliance_xiezhu.gui")
   void Setup();

@@ -11,6 +11,8 @@
 #include "game/script/mail/report/ui_mail_battle_report_battle.h"
 #include "game/script/mail/report/ui_mail_battle_report_corps_battle.h"
 #include "game/script/mail/ui_mail_battle_report.h"
+#include "layouts/alliance_war_jilu.h"
+#include "layouts/alliance_war_xiangqing.h"
 
 namespace game {
 
@@ -43,10 +45,7 @@ class CAllianceBattleLogItemPrefab final : public CPrefabGui {
   void OnName(int side);
 };
 
-#define PREFAB_CONTROLS_CAllianceBattleLogPrefab(ONE, ARRAY) \
-  ONE(lb_own_title, Label, 0)                                \
-  ONE(lb_enemy_title, Label, 1)                              \
-  ONE(scl_list, ScrollList, 2)
+#define PREFAB_CONTROLS_CAllianceBattleLogPrefab LAYOUT_alliance_war_jilu
 class CAllianceBattleLogPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceBattleLogPrefab, "/gui/alliance_war_jilu.gui")
   void UpdateData();
@@ -88,10 +87,7 @@ class CAllianceBattleLogCorpsInfoPrefab final : public CMailBattleReportCorpsInf
   void VirtualInitControll() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab(ONE, ARRAY) \
-  ONE(btn_replay, Button, 0)                                       \
-  ONE(btn_share, Button, 1)                                        \
-  ONE(scl_list, ScrollList, 2)
+#define PREFAB_CONTROLS_CAllianceBattleLogDetailPrefab LAYOUT_alliance_war_xiangqing
 class CAllianceBattleLogDetailPrefab final : public CCMailBattleReportBattleButtonPrefab {
   PREFAB_SCENE_PIECE(CAllianceBattleLogDetailPrefab, "/gui/alliance_war_xiangqing.gui")
   void SetLogData(const std::string& report_id);

@@ -9,6 +9,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/login_res/common/wov_accessor.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_create.h"
+#include "layouts/alliance_create_language.h"
 
 namespace game {
 
@@ -19,39 +21,7 @@ GAME_DECLARE_ENUM(EAllianceChangInfoShowType, ENUM_EAllianceChangInfoShowType)
 // ASCII digits.
 bool g_fnAllianceRequirementValid(std::string_view text);
 
-#define PREFAB_CONTROLS_CAllianceChangeInfoPrefab(ONE, ARRAY) \
-  ONE(img_flag_bg, Image, 300)                                \
-  ONE(img_flag_pattern, Image, 301)                           \
-  ONE(img_flag_symbol, Image, 302)                            \
-  ONE(img_name_mark, Image, 303)                              \
-  ONE(img_req_icon, Image, 304)                               \
-  ONE(img_gold, Image, 305)                                   \
-  ONE(img_req_bg, Image, 306)                                 \
-  ONE(img_name_bg, Image, 310)                                \
-  ONE(lb_name_caption, Label, 101)                            \
-  ONE(lb_name_tip, Label, 106)                                \
-  ONE(lb_desc_caption, Label, 102)                            \
-  ONE(lb_language_caption, Label, 103)                        \
-  ONE(lb_join_caption, Label, 104)                            \
-  ONE(lb_req_caption, Label, 105)                             \
-  ONE(lb_join_type, Label, 107)                               \
-  ONE(lb_cost, Label, 109)                                    \
-  ONE(lb_create, Label, 110)                                  \
-  ONE(lb_language, Label, 111)                                \
-  ONE(lb_desc_count, Label, 112)                              \
-  ONE(lb_req_none, Label, 113)                                \
-  ONE(edt_name, Edit, 201)                                    \
-  ONE(edt_desc, Edit, 202)                                    \
-  ONE(edt_req, Edit, 108)                                     \
-  ONE(btn_flag, Button, 1)                                    \
-  ONE(btn_done, Button, 2)                                    \
-  ONE(btn_req_left, Button, 3)                                \
-  ONE(btn_req_right, Button, 4)                               \
-  ONE(btn_language, Button, 5)                                \
-  ONE(btn_join_left, Button, 6)                               \
-  ONE(btn_join_right, Button, 7)                              \
-  ONE(btn_dismiss, Button, 8)                                 \
-  ONE(btn_create, Button, 9)
+#define PREFAB_CONTROLS_CAllianceChangeInfoPrefab LAYOUT_alliance_create
 class CAllianceChangeInfoPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceChangeInfoPrefab, "/gui/alliance_create.gui")
 
@@ -99,9 +69,7 @@ class CAllianceLangItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceLanguagePrefab(ONE, ARRAY) \
-  ONE(scl_left, ScrollList, 1)                              \
-  ONE(scl_right, ScrollList, 2)
+#define PREFAB_CONTROLS_CAllianceLanguagePrefab LAYOUT_alliance_create_language
 class CAllianceLanguagePrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceLanguagePrefab, "/gui/alliance_create_language.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_create_language_item.gui";

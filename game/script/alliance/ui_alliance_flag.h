@@ -6,26 +6,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_create_icon.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CAllianceFlagPrefab(ONE, ARRAY) \
-  ONE(img_symbol_1, Image, 300)                         \
-  ONE(img_pattern_1, Image, 301)                        \
-  ONE(img_bg_1, Image, 302)                             \
-  ONE(img_bg_2, Image, 303)                             \
-  ONE(img_pattern_2, Image, 304)                        \
-  ONE(img_symbol_2, Image, 305)                         \
-  ONE(lb_symbol, Label, 101)                            \
-  ONE(lb_pattern, Label, 102)                           \
-  ONE(lb_background, Label, 103)                        \
-  ONE(btn_symbol_prev, Button, 2)                       \
-  ONE(btn_symbol_next, Button, 3)                       \
-  ONE(btn_pattern_prev, Button, 5)                      \
-  ONE(btn_pattern_next, Button, 6)                      \
-  ONE(btn_bg_prev, Button, 8)                           \
-  ONE(btn_bg_next, Button, 9)                           \
-  ONE(btn_done, Button, 12)
+#define PREFAB_CONTROLS_CAllianceFlagPrefab LAYOUT_alliance_create_icon
 class CAllianceFlagPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceFlagPrefab, "/gui/alliance_create_icon.gui")
 

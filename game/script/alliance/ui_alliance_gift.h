@@ -8,15 +8,14 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_gift.h"
+#include "layouts/alliance_gift_item.h"
+#include "layouts/alliance_gift_tip02.h"
+#include "layouts/alliance_gift_tip02_1.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CAllianceGiftItemPrefab(ONE, ARRAY) \
-  ONE(btn_get, Button, 1)                                   \
-  ONE(img_icon, Image, 2)                                   \
-  ONE(lb_title, Label, 3)                                   \
-  ONE(lb_desc, Label, 4)                                    \
-  ONE(lb_corner, Label, 7)
+#define PREFAB_CONTROLS_CAllianceGiftItemPrefab LAYOUT_alliance_gift_item
 class CAllianceGiftItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceGiftItemPrefab)
   explicit CAllianceGiftItemPrefab(int32_t idx) : CPrefabGui(kTypeName), idx(idx) {}
@@ -26,19 +25,7 @@ class CAllianceGiftItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceGiftMainPrefab(ONE, ARRAY) \
-  ONE(lb_count, Label, 1)                                   \
-  ONE(btn_get_all, Button, 2)                               \
-  ONE(lb_desc_title, Label, 5)                              \
-  ONE(lb_desc, Label, 6)                                    \
-  ONE(btn_box, Button, 7)                                   \
-  ONE(lb_level, Label, 8)                                   \
-  ONE(bar_exp, Progress, 9)                                 \
-  ONE(lb_exp_caption, Label, 10)                            \
-  ONE(lb_exp, Label, 11)                                    \
-  ONE(lb_time_left, Label, 12)                              \
-  ONE(scl_gifts, ScrollList, 13)                            \
-  ONE(img_top, Image, 50)
+#define PREFAB_CONTROLS_CAllianceGiftMainPrefab LAYOUT_alliance_gift
 class CAllianceGiftMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceGiftMainPrefab, "/gui/alliance_gift.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_item.gui";
@@ -63,9 +50,7 @@ class CAllianceGiftUI final : public CFramedScreen {
   SCREEN_SHOW_HIDE_TIMER
 };
 
-#define PREFAB_CONTROLS_CAllianceCanGetGiftItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                         \
-  ONE(lb_desc, Label, 2)
+#define PREFAB_CONTROLS_CAllianceCanGetGiftItemPrefab LAYOUT_alliance_gift_tip02_1
 class CAllianceCanGetGiftItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceCanGetGiftItemPrefab)
   CAllianceCanGetGiftItemPrefab(int row, std::string icon, std::string desc)
@@ -77,11 +62,7 @@ class CAllianceCanGetGiftItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceGiftDetailsPrefab(ONE, ARRAY) \
-  ONE(lb_desc, Label, 1)                                       \
-  ONE(scl_list, ScrollList, 2)                                 \
-  ONE(img_bg_1, Image, 3)                                      \
-  ONE(img_bg_2, Image, 4)
+#define PREFAB_CONTROLS_CAllianceGiftDetailsPrefab LAYOUT_alliance_gift_tip02
 class CAllianceGiftDetailsPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceGiftDetailsPrefab, "/gui/alliance_gift_tip02.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_gift_tip02_1.gui";

@@ -10,6 +10,8 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/corner_mgr.h"
+#include "layouts/alliance_main.h"
+#include "layouts/alliance_main_item.h"
 
 namespace game {
 
@@ -23,10 +25,7 @@ struct AllianceOpEntry {
   std::optional<std::string> (*fnLabel)(const std::string& uid) = nullptr;
 };
 
-#define PREFAB_CONTROLS_CAllianceMainOpItemPrefab(ONE, ARRAY) \
-  ONE(img_red_dot, Image, 1)                                  \
-  ONE(img_new, Image, 2)                                      \
-  ONE(btn_op, Button, 9)
+#define PREFAB_CONTROLS_CAllianceMainOpItemPrefab LAYOUT_alliance_main_item
 class CAllianceMainOpItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceMainOpItemPrefab)
   CAllianceMainOpItemPrefab(std::string uid, const AllianceOpEntry& entry, std::optional<std::string> text);
@@ -42,30 +41,7 @@ class CAllianceMainOpItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceInfoPrefab(ONE, ARRAY) \
-  ONE(img_flag_bg, Image, 300)                          \
-  ONE(img_flag_pattern, Image, 301)                     \
-  ONE(img_flag_symbol, Image, 302)                      \
-  ONE(lb_name, Label, 100)                              \
-  ONE(lb_chairman, Label, 101)                          \
-  ONE(lb_language, Label, 102)                          \
-  ONE(lb_members, Label, 103)                           \
-  ONE(lb_share_lv, Label, 104)                          \
-  ONE(lb_development, Label, 105)                       \
-  ONE(lb_attack, Label, 106)                            \
-  ONE(lb_chairman_caption, Label, 111)                  \
-  ONE(lb_language_caption, Label, 112)                  \
-  ONE(lb_members_caption, Label, 113)                   \
-  ONE(lb_share_lv_caption, Label, 114)                  \
-  ONE(lb_development_caption, Label, 115)               \
-  ONE(lb_attack_caption, Label, 116)                    \
-  ONE(img_share_lv, Image, 203)                         \
-  ONE(img_attack, Image, 204)                           \
-  ONE(img_development, Image, 205)                      \
-  ONE(rlb_desc, RichLabel, 120)                         \
-  ONE(btn_translate, Button, 11)                        \
-  ONE(btn_join, Button, 10)                             \
-  ONE(scl_ops, ScrollList, 200)
+#define PREFAB_CONTROLS_CAllianceInfoPrefab LAYOUT_alliance_main
 class CAllianceInfoPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceInfoPrefab)
   static constexpr const char* kItemLayout = "/gui/alliance_main_item.gui";

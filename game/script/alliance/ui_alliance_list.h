@@ -6,25 +6,14 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_01.h"
+#include "layouts/alliance_01_item.h"
 
 namespace game {
 
 class CAllianceBaseData;
 
-#define PREFAB_CONTROLS_CAllianceListItemPrefab(ONE, ARRAY) \
-  ONE(img_bg_odd, Image, 300)                               \
-  ONE(img_bg_even, Image, 301)                              \
-  ONE(img_flag_bg, Image, 302)                              \
-  ONE(img_flag_pattern, Image, 303)                         \
-  ONE(img_flag_symbol, Image, 304)                          \
-  ONE(lb_name, Label, 100)                                  \
-  ONE(lb_language, Label, 102)                              \
-  ONE(lb_gift_lv, Label, 103)                               \
-  ONE(lb_members, Label, 104)                               \
-  ONE(lb_attack, Label, 105)                                \
-  ONE(btn_detail, Button, 1)                                \
-  ONE(btn_detail_row, Button, 9)                            \
-  ONE(btn_join, Button, 2)
+#define PREFAB_CONTROLS_CAllianceListItemPrefab LAYOUT_alliance_01_item
 class CAllianceListItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceListItemPrefab)
   CAllianceListItemPrefab(int row, const CAllianceBaseData* alliance);
@@ -44,11 +33,7 @@ class CAllianceListItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceListPrefab(ONE, ARRAY) \
-  ONE(lb_tip, Label, 101)                               \
-  ONE(lb_empty, Label, 103)                             \
-  ONE(scl_list, ScrollList, 200)                        \
-  ONE(btn_create, Button, 1)
+#define PREFAB_CONTROLS_CAllianceListPrefab LAYOUT_alliance_01
 class CAllianceListPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceListPrefab, "/gui/alliance_01.gui")
   static constexpr const char* kItemLayout = "/gui/alliance_01_item.gui";

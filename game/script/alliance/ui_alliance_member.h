@@ -11,6 +11,9 @@
 #include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_chengyuan_item1.h"
+#include "layouts/alliance_chengyuan_item2.h"
+#include "layouts/alliance_renming_tip.h"
 
 namespace game {
 
@@ -18,13 +21,7 @@ namespace game {
 inline constexpr int kTeamOpen = 0;
 inline constexpr int kTeamClose = 1;
 
-#define PREFAB_CONTROLS_CAllianceTeamTitlePrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 2)                                     \
-  ONE(img_open, Image, 300)                                  \
-  ONE(img_close, Image, 301)                                 \
-  ONE(img_edit, Image, 302)                                  \
-  ONE(btn_fold, Button, 10)                                  \
-  ONE(btn_edit, Button, 11)
+#define PREFAB_CONTROLS_CAllianceTeamTitlePrefab LAYOUT_alliance_chengyuan_item2
 class CAllianceTeamTitlePrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceTeamTitlePrefab)
   CAllianceTeamTitlePrefab(uint64_t team_id, int state) : CPrefabGui(kTypeName), team_id(team_id), state(state) {}
@@ -39,20 +36,7 @@ class CAllianceTeamTitlePrefab : public CPrefabGui {
   double name_x = 0;
 };
 
-#define PREFAB_CONTROLS_CAllianceMemberItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 100)                                    \
-  ONE(lb_position, Label, 101)                                \
-  ONE(lb_online, Label, 102)                                  \
-  ONE(lb_last_online, Label, 103)                             \
-  ONE(lb_develop, Label, 104)                                 \
-  ONE(lb_power, Label, 105)                                   \
-  ONE(lb_kills, Label, 106)                                   \
-  ONE(lb_contribute, Label, 107)                              \
-  ONE(exlb_vip, ExLabel, 110)                                 \
-  ONE(img_face, Image, 300)                                   \
-  ONE(img_overlay, Image, 301)                                \
-  ONE(img_border, Image, 302)                                 \
-  ONE(btn_details, Button, 10)
+#define PREFAB_CONTROLS_CAllianceMemberItemPrefab LAYOUT_alliance_chengyuan_item1
 class CAllianceMemberItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceMemberItemPrefab)
   explicit CAllianceMemberItemPrefab(const CAllianceMember& member);
@@ -104,13 +88,7 @@ class CAllianceAppointItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceAppointPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0)                                \
-  ONE(img_bg_1, Image, 1)                                  \
-  ONE(img_bg_2, Image, 2)                                  \
-  ONE(lb_title, Label, 10)                                 \
-  ONE(rlb_explain, RichLabel, 20)                          \
-  ONE(scl_list, ScrollList, 100)
+#define PREFAB_CONTROLS_CAllianceAppointPrefab LAYOUT_alliance_renming_tip
 class CAllianceAppointPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceAppointPrefab, "/gui/alliance_renming_tip.gui")
   static constexpr double kRowHeight = 53;

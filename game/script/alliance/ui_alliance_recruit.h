@@ -6,20 +6,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_zhaoren_tip.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CAllianceRecruitTipPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 104)                                   \
-  ONE(lb_desc, Label, 100)                                    \
-  ONE(redt_content, RichEdit, 1)                              \
-  ONE(btn_channel_1, Button, 2)                               \
-  ONE(lb_channel_1, Label, 101)                               \
-  ONE(btn_channel_2, Button, 3)                               \
-  ONE(lb_channel_2, Label, 102)                               \
-  ONE(btn_send, Button, 6)                                    \
-  ONE(lb_send, Label, 103)                                    \
-  ONE(btn_close, Button, 0)
+#define PREFAB_CONTROLS_CAllianceRecruitTipPrefab LAYOUT_alliance_zhaoren_tip
 class CAllianceRecruitTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceRecruitTipPrefab, "/gui/alliance_zhaoren_tip.gui")
   int cur_sel_channel = 1;

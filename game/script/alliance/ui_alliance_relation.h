@@ -10,6 +10,8 @@
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_enum.h"
+#include "layouts/alliance_waijiao.h"
+#include "layouts/alliance_waijiao_item.h"
 
 namespace game {
 
@@ -17,17 +19,7 @@ namespace game {
 // trimmed first.
 std::string g_fnAllianceSearchKeyError(const std::string& trimmed_key);
 
-#define PREFAB_CONTROLS_CAllianceRelationItemPrefab(ONE, ARRAY) \
-  ONE(img_flag_bg, Image, 302)                                  \
-  ONE(img_flag_pattern, Image, 303)                             \
-  ONE(img_flag_sign, Image, 304)                                \
-  ONE(lb_name, Label, 100)                                      \
-  ONE(lb_lang, Label, 102)                                      \
-  ONE(lb_members, Label, 104)                                   \
-  ONE(lb_develop, Label, 2)                                     \
-  ONE(lb_power, Label, 3)                                       \
-  ONE(lb_kills, Label, 4)                                       \
-  ONE(btn_option, Button, 1)
+#define PREFAB_CONTROLS_CAllianceRelationItemPrefab LAYOUT_alliance_waijiao_item
 class CAllianceRelationItemPrefab : public CRedrawnRowPrefab {
   PREFAB_PIECE(CAllianceRelationItemPrefab)
   explicit CAllianceRelationItemPrefab(std::string alliance_id)
@@ -39,16 +31,7 @@ class CAllianceRelationItemPrefab : public CRedrawnRowPrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceRelationMainPrefab(ONE, ARRAY) \
-  ONE(btn_friendly, Button, 0)                                  \
-  ONE(btn_hatred, Button, 1)                                    \
-  ONE(btn_help, Button, 2)                                      \
-  ONE(edt_key, Edit, 3)                                         \
-  ONE(scl_list, ScrollList, 4)                                  \
-  ONE(btn_search, Button, 5)                                    \
-  ONE(img_new_friendly, Image, 6)                               \
-  ONE(img_new_hatred, Image, 7)                                 \
-  ONE(img_search_bg, Image, 10)
+#define PREFAB_CONTROLS_CAllianceRelationMainPrefab LAYOUT_alliance_waijiao
 class CAllianceRelationMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceRelationMainPrefab, "/gui/alliance_waijiao.gui")
   EAllianceRelation selected_tab = EAllianceRelation::Friendly;

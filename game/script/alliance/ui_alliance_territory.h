@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/alliance/alliance_territory_mgr.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/alliance_lingdi_item.h"
 
 namespace game {
 
@@ -23,22 +24,7 @@ class CAllianceTerritoryTitlePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CAllianceTerritoryItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 100)                                       \
-  ONE(img_icon, Image, 101)                                      \
-  ONE(lb_pos, Label, 106)                                        \
-  ONE(img_res, Image, 103)                                       \
-  ONE(lb_income, Label, 107)                                     \
-  ONE(img_bg_1, Image, 300)                                      \
-  ONE(img_bg_2, Image, 301)                                      \
-  ONE(img_new, Image, 4)                                         \
-  ONE(btn_abandon, Button, 102)                                  \
-  ONE(lb_holder, Label, 108)                                     \
-  ONE(img_flag_sign, Image, 6)                                   \
-  ONE(img_flag_pattern, Image, 7)                                \
-  ONE(img_flag_bg, Image, 8)                                     \
-  ONE(lb_occupied, Label, 109)                                   \
-  ONE(btn_share, Button, 110)
+#define PREFAB_CONTROLS_CAllianceTerritoryItemPrefab LAYOUT_alliance_lingdi_item
 class CAllianceTerritoryItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CAllianceTerritoryItemPrefab)
   CAllianceTerritoryItemPrefab(CAllianceTerritoryInfo info, int index)

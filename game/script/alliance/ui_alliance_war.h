@@ -13,6 +13,9 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/alliance/alliance_war_mgr.h"
+#include "layouts/alliance_war.h"
+#include "layouts/alliance_war_item02.h"
+#include "layouts/alliance_war_item02_1.h"
 
 namespace game {
 
@@ -28,15 +31,7 @@ struct CAllianceWarSide {
   std::shared_ptr<const COtherAllianceBase> alliance_info;
 };
 
-#define PREFAB_CONTROLS_CAllianceWarSubitemPrefab(ONE, ARRAY) \
-  ONE(img_face, Image, 1)                                     \
-  ONE(bar, Progress, 2)                                       \
-  ONE(lb_name, Label, 3)                                      \
-  ONE(lb_march, Label, 4)                                     \
-  ONE(lb_countdown, Label, 5)                                 \
-  ONE(lb_power, Label, 6)                                     \
-  ONE(btn_recall, Button, 7)                                  \
-  ONE(btn_view, Button, 8)
+#define PREFAB_CONTROLS_CAllianceWarSubitemPrefab LAYOUT_alliance_war_item02_1
 class CAllianceWarSubitemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CAllianceWarSubitemPrefab)
   CAllianceWarSubitemPrefab(std::shared_ptr<CAllianceWarEntry> entry, CRallyTroop troop);
@@ -55,11 +50,7 @@ class CAllianceWarSubitemPrefab final : public CPrefabGui {
   void ShowArrival();
 };
 
-#define PREFAB_CONTROLS_CAllianceWarExpandPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 0)                                      \
-  ONE(scl_troops, ScrollList, 1)                             \
-  ONE(img_left, Image, 2)                                    \
-  ONE(img_right, Image, 3)
+#define PREFAB_CONTROLS_CAllianceWarExpandPrefab LAYOUT_alliance_war_item02
 class CAllianceWarExpandPrefab final : public CPrefabGui {
   PREFAB_PIECE(CAllianceWarExpandPrefab)
   static constexpr const char* kTroopLayout = "/gui/alliance_war_item02_1.gui";
@@ -119,15 +110,7 @@ class CAllianceWarItemPrefab final : public CPrefabGui {
   void Draw();
 };
 
-#define PREFAB_CONTROLS_CAllianceWarPrefab(ONE, ARRAY) \
-  ONE(btn_attack, Button, 0)                           \
-  ONE(btn_defence, Button, 1)                          \
-  ONE(lb_left_title, Label, 2)                         \
-  ONE(lb_right_title, Label, 3)                        \
-  ONE(scl_list, ScrollList, 4)                         \
-  ONE(img_attack_new, Image, 5)                        \
-  ONE(img_defence_new, Image, 6)                       \
-  ONE(btn_battle_log, Button, 10)
+#define PREFAB_CONTROLS_CAllianceWarPrefab LAYOUT_alliance_war
 class CAllianceWarPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAllianceWarPrefab, "/gui/alliance_war.gui")
 

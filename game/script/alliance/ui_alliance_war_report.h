@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/mail/ui_mail_battle_report.h"
+#include "layouts/alliance_zhenchaxinxi_item2.h"
 
 namespace game {
 
@@ -27,14 +28,7 @@ class CAllianceWarScoutReportTitlePrefab final : public CMailBattleReportInfoTit
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CMailAllianceWarInfoResourcePrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 0)                                              \
-  ONE(img_1, Image, 10)                                                \
-  ONE(lb_1, Label, 11)                                                 \
-  ONE(img_2, Image, 20)                                                \
-  ONE(lb_2, Label, 21)                                                 \
-  ONE(img_3, Image, 30)                                                \
-  ONE(lb_3, Label, 31)
+#define PREFAB_CONTROLS_CMailAllianceWarInfoResourcePrefab LAYOUT_alliance_zhenchaxinxi_item2
 // The three resource slots of a scouted player, or with `addition` the hourly bonus of a point.
 class CMailAllianceWarInfoResourcePrefab final : public CPrefabGui {
   PREFAB_PIECE(CMailAllianceWarInfoResourcePrefab)

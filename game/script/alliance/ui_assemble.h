@@ -10,29 +10,13 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/sandtable/ui_sandtable_army.h"
+#include "layouts/alliance_war_jijie_tip.h"
 
 namespace game {
 
 class CRallyMember;
 
-#define PREFAB_CONTROLS_CAssemblePrefab(ONE, ARRAY) \
-  ONE(btn_help, Button, 0)                          \
-  ONE(lb_title, Label, 1)                           \
-  ONE(btn_confirm, Button, 2)                       \
-  ONE(img_icon, Image, 3)                           \
-  ONE(lb_name, Label, 4)                            \
-  ONE(lb_power, Label, 5)                           \
-  ONE(lb_power_limit, Label, 6)                     \
-  ONE(lb_time_caption, Label, 7)                    \
-  ONE(lb_power_caption, Label, 8)                   \
-  ONE(btn_time_1, Button, 10)                       \
-  ONE(lb_time_1, Label, 11)                         \
-  ONE(btn_time_2, Button, 20)                       \
-  ONE(lb_time_2, Label, 21)                         \
-  ONE(btn_time_3, Button, 30)                       \
-  ONE(lb_time_3, Label, 31)                         \
-  ONE(btn_time_4, Button, 40)                       \
-  ONE(lb_time_4, Label, 41)
+#define PREFAB_CONTROLS_CAssemblePrefab LAYOUT_alliance_war_jijie_tip
 class CAssemblePrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CAssemblePrefab, "/gui/alliance_war_jijie_tip.gui")
   static constexpr const char* selected_icon = "/image/gui_2/xuanzhong_001.png";

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
-#include "game/script/army/army_screen.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info.h"
+#include "layouts/building_zhenrong_tip_item2.h"
+#include "layouts/building_zhenrong_tip_item3_1.h"
 
 namespace game {
 
@@ -21,14 +23,7 @@ namespace game {
 // screen shows leaves nothing dangling.
 using HeroSnapshot = std::shared_ptr<const CHeroInfo>;
 
-#define PREFAB_CONTROLS_CBuildingArmyHeroSelectPrefab(ONE, ARRAY) \
-  ONE(img_head, Image, 1)                                        \
-  ONE(img_quality, Image, 2)                                     \
-  ONE(img_selected, Image, 3)                                    \
-  ONE(btn_select, Button, 4)                                     \
-  ONE(img_home, Image, 5)                                        \
-  ONE(img_march, Image, 6)                                       \
-  ONE(img_march_bg, Image, 7)
+#define PREFAB_CONTROLS_CBuildingArmyHeroSelectPrefab LAYOUT_building_zhenrong_tip_item3_1
 class CBuildingArmyHeroSelectPrefab : public CArmyPickCellPrefab {
   PREFAB_PIECE(CBuildingArmyHeroSelectPrefab)
   CBuildingArmyHeroSelectPrefab(CGameRadioBoxManager* group, HeroSnapshot hero, bool selected);
@@ -53,17 +48,7 @@ class CBuildingArmyHeroLinePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CBuildingArmyHeroSkillPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                       \
-  ONE(lb_field_name, Label, 2)                                  \
-  ONE(lb_name, Label, 3)                                        \
-  ONE(lb_desc, Label, 4)                                        \
-  ONE(btn_skill, Button, 5)                                     \
-  ONE(img_lock, Image, 6)                                       \
-  ONE(img_lock_border, Image, 7)                                \
-  ONE(btn_lock, Button, 8)                                      \
-  ONE(img_border, Image, 9)                                     \
-  ONE(img_bottom, Image, 10)
+#define PREFAB_CONTROLS_CBuildingArmyHeroSkillPrefab LAYOUT_building_zhenrong_tip_item2
 class CBuildingArmyHeroSkillPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingArmyHeroSkillPrefab)
   static constexpr double kMinHeight = 101;

@@ -13,6 +13,8 @@
 #include "game/script/army/army_screen.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/hero/hero_info.h"
+#include "layouts/building_zhujunsuo_item_1.h"
+#include "layouts/building_zhujunsuo_item_3.h"
 
 namespace game {
 
@@ -50,10 +52,7 @@ class CBuildingArmyMainItemPrefab : public CPrefabGui {
 };
 
 // The item that leads to the barracks or to the research of more armies.
-#define PREFAB_CONTROLS_CBuildingArmyUnlockItemPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                         \
-  ONE(img_bg, Image, 2)                                          \
-  ONE(btn_go, Button, 3)
+#define PREFAB_CONTROLS_CBuildingArmyUnlockItemPrefab LAYOUT_building_zhujunsuo_item_3
 class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingArmyUnlockItemPrefab)
   explicit CBuildingArmyUnlockItemPrefab(EArmyUnlockItemType kind) : CPrefabGui(kTypeName), btn_type(kind) {}
@@ -70,15 +69,7 @@ class CBuildingArmyUnlockItemPrefab : public CPrefabGui {
 std::optional<int32_t> g_fnNextArmyCountTech();
 
 // One army row, or a free army place when no army is given.
-#define PREFAB_CONTROLS_CBuildingArmyMainRowItemPrefab(ONE, ARRAY) \
-  ONE(lb_battle_point, Label, 1)                                  \
-  ONE(img_battle_point, Image, 2)                                 \
-  ONE(img_auto_supply, Image, 3)                                  \
-  ONE(lb_marching, Label, 4)                                      \
-  ONE(scl_slot, ScrollList, 5)                                    \
-  ONE(btn_open, Button, 6)                                        \
-  ONE(img_bg, Image, 7)                                           \
-  ONE(btn_adjust, Button, 8)
+#define PREFAB_CONTROLS_CBuildingArmyMainRowItemPrefab LAYOUT_building_zhujunsuo_item_1
 class CBuildingArmyMainRowItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingArmyMainRowItemPrefab)
   CBuildingArmyMainRowItemPrefab(const SArmyInfo* army, int64_t free_id, std::optional<int64_t> out);

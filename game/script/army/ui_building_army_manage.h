@@ -14,22 +14,14 @@
 #include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/update_add_or_sub.h"
+#include "layouts/building_bingli_item01.h"
+#include "layouts/building_bingli_item03.h"
 
 namespace game {
 
 // A slot with a hero: its images, and the count set by the stepper and the slider (the knob
 // btn_drag runs along img_track).
-#define PREFAB_CONTROLS_CArmyManagePrefab(ONE, ARRAY) \
-  ONE(btn_head, Button, 1)                            \
-  ONE(btn_frame, Button, 2)                           \
-  ONE(btn_soldier, Button, 3)                         \
-  ONE(btn_soldier_level, Button, 4)                   \
-  ONE(btn_soldier_bg, Button, 5)                      \
-  ONE(lb_count, Label, 6)                             \
-  ONE(btn_sub, Button, 7)                             \
-  ONE(btn_add, Button, 8)                             \
-  ONE(btn_drag, Button, 9)                            \
-  ONE(img_track, Image, 10)
+#define PREFAB_CONTROLS_CArmyManagePrefab LAYOUT_building_bingli_item01
 class CArmyManagePrefab : public CPrefabGui {
   PREFAB_PIECE(CArmyManagePrefab)
   CArmyManagePrefab(int64_t army, int slot_number);
@@ -64,10 +56,7 @@ class CNoArmyManagePrefab : public CPrefabGui {
 };
 
 // The pointer to the research of more slots.
-#define PREFAB_CONTROLS_CArmyTechPromptPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                 \
-  ONE(img_icon, Image, 2)                                \
-  ONE(btn_go, Button, 3)
+#define PREFAB_CONTROLS_CArmyTechPromptPrefab LAYOUT_building_bingli_item03
 class CArmyTechPromptPrefab : public CPrefabGui {
   PREFAB_PIECE(CArmyTechPromptPrefab)
   static constexpr int32_t kSlotTech = 2003;

@@ -12,6 +12,9 @@
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/army/army_screen.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/building_bingzhong_tip.h"
+#include "layouts/building_bingzhong_tip_item.h"
+#include "layouts/building_bingzhong_tip_item02.h"
 
 namespace game {
 
@@ -19,12 +22,7 @@ namespace game {
 // another kind.
 std::vector<int32_t> g_fnSoldierResearchTechs(int64_t soldier_kind);
 
-#define PREFAB_CONTROLS_CBuildingSoldierDetailsItemPrefab(ONE, ARRAY) \
-  ONE(img_soldier, Image, 1)                                         \
-  ONE(img_level, Image, 2)                                           \
-  ONE(img_selected, Image, 3)                                        \
-  ONE(img_bg, Image, 4)                                              \
-  ONE(btn_select, Button, 5)
+#define PREFAB_CONTROLS_CBuildingSoldierDetailsItemPrefab LAYOUT_building_bingzhong_tip_item
 class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
   PREFAB_PIECE(CBuildingSoldierDetailsItemPrefab)
   CBuildingSoldierDetailsItemPrefab(CGameRadioBoxManager* group, SoldierPtr soldier, int64_t hero);
@@ -36,9 +34,7 @@ class CBuildingSoldierDetailsItemPrefab : public CArmyPickCellPrefab {
   void VirtualChosen() override;
 };
 
-#define PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                             \
-  ONE(btn_research, Button, 2)
+#define PREFAB_CONTROLS_CBuildingSoldierDetailsTechPrefab LAYOUT_building_bingzhong_tip_item02
 class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingSoldierDetailsTechPrefab)
   explicit CBuildingSoldierDetailsTechPrefab(int64_t kind) : CPrefabGui(kTypeName), soldier_type_id(kind) {}
@@ -49,22 +45,7 @@ class CBuildingSoldierDetailsTechPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CBuildingArmySoldierSelectPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                                         \
-  ONE(btn_confirm, Button, 2)                                       \
-  ONE(lb_title, Label, 3)                                           \
-  ONE(lb_desc, Label, 4)                                            \
-  ONE(img_soldier, Image, 5)                                        \
-  ONE(lb_level, Label, 6)                                           \
-  ONE(lb_cost_caption, Label, 7)                                    \
-  ONE(lb_cost_gas, Label, 8)                                        \
-  ONE(lb_cost_crystal, Label, 9)                                    \
-  ONE(lb_cost_metal, Label, 10)                                     \
-  ONE(lb_cost_reserve, Label, 11)                                   \
-  ONE(lb_hp, Label, 12)                                             \
-  ONE(lb_atk, Label, 13)                                            \
-  ONE(lb_strength_caption, Label, 14)                               \
-  ONE(scl_soldier, ScrollList, 15)
+#define PREFAB_CONTROLS_CBuildingArmySoldierSelectPrefab LAYOUT_building_bingzhong_tip
 class CBuildingArmySoldierSelectPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBuildingArmySoldierSelectPrefab, "/gui/building_bingzhong_tip.gui")
   static constexpr const char* kCellLayout = "/gui/building_bingzhong_tip_item.gui";

@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "layouts/task_everyday_item03.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CTaskDailyItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                \
-  ONE(lb_count, Label, 2)                                \
-  ONE(btn_item, Button, 3)
+#define PREFAB_CONTROLS_CTaskDailyItemPrefab LAYOUT_task_everyday_item03
 class CTaskDailyItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskDailyItemPrefab)
   CTaskDailyItemPrefab() : CPrefabGui(kTypeName) {}

@@ -13,6 +13,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/backpack/back_pack.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/bag_main.h"
+#include "layouts/bag_main_item02.h"
 
 namespace game {
 
@@ -20,13 +22,7 @@ namespace game {
 const std::vector<CSideTabRow>& g_fnBackPackTabs();
 
 // One item cell of a list row: icon, name, held count and corner mark, with the selection marker.
-#define PREFAB_CONTROLS_CItemMainItemPrefab(ONE, ARRAY) \
-  ONE(btn_item, Button, 0)                              \
-  ONE(img_icon, Image, 1)                               \
-  ONE(lb_name, Label, 2)                                \
-  ONE(lb_num, Label, 3)                                 \
-  ONE(lb_mark, Label, 4)                                \
-  ONE(img_select, Image, 5)
+#define PREFAB_CONTROLS_CItemMainItemPrefab LAYOUT_bag_main_item02
 class CItemMainItemPrefab : public CGameRadioBox {
   PREFAB_PIECE(CItemMainItemPrefab)
   CItemMainItemPrefab(CGameRadioBoxManager* group, ItemPtr item);
@@ -61,16 +57,7 @@ class CItemMainSclPrefab : public CPrefabGui {
 };
 
 // The item list of one type and the details panel of its selected item.
-#define PREFAB_CONTROLS_CBackPackMainPrefab(ONE, ARRAY) \
-  ONE(scl_item, ScrollList, 1)                          \
-  ONE(img_icon, Image, 2)                               \
-  ONE(lb_name, Label, 3)                                \
-  ONE(lb_desc, Label, 4)                                \
-  ONE(lb_num, Label, 5)                                 \
-  ONE(lb_mark, Label, 6)                                \
-  ONE(btn_use, Button, 7)                               \
-  ONE(btn_sell, Button, 8)                              \
-  ONE(btn_hero, Button, 9)
+#define PREFAB_CONTROLS_CBackPackMainPrefab LAYOUT_bag_main
 class CBackPackMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBackPackMainPrefab, "/gui/bag_main.gui")
   static constexpr const char* kRowLayout = "/gui/bag_main_item.gui";

@@ -10,19 +10,14 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/condition_main_item1.h"
+#include "layouts/condition_main_item2.h"
 
 namespace game {
 
 class CBuffInfo;
 
-#define PREFAB_CONTROLS_CBuffItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                            \
-  ONE(btn_action, Button, 2)                        \
-  ONE(lb_desc, Label, 3)                            \
-  ONE(img_icon, Image, 4)                           \
-  ONE(lb_state, Label, 5)                           \
-  ONE(img_bg_1, Image, 6)                           \
-  ONE(img_bg_2, Image, 7)
+#define PREFAB_CONTROLS_CBuffItemPrefab LAYOUT_condition_main_item2
 class CBuffItemPrefab : public CPrefabGui {
   PREFAB_ROW(CBuffItemPrefab)
   static constexpr double kHeight = 126;
@@ -36,10 +31,7 @@ class CBuffItemPrefab : public CPrefabGui {
   int parity;
 };
 
-#define PREFAB_CONTROLS_CBuffCategoryPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                               \
-  ONE(scl_list, ScrollList, 2)                          \
-  ONE(img_bg, Image, 3)
+#define PREFAB_CONTROLS_CBuffCategoryPrefab LAYOUT_condition_main_item1
 class CBuffCategoryPrefab : public CPrefabGui {
   PREFAB_ROW(CBuffCategoryPrefab)
   static constexpr const char* kItemLayout = "/gui/condition_main_item2.gui";

@@ -16,6 +16,8 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/update_add_or_sub.h"
 #include "game/script/utils/utils_gui.h"
+#include "layouts/tech_jiasu.h"
+#include "layouts/tech_jiasu_tip.h"
 
 namespace game {
 
@@ -100,20 +102,7 @@ class CUseOrBuyItemRowPrefab : public CPrefabGui {
 std::vector<ItemPtr> _OrderItemArr(std::vector<ItemPtr> items);
 
 // The item list of a running job with its finish button.
-#define PREFAB_CONTROLS_CBuildingUseItemMainPrefab(ONE, ARRAY) \
-  ONE(scl_item, ScrollList, 1)                                 \
-  ONE(lb_building, Label, 2)                                   \
-  ONE(lb_time, Label, 3)                                       \
-  ONE(pro_time, Progress, 4)                                   \
-  ONE(img_pro_time_bg, Image, 5)                               \
-  ONE(btn_finish, Button, 6)                                   \
-  ONE(lb_finish, Label, 7)                                     \
-  ONE(lb_free, Label, 8)                                       \
-  ONE(lb_jewel_num, Label, 9)                                  \
-  ONE(img_jewel, Image, 10)                                    \
-  ONE(img_item, Image, 11)                                     \
-  ONE(img_bg, Image, 12)                                       \
-  ONE(lb_item_num, RichLabel, 13)
+#define PREFAB_CONTROLS_CBuildingUseItemMainPrefab LAYOUT_tech_jiasu
 class CBuildingUseItemMainPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/tech_jiasu.gui";
@@ -132,23 +121,7 @@ class CBuildingUseItemMainPrefab : public CPrefabGui {
 };
 
 // The quantity tip for using one chosen item; its knob (btn_roll) slides along a hidden track.
-#define PREFAB_CONTROLS_CBuildingUseTipPrefab(ONE, ARRAY) \
-  ONE(btn_no, Button, 1)                                  \
-  ONE(btn_yes, Button, 2)                                 \
-  ONE(btn_add, Button, 3)                                 \
-  ONE(btn_less, Button, 4)                                \
-  ONE(btn_roll, Button, 5)                                \
-  ONE(pro_remain_time, Progress, 6)                       \
-  ONE(img_remain_time_bg, Image, 7)                       \
-  ONE(lb_remain_time_desc, Label, 8)                      \
-  ONE(lb_remain_time, Label, 9)                           \
-  ONE(lb_use_value, Label, 10)                            \
-  ONE(img_item, Image, 11)                                \
-  ONE(lb_item_num, Label, 12)                             \
-  ONE(lb_real_num, RichLabel, 13)                         \
-  ONE(btn_materials, Button, 14)                          \
-  ONE(lb_title, Label, 15)                                \
-  ONE(img_track, Image, 16)
+#define PREFAB_CONTROLS_CBuildingUseTipPrefab LAYOUT_tech_jiasu_tip
 class CBuildingUseTipPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/tech_jiasu_tip.gui";

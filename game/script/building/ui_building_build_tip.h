@@ -8,15 +8,11 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/building_tip_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CBuildingBuildItemPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                      \
-  ONE(btn_build, Button, 2)                                  \
-  ONE(img_icon, Image, 3)                                    \
-  ONE(lb_name, Label, 4)                                     \
-  ONE(lb_desc, Label, 5)
+#define PREFAB_CONTROLS_CBuildingBuildItemPrefab LAYOUT_building_tip_item
 class CBuildingBuildItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingBuildItemPrefab)
   // The least height of a row.

@@ -7,6 +7,7 @@
 
 #include "game/script/building/building_prefab.h"
 #include "game/script/building/ui_building_addition_tip.h"
+#include "layouts/building_shengji_item.h"
 
 namespace game {
 
@@ -25,10 +26,7 @@ struct CHeadquarterValue {
   std::string icon;
 };
 
-#define PREFAB_CONTROLS_CBuildingHeadquarterMainItemPrefab(ONE, ARRAY) \
-  ONE(lb_value, Label, 1)                                              \
-  ONE(img_icon, Image, 2)                                              \
-  ONE(lb_product, Label, 3)
+#define PREFAB_CONTROLS_CBuildingHeadquarterMainItemPrefab LAYOUT_building_shengji_item
 class CBuildingHeadquarterMainItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CBuildingHeadquarterMainItemPrefab)
   explicit CBuildingHeadquarterMainItemPrefab(CHeadquarterValue value);

@@ -14,15 +14,13 @@
 #include "game/script/building/building_prefab.h"
 #include "game/script/building/upgrade_screens.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/building_upgrade.h"
+#include "layouts/building_upgrade_item02.h"
 
 namespace game {
 
 // The four controls of a requirement row.
-#define PREFAB_CONTROLS_CBuildingRequireRowPrefab(ONE, ARRAY) \
-  ONE(rlb_text, RichLabel, 1)                                 \
-  ONE(img_icon, Image, 2)                                     \
-  ONE(btn_add, Button, 3)                                     \
-  ONE(btn_go, Button, 4)
+#define PREFAB_CONTROLS_CBuildingRequireRowPrefab LAYOUT_building_upgrade_item02
 class CBuildingRequireRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
@@ -74,25 +72,7 @@ class CBuildingNeedUpItemPrefab : public CBuildingRequireRowPrefab {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CBuildingComUpgradePrefab(ONE, ARRAY) \
-  ONE(scl_list, ScrollList, 1)                                \
-  ONE(lb_time, Label, 2)                                      \
-  ONE(btn_details, Button, 3)                                 \
-  ONE(lb_jewel_num, Label, 4)                                 \
-  ONE(img_jewel, Image, 5)                                    \
-  ONE(lb_upgrade_now, Label, 6)                               \
-  ONE(btn_upgrade_now, Button, 7)                             \
-  ONE(btn_upgrade, Button, 8)                                 \
-  ONE(lb_upgrade, Label, 9)                                   \
-  ONE(img_building, Image, 10)                                \
-  ONE(img_line, Image, 11)                                    \
-  ONE(lb_name, Label, 12)                                     \
-  ONE(lb_level, Label, 13)                                    \
-  ONE(lb_cur_effect, Label, 14)                               \
-  ONE(lb_next_effect, Label, 15)                              \
-  ONE(lb_next_caption, Label, 16)                             \
-  ONE(lb_desc, Label, 17)                                     \
-  ONE(lb_development, Label, 18)
+#define PREFAB_CONTROLS_CBuildingComUpgradePrefab LAYOUT_building_upgrade
 class CBuildingComUpgradePrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBuildingComUpgradePrefab, "/gui/building_upgrade.gui")
   static constexpr const char* kCaptionLayout = "/gui/building_upgrade_item01.gui";

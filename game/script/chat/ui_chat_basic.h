@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
+#include "layouts/chat_main_item2.h"
 
 namespace game {
 
@@ -28,13 +29,7 @@ class CChatBasicMsgTextTempletPrefab : public CPrefabGui {
   double width_gui = 0, height_gui = 0;
 };
 
-#define PREFAB_CONTROLS_CChatBasicMsgItemPrefab(ONE, ARRAY) \
-  ONE(rlb_speaker, RichLabel, 1)                             \
-  ONE(background_img, Image, 2)                              \
-  ONE(message_scl, ScrollList, 3)                            \
-  ONE(btn_translate, Button, 4)                              \
-  ONE(img_face, Image, 9)                                    \
-  ONE(rlb_time, RichLabel, 10)
+#define PREFAB_CONTROLS_CChatBasicMsgItemPrefab LAYOUT_chat_main_item2
 class CChatBasicMsgItemPrefab : public CPrefabGui {
  public:
   CChatBasicMsgItemPrefab(std::string type_name, bool show_translate)

@@ -11,6 +11,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/chat/ui_chat_basic.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/chat_main.h"
+#include "layouts/chat_main_down.h"
 
 namespace game {
 
@@ -45,26 +47,12 @@ class CChatMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   bool VirtualRefreshScrollItem(std::span<const Value> args) override;
 };
 
-#define PREFAB_CONTROLS_CChatMainDownPrefab(ONE, ARRAY) \
-  ONE(elb_input, RichEdit, 1)                           \
-  ONE(btn_send, Button, 2)                              \
-  ONE(lb_send, Label, 3)                                \
-  ONE(btn_expression, Button, 4)
+#define PREFAB_CONTROLS_CChatMainDownPrefab LAYOUT_chat_main_down
 class CChatMainDownPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CChatMainDownPrefab, "/gui/chat_main_down.gui")
 };
 
-#define PREFAB_CONTROLS_CChatMainPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                           \
-  ONE(scl_tab, ScrollList, 2)                       \
-  ONE(scl_msg, ScrollList, 3)                       \
-  ONE(btn_unread, Button, 4)                        \
-  ONE(lb_alliance_explain_1, Label, 5)              \
-  ONE(lb_alliance_explain_2, Label, 6)              \
-  ONE(btn_alliance, Button, 7)                      \
-  ONE(btn_chat_box, Button, 8)                      \
-  ONE(lb_chat_box, Label, 9)                        \
-  ONE(btn_close, Button, 10)
+#define PREFAB_CONTROLS_CChatMainPrefab LAYOUT_chat_main
 class CChatMainPrefab : public CPrefabGui {
   PREFAB_PIECE(CChatMainPrefab, "/gui/chat_main.gui")
   CChatMainPrefab(engine::Scene* scene, CChatMainDownPrefab* down);

@@ -10,6 +10,7 @@
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/utils/gui_layout.h"
+#include "layouts/chat_hu_dong.h"
 
 namespace game {
 
@@ -23,10 +24,7 @@ class CShareSelectChannelItemPrefab : public CPrefabGui {
   const SShareChat* share;
 };
 
-#define PREFAB_CONTROLS_CShareSelectChannelPrefab(ONE, ARRAY) \
-  ONE(scl_list, ScrollList, 0)                                \
-  ONE(img_bg1, Image, 1)                                      \
-  ONE(img_bg2, Image, 2)
+#define PREFAB_CONTROLS_CShareSelectChannelPrefab LAYOUT_chat_hu_dong
 class CShareSelectChannelPrefab : public CPrefabGui {
   PREFAB_PIECE(CShareSelectChannelPrefab, "/gui/chat_hu_dong.gui")
   CShareSelectChannelPrefab(engine::Scene* scene, SShareChat share, std::vector<int> channels);

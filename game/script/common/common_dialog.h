@@ -8,6 +8,7 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/common_dialog.h"
 
 namespace game {
 
@@ -48,12 +49,7 @@ class CCommonDialogItemPrefab : public CPrefabGui {
   void Refresh();
 };
 
-#define PREFAB_CONTROLS_CCommonDialogPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0)                             \
-  ONE(btn_goto, Button, 1)                              \
-  ONE(rlb_goto, RichLabel, 2)                           \
-  ONE(lb_title, Label, 5)                               \
-  ONE(scl_content, ScrollList, 6)
+#define PREFAB_CONTROLS_CCommonDialogPrefab LAYOUT_common_dialog
 class CCommonDialogPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CCommonDialogPrefab, "/gui/common_dialog.gui")
   static constexpr const char* kItemLayout = "/gui/common_dialog_item.gui";

@@ -18,6 +18,7 @@
 #include "game/login_res/common/value.h"
 #include "game/script/common/common_side_tab.h"
 #include "game/script/game_enum.h"
+#include "layouts/tip_achievement.h"
 
 namespace game {
 
@@ -218,11 +219,7 @@ class CCommonEffectMaskPrefab : public CPrefabGui {
 };
 
 // A box with a title, a description and one jump button, over a modal shade.
-#define PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0)                                 \
-  ONE(lb_title, Label, 1)                                   \
-  ONE(btn_jump, Button, 2)                                  \
-  ONE(lb_desc, Label, 8)
+#define PREFAB_CONTROLS_CVanoQuickJumpBoxPrefab LAYOUT_tip_achievement
 class CVanoQuickJumpBoxPrefab : public CPrefabGui {
   PREFAB_PIECE(CVanoQuickJumpBoxPrefab, "/gui/tip_achievement.gui")
   using JumpFn = std::function<void()>;

@@ -8,18 +8,14 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/item_use_tip_item.h"
 
 namespace game {
 
 class CItemOne;
 using ItemUseFn = std::function<void(const CItemOne&)>;
 
-#define PREFAB_CONTROLS_CItemUseTipItemPrefab(ONE, ARRAY) \
-  ONE(lb_desc, Label, 1)                                  \
-  ONE(img_icon, Image, 2)                                 \
-  ONE(btn_use, Button, 3)                                 \
-  ONE(lb_name, Label, 4)                                  \
-  ONE(lb_value, Label, 5)
+#define PREFAB_CONTROLS_CItemUseTipItemPrefab LAYOUT_item_use_tip_item
 class CItemUseTipItemPrefab : public CPrefabGui {
   PREFAB_ROW(CItemUseTipItemPrefab)
   CItemUseTipItemPrefab(std::shared_ptr<CItemOne> item, ItemUseFn use);

@@ -7,6 +7,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/tip_dialog.h"
 
 namespace game {
 
@@ -18,11 +19,7 @@ GAME_DECLARE_ENUM(ETipDialogType, ENUM_ETipDialogType)
 
 // The dialog's body. All sizing starts from the sizes the layout has as loaded. The extra label
 // stays empty for the described kind.
-#define PREFAB_CONTROLS_CTipDialogPrefab(ONE, ARRAY) \
-  ONE(rlb_desc, RichLabel, 1)                        \
-  ONE(lb_extra, Label, 2)                            \
-  ONE(img_bg_outer, Image, 3)                        \
-  ONE(img_bg_inner, Image, 4)
+#define PREFAB_CONTROLS_CTipDialogPrefab LAYOUT_tip_dialog
 class CTipDialogPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTipDialogPrefab, "/gui/tip_dialog.gui")
 

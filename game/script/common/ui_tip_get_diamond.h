@@ -5,13 +5,12 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_event.h"
+#include "layouts/tip_warehouse_2_item_2.h"
 
 namespace game {
 
 // The one text row with the diamond image.
-#define PREFAB_CONTROLS_CGetDiamondTipItemPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 0)                                     \
-  ONE(img_icon, Image, 1)
+#define PREFAB_CONTROLS_CGetDiamondTipItemPrefab LAYOUT_tip_warehouse_2_item_2
 class CGetDiamondTipItemPrefab : public CPrefabGui {
   PREFAB_ROW(CGetDiamondTipItemPrefab)
   explicit CGetDiamondTipItemPrefab(std::string text);

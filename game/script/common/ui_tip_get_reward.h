@@ -11,6 +11,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/abstract_item.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/renwu_tip_item.h"
 
 namespace game {
 
@@ -43,12 +44,7 @@ class CTipGetRewardMgr {
 };
 
 // One reward of the tip.
-#define PREFAB_CONTROLS_CTipGetRewardItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                   \
-  ONE(img_bg, Image, 2)                                     \
-  ONE(lb_count, Label, 3)                                   \
-  ONE(lb_value, Label, 4)                                   \
-  ONE(btn_details, Button, 5)
+#define PREFAB_CONTROLS_CTipGetRewardItemPrefab LAYOUT_renwu_tip_item
 class CTipGetRewardItemPrefab : public CPrefabGui {
   PREFAB_ROW(CTipGetRewardItemPrefab)
   explicit CTipGetRewardItemPrefab(CAbstractItem reward);

@@ -6,22 +6,13 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/tip_item.h"
 
 namespace game {
 
 class CItemOne;
 
-#define PREFAB_CONTROLS_CItemTipPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0)                        \
-  ONE(lb_title, Label, 1)                          \
-  ONE(img_item, Image, 2)                          \
-  ONE(lb_desc, Label, 3)                           \
-  ONE(img_check, Image, 4)                         \
-  ONE(lb_name, Label, 5)                           \
-  ONE(lb_num, Label, 6)                            \
-  ONE(lb_value, Label, 7)                          \
-  ONE(btn_hero, Button, 8)                         \
-  ONE(img_bg, Image, 9)
+#define PREFAB_CONTROLS_CItemTipPrefab LAYOUT_tip_item
 class CItemTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CItemTipPrefab, "/gui/tip_item.gui")
 

@@ -7,14 +7,13 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/chat_insert_item1_1.h"
 
 namespace game {
 
 class CVanoCommonBgPrefab;
 
-#define PREFAB_CONTROLS_CChatDownExpressItemPrefab(ONE, ARRAY) \
-  ONE(btn_icon, Button, 1)                                     \
-  ONE(btn_light, Button, 2)
+#define PREFAB_CONTROLS_CChatDownExpressItemPrefab LAYOUT_chat_insert_item1_1
 class CChatDownExpressItemPrefab : public CPrefabGui {
   PREFAB_ROW(CChatDownExpressItemPrefab, "/gui/chat_insert_item1_1.gui")
   CChatDownExpressItemPrefab(int number, const int* site) : CPrefabGui(kTypeName), number(number), site(site) {}

@@ -8,17 +8,13 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/friend/friend_mgr.h"
+#include "layouts/friend_apply_tip.h"
+#include "layouts/friends02.h"
+#include "layouts/friends02_item01.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CFriendApplyItemPrefab(ONE, ARRAY) \
-  ONE(img_avatar, Image, 1)                                \
-  ONE(img_frame, Image, 2)                                 \
-  ONE(lb_name, Label, 3)                                   \
-  ONE(lb_dev, Label, 4)                                    \
-  ONE(lb_power, Label, 5)                                  \
-  ONE(btn_accept, Button, 6)                               \
-  ONE(btn_refuse, Button, 7)
+#define PREFAB_CONTROLS_CFriendApplyItemPrefab LAYOUT_friends02_item01
 class CFriendApplyItemPrefab : public CPrefabGui {
   PREFAB_ROW(CFriendApplyItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";
@@ -26,10 +22,7 @@ class CFriendApplyItemPrefab : public CPrefabGui {
   CFriendApply apply_info;
 };
 
-#define PREFAB_CONTROLS_CFriendApplyMainPrefab(ONE, ARRAY) \
-  ONE(scl_list, ScrollList, 100)                            \
-  ONE(lb_dev_title, Label, 40)                              \
-  ONE(lb_power_title, Label, 41)
+#define PREFAB_CONTROLS_CFriendApplyMainPrefab LAYOUT_friends02
 class CFriendApplyMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CFriendApplyMainPrefab, "/gui/friends02.gui")
   static constexpr const char* kItemLayout = "/gui/friends02_item01.gui";
@@ -52,11 +45,7 @@ class CFriendApplyMainUI final : public CFramedScreen {
   SCREEN_SHOW_HIDE
 };
 
-#define PREFAB_CONTROLS_CApplyTipPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                           \
-  ONE(lb_text, Label, 2)                            \
-  ONE(btn_close, Button, 3)                         \
-  ONE(btn_headquarter, Button, 4)
+#define PREFAB_CONTROLS_CApplyTipPrefab LAYOUT_friend_apply_tip
 class CApplyTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CApplyTipPrefab, "/gui/friend_apply_tip.gui")
 };

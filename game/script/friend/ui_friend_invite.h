@@ -10,18 +10,16 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/friend/friend_mgr.h"
+#include "layouts/friends_jiangli_item.h"
+#include "layouts/friends_yaoqing.h"
+#include "layouts/friends_yaoqing_item02.h"
 
 namespace game {
 
 #define ENUM_EFInviteTavType(X) X(NewInvitees, 1) X(InCome, 2)
 GAME_DECLARE_ENUM(EFInviteTavType, ENUM_EFInviteTavType)
 
-#define PREFAB_CONTROLS_CFriendInviteeNodePrefab(ONE, ARRAY) \
-  ONE(img_avatar, Image, 1)                                   \
-  ONE(img_frame, Image, 2)                                    \
-  ONE(lb_name, Label, 3)                                      \
-  ONE(lb_server, Label, 4)                                    \
-  ONE(img_new, Image, 5)
+#define PREFAB_CONTROLS_CFriendInviteeNodePrefab LAYOUT_friends_yaoqing_item02
 class CFriendInviteeNodePrefab : public CPrefabGui {
  public:
   static constexpr const char* kTypeName = "CfriendInviteeNodePrefab";
@@ -40,11 +38,7 @@ class CFriendInviteeGroupPrefab : public CPrefabGui {
   std::vector<CInvitees> invitees;
 };
 
-#define PREFAB_CONTROLS_Cui_friend_invite_listPrefab(ONE, ARRAY) \
-  ONE(lb_code, Label, 1)                                          \
-  ONE(btn_copy, Button, 2)                                        \
-  ONE(btn_rules, Button, 3)                                       \
-  ONE(scl_list, ScrollList, 4)
+#define PREFAB_CONTROLS_Cui_friend_invite_listPrefab LAYOUT_friends_yaoqing
 class Cui_friend_invite_listPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(Cui_friend_invite_listPrefab, "/gui/friends_yaoqing.gui")
   void Init();
@@ -58,14 +52,7 @@ class Cui_friend_invite_listUI final : public CUIBaseController {
   SCREEN_SHOW_HIDE
 };
 
-#define PREFAB_CONTROLS_CInviteesItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                 \
-  ONE(lb_server, Label, 2)                               \
-  ONE(lb_total, Label, 3)                                \
-  ONE(lb_income, Label, 4)                               \
-  ONE(img_diamond, Image, 5)                             \
-  ONE(btn_collect, Button, 6)                            \
-  ONE(lb_done, Label, 7)
+#define PREFAB_CONTROLS_CInviteesItemPrefab LAYOUT_friends_jiangli_item
 class CInviteesItemPrefab : public CPrefabGui {
   PREFAB_ROW(CInviteesItemPrefab)
   static constexpr const char* kSlideCurve = "/curve_anim/friends_moveleft.ca";

@@ -9,38 +9,19 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/corner_mgr.h"
 #include "game/script/friend/friend_mgr.h"
+#include "layouts/friends_main.h"
+#include "layouts/friends_main_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CFriendItemPrefab(ONE, ARRAY) \
-  ONE(img_avatar, Image, 1)                           \
-  ONE(img_frame, Image, 2)                            \
-  ONE(lb_name, Label, 3)                              \
-  ONE(lb_dev, Label, 4)                               \
-  ONE(lb_power, Label, 5)                             \
-  ONE(img_facebook, Image, 6)                         \
-  ONE(img_invitee, Image, 7)                          \
-  ONE(btn_option, Button, 8)
+#define PREFAB_CONTROLS_CFriendItemPrefab LAYOUT_friends_main_item
 class CFriendItemPrefab : public CPrefabGui {
   PREFAB_ROW(CFriendItemPrefab)
   explicit CFriendItemPrefab(CFriend record);
   CFriend friend_info;
 };
 
-#define PREFAB_CONTROLS_CFriendMainPrefab(ONE, ARRAY) \
-  ONE(scl_list, ScrollList, 100)                      \
-  ONE(btn_apply, Button, 10)                          \
-  ONE(img_apply_red, Image, 11)                       \
-  ONE(btn_facebook, Button, 20)                       \
-  ONE(lb_facebook, Label, 21)                         \
-  ONE(img_facebook, Image, 22)                        \
-  ONE(btn_invite, Button, 30)                         \
-  ONE(lb_invite, Label, 31)                           \
-  ONE(img_invite, Image, 32)                          \
-  ONE(img_invite_red, Image, 33)                      \
-  ONE(img_invite_new, Image, 34)                      \
-  ONE(lb_dev_title, Label, 40)                        \
-  ONE(lb_power_title, Label, 41)
+#define PREFAB_CONTROLS_CFriendMainPrefab LAYOUT_friends_main
 class CFriendMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CFriendMainPrefab, "/gui/friends_main.gui")
   static constexpr const char* kItemLayout = "/gui/friends_main_item.gui";

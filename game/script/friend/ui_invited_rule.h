@@ -7,6 +7,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/friends_tip01.h"
 
 namespace game {
 
@@ -50,13 +51,7 @@ class CInvitedRulePrefab1 : public CInvitedRuleContent {
   void VirtualShowed() override;
 };
 
-#define PREFAB_CONTROLS_CInvitedRulePrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                             \
-  ONE(btn_close, Button, 2)                           \
-  ONE(scl_list, ScrollList, 3)                        \
-  ONE(lb_code, Label, 4)                              \
-  ONE(lb_code_caption, Label, 5)                      \
-  ONE(btn_copy, Button, 6)
+#define PREFAB_CONTROLS_CInvitedRulePrefab LAYOUT_friends_tip01
 class CInvitedRulePrefab : public CInvitedRuleContent {
   PREFAB_SCENE_PIECE(CInvitedRulePrefab, "/gui/friends_tip01.gui")
   void Init() override;

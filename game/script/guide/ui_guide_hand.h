@@ -11,6 +11,7 @@
 #include "game/launch_res/common/launch_enum.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/guide_hand.h"
 
 namespace game {
 
@@ -30,14 +31,7 @@ struct GuideHandActionContext {
   engine::ObjectHandle trail_object = 0;
 };
 
-#define PREFAB_CONTROLS_CGuideHandPrefab(ONE, ARRAY) \
-  ONE(img_tip_bg, Image, 1)                          \
-  ONE(rlb_tip, RichLabel, 2)                         \
-  ONE(img_hand, Image, 3)                            \
-  ONE(par_point, Particle, 4)                        \
-  ONE(img_thumb, Image, 5)                           \
-  ONE(par_thumb, Particle, 6)                        \
-  ONE(par_press, Particle, 7)
+#define PREFAB_CONTROLS_CGuideHandPrefab LAYOUT_guide_hand
 class CGuideHandPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CGuideHandPrefab, "/gui/guide_hand.gui")
   static constexpr const char* kHandCurve = "/curve_anim/yindao_shou.ca";

@@ -8,22 +8,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/guide/guide_mgr.h"
+#include "layouts/guide.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CGuideIndicatorPrefab(ONE, ARRAY) \
-  ONE(img_mask_left, Image, 1)                           \
-  ONE(img_mask_right, Image, 2)                          \
-  ONE(img_mask_top, Image, 3)                            \
-  ONE(img_mask_bottom, Image, 4)                         \
-  ONE(img_corner_lt, Image, 5)                           \
-  ONE(img_corner_rt, Image, 6)                           \
-  ONE(img_corner_lb, Image, 7)                           \
-  ONE(img_corner_rb, Image, 8)                           \
-  ONE(par_lt, Particle, 9)                               \
-  ONE(par_rt, Particle, 10)                              \
-  ONE(par_lb, Particle, 11)                              \
-  ONE(par_rb, Particle, 12)
+#define PREFAB_CONTROLS_CGuideIndicatorPrefab LAYOUT_guide
 class CGuideIndicatorPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CGuideIndicatorPrefab, "/gui/guide.gui")
 

@@ -8,18 +8,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/guide/guide_mgr.h"
+#include "layouts/yindao.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CGuideTalkBasePrefab(ONE, ARRAY) \
-  ONE(lb_name, ExLabel, 1)                              \
-  ONE(rlb_content, RichLabel, 2)                        \
-  ONE(img_bg, Image, 3)                                 \
-  ONE(img_portrait, Image, 4)                           \
-  ONE(btn_touch, Button, 5)                             \
-  ONE(img_arrow, Image, 6)                              \
-  ONE(img_frame, Image, 7)                              \
-  ONE(img_nameplate, Image, 8)
+#define PREFAB_CONTROLS_CGuideTalkBasePrefab LAYOUT_yindao
 class CGuideTalkBasePrefab : public CPrefabGui {
  public:
   CGuideTalkBasePrefab(std::string_view type_name, engine::Scene* scene, const char* layout, const char* side_curve,

@@ -10,8 +10,9 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
-#include "game/script/common/common_prefab.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/common/common_prefab.h"
+#include "layouts/hero_exp_use_item.h"
 
 namespace game {
 
@@ -22,11 +23,7 @@ void g_fnHeroOpenCommandPostTip();
 // True when the hero can take no more experience before the cap (a room of 0 or less).
 bool g_fnHeroRoomIsFull(const CHeroInfo& hero);
 
-#define PREFAB_CONTROLS_CHeroUseExpItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                 \
-  ONE(lb_name, Label, 2)                                  \
-  ONE(lb_desc, Label, 3)                                  \
-  ONE(btn_use, Button, 4)
+#define PREFAB_CONTROLS_CHeroUseExpItemPrefab LAYOUT_hero_exp_use_item
 class CHeroUseExpItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroUseExpItemPrefab)
   CHeroUseExpItemPrefab(ItemPtr item, std::optional<int64_t> hero);

@@ -10,6 +10,10 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/hero_tip02.h"
+#include "layouts/hero_tip03.h"
+#include "layouts/hero_tip03_item.h"
+#include "layouts/hero_tip04.h"
 
 namespace game {
 
@@ -24,12 +28,7 @@ class CHeroGetFormPrefab : public CPrefabGui {
   virtual void Refresh() {}
 };
 
-#define PREFAB_CONTROLS_CHeroGetOtherPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                             \
-  ONE(btn_way, Button, 2)                               \
-  ONE(lb_title, Label, 3)                               \
-  ONE(lb_body, Label, 4)                                \
-  ONE(lb_body2, Label, 5)
+#define PREFAB_CONTROLS_CHeroGetOtherPrefab LAYOUT_hero_tip04
 class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
   PREFAB_SCENE_PIECE(CHeroGetOtherPrefab, "/gui/hero_tip04.gui")
 
@@ -43,13 +42,7 @@ class CHeroGetOtherPrefab : public CHeroGetFormPrefab {
   void GiftBag();
 };
 
-#define PREFAB_CONTROLS_CHeroGetPVEPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                           \
-  ONE(btn_go, Button, 2)                              \
-  ONE(lb_title, Label, 3)                             \
-  ONE(lb_body, Label, 4)                              \
-  ONE(lb_stage, Label, 5)                             \
-  ONE(img_stage, Image, 6)
+#define PREFAB_CONTROLS_CHeroGetPVEPrefab LAYOUT_hero_tip02
 class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
   PREFAB_SCENE_PIECE(CHeroGetPVEPrefab, "/gui/hero_tip02.gui")
 
@@ -60,10 +53,7 @@ class CHeroGetPVEPrefab : public CHeroGetFormPrefab {
   void OnGoClick();
 };
 
-#define PREFAB_CONTROLS_CHeroInGradePrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                              \
-  ONE(img_got, Image, 2)                               \
-  ONE(btn_hero, Button, 3)
+#define PREFAB_CONTROLS_CHeroInGradePrefab LAYOUT_hero_tip03_item
 class CHeroInGradePrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroInGradePrefab)
   explicit CHeroInGradePrefab(int64_t id);
@@ -73,16 +63,7 @@ class CHeroInGradePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CHeroGetGradePrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                             \
-  ONE(img_icon, Image, 2)                               \
-  ONE(img_got, Image, 3)                                \
-  ONE(btn_hero, Button, 4)                              \
-  ONE(lb_title, Label, 5)                               \
-  ONE(lb_body, Label, 6)                                \
-  ONE(lb_wait, Label, 7)                                \
-  ONE(lb_time, Label, 8)                                \
-  ONE(scl_list, ScrollList, 9)
+#define PREFAB_CONTROLS_CHeroGetGradePrefab LAYOUT_hero_tip03
 class CHeroGetGradePrefab : public CHeroGetFormPrefab {
   PREFAB_SCENE_PIECE(CHeroGetGradePrefab, "/gui/hero_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/hero_tip03_item.gui";

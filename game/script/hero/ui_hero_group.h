@@ -8,16 +8,17 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/hero/hero_info_mgr.h"
+#include "layouts/hero_zuhe_item.h"
+#include "layouts/hero_zuhe_item_item.h"
+#include "layouts/hero_zuhe_tip.h"
+#include "layouts/hero_zuhe_tip_item.h"
 
 namespace game {
 
 // The members a group skill needs, by its 1-based place in the group.
 int g_fnHeroGroupSkillNeed(int index);
 
-#define PREFAB_CONTROLS_CHeroGroupItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                \
-  ONE(img_got, Image, 2)                                 \
-  ONE(btn_select, Button, 3)
+#define PREFAB_CONTROLS_CHeroGroupItemPrefab LAYOUT_hero_zuhe_item_item
 class CHeroGroupItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroGroupItemPrefab)
   explicit CHeroGroupItemPrefab(int64_t id);
@@ -29,11 +30,7 @@ class CHeroGroupItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CHeroGroupPrefab(ONE, ARRAY) \
-  ONE(scl_members, ScrollList, 1)                    \
-  ONE(btn_info, Button, 2)                           \
-  ONE(lb_name, Label, 3)                             \
-  ONE(img_bg, Image, 4)
+#define PREFAB_CONTROLS_CHeroGroupPrefab LAYOUT_hero_zuhe_item
 class CHeroGroupPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroGroupPrefab)
   static constexpr const char* kMemberLayout = "/gui/hero_zuhe_item_item.gui";
@@ -69,11 +66,7 @@ class CHeroGroupUI final : public CUIBaseController {
 
 // A skill's text and the members it needs, in the look of an active (on) or an inactive (off)
 // skill; the row shows one pair.
-#define PREFAB_CONTROLS_CHeroGourpInfoItemPrefab(ONE, ARRAY) \
-  ONE(lb_text_on, Label, 1)                                  \
-  ONE(lb_count_on, Label, 2)                                 \
-  ONE(lb_text_off, Label, 3)                                 \
-  ONE(lb_count_off, Label, 4)
+#define PREFAB_CONTROLS_CHeroGourpInfoItemPrefab LAYOUT_hero_zuhe_tip_item
 class CHeroGourpInfoItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroGourpInfoItemPrefab)
   CHeroGourpInfoItemPrefab(int64_t skill, bool unlock, int count, int idx);
@@ -87,9 +80,7 @@ class CHeroGourpInfoItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CHeroGourpInfoBgPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                   \
-  ONE(scl_skill, ScrollList, 2)
+#define PREFAB_CONTROLS_CHeroGourpInfoBgPrefab LAYOUT_hero_zuhe_tip
 class CHeroGourpInfoBgPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CHeroGourpInfoBgPrefab, "/gui/hero_zuhe_tip.gui")
   static constexpr const char* kRowLayout = "/gui/hero_zuhe_tip_item.gui";

@@ -9,6 +9,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/hero_liebiao_item1_1.h"
 
 namespace game {
 
@@ -52,15 +53,7 @@ struct CHeroListCurveData {
   bool clipping = true;
 };
 
-#define PREFAB_CONTROLS_CHeroListItemPrefab(ONE, ARRAY) \
-  ONE(img_actor, Image, 1)                              \
-  ONE(img_hero, Image, 2)                               \
-  ONE(lb_name, Label, 3)                                \
-  ONE(lb_level, Label, 4)                               \
-  ONE(img_rank, Image, 5)                               \
-  ONE(img_board, Image, 6)                              \
-  ONE(img_red, Image, 7)                                \
-  ONE(btn_details, Button, 8)
+#define PREFAB_CONTROLS_CHeroListItemPrefab LAYOUT_hero_liebiao_item1_1
 class CHeroListItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroListItemPrefab)
   explicit CHeroListItemPrefab(const CHeroInfo* hero);

@@ -9,20 +9,13 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/hero_liebiao_item2_1.h"
 
 namespace game {
 
 class CHeroInfo;
 
-#define PREFAB_CONTROLS_CHeroSelectItemPrefab(ONE, ARRAY) \
-  ONE(img_hero, Image, 1)                                 \
-  ONE(img_board, Image, 2)                                \
-  ONE(lb_name, Label, 3)                                  \
-  ONE(lb_level_desc, Label, 4)                            \
-  ONE(lb_level, Label, 5)                                 \
-  ONE(pro_exp, Progress, 6)                               \
-  ONE(lb_exp, Label, 7)                                   \
-  ONE(btn_select, Button, 8)
+#define PREFAB_CONTROLS_CHeroSelectItemPrefab LAYOUT_hero_liebiao_item2_1
 class CHeroSelectItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroSelectItemPrefab)
   CHeroSelectItemPrefab(const CHeroInfo* hero, int32_t item);

@@ -10,19 +10,14 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/hero/ui_hero_details.h"
+#include "layouts/hero_jineng.h"
+#include "layouts/hero_jineng_item1.h"
+#include "layouts/hero_jineng_tip.h"
+#include "layouts/hero_jineng_tip_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CHeroSkillItemPrefab(ONE, ARRAY) \
-  ONE(lb_name_field, Label, 1)                           \
-  ONE(lb_name, Label, 2)                                 \
-  ONE(lb_name_locked, Label, 3)                          \
-  ONE(lb_text, Label, 4)                                 \
-  ONE(lb_text_locked, Label, 5)                          \
-  ONE(btn_icon, Button, 6)                               \
-  ONE(img_frame, Image, 7)                               \
-  ONE(btn_lock, Button, 8)                               \
-  ONE(img_lock, Image, 9)
+#define PREFAB_CONTROLS_CHeroSkillItemPrefab LAYOUT_hero_jineng_item1
 class CHeroSkillItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroSkillItemPrefab)
   static constexpr double kMinRowHeight = 105;
@@ -52,28 +47,7 @@ class CHeroSkillGroupItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CHeroSkillPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                             \
-  ONE(img_quality, Image, 2)                         \
-  ONE(lb_hp, Label, 3)                               \
-  ONE(lb_atk, Label, 4)                              \
-  ONE(img_medal, Image, 5)                           \
-  ONE(lb_medal, Label, 6)                            \
-  ONE(img_medal_bg, Image, 7)                        \
-  ONE(btn_medal, Button, 8)                          \
-  ONE(img_quality_max, Image, 9)                     \
-  ONE(img_medal_glow, Image, 10)                     \
-  ONE(img_soldier, Image, 11)                        \
-  ONE(img_bust, Image, 12)                           \
-  ONE(scl_skill, ScrollList, 13)                     \
-  ONE(scl_member, ScrollList, 14)                    \
-  ONE(lb_group, Label, 15)                           \
-  ONE(lb_list_title, Label, 16)                      \
-  ONE(btn_get, Button, 17)                           \
-  ONE(img_stats_bg, Image, 18)                       \
-  ONE(par_quality, Particle, 19)                     \
-  ONE(img_hp_icon, Image, 20)                        \
-  ONE(img_atk_icon, Image, 21)
+#define PREFAB_CONTROLS_CHeroSkillPrefab LAYOUT_hero_jineng
 class CHeroSkillPrefab : public CHeroDetailsPrefab {
   PREFAB_SCENE_PIECE(CHeroSkillPrefab, "/gui/hero_jineng.gui")
   static constexpr const char* kSkillRow = "/gui/hero_jineng_item1.gui";
@@ -106,9 +80,7 @@ class CHeroSkillUI final : public CUIBaseController {
   SCREEN_SHOW_HIDE
 };
 
-#define PREFAB_CONTROLS_CHeroSkillInfoItemPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                     \
-  ONE(lb_text_locked, Label, 2)
+#define PREFAB_CONTROLS_CHeroSkillInfoItemPrefab LAYOUT_hero_jineng_tip_item
 class CHeroSkillInfoItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CHeroSkillInfoItemPrefab)
   CHeroSkillInfoItemPrefab(int skill_index_, int64_t strength, int64_t skill, std::string soldier)
@@ -123,13 +95,7 @@ class CHeroSkillInfoItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CHeroSkillInfoPrefab(ONE, ARRAY) \
-  ONE(lb_name_field, Label, 1)                           \
-  ONE(lb_name, Label, 2)                                 \
-  ONE(lb_type, Label, 3)                                 \
-  ONE(img_icon, Image, 4)                                \
-  ONE(img_bg, Image, 5)                                  \
-  ONE(scl_text, ScrollList, 6)
+#define PREFAB_CONTROLS_CHeroSkillInfoPrefab LAYOUT_hero_jineng_tip
 class CHeroSkillInfoPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CHeroSkillInfoPrefab, "/gui/hero_jineng_tip.gui")
   static constexpr const char* kTextRow = "/gui/hero_jineng_tip_item.gui";

@@ -5,20 +5,11 @@
 #include <string>
 
 #include "game/script/common/common_prefab.h"
+#include "layouts/mail_bianji.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMailEditMainPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                               \
-  ONE(btn_close, Button, 2)                             \
-  ONE(lb_count, Label, 3)                               \
-  ONE(lb_recipient_caption, Label, 4)                   \
-  ONE(lb_recipient, Label, 5)                           \
-  ONE(btn_send, Button, 6)                              \
-  ONE(lb_send, Label, 7)                                \
-  ONE(btn_expression, Button, 8)                        \
-  ONE(btn_contacts, Button, 9)                          \
-  ONE(elb_import, RichEdit, 10)
+#define PREFAB_CONTROLS_CMailEditMainPrefab LAYOUT_mail_bianji
 class CMailEditMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMailEditMainPrefab, "/gui/mail_bianji.gui")
 

@@ -8,21 +8,14 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/script/mail/mail_msg.h"
+#include "layouts/mail_main.h"
+#include "layouts/mail_main_di.h"
+#include "layouts/mail_main_item01.h"
+#include "layouts/mail_main_tip.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMailNormalBgPrefab(ONE, ARRAY) \
-  ONE(scl_content, ScrollList, 1)                       \
-  ONE(btn_del, Button, 2)                               \
-  ONE(btn_favour, Button, 3)                            \
-  ONE(btn_send, Button, 4)                              \
-  ONE(lb_send, Label, 5)                                \
-  ONE(btn_get, Button, 6)                               \
-  ONE(lb_get, Label, 7)                                 \
-  ONE(btn_no, Button, 8)                                \
-  ONE(lb_no, Label, 9)                                  \
-  ONE(btn_yes, Button, 10)                              \
-  ONE(lb_yes, Label, 11)
+#define PREFAB_CONTROLS_CMailNormalBgPrefab LAYOUT_mail_main_di
 class CMailNormalBgPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/mail_main_di.gui";
@@ -41,16 +34,7 @@ class CMailNormalBgPrefab : public CPrefabGui {
   PREFAB_CONTROLS(PREFAB_CONTROLS_CMailNormalBgPrefab)
 };
 
-#define PREFAB_CONTROLS_CMailTitleItemPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                \
-  ONE(lb_time, Label, 2)                                 \
-  ONE(img_icon, Image, 3)                                \
-  ONE(img_bg, Image, 4)                                  \
-  ONE(img_red, Image, 5)                                 \
-  ONE(img_new, Image, 6)                                 \
-  ONE(img_select, Image, 7)                              \
-  ONE(btn_select, Button, 8)                             \
-  ONE(btn_batch, Button, 9)
+#define PREFAB_CONTROLS_CMailTitleItemPrefab LAYOUT_mail_main_item01
 class CMailTitleItemPrefab : public CGameRadioBox {
   PREFAB_ROW(CMailTitleItemPrefab, "/gui/mail_main_item01.gui")
   CMailTitleItemPrefab(CGameRadioBoxManager* group, CMailMsg* mail, int mail_type, bool selected,
@@ -80,10 +64,7 @@ class CMailTitleItemPrefab : public CGameRadioBox {
   void RefreshBatchSelectShow();
 };
 
-#define PREFAB_CONTROLS_CMailBatchProcessPrefab(ONE, ARRAY) \
-  ONE(btn_read, Button, 1)                                  \
-  ONE(btn_delete, Button, 2)                                \
-  ONE(btn_get, Button, 3)
+#define PREFAB_CONTROLS_CMailBatchProcessPrefab LAYOUT_mail_main_tip
 class CMailBatchProcessPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMailBatchProcessPrefab, "/gui/mail_main_tip.gui")
 
@@ -92,11 +73,7 @@ class CMailBatchProcessPrefab : public CPrefabGui {
   void Get();
 };
 
-#define PREFAB_CONTROLS_CMailBasicMainPrefab(ONE, ARRAY) \
-  ONE(lb_desc, Label, 1)                                 \
-  ONE(btn_write_mail, Button, 2)                         \
-  ONE(btn_batch_process, Button, 3)                      \
-  ONE(scl_mail_title, ScrollList, 4)
+#define PREFAB_CONTROLS_CMailBasicMainPrefab LAYOUT_mail_main
 class CMailBasicMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMailBasicMainPrefab, "/gui/mail_main.gui")
   ~CMailBasicMainPrefab() override;

@@ -7,15 +7,14 @@
 #include <string>
 
 #include "game/script/mail/ui_mail_basic.h"
+#include "layouts/mail_main_zhanbao.h"
+#include "layouts/mail_main_zhengwen.h"
 
 namespace game {
 
 class CReportMailMsg;
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoTitlePrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 0)                                            \
-  ONE(rlb_subject_name, RichLabel, 1)                                \
-  ONE(rlb_coordinate, RichLabel, 2)
+#define PREFAB_CONTROLS_CMailBattleReportInfoTitlePrefab LAYOUT_mail_main_zhanbao
 class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoTitlePrefab, "/gui/mail_main_zhanbao.gui")
   CMailBattleReportInfoTitlePrefab(CMailMsg* mail, std::string title_, std::string name_)
@@ -30,9 +29,7 @@ class CMailBattleReportInfoTitlePrefab : public CPrefabGui {
   std::function<void()> link_func;
 };
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab(ONE, ARRAY) \
-  ONE(rlb_content, RichLabel, 1)                                       \
-  ONE(btn_translate, Button, 2)
+#define PREFAB_CONTROLS_CMailBattleReportInfoContentPrefab LAYOUT_mail_main_zhengwen
 class CMailBattleReportInfoContentPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoContentPrefab, "/gui/mail_main_zhengwen.gui")
   CMailBattleReportInfoContentPrefab(CMailMsg* mail, std::string content_, bool translatable_)

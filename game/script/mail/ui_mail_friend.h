@@ -9,6 +9,10 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/mail/mail_friend_mgr.h"
+#include "layouts/mail_friends.h"
+#include "layouts/mail_friends_item01.h"
+#include "layouts/mail_friends_item02.h"
+#include "layouts/mail_friends_item03.h"
 
 namespace game {
 
@@ -21,11 +25,7 @@ struct MailFriendList {
   bool switch_status = false;
 };
 
-#define PREFAB_CONTROLS_CMailFriendTitlePrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                    \
-  ONE(img_open, Image, 2)                                   \
-  ONE(img_closed, Image, 3)                                 \
-  ONE(btn_switch, Button, 4)
+#define PREFAB_CONTROLS_CMailFriendTitlePrefab LAYOUT_mail_friends_item03
 class CMailFriendTitlePrefab : public CPrefabGui {
   PREFAB_ROW(CMailFriendTitlePrefab)
   explicit CMailFriendTitlePrefab(MailFriendList* list);
@@ -38,18 +38,7 @@ class CMailFriendTitlePrefab : public CPrefabGui {
   bool VirtualRefreshScrollItem(std::span<const Value> args) override;
 };
 
-#define PREFAB_CONTROLS_CMailFriendMemberPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                     \
-  ONE(lb_alliance, Label, 2)                                 \
-  ONE(lb_vip, Label, 3)                                      \
-  ONE(img_face, Image, 4)                                    \
-  ONE(img_border, Image, 5)                                  \
-  ONE(lb_position, Label, 6)                                 \
-  ONE(img_flag_bg, Image, 7)                                 \
-  ONE(img_flag_pattern, Image, 8)                            \
-  ONE(img_flag_sign, Image, 9)                               \
-  ONE(btn_close, Button, 10)                                 \
-  ONE(btn_select, Button, 11)
+#define PREFAB_CONTROLS_CMailFriendMemberPrefab LAYOUT_mail_friends_item01
 class CMailFriendMemberPrefab : public CPrefabGui {
   PREFAB_ROW(CMailFriendMemberPrefab)
   explicit CMailFriendMemberPrefab(std::string role);
@@ -57,9 +46,7 @@ class CMailFriendMemberPrefab : public CPrefabGui {
   std::string role_id;
 };
 
-#define PREFAB_CONTROLS_CMailFriendAllMemberPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                        \
-  ONE(btn_select, Button, 2)
+#define PREFAB_CONTROLS_CMailFriendAllMemberPrefab LAYOUT_mail_friends_item02
 class CMailFriendAllMemberPrefab : public CPrefabGui {
   PREFAB_ROW(CMailFriendAllMemberPrefab)
   explicit CMailFriendAllMemberPrefab(int list);
@@ -67,10 +54,7 @@ class CMailFriendAllMemberPrefab : public CPrefabGui {
   int send_type = 1;
 };
 
-#define PREFAB_CONTROLS_CMailFriendPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                             \
-  ONE(btn_close, Button, 2)                           \
-  ONE(scl_list, ScrollList, 3)
+#define PREFAB_CONTROLS_CMailFriendPrefab LAYOUT_mail_friends
 class CMailFriendPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMailFriendPrefab, "/gui/mail_friends.gui")
   void Init();

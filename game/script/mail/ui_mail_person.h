@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/script/chat/ui_chat_basic.h"
+#include "layouts/mail_main_di02.h"
 
 namespace game {
 
@@ -34,14 +35,7 @@ class CMailMainMsgItemPrefab : public CChatBasicMsgItemPrefab {
   void UpdateFaceAndTime();
 };
 
-#define PREFAB_CONTROLS_CMailPersonPrefab(ONE, ARRAY) \
-  ONE(scl_msg, ScrollList, 1)                         \
-  ONE(elb_input, RichEdit, 2)                         \
-  ONE(btn_send, Button, 3)                            \
-  ONE(lb_send, Label, 4)                              \
-  ONE(btn_expression, Button, 5)                      \
-  ONE(btn_delete, Button, 6)                          \
-  ONE(lb_desc, Label, 7)
+#define PREFAB_CONTROLS_CMailPersonPrefab LAYOUT_mail_main_di02
 class CMailPersonPrefab : public CPrefabGui {
   PREFAB_PIECE(CMailPersonPrefab, "/gui/mail_main_di02.gui")
   static constexpr const char* kOtherRow = "/gui/mail_main_siliao01.gui";

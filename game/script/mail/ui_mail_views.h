@@ -5,12 +5,14 @@
 
 #include "game/script/common/abstract_item.h"
 #include "game/script/mail/ui_mail_basic.h"
+#include "layouts/mail_main_fujian.h"
+#include "layouts/mail_main_fujian02_01.h"
+#include "layouts/mail_main_lianmeng.h"
+#include "layouts/mail_main_zhengwen.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMailSystemTitlePrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                  \
-  ONE(scl_items, ScrollList, 2)
+#define PREFAB_CONTROLS_CMailSystemTitlePrefab LAYOUT_mail_main_fujian
 class CMailSystemTitlePrefab : public CPrefabGui {
   PREFAB_ROW(CMailSystemTitlePrefab, "/gui/mail_main_fujian.gui")
   static constexpr const char* kCellLayout = "/gui/mail_main_fujian02_01.gui";
@@ -18,9 +20,7 @@ class CMailSystemTitlePrefab : public CPrefabGui {
   CMailMsg* mail_data;
 };
 
-#define PREFAB_CONTROLS_CMailContentPrefab(ONE, ARRAY) \
-  ONE(rlb_content, RichLabel, 1)                       \
-  ONE(btn_translate, Button, 2)
+#define PREFAB_CONTROLS_CMailContentPrefab LAYOUT_mail_main_zhengwen
 // The body row of the system and alliance views ("/gui/mail_main_zhengwen.gui").
 class CMailSystemContentPrefab : public CPrefabGui {
   PREFAB_TYPE(CMailSystemContentPrefab, "/gui/mail_main_zhengwen.gui")
@@ -32,11 +32,7 @@ class CMailSystemContentPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CMailSystemRewardItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                       \
-  ONE(lb_count, Label, 2)                                       \
-  ONE(lb_value, Label, 3)                                       \
-  ONE(btn_details, Button, 4)
+#define PREFAB_CONTROLS_CMailSystemRewardItemPrefab LAYOUT_mail_main_fujian02_01
 class CMailSystemRewardItemPrefab : public CPrefabGui {
   PREFAB_ROW(CMailSystemRewardItemPrefab)
   explicit CMailSystemRewardItemPrefab(CAbstractItem item) : CPrefabGui(kTypeName), item_data(std::move(item)) {}
@@ -52,11 +48,7 @@ class CMailSystemPrefab : public CMailNormalBgPrefab {
   void VirtualShowed() override { ChangeIndex(); }
 };
 
-#define PREFAB_CONTROLS_CMailAllianceTitlePrefab(ONE, ARRAY) \
-  ONE(lb_sender, Label, 1)                                   \
-  ONE(lb_recipients, Label, 2)                               \
-  ONE(lb_position, Label, 3)                                 \
-  ONE(lb_time, Label, 4)
+#define PREFAB_CONTROLS_CMailAllianceTitlePrefab LAYOUT_mail_main_lianmeng
 class CMailAllianceTitlePrefab : public CPrefabGui {
   PREFAB_ROW(CMailAllianceTitlePrefab, "/gui/mail_main_lianmeng.gui")
   explicit CMailAllianceTitlePrefab(CMailMsg* mail) : CPrefabGui(kTypeName), mail_data(mail) {}

@@ -6,6 +6,7 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/player_tongji_tip_item2.h"
 
 namespace game {
 
@@ -21,9 +22,7 @@ class CPlayerStatisticTipTitlePrefab : public CPrefabGui {
 };
 
 // A statistic row: its name and its value.
-#define PREFAB_CONTROLS_CPlayerStatisticTipItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                          \
-  ONE(lb_value, Label, 2)
+#define PREFAB_CONTROLS_CPlayerStatisticTipItemPrefab LAYOUT_player_tongji_tip_item2
 class CPlayerStatisticTipItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CPlayerStatisticTipItemPrefab)
   CPlayerStatisticTipItemPrefab(std::string name, std::string value)

@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_mission.h"
 #include "game/script/battle/client/battle_overlay_ui.h"
+#include "layouts/pve_guanqia_mubiao_item.h"
 
 namespace game {
 
@@ -36,13 +37,7 @@ class CBattleObjectivesPanel : public CPrefabGui {
   double width_scl = 0, height_scl = 0, width_bg = 0, height_bg = 0;  // as loaded
 };
 
-#define PREFAB_CONTROLS_CBattleMissionStepPrefab(ONE, ARRAY) \
-  ONE(rlb_desc, RichLabel, 1)                                \
-  ONE(img_mark, Image, 2)                                    \
-  ONE(par_completed, Particle, 3)                            \
-  ONE(par_failed, Particle, 4)                               \
-  ONE(lb_progress, Label, 5)                                 \
-  ONE(img_dot, Image, 6)
+#define PREFAB_CONTROLS_CBattleMissionStepPrefab LAYOUT_pve_guanqia_mubiao_item
 class CBattleMissionStepPrefab final : public CPrefabGui {
   PREFAB_PIECE(CBattleMissionStepPrefab)
   static constexpr const char* kShowCurve = "/curve_anim/pve_wenzi_chuxian.ca";

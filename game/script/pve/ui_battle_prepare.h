@@ -9,6 +9,8 @@
 #include "game/script/battle/client/battle_overlay_ui.h"
 #include "game/script/pve/ui_battle_common.h"
 #include "game/script/pve/ui_battle_mission.h"
+#include "layouts/pve_guanqia_jiangli.h"
+#include "layouts/pve_guanqia_xinxi.h"
 
 namespace game {
 
@@ -89,18 +91,13 @@ class CBattlePrepareBonusItemPrefab final : public CPrefabGui {
   int n;
 };
 
-#define PREFAB_CONTROLS_CBattlePrepareBonusPrefab(ONE, ARRAY) \
-  ONE(scl_bonus, ScrollList, 1)                               \
-  ONE(lb_title, Label, 4)
+#define PREFAB_CONTROLS_CBattlePrepareBonusPrefab LAYOUT_pve_guanqia_jiangli
 class CBattlePrepareBonusPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBattlePrepareBonusPrefab, "/gui/pve_guanqia_jiangli.gui")
   void Init(int mission_id);
 };
 
-#define PREFAB_CONTROLS_CBattlePrepareInfoPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 3)                                     \
-  ONE(lb_number, Label, 4)                                   \
-  ONE(img_icon, Image, 5)
+#define PREFAB_CONTROLS_CBattlePrepareInfoPrefab LAYOUT_pve_guanqia_xinxi
 class CBattlePrepareInfoPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBattlePrepareInfoPrefab, "/gui/pve_guanqia_xinxi.gui")
   void Init(int mission_id);

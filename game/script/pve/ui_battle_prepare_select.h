@@ -8,19 +8,12 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/pve_guanqia_hero_item01.h"
 
 namespace game {
 
 
-#define PREFAB_CONTROLS_CBattlePrepareSelectHeroItemPrefab(ONE, ARRAY) \
-  ONE(lb_name, Label, 0)                                               \
-  ONE(img_bust, Image, 1)                                              \
-  ONE(img_frame, Image, 2)                                             \
-  ONE(lb_state, Label, 5)                                              \
-  ONE(img_soldier, Image, 6)                                           \
-  ONE(img_skill, Image, 7)                                             \
-  ONE(img_mask, Image, 8)                                              \
-  ONE(btn_click, Button, 10)
+#define PREFAB_CONTROLS_CBattlePrepareSelectHeroItemPrefab LAYOUT_pve_guanqia_hero_item01
 class CBattlePrepareSelectHeroItemPrefab : public CGameRadioBox {
   PREFAB_PIECE(CBattlePrepareSelectHeroItemPrefab)
   CBattlePrepareSelectHeroItemPrefab(CGameRadioBoxManager* group, int64_t hero_id, int slot, int index);

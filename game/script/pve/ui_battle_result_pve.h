@@ -9,6 +9,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_overlay_ui.h"
+#include "layouts/pve_result_item.h"
 
 namespace game {
 
@@ -27,10 +28,7 @@ std::optional<SPveBattleResult> g_fnReadPveBattleResult(const std::string& text)
 // The displayed kind of a reward, or none.
 std::optional<int> g_fnPveBonusKind(int64_t type, int64_t id);
 
-#define PREFAB_CONTROLS_CBattleResultPveItemPrefab(ONE, ARRAY) \
-  ONE(pg_icon, Progress, 3)                                    \
-  ONE(lb_num, Label, 4)                                        \
-  ONE(lb_use_value, Label, 7)
+#define PREFAB_CONTROLS_CBattleResultPveItemPrefab LAYOUT_pve_result_item
 class CBattleResultPveItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CBattleResultPveItemPrefab)
   explicit CBattleResultPveItemPrefab(SPveBonusItem item) : CPrefabGui(kTypeName), item(item) {}

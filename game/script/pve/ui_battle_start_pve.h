@@ -11,6 +11,7 @@
 #include "game/script/battle/client/battle_overlay_ui.h"
 #include "game/script/pve/ui_battle_common.h"
 #include "game/script/pve/ui_battle_hud_items.h"
+#include "layouts/pve_guanqia_time.h"
 
 namespace game {
 
@@ -64,9 +65,7 @@ class CBattleStartPveExitPrefab final : public CBattleExitPrefab {
   explicit CBattleStartPveExitPrefab(engine::Scene* scene);
 };
 
-#define PREFAB_CONTROLS_CBattleStartCountdownPrefab(ONE, ARRAY) \
-  ONE(rlb_time, RichLabel, 1)                                   \
-  ONE(lb_title, Label, 3)
+#define PREFAB_CONTROLS_CBattleStartCountdownPrefab LAYOUT_pve_guanqia_time
 class CBattleStartCountdownPrefab final : public CPrefabGui {
   PREFAB_PIECE(CBattleStartCountdownPrefab, "/gui/pve_guanqia_time.gui")
   CBattleStartCountdownPrefab(engine::Scene* scene, const std::string& suffix, std::string title_key);

@@ -8,6 +8,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/pve_main.h"
 
 namespace game {
 
@@ -50,16 +51,7 @@ class CPveStagePrefab : public CPrefabGui {
   bool measured_ = false;
 };
 
-#define PREFAB_CONTROLS_CPveMainPrefab(ONE, ARRAY) \
-  ONE(lb_stage, Label, 1)                          \
-  ONE(lb_tili, Label, 2)                           \
-  ONE(lb_tili_desc, Label, 3)                      \
-  ONE(btn_stage, Button, 4)                        \
-  ONE(btn_stage_bg, Button, 5)                     \
-  ONE(btn_diff, Button, 6)                         \
-  ONE(btn_diff_arrow, Button, 7)                   \
-  ONE(lb_diff, Label, 8)                           \
-  ONE(scl_map, ScrollList, 9)
+#define PREFAB_CONTROLS_CPveMainPrefab LAYOUT_pve_main
 class CPveMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CPveMainPrefab, "/gui/pve_main.gui")
   static constexpr const char* kStageLayout = "/gui/pve_main_item.gui";

@@ -6,13 +6,12 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/pve_main_xiala.h"
+#include "layouts/pve_main_xiala02_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CPveStageItemPrefab(ONE, ARRAY) \
-  ONE(btn_bg, Button, 1)                                \
-  ONE(img_lock, Image, 2)                               \
-  ONE(lb_name, Label, 3)
+#define PREFAB_CONTROLS_CPveStageItemPrefab LAYOUT_pve_main_xiala02_item
 class CPveStageItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CPveStageItemPrefab)
   using Choice = std::function<void(int id, bool is_unlocked)>;
@@ -28,9 +27,7 @@ class CPveStageItemPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CPveSelectListPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                  \
-  ONE(scl_list, ScrollList, 2)
+#define PREFAB_CONTROLS_CPveSelectListPrefab LAYOUT_pve_main_xiala
 // Either list: a background and rows exactly as tall as their content.
 class CPveSelectListPrefab : public CPrefabGui {
  public:

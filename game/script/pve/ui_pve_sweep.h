@@ -5,6 +5,9 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
+#include "layouts/pve_main_tip03.h"
+#include "layouts/pve_main_tip03_01.h"
+#include "layouts/pve_main_tip03_02.h"
 
 namespace game {
 
@@ -46,10 +49,7 @@ class CPveSweepUI final : public CCommonPopupUI {
   CPveSweepPrefab* ui_main = nullptr;
 };
 
-#define PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                           \
-  ONE(btn_icon, Button, 2)                                        \
-  ONE(lb_count, Label, 3)
+#define PREFAB_CONTROLS_CPveSweepRewardItemPropPrefab LAYOUT_pve_main_tip03_02
 class CPveSweepRewardItemPropPrefab : public CPrefabGui {
   PREFAB_PIECE(CPveSweepRewardItemPropPrefab)
   CPveSweepRewardItemPropPrefab(int mission_id, int sweep, int idx)
@@ -74,10 +74,7 @@ class CPveSweepRewardItemPropContainerPrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CPveSweepRewardItemPrefab(ONE, ARRAY) \
-  ONE(img_line, Image, 1)                                     \
-  ONE(lb_title, Label, 2)                                     \
-  ONE(scl_strip, ScrollList, 3)
+#define PREFAB_CONTROLS_CPveSweepRewardItemPrefab LAYOUT_pve_main_tip03_01
 class CPveSweepRewardItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CPveSweepRewardItemPrefab)
   static constexpr const char* kCellLayout = "/gui/pve_main_tip03_03.gui";
@@ -89,10 +86,7 @@ class CPveSweepRewardItemPrefab : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-#define PREFAB_CONTROLS_CPveSweepRewardPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                 \
-  ONE(btn_ok, Button, 2)                                  \
-  ONE(scl_rows, ScrollList, 3)
+#define PREFAB_CONTROLS_CPveSweepRewardPrefab LAYOUT_pve_main_tip03
 class CPveSweepRewardPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CPveSweepRewardPrefab, "/gui/pve_main_tip03.gui")
   static constexpr const char* kRowLayout = "/gui/pve_main_tip03_01.gui";

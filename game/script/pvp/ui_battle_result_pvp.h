@@ -6,14 +6,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_overlay_ui.h"
+#include "layouts/pvp_replay_curtain.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CBattleResultPvpPrefab(ONE, ARRAY) \
-  ONE(btn_replay, Button, 0)                               \
-  ONE(btn_next, Button, 1)                                 \
-  ONE(btn_previous, Button, 2)                             \
-  ONE(btn_return, Button, 3)
+#define PREFAB_CONTROLS_CBattleResultPvpPrefab LAYOUT_pvp_replay_curtain
 class CBattleResultPvpPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBattleResultPvpPrefab, "/gui/pvp_replay_curtain.gui")
 

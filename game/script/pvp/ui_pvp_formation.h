@@ -7,17 +7,14 @@
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/battle/client/battle_overlay_ui.h"
+#include "layouts/pvp_formation_exit.h"
+#include "layouts/pvp_troops_item_blue.h"
 
 namespace game {
 
 class CArmyHeroInfo;
 
-#define PREFAB_CONTROLS_CPvpFormationArmyItemPrefab(ONE, ARRAY) \
-  ONE(img_head, Image, 0)                                       \
-  ONE(img_soldier, Image, 1)                                    \
-  ONE(lb_count, Label, 2)                                       \
-  ONE(btn_select, Button, 3)                                    \
-  ONE(img_selected, Image, 4)
+#define PREFAB_CONTROLS_CPvpFormationArmyItemPrefab LAYOUT_pvp_troops_item_blue
 class CPvpFormationArmyItemPrefab final : public CGameRadioBox {
   PREFAB_PIECE(CPvpFormationArmyItemPrefab)
   CPvpFormationArmyItemPrefab(CGameRadioBoxManager* group, const CArmyHeroInfo& troop);
@@ -39,9 +36,7 @@ class CPvpFormationArmyPrefab final : public CPrefabGui {
   CGameRadioBoxManager radio_manager;
 };
 
-#define PREFAB_CONTROLS_CPvpFormationExitPrafab(ONE, ARRAY) \
-  ONE(btn_save_exit, Button, 1)                             \
-  ONE(btn_exit, Button, 2)
+#define PREFAB_CONTROLS_CPvpFormationExitPrafab LAYOUT_pvp_formation_exit
 class CPvpFormationExitPrafab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CPvpFormationExitPrafab, "/gui/pvp_formation_exit.gui")
   void SetLabels();

@@ -8,6 +8,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/ranking_list/ranking_list_mgr.h"
+#include "layouts/rankinglist_geren_item.h"
+#include "layouts/rankinglist_main_item1.h"
 
 namespace game {
 
@@ -17,18 +19,7 @@ GAME_DECLARE_ENUM(ERankingTabType, ENUM_ERankingTabType)
 // The own row's position when the own entry is not among the ranked.
 inline constexpr const char* kRankingOutside = "99+";
 
-#define PREFAB_CONTROLS_CRankingListPersonItemPrefab(ONE, ARRAY) \
-  ONE(lb_index, Label, 1)                                         \
-  ONE(img_face, Image, 2)                                         \
-  ONE(lb_name, Label, 3)                                          \
-  ONE(lb_dev, Label, 4)                                           \
-  ONE(lb_power, Label, 5)                                         \
-  ONE(lb_kill, Label, 6)                                          \
-  ONE(btn_row, Button, 7)                                         \
-  ONE(btn_option, Button, 8)                                      \
-  ONE(img_bg_self, Image, 9)                                      \
-  ONE(img_bg_even, Image, 10)                                     \
-  ONE(img_bg_odd, Image, 11)
+#define PREFAB_CONTROLS_CRankingListPersonItemPrefab LAYOUT_rankinglist_geren_item
 class CRankingListPersonItemPrefab : public CPrefabGui {
   PREFAB_ROW(CRankingListPersonItemPrefab)
   CRankingListPersonItemPrefab(CRankingListPerson info, std::string position, bool self);
@@ -38,21 +29,7 @@ class CRankingListPersonItemPrefab : public CPrefabGui {
   bool is_self = false;
 };
 
-#define PREFAB_CONTROLS_CRankingListAllianceItemPrefab(ONE, ARRAY) \
-  ONE(lb_index, Label, 1)                                           \
-  ONE(img_flag_bg, Image, 2)                                        \
-  ONE(img_flag_pattern, Image, 3)                                   \
-  ONE(img_flag_sign, Image, 4)                                      \
-  ONE(lb_name, Label, 5)                                            \
-  ONE(lb_language, Label, 6)                                        \
-  ONE(lb_members, Label, 7)                                         \
-  ONE(lb_dev, Label, 8)                                             \
-  ONE(lb_power, Label, 9)                                           \
-  ONE(lb_kill, Label, 10)                                           \
-  ONE(btn_detail, Button, 11)                                       \
-  ONE(img_bg_self, Image, 12)                                       \
-  ONE(img_bg_even, Image, 13)                                       \
-  ONE(img_bg_odd, Image, 14)
+#define PREFAB_CONTROLS_CRankingListAllianceItemPrefab LAYOUT_rankinglist_main_item1
 class CRankingListAllianceItemPrefab : public CPrefabGui {
   PREFAB_ROW(CRankingListAllianceItemPrefab)
   CRankingListAllianceItemPrefab(CRankingListAlliance info, std::string position, bool self);

@@ -14,6 +14,10 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "layouts/sandtable_popup.h"
+#include "layouts/sandtable_popup_item_title_flag.h"
+#include "layouts/sandtable_tip_02.h"
+#include "layouts/sandtable_tip_04.h"
 
 namespace game {
 
@@ -49,11 +53,7 @@ class CPopupItem : public CPrefabGui {
 
 // ---- Widget bases ----
 
-#define PREFAB_CONTROLS_CPopupItemLabelFlag(ONE, ARRAY) \
-  ONE(lb_name, Label, 1)                                \
-  ONE(img_flag_top, Image, 2)                           \
-  ONE(img_flag_middle, Image, 3)                        \
-  ONE(img_flag_bottom, Image, 4)
+#define PREFAB_CONTROLS_CPopupItemLabelFlag LAYOUT_sandtable_popup_item_title_flag
 class CPopupItemLabelFlag : public CPopupItem {
  public:
   using CPopupItem::CPopupItem;
@@ -68,9 +68,7 @@ class CPopupItemLabelFlag : public CPopupItem {
   void VirtualGetWidgets() override;
 };
 
-#define PREFAB_CONTROLS_CPopupItemLabelIcon(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                \
-  ONE(img_icon, Image, 2)
+#define PREFAB_CONTROLS_CPopupItemLabelIcon LAYOUT_sandtable_tip_02
 class CPopupItemLabelIcon : public CPopupItem {
  public:
   using CPopupItem::CPopupItem;
@@ -94,10 +92,7 @@ class CPopupItemLabel : public CPopupItem {
   void VirtualGetWidgets() override;
 };
 
-#define PREFAB_CONTROLS_CPopupItemBottomCoor(ONE, ARRAY) \
-  ONE(btn_favorite, Button, 1)                           \
-  ONE(btn_share, Button, 2)                              \
-  ONE(lb_coor, Label, 3)
+#define PREFAB_CONTROLS_CPopupItemBottomCoor LAYOUT_sandtable_tip_04
 class CPopupItemBottomCoor : public CPopupItem {
  public:
   using CPopupItem::CPopupItem;
@@ -252,12 +247,7 @@ PopupTextFn g_fnGetPopupCallback_GetCollectProgress(std::shared_ptr<CSandtablePl
 
 // ---- The frame ----
 
-#define PREFAB_CONTROLS_CSandtablePopupPrefab(ONE, ARRAY) \
-  ONE(scl_title, ScrollList, 1)                           \
-  ONE(scl_middle, ScrollList, 2)                          \
-  ONE(scl_bottom, ScrollList, 3)                          \
-  ONE(img_bg_1, Image, 4)                                 \
-  ONE(img_bg_2, Image, 5)
+#define PREFAB_CONTROLS_CSandtablePopupPrefab LAYOUT_sandtable_popup
 class CSandtablePopupPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/sandtable_popup.gui";

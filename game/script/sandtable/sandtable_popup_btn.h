@@ -9,12 +9,11 @@
 #include "game/script/alliance/alliance_war_mgr.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/sandtable/sandtable_popup.h"
+#include "layouts/sandtable_tip_03.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CPopupItemBtn(ONE, ARRAY) \
-  ONE(btn, Button, 1)                             \
-  ONE(lb_caption, Label, 2)
+#define PREFAB_CONTROLS_CPopupItemBtn LAYOUT_sandtable_tip_03
 class CPopupItemBtn : public CPopupItem {
  public:
   // A button with a target grid tests the march range once, here.

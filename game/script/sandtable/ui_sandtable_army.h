@@ -14,6 +14,10 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/sandtable/sandtable_framed_ui.h"
 #include "game/script/sandtable/sandtable_march_info.h"
+#include "layouts/sandtable_main.h"
+#include "layouts/sandtable_main_item01.h"
+#include "layouts/sandtable_main_item02.h"
+#include "layouts/sandtable_xiangqing.h"
 
 namespace game {
 
@@ -29,16 +33,7 @@ int64_t Scaled(int64_t w, std::initializer_list<int64_t> percents);
 int64_t ShownTime(int64_t t, int64_t group_percent);
 }  // namespace sandtable_army
 
-#define PREFAB_CONTROLS_CSandtableArmyLeftPrefab(ONE, ARRAY) \
-  ONE(scl_slot, ScrollList, 1)                              \
-  ONE(lb_power, Label, 2)                                   \
-  ONE(img_power, Image, 3)                                  \
-  ONE(btn_row, Button, 4)                                   \
-  ONE(img_highlight, Image, 5)                              \
-  ONE(img_auto_supply, Image, 6)                            \
-  ONE(lb_marching, Label, 7)                                \
-  ONE(btn_adjust, Button, 8)                                \
-  ONE(lb_marching_2, Label, 9)
+#define PREFAB_CONTROLS_CSandtableArmyLeftPrefab LAYOUT_sandtable_main_item02
 class CSandtableArmyLeftPrefab final : public CGameRadioBox {
   PREFAB_PIECE(CSandtableArmyLeftPrefab)
   static constexpr const char* kSlotLayout = "/gui/sandtable_main_item03.gui";
@@ -56,11 +51,7 @@ class CSandtableArmyLeftPrefab final : public CGameRadioBox {
   void VirtualOnUnSelected() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableArmyRight(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                               \
-  ONE(lb_title, Label, 2)                               \
-  ONE(lb_text, Label, 3)                                \
-  ONE(lb_single, Label, 4)
+#define PREFAB_CONTROLS_CSandtableArmyRight LAYOUT_sandtable_main_item01
 class CSandtableArmyRight final : public CPrefabGui {
   PREFAB_PIECE(CSandtableArmyRight)
   CSandtableArmyRight(std::optional<std::string> title, std::string text, std::optional<std::string> image,
@@ -76,13 +67,7 @@ class CSandtableArmyRight final : public CPrefabGui {
   void VirtualScrollListInitFinish() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableArmyPrefab(ONE, ARRAY) \
-  ONE(btn_march, Button, 1)                              \
-  ONE(scl_left, ScrollList, 2)                           \
-  ONE(scl_right, ScrollList, 3)                          \
-  ONE(lb_des_title, Label, 4)                            \
-  ONE(lb_des_name, Label, 5)                             \
-  ONE(lb_des_pos, Label, 6)
+#define PREFAB_CONTROLS_CSandtableArmyPrefab LAYOUT_sandtable_main
 class CSandtableArmyPrefab : public CPrefabGui {
  public:
   static constexpr const char* kLayout = "/gui/sandtable_main.gui";
@@ -160,10 +145,7 @@ class CSandtableArmyUI final : public CFramedScreen {
   SCREEN_SHOW_HIDE
 };
 
-#define PREFAB_CONTROLS_CSandtableArmyInfoPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                   \
-  ONE(scl_heroes, ScrollList, 2)                            \
-  ONE(btn_confirm, Button, 3)
+#define PREFAB_CONTROLS_CSandtableArmyInfoPrefab LAYOUT_sandtable_xiangqing
 class CSandtableArmyInfoPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableArmyInfoPrefab, "/gui/sandtable_xiangqing.gui")
   static constexpr const char* kItemLayout = "/gui/building_zhujunsuo_item_2.gui";

@@ -4,13 +4,11 @@
 #include "engine/core/timers.h"
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/ui_base_controller.h"
+#include "layouts/sandtable_jididaohang.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CSandtableBaseNavigationPrefab(ONE, ARRAY) \
-  ONE(btn_goto, Button, 1)                                          \
-  ONE(img_arrow, Image, 2)                                          \
-  ONE(lb_distance, Label, 3)
+#define PREFAB_CONTROLS_CSandtableBaseNavigationPrefab LAYOUT_sandtable_jididaohang
 class CSandtableBaseNavigationPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableBaseNavigationPrefab, "/gui/sandtable_jididaohang.gui")
 

@@ -10,6 +10,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/alliance/alliance_fort_mgr.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
+#include "layouts/sandtable_xiaoyaosai_item.h"
 
 namespace game {
 
@@ -54,8 +55,7 @@ class CSandtableCentralFortPrefab final : public CSandtableFortPrefab {
   void VirtualInitScrollList() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableCentralFortItemPrefab(ONE, ARRAY) \
-  ONE(btn_notice, Button, 1) ONE(btn_title, Button, 2) ONE(btn_rank, Button, 3)
+#define PREFAB_CONTROLS_CSandtableCentralFortItemPrefab LAYOUT_sandtable_xiaoyaosai_item
 class CSandtableCentralFortItemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CSandtableCentralFortItemPrefab)
   explicit CSandtableCentralFortItemPrefab(int64_t building_id) : CPrefabGui(kTypeName), map_building_id(building_id) {}

@@ -6,11 +6,12 @@
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
+#include "layouts/sandtable_gonggao_tip.h"
+#include "layouts/sandtable_gonggao_tip_2.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CSandtableFortNoticePrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(lb_notice, Label, 2)
+#define PREFAB_CONTROLS_CSandtableFortNoticePrefab LAYOUT_sandtable_gonggao_tip_2
 class CSandtableFortNoticePrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableFortNoticePrefab, "/gui/sandtable_gonggao_tip_2.gui")
   void Update();
@@ -20,9 +21,7 @@ class CSandtableFortNoticePrefab final : public CPrefabGui {
   void VirtualShowed() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableFortNoticeEditPrefab(ONE, ARRAY)                                   \
-  ONE(btn_close, Button, 0) ONE(lb_title, Label, 1) ONE(ed_notice, Edit, 2) ONE(btn_confirm, Button, 3) \
-  ONE(lb_count, Label, 4)
+#define PREFAB_CONTROLS_CSandtableFortNoticeEditPrefab LAYOUT_sandtable_gonggao_tip
 class CSandtableFortNoticeEditPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableFortNoticeEditPrefab, "/gui/sandtable_gonggao_tip.gui")
   void Update();

@@ -13,6 +13,7 @@
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/points_activity.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
+#include "layouts/sandtable_zhandougongxianpaihang_item01.h"
 
 namespace game {
 
@@ -116,9 +117,7 @@ class CSandtableFortDedicationRankItemPrefab final : public CRedrawnRowPrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab(ONE, ARRAY)                                 \
-  ONE(lb_name, Label, 1) ONE(lb_position, Label, 2) ONE(lb_score, Label, 3) ONE(lb_server_rank, Label, 4) \
-  ONE(img_face, Image, 5) ONE(img_bg_odd, Image, 6) ONE(img_bg_even, Image, 7)
+#define PREFAB_CONTROLS_CSandtableFortContributeRankItemPrefab LAYOUT_sandtable_zhandougongxianpaihang_item01
 class CSandtableFortContributeRankItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortContributeRankItemPrefab)
   CSandtableFortContributeRankItemPrefab(int position, SFortDedicationRow row)

@@ -8,13 +8,13 @@
 #include "game/script/alliance/alliance_fort_title.h"
 #include "game/script/alliance/redrawn_row_prefab.h"
 #include "game/script/sandtable/sandtable_fort_frame.h"
+#include "layouts/sandtable_chengyuanliebiao_item.h"
+#include "layouts/sandtable_touxian.h"
+#include "layouts/sandtable_touxian_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CSandtableFortTitleItemPrefab(ONE, ARRAY)                                          \
-  ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(lb_title, Label, 3) ONE(lb_desc, Label, 4)          \
-  ONE(img_face, Image, 5) ONE(img_icon, Image, 6) ONE(img_bg_even, Image, 7) ONE(img_bg_odd, Image, 8)    \
-  ONE(img_face_bg, Image, 302)
+#define PREFAB_CONTROLS_CSandtableFortTitleItemPrefab LAYOUT_sandtable_touxian_item
 class CSandtableFortTitleItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortTitleItemPrefab)
   CSandtableFortTitleItemPrefab(int32_t title_id, bool may_assign, int index)
@@ -29,8 +29,7 @@ class CSandtableFortTitleItemPrefab final : public CRedrawnRowPrefab {
   void Draw() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableFortTitlePrefab(ONE, ARRAY) \
-  ONE(lb_chairman, Label, 1) ONE(scl_titles, ScrollList, 2) ONE(lb_desc, Label, 3) ONE(img_face, Image, 4)
+#define PREFAB_CONTROLS_CSandtableFortTitlePrefab LAYOUT_sandtable_touxian
 class CSandtableFortTitlePrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableFortTitlePrefab, "/gui/sandtable_touxian.gui")
   static constexpr const char* kItemLayout = "/gui/sandtable_touxian_item.gui";
@@ -51,10 +50,7 @@ class CSandtableFortTitleUI final : public CSandtableFortFramedUI {
   void VirtualShow() override;
 };
 
-#define PREFAB_CONTROLS_CSandtableFortTitleAssignItemPrefab(ONE, ARRAY)                                     \
-  ONE(lb_name, Label, 1) ONE(btn_assign, Button, 2) ONE(img_face, Image, 3) ONE(lb_development, Label, 4)    \
-  ONE(lb_power, Label, 5) ONE(lb_kills, Label, 6) ONE(lb_score, Label, 7) ONE(img_bg_first, Image, 8)        \
-  ONE(img_bg_other, Image, 9) ONE(img_held_icon, Image, 10) ONE(lb_held_name, Label, 11)
+#define PREFAB_CONTROLS_CSandtableFortTitleAssignItemPrefab LAYOUT_sandtable_chengyuanliebiao_item
 class CSandtableFortTitleAssignItemPrefab final : public CRedrawnRowPrefab {
   PREFAB_PIECE(CSandtableFortTitleAssignItemPrefab)
   CSandtableFortTitleAssignItemPrefab(SFortTitleCandidate candidate, int32_t title_id, int index, int32_t held)

@@ -11,6 +11,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/sandtable/sandtable_framed_ui.h"
+#include "layouts/sandtable_dingwei02.h"
+#include "layouts/sandtable_dingwei_tip.h"
 
 namespace game {
 
@@ -72,13 +74,7 @@ class CSandtableMapUI final : public CFramedScreen {
   CSandtableMapPrefab* ui_sandtable_map_main = nullptr;
 };
 
-#define PREFAB_CONTROLS_CSandtableMapLocationPrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                                    \
-  ONE(btn_locate, Button, 2)                                   \
-  ONE(lb_title, Label, 3)                                      \
-  ONE(lb_desc, Label, 4)                                       \
-  ONE(btn_x, Button, 5)                                        \
-  ONE(btn_y, Button, 6)
+#define PREFAB_CONTROLS_CSandtableMapLocationPrefab LAYOUT_sandtable_dingwei_tip
 class CSandtableMapLocationPrefab final : public CPrefabGui {
   PREFAB_PIECE(CSandtableMapLocationPrefab)
   explicit CSandtableMapLocationPrefab(engine::Scene* scene);
@@ -93,11 +89,7 @@ class CSandtableMapLocationUI final : public CSandtableFramedUI<CSandtableMapLoc
   PREFAB_SCREEN(CSandtableMapLocationUI)
 };
 
-#define PREFAB_CONTROLS_CSandtableMapLocationTipPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                       \
-  ONE(lb_coor, Label, 2)                                        \
-  ONE(btn_locate, Button, 3)                                    \
-  ONE(img_bg, Image, 4)
+#define PREFAB_CONTROLS_CSandtableMapLocationTipPrefab LAYOUT_sandtable_dingwei02
 class CSandtableMapLocationTipPrefab final : public CPrefabGui {
   PREFAB_PIECE(CSandtableMapLocationTipPrefab)
   explicit CSandtableMapLocationTipPrefab(engine::Scene* scene);

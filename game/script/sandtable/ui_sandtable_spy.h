@@ -8,16 +8,12 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/sandtable/sandtable_framed_ui.h"
+#include "layouts/sandtable_aa.h"
+#include "layouts/sandtable_zhencha_tip01.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CSandtableSpyAvailablePrefab(ONE, ARRAY) \
-  ONE(btn_close, Button, 1)                                     \
-  ONE(btn_confirm, Button, 2)                                   \
-  ONE(lb_title, Label, 3)                                       \
-  ONE(rlb_time, RichLabel, 4)                                   \
-  ONE(img_time, Image, 5)                                       \
-  ONE(lb_desc, Label, 6)
+#define PREFAB_CONTROLS_CSandtableSpyAvailablePrefab LAYOUT_sandtable_zhencha_tip01
 class CSandtableSpyAvailablePrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableSpyAvailablePrefab, "/gui/sandtable_zhencha_tip01.gui")
   EHexaObjectType des_type = EHexaObjectType::None;
@@ -37,14 +33,7 @@ class CSandtableSpyUI final : public CSandtableFramedUI<CSandtableSpyAvailablePr
   int tab = 1;
 };
 
-#define PREFAB_CONTROLS_CSandtableNestPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                               \
-  ONE(lb_buff_title, Label, 2)                          \
-  ONE(lb_buff_name, Label, 3)                           \
-  ONE(img_buff_bg, Image, 4)                            \
-  ONE(img_buff_icon, Image, 5)                          \
-  ONE(rlb_tili, RichLabel, 6)                           \
-  ONE(btn_attack, Button, 7)
+#define PREFAB_CONTROLS_CSandtableNestPrefab LAYOUT_sandtable_aa
 class CSandtableNestPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableNestPrefab, "/gui/sandtable_aa.gui")
   std::unique_ptr<CPimBackBtnPrefab> back_btn;

@@ -10,6 +10,8 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/common/update_add_or_sub.h"
+#include "layouts/sandtable_yunshu.h"
+#include "layouts/sandtable_yunshu_item.h"
 
 namespace game {
 
@@ -19,13 +21,7 @@ int64_t Arriving(int64_t total, int64_t share_percent);
 inline int64_t Loss(int64_t total, int64_t share_percent) { return total - Arriving(total, share_percent); }
 }  // namespace sandtable_transport
 
-#define PREFAB_CONTROLS_CSandtableTransportItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                                        \
-  ONE(img_track, Image, 2)                                       \
-  ONE(btn_knob, Button, 3)                                       \
-  ONE(btn_sub, Button, 4)                                        \
-  ONE(btn_add, Button, 5)                                        \
-  ONE(lb_value, Label, 6)
+#define PREFAB_CONTROLS_CSandtableTransportItemPrefab LAYOUT_sandtable_yunshu_item
 class CSandtableTransportItemPrefab final : public CPrefabGui {
   PREFAB_PIECE(CSandtableTransportItemPrefab)
   static constexpr double kTrackStart = 70, kTrackLength = 180;
@@ -52,22 +48,7 @@ class CSandtableTransportItemPrefab final : public CPrefabGui {
   engine::Scene* scene_;
 };
 
-#define PREFAB_CONTROLS_CSandtableTransportPrefab(ONE, ARRAY) \
-  ONE(img_eff_icon, Image, 1)                                \
-  ONE(lb_eff, Label, 2)                                      \
-  ONE(img_time_icon, Image, 3)                               \
-  ONE(lb_time, Label, 4)                                     \
-  ONE(lb_val_title, Label, 5)                                \
-  ONE(lb_val, Label, 6)                                      \
-  ONE(lb_loss_title, Label, 7)                               \
-  ONE(lb_loss, Label, 8)                                     \
-  ONE(lb_real_title, Label, 9)                               \
-  ONE(lb_real, Label, 10)                                    \
-  ONE(lb_desc, Label, 11)                                    \
-  ONE(img_face, Image, 12)                                   \
-  ONE(lb_name, Label, 13)                                    \
-  ONE(scl_res, ScrollList, 14)                               \
-  ONE(btn_march, Button, 15)
+#define PREFAB_CONTROLS_CSandtableTransportPrefab LAYOUT_sandtable_yunshu
 class CSandtableTransportPrefab final : public CPrefabGui {
   PREFAB_SCENE_PIECE(CSandtableTransportPrefab, "/gui/sandtable_yunshu.gui")
   std::string role_id;

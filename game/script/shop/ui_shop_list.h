@@ -10,17 +10,12 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/radio_box.h"
 #include "game/script/backpack/back_pack.h"
+#include "layouts/shop_main.h"
+#include "layouts/shop_main_item02.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CShopItemPrefab(ONE, ARRAY) \
-  ONE(btn_item, Button, 0)                          \
-  ONE(img_icon, Image, 1)                           \
-  ONE(lb_name, Label, 2)                            \
-  ONE(lb_mark, Label, 3)                            \
-  ONE(img_price, Image, 4)                          \
-  ONE(lb_price, Label, 5)                           \
-  ONE(img_select, Image, 6)
+#define PREFAB_CONTROLS_CShopItemPrefab LAYOUT_shop_main_item02
 class CShopItemPrefab : public CGameRadioBox {
   PREFAB_PIECE(CShopItemPrefab)
   CShopItemPrefab(CGameRadioBoxManager* group, ItemPtr item, int price_kind);
@@ -58,18 +53,7 @@ class CShopLinePrefab : public CPrefabGui {
   CShopLinePrefab() : CPrefabGui(kTypeName) {}
 };
 
-#define PREFAB_CONTROLS_CShopListPrefab(ONE, ARRAY) \
-  ONE(btn_gold, Button, 1)                          \
-  ONE(btn_diamond, Button, 2)                       \
-  ONE(scl_item, ScrollList, 3)                      \
-  ONE(img_icon, Image, 4)                           \
-  ONE(lb_name, Label, 5)                            \
-  ONE(lb_mark, Label, 6)                            \
-  ONE(lb_desc, Label, 7)                            \
-  ONE(lb_storage, Label, 8)                         \
-  ONE(img_price, Image, 9)                          \
-  ONE(lb_price, Label, 10)                          \
-  ONE(btn_buy, Button, 11)
+#define PREFAB_CONTROLS_CShopListPrefab LAYOUT_shop_main
 class CShopListPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CShopListPrefab, "/gui/shop_main.gui")
   static constexpr const char* kRowLayout = "/gui/shop_main_item.gui";

@@ -12,6 +12,11 @@
 #include "game/script/common/common_prefab.h"
 #include "game/script/task/task_daily.h"
 #include "game/script/task/task_list.h"
+#include "layouts/task_everyday.h"
+#include "layouts/task_everyday_item01.h"
+#include "layouts/task_everyday_item02.h"
+#include "layouts/task_everyday_item04.h"
+#include "layouts/task_main_item02.h"
 
 namespace game {
 
@@ -20,15 +25,7 @@ enum class ETaskTabType : int { TaskList = 1, TaskDaily = 2 };
 
 // A task's row: its background by row parity, its reward, its title, and the get button of a
 // finished task or the go button with the tutorial's pointer.
-#define PREFAB_CONTROLS_CTaskItemPrefab(ONE, ARRAY) \
-  ONE(img_bg_1, Image, 1)                           \
-  ONE(img_bg_2, Image, 2)                           \
-  ONE(img_reward, Image, 3)                         \
-  ONE(lb_reward, Label, 4)                          \
-  ONE(lb_title, Label, 5)                           \
-  ONE(btn_get, Button, 6)                           \
-  ONE(btn_go, Button, 7)                            \
-  ONE(par_guide, Particle, 8)
+#define PREFAB_CONTROLS_CTaskItemPrefab LAYOUT_task_main_item02
 class CTaskItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskItemPrefab)
   CTaskItemPrefab(TaskPtr task, int row, int category);
@@ -64,18 +61,7 @@ class CTaskPrefab : public CPrefabGui {
   void Update();
 };
 
-#define PREFAB_CONTROLS_CTaskDailyListPrefab(ONE, ARRAY) \
-  ONE(img_bg_1, Image, 1)                                \
-  ONE(img_bg_2, Image, 2)                                \
-  ONE(img_quality, Image, 3)                             \
-  ONE(lb_name, Label, 4)                                 \
-  ONE(pgb_time, Progress, 5)                             \
-  ONE(img_time_bg, Image, 6)                             \
-  ONE(lb_time, Label, 7)                                 \
-  ONE(btn_start, Button, 8)                              \
-  ONE(btn_get, Button, 9)                                \
-  ONE(img_select, Image, 10)                             \
-  ONE(btn_row, Button, 11)
+#define PREFAB_CONTROLS_CTaskDailyListPrefab LAYOUT_task_everyday_item01
 class CTaskDailyListPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskDailyListPrefab)
   CTaskDailyListPrefab(TaskDailyPtr task, int row);
@@ -92,31 +78,20 @@ class CTaskDailyListPrefab : public CPrefabGui {
 };
 
 // The daily list's last row for a player outside an alliance: the way to join one.
-#define PREFAB_CONTROLS_CTaskDailyEmptyPrefab(ONE, ARRAY) \
-  ONE(lb_text, Label, 1)                                  \
-  ONE(btn_join, Button, 2)                                \
-  ONE(img_arrow, Image, 3)
+#define PREFAB_CONTROLS_CTaskDailyEmptyPrefab LAYOUT_task_everyday_item02
 class CTaskDailyEmptyPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskDailyEmptyPrefab)
   CTaskDailyEmptyPrefab() : CPrefabGui(kTypeName) {}
 };
 
 // One resource of the selected daily task's reward.
-#define PREFAB_CONTROLS_CTaskDailyResPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 1)                               \
-  ONE(lb_amount, Label, 2)
+#define PREFAB_CONTROLS_CTaskDailyResPrefab LAYOUT_task_everyday_item04
 class CTaskDailyResPrefab : public CPrefabGui {
   PREFAB_PIECE(CTaskDailyResPrefab)
   CTaskDailyResPrefab() : CPrefabGui(kTypeName) {}
 };
 
-#define PREFAB_CONTROLS_CTaskDailyPrefab(ONE, ARRAY) \
-  ONE(lb_desc, Label, 1)                             \
-  ONE(lb_reward_title, Label, 2)                     \
-  ONE(btn_rules, Button, 3)                          \
-  ONE(scl_list, ScrollList, 4)                       \
-  ONE(scl_items, ScrollList, 5)                      \
-  ONE(scl_res, ScrollList, 6)
+#define PREFAB_CONTROLS_CTaskDailyPrefab LAYOUT_task_everyday
 class CTaskDailyPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTaskDailyPrefab, "/gui/task_everyday.gui")
 

@@ -7,14 +7,11 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/tech/tech_mgr.h"
+#include "layouts/tech_main_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CTechMainItemPrefab(ONE, ARRAY) \
-  ONE(btn_icon, Button, 1)                              \
-  ONE(lb_name, Label, 2)                                \
-  ONE(img_lock, Image, 3)                               \
-  ONE(btn_state, Button, 4)
+#define PREFAB_CONTROLS_CTechMainItemPrefab LAYOUT_tech_main_item
 class CTechMainItemPrefab : public CPrefabGui {
   PREFAB_PIECE(CTechMainItemPrefab)
   explicit CTechMainItemPrefab(CategoryPtr shown) : CPrefabGui(kTypeName), category(std::move(shown)) {}

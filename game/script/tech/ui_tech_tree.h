@@ -9,6 +9,7 @@
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/script/building/building_prefab.h"
 #include "game/script/tech/tech_mgr.h"
+#include "layouts/tech_kjs_item01.h"
 
 namespace game {
 
@@ -77,9 +78,7 @@ class CTechTreeItemLinkPrefab : public CPrefabGui {
   void Draw();
 };
 
-#define PREFAB_CONTROLS_CTechTreeContentPrefab(ONE, ARRAY) \
-  ONE(img_bg, Image, 1)                                    \
-  ONE(scl_content, ScrollList, 2)
+#define PREFAB_CONTROLS_CTechTreeContentPrefab LAYOUT_tech_kjs_item01
 class CTechTreeContentPrefab : public CPrefabGui {
   PREFAB_PIECE(CTechTreeContentPrefab)
   static constexpr const char* kColumnLayout = "/gui/tech_kjs_item02.gui";

@@ -11,17 +11,13 @@
 #include "game/script/building/building_prefab.h"
 #include "game/script/building/upgrade_screens.h"
 #include "game/script/tech/tech_mgr.h"
+#include "layouts/tech_xiangqing.h"
+#include "layouts/tech_xiangqing_item02.h"
 
 namespace game {
 
 // The controls of a condition row.
-#define PREFAB_CONTROLS_CTechConditionRowPrefab(ONE, ARRAY) \
-  ONE(rlb_text, RichLabel, 1)                               \
-  ONE(img_icon, Image, 2)                                   \
-  ONE(btn_go, Button, 3)                                    \
-  ONE(btn_spare, Button, 4)                                 \
-  ONE(img_bg, Image, 5)                                     \
-  ONE(img_fg, Image, 6)
+#define PREFAB_CONTROLS_CTechConditionRowPrefab LAYOUT_tech_xiangqing_item02
 class CTechConditionRowPrefab : public CPrefabGui {
  public:
   using CPrefabGui::CPrefabGui;
@@ -80,28 +76,7 @@ class CTechNeedUpItemPrefab : public CTechConditionRowPrefab {
   void Update() override;
 };
 
-#define PREFAB_CONTROLS_CTechUpgradePrefab(ONE, ARRAY) \
-  ONE(btn_detail, Button, 1)                           \
-  ONE(btn_upgrade, Button, 2)                          \
-  ONE(lb_upgrade, Label, 3)                            \
-  ONE(btn_upgrade_now, Button, 4)                      \
-  ONE(img_jewel, Image, 5)                             \
-  ONE(lb_jewel_num, Label, 6)                          \
-  ONE(lb_upgrade_now, Label, 7)                        \
-  ONE(btn_bg_icon, Button, 8)                          \
-  ONE(btn_fg_icon, Button, 9)                          \
-  ONE(lb_name, Label, 10)                              \
-  ONE(lb_level, Label, 11)                             \
-  ONE(lb_cur_effect, Label, 12)                        \
-  ONE(img_line, Image, 13)                             \
-  ONE(lb_next_caption, Label, 14)                      \
-  ONE(lb_next_effect, Label, 15)                       \
-  ONE(lb_big_caption, Label, 16)                       \
-  ONE(lb_big_effect, Label, 17)                        \
-  ONE(img_development, Image, 18)                      \
-  ONE(lb_development, Label, 19)                       \
-  ONE(lb_time, Label, 20)                              \
-  ONE(scl_condition, ScrollList, 21)
+#define PREFAB_CONTROLS_CTechUpgradePrefab LAYOUT_tech_xiangqing
 class CTechUpgradePrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTechUpgradePrefab, "/gui/tech_xiangqing.gui")
   static constexpr const char* kHeaderLayout = "/gui/tech_xiangqing_item01.gui";

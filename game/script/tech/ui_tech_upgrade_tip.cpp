@@ -11,6 +11,7 @@
 #include "game/script/game_event.h"
 #include "game/script/tech/tech_mgr.h"
 #include "game/script/utils/utils_gui.h"
+#include "layouts/tech_main_tip_item.h"
 
 namespace game {
 
@@ -139,9 +140,7 @@ void CTechUpgradeQuickTipUI::VirtualTimer(engine::TimerId timer_id, double, doub
 
 namespace {
 // A level row or the heading row: the level and its effect, or their titles.
-#define PREFAB_CONTROLS_CTechUpgradeTipRowPrefab(ONE, ARRAY) \
-  ONE(lb_level, Label, 1)                                    \
-  ONE(lb_effect, Label, 2)
+#define PREFAB_CONTROLS_CTechUpgradeTipRowPrefab LAYOUT_tech_main_tip_item
 class CTechUpgradeTipRowPrefab : public CPrefabGui {
  public:
   CTechUpgradeTipRowPrefab(std::string first, std::string second)

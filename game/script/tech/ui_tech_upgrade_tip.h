@@ -8,6 +8,9 @@
 #include "game/login_res/common/uibase/ui_base_controller.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/tech/tech_item.h"
+#include "layouts/tech_kjs_tip01.h"
+#include "layouts/tech_kjs_tip02.h"
+#include "layouts/tech_main_tip.h"
 
 namespace game {
 
@@ -18,14 +21,7 @@ class CTechTipUI : public CFramedScreen {
   CTechTipUI(std::string name, ActionFn close, int close_event);
 };
 
-#define PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab(ONE, ARRAY) \
-  ONE(img_bg_icon, Image, 1)                                 \
-  ONE(img_fg_icon, Image, 2)                                 \
-  ONE(lb_name, Label, 3)                                     \
-  ONE(lb_level, Label, 4)                                    \
-  ONE(lb_effect, Label, 5)                                   \
-  ONE(lb_title, Label, 6)                                    \
-  ONE(btn_close, Button, 7)
+#define PREFAB_CONTROLS_CTechUpgradeMaxTipPrefab LAYOUT_tech_kjs_tip02
 class CTechUpgradeMaxTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTechUpgradeMaxTipPrefab, "/gui/tech_kjs_tip02.gui")
 
@@ -40,23 +36,7 @@ class CTechUpgradeMaxTipUI final : public CTechTipUI {
   CTechUpgradeMaxTipPrefab* ui_main = nullptr;
 };
 
-#define PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab(ONE, ARRAY) \
-  ONE(img_bg_icon, Image, 1)                                   \
-  ONE(img_fg_icon, Image, 2)                                   \
-  ONE(lb_name, Label, 3)                                       \
-  ONE(lb_level, Label, 4)                                      \
-  ONE(lb_effect, Label, 5)                                     \
-  ONE(img_line, Image, 6)                                      \
-  ONE(lb_next_caption, Label, 7)                               \
-  ONE(lb_next_effect, Label, 8)                                \
-  ONE(lb_alt_caption, Label, 9)                                \
-  ONE(lb_alt_effect, Label, 10)                                \
-  ONE(lb_development, Label, 11)                               \
-  ONE(pro_time, Progress, 12)                                  \
-  ONE(lb_time, Label, 13)                                      \
-  ONE(lb_title, Label, 14)                                     \
-  ONE(btn_quick, Button, 15)                                   \
-  ONE(btn_close, Button, 16)
+#define PREFAB_CONTROLS_CTechUpgradeQuickTipPrefab LAYOUT_tech_kjs_tip01
 class CTechUpgradeQuickTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTechUpgradeQuickTipPrefab, "/gui/tech_kjs_tip01.gui")
 
@@ -78,9 +58,7 @@ class CTechUpgradeQuickTipUI final : public CTechTipUI {
   SCREEN_SHOW_HIDE_TIMER
 };
 
-#define PREFAB_CONTROLS_CTechUpgradeTipPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 1)                                 \
-  ONE(scl_list, ScrollList, 2)
+#define PREFAB_CONTROLS_CTechUpgradeTipPrefab LAYOUT_tech_main_tip
 class CTechUpgradeTipPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CTechUpgradeTipPrefab, "/gui/tech_main_tip.gui")
   static constexpr const char* kLevelLayout = "/gui/tech_main_tip_item.gui";

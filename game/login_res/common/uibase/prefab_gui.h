@@ -290,6 +290,12 @@ class CPrefabGui : public engine::ContainerBinding {
 // stride) for the ids first, first + stride, ... (one control of each of count repeated groups,
 // such as the fourth control of every node of a map). Kind is one of ctl::. Every field is bound
 // whenever the piece is bound to its layout (Load) or its row (From, or a row's insertion).
+//
+// A piece whose controls are all its layout's named controls takes the list the build makes of
+// the layout (tools/layout_controls), named after the layout file:
+//
+//   #include "layouts/reward_item.h"
+//   #define PREFAB_CONTROLS_CRewardItemPrefab LAYOUT_reward_item
 namespace ctl {
 // The id step of an ARRAY declaration: 1 unless given.
 constexpr int Stride(int stride = 1) { return stride; }

@@ -10,6 +10,8 @@
 
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/mail/report/ui_mail_battle_report_corps_battle.h"
+#include "layouts/mail_main_zhanbao02_01.h"
+#include "layouts/mail_main_zhanbao04.h"
 
 namespace game {
 
@@ -50,9 +52,7 @@ class CCMailBattleReportBattleButtonPrefab : public CPrefabGui {
   void ShareWithReplayLink(double x, double y, std::vector<std::string> replay_link);
 };
 
-#define PREFAB_CONTROLS_CCMailBattleReportBattlePlaybackPrefab(ONE, ARRAY) \
-  ONE(btn_play, Button, 0)                                                  \
-  ONE(btn_share, Button, 1)
+#define PREFAB_CONTROLS_CCMailBattleReportBattlePlaybackPrefab LAYOUT_mail_main_zhanbao04
 class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleButtonPrefab {
   PREFAB_ROW(CCMailBattleReportBattlePlaybackPrefab, "/gui/mail_main_zhanbao04.gui")
   explicit CCMailBattleReportBattlePlaybackPrefab(CMailMsg* mail) : CCMailBattleReportBattleButtonPrefab(kTypeName) {
@@ -63,19 +63,7 @@ class CCMailBattleReportBattlePlaybackPrefab : public CCMailBattleReportBattleBu
   void Share(double x, double y);
 };
 
-#define PREFAB_CONTROLS_CCMailBattleReportBattleHeroPrefab(ONE, ARRAY) \
-  ONE(img_face, Image, 0)                                               \
-  ONE(img_rank, Image, 1)                                               \
-  ONE(lb_level, Label, 2)                                               \
-  ONE(img_soldier, Image, 3)                                            \
-  ONE(img_soldier_level, Image, 4)                                      \
-  ONE(pb_after, Progress, 5)                                            \
-  ONE(pb_before, Progress, 6)                                           \
-  ONE(lb_lost, Label, 7)                                                \
-  ONE(lb_cause, Label, 8)                                               \
-  ONE(lb_suffer, Label, 9)                                              \
-  ONE(img_soldier_bg, Image, 10)                                        \
-  ONE(img_quality, Image, 11)
+#define PREFAB_CONTROLS_CCMailBattleReportBattleHeroPrefab LAYOUT_mail_main_zhanbao02_01
 class CCMailBattleReportBattleHeroPrefab : public CPrefabGui {
   PREFAB_ROW(CCMailBattleReportBattleHeroPrefab, "/gui/mail_main_zhanbao02_01.gui")
   CCMailBattleReportBattleHeroPrefab(const CBattleReportHero* hero, const CBattleReportArmy* army)

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "game/script/mail/ui_mail_battle_report.h"
+#include "layouts/mail_main_ziyuan.h"
+#include "layouts/mail_main_ziyuan_item.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoResourcePrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 0)                                               \
-  ONE(scl_res, ScrollList, 1)
+#define PREFAB_CONTROLS_CMailBattleReportInfoResourcePrefab LAYOUT_mail_main_ziyuan
 class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoResourcePrefab, "/gui/mail_main_ziyuan.gui")
   static constexpr const char* kItemLayout = "/gui/mail_main_ziyuan_item.gui";
@@ -19,9 +19,7 @@ class CMailBattleReportInfoResourcePrefab : public CPrefabGui {
   std::string title;
 };
 
-#define PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab(ONE, ARRAY) \
-  ONE(img_icon, Image, 30)                                              \
-  ONE(lb_num, Label, 31)
+#define PREFAB_CONTROLS_CMailBattleReportResourceItemPrefab LAYOUT_mail_main_ziyuan_item
 // One resource of the resource row.
 class CMailBattleReportResourceItemPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportResourceItemPrefab)

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "game/script/mail/report/ui_mail_battle_report_battle.h"
+#include "layouts/mail_main_ziyuan.h"
 
 namespace game {
 
-#define PREFAB_CONTROLS_CMailBattleReportPlunderResourceBuffPrefab(ONE, ARRAY) \
-  ONE(lb_title, Label, 0)                                                       \
-  ONE(scl_res, ScrollList, 1)
+#define PREFAB_CONTROLS_CMailBattleReportPlunderResourceBuffPrefab LAYOUT_mail_main_ziyuan
 class CMailBattleReportPlunderResourceBuffPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportPlunderResourceBuffPrefab)
   CMailBattleReportPlunderResourceBuffPrefab(CMailMsg* mail, std::string title_)

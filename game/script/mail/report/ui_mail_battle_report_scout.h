@@ -6,6 +6,9 @@
 
 #include "game/script/mail/report/report_scout.h"
 #include "game/script/mail/report/ui_mail_battle_report_collect.h"
+#include "layouts/mail_main_jundui02.h"
+#include "layouts/mail_main_jundui02_01.h"
+#include "layouts/mail_main_jundui03.h"
 
 namespace game {
 
@@ -19,10 +22,7 @@ class CMailBattleReportInfoArmyTitlePrefab : public CPrefabGui {
   void VirtualScrollListInitFinish() override { lb_title->text = title; }
 };
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoArmyPrefab(ONE, ARRAY) \
-  ONE(scl_troops, ScrollList, 0)                                    \
-  ONE(lb_subject, Label, 1)                                         \
-  ONE(lb_power, Label, 2)
+#define PREFAB_CONTROLS_CMailBattleReportInfoArmyPrefab LAYOUT_mail_main_jundui02
 class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoArmyPrefab, "/gui/mail_main_jundui02.gui")
   static constexpr const char* kTroopLayout = "/gui/mail_main_jundui02_01.gui";
@@ -32,17 +32,7 @@ class CMailBattleReportInfoArmyPrefab : public CPrefabGui {
   std::string template_;
 };
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoArmyHeroPrefab(ONE, ARRAY) \
-  ONE(pb_soldiers, Progress, 0)                                         \
-  ONE(img_hero_unknown, Image, 10)                                      \
-  ONE(img_soldier_unknown, Image, 20)                                   \
-  ONE(img_frame, Image, 110)                                            \
-  ONE(img_face, Image, 111)                                             \
-  ONE(img_rank, Image, 112)                                             \
-  ONE(lb_level, Label, 113)                                             \
-  ONE(img_soldier_bg, Image, 120)                                       \
-  ONE(img_soldier, Image, 121)                                          \
-  ONE(img_soldier_level, Image, 122)
+#define PREFAB_CONTROLS_CMailBattleReportInfoArmyHeroPrefab LAYOUT_mail_main_jundui02_01
 class CMailBattleReportInfoArmyHeroPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoArmyHeroPrefab)
   explicit CMailBattleReportInfoArmyHeroPrefab(const CMailContentObjectFullArmyHero* hero)
@@ -50,9 +40,7 @@ class CMailBattleReportInfoArmyHeroPrefab : public CPrefabGui {
   const CMailContentObjectFullArmyHero* hero_data;
 };
 
-#define PREFAB_CONTROLS_CMailBattleReportInfoUpgradeScoutPrefab(ONE, ARRAY) \
-  ONE(btn_upgrade, Button, 2)                                               \
-  ONE(lb_message, Label, 8)
+#define PREFAB_CONTROLS_CMailBattleReportInfoUpgradeScoutPrefab LAYOUT_mail_main_jundui03
 class CMailBattleReportInfoUpgradeScoutPrefab : public CPrefabGui {
   PREFAB_ROW(CMailBattleReportInfoUpgradeScoutPrefab, "/gui/mail_main_jundui03.gui")
   CMailBattleReportInfoUpgradeScoutPrefab() : CPrefabGui(kTypeName) {}
