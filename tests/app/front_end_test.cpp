@@ -20,9 +20,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 TEST(AppCommandLines, ParseIntoCommandsOrOneError) {
   const char* kWaitUsage =
@@ -789,8 +787,6 @@ TEST_F(AppFrontEnd, LinesAndStatesCountFromTheLastTapOrType) {
 // A masked wait: screens says what it waits for and how long it has waited, a tap it refuses
 // says so, and "opened no screen" is told only once the wait is over and nothing opened.
 TEST_F(AppFrontEnd, AWaitForAReplyShowsAndTheNoScreenLineWaitsForItsEnd) {
-  using ::testing::Contains;
-  using ::testing::Not;
   const int reply = game::MSGID::LOGIC_2_CLIENT_ENTER_RESP;
   auto front = Make({.quiet = true});
   Open();

@@ -12,8 +12,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 TEST(AppProgressBar, FillsTheWholeCellsBelowTheProgress) {
   EXPECT_EQ(app::ProgressBar(0, 10), "[----------]   0%");

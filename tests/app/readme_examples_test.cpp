@@ -21,8 +21,7 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr double kTimeout = 60;
 

@@ -21,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Files = std::set<std::string>;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 std::string TrimEnd(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();

@@ -2,7 +2,8 @@
 // client is reached through the accessors of game/script/game_client_access.* alone, a floating
 // tooltip line of a text through the one Tip beside g_fnToolTipTitle, an incomplete record is
 // refused by the dispatcher where its handler is registered (no handler reads or reports the
-// record's completeness itself), and the layout table of docs/formats.md names only layout files.
+// record's completeness itself), the layout table of docs/formats.md names only layout files, and
+// a test file takes the matchers whole (`using namespace ::testing;`, no using line a matcher).
 // Each check is a function of a file's path and text, so that planted texts show it failing; the
 // real tree is checked by the same code.
 #include <gmock/gmock.h>
@@ -20,8 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 struct Source {
   std::string path;  // relative to the source tree
@@ -185,6 +185,29 @@ std::set<std::string> AssetLayouts() {
   return layouts;
 }
 
+// --- Test preludes ---------------------------------------------------------------------------
+
+// The lines of a file that take one name of ::testing (`using ::testing::ElementsAre;`), as
+// "path:line".
+std::vector<std::string> MatchersTakenOneByOne(const Source& file) {
+  static const std::regex kOne(R"re(^\s*using\s+(::)?testing::\w+\s*;)re");
+  std::vector<std::string> found;
+  const auto lines = Lines(file.text);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (std::regex_search(lines[i], kOne)) found.push_back(At(file, i));
+  return found;
+}
+
+std::vector<Source> TestSources() {
+  std::vector<Source> out;
+  const fs::path root(CLIENT_SOURCE_DIR);
+  for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
+    const auto ext = entry.path().extension();
+    if (ext == ".h" || ext == ".cpp") out.push_back({fs::relative(entry.path(), root).generic_string(), ReadText(entry.path())});
+  }
+  return out;
+}
+
 // --- The real tree ---------------------------------------------------------------------------
 
 class HouseRules : public ::testing::Test {
@@ -219,6 +242,15 @@ TEST_F(HouseRules, TheLayoutTableNamesOnlyLayoutFiles) {
   const std::set<std::string> layouts = AssetLayouts();
   ASSERT_GT(LayoutTablePaths(formats).size(), 100u) << "the table is read";
   EXPECT_THAT(RowsWithoutLayout(formats, layouts), IsEmpty());
+}
+
+TEST(HouseRulesOfTests, TestsTakeTheMatchersWhole) {
+  const auto tests = TestSources();
+  ASSERT_GT(tests.size(), 300u);
+  std::vector<std::string> found;
+  for (const Source& file : tests)
+    for (std::string& f : MatchersTakenOneByOne(file)) found.push_back(std::move(f));
+  EXPECT_THAT(found, IsEmpty()) << "write `using namespace ::testing;` once";
 }
 
 // --- The checks on planted texts -------------------------------------------------------------
@@ -316,6 +348,16 @@ TEST(HouseRuleChecks, ALayoutRowOfNoFileIsFound) {
   const std::set<std::string> layouts = {"/gui/pvp_exit.gui", "/gui/pvp_exit_time.gui", "/gui/tip_item_2.gui",
                                          "/gui/tip_item_3.gui", "/gui/tip_item.gui", "/gui/outside.gui"};
   EXPECT_THAT(RowsWithoutLayout(formats, layouts), ElementsAre("/gui/gone.gui"));
+}
+
+TEST(HouseRuleChecks, AMatcherTakenByNameIsFoundAndTheWholeNamespaceIsNot) {
+  ExpectFound(&MatchersTakenOneByOne, {
+                                          {"using ::testing::ElementsAre;", true},
+                                          {"  using testing::IsEmpty;", true},
+                                          {"using namespace ::testing;", false},
+                                          {"using ::testing_support::Road;", false},
+                                          {"EXPECT_THAT(rows, ::testing::IsEmpty());", false},
+                                      });
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // Each layer with the layers it stands on, as the libraries link: a file may include the headers
 // of its own layer and of every layer under it. The battle simulation and the screens stand side

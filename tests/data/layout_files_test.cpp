@@ -17,8 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Sources = std::map<std::string, std::string>;
 
 // Named in the code without being loaded: the file trace leaves this layout out of its lines.

@@ -25,8 +25,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Sources = std::map<std::string, std::string>;
 
 struct Read {

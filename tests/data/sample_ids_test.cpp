@@ -38,8 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Faults = std::vector<std::string>;
 
 // What the loaded game holds: table rows by file name, dictionary keys, registered screens.

@@ -27,9 +27,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 constexpr const char* kKey = "00112233445566778899aabbccddeeff";
 

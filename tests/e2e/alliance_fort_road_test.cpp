@@ -19,7 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 constexpr const char* kCentral = "CSandtableFortUI/CSandtableCentralFortPrefab/";
 constexpr const char* kRow = "CSandtableFortUI/CSandtableCentralFortPrefab/CSandtableCentralFortItemPrefab/";

@@ -22,9 +22,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr const char* kBarButton = "CMainRightDownFunUI/CMainDownFunPrefab/alliance/0";
 constexpr const char* kHelpButton = "CMainRightDownFunUI/CMainDownFunPrefab/11";

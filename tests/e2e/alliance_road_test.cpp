@@ -18,8 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kBarButton = "CMainRightDownFunUI/CMainDownFunPrefab/alliance/0";
 constexpr const char* kList = "CAllianceListUI/CAllianceListPrefab/";

@@ -52,7 +52,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class CampaignRoad : public test_support::FrontEndRoad {
  protected:

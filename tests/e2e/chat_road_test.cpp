@@ -25,8 +25,7 @@
 namespace {
 
 using namespace game;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 const std::string kDown = "CChatMainUI/CChatMainDownPrefab/";
 const std::string kMain = "CChatMainUI/CChatMainPrefab/";

@@ -25,7 +25,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class CityEndToEnd : public test_support::LoopbackRoad {
  protected:

@@ -18,7 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 class HeroesEndToEnd : public test_support::LoopbackRoad {
  protected:

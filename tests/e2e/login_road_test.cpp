@@ -34,10 +34,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 // A parameter table of one row, in the reader's format, as the server sends it.
 constexpr const char* kParameterTable = "wov 1\nId:INT\tValue:INT\n8\t77\nend\n";

@@ -21,7 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 const std::string kList = "CMailMainUI/CMailBasicMainPrefab/";
 const std::string kSystem = "CMailMainUI/CMailSystemPrefab/";

@@ -15,8 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class MarchesEndToEnd : public test_support::LoopbackRoad {
  protected:

@@ -18,9 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class PlayerStateEndToEnd : public test_support::LoopbackRoad {
  protected:

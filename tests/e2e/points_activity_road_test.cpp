@@ -15,7 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int kEvent = static_cast<int>(EMapActivity::EventActivity);
 constexpr int kDaily = static_cast<int>(EMapActivity::DailyActivity);

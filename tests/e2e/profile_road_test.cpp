@@ -16,7 +16,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 class ProfileEndToEnd : public test_support::LoopbackRoad {
  protected:

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 constexpr const char* kOrderId = "ORD-7001-SECRET";
 constexpr const char* kCustomInfo = "CUSTOM-SECRET-1001";

@@ -30,8 +30,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class PvpReplayRoad : public test_support::LoopbackRoad {
  protected:

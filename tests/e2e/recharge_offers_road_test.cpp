@@ -19,7 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 class RechargeOffersEndToEnd : public test_support::LoopbackRoad {
  protected:

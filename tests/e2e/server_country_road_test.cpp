@@ -11,8 +11,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class ServerCountryRoad : public test_support::LoopbackRoad {
  protected:

@@ -19,7 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class StopNoticeRoad : public test_support::LoopbackRoad {
  protected:

@@ -36,7 +36,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class TutorialBattleRoad : public test_support::FrontEndRoad {
  protected:

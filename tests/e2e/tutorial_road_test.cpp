@@ -26,8 +26,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class TutorialRoad : public test_support::LoopbackRoad {
  protected:

@@ -34,9 +34,7 @@ using namespace game;
 using game::game_client::Armies;
 using game::game_client::Player;
 using test_support::ArmyRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 }  // namespace army_screen_names
 
 class ArmyScreensRoad : public GameRoad {

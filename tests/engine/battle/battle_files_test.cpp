@@ -9,7 +9,7 @@
 namespace {
 
 using namespace engine::battle;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr const char* kSkills =
     "battle_skills 1\n"

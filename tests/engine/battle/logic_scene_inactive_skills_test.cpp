@@ -13,9 +13,7 @@
 namespace {
 
 using namespace engine::battle;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 TeamSetup Team(int count, double x, double y, int camp) {
   TeamSetup s;

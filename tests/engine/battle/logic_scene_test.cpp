@@ -18,8 +18,8 @@
 namespace {
 
 using namespace engine::battle;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using namespace ::testing;
+using engine::battle::Message;
 
 InitialAttributes Soldier() { return {100, 30, 20, 150, 100, 0, 60, 0, 0, 0}; }
 

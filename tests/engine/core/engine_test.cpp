@@ -11,7 +11,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 TEST(EngineConsole, SplitsLinesAndKeepsThemInOrder) {
   engine::Engine eng({});

@@ -14,7 +14,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 // Long enough that a sleep which misses its descriptor fails the test rather than passing late.
 constexpr double kLongSleep = 30;

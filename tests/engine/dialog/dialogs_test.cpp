@@ -7,7 +7,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class NativeDialogsTest : public ::testing::Test {
  protected:

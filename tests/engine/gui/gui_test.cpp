@@ -9,7 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class GuiModelTest : public ::testing::Test {
  protected:

@@ -14,8 +14,7 @@
 namespace {
 
 using engine::NetLoginEvent;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 struct Got {
   int id;

@@ -14,8 +14,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 TEST(BattleSceneConfig, ReadsTheCameraAndRefusesWhatBreaksItsLimits) {
   std::string why;

@@ -13,8 +13,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class SceneTest : public ::testing::Test {
  protected:

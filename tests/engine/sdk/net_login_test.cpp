@@ -7,7 +7,7 @@
 namespace {
 
 using engine::NetLoginEvent;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 TEST(SdkVerifyAnswer, SipHashMatchesTheReferenceVectors) {
   engine::VerifyKey key{};

@@ -5,7 +5,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class EngineStateObjects : public ::testing::Test {
  protected:

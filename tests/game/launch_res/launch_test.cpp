@@ -14,7 +14,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 using E = engine::NetLoginEvent;
 
 class LaunchTest : public ::testing::Test {

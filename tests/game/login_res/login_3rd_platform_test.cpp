@@ -8,7 +8,7 @@ namespace {
 
 using namespace game;
 using engine::NetLoginEvent;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 // A store account signed in silently on a store channel, with an account with a role on the
 // device; the test plays the account centre's replies.

@@ -8,7 +8,7 @@ namespace {
 
 using engine::ServerEntry;
 using game::g_login_client;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 ServerEntry Server(int id, std::string extra, int state = 1) {
   ServerEntry s;

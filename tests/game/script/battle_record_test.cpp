@@ -25,7 +25,7 @@
 namespace {
 
 using namespace game;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 CProtoBattleStartData Facing() {
   CProtoBattleStartData data;

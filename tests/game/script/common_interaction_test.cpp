@@ -20,9 +20,7 @@ namespace {
 
 using game::EAlliancePosition;
 using game::EAlliancePowerID;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kMenu = "CInteractiveMenuUI/CInteractiveMenuPrefab/";
 constexpr const char* kBackLayer = "CInteractiveMenuUI/CInteractiveMenuPrefabCPimBackBtnPrefab/0";

@@ -23,8 +23,7 @@ namespace {
 
 using namespace game;
 using T = ECornerType;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class GameClientRoad : public test_support::GameRoad {
  protected:

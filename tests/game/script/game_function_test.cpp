@@ -15,8 +15,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using game::g_fnSendGM;
 using game::GmArgument;
 namespace EVTID = game::EVTID;

@@ -14,8 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using T = EHexaObjectType;
 
 class WorldMapPickTest : public test_support::WorldMapRoad {

@@ -16,8 +16,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Blocks = std::vector<std::pair<int, int>>;
 
 class WorldMapRoutesTest : public test_support::WorldMapRoad {

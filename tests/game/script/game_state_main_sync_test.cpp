@@ -19,10 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using T = EHexaObjectType;
 
 class WorldMapSyncTest : public test_support::WorldMapRoad {

@@ -19,9 +19,8 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
+using game::Value;
 
 class WorldMapStateTest : public test_support::WorldMapRoad {
  protected:

@@ -17,8 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class HyperLinks : public test_support::WorldMapRoad {
  protected:

@@ -13,8 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 CProtoNotificationSwitch Entry(ENotifyType type, int open) {
   CProtoNotificationSwitch e;

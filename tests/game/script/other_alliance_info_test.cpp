@@ -14,8 +14,7 @@ namespace MSGID = game::MSGID;
 using game::CProtoC2SQueryBatchAllianceBase;
 using game::CProtoS2CQueryBatchAllianceBaseResp;
 using Ids = std::set<std::string>;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class AllianceCacheTest : public test_support::CacheClient {
  protected:

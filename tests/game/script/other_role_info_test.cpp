@@ -15,9 +15,7 @@ using game::CProtoC2SQuerryRoleListInfo;
 using game::CProtoS2CQuerryRoleListInfoResp;
 namespace MSGID = game::MSGID;
 using Ids = std::set<std::string>;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
+using namespace ::testing;
 
 class RoleCacheTest : public test_support::CacheClient {
  protected:

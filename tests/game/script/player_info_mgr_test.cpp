@@ -19,8 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Name = EPlayerChangeNameErr;
 using Intro = EPlayerChangeIntroErr;
 

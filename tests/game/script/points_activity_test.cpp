@@ -15,10 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 constexpr int kEvent = static_cast<int>(EMapActivity::EventActivity);

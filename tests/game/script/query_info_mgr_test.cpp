@@ -22,8 +22,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 const std::string kCard = "CQueryPlayerInfoUI/CQueryPlayerInfoPrefab/";
 

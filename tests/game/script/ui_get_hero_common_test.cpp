@@ -14,7 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kBack = "CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/0";
 constexpr const char* kPiece = "CGetHeroCommonUI/CGetHeroCommonPrefab/";

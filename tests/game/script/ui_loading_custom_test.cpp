@@ -22,8 +22,7 @@
 
 namespace {
 
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 using game::CBattleMapLoadingPrefab;
 using game::CCustomLoadingPrefab;
 using game::CLoadingBattleStartPrefab;

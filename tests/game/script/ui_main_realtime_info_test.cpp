@@ -27,8 +27,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1'700'000'000;
 constexpr int64_t kFort = 7;

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace game;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 constexpr const char* kPanel = "CMainBaseInfoUI/CMainBaseInfoPrefab/";
@@ -168,8 +169,6 @@ class BottomBarTest : public MainScreenTest {
 
 TEST_F(BottomBarTest, TheTutorialsReleasedButtonsRestrictTheRowsOnlyWhileTutorialsAreOn) {
   ASSERT_TRUE(Showing(CMainRightDownFunUI::kTypeName));
-  using ::testing::ElementsAre;
-  using ::testing::IsEmpty;
   EXPECT_THAT(Row(Bar().scl_down), ElementsAre("alliance", "main_mail", "hero", "task"));
   // The rank button waits for the command post's level of parameter row 5032 (5).
   EXPECT_THAT(Row(Bar().scl_up), ElementsAre("settings", "main_friend", "backpack"));

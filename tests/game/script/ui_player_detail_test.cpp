@@ -21,8 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 const std::string kCard = "CPlayerDetailUI/CPlayerDetailPrefab/";
 const std::string kName = "CPlayerDetailChangeNameUI/CPlayerDetailChangeNamePrefab/";

@@ -18,8 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 constexpr const char* kPage = "CPointsActivityUI/CPointsActivityPrefab";

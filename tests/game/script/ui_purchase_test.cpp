@@ -17,8 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // Level 0 has no rewards, 1 one (gold), 2 two items, 3 two items and gold, 4 one item.
 constexpr const char* kVip =

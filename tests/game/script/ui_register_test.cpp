@@ -23,7 +23,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kNameField = "CRegisterUI/CRegisterPrefab/3";
 constexpr const char* kAnswer = "CRegisterUI/CRegisterPrefab/4";

@@ -16,9 +16,7 @@
 
 namespace {
 
-using ::testing::DoubleNear;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using game::CAudioEffectMgr;
 using game::EBgm;
 using game::g_audio;

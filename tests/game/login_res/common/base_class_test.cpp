@@ -9,9 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Optional;
+using namespace ::testing;
 
 class BaseClassTest : public ::testing::Test {
  protected:

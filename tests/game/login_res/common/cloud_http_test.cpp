@@ -17,7 +17,7 @@ namespace {
 
 using engine::HttpResult;
 using engine::HttpStatus;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class CloudHttpTest : public ::testing::Test {
  protected:

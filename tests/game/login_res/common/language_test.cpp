@@ -18,7 +18,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 using game::CLanguageMgr;
 
 class LanguageTest : public ::testing::Test {

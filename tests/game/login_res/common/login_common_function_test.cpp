@@ -38,9 +38,7 @@ __attribute__((noinline)) void CallerOfPrint() {
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Optional;
+using namespace ::testing;
 
 class CommonFunctionTest : public ::testing::Test {
  protected:

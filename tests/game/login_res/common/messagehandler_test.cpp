@@ -24,10 +24,7 @@ using game::CMessageHandler;
 using game::CProtoMessageDoubleU64;
 using game::CProtoMessageN32;
 using game::CProtoS2CCheckPlayerNameResp;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Pair;
+using namespace ::testing;
 
 namespace MSGID = game::MSGID;
 

@@ -14,7 +14,7 @@ using game::CWovAccessorFinder;
 using game::g_fnGetParameterValue;
 using game::WovNumber;
 using game::ZParameterIndex;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class ParameterTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@ namespace {
 
 using game::Value;
 using game::ValueTable;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 Value Battle() {
   return Value::Table({{"type", 1},

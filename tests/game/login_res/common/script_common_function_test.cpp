@@ -24,7 +24,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 using game::CLanguageMgr;
 namespace scf = game::script_common_function;
 

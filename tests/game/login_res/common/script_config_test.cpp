@@ -11,7 +11,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 std::string Upper(std::string_view text) {
   std::string out(text);

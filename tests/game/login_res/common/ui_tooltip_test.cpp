@@ -10,8 +10,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class TooltipTest : public test_support::UiFixture {
  protected:

@@ -15,8 +15,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Setup = test_support::TestScreen::Setup;
 using game::EGameState;
 

@@ -12,7 +12,7 @@ namespace {
 using game::CWovAccessor;
 using game::CWovAccessorFinder;
 using game::WovValue;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kHeroes =
     "wov 1\n"

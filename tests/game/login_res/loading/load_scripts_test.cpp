@@ -30,9 +30,7 @@
 
 namespace {
 
-using ::testing::DoubleNear;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using namespace ::testing;
 using game::ScriptModule;
 namespace EVTID = game::EVTID;
 

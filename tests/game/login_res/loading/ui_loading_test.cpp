@@ -20,9 +20,7 @@
 
 namespace {
 
-using ::testing::AnyOf;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 using game::CCommandExecutor_AddCommand;
 using game::CCommandExecutor_Get;
 using game::CCommandExecutor_Init;

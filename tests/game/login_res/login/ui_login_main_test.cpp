@@ -13,9 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::Not;
+using namespace ::testing;
 
 engine::ServerEntry Server(int id, int state = 1, std::optional<int> left_time = std::nullopt) {
   engine::ServerEntry s;

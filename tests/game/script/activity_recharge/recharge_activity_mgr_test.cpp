@@ -15,8 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 constexpr int32_t kGrowth = static_cast<int32_t>(ERechargeActivity::DevelopFund);

@@ -18,9 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using Stage = EAllianceFestTimeStage;
 
 constexpr int64_t kNow = test_support::PlayerInGame::kNow;

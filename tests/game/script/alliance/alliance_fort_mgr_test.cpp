@@ -24,8 +24,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 
 class FortMgrTest : public test_support::PlayerInGame {

@@ -24,9 +24,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kMembers = "CAllianceMemberListUI/CAllianceMemberListPrefab/";
 constexpr const char* kAppoint = "CAllianceAppointUI/CAllianceAppointPrefab/";

@@ -23,9 +23,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 
 class AllianceMgr : public test_support::PlayerInGame {

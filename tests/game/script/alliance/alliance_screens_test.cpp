@@ -25,9 +25,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kInfo = "CAllianceInfoUI/CAllianceInfoPrefab_Self/";
 constexpr const char* kOther = "CAllianceOtherInfoUI/CAllianceInfoPrefab_Other/";

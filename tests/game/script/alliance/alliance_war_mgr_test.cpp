@@ -21,8 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 CProtoRallyMarchInfo Troop(const char* role, const char* march, int32_t end, int32_t start = 1) {
   return test_support::RallyTroop(role, march, start, end);

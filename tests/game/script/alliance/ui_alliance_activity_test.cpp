@@ -20,10 +20,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kHost = "CPointsActivityUI/CAlliacneActivityPrefab/";
 

@@ -22,8 +22,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr const char* kHost = "CAllianceMainUI/CVanoCommonBgPrefab";
 

@@ -26,8 +26,7 @@ namespace {
 using namespace game;
 using namespace test_support::army_screen_names;
 using test_support::ArmyRec;
-using ::testing::Contains;
-using ::testing::Not;
+using namespace ::testing;
 
 CProtoRallyInfo Rally(const char* id, int side, int status, const char* sponsor, const char* target,
                       std::vector<CProtoRallyMarchInfo> troops = {}) {

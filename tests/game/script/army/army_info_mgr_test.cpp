@@ -19,8 +19,7 @@ namespace {
 
 using namespace game;
 using game::game_client::Armies;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 using Slot = test_support::ArmySlot;
 using test_support::ArmyRec;

@@ -18,9 +18,7 @@ namespace {
 
 using namespace game;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::Pair;
+using namespace ::testing;
 
 constexpr const char* kHeader =
     "wov 1\nId:INT\tType:STRING\tUse:INT\tBuff_ID:INT\tSale:INT\tParameter:INT\tValue:INT\tValue_diamonds:INT\t"

@@ -22,9 +22,7 @@ namespace {
 
 using namespace game;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 using Held = test_support::HeldItems;
 

@@ -21,8 +21,7 @@ namespace {
 
 using namespace game;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class BackPackSellUiTest : public test_support::GameRoad {
  protected:

@@ -20,8 +20,7 @@ namespace {
 
 using namespace game;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class ResourceItemScreenTest : public test_support::GameRoad {
  protected:

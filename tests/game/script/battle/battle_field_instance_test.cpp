@@ -22,10 +22,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 class BattleFieldInstanceTest : public ::testing::Test {
  protected:

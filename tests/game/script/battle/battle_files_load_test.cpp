@@ -13,8 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class BattleFilesLoadTest : public ::testing::Test {
  protected:

@@ -14,8 +14,8 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
+using game::Value;
 
 TEST(BattleLogicFile, ObjectsReadInFileOrderWithTypedParametersAndNestedTables) {
   const SBattleLogicFileRead read = g_fnReadBattleLogicFile(

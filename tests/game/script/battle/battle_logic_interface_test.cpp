@@ -14,7 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class BattleLogicInterfaceTest : public ::testing::Test {
  protected:

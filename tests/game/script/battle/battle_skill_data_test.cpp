@@ -14,7 +14,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::Contains;
+using namespace ::testing;
 
 class BattleSkillDataTest : public ::testing::Test {
  protected:

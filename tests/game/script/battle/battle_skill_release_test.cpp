@@ -14,7 +14,7 @@ namespace {
 
 using namespace game;
 using S = EBattleSkillRealseState;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class BattleSkillReleaseTest : public ::testing::Test {
  protected:

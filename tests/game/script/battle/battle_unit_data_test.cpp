@@ -12,7 +12,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 CProtoKeyValN32 KeyVal(int32_t key, int32_t val) {
   CProtoKeyValN32 kv;

@@ -11,9 +11,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class GameTimerTest : public ::testing::Test {
  protected:

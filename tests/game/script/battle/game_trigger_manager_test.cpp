@@ -9,7 +9,7 @@ namespace {
 
 using game::CGameTriggerManager;
 using game::SSignal;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 TEST(GameTriggerManager, ASignalWithOnlyItsIdDeliversZerosAndAnEmptyText) {
   CGameTriggerManager mgr;

@@ -13,8 +13,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 class GameTriggerTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 class LogicActorTest : public ::testing::Test {
  protected:

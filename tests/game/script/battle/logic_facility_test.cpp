@@ -15,7 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 SFacilityParam Pve(int64_t actor_id, double x, double y, int camp) {
   SFacilityParam p;

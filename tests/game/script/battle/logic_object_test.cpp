@@ -12,7 +12,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 using engine::battle::Message;
 
 class LogicObjectTest : public ::testing::Test {

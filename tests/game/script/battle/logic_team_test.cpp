@@ -14,9 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::HasSubstr;
-using ::testing::Not;
+using namespace ::testing;
 
 STeamParam Param(int64_t actor_id, int64_t count) {
   STeamParam p;

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAreArray;
+using namespace ::testing;
 
 class RoadPointTest : public ::testing::Test {
  protected:

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 class ScriptSkillTest : public ::testing::Test {
  protected:

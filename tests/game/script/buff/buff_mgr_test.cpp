@@ -17,8 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
 constexpr uint32_t kNow = 1700000000;

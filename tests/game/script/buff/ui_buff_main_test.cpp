@@ -17,8 +17,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr uint32_t kNow = 1700000000;
 constexpr const char* kList = "CBuffMainUI/CBuffMainPrefab";

@@ -13,8 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using namespace ::testing;
 
 class BuildingAdditionTipTest : public test_support::BuildingScreens {
  protected:

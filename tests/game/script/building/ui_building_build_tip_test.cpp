@@ -21,8 +21,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class BuildingBuildTipUiTest : public test_support::BuildingScreens {
  protected:

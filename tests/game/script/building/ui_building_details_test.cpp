@@ -17,8 +17,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using namespace ::testing;
 
 class BuildingDetailsUiTest : public test_support::BuildingScreens {
  protected:

@@ -20,8 +20,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // The sample's speed-up item: 300 seconds off.
 constexpr int32_t kSpeedItem = 3001;

@@ -18,7 +18,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int kHeadquarter = static_cast<int>(EMainBaseObjectType::Headquarter);
 

@@ -19,8 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // Items of the sample table: 2001 adds 1000 of resource 1, 2002 10000 of resource 2.
 constexpr int32_t kRes1Item = 2001;

@@ -16,7 +16,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class BuildingResourceUiTest : public test_support::BuildingScreens {
  protected:

@@ -18,9 +18,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class BuildingUpgradeUiTest : public test_support::BuildingScreens {
  protected:

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class GotoBuildingTipTest : public test_support::BuildingScreens {
  protected:

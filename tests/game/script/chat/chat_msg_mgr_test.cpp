@@ -18,10 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-using ::testing::Not;
+using namespace ::testing;
 
 constexpr int kWorld = 1, kAlliance = 2, kTeam = 3;
 

@@ -25,8 +25,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 const std::string kMain = "CChatMainUI/CChatMainPrefab/";

@@ -13,9 +13,7 @@
 
 namespace {
 
-using ::testing::DoubleNear;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using game::CCommandExecutor_AddCommand;
 using game::CCommandExecutor_AddCommandWithSize;
 using game::CCommandExecutor_Complete;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kRow = "CCommonDialogUI/CCommonDialogPrefab/CCommonDialogItemPrefab/4";
 

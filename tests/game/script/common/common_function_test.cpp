@@ -10,7 +10,7 @@
 
 namespace {
 
-using ::testing::Optional;
+using namespace ::testing;
 using G = game::GridMapXY;
 
 class GameCommonFunctionTest : public ::testing::Test {

@@ -18,7 +18,7 @@
 namespace {
 
 using game::EBgPrefabType;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kCloseSound = "/sound/button_2.wav";
 using test_support::FramedScreen;

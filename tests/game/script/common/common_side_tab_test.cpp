@@ -13,8 +13,7 @@ namespace {
 
 using game::EBgPrefabTabType;
 using game::EBgPrefabType;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class SideTabTest : public test_support::UiFixture {
  protected:

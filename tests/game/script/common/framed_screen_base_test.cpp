@@ -16,7 +16,7 @@ namespace {
 
 using game::EBgPrefabType;
 using test_support::TestPanel;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int kOpenFramedBase = 9101;
 constexpr int kOpenBeneath = 9102;

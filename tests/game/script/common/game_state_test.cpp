@@ -12,7 +12,7 @@
 namespace {
 
 using game::EGameState;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class GameStateManager : public ::testing::Test {
  protected:

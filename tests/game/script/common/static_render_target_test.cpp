@@ -9,7 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 using game::CInputMsgData;
 using game::CInputMsgMgr;
 using game::CStaticRenderTarget;

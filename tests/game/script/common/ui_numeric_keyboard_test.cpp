@@ -13,8 +13,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kKeys = "CNumericKeyboardUI/CNumericKeyboardPrefab/";
 

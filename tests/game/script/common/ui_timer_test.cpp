@@ -9,8 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class DelayedCallTest : public test_support::UiFixture {
  protected:

@@ -9,9 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class TipDialogTest : public test_support::UiFixture {
  protected:

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
+using namespace ::testing;
 
 constexpr const char* kTip = "CItemTipUI/CItemTipPrefab/";
 

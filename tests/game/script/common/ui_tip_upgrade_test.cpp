@@ -21,9 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int kBuilding = static_cast<int>(ETipUpgradeType::Building);
 constexpr int kVip = static_cast<int>(ETipUpgradeType::Vip);

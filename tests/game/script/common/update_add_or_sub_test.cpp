@@ -9,9 +9,7 @@
 
 namespace {
 
-using ::testing::Each;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kStepperLayout = "/gui/test_stepper.gui";
 

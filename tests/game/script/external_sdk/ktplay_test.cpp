@@ -13,8 +13,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class KTPlayTest : public test_support::GameRoad {
  protected:

@@ -21,7 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1'700'000'000;
 const std::string kMain = "CFriendMainUI/CFriendMainPrefab/";

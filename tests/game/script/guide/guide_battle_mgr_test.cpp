@@ -40,7 +40,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 using Mode = CGuideBattleMgr::EInputMode;
 
 constexpr int kMouse = static_cast<int>(EInputDeviceType::MouseInput);

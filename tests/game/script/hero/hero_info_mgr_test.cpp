@@ -19,8 +19,7 @@ namespace {
 using namespace game;
 using game_client::Heroes;
 using test_support::HeroData;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class HeroInfoMgrTest : public test_support::GameRoad {
  protected:

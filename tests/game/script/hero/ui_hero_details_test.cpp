@@ -24,8 +24,7 @@ namespace {
 using namespace game;
 using game_client::Heroes;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 TEST(HeroUseExpPlan, WalksFromTheLargestItemAndCoversTheTarget) {
   struct Case {

@@ -22,8 +22,7 @@ namespace {
 using namespace game;
 using game_client::Heroes;
 using game_client::Pack;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // Rank 0 slot items: 6001 (composed from 5001 x5 and 3001 x3, needs level 1), 5001 (level 2),
 // 3001 (3), 2001 (4), 2002 (5), 1501 (6).

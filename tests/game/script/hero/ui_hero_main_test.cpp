@@ -19,8 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 constexpr double kCurve = 0.5;  // /curve_anim/hero_moveup.ca

@@ -17,7 +17,7 @@ namespace {
 
 using namespace game;
 using game_client::Heroes;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class HeroSkillUiTest : public test_support::GameRoad {
  protected:

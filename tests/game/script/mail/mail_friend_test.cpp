@@ -20,8 +20,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1'700'000'000;
 const std::string kPicker = "CMailFriendUI/CMailFriendPrefab/";

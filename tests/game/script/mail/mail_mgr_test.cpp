@@ -18,8 +18,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 CProtoMailInfo Record(const char* id, int function_id, int64_t time, int read = 0, const char* sender = "2002") {
   return test_support::MailRecord(id, function_id, time, read, sender);

@@ -34,7 +34,8 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
+using game::Value;
 
 std::string Hero(int hero, int before, int after, int cause, int suffer) {
   return R"({"BaseData":{"HeroTid":)" + std::to_string(hero) + R"(,"SoldierTid":1001,"HeroLevel":7,"SoldierNum":)" +

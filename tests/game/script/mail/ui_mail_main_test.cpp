@@ -23,8 +23,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 const std::string kList = "CMailMainUI/CMailBasicMainPrefab/";
 

@@ -31,8 +31,7 @@ namespace {
 
 using namespace game;
 using test_support::BuildingRec;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 using T = EMainBaseObjectType;
 
 constexpr int64_t kNow = 1700000000;

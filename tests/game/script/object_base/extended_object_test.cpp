@@ -11,7 +11,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class ExtendedObjectTest : public ::testing::Test {
  protected:

@@ -14,7 +14,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 using test_support::ScriptErrorOf;
 
 // A GUI that follows its active flag with its sprite and logs its life.

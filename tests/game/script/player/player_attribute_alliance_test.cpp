@@ -14,8 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class PlayerAlliance : public test_support::GameRoad {
  protected:

@@ -15,8 +15,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kTip = "CPlayerStatisticTipUI/CPlayerStatisticTipPrefab";
 

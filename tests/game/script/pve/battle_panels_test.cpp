@@ -42,7 +42,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr const char* kLongText =
     "Keep the northern bridge standing while the engineers finish their work on the far bank";

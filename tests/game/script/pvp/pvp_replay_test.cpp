@@ -26,7 +26,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 CProtoBattleSoldier Soldier(int32_t hero, int32_t actor, int32_t num, int32_t x, const char* power) {
   CProtoBattleSoldier s = test_support::Soldier("", 0, actor, num, x, 1200, {}, hero);

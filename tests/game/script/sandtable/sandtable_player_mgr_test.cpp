@@ -19,10 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 using Pair = std::pair<int64_t, int64_t>;
 

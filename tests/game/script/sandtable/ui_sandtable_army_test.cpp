@@ -20,8 +20,7 @@
 namespace {
 
 using namespace test_support::army_screen_names;
-using ::testing::Contains;
-using ::testing::Not;
+using namespace ::testing;
 
 TEST(SandtableArmyFigures, PercentsAndLoadsAreWholeNumbers) {
   struct Case {

@@ -24,9 +24,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::Not;
+using namespace ::testing;
 
 constexpr const char* kFort = "CSandtableFortUI/CSandtableFortPrefab/";
 constexpr const char* kCentral = "CSandtableFortUI/CSandtableCentralFortPrefab/";

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 TEST(SandtableMapProjection, TheNearLeftGridIsTheNearLeftCornerAndPointsMapBack) {
   const sandtable_map::SGridRange range{-160, 160, -160, 160};

@@ -19,9 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
-using ::testing::Not;
+using namespace ::testing;
 
 class MarchPopupTest : public test_support::WorldMapRoad {
  protected:

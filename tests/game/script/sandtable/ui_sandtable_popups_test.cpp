@@ -27,7 +27,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class TilePopupsTest : public test_support::WorldMapRoad {
  protected:

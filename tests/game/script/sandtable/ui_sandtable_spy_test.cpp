@@ -21,8 +21,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class SpyNestTransportTest : public test_support::WorldMapRoad {
  protected:

@@ -19,8 +19,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // Battle sub-category 1 holds five items sold for both kinds, written out of order; 21 is sold
 // for diamonds only, 22 for nothing, 51 is a hero material.

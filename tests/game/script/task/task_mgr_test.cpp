@@ -23,9 +23,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::testing::UnorderedElementsAre;
+using namespace ::testing;
 
 constexpr int64_t kNow = 1700000000;
 constexpr int32_t kNotFinish = 1, kFinished = 2, kPicked = 3;

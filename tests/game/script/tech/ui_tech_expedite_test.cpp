@@ -10,8 +10,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // The sample's speed-up item: 300 seconds off.
 constexpr int32_t kSpeedItem = 3001;

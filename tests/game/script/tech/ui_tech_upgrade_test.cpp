@@ -10,9 +10,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 constexpr const char* kHeader = "CTechConditionHeaderPrefab";
 constexpr const char* kLine = CBuildingComLinePrefab::kTypeName;

@@ -11,8 +11,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class TechUpgradeTipTest : public test_support::ResearchScreens {
  protected:

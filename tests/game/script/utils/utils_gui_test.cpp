@@ -9,7 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 class UtilsGuiTest : public test_support::UiFixture {
  protected:

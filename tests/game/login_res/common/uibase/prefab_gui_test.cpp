@@ -9,9 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 // A row that logs its hooks under its name and answers refreshes as told.
 class CLogRowPrefab : public game::CPrefabGui {

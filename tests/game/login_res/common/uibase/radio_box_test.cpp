@@ -9,8 +9,7 @@
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
+using namespace ::testing;
 
 class CTabBox : public game::CGameRadioBox {
  public:

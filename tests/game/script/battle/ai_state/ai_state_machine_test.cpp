@@ -15,8 +15,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 // Two states; "a" counts its visits in its record and keeps a local timer, the machine a
 // machine-wide one.

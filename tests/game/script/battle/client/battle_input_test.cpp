@@ -24,7 +24,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 constexpr int kMouse = static_cast<int>(EInputDeviceType::MouseInput);
 constexpr int kDown = static_cast<int>(EInputType::Down);

@@ -26,8 +26,8 @@
 namespace {
 
 using namespace game;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace ::testing;
+using game::Value;
 
 // The player's two soldiers on the nation-war scene, settled by the level alone.
 std::shared_ptr<SBattleInitData> LevelData(std::optional<std::string> logic_file) {

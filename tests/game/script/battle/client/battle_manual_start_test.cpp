@@ -24,7 +24,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 msgproto::List<CProtoBattleStartArmy> Armies() {
   CProtoBattleStartArmy a, b;

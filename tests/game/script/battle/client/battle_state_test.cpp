@@ -29,7 +29,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
+using namespace ::testing;
 
 CProtoBattleSoldier Soldier(int32_t hero, int32_t actor, int32_t num, int32_t x, int32_t y) {
   CProtoBattleSoldier s = test_support::Soldier("", 0, actor, num, x, y, {}, hero);

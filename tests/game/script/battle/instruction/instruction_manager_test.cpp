@@ -12,8 +12,7 @@
 namespace {
 
 using namespace game;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 std::vector<std::string>* g_log = nullptr;
 

@@ -14,8 +14,7 @@ namespace {
 
 using namespace game;
 using test_support::Soldier;
-using ::testing::Contains;
-using ::testing::HasSubstr;
+using namespace ::testing;
 
 CProtoS2SBattleDataReq Request() {
   CProtoS2SBattleDataReq r;
