@@ -372,7 +372,9 @@ void Init() {
     const BuildingPtr building =
         buildings ? buildings->GetBuildingInfoById(static_cast<int32_t>(type_id), static_cast<int32_t>(position))
                   : nullptr;
-    if (!building) return tip_upgrade::SBuildingShown{CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id))};
+    if (!building)
+      return tip_upgrade::SBuildingShown{CBuildingInfoMgr::GetBuildingNameById(static_cast<int32_t>(type_id)),
+                                         std::nullopt};
     return tip_upgrade::SBuildingShown{building->GetName(), building->GetImage()};
   });
   CPlayerAttribute::SetCommandPost([]() -> std::optional<int32_t> {
