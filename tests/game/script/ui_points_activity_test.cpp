@@ -20,7 +20,6 @@ namespace {
 using namespace game;
 using namespace ::testing;
 
-constexpr int64_t kNow = test_support::PlayerInGame::kNow;
 constexpr const char* kPage = "CPointsActivityUI/CPointsActivityPrefab";
 
 CProtoAbstractItemArray Gold(int count) {
