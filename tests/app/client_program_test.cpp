@@ -394,8 +394,11 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
 
 // The tutorial battle from the terminal at the real clock, played as a person plays it: each step
 // reads the listing and touches what it shows. From the main job's last step through the landing,
-// the walk, the traced line, the first tower, the marked tower and the win to the last guide.
-TEST_F(AppClientProgram, ANewRoleFinishesTheTutorialBattleByTheListedPoints) {
+// the walk, the traced line, the first tower, the marked tower and the win to the last guide;
+// once for each of the two marked towers, since the player may pick either.
+class AppClientTutorialBattle : public AppClientProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AppClientTutorialBattle, ANewRoleFinishesTheTutorialBattleByTheListedPoints) {
   std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
   std::string road, line;
   while (std::getline(job, line))
@@ -441,8 +444,11 @@ TEST_F(AppClientProgram, ANewRoleFinishesTheTutorialBattleByTheListedPoints) {
   const Groups trace =
       look(std::regex(R"re(guide hand Format, tip "[^"]*", at (-?\d+),(-?\d+)( -?\d+,-?\d+){7} (-?\d+),(-?\d+))re"));
   child_->Write("drag " + trace[1] + " " + trace[2] + " " + trace[4] + " " + trace[5] + "\n");
-  // The first tower falls; the towers to mark show the marker: a touch on one marks it.
-  touch(look(std::regex(R"re(    tower \d+ \d+/\d+ at (-?\d+),(-?\d+), effect "/effect/ui_xuanze06.par")re")), 1);
+  // The first tower falls; the towers to mark show the marker: a touch on one marks it, and once
+  // it has fallen the army turns on the gate.
+  touch(look(std::regex("    tower " + std::to_string(GetParam()) +
+                        R"re( \d+/\d+ at (-?\d+),(-?\d+), effect "/effect/ui_xuanze06.par")re")),
+        1);
   // The win leads back to the world map, where the last guide runs.
   std::vector<std::string> rest = Until("----C2S_SET_GUIDE_FINISH, guide info id = 180");
   seen.insert(seen.end(), rest.begin(), rest.end());
@@ -469,6 +475,9 @@ TEST_F(AppClientProgram, ANewRoleFinishesTheTutorialBattleByTheListedPoints) {
     EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(MarkedTowers, AppClientTutorialBattle, ::testing::Values(1001, 1002),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Tower" + std::to_string(info.param); });
 
 // The guiding hand in the listing: its action, its tip and the screen points to touch or drag
 // along; gone once it closes.

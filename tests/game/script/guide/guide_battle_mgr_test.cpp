@@ -373,7 +373,11 @@ TEST_F(TutorialBattle, SignalFiveHundredGoesOnlyOnceTheWholeTeamIsThroughTheGate
   EXPECT_EQ(Mgr().input_handler(), nullptr);
 }
 
-TEST_F(TutorialBattle, TheLevelIsWonByTheStepsAndTouchesInTheirOrder) {
+// Either left tower may be marked: once it falls the gate is within the army's sight, so the gate
+// falls too and the army marches through it.
+class TutorialBattleMark : public TutorialBattle, public WithParamInterface<int64_t> {};
+
+TEST_P(TutorialBattleMark, TheLevelIsWonByTheStepsAndTouchesInTheirOrder) {
   Start();
   CLogicTeam* team = Deploy();
   ASSERT_NE(team, nullptr);
@@ -395,16 +399,24 @@ TEST_F(TutorialBattle, TheLevelIsWonByTheStepsAndTouchesInTheirOrder) {
   eng_.Call("step", [&] { Mgr().EngagingFire(); });
   ASSERT_TRUE(run_until(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED, 30));
   eng_.Call("step", [&] { Mgr().SetFocus(); });
-  const auto [tx, ty, tz] = dynamic_cast<CLogicFacility*>(Field().GetObjectByIndex(1001))->GetActor()->GetPosition();
+  const auto [tx, ty, tz] = dynamic_cast<CLogicFacility*>(Field().GetObjectByIndex(GetParam()))->GetActor()->GetPosition();
   (void)tz;
   Tap(tx, ty);
   ASSERT_TRUE(run_until(EVTID::GUIDE_PLAYER_SET_FOCUS, 1));
-  // The left tower and the gate fall; the team marches through the gate and wins.
+  // The marked tower and then the gate fall; the team marches through the gate and wins.
+  bool gate_fell = false;
+  Field().mgr_gametrigger.RegisterSignal(guide_battle::kSignalGateCleaned, this, nullptr,
+                                         [&](const SSignal&) { gate_fell = true; });
+  for (double t = 0; t < 60 && !gate_fell; t += 0.05) eng_.Advance(0.05);
+  ASSERT_TRUE(gate_fell) << "the army stands after tower " << GetParam() << " fell";
+  EXPECT_EQ(Mgr().input_mode(), Mode::None) << "marching through the gate";
   ASSERT_TRUE(run_until(EVTID::GUIDE_BATTLE_SUCCEEDED, 60));
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_BATTLE_FAILED), 0);
   EXPECT_EQ(team->GetActorArray().size(), soldiers) << "the level's towers leave the army whole";
   EXPECT_EQ(Mgr().input_handler(), nullptr);
 }
+INSTANTIATE_TEST_SUITE_P(LeftTowers, TutorialBattleMark, Values(1001, 1002),
+                         [](const TestParamInfo<int64_t>& info) { return "Tower" + std::to_string(info.param); });
 
 // ---- the start screen
 
