@@ -392,6 +392,31 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   for (const std::string& l : lines) EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
 }
 
+// A touch at the highlight's listed centre lands on what lies there, the highlighted task button,
+// before the map beneath it: the task window opens and the opening guide ends.
+TEST_F(AppClientProgram, ATouchAtTheHighlightsListedCentreTapsTheHighlightedButton) {
+  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
+  std::string road, line;
+  while (std::getline(job, line)) {
+    road += line + "\n";
+    if (line == "wait screen CGuideIndicatorUI 20") break;
+  }
+  std::ofstream(data_ / "road.txt") << road + "screens\n";
+  Start({"--script", (data_ / "road.txt").string(), "--filter", "tutorial", "--filter", "C2S_SET_GUIDE"}, {kNewRole});
+  const std::vector<std::string> listed = Until("guide highlight at ");
+  std::smatch centre;
+  ASSERT_TRUE(std::regex_match(listed.back(), centre, std::regex(R"(guide highlight at .*, centre (\d+),(\d+))")))
+      << listed.back();
+  child_->Write("touch " + centre[1].str() + " " + centre[2].str() + "\nwait screen CTaskMainUI\nquit\n");
+  const std::vector<std::string> lines = Rest();
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+  EXPECT_THAT(lines, Contains("screen CTaskMainUI"));
+  EXPECT_THAT(lines, Contains("----C2S_SET_GUIDE_FINISH, guide info id = 10"));
+  EXPECT_THAT(lines, Not(Contains("screen CSandtableVacantSpotUI"))) << "the map beneath is not reached";
+  EXPECT_THAT(lines, Not(Contains(HasSubstr("the tutorial's highlight catches the touch"))));
+  for (const std::string& l : lines) EXPECT_EQ(l.rfind("error", 0), std::string::npos) << l;
+}
+
 // The tutorial battle from the terminal at the real clock, played as a person plays it: each step
 // reads the listing and touches what it shows. From the main job's last step through the landing,
 // the walk, the traced line, the first tower, the marked tower and the win to the last guide;

@@ -628,6 +628,54 @@ TEST_F(AppFrontEnd, TouchAndDragReachTheStateAsAPressAMoveAndARelease) {
   EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("error: no game state \"Mian\" (the states: ")));
 }
 
+// A touch lands on the interface before the scene beneath it, as on a device: the smallest shown
+// button that holds the point and takes input; a drag, a point that no button holds, a hidden or
+// disabled button and one whose empty parts let touches through leave it to the state.
+TEST_F(AppFrontEnd, ATouchAtAButtonTapsItBeforeTheStateHearsIt) {
+  auto front = Make({.quiet = true});
+  int heard = 0;
+  engine::StateCallbacks callbacks;
+  callbacks.input = [&](int, int, int, double, double) { ++heard; };
+  eng_->states().Create(77, "touched", callbacks);
+  eng_->states().Request(77);
+  Open();
+  test_support::TestPanel& panel = *screen_->panel;
+  int small = 0;
+  panel.SetButton(panel.GetButton(7), [&](const engine::ControlInput&) { ++small; });
+  // Button 7 (0,0 20x20) lies on a larger button made to cover it.
+  engine::Control* big = panel.GetButton(2);
+  const struct {
+    const char* line;
+    int heard, small;
+    bool open;
+  } cases[] = {
+      {"touch 200 200", 2, 0, true},   // no button there
+      {"drag 310 10 320 20", 5, 0, true},  // a drag is the scene's
+      {"touch 19.5 19.5", 5, 1, true},  // the button's last point
+      {"touch 20 20", 7, 1, true},      // just beside it
+      {"touch 339 39", 7, 1, false},    // the close button
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(front->Run(c.line)) << c.line;
+    EXPECT_EQ(heard, c.heard) << c.line;
+    EXPECT_EQ(small, c.small) << c.line;
+    EXPECT_EQ(screen_->IsShowing(), c.open) << c.line;
+  }
+  Open();
+  big->x = 0, big->y = 0, big->width = 400, big->height = 300;
+  EXPECT_TRUE(front->Run("touch 10 10"));
+  EXPECT_EQ(small, 2) << "the smaller button lies on top";
+  EXPECT_TRUE(screen_->IsShowing());
+  panel.GetButton(7)->enabled = false;
+  EXPECT_TRUE(front->Run("touch 10 10"));
+  EXPECT_FALSE(screen_->IsShowing()) << "a disabled button is passed over";
+  Open();
+  big->touch_through = true;
+  EXPECT_TRUE(front->Run("touch 100 100"));
+  EXPECT_TRUE(screen_->IsShowing());
+  EXPECT_EQ(heard, 9);
+}
+
 TEST_F(AppFrontEnd, ScreensListTheScenesObjectsWhereTheScreenShowsThem) {
   auto front = Make();
   engine::SceneObject& art = eng_->scene().Create(engine::ObjectKind::Animated, 1);
