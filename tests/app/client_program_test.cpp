@@ -305,6 +305,17 @@ TEST_F(AppClientProgram, AScriptRunsFirstAndStopsAtItsFirstFailure) {
 // The local server plays an account whose role was never named.
 const std::string kNewRole = std::string("CLIENT_DEVSERVER_ACCOUNT=") + DEVSERVER_ACCOUNTS_DIR + "/new_role.json";
 
+// The main job's commands up to and with the opening guide's highlight.
+std::string MainJobToTheHighlight() {
+  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
+  std::string road, line;
+  while (std::getline(job, line)) {
+    road += line + "\n";
+    if (line == "wait screen CGuideIndicatorUI 20") break;
+  }
+  return road;
+}
+
 TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAnError) {
   Start({"--script", std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt"}, {kNewRole});
   const std::vector<std::string> lines = Rest();
@@ -351,13 +362,7 @@ TEST_F(AppClientProgram, TheMainJobReachesTheMainStateThroughTheScreensWithoutAn
 // The opening guide's highlight in the listing on demand; a tap or a touch of the map beside it is
 // caught with a line, the highlighted control acts.
 TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt) {
-  // The main job's way up to the highlight.
-  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
-  std::string road, line;
-  while (std::getline(job, line)) {
-    road += line + "\n";
-    if (line == "wait screen CGuideIndicatorUI 20") break;
-  }
+  std::string road = MainJobToTheHighlight();
   ASSERT_THAT(road, HasSubstr("wait screen CGuideIndicatorUI 20\n"));
   road += "screens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_player_potrait\ntouch 640 360\n"
           "tap CMainRightDownFunUI/CMainDownFunPrefab/task/btn_icon\nwait screen CTaskMainUI\nquit\n";
@@ -395,13 +400,7 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
 // A touch at the highlight's listed centre lands on what lies there, the highlighted task button,
 // before the map beneath it: the task window opens and the opening guide ends.
 TEST_F(AppClientProgram, ATouchAtTheHighlightsListedCentreTapsTheHighlightedButton) {
-  std::ifstream job(std::string(CLIENT_SOURCE_DIR) + "/scripts/main_job.txt");
-  std::string road, line;
-  while (std::getline(job, line)) {
-    road += line + "\n";
-    if (line == "wait screen CGuideIndicatorUI 20") break;
-  }
-  std::ofstream(data_ / "road.txt") << road + "screens\n";
+  std::ofstream(data_ / "road.txt") << MainJobToTheHighlight() + "screens\n";
   Start({"--script", (data_ / "road.txt").string(), "--filter", "tutorial", "--filter", "C2S_SET_GUIDE"}, {kNewRole});
   const std::vector<std::string> listed = Until("guide highlight at ");
   std::smatch centre;
