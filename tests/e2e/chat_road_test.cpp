@@ -183,10 +183,7 @@ TEST_F(ChatCutConfirmation, ALineWhoseConfirmationIsCutComesBackToTheChatBox) {
 class ChatThroughRelay : public ChatEndToEnd {
  protected:
   void SetUp() override {
-    StartServer(Account("chat.json"));
-    relay_.emplace(server_->port());
-    ASSERT_FALSE(relay_->failed());
-    ListServer(relay_->port());
+    StartRelayed(Account("chat.json"));
     EnterTheGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
   }

@@ -557,13 +557,6 @@ TEST_F(LoginRoadExit, AnAccountSwitchFromTheGameRestartsWithTheNewAccount) {
 // The server's bytes pass a relay that drops, cuts, holds back or corrupts one of its frames.
 class LoginRoadFaults : public LoginRoadExit {
  protected:
-  void StartRelayed(devserver::Account account, test_support::FaultRelay::Fault fault, uint32_t id) {
-    StartServer(std::move(account));
-    relay_.emplace(server_->port());
-    ASSERT_FALSE(relay_->failed());
-    relay_->SetFault(fault, id);
-    ListServer(relay_->port());
-  }
   bool Showing(const char* screen) {
     if (!CUIManage::Exists()) return false;
     auto* ui = CUIManage::Singleton().GetUIController(screen);

@@ -179,10 +179,7 @@ TEST_F(PvpReplayRoad, AMemberOfTheSecondArmysAllianceSeesTheSameBattleFromThatSi
 // over the connection that stays.
 TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtain) {
   using Fault = test_support::FaultRelay::Fault;
-  StartServer(Account("pvp_battles.json"));
-  relay_.emplace(server_->port());
-  ASSERT_FALSE(relay_->failed());
-  ListServer(relay_->port());
+  StartRelayed(Account("pvp_battles.json"));
   EnterTheGame();
   app::FrontEnd front(eng_, app::Options{.quiet = true}, [](const std::string&) {});
   for (bool heard : {true, false}) {

@@ -143,11 +143,7 @@ TEST_F(RechargeOffersEndToEnd, TheGrowthFundIsOrderedOnceAndBoughtByTheServersPu
 class RechargeOrderLost : public RechargeOffersEndToEnd {
  protected:
   void SetUp() override {
-    StartServer(Account("purchase.json"));
-    relay_.emplace(server_->port());
-    ASSERT_FALSE(relay_->failed());
-    relay_->SetFault(test_support::FaultRelay::Fault::Hold, MSGID::S2C_PREPARE_PAY_RESP);
-    ListServer(relay_->port());
+    StartRelayed(Account("purchase.json"), test_support::FaultRelay::Fault::Hold, MSGID::S2C_PREPARE_PAY_RESP);
     EnterTheGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_purchase.xml");
   }
