@@ -84,7 +84,7 @@ Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on
   const double deadline = wait_timeout_ > 0 ? Now() + wait_timeout_ : 0;
   const WaitTicket ticket = ++last_ticket_;
   waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, masked, ticket}, std::move(fn),
-                    std::move(on_timeout), frames_in_});
+                    std::move(on_timeout)});
   return ticket;
 }
 
@@ -187,7 +187,6 @@ void Network::AddWaits(FrameWait& wait) const {
 }
 
 void Network::Deliver(Frame& frame) {
-  ++frames_in_;
   const bool in_range = frame.id <= static_cast<uint32_t>(INT_MAX);
   const int id = in_range ? static_cast<int>(frame.id) : -1;
   MsgFn fn;
@@ -244,24 +243,19 @@ void Network::CheckTimeouts() {
     conn_.Close();
     Dropped(NetDrop::ConnectTimeout, fmt::format("{}", connect_timeout_));
   }
-  // The handlers run once every timed-out wait is gone: one may open or cancel waits.
+  // The handlers run once every timed-out wait is gone: one may open or cancel waits. A wait
+  // that runs out says nothing of the connection (the heartbeat awaits no answer, so silence is
+  // no sign of a dead peer): only the transport ends it.
   std::vector<TimeoutFn> handlers;
-  std::optional<double> silent;  // a wait ran out with nothing heard since it began
   for (auto it = waits_.begin(); it != waits_.end();) {
     if (it->info.deadline > 0 && now >= it->info.deadline) {
       engine_.console().Line(fmt::format("net: wait for message {} timed out after {} s", it->info.reply_id,
                                          it->info.timeout));
-      if (it->frames_before == frames_in_ && it->info.masked) silent = it->info.timeout;
       if (it->on_timeout) handlers.push_back(std::move(it->on_timeout));
       it = waits_.erase(it);
     } else {
       ++it;
     }
-  }
-  if (silent && IsConnected()) {
-    conn_.Close();
-    Dropped(NetDrop::Lost, fmt::format("the server sent nothing for {} s", *silent));
-    return;
   }
   for (TimeoutFn& fn : handlers) engine_.Call("net", fn);
 }

@@ -90,10 +90,8 @@ class Network {
   bool EndWait(WaitTicket ticket);
   bool IsWaitPending(WaitTicket ticket) const;
   std::vector<PendingWait> PendingWaits() const;
-  // Seconds after which a wait ends with nothing delivered (0: never). Applies to later waits. A
-  // masked wait that runs out with no frame at all arriving since it began ends the connection as
-  // lost: the server has gone silent. Its time-out handler, and those of the other waits, then do
-  // not run. An unmasked wait (a background confirmation) only times out.
+  // Seconds after which a wait ends with nothing delivered and its time-out handler runs (0:
+  // never). Applies to later waits. The connection stays: only the transport reports it lost.
   void SetWaitTimeout(double seconds) { wait_timeout_ = seconds; }
   double wait_timeout() const { return wait_timeout_; }
 
@@ -128,7 +126,6 @@ class Network {
     PendingWait info;
     MsgFn fn;
     TimeoutFn on_timeout;
-    uint64_t frames_before = 0;  // frames_in_ when the wait began
   };
   void Record(std::string call);
   std::vector<Waiting>::const_iterator FindWait(WaitTicket ticket) const;
@@ -145,7 +142,6 @@ class Network {
   double connect_deadline_ = 0;  // engine clock; 0: none
   std::map<int, MsgFn> callbacks_;
   std::vector<Waiting> waits_;  // in the order made
-  uint64_t frames_in_ = 0;      // frames that arrived over any connection
   WaitTicket last_ticket_ = 0;
   double wait_timeout_ = kDefaultWaitTimeout;
   std::set<int> masks_;

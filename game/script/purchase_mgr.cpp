@@ -110,12 +110,14 @@ bool CPurchaseMgr::QueryServerOrder(int32_t product_id) {
   const auto now = static_cast<uint32_t>(Eng().server_clock().Now());
   request.UParam = now;
   game_client::Client().SendNetMessage(MSGID::C2S_PREPARE_PAY, request);
+  ordering = product_id;
   Line("--[purchase] preparepay send c2s netmsg! wov id " + std::to_string(product_id) + ". timestamp " +
        std::to_string(now) + ".");
   return true;
 }
 
 void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, int) {
+  ordering.reset();
   if (!record) {
     Raise(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP, -1);
     return;
@@ -151,6 +153,18 @@ void CPurchaseMgr::SetPayAnswered(PayAnswered forget) { g_pay_answered = forget;
 
 void CPurchaseMgr::HandleServerPayResultResp(const CProtoS2CNotifyPayResult* record, int) {
   if (!record) return;
+  // The verdict settles the purchase: an order reply still awaited has nothing left to say, and
+  // its running out would tell of a server that did answer.
+  if (ordering) {
+    auto it = product_map.find(*ordering);
+    if (record->WovTid.value_or(0) == *ordering ||
+        (it != product_map.end() && it->second->GetSku() == record->ProductID.value_or(""))) {
+      Line("--[purchase] the verdict came before the order reply of wov id " + std::to_string(*ordering) +
+           ", which is no longer awaited.");
+      g_fnNetCancelWaitMsg(MSGID::S2C_PREPARE_PAY_RESP);
+      ordering.reset();
+    }
+  }
   // The server has answered for the product: its fund pages may order it again.
   if (g_pay_answered) {
     g_pay_answered(record->WovTid.value_or(0));

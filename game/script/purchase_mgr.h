@@ -61,6 +61,8 @@ class CPurchaseMgr {
 
  private:
   ProductMap product_map;
+  // The product whose order awaits its reply: a verdict on it that comes first ends that wait.
+  std::optional<int32_t> ordering;
 };
 
 namespace purchase_mgr {

@@ -23,7 +23,16 @@ namespace {
 
 using namespace ::testing;
 
-constexpr double kTimeout = 30;
+// Longer than the 30 s after which a request's wait runs out, which a scenario may await.
+constexpr double kTimeout = 45;
+
+// The account description a test names: a path from the accounts folder, a file, or one of the
+// test-only descriptions under tests/.
+std::string AccountPath(const std::string& account) {
+  if (account.front() == '/') return account;
+  if (account.rfind("tests/", 0) == 0) return std::string(CLIENT_SOURCE_DIR) + "/" + account;
+  return std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account;
+}
 
 class AppClientProgram : public ::testing::Test {
  protected:
@@ -57,11 +66,10 @@ class AppClientProgram : public ::testing::Test {
     for (const std::string& part : parts) ADD_FAILURE() << "no line with \"" << part << "\"";
     return lines;
   }
-  // Starts the client against the sample account (a path under the accounts folder, or a file),
-  // taps the login screen's enter button and waits for the Main state.
+  // Starts the client against the account (AccountPath), taps the login screen's enter button
+  // and waits for the Main state.
   void EnterGame(const std::string& account, std::vector<std::string> args = {"--filter", "game state"}) {
-    const std::string path = account.front() == '/' ? account : std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account;
-    Start(std::move(args), {"CLIENT_DEVSERVER_ACCOUNT=" + path});
+    Start(std::move(args), {"CLIENT_DEVSERVER_ACCOUNT=" + AccountPath(account)});
     Until("CLoginMainUI/CLoginMainPrefab/btn_enter");
     child_->Write("tap CLoginMainUI/CLoginMainPrefab/btn_enter\n");
     Until("game state entered: 4 (Main)");
@@ -109,7 +117,8 @@ class AppClientProgram : public ::testing::Test {
 
 // ---- Scenarios of tests/app/scenarios/: a script of what is written to the client and what it
 // must then print. One directive a line, its text after one blank, kept to the line's end:
-//   start ACCOUNT [ARGS]   the client on that account ("-": the default), its arguments as words
+//   start ACCOUNT [ARGS]   the client on that account ("-": the default; tests/...: a test-only
+//                          description of the source tree), its arguments as words
 //   enter ACCOUNT [ARGS]   the same, then the enter button tapped and the Main state awaited
 //                          (arguments "--filter" "game state" when none are given)
 //   > COMMAND              the command written to the client's input
@@ -168,7 +177,7 @@ TEST_P(AppClientScenario, PrintsWhatItsScriptExpects) {
         EnterGame(account, args.empty() ? std::vector<std::string>{"--filter", "game state"} : args);
       } else {
         std::vector<std::string> env;
-        if (account != "-") env.push_back("CLIENT_DEVSERVER_ACCOUNT=" + std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + account);
+        if (account != "-") env.push_back("CLIENT_DEVSERVER_ACCOUNT=" + AccountPath(account));
         Start(args, env);
       }
       started = true;

@@ -124,11 +124,6 @@ TEST_F(FestivalUnansweredEndToEnd, AnUnansweredBaseInformationRequestFreesTheNex
   Settle();
   EXPECT_EQ(Asked(), asked) << "one request at a time";
 
-  // The server is heard meanwhile (a server silent for the whole wait would count as lost).
-  ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "S2C_EVENT_TRACKER"}}));
-  ASSERT_TRUE(Pump([&] {
-    return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_EVENT_TRACKER));
-  }));
   eng_.events().ClearHistory();
   eng_.Advance(eng_.net().wait_timeout() + 1);
   EXPECT_FALSE(Fest().queried);

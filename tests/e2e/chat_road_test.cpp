@@ -136,16 +136,54 @@ TEST_F(ChatEndToEnd, ThePersonTabShowsTheConversationAndAReplyGoesThroughIt) {
   EXPECT_EQ(ui_touch::Lookup("CMailMainUI/CMailPersonPrefab/2")->text, "");
 }
 
+// A line the server refuses, or whose confirmation comes cut, is back in the chat box with the
+// notice: chat.json refuses a line sent once the first one's cooldown has passed.
+TEST_F(ChatEndToEnd, ALineTheServerRefusesOrConfirmsCutComesBackToTheChatBox) {
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  Type("First");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return Rows() == 3; }));
+  eng_.Advance(Chat().GetNextTimeCd(1) - eng_.server_clock().Now() + 1);
+  eng_.events().ClearHistory();
+  Type("Second");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_CHAT) == 2 && !Tooltips().empty(); }));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(kDown + "1")->text == "Second"; }));
+  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+  EXPECT_EQ(Rows(), 3) << "no echo of a refused line";
+}
+
+class ChatCutConfirmation : public ChatEndToEnd {
+ protected:
+  void SetUp() override {
+    StartServer(Account("chat.json", [](nlohmann::json& d) {
+      First(d, R"({"on": "C2S_PLAYER_CHAT", "times": 1, "send": [{"id": "S2C_PLAYER_CHAT_RESP", "cut_after": "Result",
+                   "record": {"Result": 0, "NextTimeCD": {"now": 10}, "Channel": {"from_request": "Channel"}}}]})");
+    }));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+  }
+};
+
+TEST_F(ChatCutConfirmation, ALineWhoseConfirmationIsCutComesBackToTheChatBox) {
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  eng_.events().ClearHistory();
+  Type("Hello from the keep /e02");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return Screen().ui_main->last_content == "Hello from the keep /e02"; }));
+  EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_not_sent")));
+  EXPECT_TRUE(eng_.console().HasPart("Recv incomplete record"));
+  EXPECT_TRUE(eng_.net().IsConnected());
+}
+
 // A line whose confirmation the relay holds past the wait's time-out: the server is heard (its echo
 // arrives), so the connection stays; the player is told, and the line is back in the chat box to
 // send again. A line the client cannot send at all stays in the box too.
 class ChatThroughRelay : public ChatEndToEnd {
  protected:
   void SetUp() override {
-    StartServer(Account("chat.json"));
-    relay_.emplace(server_->port());
-    ASSERT_FALSE(relay_->failed());
-    ListServer(relay_->port());
+    StartRelayed(Account("chat.json"));
     EnterTheGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
   }
@@ -174,5 +212,38 @@ TEST_F(ChatThroughRelay, ALineTheServerNeverConfirmsComesBackToTheChatBox) {
   ASSERT_TRUE(Tap(kDown + "2"));
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Once more") << "a line that cannot go stays";
 }
+
+// A line whose connection ends before its confirmation, before the frame, part-way through it or
+// at a frame of a bad length: the server window opens over the chat screen, whose box holds the
+// line again, and the notice says so.
+class ChatConnectionEnds : public ChatThroughRelay,
+                           public WithParamInterface<test_support::FaultRelay::Fault> {};
+
+TEST_P(ChatConnectionEnds, BeforeALinesConfirmationAndTheLineComesBackToTheChatBox) {
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  relay_->SetFault(GetParam(), MSGID::S2C_PLAYER_CHAT_RESP);
+  eng_.events().ClearHistory();
+  Type("Hello from the keep /e02");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  const engine::DialogRequest* window = nullptr;
+  ASSERT_TRUE(Pump([&] { return (window = eng_.dialogs().Shown()) != nullptr; }));
+  EXPECT_EQ(window->text, "The connection to the server was lost");
+  EXPECT_FALSE(eng_.net().IsConnected());
+  EXPECT_TRUE(Screen().IsShowing());
+  EXPECT_EQ(Screen().ui_main->last_content, "Hello from the keep /e02");
+  EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
+  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ChatConnectionEnds,
+                         Values(test_support::FaultRelay::Fault::DropBefore, test_support::FaultRelay::Fault::CutThenDrop,
+                                test_support::FaultRelay::Fault::BadLength),
+                         [](const TestParamInfo<test_support::FaultRelay::Fault>& info) {
+                           switch (info.param) {
+                             case test_support::FaultRelay::Fault::DropBefore: return std::string("DropBefore");
+                             case test_support::FaultRelay::Fault::CutThenDrop: return std::string("CutThenDrop");
+                             default: return std::string("BadLength");
+                           }
+                         });
 
 }  // namespace

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace game;
+using namespace ::testing;
 
 const std::string kBar = "CMainRightDownFunUI/CMainDownFunPrefab/";
 const std::string kFriends = "CFriendMainUI/CFriendMainPrefab/";
@@ -139,5 +140,40 @@ TEST_F(FriendsEndToEnd, ComposesContactsButtonOpensThePickerWithTheAllianceAndTe
   EXPECT_FALSE(Showing("CMailFriendUI"));
   EXPECT_EQ(At("CMailEditUI/CMailEditMainPrefab/5")->text, "Archer");
 }
+
+// A friend application awaits no reply, but its connection dying before the answer is still met
+// as a lost connection: the server window opens over the menu's screen, and nothing tells of an
+// application sent.
+class FriendApplicationConnectionEnds : public FriendsEndToEnd,
+                                        public WithParamInterface<test_support::FaultRelay::Fault> {
+ protected:
+  void SetUp() override {
+    StartRelayed(Account("friends.json"), GetParam(), MSGID::S2C_SEND_FRIEND_APPLY_RESP);
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+};
+
+TEST_P(FriendApplicationConnectionEnds, BeforeItsAnswerAndTheServerWindowOpens) {
+  ASSERT_TRUE(Tap(kBar + "btn_shrink"));
+  ASSERT_TRUE(Tap(kBar + "rank/btn_icon"));
+  const std::string row = "CRankingListPersonUI/CRankingListPersonPrefab/CRankingListPersonItemPrefab2003/btn_option";
+  ASSERT_TRUE(Frames([&] { return At(row) != nullptr; }));
+  ASSERT_TRUE(Tap(row));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap("CInteractiveMenuUI/CInteractiveMenuPrefab/CInteractiveMenuFriendApply/btn_item"));
+  const engine::DialogRequest* window = nullptr;
+  ASSERT_TRUE(Frames([&] { return (window = eng_.dialogs().Shown()) != nullptr; }));
+  EXPECT_EQ(window->text, "The connection to the server was lost");
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_SEND_FRIEND_APPLY), 1);
+  EXPECT_TRUE(relay_->played());
+  EXPECT_FALSE(eng_.net().IsConnected());
+  EXPECT_THAT(Tooltips(), Not(Contains("Friend request sent")));
+  EXPECT_TRUE(Showing("CRankingListMainUI")) << "the window shows over the screens";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FriendApplicationConnectionEnds,
+                         Values(test_support::FaultRelay::Fault::DropBefore, test_support::FaultRelay::Fault::CutThenDrop,
+                                test_support::FaultRelay::Fault::BadLength));
 
 }  // namespace

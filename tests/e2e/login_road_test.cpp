@@ -557,13 +557,6 @@ TEST_F(LoginRoadExit, AnAccountSwitchFromTheGameRestartsWithTheNewAccount) {
 // The server's bytes pass a relay that drops, cuts, holds back or corrupts one of its frames.
 class LoginRoadFaults : public LoginRoadExit {
  protected:
-  void StartRelayed(devserver::Account account, test_support::FaultRelay::Fault fault, uint32_t id) {
-    StartServer(std::move(account));
-    relay_.emplace(server_->port());
-    ASSERT_FALSE(relay_->failed());
-    relay_->SetFault(fault, id);
-    ListServer(relay_->port());
-  }
   bool Showing(const char* screen) {
     if (!CUIManage::Exists()) return false;
     auto* ui = CUIManage::Singleton().GetUIController(screen);
@@ -573,8 +566,8 @@ class LoginRoadFaults : public LoginRoadExit {
     const engine::DialogRequest* d = eng_.dialogs().Shown();
     return d && d->text == "The connection to the server was lost";
   }
-  // The server sends the client a message of its own while a reply is held: it is alive, so the
-  // wait's time-out is the reply's alone (a server silent for a whole wait counts as lost).
+  // The server sends the client a message of its own while a reply is held: a server heard
+  // meanwhile and a silent one end alike, by the wait's time-out.
   void HearTheServer(int id) {
     const std::string recv = "Recv---------------\t" + std::to_string(id);
     ASSERT_TRUE(server_->Send(nlohmann::json{{"id", game::g_fnMsgID2Str(id)}}));
@@ -668,7 +661,8 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     Settle();
     EXPECT_FALSE(ServerWindowShows());
     EXPECT_TRUE(CCommandExecutor_Get()) << "the load waits for the reply";
-    // Behind a cut frame nothing more can be read: the server is silent to the client.
+    // Behind a cut frame nothing more can be read: the server is silent to the client. Heard or
+    // not, the load's own time-out handler opens the window.
     if (fault == Fault::Hold) HearTheServer(MSGID::S2C_EVENT_TRACKER);
     eng_.Advance(30);
     ASSERT_TRUE(Pump([&] { return ServerWindowShows(); }));
@@ -676,13 +670,8 @@ TEST_F(LoginRoadFaults, AnEnterReplyHeldPastTheWaitTimeOutOpensTheServerWindow) 
     int lines = 0;
     for (const std::string& line : eng_.console().Lines())
       lines += line.find("CGameClient: no reply to CLIENT_2_LOGIC_ENTER came within the wait time-out") != std::string::npos;
-    EXPECT_EQ(lines, fault == Fault::Hold ? 1 : 0);
-    if (fault == Fault::Cut) {
-      EXPECT_TRUE(eng_.console().HasPart("lost: the server sent nothing for 30 s"));
-      EXPECT_FALSE(eng_.net().IsConnected()) << "a silent server counts as lost";
-    } else {
-      EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
-    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(eng_.net().IsConnected()) << "the connection stays under the window";
     if (fault == Fault::Hold) {
       // The reply that comes after the time-out finds no receiver.
       relay_->Release();

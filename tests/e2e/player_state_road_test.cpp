@@ -14,6 +14,7 @@
 #include "game/script/task/task_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "support/loopback_road.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -149,6 +150,34 @@ TEST_F(StaminaVipEndToEnd, AVipRewardClaimEndsInTheRewardTip) {
   EXPECT_EQ(ui_touch::Lookup("CTipGetRewardUI/CTipGetRewardPrefab_Small/1[0]/1")->list()->Count(), 3);
   ASSERT_TRUE(ui_touch::Touch("CTipGetRewardUI/CTipGetRewardPrefab_Small/2"));
   EXPECT_TRUE(g_game_client->mgr_tip_get_reward->GetRewardArray().empty());
+}
+
+// The VIP page's claim refused by the server: the player is told its code and may claim again.
+class RefusedVipClaim : public StaminaVipEndToEnd {
+ protected:
+  void SetUp() override {
+    StartServer(Account("existing_role.json", [](nlohmann::json& d) {
+      First(d, R"({"on": "C2S_RECEIVE_VIP_REWARD", "times": 1, "send": [{"record": {"Result": 3}}]})");
+    }));
+    EnterTheGame();
+    player_ = g_game_client->player_attribute.get();
+  }
+};
+
+TEST_F(RefusedVipClaim, TheClaimButtonTellsTheRefusalAndClaimsOnTheNextTouch) {
+  ASSERT_TRUE(Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond"));
+  ASSERT_TRUE(Tap("CPurchaseUI/CPurchasePrefab/btn_vip"));
+  const std::string claim = "CPurchaseUI/CVipPrefab/btn_claim";
+  ASSERT_TRUE(test_support::ControlShows(claim));
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(claim));
+  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
+  EXPECT_THAT(Tooltips(), ElementsAre("The server refused the request (code 3)."));
+  EXPECT_FALSE(player_->GetRewardsByVipLevel(2)->taken);
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  ASSERT_TRUE(Tap(claim));
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::TIP_GET_REWARD_OPEN) == 1; }));
+  EXPECT_TRUE(player_->GetRewardsByVipLevel(2)->taken);
 }
 
 }  // namespace

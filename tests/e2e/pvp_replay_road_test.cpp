@@ -174,15 +174,12 @@ TEST_F(PvpReplayRoad, AMemberOfTheSecondArmysAllianceSeesTheSameBattleFromThatSi
   EXPECT_EQ(mine.substr(5, mine.find(" hash") - 5), server.substr(4, server.find(" hash") - 4));
 }
 
-// The next battle's data held back by the relay past the wait's time-out: while the server is heard
-// otherwise, the player is back at the battle shown, with its curtain and a tip; when the server
-// has sent nothing at all for the whole wait, the server window opens.
-TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtainOrToTheServerWindow) {
+// The next battle's data held back by the relay past the wait's time-out: whether or not the server
+// is heard otherwise meanwhile, the player is back at the battle shown, with its curtain and a tip,
+// over the connection that stays.
+TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtain) {
   using Fault = test_support::FaultRelay::Fault;
-  StartServer(Account("pvp_battles.json"));
-  relay_.emplace(server_->port());
-  ASSERT_FALSE(relay_->failed());
-  ListServer(relay_->port());
+  StartRelayed(Account("pvp_battles.json"));
   EnterTheGame();
   app::FrontEnd front(eng_, app::Options{.quiet = true}, [](const std::string&) {});
   for (bool heard : {true, false}) {
@@ -202,25 +199,20 @@ TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtainOrToTheServe
       ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_EVENT_TRACKER)); }));
     }
     eng_.Advance(30);
-    if (heard) {
-      ASSERT_TRUE(Pump([&] { return Showing("CBattleResultPvpUI"); }));
-      EXPECT_THAT(Tooltips(), Contains("The server did not answer. Please try again."));
-      EXPECT_FALSE(eng_.net().IsInputBlocked());
-      EXPECT_TRUE(InBattle());
-      EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 1) << "back at the battle shown";
-      EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "next, to try again";
-      relay_->Release();
-      ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("has no receiver"); }));
-      EXPECT_TRUE(Showing("CBattleResultPvpUI")) << "the late reply starts nothing";
-      ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
-      ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
-    } else {
-      const engine::DialogRequest* window = nullptr;
-      ASSERT_TRUE(Pump([&] { return (window = eng_.dialogs().Shown()) != nullptr; }));
-      EXPECT_EQ(window->text, "The connection to the server was lost");
-      EXPECT_FALSE(eng_.net().IsConnected());
-      EXPECT_TRUE(AnyLineHas("the server sent nothing for 30 s"));
-    }
+    ASSERT_TRUE(Pump([&] { return Showing("CBattleResultPvpUI"); }));
+    EXPECT_THAT(Tooltips(), Contains("The server did not answer. Please try again."));
+    EXPECT_FALSE(eng_.net().IsInputBlocked());
+    EXPECT_TRUE(eng_.net().IsConnected());
+    EXPECT_FALSE(eng_.dialogs().Shown()) << "no server window";
+    EXPECT_TRUE(InBattle());
+    EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 1) << "back at the battle shown";
+    EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "next, to try again";
+    relay_->Release();
+    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("has no receiver"); }));
+    EXPECT_TRUE(Showing("CBattleResultPvpUI")) << "the late reply starts nothing";
+    ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
+    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+    eng_.console().Clear();
   }
 }
 

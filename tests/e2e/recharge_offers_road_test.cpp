@@ -137,4 +137,34 @@ TEST_F(RechargeOffersEndToEnd, TheGrowthFundIsOrderedOnceAndBoughtByTheServersPu
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The order's reply lost on the way (the relay holds it) while the server's verdict on the
+// purchase arrives: the purchase is told complete, and its wait ends with it, so that neither its
+// mask nor a notice that the server did not answer follows.
+class RechargeOrderLost : public RechargeOffersEndToEnd {
+ protected:
+  void SetUp() override {
+    StartRelayed(Account("purchase.json"), test_support::FaultRelay::Fault::Hold, MSGID::S2C_PREPARE_PAY_RESP);
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_purchase.xml");
+  }
+};
+
+TEST_F(RechargeOrderLost, APurchaseWhoseVerdictCameEndsItsOrdersWaitWithoutANotice) {
+  Tap("CMainBaseInfoUI/CMainBaseInfoPrefab/504");
+  ASSERT_TRUE(Pump([&] { return Showing("CPurchaseUI"); }));
+  eng_.events().ClearHistory();
+  Tap("CPurchaseUI/CPurchasePrefab/11");
+  ASSERT_TRUE(Pump([&] { return relay_->played(); }));
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 220; }));
+  EXPECT_THAT(Tooltips(), Contains("Purchase complete: 120 diamonds added."));
+  EXPECT_FALSE(eng_.net().IsInputBlocked()) << "the verdict ended the order's wait";
+  eng_.Advance(eng_.net().wait_timeout());
+  Settle();
+  EXPECT_THAT(Tooltips(), Not(Contains("The server did not answer. Please try again.")));
+  EXPECT_TRUE(eng_.net().IsConnected());
+  relay_->Release();
+  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("has no receiver"); }));
+  EXPECT_THAT(eng_.store().Calls(), Not(Contains(HasSubstr("Purchase ")))) << "the late order reaches no store";
+}
+
 }  // namespace

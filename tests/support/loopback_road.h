@@ -55,6 +55,15 @@ class LoopbackRoad : public GameRoad {
     ASSERT_TRUE(server_->Start(&error)) << error;
     ListServer(server_->port(), state, left_time);
   }
+  // The server behind the fault relay, which is listed in its place; the relay plays the fault on
+  // the server's first frame of id.
+  void StartRelayed(devserver::Account account, FaultRelay::Fault fault = FaultRelay::Fault::None, uint32_t id = 0) {
+    StartServer(std::move(account));
+    relay_.emplace(server_->port());
+    ASSERT_FALSE(relay_->failed());
+    relay_->SetFault(fault, id);
+    ListServer(relay_->port());
+  }
   void ListServer(uint16_t port, int state = 1, std::optional<int> left_time = std::nullopt) {
     engine::ServerEntry entry;
     entry.id = 1;

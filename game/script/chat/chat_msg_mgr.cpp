@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/dfa_mask_word.h"
@@ -342,11 +343,16 @@ CChatMsgMgr::CChatMsgMgr() {
   }
   if (!g_game_client) return;
   g_game_client->RegNetMessage<&CChatMsgMgr::HandleSendMsgResult>(MSGID::S2C_PLAYER_CHAT_RESP, this,
-                                                            Refuse::Incomplete, true);
+                                                            &CChatMsgMgr::HandleSendMsgResultCut, true);
   g_game_client->RegNetMessage<&CChatMsgMgr::HandleSynChatMsg>(MSGID::S2C_N_PLAYER_SYN_CHAT, this,
                                                            Refuse::Incomplete, true);
   g_game_client->RegNetMessage<&CChatMsgMgr::HandleSynSilenceTime>(MSGID::S2C_SYN_SILENCE_TIME, this,
                                                         Refuse::Incomplete, true);
+  // The waits of the lines end with the connection and run no time-out handler.
+  std::weak_ptr<const void> owner = alive_;
+  for (ENetLoginEvent event : {ENetLoginEvent::OnDisconnect, ENetLoginEvent::OnException})
+    g_fnRegisterNetLoginEventHandler(
+        event, [this](ENetLoginEvent, const auto&, const auto&) { ConnectionLost(); }, owner);
 }
 
 CChatMsgMgr::~CChatMsgMgr() = default;
@@ -450,15 +456,42 @@ bool CChatMsgMgr::SendChatInfo(int channel, std::string_view text, const std::ve
   // The line awaits nothing by its binding, but the server's answer to it is its confirmation:
   // the wait for it blocks no input and only notices an answer that never comes.
   std::weak_ptr<const int> alive = alive_;
+  const uint64_t serial = ++last_line_serial_;
   const SendWait confirm{MSGID::S2C_PLAYER_CHAT_RESP, 0,
-                         [this, alive, line = std::string(typed.empty() ? text : typed)] {
+                         [this, alive, serial] {
                            if (alive.expired()) return;
-                           unsent_lines_.push_back(line);
-                           Tip(g_fnStringFormat("chat_not_sent"));
-                           Raise(EVTID::CHAT_INFO_UPDATE);
+                           auto it = std::find_if(pending_lines_.begin(), pending_lines_.end(),
+                                                  [&](const PendingLine& p) { return p.serial == serial; });
+                           if (it == pending_lines_.end()) return;
+                           std::string line = std::move(it->text);
+                           pending_lines_.erase(it);
+                           GiveBack({std::move(line)});
                          },
                          false};
-  return g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, ChatRecord(channel, text, pieces), confirm);
+  if (!g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, ChatRecord(channel, text, pieces), confirm))
+    return false;
+  pending_lines_.push_back({serial, std::string(typed.empty() ? text : typed)});
+  return true;
+}
+
+std::optional<std::string> CChatMsgMgr::TakeOldestPending() {
+  if (pending_lines_.empty()) return std::nullopt;
+  std::string line = std::move(pending_lines_.front().text);
+  pending_lines_.pop_front();
+  return line;
+}
+
+void CChatMsgMgr::GiveBack(std::vector<std::string> lines) {
+  if (lines.empty()) return;
+  for (std::string& line : lines) unsent_lines_.push_back(std::move(line));
+  Tip(g_fnStringFormat("chat_not_sent"));
+  Raise(EVTID::CHAT_INFO_UPDATE);
+}
+
+void CChatMsgMgr::ConnectionLost() {
+  std::vector<std::string> lines;
+  while (std::optional<std::string> line = TakeOldestPending()) lines.push_back(std::move(*line));
+  GiveBack(std::move(lines));
 }
 
 std::optional<std::string> CChatMsgMgr::TakeUnsentLines() {
@@ -482,22 +515,27 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
   if (!record) return;
   const int result = record->Result.value_or(0);
   const int64_t next = record->NextTimeCD.value_or(0);
+  const bool share = record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share);
+  // A share is no typed line: it confirms none.
+  std::optional<std::string> line = share ? std::nullopt : TakeOldestPending();
   if (result == 0) {
-    if (record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share))
-      Tip(g_fnStringFormat("chat_share_success"));
+    if (share) Tip(g_fnStringFormat("chat_share_success"));
     const int c = record->Channel.value_or(0);
     if (next_time_cd.count(c)) next_time_cd[c] = next + 1;
     return;
   }
-  if (result == static_cast<int>(EChatErr::IntervalErr) && next - Now() >= 0) {
+  if (result == static_cast<int>(EChatErr::IntervalErr) && next - Now() >= 0)
     Tip(g_fnStringFormat("chat_send_cd", std::max<int64_t>(next - Now(), 1)));
-    return;
-  }
-  if (ErrCheck().Key(result).empty()) {
+  else if (ErrCheck().Key(result).empty())
     Eng().console().Line("CChatMsgMgr_HandleSendMsgResult: result " + std::to_string(result) + " has no text");
-    return;
-  }
-  ErrCheck()(result);
+  else
+    ErrCheck()(result);
+  if (line) GiveBack({std::move(*line)});
+}
+
+void CChatMsgMgr::HandleSendMsgResultCut(const CProtoNLogic2ClientChatResp* record, int) {
+  if (record && record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share)) return;
+  if (std::optional<std::string> line = TakeOldestPending()) GiveBack({std::move(*line)});
 }
 
 CChatMsgMgr::MsgList CChatMsgMgr::GetOneMsgList(int channel) const {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -173,9 +174,10 @@ class CChatMsgMgr {
   // True when sent; false with a tooltip when refused, or when the connection refused the send.
   bool CheckAndSendChatInfo(int channel, std::string_view text);
   bool CheckChatInfo(int channel) const;
-  // A line the server does not confirm within the wait's time-out is kept for the chat box
-  // (typed: the line as the player wrote it, by default the text) and a tooltip says so. False
-  // when the connection refused it.
+  // The line (typed: as the player wrote it, by default the text) is held until the server
+  // confirms it. One the server refuses, whose confirmation comes cut or never comes, or whose
+  // connection is lost first, is kept for the chat box and a tooltip says so. False when the
+  // connection refused it.
   bool SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
                     std::string_view typed = {});
   // The lines left unconfirmed, as one text for the chat box, taken once; none when all went.
@@ -203,6 +205,8 @@ class CChatMsgMgr {
 
   void HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int);
   void HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record, int);
+  // A cut confirmation cannot say that the line went: it is given back.
+  void HandleSendMsgResultCut(const CProtoNLogic2ClientChatResp* record, int);
   void HandleSynSilenceTime(const CProtoS2CSynSilenceTime* record, int);
 
  private:
@@ -215,6 +219,19 @@ class CChatMsgMgr {
   std::map<int, bool> arr_chat_channel;
   std::vector<CBroadcastMsg> broadcast_msg;
   int64_t silence_time = 0;
+  // A sent line until its confirmation; confirmations answer lines in the order sent.
+  struct PendingLine {
+    uint64_t serial = 0;
+    std::string text;
+  };
+  // The oldest pending line, taken off; none when no line waits.
+  std::optional<std::string> TakeOldestPending();
+  // Keeps the lines for the chat box and says so.
+  void GiveBack(std::vector<std::string> lines);
+  void ConnectionLost();
+
+  std::deque<PendingLine> pending_lines_;
+  uint64_t last_line_serial_ = 0;
   std::vector<std::string> unsent_lines_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

@@ -9,6 +9,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/parameter_def.h"
 #include "game/login_res/common/script_config.h"
+#include "game/login_res/common/script_config_net.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/common/ui_tip_get_reward.h"
 #include "game/script/game_client_access.h"
@@ -196,7 +197,11 @@ void CPlayerAttribute::HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardRe
   if (!record) return;
   const int32_t result = record->Result.value_or(-1);
   Eng().console().Line("--S2C_RECEIVE_VIP_REWARD_RESP responsed. msg Result code: " + std::to_string(result));
-  if (result != 0) return;
+  // The claim has no codes of its own: a refusal is told by its number, as other replies' are.
+  if (result != 0) {
+    Tip(CErrCheckFunc::CodeText(result));
+    return;
+  }
   const int64_t level = record->VipLv.value_or(0);
   vip_received_rewards.insert(level);
   Raise(EVTID::PLAYER_ATTRIBUTE_VIP_REWARD_UPDATE, static_cast<int>(level));

@@ -309,31 +309,28 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   EXPECT_EQ(net().PendingWaits().size(), 1u);
 }
 
-// A server that sends nothing at all while a masked wait runs is taken for gone: the connection
-// ends as lost, which the game hears as a disconnect, and no time-out handler runs. A silent
-// unmasked wait (a background confirmation) only times out.
-TEST_F(NetTest, AServerSilentForAWholeWaitCountsAsALostConnection) {
+// A server that sends nothing at all while waits run is not taken for gone: the heartbeat
+// awaits no answer, so silence says nothing of the connection. Every wait, masked or not, ends
+// by its time-out handler and the connection stays; only the transport ends it.
+TEST_F(NetTest, WaitsThatRunOutOnASilentServerRunTheirHandlersAndKeepTheConnection) {
   ConnectClient();
   net().SetWaitTimeout(10);
-  bool handled = false;
+  std::vector<std::string> handled;
   std::vector<Got> got;
-  net().Wait(-1, 5, Keep(got), [&] { handled = true; }, false);
+  net().Wait(-1, 3, Keep(got), [&] { handled.push_back("masked 3"); });
+  net().Wait(-1, 4, Keep(got), [&] { handled.push_back("unmasked 4"); }, false);
   eng_.Advance(10);
-  EXPECT_TRUE(handled);
+  EXPECT_THAT(handled, ElementsAre("masked 3", "unmasked 4"));
   EXPECT_TRUE(net().IsConnected());
   EXPECT_THAT(events_, IsEmpty());
-  handled = false;
-  net().Wait(-1, 3, Keep(got), [&] { handled = true; });
-  net().Wait(-1, 4, Keep(got), [&] { handled = true; }, false);
-  eng_.Advance(10);
-  EXPECT_FALSE(net().IsConnected());
-  EXPECT_FALSE(handled);
-  EXPECT_TRUE(net().PendingWaits().empty());
   EXPECT_FALSE(net().IsInputBlocked());
-  EXPECT_TRUE(eng_.console().Has("net: wait for message 3 timed out after 10 s"));
-  EXPECT_TRUE(eng_.console().HasPart("lost: the server sent nothing for 10 s"));
-  EXPECT_THAT(events_, ElementsAre(Reported{NetLoginEvent::OnDisconnect, "lost"}));
-  EXPECT_THAT(got, IsEmpty());
+  EXPECT_TRUE(net().PendingWaits().empty());
+  EXPECT_FALSE(eng_.console().HasPart("lost"));
+  // The connection still carries what the server sends next.
+  net().SetMsgCallback(3, Keep(got));
+  peer_.SendFrame(3, "late");
+  ASSERT_TRUE(Pump([&] { return got.size() == 1; }));
+  EXPECT_EQ(got[0].payload, "late");
 }
 
 TEST_F(NetTest, TheFrameLoopSleepsOnTheSocketAndHandlesAReplyInTheFrameItArrives) {

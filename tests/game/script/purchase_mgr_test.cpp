@@ -167,6 +167,29 @@ TEST_F(PurchaseMgrTest, ACancelledStoreDialogReportsNothing) {
   EXPECT_EQ(RaisedCount(EVTID::USER_PAID_SUCCESS), 0);
 }
 
+// A verdict that comes while its product's order still awaits the reply ends that wait; one on
+// another product, or with no order awaited, cancels nothing.
+TEST_F(PurchaseMgrTest, AVerdictBeforeItsOrderReplyEndsTheOrdersWaitAlone) {
+  Fill();
+  const std::string cancel = "CancelWait " + std::to_string(MSGID::S2C_PREPARE_PAY_RESP);
+  ASSERT_TRUE(Query(1));
+  Arrive(MSGID::S2C_NOTIFY_PAY_RESULT, PayResult(0, 2));
+  EXPECT_THAT(eng_.net().Calls(), Not(Contains(cancel))) << "another product's verdict";
+  CProtoS2CNotifyPayResult by_sku = PayResult(0, 0);
+  by_sku.ProductID = "diamonds_500";
+  Arrive(MSGID::S2C_NOTIFY_PAY_RESULT, by_sku);
+  EXPECT_THAT(eng_.net().Calls(), Contains(cancel)) << "its store product's";
+  eng_.net().ClearCalls();
+  Arrive(MSGID::S2C_NOTIFY_PAY_RESULT, PayResult(0, 1));
+  EXPECT_THAT(eng_.net().Calls(), Not(Contains(cancel))) << "no order awaited any more";
+
+  ASSERT_TRUE(Query(1));
+  Arrive(MSGID::S2C_PREPARE_PAY_RESP, CProtoS2CPreparePayResp{});
+  eng_.net().ClearCalls();
+  Arrive(MSGID::S2C_NOTIFY_PAY_RESULT, PayResult(0, 1));
+  EXPECT_THAT(eng_.net().Calls(), Not(Contains(cancel))) << "the order's reply came first";
+}
+
 TEST_F(PurchaseMgrTest, ThePayResultNamesTheProductKindInItsTooltip) {
   struct Case {
     int32_t product;

@@ -151,6 +151,66 @@ TEST_F(Chat, TheSendRepliesShowTheirResults) {
   EXPECT_EQ(Mgr().GetNextTimeCd(kWorld), kNow + 1) << "a failed send leaves the cooldown";
 }
 
+// A sent line waits for its confirmation; every way it can end without one gives it back for the
+// chat box with the notice, and the confirmations answer the lines in the order sent.
+TEST_F(Chat, ALineEndsConfirmedOrComesBackWithTheNotice) {
+  const std::string back = g_fnStringFormat("chat_not_sent");
+  struct Case {
+    const char* how;
+    std::function<void(int64_t now)> end;
+    std::vector<std::string> tooltips;
+    std::optional<std::string> unsent;
+  };
+  const Case cases[] = {
+      {"confirmed", [&](int64_t now) { Reply(0, now); }, {}, std::nullopt},
+      {"refused in the cooldown", [&](int64_t now) { Reply(5, now + 10); },
+       {g_fnStringFormat("chat_send_cd", 10), back}, "hello /e02"},
+      {"refused for its alliance", [&](int64_t) { Reply(2, 0, kAlliance); },
+       {g_fnStringFormat("EChatErr.AllianceErr"), back}, "hello /e02"},
+      {"with a cut confirmation",
+       [&](int64_t now) {
+         CProtoNLogic2ClientChatResp r;
+         r.Result = 0;
+         r.NextTimeCD = static_cast<uint32_t>(now);
+         Arrive(MSGID::S2C_PLAYER_CHAT_RESP, r, true);
+       },
+       {back}, "hello /e02"},
+      {"unconfirmed past the wait", [&](int64_t) { eng_.Advance(eng_.net().wait_timeout()); }, {back}, "hello /e02"},
+      {"on the lost connection",
+       [&](int64_t) { eng_.net_login().Fire(engine::NetLoginEvent::OnDisconnect, "lost"); }, {back}, "hello /e02"},
+  };
+  int64_t now = kNow;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    now += 100;  // past the cooldown of the case before
+    eng_.server_clock().Set(now);
+    ASSERT_TRUE(SendText(kWorld, "hello /e02"));
+    eng_.events().ClearHistory();
+    c.end(now);
+    EXPECT_EQ(Tooltips(), c.tooltips);
+    EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), c.unsent ? 1 : 0) << "the chat screen takes it back";
+    EXPECT_EQ(Mgr().TakeUnsentLines(), c.unsent) << "as typed, emoticon code and all";
+    // Nothing more comes of the line: not its wait's end, nor a later answer.
+    eng_.events().ClearHistory();
+    eng_.Advance(eng_.net().wait_timeout());
+    Reply(2, 0);
+    EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("EChatErr.AllianceErr")));
+    EXPECT_EQ(Mgr().TakeUnsentLines(), std::nullopt);
+  }
+
+  // Lines in flight: a share's answer confirms none, the first answer the first line, and the
+  // lost connection gives back the rest in order.
+  eng_.server_clock().Set(now + 100);
+  ASSERT_TRUE(SendText(kAlliance, "one"));
+  ASSERT_TRUE(SendText(kTeam, "two"));
+  ASSERT_TRUE(SendText(kWorld, "three"));
+  Reply(0, 0, kWorld, 1);
+  Reply(2, 0, kAlliance);
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "one");
+  eng_.net_login().Fire(engine::NetLoginEvent::OnDisconnect, "lost");
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "two three");
+}
+
 TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
   CProtoS2CLoginSynOnlineChat sync;
   auto& world = sync.ChannelChatArray.emplace_back();

@@ -282,6 +282,7 @@ TEST_F(VipRewardTest, AFailedClaimKeepsTheRewardsAndASuccessFillsTheTip) {
   eng_.events().ClearHistory();
   Arrive(MSGID::S2C_RECEIVE_VIP_REWARD_RESP, reply);
   EXPECT_EQ(RaisedCount(EVTID::TIP_GET_REWARD_OPEN), 0);
+  EXPECT_THAT(Tooltips(), ElementsAre("The server refused the request (code 5)."));
   EXPECT_FALSE(Player().GetRewardsByVipLevel(1)->taken);
   EXPECT_EQ(Player().GetVipRewardGetting().size(), 2u);
   reply.Result = 0;
