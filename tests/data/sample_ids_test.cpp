@@ -4,7 +4,8 @@
 // step file (assets/guide.xml), and names the file, the place and the id of every hero, actor,
 // soldier, item, field skill, flag, objective, map content, dictionary key or screen it names
 // that has no row, picture, text or registered screen in the loaded game, and of every file an
-// account names that is missing. The checks are
+// account names that is missing; and every time an account sends runs with the server's clock.
+// The checks are
 // functions of the texts and a catalog, so planted samples show each fault; the real samples are
 // checked against the game as it loads the sample assets.
 #include <gmock/gmock.h>
@@ -28,6 +29,7 @@
 
 #include "engine/table/table.h"
 #include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/login_res/loading/load_scripts.h"
 #include "game/script/alliance/alliance_flag_mgr.h"
@@ -169,6 +171,62 @@ Faults AccountFaults(const Catalog& c, const std::string& file, const std::strin
   if (doc.is_discarded()) return {file + " is no JSON"};
   Faults found;
   WalkAccount(c, exists, found, doc, "", "");
+  for (std::string& fault : found) fault = file + ": " + fault;
+  return found;
+}
+
+// ---- times
+
+// A literal time stands still while the server's clock runs, so a sample gives every time as
+// {"now": s} or {"entered": s}. The walk tells a time by its field: a whole number (or its
+// decimal text) whose name holds "Time" and that reads as a Unix time, from 2001 on (time stamps,
+// end times, time offsets; a duration or a count stays below). The handshake's server time runs
+// with the clock whatever it holds: {"now": s}, never a literal nor the entry's time.
+constexpr int64_t kUnixTimeFrom = 1000000000;
+
+void WalkTimes(Faults& out, const nlohmann::json& node, const std::string& path, bool handshake) {
+  if (node.is_array()) {
+    for (std::size_t i = 0; i < node.size(); ++i) WalkTimes(out, node[i], path + "[" + std::to_string(i) + "]", handshake);
+    return;
+  }
+  if (!node.is_object()) return;
+  for (const auto& [field, value] : node.items()) {
+    const std::string here = path.empty() ? field : path + "." + field;
+    if (path.empty() && field == "enter" && value.is_object()) {
+      if (value.contains("reply")) WalkTimes(out, value["reply"], here + ".reply", false);
+      continue;  // its tables are text
+    }
+    if (path.empty() && field == "rules" && value.is_array()) {
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        const nlohmann::json& rule = value[i];
+        const bool connect = rule.value("on", "") == game::g_fnMsgID2Str(game::MSGID::CLIENT_2_LOGIN_CONNECT);
+        if (rule.contains("send"))
+          WalkTimes(out, rule["send"], here + "[" + std::to_string(i) + "].send", connect);
+      }
+      continue;  // a rule's match and expect hold request fields
+    }
+    if (field.find("Time") != std::string::npos && !value.is_structured()) {
+      std::optional<int64_t> literal;
+      if (value.is_number_integer()) literal = value.get<int64_t>();
+      if (value.is_string()) literal = Number(value.get<std::string>());
+      if (literal && handshake)
+        out.push_back(here + " is the literal time " + std::to_string(*literal) + ": the handshake's must be {\"now\": s}");
+      else if (literal && *literal >= kUnixTimeFrom)
+        out.push_back(here + " is the literal time " + std::to_string(*literal) +
+                      ": give it as {\"now\": s} or {\"entered\": s}");
+      continue;
+    }
+    if (field.find("Time") != std::string::npos && handshake && value.is_object() && !value.contains("now"))
+      out.push_back(here + " is " + value.dump() + ": the handshake's time must be {\"now\": s}");
+    if (value.is_structured()) WalkTimes(out, value, here, handshake);
+  }
+}
+
+Faults TimeFaults(const std::string& file, const std::string& text) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return {file + " is no JSON"};
+  Faults found;
+  WalkTimes(found, doc, "", false);
   for (std::string& fault : found) fault = file + ": " + fault;
   return found;
 }
@@ -409,6 +467,19 @@ TEST_F(SampleIds, EveryIdTheAccountsNameIsFound) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
+TEST_F(SampleIds, EveryTimeTheAccountsSendRunsWithTheServersClock) {
+  const auto files = FilesUnder("tools/devserver/accounts", ".json");
+  Faults faults;
+  int handshakes = 0;
+  for (const std::string& file : files) {
+    const std::string text = test_support::ReadFileText(kRoot / file);
+    handshakes += text.find("\"ServerUnixTimeStamp\"") != std::string::npos;
+    for (std::string& fault : TimeFaults(file, text)) faults.push_back(fault);
+  }
+  EXPECT_GT(handshakes, 20);
+  EXPECT_THAT(faults, IsEmpty());
+}
+
 TEST_F(SampleIds, EveryIdTheScenesAndLogicFilesNameIsFound) {
   Faults faults;
   const auto add = [&](Faults more) { faults.insert(faults.end(), more.begin(), more.end()); };
@@ -487,6 +558,34 @@ TEST(SampleIdsChecks, AnAccountsHeroesActorsItemsSkillsFlagsAndMailTextsAreLooke
                           at + soldier + "[2].HeroTid names hero 101, which hero.wov lacks",
                           at + soldier + "[2].SkillId names field skill 900, which skill_battlefield.wov lacks"));
   EXPECT_THAT(AccountFaults(Planted(), "accounts/b.json", "{", exists), ElementsAre("accounts/b.json is no JSON"));
+}
+
+TEST(SampleIdsChecks, ALiteralTimeStampOrEndTimeAndAHandshakeTimeThatStandsStillAreTold) {
+  const std::string account = R"({
+    "server_time": 1700000100,
+    "enter": {"reply": {"S2CSynPlayerAlliance": {"JoinAllianceTime": 1699000000},
+                        "PlayerBuffList": {"PlayerBuffData": [{"OverTime": {"now": 60}}, {"OverTime": 0}]}},
+              "tables": [{"file": "x.wov", "data": "BeginTime 1700000000"}]},
+    "players": {"2001": {"LastOfflineTime": "1699990000", "BattleTime": 900}},
+    "pushes": [{"id": "S2C_SHUTDOWN_MSG_SYN", "record": {"CloseTime": {"entered": 600}}}],
+    "rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": 1},
+               "send": [{"record": {"ServerUnixTimeStamp": 1700000100, "VerifyID": 12345}}]},
+              {"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"ServerUnixTimeStamp": {"entered": 0}}}]},
+              {"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"ServerUnixTimeStamp": {"now": 0}}}]},
+              {"on": "C2S_RALLY_CHECK", "match": {"StartTime": 1700000000},
+               "send": [{"record": {"RallyInfo": [{"StartTime": {"entered": -60}, "EndTime": 1700000640}]}}]}]})";
+  const std::string at = "accounts/a.json: ";
+  EXPECT_THAT(TimeFaults("accounts/a.json", account),
+              ElementsAre(at + "enter.reply.S2CSynPlayerAlliance.JoinAllianceTime is the literal time 1699000000: give it "
+                               "as {\"now\": s} or {\"entered\": s}",
+                          at + "players.2001.LastOfflineTime is the literal time 1699990000: give it as {\"now\": s} or "
+                               "{\"entered\": s}",
+                          at + "rules[0].send[0].record.ServerUnixTimeStamp is the literal time 1700000100: the "
+                               "handshake's must be {\"now\": s}",
+                          at + "rules[1].send[0].record.ServerUnixTimeStamp is {\"entered\":0}: the handshake's time "
+                               "must be {\"now\": s}",
+                          at + "rules[3].send[0].record.RallyInfo[0].EndTime is the literal time 1700000640: give it as "
+                               "{\"now\": s} or {\"entered\": s}"));
 }
 
 TEST(SampleIdsChecks, ALogicFilesActorsSlotsSkillsAndObjectivesAreLookedUp) {
