@@ -144,8 +144,8 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   };
   const Pair pairs[] = {
       {3, "Knight", "3,000", "30.0%", "40.0%", "12.5%"}, {3, "Archer", "6,000", "25.0%", "50.0%", "60.0%"},
-      {4, "Lancer", "5,000", "30.0%", "20.0%", "37.5%"}, {4, "Baron", "2,000", "25.0%", "50.0%", "40.0%"},
-      {5, "Cleric", "1,000", "30.0%", "40.0%", "50.0%"},
+      {4, "Lancer", "5,000", "30.0%", "20.0%", "37.5%"}, {4, "Raider", "2,000", "25.0%", "50.0%", "40.0%"},
+      {5, "Warden", "1,000", "30.0%", "40.0%", "50.0%"},
   };
   for (std::size_t i = 0; i < std::size(pairs); ++i) {
     const Pair& p = pairs[i];
