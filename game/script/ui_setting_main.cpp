@@ -202,14 +202,8 @@ void CSettingLanguageItemPrefab::OnLanguageBtnClick() {
 CSettingLanguagePrefab::CSettingLanguagePrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {
   Load(scene, kLayout);
   scl_language->list()->SetTemplate(0, kItemLayout);
-  // Only a language whose dictionaries are whole is offered: any other would show English texts
-  // among its own.
-  const CLanguageMgr& languages = CLanguageMgr::Get();
-  for (const WovRecordPtr& row : languages.GetAllLang()) {
-    const std::optional<std::string> code = CLanguageMgr::GetLangNames(row.get()).first;
-    if (!code || !languages.IsWhole(*code)) continue;
+  for (const WovRecordPtr& row : CLanguageMgr::Get().GetAllLang())
     if (auto* item = AddScrollListNode<CSettingLanguageItemPrefab>(scl_language, 0, row)) arr_item.push_back(item);
-  }
 }
 
 void CSettingLanguagePrefab::Update() {

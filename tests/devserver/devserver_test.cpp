@@ -614,6 +614,47 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
 }
 
+// {"now": s} is the time a record goes, {"entered": s} the time of the latest enter reply (the
+// server's start before any): asked twice, a reply gives its entry's moment alike, and a new
+// entry moves it.
+TEST_F(DevServerRoad, AnEntrysTimeStaysPutWhileTheTimeOfSendingRuns) {
+  Start(Parsed(R"({
+    "server_time": 1000,
+    "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"CreateTime": {"entered": -50}}},
+    "rules": [
+      {"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]},
+      {"on": "C2S_CHECK_PLAYER_NAME", "send": [
+        {"id": "LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP", "record": {"Result": 0, "Time": {"now": 0}}},
+        {"id": "LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP", "record": {"Result": 1, "Time": {"entered": 540}}}]}
+    ]
+  })"));
+  // The two times of one ask, as the replies carry them.
+  auto ask = [&] {
+    client_->Send(MSGID::C2S_CHECK_PLAYER_NAME, CProtoC2SCheckPlayerName{});
+    EXPECT_THAT(client_->Next(2), ElementsAre(MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP,
+                                              MSGID::LOGIC_2_CLIENT_ASK_SERVER_TIME_RESP));
+    const auto& taken = client_->taken();
+    return std::pair(client_->Read<CProtoLogic2ClientAskServerTimeResp>(taken[taken.size() - 2]).Time.value(),
+                     client_->Read<CProtoLogic2ClientAskServerTimeResp>(taken.back()).Time.value());
+  };
+  auto enter = [&] {
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    EXPECT_THAT(client_->Next(1), ElementsAre(MSGID::LOGIC_2_CLIENT_ENTER_RESP));
+    return client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(client_->taken().back()).CreateTime.value();
+  };
+  clock_ = 3;
+  EXPECT_EQ(ask(), std::pair(1003u, 1540u)) << "before any entry: from the server's start";
+  clock_ = 7.5;
+  EXPECT_EQ(enter(), 957u);
+  clock_ = 20;
+  EXPECT_EQ(ask(), std::pair(1020u, 1547u));
+  clock_ = 95;
+  EXPECT_EQ(ask(), std::pair(1095u, 1547u)) << "asked again: the entry's moment stays";
+  clock_ = 100;
+  EXPECT_EQ(enter(), 1050u);
+  EXPECT_EQ(ask(), std::pair(1100u, 1640u)) << "a new entry moves it";
+}
+
 // An awaited request that no rule takes gets one log line; a request that awaits nothing, none.
 // A close message ends the client's connection when it is due.
 TEST_F(DevServerRoad, NamesAnAwaitedRequestWithoutARuleAndClosesTheConnectionWhenAsked) {
@@ -1061,6 +1102,12 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Inventory": [1]}}})", R"("enter.reply.Inventory[0]": 1 is not an object)"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"now": 0}}}]})",
        "only a sent record holds"},
+      {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "match": {"ServerID": {"entered": 0}}}]})",
+       "only a sent record holds"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"EventId": {"entered": "soon"}}}]})",
+       R"("pushes[0].record.EventId": {"entered":"soon"} is not a whole number)"},
+      {R"({"pushes": [{"id": "S2C_EVENT_TRACKER", "record": {"EventId": {"entered": 9223372036854775807}}}]})",
+       "is out of range"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_LOGIN", "expect": {"Parm4": 1}}]})", "is a secret field"},
       {R"({"rules": [{"on": "CLIENT_2_LOGIN_CONNECT", "times": 0}]})",
        R"("rules[0].times" is not a count of at least 1)"},

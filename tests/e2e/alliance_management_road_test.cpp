@@ -78,7 +78,7 @@ TEST_F(AllianceManagementEndToEnd, TheMemberTabListsTheServersMembersAndTheMenuA
   ASSERT_TRUE(Pump([&] { return Showing("CAllianceAppointUI"); })) << Ids();
   ASSERT_TRUE(ui_touch::Touch(std::string(kAppoint) + "CAllianceAppointItemPrefab_2/1"));
   ASSERT_TRUE(Pump([&] {
-    return !Showing("CAllianceAppointUI") && Text(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101") == "Rank 2";
+    return !Showing("CAllianceAppointUI") && Text(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101") == "Diplomat";
   })) << Ids();
   const auto sent = Sent<CProtoC2SAllianceAppoint>(MSGID::C2S_ALLIANCE_APPOINT);
   EXPECT_EQ(sent.AppointRoleId.value_or(""), "2104");

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
+#include <string>
+
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
@@ -81,6 +85,33 @@ TEST_F(AllianceWarEndToEnd, TheWarTabShowsTheRalliesAndJoiningSendsTheResponseWh
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The rallies' times are the entry's: the war tab opened again a minute on counts on from where
+// it was, not from the rally's whole time again.
+TEST_F(AllianceWarEndToEnd, OpenedAgainAMinuteOnTheWarTabsRallyCountsOnFromWhereItWas) {
+  const int64_t base = server_->Now() - server_->account().server_time;
+  const auto started = std::chrono::steady_clock::now();
+  const auto ahead = std::make_shared<double>(0);  // seconds the server's clock is put on
+  server_->SetClock([base, started, ahead] {
+    return static_cast<double>(base) + std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() +
+           *ahead;
+  });
+  // The seconds a countdown "MM:SS" shows.
+  const auto seconds = [](const std::string& shown) {
+    return shown.size() == 5 ? std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3)) : -1;
+  };
+  OpenWarTab();
+  const int first = seconds(Text(std::string(kRow) + "8001/8"));
+  EXPECT_GT(first, 500) << Text(std::string(kRow) + "8001/8");
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+  ASSERT_TRUE(Pump([&] { return !Showing("CAllianceWarUI"); }));
+
+  *ahead = 60;
+  eng_.server_clock().Set(eng_.server_clock().Now() + 60);
+  OpenWarTab();
+  EXPECT_NEAR(first - seconds(Text(std::string(kRow) + "8001/8")), 60, 2) << Text(std::string(kRow) + "8001/8");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   OpenWarTab();
   ASSERT_TRUE(ui_touch::Touch(std::string(kRow) + "8001/202"));
@@ -113,8 +144,8 @@ TEST_F(AllianceWarEndToEnd, AScoutReportAndABattleLogDetailOpen) {
   };
   const Pair pairs[] = {
       {3, "Knight", "3,000", "30.0%", "40.0%", "12.5%"}, {3, "Archer", "6,000", "25.0%", "50.0%", "60.0%"},
-      {4, "Lancer", "5,000", "30.0%", "20.0%", "37.5%"}, {4, "Baron", "2,000", "25.0%", "50.0%", "40.0%"},
-      {5, "Cleric", "1,000", "30.0%", "40.0%", "50.0%"},
+      {4, "Lancer", "5,000", "30.0%", "20.0%", "37.5%"}, {4, "Raider", "2,000", "25.0%", "50.0%", "40.0%"},
+      {5, "Warden", "1,000", "30.0%", "40.0%", "50.0%"},
   };
   for (std::size_t i = 0; i < std::size(pairs); ++i) {
     const Pair& p = pairs[i];

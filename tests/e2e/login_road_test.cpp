@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -813,6 +814,35 @@ TEST_F(LoginRoadFaults, AConnectionDroppedAfterTheEntryShowsTheServerWindowAndRe
   EXPECT_TRUE(relay_->played());
   Reconnect();
   EnterAgain();
+  EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
+}
+
+// The server has run 5 s on since the entry when the connection drops: the reconnect's handshake
+// brings its time as it is then, so that the stop notice, pushed again after the new entry,
+// counts down its ten minutes from the new entry's time and not 5 s late.
+TEST_F(LoginRoadFaults, AReconnectFiveSecondsAfterTheEntryGetsTheServersTimeFiveSecondsOn) {
+  StartServer(Account("existing_role.json"));
+  const auto started = std::chrono::steady_clock::now();
+  const auto ahead = std::make_shared<double>(0);  // seconds the server's clock is put on
+  server_->SetClock([started, ahead] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() + *ahead;
+  });
+  FirstEntry();
+  const int64_t entered = server_->Now();
+  EXPECT_NEAR(static_cast<double>(eng_.server_clock().Now()), static_cast<double>(entered), 1);
+
+  *ahead = 5;
+  server_->CloseClient();
+  ASSERT_TRUE(Pump([&] { return ServerWindowShows(); })) << Ids();
+  Reconnect();
+  EnterAgain();
+  const int64_t now = eng_.server_clock().Now();
+  EXPECT_NEAR(static_cast<double>(now), static_cast<double>(entered + 5), 1) << "the server's time, 5 s on";
+  EXPECT_NEAR(static_cast<double>(now), static_cast<double>(server_->Now()), 1);
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_shutdown->GetStopServerSeconds() > 0; }));
+  EXPECT_NEAR(static_cast<double>(g_game_client->mgr_shutdown->GetStopServerSeconds() - eng_.server_clock().Now()),
+              600, 2)
+      << "the stop notice closes ten minutes after its push";
   EXPECT_TRUE(server_->failures().empty()) << server_->failures().front();
 }
 

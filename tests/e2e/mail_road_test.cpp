@@ -96,7 +96,9 @@ TEST_F(MailEndToEnd, ClaimingAChoiceKeepingAndDeletingReachTheServer) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
-TEST_F(MailEndToEnd, AReplyFromTheAllianceMailComesBackAsNewMailAndASecondSendIsRefused) {
+// Each mail the player sends comes back as the conversation's newest with its own text; eleven
+// seconds after the first, once the client's own cooldown has passed, a second is taken as well.
+TEST_F(MailEndToEnd, AReplyFromTheAllianceMailComesBackAsNewMailAndASecondOnceTheCooldownHasPassed) {
   ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"));
   ASSERT_TRUE(Tap("CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
   ASSERT_EQ(Window().mail_info_frame->mail_data->GetMailId(), "9004");
@@ -110,21 +112,23 @@ TEST_F(MailEndToEnd, AReplyFromTheAllianceMailComesBackAsNewMailAndASecondSendIs
   ASSERT_TRUE(Pump([&] { return Box().GetPersonMailDataList("2001")->GetMailArr().size() == 2; }));
   EXPECT_FALSE(CUIManage::Singleton().GetUIController("CMailEditUI")->IsShowing());
   EXPECT_EQ(Sent<CProtoC2SSendMail>(MSGID::C2S_SEND_MAIL).TargetRoleId, "2001");
+  EXPECT_EQ(Box().GetPersonMailDataList("2001")->GetMailArr().back()->content_text, "On my way");
 
-  // Past the local cooldown the server's own refusal shows its seconds and keeps the text.
-  eng_.server_clock().Set(eng_.server_clock().Now() + 20);
+  eng_.server_clock().Set(eng_.server_clock().Now() + CMailMsgMgr::kPlayerMailCd + 1);
   eng_.Call("raise", [&] { eng_.events().Raise(EVTID::MAIL_EDIT_OPEN, engine::Args(0, "2001", "Archer", "0")); });
   eng_.Call("type", [&] { ui_touch::Type(edit + "10", "Again"); });
   eng_.events().ClearHistory();
   ASSERT_TRUE(Tap(edit + "6"));
-  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_SEND_MAIL) == 2 && !eng_.net().IsInputBlocked(); }));
-  ASSERT_TRUE(Pump([&] {
-    for (const auto& r : eng_.events().History())
-      if (r.id == EVTID::TOOLTIP_ADD_MSG && r.args.Text(1) == "Wait 9 s before the next mail") return true;
-    return false;
-  }));
-  auto* compose = static_cast<CMailEditUI*>(CUIManage::Singleton().GetUIController("CMailEditUI"));
-  EXPECT_EQ(compose->ui_mail_edit->last_content, "Again");
+  ASSERT_TRUE(Pump([&] { return Box().GetPersonMailDataList("2001")->GetMailArr().size() == 3; })) << Ids();
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_SEND_MAIL), 2);
+  EXPECT_EQ(Box().GetPersonMailDataList("2001")->GetMailArr().back()->content_text, "Again");
+  for (const auto& r : eng_.events().History()) {
+    if (r.id == EVTID::TOOLTIP_ADD_MSG) {
+      EXPECT_THAT(r.args.Text(1), Not(HasSubstr("before the next mail")));
+    }
+  }
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CMailEditUI")->IsShowing()) << "the compose screen closed";
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace

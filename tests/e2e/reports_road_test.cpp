@@ -105,13 +105,13 @@ TEST_F(ReportsEndToEnd, TheWindowOpensOnTheReportTabAndAPushedReportJoinsIt) {
   auto* pushed = Report<CReportMailBattleMsg>("9214");
   ASSERT_NE(pushed, nullptr);
   EXPECT_EQ(pushed->GetBattleResult(), 2);
-  // The attack on Cleric's city: its subject above its content, and the grid it happened at.
+  // The attack on Baron's city: its subject above its content, and the grid it happened at.
   eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(static_cast<int>(EMailType::Report), "9214")); });
   const std::string view = "CMailMainUI/CMailBattleReportNormalBattlePrefab/";
   ASSERT_NE(ui_touch::Lookup(view + "1[1]/1"), nullptr);
-  EXPECT_EQ(ui_touch::Lookup(view + "1[0]/1")->text, "Attack on /l:Cleric/d2003<");
-  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "You attacked the city of Cleric.");
-  EXPECT_EQ(ui_touch::Lookup(view + "1[0]/2")->text, "/l:X:126, Y:90/dreport_mail_coord<");
+  EXPECT_EQ(ui_touch::Lookup(view + "1[0]/1")->text, "Attack on /l:Baron/d2002<");
+  EXPECT_EQ(ui_touch::Lookup(view + "1[1]/1")->text, "You attacked the city of Baron.");
+  EXPECT_EQ(ui_touch::Lookup(view + "1[0]/2")->text, "/l:X:131, Y:80/dreport_mail_coord<");
   EXPECT_EQ(Box().GetMailListByType(static_cast<int>(EMailType::Report)).size(), 14u);
 }
 

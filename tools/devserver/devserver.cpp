@@ -216,7 +216,8 @@ void DevServer::SendDue() {
   }
 }
 
-// Builds the record when it goes, so that {"now": s} is the time of sending.
+// Builds the record when it goes, so that {"now": s} is the time of sending; an enter reply
+// sets the time {"entered": s} counts from, its own included.
 void DevServer::Deliver(const Message& message) {
   if (message.close) {
     if (HasClient()) CloseClient();
@@ -224,12 +225,14 @@ void DevServer::Deliver(const Message& message) {
   }
   std::vector<RecordLayer> layers;
   if (message.id == account_.enter_id) {
+    entered_ = Now();
     layers.push_back({&EnterReplyDefaults(), "enter reply"});
     layers.push_back({&account_.enter_reply, "enter.reply"});
   }
   layers.push_back({&message.record, "record"});
   std::string why;
-  auto bytes = EncodeRecord(message.record_class, layers, Now(), message.cut_after, &why);
+  auto bytes = EncodeRecord(message.record_class, layers, SendTimes(Now(), entered_.value_or(account_.server_time)),
+                            message.cut_after, &why);
   if (!bytes) {
     Log("send of " + g_fnMsgID2Str(message.id) + " dropped: " + why);
     return;

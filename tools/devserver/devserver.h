@@ -121,6 +121,7 @@ class DevServer {
   std::chrono::steady_clock::time_point started_{};
   std::vector<int64_t> uses_;          // by rule, over the server's life
   std::vector<Pending> pending_;       // by due time, then in order of queueing
+  std::optional<int64_t> entered_;     // the server's time at its latest enter reply
   std::optional<uint32_t> challenge_;  // of the last session reply to this client
   bool logged_in_ = false;             // this client's verify answer passed the gate
   bool left_map_ = false;              // this client sent the map's exit request since it entered

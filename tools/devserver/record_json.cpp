@@ -54,7 +54,7 @@ std::optional<FieldPath> FieldAt(std::string_view cls, std::span<const std::stri
   return ops->path(parts);
 }
 
-std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Now& now,
+std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Times& times,
                                         std::string_view cut_after, std::string* error) {
   if (cls.empty()) return EmptyBodyFits(layers, error) ? std::optional<std::string>("") : std::nullopt;
   const Ops* ops = Find(cls);
@@ -62,10 +62,10 @@ std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const Re
     *error = "no record class " + std::string(cls);
     return std::nullopt;
   }
-  return ops->encode(layers, now, cut_after, error);
+  return ops->encode(layers, times, cut_after, error);
 }
 
-std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Now& now, std::string* error) {
+std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Times& times, std::string* error) {
   if (cls.empty())
     return EmptyBodyFits(std::span(&layer, 1), error) ? std::optional<json>(json::object()) : std::nullopt;
   const Ops* ops = Find(cls);
@@ -73,7 +73,7 @@ std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer,
     *error = "no record class " + std::string(cls);
     return std::nullopt;
   }
-  return ops->normal(layer, now, error);
+  return ops->normal(layer, times, error);
 }
 
 json DecodeFields(std::string_view cls, std::string_view payload, bool* complete) {

@@ -2,7 +2,8 @@
 // one field declaration. A JSON object names fields: scalars by value (whole numbers for N8..U64,
 // which may also be decimal text for N64/U64; numbers for F32; strings for STR/BIGSTR), nested
 // records as objects, lists as arrays of objects. In a sent record a whole-number field may be
-// {"now": s}: the server's time plus s.
+// {"now": s}, the server's time plus s, or {"entered": s}, its time at its latest enter reply
+// plus s.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -24,9 +25,18 @@ struct RecordLayer {
   std::string path;
 };
 
-// The time {"now": s} counts from; none for request fields, where times and secret fields are
-// refused.
-using Now = std::optional<int64_t>;
+// The times a sent record counts from: {"now": s} from the server's time, {"entered": s} from
+// its time when it sent its latest enter reply (its start before any), so that every reply of
+// one entry names the same moment however late it goes. One time stands for both where they
+// cannot differ (a description checked as it loads).
+struct SendTimes {
+  SendTimes(int64_t both) : now(both), entered(both) {}  // NOLINT(google-explicit-constructor)
+  SendTimes(int64_t now_time, int64_t entered_time) : now(now_time), entered(entered_time) {}
+  int64_t now;
+  int64_t entered;
+};
+// None for request fields, where times and secret fields are refused.
+using Times = std::optional<SendTimes>;
 
 // A value as reasons and checks show it: its JSON (bad UTF-8 replaced), shortened when long.
 std::string ShownValue(const json& v);
@@ -49,12 +59,12 @@ bool HasField(std::string_view cls, std::string_view field);
 // earlier one), sets every unset field to zero or empty text and writes the record, ending it
 // after the top-level field cut_after when one is named. None with the reason when a layer
 // does not fit the class. The class "" is the empty body.
-std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Now& now,
+std::optional<std::string> EncodeRecord(std::string_view cls, std::span<const RecordLayer> layers, const Times& times,
                                         std::string_view cut_after, std::string* error);
 
 // The fields as a record of cls holds them once laid (set fields only, 64-bit ones as decimal
 // text); none with the reason when they do not fit.
-std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Now& now, std::string* error);
+std::optional<json> NormalFields(std::string_view cls, const RecordLayer& layer, const Times& times, std::string* error);
 
 // The set fields of a payload read as cls; complete tells whether it read whole.
 json DecodeFields(std::string_view cls, std::string_view payload, bool* complete);

@@ -56,7 +56,7 @@ inline WholeRead FromInt(int64_t v, Whole* out) {
   return WholeRead::Ok;
 }
 
-inline WholeRead ReadWhole(const json& v, bool decimal_text, const Now& now, Whole* out) {
+inline WholeRead ReadWhole(const json& v, bool decimal_text, const Times& times, Whole* out) {
   if (v.is_number_unsigned()) {
     out->negative = false;
     out->magnitude = v.get<uint64_t>();
@@ -76,14 +76,16 @@ inline WholeRead ReadWhole(const json& v, bool decimal_text, const Now& now, Who
     *out = {negative && magnitude != 0, magnitude};
     return WholeRead::Ok;
   }
-  if (v.is_object() && v.size() == 1 && v.contains("now")) {
-    const json& s = v["now"];
-    if (!now) return WholeRead::NoClock;
+  const bool entered = v.is_object() && v.size() == 1 && v.contains("entered");
+  if (entered || (v.is_object() && v.size() == 1 && v.contains("now"))) {
+    const json& s = v[entered ? "entered" : "now"];
+    if (!times) return WholeRead::NoClock;
     if (s.is_number_unsigned() && s.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
       return WholeRead::OutOfRange;
     if (!s.is_number_integer()) return WholeRead::NotWhole;
     int64_t sum = 0;
-    if (__builtin_add_overflow(*now, s.get<int64_t>(), &sum)) return WholeRead::OutOfRange;
+    if (__builtin_add_overflow(entered ? times->entered : times->now, s.get<int64_t>(), &sum))
+      return WholeRead::OutOfRange;
     return FromInt(sum, out);
   }
   return WholeRead::NotWhole;
@@ -93,8 +95,8 @@ inline WholeRead ReadWhole(const json& v, bool decimal_text, const Now& now, Who
 // fails the whole.
 class LayVisitor {
  public:
-  LayVisitor(const json& fields, const std::string& path, const Now& now, std::string* error)
-      : fields_(fields), path_(path), now_(now), error_(error) {}
+  LayVisitor(const json& fields, const std::string& path, const Times& times, std::string* error)
+      : fields_(fields), path_(path), times_(times), error_(error) {}
 
   template <WireKind K>
   bool operator()(FieldInfo f, Scalar<K>& out) {
@@ -102,7 +104,7 @@ class LayVisitor {
     if (!v) return true;
     const std::string path = Sub(f.name);
     // Request fields are shown in failed checks, which never show a secret.
-    if (f.secret && !now_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
+    if (f.secret && !times_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
     if constexpr (kIsText<K>) {
       if (!v->is_string()) return Fail(error_, path, *v, "is not a text");
       out = v->get_ref<const std::string&>();
@@ -116,7 +118,7 @@ class LayVisitor {
                                       std::conditional_t<K == WireKind::N64, int64_t, typename Scalar<K>::value_type>>;
       Whole w;
       const std::string kind(engine::WireKindTag(K));
-      switch (ReadWhole(*v, kIsDecimal<K>, now_, &w)) {
+      switch (ReadWhole(*v, kIsDecimal<K>, times_, &w)) {
         case WholeRead::NotWhole:
           return Fail(error_, path, *v, "is not a whole number");
         case WholeRead::NoClock:
@@ -142,7 +144,7 @@ class LayVisitor {
     for (std::size_t i = 0; i < v->size(); ++i) {
       const std::string at = path + "[" + std::to_string(i) + "]";
       if (!(*v)[i].is_object()) return Fail(error_, at, (*v)[i], "is not an object");
-      if (!Lay(list.emplace_back(), (*v)[i], at, now_, error_)) return false;
+      if (!Lay(list.emplace_back(), (*v)[i], at, times_, error_)) return false;
     }
     return true;
   }
@@ -153,13 +155,13 @@ class LayVisitor {
     if (!v) return true;
     const std::string path = Sub(f.name);
     if (!v->is_object()) return Fail(error_, path, *v, "is not an object");
-    return Lay(nested, *v, path, now_, error_);
+    return Lay(nested, *v, path, times_, error_);
   }
 
   // Lays fields (an object) over rec.
   template <Record Rec>
-  static bool Lay(Rec& rec, const json& fields, const std::string& path, const Now& now, std::string* error) {
-    LayVisitor inner(fields, path, now, error);
+  static bool Lay(Rec& rec, const json& fields, const std::string& path, const Times& times, std::string* error) {
+    LayVisitor inner(fields, path, times, error);
     if (!rec.Visit(inner)) return false;
     if (inner.taken_ == fields.size()) return true;
     for (const auto& item : fields.items())
@@ -182,7 +184,7 @@ class LayVisitor {
 
   const json& fields_;
   const std::string& path_;
-  const Now& now_;
+  const Times& times_;
   std::string* error_;
   std::vector<std::string_view> names_;
   std::size_t taken_ = 0;
@@ -249,19 +251,19 @@ struct Names {
 };
 
 template <Record Rec>
-bool LayAll(Rec& rec, std::span<const RecordLayer> layers, const Now& now, std::string* error) {
+bool LayAll(Rec& rec, std::span<const RecordLayer> layers, const Times& times, std::string* error) {
   for (const RecordLayer& layer : layers) {
     if (!layer.fields->is_object()) return Fail(error, layer.path, *layer.fields, "is not an object");
-    if (!LayVisitor::Lay(rec, *layer.fields, layer.path, now, error)) return false;
+    if (!LayVisitor::Lay(rec, *layer.fields, layer.path, times, error)) return false;
   }
   return true;
 }
 
 template <Record Rec>
-std::optional<std::string> Encode(std::span<const RecordLayer> layers, const Now& now, std::string_view cut_after,
+std::optional<std::string> Encode(std::span<const RecordLayer> layers, const Times& times, std::string_view cut_after,
                                   std::string* error) {
   Rec rec;
-  if (!LayAll(rec, layers, now, error)) return std::nullopt;
+  if (!LayAll(rec, layers, times, error)) return std::nullopt;
   rec = Filled(std::move(rec));
   engine::StreamWriter w;
   if (cut_after.empty()) {
@@ -274,9 +276,9 @@ std::optional<std::string> Encode(std::span<const RecordLayer> layers, const Now
 }
 
 template <Record Rec>
-std::optional<json> Normal(const RecordLayer& layer, const Now& now, std::string* error) {
+std::optional<json> Normal(const RecordLayer& layer, const Times& times, std::string* error) {
   Rec rec;
-  if (!LayAll(rec, std::span(&layer, 1), now, error)) return std::nullopt;
+  if (!LayAll(rec, std::span(&layer, 1), times, error)) return std::nullopt;
   return ToJsonVisitor::Of(rec);
 }
 
@@ -341,8 +343,8 @@ std::optional<FieldPath> PathIn(std::span<const std::string> parts) {
 }
 
 struct Ops {
-  std::optional<std::string> (*encode)(std::span<const RecordLayer>, const Now&, std::string_view, std::string*);
-  std::optional<json> (*normal)(const RecordLayer&, const Now&, std::string*);
+  std::optional<std::string> (*encode)(std::span<const RecordLayer>, const Times&, std::string_view, std::string*);
+  std::optional<json> (*normal)(const RecordLayer&, const Times&, std::string*);
   json (*decode)(std::string_view, bool*);
   std::string (*text)(std::string_view, bool*);
   std::vector<std::string_view> (*names)();

@@ -117,13 +117,6 @@ std::vector<WovRecordPtr> CLanguageMgr::GetAllLang() const {
   return rows;
 }
 
-bool CLanguageMgr::IsWhole(std::string_view lang) const {
-  if (lang == kEnglish) return true;
-  for (const std::string& file : files_)
-    if (!engine::Dictionary::Covers(file, lang, kEnglish)) return false;
-  return true;
-}
-
 std::pair<std::optional<std::string>, std::optional<std::string>> CLanguageMgr::GetLangNames(const CWovRecord* row) {
   if (!row) return {};
   auto text = [&](std::string_view column) -> std::optional<std::string> {

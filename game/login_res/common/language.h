@@ -43,9 +43,6 @@ class CLanguageMgr {
   const std::string& GetCurrLang() const { return lang_; }
   // Every row of wov_language, in row order (none before that table is open).
   std::vector<WovRecordPtr> GetAllLang() const;
-  // Whether every dictionary file added so far holds a text of the language for each of its
-  // English keys (English always does).
-  bool IsWhole(std::string_view lang) const;
   // CodeName and Name of a row; nothing and nothing for no row.
   static std::pair<std::optional<std::string>, std::optional<std::string>> GetLangNames(const CWovRecord* row);
   std::optional<int64_t> GetCurrLangID() const;

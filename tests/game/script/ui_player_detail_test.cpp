@@ -126,7 +126,7 @@ TEST_F(PlayerDetail, InAnAllianceTheCardShowsItsNameRankAndFlagUntilThePlayerLea
   Raise(EVTID::PLAYER_DETAIL_OPEN);
   join("3001");
   EXPECT_EQ(At(kCard + "12")->text, "Wolves");
-  EXPECT_EQ(At(kCard + "13")->text, "Rank 2");
+  EXPECT_EQ(At(kCard + "13")->text, "Diplomat");
   // Flag 7: background 0, pattern 0, symbol 7, one layer each.
   EXPECT_EQ(At(kCard + "14")->image, "/image/icon/alliance/alliance_c0.png");
   EXPECT_EQ(At(kCard + "41")->image, "/image/icon/alliance/alliance_b0.png");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/language.h"
@@ -33,6 +35,13 @@ class SettingScreensTest : public test_support::GameRoad {
     eng_.Call("raise", [event] { engine::Engine::Get().events().Raise(event); });
   }
   bool Showing(const char* name) { return CUIManage::Singleton().GetUIController(name)->IsShowing(); }
+  // The names the language screen's rows show, in list order.
+  std::vector<std::string> ListedLanguages() {
+    std::vector<std::string> names;
+    auto* screen = static_cast<CSettingLanguageUI*>(CUIManage::Singleton().GetUIController("CSettingLanguageUI"));
+    for (CSettingLanguageItemPrefab* item : screen->ui_main->arr_item) names.push_back(item->btn_name->text);
+    return names;
+  }
 };
 
 TEST_F(SettingScreensTest, AVolumeBelowAHalfShowsOffAndATapTurnsItFullyOnAndTheOtherWayRound) {
@@ -82,9 +91,9 @@ TEST_F(SettingScreensTest, ConfirmingTheLanguageInUseReloadsTheDictionariesAndCl
   EXPECT_EQ(eng_.settings().GetString("user_lang", ""), "EN");
 }
 
-// The language screen lists the languages whose dictionaries are whole, by their names as the
-// table stores them; choosing Portuguese translates the screens anew and keeps the choice.
-TEST_F(SettingScreensTest, OffersTheWholeLanguagesByNameAndAChoiceOfPortugueseTranslatesTheScreens) {
+// The language screen lists the rows of the language table, by their names as the table
+// stores them; choosing Portuguese translates the screens anew and keeps the choice.
+TEST_F(SettingScreensTest, ListsTheLanguageTableByNameAndAChoiceOfPortugueseTranslatesTheScreens) {
   Raise(EVTID::SETTING_MAIN_OPEN);
   EXPECT_EQ(ui_touch::Lookup(std::string(kMain) + "6")->text, "English");
   ASSERT_TRUE(ui_touch::Touch(std::string(kMain) + "6"));
@@ -93,8 +102,7 @@ TEST_F(SettingScreensTest, OffersTheWholeLanguagesByNameAndAChoiceOfPortugueseTr
     ASSERT_NE(ui_touch::Lookup(rows + code + "/1"), nullptr) << code;
     EXPECT_EQ(ui_touch::Lookup(rows + code + "/1")->text, name);
   }
-  for (const char* partial : {"DE", "FR", "CN", "TW"})
-    EXPECT_EQ(ui_touch::Lookup(rows + partial + "/1"), nullptr) << partial << " lacks most texts";
+  EXPECT_EQ(ListedLanguages(), (std::vector<std::string>{"English", "Português"}));
 
   ASSERT_TRUE(ui_touch::Touch(rows + "PT/1"));
   eng_.Advance(0);
@@ -111,21 +119,23 @@ TEST_F(SettingScreensTest, OffersTheWholeLanguagesByNameAndAChoiceOfPortugueseTr
   EXPECT_EQ(eng_.dictionary().Translate("alliance"), "Aliança") << "a dictionary added later is reloaded too";
 }
 
-class PartialLanguageTest : public SettingScreensTest {
+// A table of three languages, one of them without a dictionary and one that lacks the texts of
+// a loaded dictionary: the screen still lists a row for each, in table order.
+class ThreeLanguagesTest : public SettingScreensTest {
  protected:
-  PartialLanguageTest() : SettingScreensTest(Assets()) {}
+  ThreeLanguagesTest() : SettingScreensTest(Assets()) {}
   static const std::filesystem::path& Assets() {
     static test_support::TempAssets assets;
     assets.Remove("/language/PT/lang_login.xml");
+    assets.Write("/wov/language.wov",
+                 "wov 1\nId:INT\tCodeName:STRING\tName:STRING\n1\tDE\tDeutsch\n2\tEN\tEnglish\n3\tPT\tPortuguês\nend\n");
     return assets.root();
   }
 };
 
-TEST_F(PartialLanguageTest, ALanguageThatLacksTextsOfALoadedDictionaryIsNotOffered) {
+TEST_F(ThreeLanguagesTest, TheScreenListsOneRowPerRowOfTheTableWholeOrNot) {
   Raise(EVTID::SETTING_LANGUAGE_OPEN);
-  const std::string rows = "CSettingLanguageUI/CSettingLanguagePrefab/CSettingLanguageItemPrefab_";
-  EXPECT_NE(ui_touch::Lookup(rows + "EN/1"), nullptr);
-  EXPECT_EQ(ui_touch::Lookup(rows + "PT/1"), nullptr);
+  EXPECT_EQ(ListedLanguages(), (std::vector<std::string>{"Deutsch", "English", "Português"}));
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ TEST_F(LanguageTest, DefaultLanguageFromTheDeviceTag) {
     std::optional<std::string> tag;
     const char* lang;
   };
+  assets_.Write("/wov/lang_map.wov", "wov 1\nId:INT\tLang:STRING\tCodeName:STRING\n1\tpt\tPT\n2\tzh-CN\tCN\n"
+                                    "3\tzh-TW\tTW\n4\tzh\tCN\nend\n");
   const Case cases[] = {{"pt_BR", "PT"}, {"zh_Hans_CN", "CN"}, {"zh-TW", "TW"}, {"ja_JP", "EN"},
                         {"", "EN"},      {std::nullopt, "EN"}, {"_-_", "EN"}};
   for (const auto& c : cases) {
@@ -180,7 +182,7 @@ TEST_F(LanguageTest, DefaultLanguageFromTheDeviceTag) {
 
 TEST_F(LanguageTest, AnswersFromTheLanguageTable) {
   auto rows = mgr().GetAllLang();
-  ASSERT_EQ(rows.size(), 6u);
+  ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(CLanguageMgr::GetLangNames(rows[1].get()),
             std::make_pair(std::optional<std::string>("PT"), std::optional<std::string>("Português")));
   EXPECT_EQ(CLanguageMgr::GetLangNames(nullptr), std::make_pair(std::optional<std::string>(),
@@ -211,7 +213,7 @@ TEST_F(LanguageTest, TheLoginStageOpensItsOwnLanguageTable) {
   game::language::Init();
   ASSERT_NE(game::wov_language, nullptr);
   EXPECT_EQ(game::CWovAccessorFinder::Get().GetWov("language.wov"), game::wov_language);
-  EXPECT_EQ(mgr().GetAllLang().size(), 6u);
+  EXPECT_EQ(mgr().GetAllLang().size(), 2u);
 }
 
 TEST_F(LanguageTest, PathFaults) {

@@ -1,6 +1,6 @@
-// The sample dictionaries against each other: Portuguese, which the language screen offers,
-// holds a text for every key that has an English one, in the key's row or in its own file, with
-// the same placeholders.
+// The sample dictionaries against each other and the language table: every language the
+// table lists (and the language screen offers) holds a text for every key that has an English
+// one, in the key's row or in its own file, with the same placeholders.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/lang/dictionary.h"
+#include "engine/table/table.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,6 +36,15 @@ const std::string* TextOf(const Dictionary::Entry& entry, const std::string& lan
   for (const auto& [l, text] : entry.texts)
     if (l == lang) return &text;
   return nullptr;
+}
+
+// The texts of lang in a dictionary, by key: its rows' and those of its own file beside it.
+std::map<std::string, std::string> TextsOf(const fs::path& file, const std::string& lang) {
+  std::map<std::string, std::string> texts;
+  for (const fs::path& from : {file, fs::path(Dictionary::BesidePath(file.string(), lang))})
+    for (const Dictionary::Entry& e : Dictionary::Parse(Read(from)).value_or(Dictionary::Source{}))
+      if (const std::string* t = TextOf(e, lang)) texts[e.key] = *t;
+  return texts;
 }
 
 std::set<std::string> Placeholders(const std::string& text) {
@@ -89,9 +99,44 @@ std::vector<std::string> FaultsOf(const fs::path& folder, const std::string& lan
   return faults;
 }
 
-TEST(SampleDictionaries, PortugueseHoldsEveryEnglishKeyOnceWithItsPlaceholders) {
-  EXPECT_THAT(FaultsOf(kLanguages, "PT"), ::testing::IsEmpty());
-  EXPECT_TRUE(Dictionary::Covers(kLanguages / "lang_main.xml", "PT", "EN"));
+// The codes of a column of a sample table, in row order.
+std::vector<std::string> CodesOf(const std::string& table, const std::string& column) {
+  const engine::TableLoad load = engine::TableReader::Parse(table, Read(fs::path(CLIENT_ASSETS_DIR) / "wov" / table));
+  std::vector<std::string> codes;
+  if (!load.table) return codes;
+  for (int row = 0; row < load.table->RowCount(); ++row)
+    codes.push_back(load.table->GetStringAt(row, column).value_or(""));
+  return codes;
+}
+
+TEST(SampleDictionaries, EveryLanguageOfTheTableHoldsEveryEnglishKeyOnceWithItsPlaceholders) {
+  const std::vector<std::string> languages = CodesOf("language.wov", "CodeName");
+  ASSERT_THAT(languages, ::testing::Contains("PT"));
+  for (const std::string& lang : languages) {
+    EXPECT_THAT(FaultsOf(kLanguages, lang), ::testing::IsEmpty()) << lang;
+    EXPECT_TRUE(Dictionary::Covers(kLanguages / "lang_main.xml", lang, "EN")) << lang;
+  }
+  // A device language leads only to a language of the table.
+  for (const std::string& lang : CodesOf("lang_map.wov", "CodeName"))
+    EXPECT_THAT(languages, ::testing::Contains(lang)) << "lang_map.wov maps a device to " << lang;
+}
+
+// The alliance positions by number: Member, Leader (the chairman, as the alliance's own caption
+// names it), Diplomat, Commander, Captain and Team member, each named apart, in every language.
+TEST(SampleDictionaries, TheSixAlliancePositionsAreNamedApartAndTheChairmanAsTheLeaderCaption) {
+  for (const std::string& lang : CodesOf("language.wov", "CodeName")) {
+    const std::map<std::string, std::string> texts = TextsOf(kLanguages / "lang_alliance.xml", lang);
+    std::set<std::string> names;
+    for (int position = 0; position <= 5; ++position) {
+      const std::string key = "EAlliancePosition_" + std::to_string(position);
+      ASSERT_TRUE(texts.count(key)) << lang << " has no text of " << key;
+      EXPECT_TRUE(names.insert(texts.at(key)).second) << lang << ": position " << position << " is named "
+                                                      << texts.at(key) << " as another is";
+    }
+    ASSERT_TRUE(texts.count("alliance_chairman")) << lang;
+    EXPECT_EQ(texts.at("EAlliancePosition_1"), texts.at("alliance_chairman")) << lang;
+  }
+  EXPECT_EQ(TextsOf(kLanguages / "lang_alliance.xml", "EN").at("EAlliancePosition_5"), "Team member");
 }
 
 // A layout's text is a dictionary key, so that it shows in the player's language: every text of
@@ -140,7 +185,7 @@ TEST(SampleDictionaries, TheComparisonNamesEachFaultOfALanguage) {
                                               "lang_x.xml: a holds other placeholders in PT than in English",
                                               "lang_x.xml: c has no PT text"));
   EXPECT_FALSE(Dictionary::Covers(dir / "lang_x.xml", "PT", "EN"));
-  // The sample's other languages translate a few rows only.
+  // A language the samples do not carry lacks every text.
   EXPECT_THAT(FaultsOf(kLanguages, "DE"), ::testing::Contains("lang_main.xml: alliance has no DE text"));
 }
 

@@ -182,6 +182,11 @@ TEST_F(TextFormatTest, CharacterCountByLeadBytes) {
 class MailTextDownloadTest : public TextFormatTest {
  protected:
   MailTextDownloadTest() {
+    // A table of a third language, whose dictionaries hold none of its texts.
+    assets_.Write("/wov/language.wov",
+                  "wov 1\nId:INT\tCodeName:STRING\tName:STRING\n1\tEN\tEnglish\n2\tPT\tPortugu\xC3\xAAs\n"
+                  "3\tDE\tDeutsch\nend\n");
+    language_.LoadFileData("language.wov");
     auto& svr = server_.server();
     svr.Get(R"(/kesh_xml/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
       {

@@ -52,7 +52,7 @@ TEST_F(ChatParameters, EachKindWithAndWithoutLinks) {
       {">/5>/77>/Wolves", "/l:Wolves/dg_show_league_detail('77')<", "Wolves"},
       {">/5>/18446744073709551615>/Wolves", "/l:Wolves/dg_show_league_detail('18446744073709551615')<", "Wolves"},
       {">/5>/18446744073709551616>/Wolves", "Wolves", "Wolves"},  // past the ids of the wire: no link
-      {">/7>/1", "Rank 1", "Rank 1"},
+      {">/7>/1", "Leader", "Leader"},
       {">/9>/1001", "Fort", "Fort"},
       {">/9>/5", ">/9>/5", ">/9>/5"},
       {">/10>/90061", "25:01:01", "25:01:01"},
