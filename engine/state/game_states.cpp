@@ -47,11 +47,13 @@ void GameStates::Switch(int state) {
   }
   current_ = state;
   if (previous >= 0) engine_.events().Raise(kStateLeave, EventArgs{previous, 0, {}});
+  // The entry's report first: what its receivers open comes before what the enter step asks
+  // for by its own events (a delayed screen restore sees the screens the report opened).
+  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
   if (auto it = objects_.find(state); it != objects_.end() && it->second.callbacks.enter) {
     auto enter = it->second.callbacks.enter;
     engine_.Guard("state enter", [&] { enter(previous); });
   }
-  engine_.events().Raise(kStateEnter, EventArgs{state, 0, {}});
   engine_.events().Raise(kStateChangeEnd, EventArgs{state, 0, {std::to_string(previous), std::to_string(state)}});
 }
 

@@ -34,9 +34,11 @@ class GameStates {
   bool HasTick(int id) const;
 
   // Switches to the state: the current state object is left (value 0, then
-  // GE_GAME_STATE_LEAVE), the new one entered with the id left (then GE_GAME_STATE_ENTER), and
-  // GE_GAME_STATE_CHANGE_END reports both ids. Asked during an engine call, after that call; a
-  // request for the state that the latest switch not yet carried out goes to adds nothing.
+  // GE_GAME_STATE_LEAVE), the new one entered with the id left, and GE_GAME_STATE_CHANGE_END
+  // reports both ids. GE_GAME_STATE_ENTER is raised just before the enter callback runs: it is
+  // delivered after the callback, ahead of the events the callback raised. Asked during an
+  // engine call, after that call; a request for the state that the latest switch not yet
+  // carried out goes to adds nothing.
   void Request(int state);
   int Current() const { return current_; }
   int switches() const { return switches_; }

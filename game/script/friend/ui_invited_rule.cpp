@@ -101,6 +101,8 @@ void CInvitedRuleUI::VirtualShow() {
 
 void CInvitedRuleUI::VirtualHide() {
   HideFrame();
+  // The next opening builds the kind it asks for.
+  if (ui_main) ui_main->Visible(false);
   ui_main.reset();
 }
 

@@ -57,6 +57,25 @@ TEST_F(EngineStateObjects, ARequestForTheStateTheLatestPendingSwitchGoesToAddsNo
   EXPECT_EQ(states.switches(), 5);
 }
 
+// The entry's report goes ahead of what the state's own enter step raises (a delayed screen
+// restore among it), and the change's end after it; every receiver sees the state entered.
+TEST_F(EngineStateObjects, TheEntryIsReportedAheadOfWhatTheEnterStepRaises) {
+  auto& states = eng_.states();
+  constexpr int kRaisedOnEntry = 900, kChangeEnd = 3;
+  engine::StateCallbacks main = Logging("Main");
+  main.enter = [this](int) {
+    log_.push_back("Main enter");
+    eng_.events().Raise(kRaisedOnEntry);
+  };
+  ASSERT_TRUE(states.Create(4, "Main", main));
+  for (int id : {4, kRaisedOnEntry, kChangeEnd})
+    eng_.events().Register(id, [this, &states](int got, const engine::EventArgs&) {
+      log_.push_back("event " + std::to_string(got) + " in " + std::to_string(states.Current()));
+    });
+  eng_.Call("test", [&] { states.Request(4); });
+  EXPECT_THAT(log_, ElementsAre("Main enter", "event 4 in 4", "event 900 in 4", "event 3 in 4"));
+}
+
 TEST_F(EngineStateObjects, TickAndInputReachOnlyTheCurrentStateObject) {
   auto& states = eng_.states();
   states.Create(5, "Battle", Logging("Battle"));

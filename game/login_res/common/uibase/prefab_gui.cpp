@@ -40,7 +40,14 @@ engine::CurveKind CurveKindOf(int kind) {
 
 CPrefabGui::CPrefabGui(std::string_view type_name) : prefab_name(type_name), type_name_(type_name) {}
 
-CPrefabGui::~CPrefabGui() = default;
+CPrefabGui::~CPrefabGui() {
+  // The layout the piece loaded goes with it: left in its scene it would stay on screen with
+  // nothing bound to it. One that a later load of the same name replaced is not this one.
+  if (!loaded_ || !engine::Engine::Exists()) return;
+  engine::Scene* scene = Eng().gui().FindScene(loaded_->scene);
+  engine::Layout* layout = scene ? scene->FindLayout(loaded_->name) : nullptr;
+  if (layout && layout->handle() == loaded_->handle) scene->UnloadLayout(loaded_->name);
+}
 
 // ---------------------------------------------------------------- binding
 
@@ -50,6 +57,7 @@ void CPrefabGui::Load(engine::Scene* scene, std::string_view path, std::optional
   prefab_name = name ? *name : type_name_;
   engine::Layout* layout = scene->LoadLayout(path, prefab_name);
   g_fnDebugAssert(layout != nullptr, "CPrefabGui_Load: layout " + std::string(path) + " did not load");
+  loaded_ = LoadedLayout{scene->name(), prefab_name, layout->handle()};
   LoadSpriteGui(layout);
 }
 

@@ -270,8 +270,16 @@ class CPrefabGui : public engine::ContainerBinding {
     int index = -1;
   };
 
+  // The layout Load put into a scene, found again by the scene's name, its own name and its handle.
+  struct LoadedLayout {
+    std::string scene;
+    std::string name;
+    uint64_t handle = 0;
+  };
+
   std::string type_name_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  std::optional<LoadedLayout> loaded_;
   ControlDeclaration* declarations_ = nullptr;
   std::vector<DeclaredField> declared_;  // in the order bound: base classes first
 };

@@ -91,7 +91,7 @@ TEST_F(TooltipTest, ALineGoesAtTheTickAfterItsAnimationAndTheTimerOnlyRunsWhileL
   eng_->Advance(0.03);  // the next tick removes it
   EXPECT_THAT(Lines(), ElementsAre("2:second@268"));  // the second one does not move
   EXPECT_THAT(ui_->arr_text_idx, ElementsAre(3, 4, 5, 1));
-  EXPECT_FALSE(ui_->gui_scene->FindLayout("CTooltipTextPrefab1")->visible());
+  EXPECT_EQ(ui_->gui_scene->FindLayout("CTooltipTextPrefab1"), nullptr) << "the line's layout went with it";
   eng_->Advance(1.02);
   EXPECT_THAT(Lines(), IsEmpty());
   EXPECT_EQ(ui_->timer_id, -1);
@@ -121,16 +121,15 @@ TEST_F(TooltipTest, ALineWhoseLayoutFailsToLoadTakesNoSlot) {
   EXPECT_THAT(Lines(), ElementsAre("2:m2@140", "3:m3@172", "4:m4@204", "5:m5@236", "1:m6@268"));
 }
 
-TEST_F(TooltipTest, ClearingRemovesEveryLineAndPutsTheLabelColourBack) {
+TEST_F(TooltipTest, ClearingRemovesEveryLineWithItsLayout) {
   Add("a", "1");
   Add("b", "2");
-  engine::Control* label = ui_->arr_text_use.front()->rlb_text;
   eng_->events().Raise(game::EVTID::TOOLTIP_CLEAR);
   EXPECT_THAT(Lines(), IsEmpty());
   EXPECT_THAT(ui_->arr_text_idx, ElementsAre(3, 4, 5, 1, 2));
   EXPECT_EQ(ui_->timer_id, -1);
-  EXPECT_EQ(label->foreground, (engine::Color{1, 1, 1, 1}));
-  EXPECT_FALSE(label->playing_curve().has_value());
+  EXPECT_EQ(ui_->gui_scene->FindLayout("CTooltipTextPrefab1"), nullptr);
+  EXPECT_EQ(ui_->gui_scene->FindLayout("CTooltipTextPrefab2"), nullptr);
   EXPECT_THAT(game::ui_touch::Shown(), IsEmpty());
   // Destroying the screen clears its lines with it.
   Add("c");

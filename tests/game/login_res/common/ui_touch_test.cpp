@@ -141,14 +141,14 @@ TEST_F(UiTouchPaths, TheNamesOfAPathAreThoseItsPiecesGiveAndLeadBackToTheControl
   EXPECT_EQ(game::ui_touch::RowPart(&p, *p.scl_list, 2), "scl_list[2]");
   EXPECT_EQ(game::ui_touch::RowPart(rows_[0], *rows_[0]->scl_inner, 0), "inner_b");
 
-  // A piece that is gone leaves its layout without a piece.
-  engine::Layout* layout = nullptr;
+  // A piece that is gone leaves a layout it was only bound to without a piece.
+  test_support::TestPanel owner(screen_->gui_scene, "kept");
   {
-    test_support::TestPanel gone(screen_->gui_scene, "gone");
-    layout = gone.gui;
-    EXPECT_EQ(game::ui_touch::PieceOf(*layout), &gone);
+    game::CPrefabGui gone("Gone");
+    gone.LoadSpriteGui(owner.gui);
+    EXPECT_EQ(game::ui_touch::PieceOf(*owner.gui), &gone);
   }
-  EXPECT_EQ(game::ui_touch::PieceOf(*layout), nullptr);
+  EXPECT_EQ(game::ui_touch::PieceOf(*owner.gui), nullptr);
 
   // A tap by field name reaches the button.
   screen_->Init();

@@ -80,9 +80,14 @@ TEST_F(InvitationScreens, TheRuleWindowShowsTheKindAskedForAndCopiesTheHintWithT
   EXPECT_NE(At(kRule + "CInvitedRulePrefab1/2[0]/1")->text.find("Share your invitation code"), std::string::npos);
   ASSERT_TRUE(Tap(kRule + "CInvitedRulePrefab1/4"));
   EXPECT_FALSE(CUIManage::Singleton().GetUIController("CInvitedRuleUI")->IsShowing());
+  // Closed, nothing of it stays on screen: the frame hides and the content goes.
+  EXPECT_THAT(ui_touch::Shown(), Each(Not(StartsWith(kRule))));
+  EXPECT_EQ(eng_.gui().FindScene("CInvitedRuleUI")->FindLayout("CInvitedRulePrefab1"), nullptr);
   Raise(EVTID::FRIEND_INVITED_RULE_OPEN, engine::Args(0));
   auto* window = static_cast<CInvitedRuleUI*>(CUIManage::Singleton().GetUIController("CInvitedRuleUI"));
   EXPECT_NE(dynamic_cast<CInvitedRulePrefab*>(window->ui_main.get()), nullptr) << "not the earlier kind";
+  EXPECT_THAT(ui_touch::Shown(), Each(Not(StartsWith(kRule + "CInvitedRulePrefab1/"))));
+  EXPECT_THAT(ui_touch::Shown(), Contains(StartsWith(kRule + "CInvitedRulePrefab/")));
   const std::string code = g_game_client->player_attribute->GetInvitationCode();
   ASSERT_FALSE(code.empty());
   EXPECT_EQ(At(kRule + "CInvitedRulePrefab/4")->text, code);

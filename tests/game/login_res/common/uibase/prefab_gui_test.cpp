@@ -460,8 +460,11 @@ TEST_F(PrefabGuiTest, ButtonsMouseCallbacksSoundsAndUnionPresses) {
               }),
               HasSubstr("no control 42"));
 
-  // Nothing runs once the piece is gone.
-  panel_.reset();
+  // Nothing runs once the piece is gone: here one bound to a layout it did not load, which stays.
+  auto bound = std::make_unique<game::CPrefabGui>("Bound");
+  bound->LoadSpriteGui(panel_->gui);
+  bound->SetButton(button, [&](const engine::ControlInput&) { got.push_back("bound"); });
+  bound.reset();
   EXPECT_TRUE(eng_->gui().Touch(*button));
   EXPECT_EQ(got.size(), 3u);
 }
@@ -544,3 +547,24 @@ TEST_F(PrefabGuiTest, LayoutLoadsAreRecordedForTheTraceWithoutTheBackButton) {
 }
 
 }  // namespace
+
+// A piece dropped takes the layout it loaded off its scene; a layout that a later load under the
+// same name put in its place, and one the piece was only bound to, stay.
+TEST_F(PrefabGuiTest, ADroppedPieceTakesOnlyTheLayoutItLoadedWithIt) {
+  auto dropped = std::make_unique<test_support::TestPanel>(scene_, "view");
+  dropped->Visible(true);
+  ASSERT_NE(scene_->FindLayout("view"), nullptr);
+  dropped.reset();
+  EXPECT_EQ(scene_->FindLayout("view"), nullptr);
+
+  auto old = std::make_unique<test_support::TestPanel>(scene_, "view");
+  auto newer = std::make_unique<test_support::TestPanel>(scene_, "view");
+  old.reset();
+  ASSERT_EQ(scene_->FindLayout("view"), newer->gui) << "the newer piece's layout";
+
+  auto bound = std::make_unique<game::CPrefabGui>("Bound");
+  bound->LoadSpriteGui(newer->gui);
+  bound.reset();
+  EXPECT_EQ(scene_->FindLayout("view"), newer->gui);
+  EXPECT_EQ(scene_->FindLayout("panel"), panel_->gui);
+}
