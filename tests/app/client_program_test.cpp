@@ -633,7 +633,7 @@ TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   const auto count = [&](std::string_view part) {
     return std::count_if(idle.begin(), idle.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   };
-  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/lb_time label \"09:"), 55) << "a line a second";
+  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set button \"09:"), 55) << "a line a second";
   EXPECT_EQ(count("screen CMainBaseInfoUI"), 0) << "no screen printed whole";
   EXPECT_EQ(count("CMainBaseInfoUI/CMainBaseInfoPrefab/"), 0) << "the unchanged panel beside the countdown";
   Rest();
@@ -655,7 +655,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine / ")));
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Oil Well / ")));
   child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n");
-  Until("CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.2\"");
+  Until("CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.2\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";

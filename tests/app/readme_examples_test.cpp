@@ -192,7 +192,8 @@ const Check kChecks[] = {
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", {},
      "wait screen CBuildingBuildTipUI\ntap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n"
      "wait screen CTipUpgradeUI\nwait 1\nscreens",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine", "CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.",
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine",
+      "CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.",
       "screen CBuildingBuildTipUI closed"}},
     {"existing_role.json", "raise BACKPACK_MAIN_OPEN", {}, "wait screen CBackPackMainUI", {"screen CBackPackMainUI"}},
     {"existing_role.json", "raise MAIN_BASE_BUILDING_SELECTED 1", {}, "wait screen CBuildingHeadquarterMainUI",
