@@ -334,10 +334,13 @@ void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<e
   }
 }
 
+// A team of more actors is listed by its line alone.
+constexpr std::size_t kMostActorsListed = 10;
+
 // The running battle: its clock and camera, then per side (the roles in the order the battle met
 // them, then the level's own objects) every live team with its actors and every live facility,
 // each with its hit points and the screen point where a touch reaches it, and the effects its
-// display plays.
+// display plays; of a team only the actors on the screen, and of a large one none.
 void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Battle)) return;
   game::CBattleFieldInstance* field = game::g_fnGetBattleFieldInstance();
@@ -392,11 +395,29 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
       if (const game::CBattleUnitData* unit = field->GetUnitDataByContainerId(team->GetTeamId()))
         head += " unit " + std::to_string(unit->GetUnitId());
       if (team->index() != 0) head += " index " + std::to_string(team->index());
-      block.push_back(head + ": " + std::to_string(actors.size()) + " actors, " + std::to_string(hp) +
-                      " hit points, at " + at(*actors.front()));
-      for (const game::CLogicActor* a : actors)
-        block.push_back("      actor " + std::to_string(a->GetHandle().value_or(0)) + " " + hit_points(*a) + " at " +
-                        at(*a) + effects(*a));
+      // Only what a touch reaches is listed: the actors on the screen, and of a troop too large to
+      // list one by one (the formation editor's hundreds of soldiers) the span they cover.
+      std::vector<const game::CLogicActor*> shown;
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      for (const game::CLogicActor* a : actors) {
+        const auto [wx, wy, wz] = a->GetPosition();
+        (void)wz;
+        const auto [sx, sy] = eng.camera().WorldToScreen(wx, wy);
+        if (!OnScreen(eng, sx, sy)) continue;
+        if (shown.empty()) x1 = x2 = sx, y1 = y2 = sy;
+        x1 = std::min(x1, sx), y1 = std::min(y1, sy), x2 = std::max(x2, sx), y2 = std::max(y2, sy);
+        shown.push_back(a);
+      }
+      head += ": " + std::to_string(actors.size()) + " actors, " + std::to_string(hp) + " hit points, at " +
+              at(shown.empty() ? *actors.front() : *shown.front());
+      if (shown.size() < actors.size()) head += ", " + std::to_string(actors.size() - shown.size()) + " off the screen";
+      const bool one_by_one = actors.size() <= kMostActorsListed;
+      if (!one_by_one && !shown.empty()) head += ", spread from " + Point(x1, y1) + " to " + Point(x2, y2);
+      block.push_back(head);
+      if (one_by_one)
+        for (const game::CLogicActor* a : shown)
+          block.push_back("      actor " + std::to_string(a->GetHandle().value_or(0)) + " " + hit_points(*a) + " at " +
+                          at(*a) + effects(*a));
     } else if (const auto* facility = dynamic_cast<const game::CLogicFacility*>(object)) {
       const engine::battle::Facility* native = logic.FindFacility(handle);
       const game::CLogicActor* a = facility->GetActor();
