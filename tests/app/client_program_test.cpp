@@ -619,6 +619,24 @@ TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
 
 // A minute idle on the main screen, every console line printed: each tick of the stop notice's
 // countdown and each change of the resource bar print their one line, the screens nothing more.
+// The war tab's two rallies count down on one screen: while it stands open, its rows print at
+// most one line a second.
+TEST_F(AppClientProgram, TheWarTabsCountdownsPrintOneLineASecond) {
+  EnterGame("alliance_war.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 2\nscreens\nwait 5\nquit\n");
+  // What follows the listing's end is the five seconds' ticking.
+  Until("--- screens");
+  Until("---");
+  const std::vector<std::string> ticking = Rest();
+  const auto rows = std::count_if(ticking.begin(), ticking.end(), [](const std::string& l) {
+    return l.find("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_") != std::string::npos;
+  });
+  EXPECT_GE(rows, 3) << "the first rally's countdown ticks";
+  EXPECT_LE(rows, 6) << "one line a second in five seconds";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   test_support::TempDir dir;
   std::ofstream(dir / "idle.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\nwait state Main 30\n"

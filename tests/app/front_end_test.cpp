@@ -687,6 +687,49 @@ TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderT
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Crystal]/btn_pick"), nullptr);
 }
 
+TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
+  auto front = Make({.quiet = true});
+  Open();
+  front->AfterFrame();
+  TakeOut();
+  CPicturePrefab& p = *ui_->pictures;
+  engine::Control& time = *ui_->countdown->lb_time;
+  engine::Control& other = *screen_->panel->GetControl(1);
+  other.text = "01:00:00";
+  front->AfterFrame();
+  TakeOut();
+  struct Step {
+    const char* what;
+    double after;  // seconds on the engine clock
+    std::function<void()> change;
+    std::vector<std::string> printed;
+  };
+  const Step steps[] = {
+      // The first ticking line of each screen, in listing order.
+      {"both screens tick", 1,
+       [&] { p.lb_left->text = "Ends in 04:59", time.text = "09:59", other.text = "00:59:59"; },
+       {"    CAUI/CAUIPanel/1 label \"00:59:59\"", "    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 04:59\""}},
+      {"a tick within the second", 0.5, [&] { p.lb_left->text = "Ends in 04:58", time.text = "09:58"; }, {}},
+      {"the next second", 0.5, [&] { p.lb_left->text = "Ends in 04:57", time.text = "09:57"; },
+       {"    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 04:57\""}},
+      // What is more than a tick prints as it comes.
+      {"a change beside a tick", 0.2,
+       [&] { p.lb_left->text = "Ends in 04:56", p.btn_plain->text = "Sold", time.text = "Over"; },
+       {"    CPicturesUI/CPicturePrefab/btn_plain button \"Sold\"", "    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""}},
+      {"a countdown that comes to days changes more than a tick", 1, [&] { p.lb_left->text = "Ends in 1d 04:56"; },
+       {"    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 1d 04:56\""}},
+  };
+  for (const Step& step : steps) {
+    eng_->Advance(step.after);
+    step.change();
+    front->AfterFrame();
+    EXPECT_EQ(TakeOut(), step.printed) << step.what;
+  }
+  // screens still lists every countdown as it stands.
+  EXPECT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
+}
+
 TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {
   auto front = Make({.quiet = true});
   Open();
