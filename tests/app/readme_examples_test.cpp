@@ -143,6 +143,13 @@ struct Check {
   bool enters = true;                  // the run taps the enter button and waits for the Main state first
 };
 
+// Naming a new role as new_role.json's server answers it: the first try is taken, so it is typed
+// again, and the first registration is refused, so it is confirmed again.
+const char* const kNameTwice =
+    "wait line S2C_CHECK_PLAYER_NAME_RESP\ntype CRegisterUI/CRegisterPrefab/redt_name Ann\n"
+    "wait line S2C_CHECK_PLAYER_NAME_RESP\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n"
+    "wait line S2C_FIRST_INIT_ROLE_DATA_RESP\ntap CRegisterUI/CRegisterPrefab/btn_confirm\nwait state Main 20";
+
 const char* const kEnter = "tap CLoginMainUI/CLoginMainPrefab/btn_enter";
 
 const Check kChecks[] = {
@@ -150,12 +157,13 @@ const Check kChecks[] = {
     {"existing_role.json", "tap CLoginMainUI/CLoginMainPrefab/btn_enter", {"wait screen CLoginMainUI"}, "wait state Main 30",
      {"game state entered: 4 (Main)"}, "login", false},
     {"new_role.json", "wait screen CRegisterUI", {kEnter}, "", {"screen CRegisterUI"}, "register", false},
-    {"new_role.json", "type CRegisterUI/CRegisterPrefab/redt_name Ann", {kEnter, "wait screen CRegisterUI 20"},
-     "wait line S2C_CHECK_PLAYER_NAME_RESP\nscreens", {"CRegisterUI/CRegisterPrefab/redt_name rich_edit \"Ann\""}, "", false},
+    {"new_role.json", "type CRegisterUI/CRegisterPrefab/redt_name Ann", {kEnter, "wait screen CRegisterUI 20"}, kNameTwice,
+     {"CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"",
+      "CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"", "screen CRegisterUI closed"},
+     "name", false},
     {"new_role.json", "tap CGuideTalkUI/CGuideTalkLeftPrefab/btn_touch",
-     {"type CRegisterUI/CRegisterPrefab/redt_name Ann", "wait line S2C_CHECK_PLAYER_NAME_RESP",
-      "tap CRegisterUI/CRegisterPrefab/btn_confirm", "wait line S2C_FIRST_INIT_ROLE_DATA_RESP",
-      "tap CRegisterUI/CRegisterPrefab/btn_confirm", "wait state Main 20", "wait screen CGuideTalkUI 20",
+     {kEnter, "wait screen CRegisterUI 20", "type CRegisterUI/CRegisterPrefab/redt_name Ann", kNameTwice,
+      "wait screen CGuideTalkUI 20",
       "tap CGuideTalkUI/CGuideTalkLeftPrefab/btn_touch"},
      "wait screen CGuideIndicatorUI 20\nscreens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop\nwait 1",
      {"guide highlight"}, "", false},
