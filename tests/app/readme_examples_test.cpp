@@ -141,6 +141,7 @@ struct Check {
   std::vector<const char*> shows;      // lines that then show, whole or in part, from the command on
   const char* run = "";                // a run of its own, where it changes what the others see
   bool enters = true;                  // the run taps the enter button and waits for the Main state first
+  std::vector<const char*> lacks = {}; // what must not show from the command on, whole or in part
 };
 
 // Naming a new role as new_role.json's server answers it: the first try is taken, so it is typed
@@ -283,11 +284,15 @@ const Check kChecks[] = {
      {"CBattleMissionUI"}},
     {"first_campaign.json", "raise PVE_MAIN_OPEN 0", {}, "wait screen CPveMainUI", {"screen CPveMainUI"}},
     // activities.json, fort_battle.json.
-    {"activities.json", "raise POINTSACT_OPEN",
-     {},
-     "wait screen CPointsActivityUI\nwait 1\ntap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[Phase]/btn_receive\n"
-     "wait screen CTipGetRewardUI",
-     {"screen CTipGetRewardUI"}},
+    // A person reads a while: the festival's schedule has come, and the window opens on it.
+    {"activities.json", "raise POINTSACT_OPEN", {"wait 2"},
+     "wait screen CPointsActivityUI\nwait 1\n"
+     "tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity[Builders]/btn_select\nwait 1\n"
+     "tap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[Phase]/btn_receive\nwait screen CTipGetRewardUI\nwait 1",
+     {"CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[0]/lb_title label \"Alliance Festival\"",
+      "CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[0]/lb_title label \"Builders' Week\"",
+      "screen CTipGetRewardUI"},
+     "", true, {"This phase reward is not available."}},
     {"activities.json", "raise POINTSACT_OPEN 1003", {"wait 2"},
      "wait screen CPointsActivityUI\nwait 1\n"
      "tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[Gather]/btn_select\n"
@@ -460,6 +465,7 @@ TEST_P(ReadmeExampleRun, EachLineDoesWhatItSays) {
                  [](const std::string& l) { return l.rfind("> ", 0) != 0; });
     for (const char* part : p.check->shows)
       EXPECT_THAT(shown, Contains(HasSubstr(part))) << "it printed:\n" << Joined(shown, 80);
+    for (const char* part : p.check->lacks) EXPECT_THAT(shown, Not(Contains(HasSubstr(part))));
     for (auto l = start; l != end; ++l) {
       EXPECT_EQ(l->rfind("error", 0), std::string::npos) << *l;
       EXPECT_FALSE(std::regex_search(*l, placeholder)) << *l;
