@@ -253,12 +253,17 @@ const Check kChecks[] = {
     {"mailbox.json", "raise MAIL_EDIT_OPEN 0 2001 Archer 0", {}, "wait screen CMailEditUI", {"screen CMailEditUI"}},
     {"reports.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", {}, "wait screen CMailMainUI\nwait 1\nscreens",
      {"CMailBattleReport"}},
+    // The word still picks the rally attack once its replay has played and the list has sorted it
+    // among the read reports.
     {"reports.json", "tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play",
      {"tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select", "wait 1"},
      "wait screen CMailBattleReportCorpsReplayUI 10\n"
      "tap CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[0]/btn_replay\n"
-     "wait screen CBattleStartPvpUI 20",
-     {"screen CBattleStartPvpUI"}},
+     "wait screen CBattleStartPvpUI 20\nwait screen CBattleResultPvpUI 60\n"
+     "tap CBattleResultPvpUI/CBattleResultPvpPrefab/btn_return\nwait screen CMailMainUI 20\nwait 1\n"
+     "tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select\nwait 1\nscreens",
+     {"screen CBattleStartPvpUI", "screen CMailMainUI", "piece CMailBattleReportCorpsBattlePrefab"}, "", true,
+     {"CMailBattleReportPlunderBattlePrefab"}},
     // chat.json, friends.json.
     {"chat.json", "tap CMainChatUI/CMainChatPrefab/btn_chat_scl", {}, "wait screen CChatMainUI",
      {"CChatMainUI/CChatMainDownPrefab/elb_input"}},
