@@ -308,7 +308,13 @@ const Check kChecks[] = {
     {"fort_battle.json", "raise MAIN_REALTIME_INFO_EXPAND", {"wait 2"},
      "wait 1\ntap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select\nwait 2\nscreens", {"Rank"}},
     // purchase.json.
-    {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop", {}, "wait screen CShopMainUI", {"screen CShopMainUI"}},
+    {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop", {},
+     "wait screen CShopMainUI\ntap CShopMainUI/CVanoCommonBgPrefab/scl_tab[Materials]/btn_type\n"
+     "tap CShopMainUI/CShopListPrefab/scl_item[Metal]/scl_cell[Metal]/btn_item\ntap CShopMainUI/CShopListPrefab/btn_buy\n"
+     "wait screen CShopPurchaseUI\ntap CShopPurchaseUI/CShopPurchasePrefab/btn_add\n"
+     "tap CShopPurchaseUI/CShopPurchasePrefab/btn_yes\nwait screen CTooltipUI",
+     {"CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\" (selected)",
+      "CShopMainUI/CShopListPrefab/lb_storage label \"(owned 4)\"", "rich_label \"Bought Metal pack x2.\""}},
     {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond", {},
      "wait screen CPurchaseUI\ntap CPurchaseUI/CPurchasePrefab/btn_vip\nwait 1\ntap CPurchaseUI/CVipPrefab/btn_claim\n"
      "wait screen CTipGetRewardUI",
