@@ -417,6 +417,57 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t most) {
   return text;
 }
 
+// The local server's command of the README's "Local server", its lines joined where they end in
+// a backslash, as words.
+std::vector<std::string> ServerCommand() {
+  std::istringstream in(ReadFile(std::string(CLIENT_SOURCE_DIR) + "/README.md"));
+  std::string text, command;
+  bool in_section = false, going_on = false;
+  while (std::getline(in, text)) {
+    if (text.rfind("## ", 0) == 0) in_section = text == "## Local server";
+    if (!in_section || (!going_on && text.find("build/tools/devserver/devserver") == std::string::npos)) continue;
+    going_on = !text.empty() && text.back() == '\\';
+    command += " " + (going_on ? text.substr(0, text.size() - 1) : text);
+    if (!going_on) break;
+  }
+  return test_support::ShellWords(command);
+}
+
+// The command as a person types it: its optional parts left out, but for the time limit that
+// lets it end by itself; it says where it listens and ends with status 0.
+TEST(ReadmeExamples, TheLocalServerCommandRunsAsWritten) {
+  const std::vector<std::string> words = ServerCommand();
+  ASSERT_FALSE(words.empty()) << "the README gives no devserver command";
+  std::vector<std::string> env, args;
+  bool program = false, optional = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (!program) {
+      if (w == "build/tools/devserver/devserver") program = true;
+      else env.push_back(w);  // NAME=value before the program
+      continue;
+    }
+    if (w == "[--max-seconds") {
+      args.insert(args.end(), {"--max-seconds", "2"});
+      ++i;  // its value
+      continue;
+    }
+    if (w.front() == '[') optional = true;
+    if (!optional) args.push_back(w.rfind("tools/", 0) == 0 ? std::string(CLIENT_SOURCE_DIR) + "/" + w : w);
+    if (w.back() == ']') optional = false;
+  }
+  ASSERT_TRUE(program);
+  std::string error;
+  auto server = app::ChildProcess::Start(DEVSERVER_PROGRAM, args, env, &error);
+  ASSERT_TRUE(server) << error;
+  bool listening = false;
+  const std::vector<std::string> lines = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &listening);
+  EXPECT_TRUE(listening) << "it printed:\n" << Joined(lines, 20);
+  while (server->ReadLine(kTimeout)) {
+  }
+  EXPECT_EQ(server->Wait(kTimeout), 0) << ::testing::PrintToString(args);
+}
+
 class ReadmeExampleRun : public ::testing::TestWithParam<ClientRun> {};
 
 TEST_P(ReadmeExampleRun, EachLineDoesWhatItSays) {
