@@ -328,7 +328,12 @@ const Check kChecks[] = {
      {"CAllianceInfoUI/CAllianceInfoPrefab_Self/lb_name label"}},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 0 3001", {}, "wait screen COtherAllianceMainUI",
      {"screen COtherAllianceMainUI"}},
-    {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {}, "wait 1\nscreens", {"Privilege"}},
+    // The powers are the chairman's to edit once the alliance window has brought them.
+    {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {"raise ALLIANCE_MAIN_OPEN", "wait screen CMyAllianceMainUI", "wait 1"},
+     "wait screen CAlliancePrivilegeUI\nwait 1\nscreens",
+     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] (selected)",
+      "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/btn_done button \"Done\""},
+     "powers"},
     {"alliance_officer.json", "raise ALLIANCE_GIFT_OPEN", {}, "wait 1\nscreens", {"Gift"}},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 2", {}, "wait screen CAllianceMemberListUI\nwait 1\nscreens",
      {"CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\""}},
