@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <tuple>
 
@@ -106,6 +107,21 @@ std::map<std::string, ScreenEntries> ByScreen(const std::vector<ShownEntry>& ent
 
 std::string Indent(const std::string& line) { return line.substr(0, line.find_first_not_of(' ')); }
 
+// A line with its running figures masked (clock times, counts of days, hours, minutes or seconds,
+// percentages), so that a countdown's tick leaves it as it was.
+std::string TickForm(const std::string& line) {
+  static const std::regex kRunning(R"(\d+(:\d\d)+|\b\d+[dhms]\b|\d+%)");
+  return std::regex_replace(line, kRunning, "#");
+}
+
+// Whether the entry changed only in its running figures.
+bool Ticked(const ShownEntry& before, const ShownEntry& now) {
+  if (before.lines.size() != now.lines.size()) return false;
+  for (std::size_t i = 0; i < now.lines.size(); ++i)
+    if (TickForm(before.lines[i]) != TickForm(now.lines[i])) return false;
+  return true;
+}
+
 }  // namespace
 
 void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now) {
@@ -125,9 +141,25 @@ void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::ve
       continue;
     }
     std::set<const ShownEntry*> changed, gone;
+    std::map<const ShownEntry*, const ShownEntry*> former;
     for (const auto& [key, entry] : fresh.by_key) {
       const auto it = was->second.by_key.find(key);
       if (it == was->second.by_key.end() || it->second->lines != entry->lines) changed.insert(entry);
+      if (it != was->second.by_key.end()) former[entry] = it->second;
+    }
+    // Of the countdowns that ticked, the first in listing order prints, at most once a second.
+    bool tick_told = false;
+    for (const ShownEntry* entry : fresh.entries) {
+      const auto it = former.find(entry);
+      if (!changed.count(entry) || it == former.end() || !Ticked(*it->second, *entry)) continue;
+      const double now = eng_.clock().Now();
+      const auto last = tick_printed_.find(screen);
+      if (tick_told || (last != tick_printed_.end() && now - last->second < kTickSeconds)) {
+        changed.erase(entry);
+        continue;
+      }
+      tick_told = true;
+      tick_printed_[screen] = now;
     }
     for (const auto& [key, entry] : was->second.by_key)
       if (!fresh.by_key.count(key)) gone.insert(entry);

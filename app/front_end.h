@@ -4,6 +4,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -113,6 +114,10 @@ class FrontEnd {
   Out out_;
   LoadingBars bars_;
   std::vector<ShownEntry> shown_;
+  // A countdown's tick prints one line on each screen at most this often (engine clock seconds;
+  // a little under a second, so that a one-second timer's ticks all print).
+  static constexpr double kTickSeconds = 0.9;
+  std::map<std::string, double> tick_printed_;  // by screen: when its last tick printed
   bool printed_once_ = false;
   std::optional<ActiveWait> wait_;
   // What "opened no screen" waits to tell about.

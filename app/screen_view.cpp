@@ -68,29 +68,49 @@ bool Holds(const engine::Control& c, double x, double y) {
 
 // The texts that lie on the buttons of a container without a text of their own: a shown label
 // with a size belongs to the smallest shown button that holds its centre, and is listed as the
-// button's text (an empty one not at all). A button that covers its whole layout is a backdrop
-// and takes none; one that covers its row is the row's button.
+// button's text (an empty one not at all). A button that covers its whole layout while other
+// buttons lie on it is a backdrop and takes none; one that covers its row is the row's button,
+// and so is one that covers its layout alone (a piece that is one button).
 struct Captions {
-  std::map<const engine::Control*, std::string> text;  // by button
-  std::set<const engine::Control*> labels;             // the labels a button shows
+  std::map<const engine::Control*, std::string> text;    // by button
+  std::set<const engine::Control*> labels;               // the labels a button shows
+  std::set<const engine::Control*> backdrops;
+  std::map<const engine::Control*, const engine::Control*> under;  // the largest image under a button
 };
+
+bool Sized(const engine::Control& c) { return c.visible && c.width > 0 && c.height > 0; }
+
+bool HoldsCentre(const engine::Control& button, const engine::Control& c) {
+  return Holds(button, c.x + c.width / 2, c.y + c.height / 2);
+}
 
 Captions CaptionsOf(const engine::ControlContainer& container) {
   Captions captions;
-  std::vector<const engine::Control*> buttons;
+  std::vector<const engine::Control*> buttons, covers;
   const bool layout = dynamic_cast<const engine::Layout*>(&container) != nullptr;
-  for (const engine::Control& c : container.all())
-    if (IsButton(c.kind) && c.visible && c.width > 0 && c.height > 0 &&
-        (!layout || c.width < container.width() || c.height < container.height()))
-      buttons.push_back(&c);
+  for (const engine::Control& c : container.all()) {
+    if (!IsButton(c.kind) || !Sized(c)) continue;
+    const bool covers_all = layout && c.width >= container.width() && c.height >= container.height();
+    (covers_all ? covers : buttons).push_back(&c);
+  }
+  if (buttons.empty())
+    buttons = covers;
+  else
+    captions.backdrops.insert(covers.begin(), covers.end());
   if (buttons.empty()) return captions;
   for (const engine::Control& ctl : container.all()) {
     const engine::Control* c = &ctl;
-    if (!IsText(c->kind) || !c->visible || c->width <= 0 || c->height <= 0) continue;
-    const double x = c->x + c->width / 2, y = c->y + c->height / 2;
+    if (c->kind == engine::ControlKind::Image && Sized(*c) && !c->image.empty()) {
+      for (const engine::Control* b : buttons)
+        if (const engine::Control*& under = captions.under[b];
+            HoldsCentre(*b, *c) && (!under || c->width * c->height > under->width * under->height))
+          under = c;
+      continue;
+    }
+    if (!IsText(c->kind) || !Sized(*c)) continue;
     const engine::Control* on = nullptr;
     for (const engine::Control* b : buttons)
-      if (Holds(*b, x, y) && (!on || b->width * b->height < on->width * on->height)) on = b;
+      if (HoldsCentre(*b, *c) && (!on || b->width * b->height < on->width * on->height)) on = b;
     if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
     // An empty label on a button shows nothing of its own.
     captions.labels.insert(c);
@@ -102,9 +122,19 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
   return captions;
 }
 
+// What a button shows that has nothing to show.
+constexpr std::string_view kShowsNothing = " \"\"";
+
+// An image as a player reads it: the words on it, else its name.
+std::string ImageShows(engine::Engine& eng, const std::string& image) {
+  const std::string text = eng.gui().image_texts().Text(image);
+  return text.empty() ? "[image " + ImageName(image) + "]" : Quoted(text);
+}
+
 // What a control shows: its text, its image, its progress or its rows; a button without a text
-// of its own the labels on it, else its image.
-std::string Shows(const engine::Control& c, const Captions& captions) {
+// of its own the labels on it, else its image, else the image that lies under it (a backdrop
+// none).
+std::string Shows(engine::Engine& eng, const engine::Control& c, const Captions& captions) {
   switch (c.kind) {
     case engine::ControlKind::Image:
       return c.image.empty() ? "" : " " + Quoted(c.image);
@@ -120,8 +150,11 @@ std::string Shows(const engine::Control& c, const Captions& captions) {
       std::string text = engine::TextMetrics::PlainText(c.text);
       if (text.empty())
         if (const auto it = captions.text.find(&c); it != captions.text.end()) text = it->second;
-      if (text.empty() && !c.image.empty()) return " [image " + ImageName(c.image) + "]";
-      return " " + Quoted(text);
+      if (!text.empty()) return " " + Quoted(text);
+      if (!c.image.empty()) return " " + ImageShows(eng, c.image);
+      if (const auto it = captions.under.find(&c); it != captions.under.end() && it->second && !captions.backdrops.count(&c))
+        return " " + ImageShows(eng, it->second->image);
+      return std::string(kShowsNothing);
     }
     default:
       return " " + Quoted(TextOf(c));
@@ -301,10 +334,13 @@ void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<e
   }
 }
 
+// A team of more actors is listed by its line alone.
+constexpr std::size_t kMostActorsListed = 10;
+
 // The running battle: its clock and camera, then per side (the roles in the order the battle met
 // them, then the level's own objects) every live team with its actors and every live facility,
 // each with its hit points and the screen point where a touch reaches it, and the effects its
-// display plays.
+// display plays; of a team only the actors on the screen, and of a large one none.
 void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
   if (eng.states().Current() != static_cast<int>(game::EGameState::Battle)) return;
   game::CBattleFieldInstance* field = game::g_fnGetBattleFieldInstance();
@@ -359,11 +395,29 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
       if (const game::CBattleUnitData* unit = field->GetUnitDataByContainerId(team->GetTeamId()))
         head += " unit " + std::to_string(unit->GetUnitId());
       if (team->index() != 0) head += " index " + std::to_string(team->index());
-      block.push_back(head + ": " + std::to_string(actors.size()) + " actors, " + std::to_string(hp) +
-                      " hit points, at " + at(*actors.front()));
-      for (const game::CLogicActor* a : actors)
-        block.push_back("      actor " + std::to_string(a->GetHandle().value_or(0)) + " " + hit_points(*a) + " at " +
-                        at(*a) + effects(*a));
+      // Only what a touch reaches is listed: the actors on the screen, and of a troop too large to
+      // list one by one (the formation editor's hundreds of soldiers) the span they cover.
+      std::vector<const game::CLogicActor*> shown;
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      for (const game::CLogicActor* a : actors) {
+        const auto [wx, wy, wz] = a->GetPosition();
+        (void)wz;
+        const auto [sx, sy] = eng.camera().WorldToScreen(wx, wy);
+        if (!OnScreen(eng, sx, sy)) continue;
+        if (shown.empty()) x1 = x2 = sx, y1 = y2 = sy;
+        x1 = std::min(x1, sx), y1 = std::min(y1, sy), x2 = std::max(x2, sx), y2 = std::max(y2, sy);
+        shown.push_back(a);
+      }
+      head += ": " + std::to_string(actors.size()) + " actors, " + std::to_string(hp) + " hit points, at " +
+              at(shown.empty() ? *actors.front() : *shown.front());
+      if (shown.size() < actors.size()) head += ", " + std::to_string(actors.size() - shown.size()) + " off the screen";
+      const bool one_by_one = actors.size() <= kMostActorsListed;
+      if (!one_by_one && !shown.empty()) head += ", spread from " + Point(x1, y1) + " to " + Point(x2, y2);
+      block.push_back(head);
+      if (one_by_one)
+        for (const game::CLogicActor* a : shown)
+          block.push_back("      actor " + std::to_string(a->GetHandle().value_or(0)) + " " + hit_points(*a) + " at " +
+                          at(*a) + effects(*a));
     } else if (const auto* facility = dynamic_cast<const game::CLogicFacility*>(object)) {
       const engine::battle::Facility* native = logic.FindFacility(handle);
       const game::CLogicActor* a = facility->GetActor();
@@ -451,7 +505,8 @@ namespace {
 // The controls of one screen's layouts, row by row.
 class ScreenWalk {
  public:
-  ScreenWalk(std::vector<ShownEntry>& out, std::string screen) : out_(out), screen_(std::move(screen)) {}
+  ScreenWalk(engine::Engine& eng, std::vector<ShownEntry>& out, std::string screen)
+      : eng_(eng), out_(out), screen_(std::move(screen)) {}
 
   void Piece(const engine::Layout& layout, bool controls) {
     piece_ = "piece " + screen_ + "/" + layout.name();
@@ -471,15 +526,21 @@ class ScreenWalk {
     const Captions captions = CaptionsOf(container);
     for (const engine::Control& c : container.all()) {
       if (!c.visible || c.kind == engine::ControlKind::Particle || captions.labels.count(&c)) continue;
+      const std::string shows = Shows(eng_, c, captions);
+      // A button that shows nothing and takes no touch (a blocker over an empty banner) is nothing
+      // a player meets.
+      if (IsButton(c.kind) && !c.enabled && shows == kShowsNothing) continue;
       const bool out = clipped || container.ClipsOut(c);
       const std::string path = prefix + "/" + game::ui_touch::ControlPart(container, c);
       std::vector<std::string_view> states;
       if (!c.enabled) states.push_back("disabled");
       if (c.grey) states.push_back("grey");
-      if (selected && IsButton(c.kind)) states.push_back("selected");
+      // A tick shows a pick, an empty box none, also in a selected row.
+      const std::optional<bool> ticked = c.image.empty() ? std::nullopt : eng_.gui().image_texts().Ticked(c.image);
+      if (ticked.value_or(selected && IsButton(c.kind))) states.push_back("selected");
       if (out) states.push_back("clipped");
       std::string line(4 + 2 * rows, ' ');
-      line += path + " " + std::string(engine::ControlKindName(c.kind)) + Shows(c, captions);
+      line += path + " " + std::string(engine::ControlKindName(c.kind)) + shows;
       for (std::size_t i = 0; i < states.size(); ++i) line += (i ? ", " : " (") + std::string(states[i]);
       if (!states.empty()) line += ")";
       ShownEntry entry{screen_, piece_, path, rows_, {std::move(line)}};
@@ -503,6 +564,7 @@ class ScreenWalk {
     }
   }
 
+  engine::Engine& eng_;
   std::vector<ShownEntry>& out_;
   std::string screen_;
   std::string piece_;
@@ -537,7 +599,7 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
     const engine::Scene* scene = gui.FindScene(name);
     if (!scene || !scene->IsShown()) continue;
     out.push_back({name, "", "screen " + name, {}, {"screen " + name}});
-    ScreenWalk walk(out, name);
+    ScreenWalk walk(eng, out, name);
     for (const auto& layout : scene->layouts())
       if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
   }

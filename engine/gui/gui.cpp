@@ -460,7 +460,7 @@ void Dramas::FastFinish(int id) {
 
 // ---------------------------------------------------------------- the GUI
 
-Gui::Gui(Engine& engine) : engine_(engine), dramas_(*this) {}
+Gui::Gui(Engine& engine) : engine_(engine), dramas_(*this), image_texts_(engine) {}
 
 Gui::~Gui() { scenes_.clear(); }
 

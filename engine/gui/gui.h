@@ -15,6 +15,7 @@
 #include "engine/core/timers.h"
 #include "engine/event/events.h"
 #include "engine/gui/control.h"
+#include "engine/gui/image_text.h"
 #include "engine/gui/layout_file.h"
 
 namespace engine {
@@ -271,6 +272,8 @@ class Gui {
   ControlContainer* FindContainer(uint64_t handle);
 
   Dramas& dramas() { return dramas_; }
+  // What the images read that the headless model does not draw: their words and ticks.
+  ImageTexts& image_texts() { return image_texts_; }
   TextMetrics& metrics() { return metrics_; }
   const TextMetrics& metrics() const { return metrics_; }
   double DesignWidth() const;
@@ -328,6 +331,7 @@ class Gui {
   std::map<std::string, double, std::less<>> curves_;
   TextMetrics metrics_;
   Dramas dramas_;
+  ImageTexts image_texts_;
   std::map<std::string, std::unique_ptr<Scene>, std::less<>> scenes_;  // last: goes first
 };
 

@@ -661,6 +661,108 @@ TEST_F(AppClientProgram, APersonOpensTheStopNoticeAndWatchesItCountDown) {
 
 // A minute idle on the main screen, every console line printed: each tick of the stop notice's
 // countdown and each change of the resource bar print their one line, the screens nothing more.
+// ---- The sample screens as the terminal names them, each played on its account at the real
+// clock: the main screen's buttons, the tabs by their labels, the picked radios and checks, the
+// formation editor within a screenful and the war tab's countdowns at one line a second.
+struct SampleListing {
+  const char* name;
+  const char* account;
+  const char* commands;               // after the Main state, then quit
+  std::vector<const char*> shows;     // lines shown, in part
+  std::vector<const char*> never;     // in no line shown that holds scope
+  std::size_t most_in_a_listing = 0;  // lines of the last listing at most (0: any)
+  const char* scope = "";
+};
+void PrintTo(const SampleListing& l, std::ostream* os) { *os << l.name; }
+
+const SampleListing kSampleListings[] = {
+    {"main_screen", "existing_role.json", "wait 1\nscreens\n",
+     {"CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set button \"", "CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop button [image",
+      "CMainChatUI/CMainChatPrefab/btn_chat_scl button [image"},
+     {" button \"\""}, 0, "    CMain"},
+    {"bag_heroes_shop", "existing_role.json",
+     "raise BACKPACK_MAIN_OPEN\nwait screen CBackPackMainUI\nwait 1\nscreens\nraise HERO_MAIN_OPEN\nwait screen CHeroMainUI\n"
+     "wait 1\nscreens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop\nwait screen CShopMainUI\nwait 1\nscreens\n",
+     {"CBackPackMainUI/CVanoCommonBgPrefab/common_side_tab_item_5/btn_type button \"Hero materials\"",
+      "CHeroMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Groups\"",
+      "CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\""},
+     {"btn_type button [image"}},
+    {"mail", "mailbox.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait screen CMailMainUI\nwait 1\nscreens\n",
+     {"CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Personal\" (selected)",
+      "CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type button \"System\""},
+     {"btn_type button [image"}},
+    {"alliance_and_its_powers", "alliance_officer.json",
+     "raise ALLIANCE_MAIN_OPEN\nwait screen CMyAllianceMainUI\nwait 1\nscreens\nraise ALLIANCE_PRIVILEGE_UI_OPEN\n"
+     "wait screen CAlliancePrivilegeUI\nwait 1\nscreens\n",
+     {"CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Info\" (selected)",
+      "CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type button \"Diplomacy\"",
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] (selected)",
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[2] button [image xuanzhong_002]"},
+     {"btn_type button [image", "[image xuanzhong_002] (selected)"}},
+    {"rankings_and_invitations", "friends.json",
+     "tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/btn_icon\n"
+     "wait screen CFriendMainUI\ntap CFriendMainUI/CFriendMainPrefab/btn_invite\nwait 1\nscreens\n"
+     "tap CMainRightDownFunUI/CMainDownFunPrefab/rank/btn_icon\nwait screen CRankingListMainUI\nwait 1\nscreens\n",
+     {"Cui_friend_invite_mainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Income\"",
+      "CRankingListMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Alliance\""},
+     {"btn_type button [image"}},
+    {"chat", "chat.json", "tap CMainChatUI/CMainChatPrefab/btn_chat_scl\nwait screen CChatMainUI\nwait 1\nscreens\n",
+     {"CChatMainUI/CChatMainPrefab/common_side_tab_item_1/btn_type button \"World\" (selected)"},
+     {"btn_type button [image"}},
+    {"rally_waiting_times", "alliance_war.json", "raise ASSEMBLE_OPEN\nwait screen CAssembleUI\nwait 1\nscreens\n",
+     {"CAssembleUI/CAssemblePrefab/btn_time_1 button [image xuanzhong_001] (selected)",
+      "CAssembleUI/CAssemblePrefab/btn_time_2 button [image xuanzhong_002]"},
+     {"btn_time_2 button [image xuanzhong_002] (selected)"}},
+    {"formation_editor", "existing_role.json",
+     "raise BUILDING_ARMY_OPEN 1\nwait screen CBuildingArmyMainUI\ntap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n"
+     "wait screen CBuildingArmyManageUI\ntap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_formation\n"
+     "wait screen CPvpFormationUI 20\nwait 2\nscreens\n",
+     {" 250 actors, ", " off the screen, spread from "},
+     {"      actor "},
+     60},
+};
+
+class AppClientListing : public AppClientProgram, public ::testing::WithParamInterface<SampleListing> {};
+
+TEST_P(AppClientListing, NamesWhatItLists) {
+  const SampleListing& l = GetParam();
+  EnterGame(l.account);
+  Until("loading [##############################] 100%");
+  child_->Write(std::string(l.commands) + "quit\n");
+  const std::vector<std::string> lines = Rest();
+  for (const char* part : l.shows) EXPECT_THAT(lines, Contains(HasSubstr(part)));
+  for (const char* part : l.never)
+    for (const std::string& line : lines)
+      if (line.rfind("> ", 0) != 0 && line.find(l.scope) != std::string::npos) EXPECT_THAT(line, Not(HasSubstr(part)));
+  if (l.most_in_a_listing) {
+    const auto last = std::find(lines.rbegin(), lines.rend(), "--- screens");
+    ASSERT_NE(last, lines.rend());
+    EXPECT_LE(static_cast<std::size_t>(last - lines.rbegin()), l.most_in_a_listing) << "the last listing's lines";
+  }
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleScreens, AppClientListing, ::testing::ValuesIn(kSampleListings),
+                         [](const ::testing::TestParamInfo<SampleListing>& info) { return std::string(info.param.name); });
+
+// The war tab's two rallies count down on one screen: while it stands open, its rows print at
+// most one line a second.
+TEST_F(AppClientProgram, TheWarTabsCountdownsPrintOneLineASecond) {
+  EnterGame("alliance_war.json");
+  Until("loading [##############################] 100%");
+  child_->Write("raise ALLIANCE_MAIN_OPEN 3\nwait screen CAllianceWarUI\nwait 2\nscreens\nwait 5\nquit\n");
+  // What follows the listing's end is the five seconds' ticking.
+  Until("--- screens");
+  Until("---");
+  const std::vector<std::string> ticking = Rest();
+  const auto rows = std::count_if(ticking.begin(), ticking.end(), [](const std::string& l) {
+    return l.find("CAllianceWarUI/CAllianceWarPrefab/CAllianceWarItemPrefab_") != std::string::npos;
+  });
+  EXPECT_GE(rows, 3) << "the first rally's countdown ticks";
+  EXPECT_LE(rows, 6) << "one line a second in five seconds";
+  EXPECT_EQ(child_->Wait(kTimeout), 0);
+}
+
 TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   test_support::TempDir dir;
   std::ofstream(dir / "idle.txt") << "tap CLoginMainUI/CLoginMainPrefab/btn_enter\nwait state Main 30\n"
@@ -675,7 +777,7 @@ TEST_F(AppClientProgram, AMinuteIdleOnTheMainScreenPrintsUnderAHundredLines) {
   const auto count = [&](std::string_view part) {
     return std::count_if(idle.begin(), idle.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   };
-  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/lb_time label \"09:"), 55) << "a line a second";
+  EXPECT_GE(count("CMainBaseInfoUI/CMainStopServerTimeFunPrefab/btn_set button \"09:"), 55) << "a line a second";
   EXPECT_EQ(count("screen CMainBaseInfoUI"), 0) << "no screen printed whole";
   EXPECT_EQ(count("CMainBaseInfoUI/CMainBaseInfoPrefab/"), 0) << "the unchanged panel beside the countdown";
   Rest();
@@ -697,7 +799,7 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine / ")));
   EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Oil Well / ")));
   child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n");
-  Until("CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.2\"");
+  Until("CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.2\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";

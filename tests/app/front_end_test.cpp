@@ -328,16 +328,17 @@ TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
   inner.Insert(0, 0);
   inner.Get(0)->Find(1)->text = "inner";
   panel->GetControl(2)->enabled = false;
+  panel->GetControl(2)->text = "Close";
   panel->GetControl(6)->image = "/image/a.png";
   panel->GetControl(8)->visible = false;
   EXPECT_THAT(app::DescribeScreens(*eng_, false),
               ElementsAre("screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"",
-                          "    CAUI/CAUIPanel/2 button \"\" (disabled)", "    CAUI/CAUIPanel/3 edit \"\"",
+                          "    CAUI/CAUIPanel/2 button \"Close\" (disabled)", "    CAUI/CAUIPanel/3 edit \"\"",
                           "    CAUI/CAUIPanel/4 scroll_list (2 rows)", "      CAUI/CAUIPanel/4[0]/1 label \"row \\\"one\\\"\"",
                           "      CAUI/CAUIPanel/4[0]/2 button \"\"", "      CAUI/CAUIPanel/4[0]/3 scroll_list (1 row)",
                           "        CAUI/CAUIPanel/4[0]/3[0]/1 label \"inner\"",
                           "      CAUI/CAUIPanel/4[1]/5 image", "    CAUI/CAUIPanel/5 rich_label \"\"",
-                          "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button \"\""));
+                          "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button [image a]"));
   eng_->dialogs().OkCancel(0, "Leave?", "Tip", "OK", "Back", 0, 0, 0, engine::TextAlign::Center);
   EXPECT_THAT(app::DescribeScreens(*eng_, false),
               testing::IsSupersetOf({"dialog \"Tip\" \"Leave?\"", "  dialog/ok button \"OK\"",
@@ -544,6 +545,189 @@ TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
   // The screens command still lists everything.
   EXPECT_TRUE(front->Run("screens"));
   EXPECT_THAT(TakeOut(), testing::Contains("    CListUI/CListingPrefab/lb_title label \"Closed\""));
+}
+
+// A screen of pictures as a player meets them: a tab whose picture reads a word, a button over a
+// portrait, a tick and an empty box, rows whose selection an empty box does not share, a blocker
+// that shows nothing, a button with nothing at all, and a piece that is one button with its
+// countdown on it.
+#define PREFAB_CONTROLS_CPictureRowPrefab(ONE, ARRAY) ONE(btn_pick, Button, 1) ONE(btn_box, Button, 2) ONE(lb_name, Label, 3)
+class CPictureRowPrefab final : public game::CGameRadioBox {
+ public:
+  CPictureRowPrefab(game::CGameRadioBoxManager* group, std::string text, std::string box)
+      : CGameRadioBox("CPictureRowPrefab", group), text_(std::move(text)), box_(std::move(box)) {}
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPictureRowPrefab)
+
+ protected:
+  void VirtualScrollListInitFinish() override {
+    lb_name->text = text_;
+    btn_box->image = box_;
+  }
+  void VirtualOnSelected() override {}
+  void VirtualOnUnSelected() override {}
+
+ private:
+  std::string text_, box_;
+};
+
+#define PREFAB_CONTROLS_CPicturePrefab(ONE, ARRAY)                                                             \
+  ONE(btn_tab, Button, 1) ONE(img_face, Image, 2) ONE(btn_face, Button, 3) ONE(btn_tick, Button, 4)            \
+  ONE(btn_box, Button, 5) ONE(btn_block, Button, 6) ONE(scl_rows, ScrollList, 7) ONE(btn_plain, Button, 8) \
+  ONE(lb_left, Label, 9)
+class CPicturePrefab final : public game::CPrefabGui {
+ public:
+  explicit CPicturePrefab(engine::Scene* scene) : CPrefabGui("CPicturePrefab") { Load(scene, "/gui/test_pictures.gui"); }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CPicturePrefab)
+  game::CGameRadioBoxManager group;
+};
+
+#define PREFAB_CONTROLS_CCountdownPrefab(ONE, ARRAY) ONE(btn_set, Button, 1) ONE(lb_time, Label, 2)
+class CCountdownPrefab final : public game::CPrefabGui {
+ public:
+  explicit CCountdownPrefab(engine::Scene* scene) : CPrefabGui("CCountdownPrefab") {
+    Load(scene, "/gui/test_countdown.gui");
+  }
+  PREFAB_CONTROLS(PREFAB_CONTROLS_CCountdownPrefab)
+};
+
+class CPicturesUI final : public game::CUIBaseController {
+ public:
+  explicit CPicturesUI(std::string name) : CUIBaseController(std::move(name)) {
+    unique_no_manage = true;
+    pictures = CreatePrefab<CPicturePrefab>(gui_scene);
+    countdown = CreatePrefab<CCountdownPrefab>(gui_scene);
+  }
+  CPicturePrefab* pictures = nullptr;
+  CCountdownPrefab* countdown = nullptr;
+
+ protected:
+  void VirtualShow() override {
+    pictures->Visible(true);
+    countdown->Visible(true);
+  }
+  void VirtualHide() override {
+    pictures->Visible(false);
+    countdown->Visible(false);
+  }
+};
+
+class AppPictures : public AppFrontEnd {
+ protected:
+  AppPictures() {
+    assets_.Write("/gui/image_text.wov",
+                  "wov 1\nId:INT\tImage:STRING\tText:STRING\tMark:STRING\n"
+                  "1\t/image/gui_2/tab_battle.png\ttab_battle_word\t\n"
+                  "2\t/image/gui_2/tick.png\t\tticked\n"
+                  "3\t/image/gui_2/box.png\t\tempty\n"
+                  "end\n");
+    eng_->dictionary().LoadBytes("test", "<dictionary><text key=\"tab_battle_word\"><EN>Battle</EN></text></dictionary>",
+                                 "EN", false);
+    assets_.Write("/gui/test_pictures.gui",
+                  "<layout width=\"600\" height=\"400\">"
+                  "<control id=\"1\" kind=\"button\" image=\"/image/gui_2/tab_battle.png\" x=\"0\" y=\"0\" width=\"120\" height=\"100\"/>"
+                  "<control id=\"2\" kind=\"image\" image=\"/image/icon/face_3.png\" x=\"200\" y=\"0\" width=\"50\" height=\"50\"/>"
+                  "<control id=\"3\" kind=\"button\" x=\"200\" y=\"0\" width=\"50\" height=\"50\"/>"
+                  "<control id=\"4\" kind=\"button\" image=\"/image/gui_2/tick.png\" x=\"300\" y=\"0\" width=\"30\" height=\"30\"/>"
+                  "<control id=\"5\" kind=\"button\" image=\"/image/gui_2/box.png\" x=\"340\" y=\"0\" width=\"30\" height=\"30\"/>"
+                  "<control id=\"6\" kind=\"button\" enabled=\"false\" x=\"0\" y=\"120\" width=\"600\" height=\"40\"/>"
+                  "<control id=\"7\" kind=\"scroll_list\" x=\"0\" y=\"200\" width=\"600\" height=\"150\">"
+                  "  <template number=\"0\" width=\"300\" height=\"40\">"
+                  "    <control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"300\" height=\"40\"/>"
+                  "    <control id=\"2\" kind=\"button\" x=\"250\" y=\"5\" width=\"30\" height=\"30\"/>"
+                  "    <control id=\"3\" kind=\"label\" x=\"10\" y=\"10\" width=\"200\" height=\"20\"/>"
+                  "  </template>"
+                  "</control>"
+                  "<control id=\"8\" kind=\"button\" x=\"400\" y=\"0\" width=\"40\" height=\"40\"/>"
+                  "<control id=\"9\" kind=\"label\" text=\"Ends in 05:00\" x=\"400\" y=\"360\" width=\"200\" height=\"20\"/>"
+                  "</layout>");
+    assets_.Write("/gui/test_countdown.gui",
+                  "<layout width=\"200\" height=\"50\">"
+                  "<control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"200\" height=\"50\"/>"
+                  "<control id=\"2\" kind=\"label\" text=\"10:00\" x=\"40\" y=\"12\" width=\"150\" height=\"24\"/>"
+                  "</layout>");
+    ui_ = static_cast<CPicturesUI*>(game::CUIManage::Singleton().CheckUI(
+        "CPicturesUI", [](std::string name) { return std::make_unique<CPicturesUI>(std::move(name)); }));
+    CPicturePrefab& p = *ui_->pictures;
+    p.AddScrollListNode<CPictureRowPrefab>(p.scl_rows, 0, &p.group, "Metal", "/image/gui_2/box.png");
+    p.AddScrollListNode<CPictureRowPrefab>(p.scl_rows, 0, &p.group, "Gas", "/image/gui_2/tab_battle.png")
+        ->ctrl_list->SetPosition(0, 50);
+    p.group.Select(1);
+    ui_->Init();
+  }
+
+  CPicturesUI* ui_ = nullptr;
+};
+
+TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderThem) {
+  EXPECT_THAT(app::DescribeScreens(*eng_, true),
+              ElementsAre("screen CPicturesUI", "  piece CPicturePrefab",
+                          // A tab's picture reads its word.
+                          "    CPicturesUI/CPicturePrefab/btn_tab button \"Battle\"",
+                          "    CPicturesUI/CPicturePrefab/img_face image \"/image/icon/face_3.png\"",
+                          // A button with nothing of its own shows the picture under it.
+                          "    CPicturesUI/CPicturePrefab/btn_face button [image face_3]",
+                          "    CPicturesUI/CPicturePrefab/btn_tick button [image tick] (selected)",
+                          "    CPicturesUI/CPicturePrefab/btn_box button [image box]",
+                          // The blocker that shows nothing and takes no touch is not listed.
+                          "    CPicturesUI/CPicturePrefab/scl_rows scroll_list (2 rows)",
+                          // An empty box is no pick, also in the picked row.
+                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick button \"Metal\" (selected)",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_box button [image box]",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick button \"Gas\"",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_box button \"Battle\"",
+                          "    CPicturesUI/CPicturePrefab/btn_plain button \"\"",
+                          "    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 05:00\"",
+                          // A piece that is one button shows the label on it.
+                          "  piece CCountdownPrefab", "    CPicturesUI/CCountdownPrefab/btn_set button \"10:00\""));
+  // The word of a picture finds its row, as a shown text does.
+  EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Battle]/btn_pick"),
+            ui_->pictures->scl_rows->list()->Get(1)->Find(1));
+  EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Gas]/btn_pick"),
+            ui_->pictures->scl_rows->list()->Get(1)->Find(1));
+  EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Crystal]/btn_pick"), nullptr);
+}
+
+TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
+  auto front = Make({.quiet = true});
+  Open();
+  front->AfterFrame();
+  TakeOut();
+  CPicturePrefab& p = *ui_->pictures;
+  engine::Control& time = *ui_->countdown->lb_time;
+  engine::Control& other = *screen_->panel->GetControl(1);
+  other.text = "01:00:00";
+  front->AfterFrame();
+  TakeOut();
+  struct Step {
+    const char* what;
+    double after;  // seconds on the engine clock
+    std::function<void()> change;
+    std::vector<std::string> printed;
+  };
+  const Step steps[] = {
+      // The first ticking line of each screen, in listing order.
+      {"both screens tick", 1,
+       [&] { p.lb_left->text = "Ends in 04:59", time.text = "09:59", other.text = "00:59:59"; },
+       {"    CAUI/CAUIPanel/1 label \"00:59:59\"", "    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 04:59\""}},
+      {"a tick within the second", 0.5, [&] { p.lb_left->text = "Ends in 04:58", time.text = "09:58"; }, {}},
+      {"the next second", 0.5, [&] { p.lb_left->text = "Ends in 04:57", time.text = "09:57"; },
+       {"    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 04:57\""}},
+      // What is more than a tick prints as it comes.
+      {"a change beside a tick", 0.2,
+       [&] { p.lb_left->text = "Ends in 04:56", p.btn_plain->text = "Sold", time.text = "Over"; },
+       {"    CPicturesUI/CPicturePrefab/btn_plain button \"Sold\"", "    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""}},
+      {"a countdown that comes to days changes more than a tick", 1, [&] { p.lb_left->text = "Ends in 1d 04:56"; },
+       {"    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 1d 04:56\""}},
+  };
+  for (const Step& step : steps) {
+    eng_->Advance(step.after);
+    step.change();
+    front->AfterFrame();
+    EXPECT_EQ(TakeOut(), step.printed) << step.what;
+  }
+  // screens still lists every countdown as it stands.
+  EXPECT_TRUE(front->Run("screens"));
+  EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
 }
 
 TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {

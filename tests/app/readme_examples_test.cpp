@@ -141,7 +141,15 @@ struct Check {
   std::vector<const char*> shows;      // lines that then show, whole or in part, from the command on
   const char* run = "";                // a run of its own, where it changes what the others see
   bool enters = true;                  // the run taps the enter button and waits for the Main state first
+  std::vector<const char*> lacks = {}; // what must not show from the command on, whole or in part
 };
+
+// Naming a new role as new_role.json's server answers it: the first try is taken, so it is typed
+// again, and the first registration is refused, so it is confirmed again.
+const char* const kNameTwice =
+    "wait line S2C_CHECK_PLAYER_NAME_RESP\ntype CRegisterUI/CRegisterPrefab/redt_name Ann\n"
+    "wait line S2C_CHECK_PLAYER_NAME_RESP\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n"
+    "wait line S2C_FIRST_INIT_ROLE_DATA_RESP\ntap CRegisterUI/CRegisterPrefab/btn_confirm\nwait state Main 20";
 
 const char* const kEnter = "tap CLoginMainUI/CLoginMainPrefab/btn_enter";
 
@@ -150,12 +158,13 @@ const Check kChecks[] = {
     {"existing_role.json", "tap CLoginMainUI/CLoginMainPrefab/btn_enter", {"wait screen CLoginMainUI"}, "wait state Main 30",
      {"game state entered: 4 (Main)"}, "login", false},
     {"new_role.json", "wait screen CRegisterUI", {kEnter}, "", {"screen CRegisterUI"}, "register", false},
-    {"new_role.json", "type CRegisterUI/CRegisterPrefab/redt_name Ann", {kEnter, "wait screen CRegisterUI 20"},
-     "wait line S2C_CHECK_PLAYER_NAME_RESP\nscreens", {"CRegisterUI/CRegisterPrefab/redt_name rich_edit \"Ann\""}, "", false},
+    {"new_role.json", "type CRegisterUI/CRegisterPrefab/redt_name Ann", {kEnter, "wait screen CRegisterUI 20"}, kNameTwice,
+     {"CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is already taken\"",
+      "CRegisterUI/CRegisterPrefab/lab_name_answer label \"This name is available\"", "screen CRegisterUI closed"},
+     "name", false},
     {"new_role.json", "tap CGuideTalkUI/CGuideTalkLeftPrefab/btn_touch",
-     {"type CRegisterUI/CRegisterPrefab/redt_name Ann", "wait line S2C_CHECK_PLAYER_NAME_RESP",
-      "tap CRegisterUI/CRegisterPrefab/btn_confirm", "wait line S2C_FIRST_INIT_ROLE_DATA_RESP",
-      "tap CRegisterUI/CRegisterPrefab/btn_confirm", "wait state Main 20", "wait screen CGuideTalkUI 20",
+     {kEnter, "wait screen CRegisterUI 20", "type CRegisterUI/CRegisterPrefab/redt_name Ann", kNameTwice,
+      "wait screen CGuideTalkUI 20",
       "tap CGuideTalkUI/CGuideTalkLeftPrefab/btn_touch"},
      "wait screen CGuideIndicatorUI 20\nscreens\ntap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop\nwait 1",
      {"guide highlight"}, "", false},
@@ -192,7 +201,8 @@ const Check kChecks[] = {
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", {},
      "wait screen CBuildingBuildTipUI\ntap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n"
      "wait screen CTipUpgradeUI\nwait 1\nscreens",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine", "CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.",
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine",
+      "CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.",
       "screen CBuildingBuildTipUI closed"}},
     {"existing_role.json", "raise BACKPACK_MAIN_OPEN", {}, "wait screen CBackPackMainUI", {"screen CBackPackMainUI"}},
     {"existing_role.json", "raise MAIN_BASE_BUILDING_SELECTED 1", {}, "wait screen CBuildingHeadquarterMainUI",
@@ -243,12 +253,17 @@ const Check kChecks[] = {
     {"mailbox.json", "raise MAIL_EDIT_OPEN 0 2001 Archer 0", {}, "wait screen CMailEditUI", {"screen CMailEditUI"}},
     {"reports.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", {}, "wait screen CMailMainUI\nwait 1\nscreens",
      {"CMailBattleReport"}},
+    // The word still picks the rally attack once its replay has played and the list has sorted it
+    // among the read reports.
     {"reports.json", "tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play",
      {"tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select", "wait 1"},
      "wait screen CMailBattleReportCorpsReplayUI 10\n"
      "tap CMailBattleReportCorpsReplayUI/CMailBattleReportCorpsReplayPrefab/scl_list[0]/btn_replay\n"
-     "wait screen CBattleStartPvpUI 20",
-     {"screen CBattleStartPvpUI"}},
+     "wait screen CBattleStartPvpUI 20\nwait screen CBattleResultPvpUI 60\n"
+     "tap CBattleResultPvpUI/CBattleResultPvpPrefab/btn_return\nwait screen CMailMainUI 20\nwait 1\n"
+     "tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select\nwait 1\nscreens",
+     {"screen CBattleStartPvpUI", "screen CMailMainUI", "piece CMailBattleReportCorpsBattlePrefab"}, "", true,
+     {"CMailBattleReportPlunderBattlePrefab"}},
     // chat.json, friends.json.
     {"chat.json", "tap CMainChatUI/CMainChatPrefab/btn_chat_scl", {}, "wait screen CChatMainUI",
      {"CChatMainUI/CChatMainDownPrefab/elb_input"}},
@@ -274,11 +289,15 @@ const Check kChecks[] = {
      {"CBattleMissionUI"}},
     {"first_campaign.json", "raise PVE_MAIN_OPEN 0", {}, "wait screen CPveMainUI", {"screen CPveMainUI"}},
     // activities.json, fort_battle.json.
-    {"activities.json", "raise POINTSACT_OPEN",
-     {},
-     "wait screen CPointsActivityUI\nwait 1\ntap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[Phase]/btn_receive\n"
-     "wait screen CTipGetRewardUI",
-     {"screen CTipGetRewardUI"}},
+    // A person reads a while: the festival's schedule has come, and the window opens on it.
+    {"activities.json", "raise POINTSACT_OPEN", {"wait 2"},
+     "wait screen CPointsActivityUI\nwait 1\n"
+     "tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity[Builders]/btn_select\nwait 1\n"
+     "tap CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[Phase]/btn_receive\nwait screen CTipGetRewardUI\nwait 1",
+     {"CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[0]/lb_title label \"Alliance Festival\"",
+      "CPointsActivityUI/CPointsActivityPrefab/scl_activity_info[0]/lb_title label \"Builders' Week\"",
+      "screen CTipGetRewardUI"},
+     "", true, {"This phase reward is not available."}},
     {"activities.json", "raise POINTSACT_OPEN 1003", {"wait 2"},
      "wait screen CPointsActivityUI\nwait 1\n"
      "tap CPointsActivityUI/CAlliacneActivityPrefab/scl_activity_info[2]/scl_tasks[Gather]/btn_select\n"
@@ -289,7 +308,13 @@ const Check kChecks[] = {
     {"fort_battle.json", "raise MAIN_REALTIME_INFO_EXPAND", {"wait 2"},
      "wait 1\ntap CMainRealtimeInfoUI/CMainRealtimeInfoPrefab/scl_rows[0]/btn_select\nwait 2\nscreens", {"Rank"}},
     // purchase.json.
-    {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop", {}, "wait screen CShopMainUI", {"screen CShopMainUI"}},
+    {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop", {},
+     "wait screen CShopMainUI\ntap CShopMainUI/CVanoCommonBgPrefab/scl_tab[Materials]/btn_type\n"
+     "tap CShopMainUI/CShopListPrefab/scl_item[Metal]/scl_cell[Metal]/btn_item\ntap CShopMainUI/CShopListPrefab/btn_buy\n"
+     "wait screen CShopPurchaseUI\ntap CShopPurchaseUI/CShopPurchasePrefab/btn_add\n"
+     "tap CShopPurchaseUI/CShopPurchasePrefab/btn_yes\nwait screen CTooltipUI",
+     {"CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\" (selected)",
+      "CShopMainUI/CShopListPrefab/lb_storage label \"(owned 4)\"", "rich_label \"Bought Metal pack x2.\""}},
     {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond", {},
      "wait screen CPurchaseUI\ntap CPurchaseUI/CPurchasePrefab/btn_vip\nwait 1\ntap CPurchaseUI/CVipPrefab/btn_claim\n"
      "wait screen CTipGetRewardUI",
@@ -303,7 +328,12 @@ const Check kChecks[] = {
      {"CAllianceInfoUI/CAllianceInfoPrefab_Self/lb_name label"}},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 0 3001", {}, "wait screen COtherAllianceMainUI",
      {"screen COtherAllianceMainUI"}},
-    {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {}, "wait 1\nscreens", {"Privilege"}},
+    // The powers are the chairman's to edit once the alliance window has brought them.
+    {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {"raise ALLIANCE_MAIN_OPEN", "wait screen CMyAllianceMainUI", "wait 1"},
+     "wait screen CAlliancePrivilegeUI\nwait 1\nscreens",
+     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] (selected)",
+      "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/btn_done button \"Done\""},
+     "powers"},
     {"alliance_officer.json", "raise ALLIANCE_GIFT_OPEN", {}, "wait 1\nscreens", {"Gift"}},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 2", {}, "wait screen CAllianceMemberListUI\nwait 1\nscreens",
      {"CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\""}},
@@ -392,6 +422,57 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t most) {
   return text;
 }
 
+// The local server's command of the README's "Local server", its lines joined where they end in
+// a backslash, as words.
+std::vector<std::string> ServerCommand() {
+  std::istringstream in(ReadFile(std::string(CLIENT_SOURCE_DIR) + "/README.md"));
+  std::string text, command;
+  bool in_section = false, going_on = false;
+  while (std::getline(in, text)) {
+    if (text.rfind("## ", 0) == 0) in_section = text == "## Local server";
+    if (!in_section || (!going_on && text.find("build/tools/devserver/devserver") == std::string::npos)) continue;
+    going_on = !text.empty() && text.back() == '\\';
+    command += " " + (going_on ? text.substr(0, text.size() - 1) : text);
+    if (!going_on) break;
+  }
+  return test_support::ShellWords(command);
+}
+
+// The command as a person types it: its optional parts left out, but for the time limit that
+// lets it end by itself; it says where it listens and ends with status 0.
+TEST(ReadmeExamples, TheLocalServerCommandRunsAsWritten) {
+  const std::vector<std::string> words = ServerCommand();
+  ASSERT_FALSE(words.empty()) << "the README gives no devserver command";
+  std::vector<std::string> env, args;
+  bool program = false, optional = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (!program) {
+      if (w == "build/tools/devserver/devserver") program = true;
+      else env.push_back(w);  // NAME=value before the program
+      continue;
+    }
+    if (w == "[--max-seconds") {
+      args.insert(args.end(), {"--max-seconds", "2"});
+      ++i;  // its value
+      continue;
+    }
+    if (w.front() == '[') optional = true;
+    if (!optional) args.push_back(w.rfind("tools/", 0) == 0 ? std::string(CLIENT_SOURCE_DIR) + "/" + w : w);
+    if (w.back() == ']') optional = false;
+  }
+  ASSERT_TRUE(program);
+  std::string error;
+  auto server = app::ChildProcess::Start(DEVSERVER_PROGRAM, args, env, &error);
+  ASSERT_TRUE(server) << error;
+  bool listening = false;
+  const std::vector<std::string> lines = server->ReadUntil("devserver listening on 127.0.0.1:", kTimeout, &listening);
+  EXPECT_TRUE(listening) << "it printed:\n" << Joined(lines, 20);
+  while (server->ReadLine(kTimeout)) {
+  }
+  EXPECT_EQ(server->Wait(kTimeout), 0) << ::testing::PrintToString(args);
+}
+
 class ReadmeExampleRun : public ::testing::TestWithParam<ClientRun> {};
 
 TEST_P(ReadmeExampleRun, EachLineDoesWhatItSays) {
@@ -451,6 +532,7 @@ TEST_P(ReadmeExampleRun, EachLineDoesWhatItSays) {
                  [](const std::string& l) { return l.rfind("> ", 0) != 0; });
     for (const char* part : p.check->shows)
       EXPECT_THAT(shown, Contains(HasSubstr(part))) << "it printed:\n" << Joined(shown, 80);
+    for (const char* part : p.check->lacks) EXPECT_THAT(shown, Not(Contains(HasSubstr(part))));
     for (auto l = start; l != end; ++l) {
       EXPECT_EQ(l->rfind("error", 0), std::string::npos) << *l;
       EXPECT_FALSE(std::regex_search(*l, placeholder)) << *l;

@@ -1,6 +1,7 @@
 // The terminal's listing of a running battle over TCP with the local server (campaign.json): both
 // sides, every team and actor with its hit points at the screen point a touch reaches it at, all
-// on the 1280 x 720 screen; a touch at a listed enemy's point marks that enemy.
+// on the 1280 x 720 screen; a touch at a listed enemy's point marks that enemy. The formation
+// editor's troops of hundreds (existing_role.json) list by their lines, within a screenful.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,11 +26,17 @@
 namespace {
 
 using namespace game;
+using namespace ::testing;
 
 class BattleListingRoad : public test_support::FrontEndRoad {
  protected:
   BattleListingRoad() : FrontEndRoad("UTC") {}
   bool Showing(const char* screen) { return test_support::ScreenShows(eng_, screen); }
+  // Runs the command; the screen shows within the seconds.
+  void Opens(const std::string& command, const char* screen, double seconds = 5) {
+    ASSERT_TRUE(Run(command));
+    ASSERT_TRUE(Within(seconds, [&] { return Showing(screen); })) << command << ": " << Ids();
+  }
   std::vector<std::string> Listing() {
     out_.clear();
     EXPECT_TRUE(Run("screens"));
@@ -39,12 +46,9 @@ class BattleListingRoad : public test_support::FrontEndRoad {
 
 TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointMarksIt) {
   EnterWithFrontEnd("campaign.json");
-  ASSERT_TRUE(Run("raise PVE_MAIN_OPEN 0"));
-  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
-  ASSERT_TRUE(Run("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
-  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMissionUI"); })) << Ids();
-  ASSERT_TRUE(Run("tap CPveMissionUI/CPveMissionPrefab/6"));
-  ASSERT_TRUE(Within(10, [&] { return Showing("CBattlePrepareUI"); })) << Ids();
+  ASSERT_NO_FATAL_FAILURE(Opens("raise PVE_MAIN_OPEN 0", "CPveMainUI"));
+  ASSERT_NO_FATAL_FAILURE(Opens("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6", "CPveMissionUI"));
+  ASSERT_NO_FATAL_FAILURE(Opens("tap CPveMissionUI/CPveMissionPrefab/6", "CBattlePrepareUI", 10));
   ASSERT_TRUE(Run("tap CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
   CBattleFieldInstance* field = nullptr;
   ASSERT_TRUE(Within(10, [&] { return (field = g_fnGetBattleFieldInstance()) && field->IsBattleStarted(); })) << Ids();
@@ -54,7 +58,7 @@ TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointM
   // Before the landing the enemy side alone; its actors lie on the screen.
   const std::regex side(R"(  side (.+) camp (-?\d+))");
   const std::regex actor(R"(      actor (\d+) (\d+)/(\d+) at (-?\d+),(-?\d+))");
-  const std::regex team(R"(    team \d+( unit \d+)?( index \d+)?: (\d+) actors, (\d+) hit points, at (-?\d+),(-?\d+))");
+  const std::regex team(R"(    team \d+( unit \d+)?( index \d+)?: (\d+) actors, (\d+) hit points, at (-?\d+),(-?\d+)(, .*)?)");
   struct Listed {
     int camp;
     int64_t handle;
@@ -104,6 +108,34 @@ TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointM
         return true;
     return false;
   })) << "the listed enemy is marked";
+}
+
+// The formation editor of the first army: its two troops of 250 and 200 soldiers each list as one
+// line with how many stand off the screen and the span the others cover, and no soldier line.
+TEST_F(BattleListingRoad, TheFormationEditorsTroopsListByTheirLinesWithinAScreenful) {
+  EnterWithFrontEnd("existing_role.json");
+  ASSERT_NO_FATAL_FAILURE(Opens("raise BUILDING_ARMY_OPEN 1", "CBuildingArmyMainUI"));
+  ASSERT_NO_FATAL_FAILURE(Opens("tap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open", "CBuildingArmyManageUI"));
+  ASSERT_NO_FATAL_FAILURE(Opens("tap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_formation", "CPvpFormationUI", 10));
+  ASSERT_TRUE(Within(10, [] { return g_fnGetBattleFieldInstance() != nullptr; })) << Ids();
+  Within(1, [] { return false; });
+  const std::vector<std::string> listing = Listing();
+  EXPECT_LT(listing.size(), 50u) << ::testing::PrintToString(listing);
+  EXPECT_THAT(listing, Not(Contains(HasSubstr("      actor "))));
+  const std::regex team(R"(    team \d+ unit \d+ index \d+: (\d+) actors, \d+ hit points, at (\d+),(\d+), (\d+) off the screen, )"
+                        R"(spread from (\d+),(\d+) to (\d+),(\d+))");
+  std::vector<int> troops;
+  for (const std::string& l : listing) {
+    std::smatch m;
+    if (!std::regex_match(l, m, team)) continue;
+    troops.push_back(std::stoi(m[1].str()));
+    EXPECT_LT(std::stoi(m[4].str()), troops.back()) << l;
+    const int x = std::stoi(m[2].str()), y = std::stoi(m[3].str());
+    EXPECT_TRUE(x >= std::stoi(m[5].str()) && x <= std::stoi(m[7].str()) && y >= std::stoi(m[6].str()) &&
+                y <= std::stoi(m[8].str()) && std::stoi(m[7].str()) <= 1280 && std::stoi(m[8].str()) <= 720)
+        << "its point lies in its span on the screen: " << l;
+  }
+  EXPECT_THAT(troops, ElementsAre(250, 200));
 }
 
 }  // namespace

@@ -57,12 +57,14 @@ engine::Control* ControlAt(const Place& at, std::string_view part) {
   return own ? own->DeclaredControl(part) : nullptr;
 }
 
-// The first row of the list where a visible control's text holds what.
+// The first row of the list where a visible control's text, or the words of its image (a tab's
+// picture), holds what.
 std::optional<int> RowShowing(const engine::ScrollList& list, std::string_view what) {
   for (int i = 0; i < list.Count(); ++i) {
     bool shows = false;
     engine::VisitVisible(*list.Get(i), "", [&](const engine::Control& c, const std::string&, int) {
-      shows = shows || c.text.find(what) != std::string::npos;
+      shows = shows || c.text.find(what) != std::string::npos ||
+              (!c.image.empty() && Gui().image_texts().Text(c.image).find(what) != std::string::npos);
     });
     if (shows) return i;
   }

@@ -1,8 +1,8 @@
 // Input by path, as a player gives it: a control is named by its screen (or scene), its piece (or
 // layout), the rows that hold it and the control, joined by "/". A row is its own name
 // ("CMailRow_3", found at any depth below the part before), its list and index ("scl_list[2]") or
-// its list and a text it shows ("scl_list[Rally]": the first row where a visible control's text
-// holds it);
+// its list and a text it shows ("scl_list[Rally]": the first row where a visible control's text,
+// or the words of its image, hold it);
 // a list or a control is its field name ("btn_close"; "btn_face[1]" in an array) or its id:
 // "CMailMainUI/CMailListPrefab/CMailRow_3/btn_read", "CMailMainUI/CMailListPrefab/4[2]/2".
 // Tests and the app use these to drive screens and read what they show.
