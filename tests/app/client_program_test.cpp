@@ -732,8 +732,11 @@ TEST_P(AppClientListing, NamesWhatItLists) {
   const std::vector<std::string> lines = Rest();
   for (const char* part : l.shows) EXPECT_THAT(lines, Contains(HasSubstr(part)));
   for (const char* part : l.never)
-    for (const std::string& line : lines)
-      if (line.rfind("> ", 0) != 0 && line.find(l.scope) != std::string::npos) EXPECT_THAT(line, Not(HasSubstr(part)));
+    for (const std::string& line : lines) {
+      if (line.rfind("> ", 0) != 0 && line.find(l.scope) != std::string::npos) {
+        EXPECT_THAT(line, Not(HasSubstr(part)));
+      }
+    }
   if (l.most_in_a_listing) {
     const auto last = std::find(lines.rbegin(), lines.rend(), "--- screens");
     ASSERT_NE(last, lines.rend());
