@@ -203,31 +203,24 @@ void CPointsActivity::SetTimes(const CProtoActivityItem& item) {
   times.EndTime = item.EndTime;
 }
 
-namespace {
-
-bool ItemsInRange(std::string_view where, const CProtoAbstractItemArray& items) {
-  for (const CProtoAbstractItem& item : items.AbstractItem)
-    if (!g_fnFigureInRange(where, CProtoAbstractItem::kName, "Num", msgproto::NumberOf(item.Num).value_or(0), 0))
-      return false;
-  return true;
-}
-
-}  // namespace
-
 bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
   static constexpr std::string_view kWhere = "CPointsActivity::TakeInfo";
   // Phases count from 1 along the thresholds; ranks count from 1, and 0 stands for none.
   const std::optional<int64_t> last_phase =
       record.MessageN32.empty() ? std::nullopt : std::optional<int64_t>(record.MessageN32.size());
+  if (!g_fnFigureInRange(kWhere, CProtoS2CActivityInfo::kName, "Points", record.Points.value_or(0), figure::kPoints))
+    return false;
   for (const CProtoActivityPhase& p : record.ActivityPhase)
     if (!g_fnFigureInRange(kWhere, CProtoActivityPhase::kName, "Phase", p.Phase.value_or(0), 1, last_phase) ||
-        !ItemsInRange(kWhere, p.AbstractItemArray))
+        !g_fnAbstractItemsInRange(kWhere, p.AbstractItemArray))
       return false;
   for (const CProtoActivityRankingPlayer& r : record.ActivityRankingPlayer) {
     const int32_t rank = r.Rank.value_or(0);
     if (!g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Rank", rank, 1) ||
         !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), 0) ||
-        !ItemsInRange(kWhere, r.AbstractItemArray))
+        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Points", r.Points.value_or(0),
+                           figure::kPoints) ||
+        !g_fnAbstractItemsInRange(kWhere, r.AbstractItemArray))
       return false;
   }
   return true;
@@ -332,7 +325,9 @@ void CPointsActivityManager::HandleRefresh(const CProtoS2CActivityRefreshResp* r
 void CPointsActivityManager::HandlePointChange(const CProtoS2CActivityPointChange* push, int) {
   if (!push) return;
   CPointsActivity* a = Find(push->ID.value_or(0));
-  if (!a) return;
+  if (!a || !g_fnFigureInRange("CPointsActivityManager::HandlePointChange", CProtoS2CActivityPointChange::kName,
+                               "Points", push->Points.value_or(0), figure::kPoints))
+    return;
   a->SetCurrentPoints(push->Points.value());
   Raise(EVTID::POINTSACT_POINTS_REFRESH, a->GetId());
 }
