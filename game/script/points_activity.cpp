@@ -342,7 +342,12 @@ void CPointsActivityManager::HandlePhaseBonus(const CProtoS2CActivityReceivePhas
 void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* reply, int) {
   if (!reply || !reply->ID.has_value()) return;
   std::vector<CPointsActivityRank> list;
-  if (reply->Result.value_or(-1) == 0) {
+  // A score below zero refuses the ranking: the one who asked hears an empty list, as of a cut one.
+  const auto scored = [](const CProtoActivityRank& r) {
+    return g_fnFigureInRange("CPointsActivityManager::HandleRank", CProtoActivityRank::kName, "Score",
+                             msgproto::NumberOf(r.Score).value_or(0), figure::kPoints);
+  };
+  if (reply->Result.value_or(-1) == 0 && std::all_of(reply->ActivityRank.begin(), reply->ActivityRank.end(), scored)) {
     game::msgproto::List<CProtoActivityRank> ranks = reply->ActivityRank;
     SortActivityRank(ranks);
     for (const CProtoActivityRank& r : ranks)
@@ -367,7 +372,10 @@ void CPointsActivityManager::AnswerRank(int32_t id, const std::vector<CPointsAct
 }
 
 void CPointsActivityManager::HandleTermPoints(const CProtoS2CGetFortressPointParamResp* reply, int) {
-  if (!reply || !reply->Val.has_value()) return;
+  if (!reply || !reply->Val.has_value() ||
+      !g_fnFigureInRange("CPointsActivityManager::HandleTermPoints", CProtoS2CGetFortressPointParamResp::kName, "Val",
+                         reply->Val.value(), figure::kPoints))
+    return;
   if (CPointsActivity* a = Find(static_cast<int32_t>(EMapActivity::FortActivity))) a->term_points = reply->Val.value();
 }
 

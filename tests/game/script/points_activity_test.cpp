@@ -333,6 +333,15 @@ TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity
   Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
   EXPECT_THAT(first, ElementsAre(IsEmpty())) << "a refusal gives an empty ranking";
   EXPECT_THAT(Tooltips(), IsEmpty());
+
+  // A score below zero cannot be true: the ranking is refused with a line, and comes back empty.
+  first.clear();
+  Mgr().QueryRankingList(kFort, collect(first));
+  reply.Result = 0;
+  reply.ActivityRank[1].Score = "-1";
+  Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
+  EXPECT_THAT(first, ElementsAre(IsEmpty()));
+  EXPECT_TRUE(eng_.console().Has("CPointsActivityManager::HandleRank: CProtoActivityRank.Score -1 is out of range (0..); refused"));
 }
 
 TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTakesTheTermPoints) {
@@ -353,6 +362,11 @@ TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTak
   term.Val = 0;
   Arrive(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, term);
   EXPECT_EQ(fort.term_points, 0);
+  term.Val = -1;
+  Arrive(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, term);
+  EXPECT_EQ(fort.term_points, 0) << "term points below zero are refused";
+  EXPECT_TRUE(eng_.console().Has(
+      "CPointsActivityManager::HandleTermPoints: CProtoS2CGetFortressPointParamResp.Val -1 is out of range (0..); refused"));
 }
 
 }  // namespace
