@@ -487,8 +487,27 @@ std::optional<JsonValue> JsonValue::At(std::size_t index) const {
   return JsonValue(tree_, tree_->links[tree_->nodes[node_].at + index]);
 }
 
+std::vector<std::pair<std::string_view, JsonValue>> JsonValue::Members() const {
+  std::vector<std::pair<std::string_view, JsonValue>> members;
+  if (!IsObject()) return members;
+  const Node& object = tree_->nodes[node_];
+  members.reserve(object.size);
+  for (uint32_t i = 0; i < object.size; ++i) {
+    const uint32_t child = tree_->links[object.at + i];
+    const Node& n = tree_->nodes[child];
+    members.emplace_back(std::string_view(tree_->pool).substr(n.key_at, n.key_size), JsonValue(tree_, child));
+  }
+  return members;
+}
+
+bool JsonValue::IsNull() const { return tree_ && tree_->nodes[node_].kind == Kind::Null; }
+
 std::optional<int64_t> JsonValue::AsInt64() const {
   return IntegerOf<int64_t>(tree_ ? &tree_->nodes[node_] : nullptr);
+}
+
+std::optional<uint64_t> JsonValue::AsUInt64() const {
+  return IntegerOf<uint64_t>(tree_ ? &tree_->nodes[node_] : nullptr);
 }
 
 std::optional<std::string> JsonValue::AsText() const {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -36,8 +38,12 @@ class JsonValue {
   // An array's size (0 for anything else) and its element.
   std::size_t Size() const;
   std::optional<JsonValue> At(std::size_t index) const;
+  // An object's members in their order, each with its name; none for anything else.
+  std::vector<std::pair<std::string_view, JsonValue>> Members() const;
+  bool IsNull() const;
   // This value as an integer or text, when it is one.
   std::optional<int64_t> AsInt64() const;
+  std::optional<uint64_t> AsUInt64() const;
   std::optional<std::string> AsText() const;
 
  private:

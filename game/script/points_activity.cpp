@@ -203,31 +203,24 @@ void CPointsActivity::SetTimes(const CProtoActivityItem& item) {
   times.EndTime = item.EndTime;
 }
 
-namespace {
-
-bool ItemsInRange(std::string_view where, const CProtoAbstractItemArray& items) {
-  for (const CProtoAbstractItem& item : items.AbstractItem)
-    if (!g_fnFigureInRange(where, CProtoAbstractItem::kName, "Num", msgproto::NumberOf(item.Num).value_or(0), 0))
-      return false;
-  return true;
-}
-
-}  // namespace
-
 bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
   static constexpr std::string_view kWhere = "CPointsActivity::TakeInfo";
   // Phases count from 1 along the thresholds; ranks count from 1, and 0 stands for none.
   const std::optional<int64_t> last_phase =
       record.MessageN32.empty() ? std::nullopt : std::optional<int64_t>(record.MessageN32.size());
+  if (!g_fnFigureInRange(kWhere, CProtoS2CActivityInfo::kName, "Points", record.Points.value_or(0), figure::kPoints))
+    return false;
   for (const CProtoActivityPhase& p : record.ActivityPhase)
     if (!g_fnFigureInRange(kWhere, CProtoActivityPhase::kName, "Phase", p.Phase.value_or(0), 1, last_phase) ||
-        !ItemsInRange(kWhere, p.AbstractItemArray))
+        !g_fnAbstractItemsInRange(kWhere, p.AbstractItemArray))
       return false;
   for (const CProtoActivityRankingPlayer& r : record.ActivityRankingPlayer) {
     const int32_t rank = r.Rank.value_or(0);
     if (!g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Rank", rank, 1) ||
         !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), 0) ||
-        !ItemsInRange(kWhere, r.AbstractItemArray))
+        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Points", r.Points.value_or(0),
+                           figure::kPoints) ||
+        !g_fnAbstractItemsInRange(kWhere, r.AbstractItemArray))
       return false;
   }
   return true;
@@ -332,7 +325,9 @@ void CPointsActivityManager::HandleRefresh(const CProtoS2CActivityRefreshResp* r
 void CPointsActivityManager::HandlePointChange(const CProtoS2CActivityPointChange* push, int) {
   if (!push) return;
   CPointsActivity* a = Find(push->ID.value_or(0));
-  if (!a) return;
+  if (!a || !g_fnFigureInRange("CPointsActivityManager::HandlePointChange", CProtoS2CActivityPointChange::kName,
+                               "Points", push->Points.value_or(0), figure::kPoints))
+    return;
   a->SetCurrentPoints(push->Points.value());
   Raise(EVTID::POINTSACT_POINTS_REFRESH, a->GetId());
 }
@@ -347,7 +342,12 @@ void CPointsActivityManager::HandlePhaseBonus(const CProtoS2CActivityReceivePhas
 void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* reply, int) {
   if (!reply || !reply->ID.has_value()) return;
   std::vector<CPointsActivityRank> list;
-  if (reply->Result.value_or(-1) == 0) {
+  // A score below zero refuses the ranking: the one who asked hears an empty list, as of a cut one.
+  const auto scored = [](const CProtoActivityRank& r) {
+    return g_fnFigureInRange("CPointsActivityManager::HandleRank", CProtoActivityRank::kName, "Score",
+                             msgproto::NumberOf(r.Score).value_or(0), figure::kPoints);
+  };
+  if (reply->Result.value_or(-1) == 0 && std::all_of(reply->ActivityRank.begin(), reply->ActivityRank.end(), scored)) {
     game::msgproto::List<CProtoActivityRank> ranks = reply->ActivityRank;
     SortActivityRank(ranks);
     for (const CProtoActivityRank& r : ranks)
@@ -372,7 +372,10 @@ void CPointsActivityManager::AnswerRank(int32_t id, const std::vector<CPointsAct
 }
 
 void CPointsActivityManager::HandleTermPoints(const CProtoS2CGetFortressPointParamResp* reply, int) {
-  if (!reply || !reply->Val.has_value()) return;
+  if (!reply || !reply->Val.has_value() ||
+      !g_fnFigureInRange("CPointsActivityManager::HandleTermPoints", CProtoS2CGetFortressPointParamResp::kName, "Val",
+                         reply->Val.value(), figure::kPoints))
+    return;
   if (CPointsActivity* a = Find(static_cast<int32_t>(EMapActivity::FortActivity))) a->term_points = reply->Val.value();
 }
 

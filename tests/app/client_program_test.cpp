@@ -54,11 +54,14 @@ class AppClientProgram : public ::testing::Test {
     return lines;
   }
   // Lines up to the one by which every part has come, in any order: what changed in one frame
-  // prints in listing order.
+  // prints in listing order. The time-out is the whole wait's, so that a ticking countdown does
+  // not keep it waiting.
   std::vector<std::string> UntilAll(std::vector<std::string> parts) {
     std::vector<std::string> lines;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kTimeout);
     while (!parts.empty()) {
-      const std::optional<std::string> line = child_->ReadLine(kTimeout);
+      const double left = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+      const std::optional<std::string> line = left > 0 ? child_->ReadLine(left) : std::nullopt;
       if (!line) break;
       lines.push_back(*line);
       std::erase_if(parts, [&](const std::string& part) { return line->find(part) != std::string::npos; });

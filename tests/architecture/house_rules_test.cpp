@@ -2,8 +2,9 @@
 // client is reached through the accessors of game/script/game_client_access.* alone, a floating
 // tooltip line of a text through the one Tip beside g_fnToolTipTitle, an incomplete record is
 // refused by the dispatcher where its handler is registered (no handler reads or reports the
-// record's completeness itself), the layout table of docs/formats.md names only layout files, and
-// a test file takes the matchers whole (`using namespace ::testing;`, no using line a matcher).
+// record's completeness itself), a screen follows the held counts it shows through the one
+// g_fnFollowHeldCounts, the layout table of docs/formats.md names only layout files, and a test
+// file takes the matchers whole (`using namespace ::testing;`, no using line a matcher).
 // Each check is a function of a file's path and text, so that planted texts show it failing; the
 // real tree is checked by the same code.
 #include <gmock/gmock.h>
@@ -137,6 +138,25 @@ std::vector<std::string> IncompleteChecks(const Source& file) {
   return found;
 }
 
+// --- Held counts -----------------------------------------------------------------------------
+
+bool IsHeldCountsHome(const std::string& path) { return path.rfind("game/script/backpack/held_counts.", 0) == 0; }
+
+// A screen's own handler of the held-count event, and a held-count text formatted in place of
+// g_fnHeldCountText. Gives "path:line what".
+std::vector<std::string> HeldCountsOutsideHome(const Source& file) {
+  static const std::regex kOwnHandler(R"re(\bSetEventCallback\s*\(\s*EVTID::BACKPACK_ITEM_UPDATE\b)re");
+  static const std::regex kOwnText(R"re(\bg_fnStringFormat\s*\(\s*"storage")re");
+  std::vector<std::string> found;
+  if (IsHeldCountsHome(file.path)) return found;
+  const std::vector<std::string> lines = Lines(file.text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::regex_search(lines[i], kOwnHandler)) found.push_back(At(file, i) + " hears the held counts itself");
+    else if (std::regex_search(lines[i], kOwnText)) found.push_back(At(file, i) + " formats a held count itself");
+  }
+  return found;
+}
+
 // --- The layout table ------------------------------------------------------------------------
 
 // The paths the first cells of the table under "### Layouts in `assets/`" name. A cell may
@@ -237,6 +257,8 @@ TEST_F(HouseRules, OneTipBesideTheTooltipLine) { EXPECT_THAT(Over(TipsOutsideHom
 
 TEST_F(HouseRules, IncompleteRecordsAreRefusedOnlyByTheDispatcher) { EXPECT_THAT(Over(IncompleteChecks), IsEmpty()); }
 
+TEST_F(HouseRules, ScreensFollowHeldCountsThroughOneFunction) { EXPECT_THAT(Over(HeldCountsOutsideHome), IsEmpty()); }
+
 TEST_F(HouseRules, TheLayoutTableNamesOnlyLayoutFiles) {
   const std::string formats = ReadText(fs::path(CLIENT_DOCS_DIR) / "formats.md");
   const std::set<std::string> layouts = AssetLayouts();
@@ -328,6 +350,19 @@ TEST(HouseRuleChecks, AHandlerThatReadsItsRecordsCompletenessIsFound) {
        "game/login_res/common/messagehandler.cpp"},
       {"void ReportIncomplete(int id, std::string_view record_class);", false,
        "game/login_res/common/script_config_net.h"},
+  });
+}
+
+TEST(HouseRuleChecks, AScreensOwnHeldCountHandlerOrTextIsFound) {
+  ExpectFound(HeldCountsOutsideHome, {
+      {"  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, [this](const engine::EventArgs&) { Redraw(); }, false);", true},
+      {"  SetEventCallback( EVTID::BACKPACK_ITEM_UPDATE, fn);", true},
+      {"  lb_storage->text = g_fnStringFormat(\"storage\", g_fnConvertUnitByDigit(count, 6));", true},
+      {"  g_fnFollowHeldCounts(*this, [this](int32_t) { Redraw(); });", false},
+      {"  lb_storage->text = g_fnHeldCountText(count);", false},
+      {"  SetEventCallback(EVTID::BACKPACK_ITEM_USE, fn);", false},
+      {"  screen.SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, fn, false);", false,
+       "game/script/backpack/held_counts.cpp"},
   });
 }
 

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
@@ -29,6 +33,15 @@
 namespace {
 
 using namespace game;
+
+std::string ReadAccountFile(const char* path) {
+  std::ifstream in(std::string(DEVSERVER_ACCOUNTS_DIR) + "/" + path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
 
 class ReportsEndToEnd : public test_support::LoopbackRoad {
  protected:
@@ -277,6 +290,61 @@ TEST_F(ReportsEndToEnd, TheReplayListStartsARallysBattleAndASharedLinkOpensTheSh
   auto* shared = static_cast<CMailBattleReportBackGroundUI*>(CUIManage::Singleton().GetUIController("CMailBattleReportBackGroundUI"));
   ASSERT_TRUE(Pump([&] { return shared->IsShowing(); }, std::chrono::seconds(10)));
   ASSERT_EQ(shared->ui_main->GetScrollListItemCount(shared->ui_main->scl_list), 1);
+}
+
+
+// Reports the server sends with a figure that cannot be true, or with a text too long for the
+// wire (it goes out empty): each opens as a report that cannot be read, with its line, and the
+// rest of the box reads as before.
+class FaultyReportsEndToEnd : public test_support::LoopbackRoad {};
+
+TEST_F(FaultyReportsEndToEnd, ABadFigureOrATextTooLongForTheWireOpensAsAReportThatCannotBeRead) {
+  const std::string battle_won = ReadAccountFile("reports/battle_won.json");
+  const std::string rally_attack = ReadAccountFile("reports/rally_attack.json");
+  ASSERT_NE(battle_won.find("\"BattleResult\":1"), std::string::npos);
+  ASSERT_NE(rally_attack.find("\"OffRoleId\":\"2001\""), std::string::npos);
+  const std::string result_99 = Replaced(battle_won, "\"BattleResult\":1", "\"BattleResult\":99");
+  const std::string id_past_64_bits =
+      Replaced(rally_attack, "\"OffRoleId\":\"2001\"", "\"OffRoleId\":18446744073709551616");
+  const std::string too_long = Replaced(battle_won, "\"OffRoleName\":\"Knight\"",
+                                        "\"OffRoleName\":\"" + std::string(engine::wire_limits::kMaxStrBytes, 'K') + "\"");
+  StartServer(Account("reports.json", [&](nlohmann::json& d) {
+    nlohmann::json& mails = d["enter"]["reply"]["MailList"]["MailInfo"];
+    for (nlohmann::json& mail : mails) {
+      const std::string id = mail["MailId"];
+      if (id == "9201") mail["ContentText"] = result_99;
+      if (id == "9202") mail["ContentText"] = too_long;
+      if (id == "9206") mail["ContentText"] = id_past_64_bits;
+    }
+  }));
+  EnterTheGame();
+  game::CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  bool opened = false;
+  eng_.Call("tap", [&] { opened = ui_touch::Touch("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/0"); });
+  auto* window = static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI"));
+  ASSERT_TRUE(opened && Pump([&] { return window->IsShowing(); }));
+  const struct {
+    const char* mail_id;
+    const char* why;  // none: read
+  } cases[] = {
+      {"9201", "BattleResult 99 is out of range (0..2)"},
+      {"9202", "it carries no document"},
+      {"9206", "OffRoleId is no id of 64 bits"},
+      {"9203", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mail_id);
+    eng_.Call("tap", [&] { Raise(EVTID::MAIL_SHOW_CONTENT, engine::Args(static_cast<int>(EMailType::Report), c.mail_id)); });
+    CMailNormalBgPrefab* view = window->mail_info_frame.get();
+    ASSERT_NE(view, nullptr);
+    if (!c.why) {
+      EXPECT_EQ(view->TypeName(), "CMailBattleReportNormalBattlePrefab");
+      continue;
+    }
+    EXPECT_EQ(view->TypeName(), "CMailBattleReportUnreadablePrefab");
+    EXPECT_TRUE(eng_.console().Has(std::string("CReportMailMsg: the report of mail ") + c.mail_id +
+                                   " cannot be read: " + c.why));
+  }
 }
 
 }  // namespace

@@ -15,4 +15,9 @@ bool g_fnFigureInRange(std::string_view where, std::string_view record, std::str
   return false;
 }
 
+bool g_fnFigureInRange(std::string_view where, std::string_view record, std::string_view field, int64_t value,
+                       SFigureRange range) {
+  return g_fnFigureInRange(where, record, field, value, range.lo, range.hi);
+}
+
 }  // namespace game

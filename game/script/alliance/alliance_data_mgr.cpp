@@ -104,7 +104,9 @@ std::string g_fnGetPostionStr(int64_t position) {
 
 bool g_fnAllianceBaseInRange(std::string_view where, const CProtoAllianceBaseData& record) {
   return g_fnFigureInRange(where, CProtoAllianceBaseData::kName, "MemberNum", record.MemberNum.value_or(0), 0,
-                           g_alliance_member_max_num);
+                           g_alliance_member_max_num) &&
+         g_fnFigureInRange(where, CProtoAllianceBaseData::kName, "Atk", msgproto::NumberOf(record.Atk).value_or(0),
+                           figure::kPower);
 }
 
 CAllianceBaseData::CAllianceBaseData(const CProtoAllianceBaseData* record) {

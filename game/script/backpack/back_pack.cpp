@@ -8,6 +8,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/audio.h"
 #include "game/login_res/common/common_function.h"
+#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/script_common_function.h"
@@ -28,6 +29,10 @@ namespace game {
 namespace {
 
 void RaiseUpdate(int32_t id) { Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
+
+bool StackInRange(std::string_view where, const CProtoInventory& entry) {
+  return g_fnFigureInRange(where, CProtoInventory::kName, "StackNum", entry.StackNum.value_or(0), figure::kCount);
+}
 
 bool WarFever() {
   const CPackBuffs* buffs = pack_checks::Buffs();
@@ -67,6 +72,7 @@ void CBackPack::InitFromGameMessage(const game::msgproto::List<CProtoInventory>&
   arr_item.clear();
   for (const CProtoInventory& entry : list) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) continue;
+    if (!StackInRange("CBackPack_InitFromGameMessage", entry)) continue;
     if (!wov_item || !wov_item->IsDataValid(int64_t{entry.TableID.value()})) {
       Eng().console().Line("CBackPack_InitFromGameMessage: item " + std::to_string(entry.TableID.value()) +
                            " has no row in item.wov; skipped");
@@ -108,6 +114,9 @@ void CBackPack::UpdateOneItem(int32_t id, int32_t count) {
 
 void CBackPack::MessageUpdateItem(const CProtoLogic2ClientNotifyItem* push, int) {
   if (!push) return;
+  // A count below zero is no stack: the push changes nothing, lest it empty held stacks.
+  for (const CProtoInventory& entry : push->Inventory)
+    if (entry.StackNum.has_value() && !StackInRange("CBackPack::MessageUpdateItem", entry)) return;
   for (const CProtoInventory& entry : push->Inventory) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) break;
     UpdateOneItem(entry.TableID.value(), entry.StackNum.value());

@@ -8,6 +8,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/building/building_prefab.h"
@@ -230,8 +231,7 @@ CBackPackMainUI::CBackPackMainUI(std::string name) : CFramedScreen(std::move(nam
   SetEventCallback(EVTID::BACKPACK_MAIN_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
   SetEventCallback(EVTID::BACKPACK_MAIN_SELECT_TAB,
                    [this](const engine::EventArgs& args) { CBackPackMainUI_OnSelectTab(args.i); }, false);
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE,
-                   [this](const engine::EventArgs& args) { CBackPackMainUI_OnUpdate(args.i); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t id) { CBackPackMainUI_OnUpdate(id); });
 }
 
 void CBackPackMainUI::CBackPackMainUI_OnOpen() {
@@ -307,8 +307,7 @@ CBackPackOtherMainUI::CBackPackOtherMainUI(std::string name) : CUIBaseController
     Raise(EVTID::BACKPACK_ITEM_SELL_CLOSE);
     Close();
   }, false);
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE,
-                   [this](const engine::EventArgs& args) { CBackPackOtherMainUI_OnUpdate(args.i); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t id) { CBackPackOtherMainUI_OnUpdate(id); });
   SetEventCallback(EVTID::BACKPACK_ITEM_CHOOSE,
                    [this](const engine::EventArgs& args) { CBackPackOtherMainUI_OnChoose(args.Text(1)); }, false);
 }

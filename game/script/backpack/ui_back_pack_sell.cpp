@@ -7,6 +7,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client_access.h"
@@ -45,6 +46,16 @@ void CBackPackSellItemPrefab::CBackPackSellItemPrefab_InitDate(ItemPtr item) {
       },
       1, static_cast<double>(item_sell_num));
   CBackPackSellItemPrefab_Show();
+  CBackPackSellItemPrefab_UpdateSellNum();
+}
+
+int64_t CBackPackSellItemPrefab::HeldCount() const {
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  return item_info && pack ? pack->GetItemCountById(item_info->GetItemId()) : 0;
+}
+
+void CBackPackSellItemPrefab::CBackPackSellItemPrefab_FollowHeld() {
+  if (add_sub_obj) add_sub_obj->SetMaxValue(static_cast<double>(HeldCount()));
   CBackPackSellItemPrefab_UpdateSellNum();
 }
 
@@ -102,6 +113,7 @@ CBackPackSellItemUI::CBackPackSellItemUI(std::string name) : CCommonPopupUI(std:
     sell_item->CBackPackSellItemPrefab_InitDate(std::move(item));
     Init();
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { sell_item->CBackPackSellItemPrefab_FollowHeld(); });
 }
 
 SCREEN_MODULE_SETUP(ui_back_pack_sell, CBackPackSellItemUI)

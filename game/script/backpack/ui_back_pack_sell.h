@@ -31,7 +31,7 @@ namespace game {
 class CBackPackSellItemPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CBackPackSellItemPrefab, "/gui/bag_tip.gui")
 
-  ItemPtr item_info;  // the store's own item, so its count is current
+  ItemPtr item_info;
   int64_t item_sell_num = 0;
   std::unique_ptr<CUpdateAddOrSubNumber> add_sub_obj;
 
@@ -40,7 +40,10 @@ class CBackPackSellItemPrefab : public CPrefabGui {
   void CBackPackSellItemPrefab_Show();
   void CBackPackSellItemPrefab_OnItemYesClick();
   void CBackPackSellItemPrefab_OnItemNoClick();
-  int64_t HeldCount() const { return item_info ? item_info->GetItemNum() : 0; }
+  // The stepper's top and the counts again, after the held count changed.
+  void CBackPackSellItemPrefab_FollowHeld();
+  // The store's count now: an item used up has left it, with its last count still on it.
+  int64_t HeldCount() const;
 
  protected:
   // The count follows the knob: the fraction of the held count, rounded down.

@@ -2,6 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 
@@ -35,6 +36,7 @@ CResoutceItemUI::CResoutceItemUI(std::string name) : CFramedScreen(std::move(nam
   SetEventCallback(EVTID::RES_INFO_UPDATE, [this](const engine::EventArgs&) {
     resource_item_use->CBuildingUseResourceItemMainPrefab_ItemUseUpdate();
   }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { resource_item_use->CBuildingUseResourceItemMainPrefab_ItemUseUpdate(); });
 }
 
 void CResoutceItemUI::VirtualShow() {

@@ -12,6 +12,7 @@
 #include "game/login_res/common/uimanage.h"
 #include "game/script/building/building_info_mgr.h"
 #include "game/script/building/upgrade_common.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_enum.h"
@@ -141,7 +142,7 @@ void g_fnDrawUseOrBuyItemRow(const CItemOne& item, engine::Control* icon, engine
   button->pressed_image = image;
   g_fnUtilsGuiSetButtonEnable(owned ? EColorType::Rgb255(90, 191, 200) : EColorType::Rgb255(183, 234, 8), button);
   mark->text = item.GetItemConnerMark();
-  name->text = item.GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(int64_t{item.GetItemNum()}, 6));
+  name->text = item.GetItemName() + "  " + g_fnHeldCountText(item.GetItemNum());
   desc->text = item.GetItemDesc();
 }
 
@@ -238,6 +239,11 @@ void CBuildingUseTipPrefab::ShowCountControls() {
   back_btn->EnableThis();
 }
 
+void CBuildingUseTipPrefab::FollowOwned() {
+  if (add_sub_obj) add_sub_obj->SetMaxValue(static_cast<double>(MaxCount()));
+  RedrawCount();
+}
+
 int64_t CBuildingUseTipPrefab::ItemValue() const {
   const ItemPtr item = game_client::Pack().FindItemById(item_id);
   return item ? item->GetUseValue() : 0;
@@ -257,6 +263,7 @@ void CBuildingUseTipPrefab::DrawItem() {
 CBuildingUseTipUI::CBuildingUseTipUI(std::string name) : CFramedScreen(std::move(name)) {
   unique_no_manage = true;
   MakeFrame({.kind = EBgPrefabType::None});
+  g_fnFollowHeldCounts(*this, [this](int32_t) { tip_->FollowOwned(); });
 }
 
 void CBuildingUseTipUI::VirtualShow() {

@@ -138,6 +138,8 @@ class CBuildingUseTipPrefab : public CPrefabGui {
   // sets the count and redraws, and the back catcher.
   void ShowCountControls();
   void HideCountControls() { back_btn->DisableThis(); }
+  // The stepper's top and the count again, after the owned count changed.
+  void FollowOwned();
   // The title and the two buttons' texts.
   void ShowTexts();
   // What the tip's screen does when it shows; by default ShowCountControls.

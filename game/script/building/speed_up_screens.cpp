@@ -4,6 +4,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
@@ -131,6 +132,7 @@ CSpeedUpListUI::CSpeedUpListUI(std::string name, int open_event, int close_event
     if (Take(args)) Init();
   });
   SetEventCallback(close_event, [this](const engine::EventArgs&) { Close(); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { list_->ItemUseUpdate(); });
 }
 
 std::string CSpeedUpListUI::Title() const { return g_fnStringFormat("expedite_item_use"); }

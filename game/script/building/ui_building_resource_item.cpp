@@ -10,6 +10,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/diamond_cost.h"
 #include "game/script/game_client_access.h"
@@ -177,6 +178,8 @@ CBuildingResourceItemUI::CBuildingResourceItemUI(std::string name)
   SetEventCallback(EVTID::RES_INFO_UPDATE, [this](const engine::EventArgs&) {
     building_resource_item_use->CBuildingUseResourceItemMainPrefab_ItemUseUpdate();
   }, false);
+  g_fnFollowHeldCounts(*this,
+                       [this](int32_t) { building_resource_item_use->CBuildingUseResourceItemMainPrefab_ItemUseUpdate(); });
 }
 
 std::string CBuildingResourceItemUI::Title() const {
@@ -267,6 +270,7 @@ CBuildingResourceItemUseUI::CBuildingResourceItemUseUI(std::string name) : CFram
     Init();
   });
   SetEventCallback(EVTID::BUILDING_RESOURCE_ITEM_USE_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_res_tip->FollowOwned(); });
 }
 
 void CBuildingResourceItemUseUI::VirtualShow() {

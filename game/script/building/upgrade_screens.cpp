@@ -4,6 +4,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/game_client_access.h"
 #include "game/script/player/player_attribute.h"
@@ -79,6 +80,8 @@ CUpgradeScreenUI::CUpgradeScreenUI(std::string name, int open_event, int close_e
   }, false);
   for (int event : update_events)
     SetEventCallback(event, [this](const engine::EventArgs& args) { OnUpdate(args); }, false);
+  // The conditions show the held count of the level item.
+  g_fnFollowHeldCounts(*this, [this](int32_t) { Redraw(); });
 }
 
 }  // namespace game

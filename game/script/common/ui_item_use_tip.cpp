@@ -7,6 +7,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 
@@ -19,7 +20,7 @@ void CItemUseTipItemPrefab::VirtualScrollListInitFinish() {
   lb_desc->text = item->GetItemDesc();
   img_icon->image = item->GetItemIcon();
   lb_value->text = item->GetItemConnerMark();
-  lb_name->text = item->GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(int64_t{item->GetItemNum()}, 6));
+  lb_name->text = item->GetItemName() + "  " + g_fnHeldCountText(item->GetItemNum());
   const int32_t id = item->GetItemId();
   if (item->GetItemNum() < 1 && item->GetItemGetSourceCategory() == "2") {
     btn_use->text = g_fnStringFormat("common_item_buy");
@@ -61,6 +62,7 @@ void CItemUseTipPrefab::Refresh() {
 
 CItemUseTipUI::CItemUseTipUI(std::string name) : CPiecePopupUI(std::move(name), EVTID::ITEM_USE_TIP_CLOSE) {
   SetEventCallback(EVTID::ITEM_USE_TIP_OPEN, [this](const engine::EventArgs&) { Init(); });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_main->Refresh(); });
 }
 
 void CItemUseTipUI::OpenWithItemList(std::vector<int32_t> ids, ItemUseFn use) {

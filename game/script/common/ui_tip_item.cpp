@@ -8,6 +8,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero_book.h"
@@ -42,7 +43,7 @@ void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
   lb_title->text = g_fnStringFormat("common_item_desc_title");
   img_item->image = item_info->GetItemIcon();
   lb_name->text = item_info->GetItemName();
-  lb_num->text = g_fnStringFormat("common_item_have_num", g_fnConvertUnitByDigit(int64_t{item_info->GetItemNum()}));
+  ShowCount();
   lb_value->text = item_info->GetItemConnerMark();
   lb_desc->text = item_info->GetItemDesc();
   const bool shard = item_info->MatchType(static_cast<int>(EItemType::HeroMaterial), EItemSubType::Hero_Fragment);
@@ -53,6 +54,12 @@ void CItemTipPrefab::Fill(std::shared_ptr<CItemOne> item, double x, double y) {
   if (y + h > gui.DesignHeight()) y = gui.DesignHeight() - h;
   if (x + w > gui.DesignWidth()) x = gui.DesignWidth() - w;
   SetPosition(x, y);
+}
+
+void CItemTipPrefab::ShowCount() {
+  const CBackPack* pack = game_client::Find(&CGameClient::mgr_back_pack);
+  const int64_t count = item_info && pack ? pack->GetItemCountById(item_info->GetItemId()) : 0;
+  lb_num->text = g_fnStringFormat("common_item_have_num", g_fnConvertUnitByDigit(count));
 }
 
 CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID::ITEM_TIP_CLOSE) {
@@ -67,6 +74,7 @@ CItemTipUI::CItemTipUI(std::string name) : CCommonPopupUI(std::move(name), EVTID
     Init();
     item_tip->Fill(std::move(item), Coordinate(args.Text(1)), Coordinate(args.Text(2)));
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { item_tip->ShowCount(); });
 }
 
 SCREEN_MODULE_SETUP(ui_tip_item, CItemTipUI)

@@ -18,6 +18,8 @@ class CItemTipPrefab : public CPrefabGui {
 
   // Fills the tip for the item and places it at (x, y), shifted inside the design screen.
   void Fill(std::shared_ptr<CItemOne> item, double x, double y);
+  // The held count from the store: a used-up item has left it with its last count on it.
+  void ShowCount();
 
   std::shared_ptr<CItemOne> item_info;
 };

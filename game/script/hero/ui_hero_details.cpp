@@ -11,6 +11,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/bonus/bonus_mgr.h"
 #include "game/script/building/building_info.h"
@@ -631,6 +632,12 @@ CHeroDevelopUI::CHeroDevelopUI(std::string name) : CUIBaseController(std::move(n
   }, false);
   SetEventCallback(EVTID::PROGRESSBAR_ROLL_AROUND,
                    [this](const engine::EventArgs&) { hero_develop->CHeroDevelopPrefab_ProgerssRollAround(); }, false);
+  // The equipment's plus marks and the medal count are what the page shows of held items.
+  g_fnFollowHeldCounts(*this, [this](int32_t) {
+    if (!hero_develop->hero_info) return;
+    hero_develop->CHeroDevelopPrefab_UpdateEquip(std::nullopt);
+    hero_develop->CHeroDetailsPrefab_UpdateHeroMedal();
+  });
 }
 
 void CHeroDevelopUI::VirtualShow() {

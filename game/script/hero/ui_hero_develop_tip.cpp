@@ -6,6 +6,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -122,6 +123,7 @@ CHeroDevelopEquipTipUI::CHeroDevelopEquipTipUI(std::string name)
                                            std::move(record), args.Text(3) == "1" ? 1 : 0);
     Init();
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_equip_tip->CHeroGetEquipPrefab_InitEquip(); });
 }
 
 // ---------------------------------------------------------------- compose tip
@@ -193,8 +195,7 @@ CHeroDevelopComposeTipUI::CHeroDevelopComposeTipUI(std::string name)
                                                   static_cast<int>(WholeNumber(args.Text(2)).value_or(0)));
     Init();
   });
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE,
-                   [this](const engine::EventArgs&) { ui_get_tip->CHeroDevelopComposeTipPrefab_Update(); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_get_tip->CHeroDevelopComposeTipPrefab_Update(); });
 }
 
 // ---------------------------------------------------------------- get tip
@@ -207,7 +208,7 @@ CHeroGetPropsPrefab::CHeroGetPropsPrefab(engine::Scene* scene) : CPrefabGui(kTyp
 void CHeroGetPropsPrefab::CHeroGetPropsPrefab_Init(int64_t item) {
   item_id = item;
   img_item->image = game_client::Pack().GetItemImgById(item);
-  lb_have->text = Have(item);
+  CHeroGetPropsPrefab_UpdateHave();
   lb_title->text = g_fnStringFormat("hero_get_title");
   struct MissionRow {
     engine::Control* icon;
@@ -229,6 +230,8 @@ void CHeroGetPropsPrefab::CHeroGetPropsPrefab_Init(int64_t item) {
   }
 }
 
+void CHeroGetPropsPrefab::CHeroGetPropsPrefab_UpdateHave() { lb_have->text = Have(item_id); }
+
 void CHeroGetPropsPrefab::CHeroGetPropsPrefab_ToPve(int64_t mission) {
   Raise(EVTID::PVE_MAIN_OPEN, static_cast<int>(mission));
 }
@@ -249,6 +252,7 @@ CHeroDevelopGetTipUI::CHeroDevelopGetTipUI(std::string name)
     ui_get_tip->CHeroGetPropsPrefab_Init(args.i);
     Init();
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_get_tip->CHeroGetPropsPrefab_UpdateHave(); });
 }
 
 SCREEN_MODULE_SETUP(ui_hero_develop_tip, CHeroDevelopEquipTipUI, CHeroDevelopComposeTipUI, CHeroDevelopGetTipUI)

@@ -99,6 +99,7 @@ class CHeroGetPropsPrefab : public CPrefabGui {
   int64_t item_id = 0;
 
   void CHeroGetPropsPrefab_Init(int64_t item);
+  void CHeroGetPropsPrefab_UpdateHave();
   void CHeroGetPropsPrefab_ToPve(int64_t mission);
   void CHeroGetPropsPrefab_OnClose();
 };

@@ -9,6 +9,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
@@ -45,7 +46,7 @@ CHeroUseExpItemPrefab::CHeroUseExpItemPrefab(ItemPtr item, std::optional<int64_t
 
 void CHeroUseExpItemPrefab::VirtualScrollListInitFinish() {
   img_icon->image = item_info->GetItemIcon();
-  lb_name->text = item_info->GetItemName() + "  " + g_fnStringFormat("storage", g_fnConvertUnitByDigit(static_cast<int64_t>(item_info->GetItemNum()), 6));
+  lb_name->text = item_info->GetItemName() + "  " + g_fnHeldCountText(item_info->GetItemNum());
   lb_desc->text = item_info->GetItemDesc();
   btn_use->text = g_fnStringFormat("tech_quicken_use_item");
   SetButton(btn_use, [this](const engine::ControlInput&) { UseItem(); }, EBtnSoundType::Normal);
@@ -106,8 +107,7 @@ CHeroExpItemUI::CHeroExpItemUI(std::string name) : CFramedScreen(std::move(name)
     Init(args.i != 0 ? UIContext::Make({{"hero_id", Value(static_cast<int64_t>(args.i))}}) : UIContext::Make());
   });
   SetEventCallback(EVTID::HERO_EXPEDITE_ITEM_CLOSE, [this](const engine::EventArgs&) { Close(); }, false);
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, [this](const engine::EventArgs&) { hero_exp_main->Init(HeroOfContext()); },
-                   false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { hero_exp_main->Init(HeroOfContext()); });
 }
 
 std::optional<int64_t> CHeroExpItemUI::HeroOfContext() const { return table_context->Get("hero_id").AsInt(); }
@@ -255,6 +255,7 @@ CHeroUseExpItemUI::CHeroUseExpItemUI(std::string name) : CCommonPopupUI(std::mov
     }
     if (ui_exp_tip->Init(static_cast<int32_t>(*item), args.i)) Init();
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_exp_tip->UpdateSellNum(); });
 }
 
 void CHeroUseExpItemUI::VirtualShow() {

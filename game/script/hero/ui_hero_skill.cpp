@@ -11,6 +11,7 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
 #include "game/script/game_client_access.h"
@@ -178,6 +179,7 @@ CHeroSkillUI::CHeroSkillUI(std::string name) : CUIBaseController(std::move(name)
     if (HeroPtr record = RecordByFlag(hero_id, sign)) hero_skill->Hold(std::move(record));
     hero_skill->CHeroSkillPrefab_Init(static_cast<EHeroEffect>(args.i));
   }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { hero_skill->CHeroDetailsPrefab_UpdateHeroMedal(); });
 }
 
 void CHeroSkillUI::VirtualShow() {

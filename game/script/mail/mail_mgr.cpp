@@ -10,6 +10,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
+#include "game/script/common/abstract_item.h"
 #include "game/script/game_client_access.h"
 #include "game/script/mail/mail_friend_mgr.h"
 #include "game/script/game_client.h"
@@ -157,6 +158,8 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::MailBucket::Take(std::string_view id) {
 }
 
 void CMailMsgMgr::File(const CProtoMailInfo& record, Filing* filing) {
+  // A mail whose rewards cannot be true is left out: the box stays as it was.
+  if (!g_fnAbstractItemsInRange("CMailMsgMgr::File", record.AbstractItemArray)) return;
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();

@@ -26,6 +26,7 @@
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
+#include "game/script/mail/report/report_figures.h"
 #include "game/script/player/player_attribute.h"
 
 namespace game {
@@ -402,10 +403,20 @@ std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
   if (is_translate || content_text.find("/e") != std::string::npos) shown = replaced = GetContent();
   std::string why;
   std::unique_ptr<engine::JsonDocument> doc = engine::JsonDocument::Parse(shown, &why);
+  if (doc) {
+    if (std::optional<std::string> refused = g_fnReportFigureRefusal(doc->Root())) {
+      why = std::move(*refused);
+      doc.reset();
+    }
+  } else if (shown.empty()) {
+    // A kind drawn from its document has nothing to show without one: a text too long for the
+    // wire arrives empty.
+    if (!CarriesDocument()) return nullptr;
+    why = "it carries no document";
+  }
   if (!doc) {
-    // An empty content is a report without a document; any other that does not parse is unreadable.
-    unreadable = !shown.empty();
-    if (unreadable) Eng().console().Line("CReportMailMsg: the report of mail " + GetMailId() + " cannot be read: " + why);
+    unreadable = true;
+    Eng().console().Line("CReportMailMsg: the report of mail " + GetMailId() + " cannot be read: " + why);
     return nullptr;
   }
   if (auto names = doc->Root().Array("NameParam"); names && names->Size() > 0) {
@@ -416,6 +427,21 @@ std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
     }
   }
   return doc;
+}
+
+bool CReportMailMsg::CarriesDocument() const {
+  using K = EnumReportMailType;
+  switch (GetReportType().value_or(K::Reprt_Normal)) {
+    case K::Reprt_SpyPlyer:
+    case K::Reprt_SpyRes:
+    case K::Reprt_SpyAllianceCollection:
+    case K::Reprt_BattleResult:
+    case K::Reprt_DefenceResult:
+    case K::Reprt_RallyBattleResult:
+    case K::Reprt_RallyDefenceResult:
+    case K::Report_BattleResultAA: return true;
+    default: return false;
+  }
 }
 
 std::optional<EnumReportMailType> CReportMailMsg::GetReportType() const {

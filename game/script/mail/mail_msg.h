@@ -220,9 +220,12 @@ class CReportMailMsg : public CMailMsg {
   bool IsDefenceResultFail() const override;
   // The battle result of the report's battle data; none for kinds without one.
   virtual std::optional<int> GetBattleResult() const { return std::nullopt; }
-  // The content is no empty text and did not parse (cut, not UTF-8, too large): the report cannot
-  // be read.
+  // The content did not parse (cut, not UTF-8, too large), holds a figure that cannot be true, or
+  // is empty for a kind drawn from its document: the report cannot be read.
   bool IsUnreadable() const { return unreadable; }
+  // The kinds whose views and records are made of the document: the scouting, battle and rally
+  // reports.
+  bool CarriesDocument() const;
 
   std::optional<GridMapXY> coordinate;
   std::optional<int32_t> name_type;

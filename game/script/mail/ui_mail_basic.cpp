@@ -203,10 +203,15 @@ void CMailTitleItemPrefab::SetTitleTime() {
   // The title label is plain: a title made with links (a role's name) shows their texts.
   switch (static_cast<EMailType>(mail_data->GetMailType())) {
     case EMailType::System: lb_title->text = engine::RichShownText(mail_data->GetSystemTitle()); break;
-    case EMailType::Report:
-      lb_title->text =
-          engine::RichShownText(mail_data->GetReportTitleAndTemplateAndResult(BattleResultOf(*mail_data)).title);
+    case EMailType::Report: {
+      // A report that cannot be read claims no result.
+      const auto* report = dynamic_cast<const CReportMailMsg*>(mail_data);
+      lb_title->text = report && report->IsUnreadable()
+                           ? g_fnStringFormat("report_unreadable_title")
+                           : engine::RichShownText(
+                                 mail_data->GetReportTitleAndTemplateAndResult(BattleResultOf(*mail_data)).title);
       break;
+    }
     default: lb_title->text = mail_data->GetSenderRoleName(); break;
   }
   lb_time->text = mail_data->GetPassTime();

@@ -5,6 +5,7 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -37,7 +38,7 @@ void CSandtableDeliveryConfirmPrefab::Update() {
   lb_confirm->visible = count >= 1;
   lb_desc->text = g_fnStringFormat("delivery_desc") + g_fnPopupCoordinateText(x, y);
   lb_name->text = item ? item->GetItemName() : std::string();
-  lb_storage->text = g_fnStringFormat("storage", g_fnConvertUnitByDigit(static_cast<int64_t>(count), 6));
+  lb_storage->text = g_fnHeldCountText(count);
 }
 
 void CSandtableDeliveryConfirmPrefab::Confirm() {
@@ -62,6 +63,7 @@ CSandtableDeliveryConfirmUI::CSandtableDeliveryConfirmUI(std::string name)
     Init();
   });
   SetEventCallback(EVTID::PLAYER_ATTRIBUTE_UPDATE, [this](const engine::EventArgs&) { ui_main->Update(); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_main->Update(); });
 }
 
 CSandtableDeliveryFailPrefab::CSandtableDeliveryFailPrefab(engine::Scene* scene) : CPrefabGui(kTypeName) {

@@ -8,6 +8,7 @@
 #include "game/login_res/common/script_common_function.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/building/building_info.h"
 #include "game/script/game_client_access.h"
@@ -221,8 +222,7 @@ void CSandtableMarchAccPrefab::UpdateItem() {
     const int32_t id = item ? item->GetItemId() : 0;
     const int32_t stock = count(item);
     lb_value[i]->text = item ? item->GetItemConnerMark() : "";
-    lb_name[i]->text = (item ? item->GetItemName() : "") + "(" +
-                       g_fnStringFormat("storage", g_fnConvertUnitByDigit(static_cast<int64_t>(stock), 6)) + ")";
+    lb_name[i]->text = (item ? item->GetItemName() : "") + "(" + g_fnHeldCountText(stock) + ")";
     img_icon[i]->image = item ? item->GetItemIcon() : "";
     lb_desc[i]->text = item ? item->GetItemDesc() : "";
     if (stock <= 0) {
@@ -257,6 +257,7 @@ CSandtableMarchAccUI::CSandtableMarchAccUI(std::string name)
   SetEventCallback(EVTID::SANDTABLE_MARCH_ACC_OPEN, [this](const engine::EventArgs& args) {
     Init(UIContext::Make({{"march_id", args.Text(1)}}));
   });
+  g_fnFollowHeldCounts(*this, [this](int32_t) { ui_main->UpdateItem(); });
 }
 
 bool CSandtableMarchAccUI::VirtualInit(const UIContextPtr& context) {

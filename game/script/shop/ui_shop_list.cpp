@@ -4,6 +4,7 @@
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_config.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -169,7 +170,7 @@ void CShopListPrefab::FillDetail() {
   lb_mark->text = item->GetItemConnerMark();
   lb_name->text = item->GetItemName();
   lb_desc->text = item->GetItemDesc();
-  lb_storage->text = g_fnStringFormat("storage", g_fnConvertUnitByDigit(pack ? pack->GetItemCountById(item_id) : 0, 6));
+  lb_storage->text = g_fnHeldCountText(pack ? pack->GetItemCountById(item_id) : 0);
   img_icon->image = item->GetItemIcon();
   lb_price->text = Digits(item->GetDiscountUnitPrice(price_type).value_or(0));
   img_price->image = item->GetPriceIcon(price_type).value_or("");

@@ -3,6 +3,7 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
@@ -54,8 +55,7 @@ CShopMainUI::CShopMainUI(std::string name) : CFramedScreen(std::move(name)) {
     ui_bg->SelOneTab(ValueKey(item_type));
     RefreshList();
   }, false);
-  // The owned count of the detail panel follows the backpack's pushes.
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, [this](const engine::EventArgs&) { RefreshList(); }, false);
+  g_fnFollowHeldCounts(*this, [this](int32_t) { RefreshList(); });
   SetEventCallback(EVTID::SHOP_PURCHASE_COMPLETED, [this](const engine::EventArgs&) {
     if (return_after_purchase) {
       Close();

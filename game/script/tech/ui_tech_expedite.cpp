@@ -52,9 +52,6 @@ CTechExpediteItemUI::CTechExpediteItemUI(std::string name)
     const TechPtr& shown = tech_expedite_item->tech;
     if (shown && args.i == shown->GetId() && !shown->IsUpgrading()) Raise(EVTID::TECH_EXPEDITE_ITEM_CLOSE);
   }, false);
-  SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, [this](const engine::EventArgs&) {
-    tech_expedite_item->ItemUseUpdate();
-  }, false);
 }
 
 bool CTechExpediteItemUI::Take(const engine::EventArgs& args) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,26 @@ TEST(JsonReader, MembersReadByKindAnd64BitIntegersStayExact) {
   EXPECT_EQ(root.Text("NameParam"), std::nullopt);
   EXPECT_EQ(root.Object("Missing"), std::nullopt);
   EXPECT_EQ(names->At(1), std::nullopt);
+}
+
+TEST(JsonReader, AnObjectsMembersComeInOrderAndUnsignedIntegersReadTo64Bits) {
+  auto doc = engine::JsonDocument::Parse(
+      R"({"Max":18446744073709551615,"Past":18446744073709551616,"Neg":-1,"Nothing":null,"In":{"A":"x"}})");
+  ASSERT_TRUE(doc);
+  const engine::JsonValue root = doc->Root();
+  std::vector<std::string> names;
+  for (const auto& [name, value] : root.Members()) names.emplace_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Max", "Past", "Neg", "Nothing", "In"}));
+  const auto members = root.Members();
+  EXPECT_EQ(members[0].second.AsUInt64(), UINT64_MAX);
+  EXPECT_EQ(members[1].second.AsUInt64(), std::nullopt) << "past 64 bits";
+  EXPECT_EQ(members[2].second.AsUInt64(), std::nullopt) << "below zero";
+  EXPECT_TRUE(members[3].second.IsNull());
+  EXPECT_FALSE(members[4].second.IsNull());
+  EXPECT_EQ(members[4].second.Members().size(), 1u);
+  EXPECT_TRUE(members[4].second.Members()[0].second.AsText() == "x");
+  EXPECT_TRUE(root.Array("Missing") == std::nullopt);
+  EXPECT_TRUE(members[0].second.Members().empty()) << "a number has no members";
 }
 
 TEST(JsonReader, BadDeepOrHugeTextsAreRefusedWithAReason) {

@@ -108,6 +108,41 @@ TEST_F(AllianceCacheTest, AnIncompleteReplyIsRefusedAndLeavesTheEntryAsItWas) {
   EXPECT_EQ(e->GetMemberNum(), 30);
 }
 
+// A member count or a power below zero cannot be true: the reply is refused with a line and the
+// entry keeps what it held; zero is taken.
+TEST_F(AllianceCacheTest, AFigureBelowZeroIsRefusedAndLeavesTheEntryAsItWas) {
+  Alliances().GetInfo("7");
+  const struct {
+    int32_t members;
+    const char* power;
+    const char* line;  // none: taken
+  } cases[] = {
+      {-1, "800", "CProtoBatchAllianceBase.MemberNum -1 is out of range (0..); refused"},
+      {30, "-1", "CProtoBatchAllianceBase.AtkPower -1 is out of range (0..); refused"},
+      {30, "-9223372036854775808", "CProtoBatchAllianceBase.AtkPower -9223372036854775808 is out of range (0..); refused"},
+      {0, "0", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.members) + " " + c.power);
+    Answer(Reply("7", "Wolves"));
+    eng_.console().Clear();
+    CProtoS2CQueryBatchAllianceBaseResp r = Reply("7", "Foxes");
+    r.BatchAllianceBase.MemberNum = c.members;
+    r.BatchAllianceBase.AtkPower = c.power;
+    Answer(r);
+    const auto e = Alliances().GetInfo("7");
+    if (!c.line) {
+      EXPECT_EQ(e->GetAllianceName(), "Foxes");
+      EXPECT_EQ(e->GetAtkPower(), 0);
+      continue;
+    }
+    EXPECT_TRUE(eng_.console().Has(std::string("COtherAllianceBase::SetDataFromMsg: ") + c.line));
+    EXPECT_EQ(e->GetAllianceName(), "Wolves");
+    EXPECT_EQ(e->GetMemberNum(), 30);
+    EXPECT_EQ(e->GetAtkPower(), 800);
+  }
+}
+
 TEST_F(AllianceCacheTest, CallbacksWaitForTheReplyInOrderUnlessTheirOwnerWent) {
   std::vector<std::string> seen;
   auto owner = std::make_shared<int>(0);

@@ -218,47 +218,86 @@ TEST_F(PointsActivities, IncompleteRecordsAreRefusedAndLeaveTheActivitiesAsTheyW
               Contains(::testing::HasSubstr("CPointsActivityManager::HandleRefresh refuses the incomplete")));
 }
 
-// Phases past their thresholds or below 1, ranks below 1 (the other rank of a row below 0) and
-// reward counts below zero are refused with a line naming the record and the field; the activity
-// keeps what it showed.
+// Phases past their thresholds or below 1, ranks below 1 (the other rank of a row below 0), points
+// below zero and reward counts outside 0 .. 999,999,999,999 are refused with a line naming the
+// record and the field; the activity keeps what it showed. The figures at the edge are taken.
 TEST_F(PointsActivities, FiguresOutOfRangeAreRefusedAndTheActivityStays) {
   Enter({Times(kEvent, kNow, kNow + 3600)});
   InfoArrives({Info(kEvent, 101, 350, {100, 300, 600})});
-  const auto ranked = [](int rank, int last) {
+  const auto ranked = [](int rank, int last, int points = 0) {
     CProtoS2CActivityInfo info = Info(kEvent, 102, 5, {10, 20});
     CProtoActivityRankingPlayer& row = info.ActivityRankingPlayer.emplace_back();
     row.Rank = rank;
     row.LastRank = last;
+    row.Points = points;
     row.RoleId = "2002";
+    return info;
+  };
+  const auto counted = [](const char* count) {
+    CProtoS2CActivityInfo info = Info(kEvent, 102, 5, {10, 20});
+    info.ActivityPhase[0].AbstractItemArray.AbstractItem[0].Num = count;
     return info;
   };
   CProtoS2CActivityInfo phase_low = Info(kEvent, 102, 5, {10, 20});
   phase_low.ActivityPhase[0].Phase = -1;
   CProtoS2CActivityInfo phase_past = Info(kEvent, 102, 5, {10, 20});
   phase_past.ActivityPhase[1].Phase = 3;
-  CProtoS2CActivityInfo count_low = Info(kEvent, 102, 5, {10, 20});
-  count_low.ActivityPhase[0].AbstractItemArray.AbstractItem[0].Num = "-9223372036854775808";
   const struct {
     const char* what;
     CProtoS2CActivityInfo info;
-    const char* line;
+    const char* line;  // none: taken
   } cases[] = {
       {"a phase below 1", phase_low, "CProtoActivityPhase.Phase -1 is out of range (1..2); refused"},
       {"a phase past the thresholds", phase_past, "CProtoActivityPhase.Phase 3 is out of range (1..2); refused"},
-      {"a count below zero", count_low, "CProtoAbstractItem.Num -9223372036854775808 is out of range (0..); refused"},
+      {"a count below zero", counted("-1"), "CProtoAbstractItem.Num -1 is out of range (0..999999999999); refused"},
+      {"the largest count", counted("999999999999"), nullptr},
+      {"a count past the largest", counted("1000000000000"),
+       "CProtoAbstractItem.Num 1000000000000 is out of range (0..999999999999); refused"},
+      {"the largest count of 64 bits", counted("9223372036854775807"),
+       "CProtoAbstractItem.Num 9223372036854775807 is out of range (0..999999999999); refused"},
       {"a rank below 1", ranked(-1, 2147483647), "CProtoActivityRankingPlayer.Rank -1 is out of range (1..); refused"},
       {"the other rank below 0", ranked(5, -4), "CProtoActivityRankingPlayer.LastRank -4 is out of range (0..); refused"},
+      {"no points", Info(kEvent, 102, 0, {10, 20}), nullptr},
+      {"points below zero", Info(kEvent, 102, -1, {10, 20}),
+       "CProtoS2CActivityInfo.Points -1 is out of range (0..); refused"},
+      {"the fewest points of 32 bits", Info(kEvent, 102, INT32_MIN, {10, 20}),
+       "CProtoS2CActivityInfo.Points -2147483648 is out of range (0..); refused"},
+      {"a row's points below zero", ranked(1, 1, -1),
+       "CProtoActivityRankingPlayer.Points -1 is out of range (0..); refused"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    InfoArrives({Info(kEvent, 101, 350, {100, 300, 600})});
     eng_.console().Clear();
     InfoArrives({c.info});
-    EXPECT_TRUE(eng_.console().Has(std::string("CPointsActivity::TakeInfo: ") + c.line));
-    EXPECT_EQ(Activity(kEvent).activity_group_id, 101);
-    EXPECT_EQ(Activity(kEvent).GetPhaseList().size(), 3u);
+    if (c.line) {
+      EXPECT_TRUE(eng_.console().Has(std::string("CPointsActivity::TakeInfo: ") + c.line));
+      EXPECT_EQ(Activity(kEvent).activity_group_id, 101);
+      EXPECT_EQ(Activity(kEvent).GetPhaseList().size(), 3u);
+      EXPECT_EQ(Activity(kEvent).info.Points.value_or(0), 350);
+    } else {
+      EXPECT_THAT(eng_.console().Lines(), Not(Contains(HasSubstr("refused"))));
+      EXPECT_EQ(Activity(kEvent).activity_group_id, 102);
+    }
   }
-  InfoArrives({ranked(1, 1)});
-  EXPECT_EQ(Activity(kEvent).activity_group_id, 102) << "a sound one is taken";
+}
+
+TEST_F(PointsActivities, APointChangeBelowZeroIsRefusedAndThePointsStay) {
+  InfoArrives({Info(kEvent, 101, 350, {100, 300, 600})});
+  CProtoS2CActivityPointChange points;
+  points.ID = kEvent;
+  for (const int32_t pushed : {INT32_MIN, -1}) {
+    eng_.events().ClearHistory();
+    points.Points = pushed;
+    Arrive(MSGID::S2C_ACTIVITY_POINT_CHANGE, points);
+    EXPECT_EQ(Activity(kEvent).info.Points.value_or(0), 350) << pushed;
+    EXPECT_EQ(RaisedCount(EVTID::POINTSACT_POINTS_REFRESH), 0) << pushed;
+    EXPECT_TRUE(eng_.console().Has("CPointsActivityManager::HandlePointChange: CProtoS2CActivityPointChange.Points " +
+                                   std::to_string(pushed) + " is out of range (0..); refused"));
+  }
+  points.Points = 0;
+  Arrive(MSGID::S2C_ACTIVITY_POINT_CHANGE, points);
+  EXPECT_EQ(Activity(kEvent).info.Points.value_or(-1), 0) << "no points are points";
 }
 
 TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity) {
@@ -294,6 +333,15 @@ TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity
   Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
   EXPECT_THAT(first, ElementsAre(IsEmpty())) << "a refusal gives an empty ranking";
   EXPECT_THAT(Tooltips(), IsEmpty());
+
+  // A score below zero cannot be true: the ranking is refused with a line, and comes back empty.
+  first.clear();
+  Mgr().QueryRankingList(kFort, collect(first));
+  reply.Result = 0;
+  reply.ActivityRank[1].Score = "-1";
+  Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
+  EXPECT_THAT(first, ElementsAre(IsEmpty()));
+  EXPECT_TRUE(eng_.console().Has("CPointsActivityManager::HandleRank: CProtoActivityRank.Score -1 is out of range (0..); refused"));
 }
 
 TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTakesTheTermPoints) {
@@ -314,6 +362,11 @@ TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTak
   term.Val = 0;
   Arrive(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, term);
   EXPECT_EQ(fort.term_points, 0);
+  term.Val = -1;
+  Arrive(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, term);
+  EXPECT_EQ(fort.term_points, 0) << "term points below zero are refused";
+  EXPECT_TRUE(eng_.console().Has(
+      "CPointsActivityManager::HandleTermPoints: CProtoS2CGetFortressPointParamResp.Val -1 is out of range (0..); refused"));
 }
 
 }  // namespace

@@ -150,6 +150,64 @@ TEST_F(AllianceFestival, AnIncompleteRecordIsRefusedWithALineAndChangesNothing) 
               testing::Contains(HasSubstr("CAllianceActivityMgr::HandleUpdateCurTask refuses the incomplete")));
 }
 
+// Points and reward counts below zero cannot be true: the reply that brings one is refused with a
+// line and the festival keeps what it held; zero is taken.
+TEST_F(AllianceFestival, PointsAndRewardCountsBelowZeroAreRefusedAndTheFestivalStays) {
+  Arrive(MSGID::S2C_GET_FEST_BASE_INFO_RESP, BaseInfo(2, kNow - kOpenDelay - 10));
+  const struct {
+    const char* what;
+    int32_t mine;
+    const char* total;
+    const char* line;  // none: taken
+  } infos[] = {
+      {"the own points below zero", INT32_MIN, "450",
+       "CProtoS2CGetFestBaseInfoResp.MyPoints -2147483648 is out of range (0..); refused"},
+      {"the alliance's points below zero", 120, "-1",
+       "CProtoS2CGetFestBaseInfoResp.TotalPoints -1 is out of range (0..); refused"},
+      {"no points", 0, "0", nullptr},
+  };
+  for (const auto& c : infos) {
+    SCOPED_TRACE(c.what);
+    eng_.console().Clear();
+    CProtoS2CGetFestBaseInfoResp info = BaseInfo(3, kNow - kOpenDelay - 10);
+    info.MyPoints = c.mine;
+    info.TotalPoints = c.total;
+    Arrive(MSGID::S2C_GET_FEST_BASE_INFO_RESP, info);
+    if (!c.line) {
+      EXPECT_EQ(Mgr().GetMyPoint(), 0);
+      continue;
+    }
+    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceActivityMgr::HandleBaseInfo: ") + c.line));
+    EXPECT_EQ(Mgr().GetMyPoint(), 120);
+    EXPECT_EQ(Mgr().GetTotalPoint(), 450);
+    EXPECT_EQ(Mgr().GetTask().size(), 2u);
+  }
+
+  CProtoS2CQueryFestRankResp rank;
+  rank.Result = 0;
+  CProtoFestPlayer& row = rank.FestPlayer.emplace_back();
+  row.RoleId = "9";
+  row.Points = 400;
+  Arrive(MSGID::S2C_QUERY_FEST_RANK_RESP, rank);
+  row.Points = -1;
+  Arrive(MSGID::S2C_QUERY_FEST_RANK_RESP, rank);
+  EXPECT_TRUE(eng_.console().Has("CAllianceActivityMgr::HandleRank: CProtoFestPlayer.Points -1 is out of range (0..); refused"));
+  ASSERT_EQ(Mgr().GetRank().first.size(), 1u);
+  EXPECT_EQ(Mgr().GetRank().first[0].point, 400);
+
+  CProtoS2CQueryFestRewardResp reward;
+  reward.Result = 0;
+  CProtoRewardData& gold = reward.FestReward.emplace_back().RewardData.emplace_back();
+  gold.Type = 2, gold.SubType = 0, gold.Count = 0;
+  Arrive(MSGID::S2C_QUERY_FEST_REWARD_RESP, reward);
+  ASSERT_EQ(Mgr().GetRewardList().size(), 1u) << "a count of none is taken";
+  reward.FestReward.emplace_back().RewardData.emplace_back().Count = -1;
+  Arrive(MSGID::S2C_QUERY_FEST_REWARD_RESP, reward);
+  EXPECT_TRUE(eng_.console().Has(
+      "CAllianceActivityMgr::HandleReward: CProtoRewardData.Count -1 is out of range (0..999999999999); refused"));
+  EXPECT_EQ(Mgr().GetRewardList().size(), 1u);
+}
+
 TEST_F(AllianceFestival, StageCountdownsMoveTheStageOnByOneStepACall) {
   const int64_t open = kNow - kOpenDelay - 1;
   CProtoS2CSynFestBaseInfo push;

@@ -200,22 +200,43 @@ TEST_F(AllianceScreens, AnIntroductionShowsAsPlainTextOnBothPages) {
   EXPECT_TRUE(engine::RichLinks(At(std::string(kOther) + "120")->text).empty());
 }
 
-// A member count past the alliance's limit, or below zero, is refused and the held page stays.
-TEST_F(AllianceScreens, AMemberCountOutOfRangeIsRefusedAndThePageStays) {
+// A member count past the alliance's limit or below zero, and a power below zero, are refused and
+// the held page stays; the figures at the edges are taken.
+TEST_F(AllianceScreens, AMemberCountOrPowerOutOfRangeIsRefusedAndThePageStays) {
   Player().alliance_uid = "5001";
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(1));
-  Detail("5001", "Iron Wolves", 1);
-  ASSERT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
-  for (int members : {-5, 51}) {
+  const struct {
+    int members;
+    const char* power;
+    const char* line;  // none: taken
+  } cases[] = {
+      {-5, "0", "CProtoAllianceBaseData.MemberNum -5 is out of range (0..50); refused"},
+      {51, "0", "CProtoAllianceBaseData.MemberNum 51 is out of range (0..50); refused"},
+      {50, "0", nullptr},
+      {0, "-1", "CProtoAllianceBaseData.Atk -1 is out of range (0..); refused"},
+      {0, "-9223372036854775808", "CProtoAllianceBaseData.Atk -9223372036854775808 is out of range (0..); refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.members) + " " + c.power);
+    Detail("5001", "Iron Wolves", 1);
+    ASSERT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
+    ASSERT_EQ(At(std::string(kInfo) + "106")->text, "9,999,999,999");
+    eng_.console().Clear();
     CProtoS2CQueryAllianceDetailResp reply;
     reply.Result = 0;
     reply.AllianceDetailData.AllianceBaseData.AllianceUid = "5001";
     reply.AllianceDetailData.AllianceBaseData.Name = "Renamed";
-    reply.AllianceDetailData.AllianceBaseData.MemberNum = members;
+    reply.AllianceDetailData.AllianceBaseData.MemberNum = c.members;
+    reply.AllianceDetailData.AllianceBaseData.Atk = c.power;
     Arrive(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, reply);
-    EXPECT_TRUE(eng_.console().Has("CAllianceDataMgr::SetDataFromMsg: CProtoAllianceBaseData.MemberNum " +
-                                   std::to_string(members) + " is out of range (0..50); refused"));
+    if (!c.line) {
+      EXPECT_EQ(At(std::string(kInfo) + "103")->text, "50/50");
+      EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Renamed");
+      continue;
+    }
+    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceDataMgr::SetDataFromMsg: ") + c.line));
     EXPECT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
+    EXPECT_EQ(At(std::string(kInfo) + "106")->text, "9,999,999,999");
     EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Iron Wolves");
   }
 }

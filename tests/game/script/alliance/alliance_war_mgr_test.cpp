@@ -132,6 +132,50 @@ TEST_F(AllianceWar, PushesAddReplaceAndRemoveAndTheListReplyRefillsBothSides) {
   EXPECT_FALSE(Entry("20"));
 }
 
+// A troop limit or a minimum power below zero, and a rally that ends before it starts, cannot be
+// true: a push of one is refused with a line and the rally held under its id stays as it was; the
+// figures at the edge are taken.
+TEST_F(AllianceWar, ARallyFigureThatCannotBeTrueIsRefusedAndTheHeldRallyStays) {
+  const struct {
+    const char* what;
+    int32_t limit_count, limit_power, start, end;
+    const char* line;  // none: taken
+  } cases[] = {
+      {"no troops", 0, 100, 1700000000, 1700000100, nullptr},
+      {"a troop limit below zero", -1, 100, 1700000000, 1700000100,
+       "CProtoRallyInfo.LimitCount -1 is out of range (0..); refused"},
+      {"no minimum power", 5, 0, 1700000000, 1700000100, nullptr},
+      {"a minimum power below zero", 5, -1, 1700000000, 1700000100,
+       "CProtoRallyInfo.LimitPower -1 is out of range (0..); refused"},
+      {"an end at the start", 5, 100, 1700000000, 1700000000, nullptr},
+      {"an end before the start", 5, 100, 1700000000, 1699999999,
+       "CProtoRallyInfo.EndTime 1699999999 is out of range (1700000000..); refused"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Notify(0, Rally("10", 1, "3001", "2005"));
+    ASSERT_EQ(Entry("10")->limit_power, 100);
+    const std::pair<int64_t, int64_t> held = Entry("10")->GetRallyTime();
+    eng_.console().Clear();
+    eng_.events().ClearHistory();
+    CProtoRallyInfo pushed = Rally("10", 1, "3001", "2005");
+    pushed.LimitCount = c.limit_count;
+    pushed.LimitPower = c.limit_power;
+    pushed.StartTime = c.start;
+    pushed.EndTime = c.end;
+    Notify(0, pushed);
+    if (!c.line) {
+      EXPECT_EQ(Entry("10")->limit_power, c.limit_power);
+      EXPECT_EQ(Entry("10")->end_time, c.end);
+      continue;
+    }
+    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceWarMgr::CreateRallyEntry: ") + c.line));
+    EXPECT_EQ(Entry("10")->limit_power, 100);
+    EXPECT_EQ(Entry("10")->GetRallyTime(), held);
+    EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_WAR_UPDATE), 0);
+  }
+}
+
 TEST_F(AllianceWar, TheRolesSendTheirRequestsAndAFailedReplyShowsItsAssembleText) {
   Enter(EGameState::Main);
   CheckReply({Rally("30", 0, "2001", "3001", {Troop("2002", "0", 0)})});

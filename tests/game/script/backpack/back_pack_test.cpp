@@ -14,6 +14,7 @@
 #include "game/script/game_event.h"
 #include "game/script/game_state_main.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "support/held_items.h"
 #include "support/game_road.h"
 
 namespace {
@@ -41,19 +42,11 @@ class BackPackTest : public test_support::GameRoad {
       for (const auto& [id, p] : eng_.scene().Find(h)->particles()) files.push_back(p.file);
     return files;
   }
-  static game::msgproto::List<CProtoInventory> Inventory(std::initializer_list<std::pair<int32_t, int32_t>> entries) {
-    game::msgproto::List<CProtoInventory> list;
-    for (const auto& [id, n] : entries) {
-      CProtoInventory& e = list.emplace_back();
-      e.TableID = id;
-      e.StackNum = n;
-    }
-    return list;
+  static game::msgproto::List<CProtoInventory> Inventory(const test_support::HeldItems& entries) {
+    return test_support::Inventory(entries);
   }
-  void Push(std::initializer_list<std::pair<int32_t, int32_t>> entries, bool cut = false) {
-    CProtoLogic2ClientNotifyItem push;
-    push.Inventory = Inventory(entries);
-    Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push, cut);
+  void Push(const test_support::HeldItems& entries, bool cut = false) {
+    Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, test_support::ItemPush(entries), cut);
   }
   std::vector<int> Updated() {
     std::vector<int> ids;
@@ -116,6 +109,32 @@ TEST_F(BackPackTest, APushCutPartWayAppliesTheEntriesReadWhole) {
   EXPECT_THAT(eng_.console().Lines(),
               ::testing::Contains(
                   "CBackPack::MessageUpdateItem: the push is cut; the entries read whole are applied, the rest skipped"));
+}
+
+// A stack is never below zero: the enter fill skips such an entry, and a push that holds one
+// changes nothing, so that it cannot empty the bag. Zero is a stack: held at the fill, removed by
+// a push.
+TEST_F(BackPackTest, AStackBelowZeroIsRefusedWithALineAndTheStoreStays) {
+  Pack().InitFromGameMessage(Inventory({{2001, -1}, {2002, 0}, {3001, 2}}));
+  EXPECT_EQ(Pack().items().count(2001), 0u);
+  EXPECT_EQ(Pack().items().count(2002), 1u);
+  EXPECT_EQ(Pack().GetItemCountById(3001), 2);
+  EXPECT_TRUE(eng_.console().Has(
+      "CBackPack_InitFromGameMessage: CProtoInventory.StackNum -1 is out of range (0..); refused"));
+
+  Pack().InitFromGameMessage(Inventory({{2001, 3}, {3001, 2}}));
+  eng_.events().ClearHistory();
+  for (const int32_t stack : {-1, -4, INT32_MIN}) {
+    Push({{3001, 5}, {2001, stack}});
+    EXPECT_THAT(Updated(), IsEmpty()) << stack;
+    EXPECT_EQ(Pack().GetItemCountById(2001), 3) << stack;
+    EXPECT_EQ(Pack().GetItemCountById(3001), 2) << stack << ": nothing of the push is applied";
+    EXPECT_TRUE(eng_.console().Has("CBackPack::MessageUpdateItem: CProtoInventory.StackNum " + std::to_string(stack) +
+                                   " is out of range (0..); refused"));
+  }
+  Push({{2001, 0}});
+  EXPECT_THAT(Updated(), ElementsAre(2001));
+  EXPECT_EQ(Pack().items().count(2001), 0u);
 }
 
 TEST_F(BackPackTest, LookupsAndOrderedLists) {

@@ -33,11 +33,7 @@ class BackPackUiTest : public test_support::GameRoad {
   }
   void Items(const Held& held) { test_support::HoldItems(held); }
   void Push(int32_t id, int32_t count) {
-    CProtoLogic2ClientNotifyItem push;
-    CProtoInventory& e = push.Inventory.emplace_back();
-    e.TableID = id;
-    e.StackNum = count;
-    Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push);
+    Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, test_support::ItemPush({{id, count}}));
   }
   void Open() { Raise(EVTID::BACKPACK_MAIN_OPEN); }
   void CloseAll() { eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); }); }

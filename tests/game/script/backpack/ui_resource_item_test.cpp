@@ -108,28 +108,26 @@ TEST_F(ResourceItemScreenTest, AHeldPackOpensTheCountDialogAndAMissingOneTheShop
   EXPECT_EQ(Pack().res_supply_type, 1);
 }
 
-TEST_F(ResourceItemScreenTest, TheListIsRebuiltAfterASuccessfulSupplementOnly) {
+TEST_F(ResourceItemScreenTest, TheListIsRebuiltByTheItemPushAndASuccessfulSupplement) {
   Items({{2001, 1}, {2003, 2}});
   Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(1, "0"));
   Panel().scl_item->list()->offset = 40;
   eng_.Call("use", [&] { Pack().SendUseResItemOrDiamond(1, 1000, 1, 2001, 1); });
   // The push takes the last pack away before the reply comes.
-  CProtoLogic2ClientNotifyItem push;
-  CProtoInventory& e = push.Inventory.emplace_back();
-  e.TableID = 2001;
-  e.StackNum = 0;
-  Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, push);
-  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2001 Use", "2006 Buy", "2005 Buy", "2004 Buy")) << "no item push heard";
+  Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, test_support::ItemPush({{2001, 0}}));
+  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2006 Buy", "2005 Buy", "2004 Buy", "2001 Buy")) << "the push";
+  EXPECT_EQ(Panel().scl_item->list()->offset, 40);
 
+  Items({{2001, 1}, {2003, 2}});
   CProtoS2CSupplementResourcesResp reply;
   reply.Result = 9;
   Arrive(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, reply);
-  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2001 Use", "2006 Buy", "2005 Buy", "2004 Buy")) << "a refusal";
+  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2006 Buy", "2005 Buy", "2004 Buy", "2001 Buy")) << "a refusal";
 
   eng_.Call("use", [&] { Pack().SendUseResItemOrDiamond(1, 1000, 1, 2001, 1); });
   reply.Result = 0;
   Arrive(MSGID::S2C_SUPPLEMENT_RESOURCE_RESP, reply);
-  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2006 Buy", "2005 Buy", "2004 Buy", "2001 Buy"));
+  EXPECT_THAT(Rows(), ElementsAre("2003 Use", "2001 Use", "2006 Buy", "2005 Buy", "2004 Buy")) << "the store at the reply";
   EXPECT_EQ(Panel().scl_item->list()->offset, 40);
 }
 

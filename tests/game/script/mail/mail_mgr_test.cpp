@@ -315,6 +315,30 @@ TEST_F(MailBox, IncompleteRecordsAreRefusedWhole) {
   }));
 }
 
+// A reward count outside 0 .. 999,999,999,999 cannot be true: the mail is left out with a line,
+// and a mail already filed under its id stays as it was.
+TEST_F(MailBox, AMailWithARewardCountThatCannotBeTrueIsLeftOut) {
+  const auto rewarded = [](const char* count) {
+    CProtoMailInfo r = Record("7", 10001, kNow);
+    CProtoAbstractItem& gold = r.AbstractItemArray.AddAbstractItem();
+    gold.Type = 2;
+    gold.Num = count;
+    return r;
+  };
+  Push(rewarded("999999999999"));
+  ASSERT_NE(Box().GetOneMailDataByMailId("7"), nullptr) << "the largest count is taken";
+  EXPECT_EQ(Box().GetOneMailDataByMailId("7")->GetItemArr().at(0).GetNum(), 999999999999);
+  for (const char* count : {"1000000000000", "9223372036854775807", "-1"}) {
+    SCOPED_TRACE(count);
+    eng_.events().ClearHistory();
+    Push(rewarded(count));
+    EXPECT_EQ(RaisedCount(EVTID::MAIL_LIST_CONTENT_UPDATE), 0);
+    EXPECT_EQ(Box().GetOneMailDataByMailId("7")->GetItemArr().at(0).GetNum(), 999999999999);
+    EXPECT_TRUE(eng_.console().Has(std::string("CMailMsgMgr::File: CProtoAbstractItem.Num ") + count +
+                                   " is out of range (0..999999999999); refused"));
+  }
+}
+
 TEST_F(MailBox, ALookedUpReportIsKeptAndAFailureKeepsTheOldOne) {
   Do([&] { Box().SendGetMailInfo("9"); });
   CProtoS2CLookupBattleReportMailResp reply;

@@ -457,18 +457,48 @@ TEST_F(BattleReportViews, ANormalReportShowsOnlyItsTitleAndContentRows) {
   EXPECT_EQ(view->GetScrollListItemCount(view->scl_content), 2);
 }
 
-// A report whose document does not parse says so in one line and in its view, whatever its kind,
-// in place of a view of empty parts.
-TEST_F(BattleReportViews, AReportWhoseDocumentDoesNotParseShowsThatItCannotBeRead) {
+// A report that cannot be read says so in one line and in its view, whatever its kind, in place of
+// a view of empty parts, and its row in the list claims no result: a document that does not parse,
+// a figure in it that cannot be true wherever it stands (a battle result outside a draw, a win and
+// a loss, an id that is no whole number of 64 bits), and no document for a scouting, battle or
+// rally report (a text too long for the wire comes empty); the gathering and transport reports
+// carry none. The figures at the edge are read.
+TEST_F(BattleReportViews, AReportThatCannotBeReadSaysSoInItsLineItsViewAndItsRow) {
   const std::string too_large = "{\"a\": \"" + std::string(engine::wire_limits::kMaxBigStrBytes, 'x') + "\"}";
+  const std::string armies = Army("1001", "", 10, 5) + "," + Army("2002", "", 10, 5);
+  const auto rally = [&](const std::string& result, const std::string& off_role, const std::string& battle) {
+    return R"({"BattleResult":)" + result + R"(,"TargetType":1,"OffRoleId":)" + off_role +
+           R"(,"DefRoleId":"2002","BattleArray":[)" + battle +
+           R"(],"RoleArray":[{"RoleId":"1001","RoleName":"Knight","BindName":1,"RoleLv":5}]})";
+  };
+  std::string past_ids = Battle(armies);
+  past_ids.replace(past_ids.find(R"("OffAllianceId":"5001")"), 22, R"("OffAllianceId":18446744073709551616)");
+  const std::string any_reason;
   const struct {
     const char* what;
     int kind;
     std::string content;
+    std::optional<std::string> why;  // none: read
   } cases[] = {
-      {"cut", 20001, R"({"BattleResult": 0, "Army": [{"Rid": 1)"},
-      {"not UTF-8", 20007, "{\"NameParam\": [{\"LanguageKey\": \"\xC3\x28\"}]}"},
-      {"too large", 20011, too_large},
+      {"cut", 20001, R"({"BattleResult": 0, "Army": [{"Rid": 1)", any_reason},
+      {"not UTF-8", 20007, "{\"NameParam\": [{\"LanguageKey\": \"\xC3\x28\"}]}", any_reason},
+      {"too large", 20011, too_large, any_reason},
+      {"a loss, the last result", 20005, Battle(armies, 2), std::nullopt},
+      {"a result past a loss", 20005, Battle(armies, 3), "BattleResult 3 is out of range (0..2)"},
+      {"a result of 99", 20006, Battle(armies, 99), "BattleResult 99 is out of range (0..2)"},
+      {"a result below a draw", 20013, Battle(armies, -1), "BattleResult -1 is out of range (0..2)"},
+      {"a single battle's result in a rally", 20007, rally("1", "\"1001\"", Battle(armies, 99)),
+       "BattleResult 99 is out of range (0..2)"},
+      {"the largest id", 20007, rally("1", "18446744073709551615", Battle(armies)), std::nullopt},
+      {"an id past 64 bits", 20007, rally("1", "18446744073709551616", Battle(armies)), "OffRoleId is no id of 64 bits"},
+      {"an id text past 64 bits", 20008, rally("1", "\"18446744073709551616\"", Battle(armies)),
+       "OffRoleId \"18446744073709551616\" is no id of 64 bits"},
+      {"an id below zero", 20008, rally("1", "-1", Battle(armies)), "OffRoleId -1 is no id of 64 bits"},
+      {"an army's id that is no number", 20005, Battle(Army("10x1", "", 10, 5)), "RoleId \"10x1\" is no id of 64 bits"},
+      {"an alliance id past 64 bits", 20005, past_ids, "OffAllianceId is no id of 64 bits"},
+      {"a battle report without its document", 20005, "", "it carries no document"},
+      {"a scouting report without its document", 20002, "", "it carries no document"},
+      {"a gathering report, which has none", 20001, "", std::nullopt},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -476,15 +506,27 @@ TEST_F(BattleReportViews, AReportWhoseDocumentDoesNotParseShowsThatItCannotBeRea
     const std::string id = std::to_string(++n);
     eng_.console().Clear();
     File(id.c_str(), c.kind, c.content);
-    auto* view = dynamic_cast<CMailBattleReportUnreadablePrefab*>(Show(id.c_str()));
+    CMailNormalBgPrefab* view = Show(id.c_str());
     ASSERT_NE(view, nullptr);
+    auto* unreadable = dynamic_cast<CMailBattleReportUnreadablePrefab*>(view);
+    if (!c.why) {
+      EXPECT_EQ(unreadable, nullptr);
+      EXPECT_THAT(eng_.console().Lines(), Not(Contains(HasSubstr("cannot be read"))));
+      continue;
+    }
+    ASSERT_NE(unreadable, nullptr);
     ASSERT_EQ(view->GetScrollListItemCount(view->scl_content), 2);
     EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 0), 0), "Report");
     EXPECT_EQ(Text(view->GetScrollListItem(view->scl_content, 1), 1), "This report cannot be read");
+    const std::string line = "CReportMailMsg: the report of mail " + id + " cannot be read: " + *c.why;
     int lines = 0;
-    for (const std::string& line : eng_.console().Lines())
-      lines += line.rfind("CReportMailMsg: the report of mail " + id + " cannot be read: ", 0) == 0;
+    for (const std::string& l : eng_.console().Lines()) lines += c.why->empty() ? l.rfind(line, 0) == 0 : l == line;
     EXPECT_EQ(lines, 1);
+    CMailBasicMainPrefab& list = *Window().mail_frame;
+    std::vector<std::string> titles;
+    for (int i = 0; i < list.RowCount(); ++i)
+      if (list.Row(i)->mail_data->GetMailId() == id) titles.push_back(list.Row(i)->lb_title->text);
+    EXPECT_THAT(titles, ElementsAre("Report"));
   }
 }
 

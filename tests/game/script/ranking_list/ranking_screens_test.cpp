@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
@@ -31,7 +33,8 @@ class RankingTest : public test_support::GameRoad {
     eng_.net().ClearCalls();
   }
   CRankingListMgr& Rankings() { return *g_game_client->mgr_ranking_list; }
-  void Reply(int type, std::vector<const char*> ids, int result = 0) {
+  void Reply(int type, std::vector<const char*> ids, int result = 0,
+             const std::function<void(CProtoS2CRankRefreshResp&)>& edit = {}) {
     CProtoS2CRankRefreshResp reply;
     reply.Result = result;
     reply.Type = type;
@@ -45,6 +48,7 @@ class RankingTest : public test_support::GameRoad {
     reply.Dev = "15400";
     reply.Kill = "320";
     reply.Power = "98765";
+    if (edit) edit(reply);
     Arrive(MSGID::S2C_RANK_REFRESH_RESP, reply);
   }
   int SentRank() { return SentCount(MSGID::C2S_RANK_REFRESH); }
@@ -71,6 +75,40 @@ TEST_F(RankingTest, TheManagerKeepsOneKindTheOwnEntryAndItsRefusals) {
   EXPECT_EQ(Rankings().GetAllianceRankingList().size(), 0u) << "an unknown type empties both lists";
   EXPECT_THAT(Tooltips(), ElementsAre("There is no such ranking."));
   EXPECT_THAT(RaisedIds({EVTID::ALLIANCE_RANKING_LIST_UPDATE, EVTID::PERSON_RANKING_LIST_UPDATE}), IsEmpty());
+}
+
+// A development, kill count or power below zero, of a listed row or of the own one, cannot be
+// true: the reply is refused with a line and the lists stay; zero is taken.
+TEST_F(RankingTest, AFigureBelowZeroRefusesTheReplyAndTheListsStay) {
+  const struct {
+    const char* what;
+    std::function<void(CProtoS2CRankRefreshResp&)> edit;
+    const char* line;  // none: taken
+  } cases[] = {
+      {"a row's power", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[1].Power = "-9223372036854775808"; },
+       "CProtoRankUnit.Power -9223372036854775808 is out of range (0..); refused"},
+      {"a row's kills", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[0].Kill = "-1"; },
+       "CProtoRankUnit.Kill -1 is out of range (0..); refused"},
+      {"the own development", [](CProtoS2CRankRefreshResp& r) { r.Dev = "-1"; },
+       "CProtoS2CRankRefreshResp.Dev -1 is out of range (0..); refused"},
+      {"no power", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[1].Power = "0"; }, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reply(1, {"3001"});
+    eng_.console().Clear();
+    eng_.events().ClearHistory();
+    Reply(2, {"3002", "3003"}, 0, c.edit);
+    if (!c.line) {
+      ASSERT_EQ(Rankings().GetAllianceRankingList().size(), 2u);
+      EXPECT_EQ(Rankings().GetAllianceRankingList()[1].GetPower(), 0);
+      continue;
+    }
+    EXPECT_TRUE(eng_.console().Has(std::string("CRankingListMgr::HandleRequestRankingList: ") + c.line));
+    ASSERT_EQ(Rankings().GetAllianceRankingList().size(), 1u);
+    EXPECT_EQ(Rankings().GetAllianceRankingList()[0].GetPower(), 2000000);
+    EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_RANKING_LIST_UPDATE), 0);
+  }
 }
 
 TEST_F(RankingTest, ThePersonPageListsTheRankedAndTheOwnRowOutsideReads99Plus) {

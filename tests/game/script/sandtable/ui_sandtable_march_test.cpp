@@ -10,10 +10,12 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
+#include "game/script/backpack/held_counts.h"
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/sandtable/sandtable_popup_btn.h"
 #include "game/script/sandtable/ui_sandtable_delivery.h"
+#include "support/held_items.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -53,6 +55,15 @@ class MarchPopupTest : public test_support::WorldMapRoad {
   template <class Ui>
   Ui& Screen() {
     return *static_cast<Ui*>(CUIManage::Singleton().GetUIController(Ui::kTypeName));
+  }
+  // The speed-up screen of the attack march 61, with three of the item 1201 held.
+  CSandtableMarchAccUI& SpeedUpWithThreeOf1201() {
+    g_game_client->mgr_back_pack->CreateItem(1201, 3);
+    March("61", EMapMarchType::Attack);
+    Open("61", EMapMarchType::Attack);
+    Raise(EVTID::SANDTABLE_MARCH_ACC_OPEN, engine::Args(0, "61"));
+    Tick();
+    return Screen<CSandtableMarchAccUI>();
   }
   std::vector<std::string> Middle() {
     CSandtableMarchPrefab& frame = *Screen<CSandtableMarchUI>().ui_main;
@@ -156,12 +167,7 @@ TEST_F(MarchPopupTest, AScoutInTheRealtimeListMovesTheCameraAlongItsCourseAndOpe
 }
 
 TEST_F(MarchPopupTest, TheSpeedUpPutsTheItemInStockFirstAndSpendsIt) {
-  g_game_client->mgr_back_pack->CreateItem(1201, 3);
-  March("61", EMapMarchType::Attack);
-  Open("61", EMapMarchType::Attack);
-  Raise(EVTID::SANDTABLE_MARCH_ACC_OPEN, engine::Args(0, "61"));
-  Tick();
-  auto& ui = Screen<CSandtableMarchAccUI>();
+  auto& ui = SpeedUpWithThreeOf1201();
   ASSERT_TRUE(ui.IsShowing());
   CSandtableMarchAccPrefab& page = *ui.ui_main;
   EXPECT_EQ(page.lb_btn[0]->text, g_fnStringFormat("confirm"));
@@ -186,6 +192,15 @@ TEST_F(MarchPopupTest, TheSpeedUpPutsTheItemInStockFirstAndSpendsIt) {
   ASSERT_TRUE(ui_touch::Touch("CSandtableMarchAccUI/CSandtableMarchAccPrefab/19"));
   Tick();
   EXPECT_THAT(RaisedLines(EVTID::SHOP_MAIN_OPEN), ElementsAre("1200"));
+}
+
+TEST_F(MarchPopupTest, TheSpeedUpShowsTheStockTheItemPushBrings) {
+  CSandtableMarchAccPrefab& page = *SpeedUpWithThreeOf1201().ui_main;
+  EXPECT_EQ(page.lb_name[0]->text, g_fnStringFormat("item_name_1201") + "(" + g_fnHeldCountText(3) + ")");
+  Arrive(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, test_support::ItemPush({{1201, 0}}));
+  // Neither is held now: both stand in their own order, offered for purchase.
+  EXPECT_EQ(page.lb_name[1]->text, g_fnStringFormat("item_name_1201") + "(" + g_fnHeldCountText(0) + ")");
+  EXPECT_EQ(page.lb_btn[1]->text, g_fnStringFormat("purchase"));
 }
 
 TEST_F(MarchPopupTest, TheTeleportTestsTheFeverFirstAndTheConfirmationWeighsTheDiamonds) {
