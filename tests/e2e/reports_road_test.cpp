@@ -302,10 +302,10 @@ TEST_F(FaultyReportsEndToEnd, ABadFigureOrATextTooLongForTheWireOpensAsAReportTh
   const std::string battle_won = ReadAccountFile("reports/battle_won.json");
   const std::string rally_attack = ReadAccountFile("reports/rally_attack.json");
   ASSERT_NE(battle_won.find("\"BattleResult\":1"), std::string::npos);
-  ASSERT_NE(rally_attack.find("\"OffRoleId\":\"2001\""), std::string::npos);
+  ASSERT_NE(rally_attack.find("\"OffRoleId\":\"2003\""), std::string::npos);
   const std::string result_99 = Replaced(battle_won, "\"BattleResult\":1", "\"BattleResult\":99");
   const std::string id_past_64_bits =
-      Replaced(rally_attack, "\"OffRoleId\":\"2001\"", "\"OffRoleId\":18446744073709551616");
+      Replaced(rally_attack, "\"OffRoleId\":\"2003\"", "\"OffRoleId\":18446744073709551616");
   const std::string too_long = Replaced(battle_won, "\"OffRoleName\":\"Knight\"",
                                         "\"OffRoleName\":\"" + std::string(engine::wire_limits::kMaxStrBytes, 'K') + "\"");
   StartServer(Account("reports.json", [&](nlohmann::json& d) {
