@@ -405,7 +405,14 @@ std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
   if (!doc) {
     // An empty content is a report without a document; any other that does not parse is unreadable.
     unreadable = !shown.empty();
-    if (unreadable) Eng().console().Line("CReportMailMsg: the report of mail " + GetMailId() + " cannot be read: " + why);
+    if (unreadable) {
+      // A box may hold thousands of them: the line is made in one block.
+      constexpr std::string_view kHead = "CReportMailMsg: the report of mail ", kWhy = " cannot be read: ";
+      std::string line;
+      line.reserve(kHead.size() + GetMailId().size() + kWhy.size() + why.size());
+      line.append(kHead).append(GetMailId()).append(kWhy).append(why);
+      Eng().console().Line(line);
+    }
     return nullptr;
   }
   if (auto names = doc->Root().Array("NameParam"); names && names->Size() > 0) {
